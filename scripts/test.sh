@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds with AddressSanitizer + UBSan and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/packages.sh
+
+BUILD=${STUDIO_TEST_BUILD_DIR:-build-test}
+JOBS=$(nproc)
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSTUDIO_SANITIZE=ON -DSTUDIO_BUILD_BENCH=OFF >/dev/null
+cmake --build "$BUILD" -j "$JOBS"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=offscreen
+
+cd "$BUILD"
+ctest --output-on-failure -j "$JOBS" --timeout 600

@@ -1,0 +1,21 @@
+#pragma once
+
+// Small text helpers shared by the records and their neighbours.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+std::string replaceAll(std::string text, const std::string& search, const std::string& replacement);
+bool replaceAllInPlace(std::string& text, const std::string& search, const std::string& replacement);
+
+// Two upper-case hex digits per byte, no separators.
+std::string toHexString(const unsigned char* bytes, int count);
+// Reads digit pairs into `out`, never more than `capacity` bytes; returns the
+// number of bytes written.
+std::size_t hexToBytes(unsigned char* out, std::size_t capacity, const std::string& hex);
+
+std::string trimSpaces(const std::string& text);
+
+std::vector<std::string> splitString(const char* text, const char* delimiter);
+std::vector<std::string> splitString(const char* text, char delimiter);
