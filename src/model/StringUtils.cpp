@@ -1,7 +1,10 @@
 #include "StringUtils.h"
 
 #include <cctype>
-#include <cstdio>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 
 std::string replaceAll(std::string text, const std::string& search, const std::string& replacement)
 {
@@ -104,3 +107,142 @@ std::vector<std::string> splitString(const char* text, const char* delimiter)
         return {};
     return splitString(text, *delimiter);
 }
+
+namespace {
+
+// A number's text never exceeds what a 64-byte buffer holds.
+constexpr std::size_t MaxNumberText = 63;
+
+bool isCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+const char* skipSpaces(const char* p, const char* end)
+{
+    while (p < end && isCSpace(*p))
+        ++p;
+    return p;
+}
+
+} // namespace
+
+// atoi, but saturating instead of overflowing, and independent of the locale.
+int textToInt(const std::string& text)
+{
+    const char* p = skipSpaces(text.data(), text.data() + text.size());
+    const char* end = text.data() + text.size();
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    long long value = 0;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        value = value * 10 + (*p - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+// strtoul with base 0 (0x.. hexadecimal, 0.. octal), saturating at the
+// 32-bit range, independent of the locale.
+unsigned textToUInt(const std::string& text)
+{
+    const char* end = text.data() + text.size();
+    const char* p = skipSpaces(text.data(), end);
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    int base = 10;
+    if (p < end && *p == '0') {
+        if (end - p > 2 && (p[1] == 'x' || p[1] == 'X') && std::isxdigit(static_cast<unsigned char>(p[2]))) {
+            base = 16;
+            p += 2;
+        } else {
+            base = 8;
+        }
+    }
+    std::uint64_t value = 0;
+    bool saturated = false;
+    for (; p < end; ++p) {
+        int digit;
+        const char c = *p;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'z')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'Z')
+            digit = c - 'A' + 10;
+        else
+            break;
+        if (digit >= base)
+            break;
+        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+        if (value > UINT_MAX) {
+            value = UINT_MAX;
+            saturated = true;
+        }
+    }
+    if (saturated)
+        return UINT_MAX;
+    auto result = static_cast<unsigned>(value);
+    return negative ? 0u - result : result;
+}
+
+// strtod in the C locale.
+double textToDouble(const std::string& text)
+{
+    const char* end = text.data() + text.size();
+    const char* p = skipSpaces(text.data(), end);
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    double value = 0.0;
+    std::chars_format format = std::chars_format::general;
+    if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        format = std::chars_format::hex;
+        p += 2;
+    }
+    if (p < end && (*p == '+' || *p == '-'))
+        return 0.0; // a second sign: strtod converts nothing
+    const auto result = std::from_chars(p, end, value, format);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone; decide overflow vs underflow by
+        // the exponent's sign as strtod would (HUGE_VAL or 0).
+        value = HUGE_VAL;
+        for (const char* q = p; q < result.ptr; ++q) {
+            if ((*q == 'e' || *q == 'E' || *q == 'p' || *q == 'P') && q + 1 < result.ptr && q[1] == '-') {
+                value = 0.0;
+                break;
+            }
+        }
+    } else if (result.ec != std::errc()) {
+        return 0.0;
+    }
+    return negative ? -value : value;
+}
+
+// "%f" in the C locale: fixed, six decimals. A value whose fixed text would not
+// fit the 63 characters of the number buffer is written in exponent form,
+// which reads back the same through getDouble.
+std::string formatDouble(double value)
+{
+    char buffer[512];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    if (result.ec != std::errc() || static_cast<std::size_t>(result.ptr - buffer) > MaxNumberText)
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+    return std::string(buffer, result.ptr);
+}
+

@@ -19,3 +19,14 @@ std::string trimSpaces(const std::string& text);
 
 std::vector<std::string> splitString(const char* text, const char* delimiter);
 std::vector<std::string> splitString(const char* text, char delimiter);
+
+// Number texts of records and settings, independent of the process locale.
+// atoi, saturating at the int range instead of overflowing.
+int textToInt(const std::string& text);
+// strtoul with base 0 (0x.. hexadecimal, 0.. octal), saturating at 32 bits.
+unsigned textToUInt(const std::string& text);
+// strtod in the C locale.
+double textToDouble(const std::string& text);
+// printf "%f" in the C locale; a value whose fixed text would exceed 63
+// characters is written in exponent form, which reads back the same.
+std::string formatDouble(double value);
