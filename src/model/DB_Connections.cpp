@@ -1,6 +1,6 @@
 #include "DB_Connections.h"
 
-#include "ProjectRecordKeys.h"
+#include "DB_Project_Keys.h"
 #include "RelayHost.h"
 
 #include <cstddef>
@@ -27,36 +27,36 @@ std::string DB_Connections::serialize()
     DB_Data_Base::serialize();
     // Written unsigned: a current index of -1 reads back through the same
     // unsigned text.
-    putUInt(project_keys::Current(), static_cast<unsigned>(m_current));
+    putUInt(ProjectKeys::Current(), static_cast<unsigned>(m_current));
     for (std::size_t n = 0; n < m_items.size(); ++n) {
         const ITEM& it = m_items[n];
         const int index = static_cast<int>(n);
-        putString(project_keys::User(), it.user, index);
-        putString(project_keys::Password(), it.passwordDigest, index);
-        putInt(project_keys::ConnectionType(), it.type, index);
-        putString(project_keys::Address(), it.address, index);
-        putString(project_keys::RelayHost(), it.relayHost, index);
-        putString(project_keys::RelayAccount(), it.relayAccount, index);
-        putString(project_keys::RelayPassword(), it.relayPasswordDigest, index);
+        putString(ProjectKeys::User(), it.user, index);
+        putString(ProjectKeys::Password(), it.passwordDigest, index);
+        putInt(ProjectKeys::ConnectionType(), it.type, index);
+        putString(ProjectKeys::Address(), it.address, index);
+        putString(ProjectKeys::RelayHost(), it.relayHost, index);
+        putString(ProjectKeys::RelayAccount(), it.relayAccount, index);
+        putString(ProjectKeys::RelayPassword(), it.relayPasswordDigest, index);
     }
     return m_text;
 }
 
 void DB_Connections::parse()
 {
-    m_current = static_cast<int>(getUInt(project_keys::Current(), 0u));
+    m_current = static_cast<int>(getUInt(ProjectKeys::Current(), 0u));
     m_items.clear();
     for (int n = 0; n < MaxItems; ++n) {
         ITEM it;
-        it.type = getInt(project_keys::ConnectionType(), -1, n);
+        it.type = getInt(ProjectKeys::ConnectionType(), -1, n);
         if (it.type < 0)
             break;
-        it.relayHost = getString(project_keys::RelayHost(), relayHostName(), n);
-        it.relayAccount = getString(project_keys::RelayAccount(), std::string(), n);
-        it.relayPasswordDigest = getString(project_keys::RelayPassword(), std::string(), n);
-        it.address = getString(project_keys::Address(), std::string(), n);
-        it.user = getString(project_keys::User(), std::string(), n);
-        it.passwordDigest = getString(project_keys::Password(), std::string(), n);
+        it.relayHost = getString(ProjectKeys::RelayHost(), relayHostName(), n);
+        it.relayAccount = getString(ProjectKeys::RelayAccount(), std::string(), n);
+        it.relayPasswordDigest = getString(ProjectKeys::RelayPassword(), std::string(), n);
+        it.address = getString(ProjectKeys::Address(), std::string(), n);
+        it.user = getString(ProjectKeys::User(), std::string(), n);
+        it.passwordDigest = getString(ProjectKeys::Password(), std::string(), n);
         m_items.push_back(it);
     }
 }
@@ -123,13 +123,13 @@ int DB_Connections::removeItem(const std::string& name)
 std::string DB_Connections::itemToText(const ITEM& connection)
 {
     std::string text;
-    text += formatField(project_keys::LoginType(), connection.type, -1);
-    text += formatField(project_keys::LoginRelayHost(), connection.relayHost, -1);
-    text += formatField(project_keys::LoginRelayPassword(), connection.relayPasswordDigest, -1);
-    text += formatField(project_keys::LoginRelayAccount(), connection.relayAccount, -1);
-    text += formatField(project_keys::LoginAddress(), connection.address, -1);
-    text += formatField(project_keys::LoginUser(), connection.user, -1);
-    text += formatField(project_keys::LoginPassword(), connection.passwordDigest, -1);
+    text += formatField(ProjectKeys::LoginType(), connection.type, -1);
+    text += formatField(ProjectKeys::LoginRelayHost(), connection.relayHost, -1);
+    text += formatField(ProjectKeys::LoginRelayPassword(), connection.relayPasswordDigest, -1);
+    text += formatField(ProjectKeys::LoginRelayAccount(), connection.relayAccount, -1);
+    text += formatField(ProjectKeys::LoginAddress(), connection.address, -1);
+    text += formatField(ProjectKeys::LoginUser(), connection.user, -1);
+    text += formatField(ProjectKeys::LoginPassword(), connection.passwordDigest, -1);
     return text;
 }
 
@@ -137,12 +137,12 @@ DB_Connections::ITEM DB_Connections::itemFromText(const std::string& text)
 {
     const DB_Data_Base reader(text);
     ITEM it;
-    it.type = reader.getInt(project_keys::LoginType(), 0);
-    it.relayHost = reader.getString(project_keys::LoginRelayHost(), relayHostName());
-    it.relayPasswordDigest = reader.getString(project_keys::LoginRelayPassword(), std::string());
-    it.relayAccount = reader.getString(project_keys::LoginRelayAccount(), std::string());
-    it.address = reader.getString(project_keys::LoginAddress(), std::string());
-    it.user = reader.getString(project_keys::LoginUser(), std::string());
-    it.passwordDigest = reader.getString(project_keys::LoginPassword(), std::string());
+    it.type = reader.getInt(ProjectKeys::LoginType(), 0);
+    it.relayHost = reader.getString(ProjectKeys::LoginRelayHost(), relayHostName());
+    it.relayPasswordDigest = reader.getString(ProjectKeys::LoginRelayPassword(), std::string());
+    it.relayAccount = reader.getString(ProjectKeys::LoginRelayAccount(), std::string());
+    it.address = reader.getString(ProjectKeys::LoginAddress(), std::string());
+    it.user = reader.getString(ProjectKeys::LoginUser(), std::string());
+    it.passwordDigest = reader.getString(ProjectKeys::LoginPassword(), std::string());
     return it;
 }

@@ -1,6 +1,6 @@
 #include "DB_Control_Information.h"
 
-#include "ProjectRecordKeys.h"
+#include "DB_Project_Keys.h"
 
 DB_Control_Information::DB_Control_Information() = default;
 
@@ -15,27 +15,27 @@ DB_Control_Information::~DB_Control_Information() = default;
 std::string DB_Control_Information::serialize()
 {
     DB_Data_Base::serialize();
-    putString(project_keys::SerialNumber(), serialNumber);
-    putString(project_keys::ProjectName(), projectName);
-    putString(project_keys::Address(), address);
-    putString(project_keys::FurtherText(), furtherText);
-    putString(project_keys::OperatingSystem(), operatingSystem);
-    putString(project_keys::RuntimeVersion(), runtimeVersion);
-    putString(project_keys::ImageVersion(), imageVersion);
-    putInt(project_keys::RuntimeKind(), runtimeKind);
+    putString(ProjectKeys::SerialNumber(), serialNumber);
+    putString(ProjectKeys::ProjectName(), projectName);
+    putString(ProjectKeys::Address(), address);
+    putString(ProjectKeys::FurtherText(), furtherText);
+    putString(ProjectKeys::OperatingSystem(), operatingSystem);
+    putString(ProjectKeys::RuntimeVersion(), runtimeVersion);
+    putString(ProjectKeys::ImageVersion(), imageVersion);
+    putInt(ProjectKeys::RuntimeKind(), runtimeKind);
     return m_text;
 }
 
 void DB_Control_Information::parse()
 {
-    serialNumber = getString(project_keys::SerialNumber(), std::string());
-    projectName = getString(project_keys::ProjectName(), std::string());
-    address = getString(project_keys::Address(), std::string());
-    furtherText = getString(project_keys::FurtherText(), std::string());
-    operatingSystem = getString(project_keys::OperatingSystem(), std::string());
-    runtimeVersion = getString(project_keys::RuntimeVersion(), std::string());
-    imageVersion = getString(project_keys::ImageVersion(), std::string());
-    runtimeKind = getInt(project_keys::RuntimeKind(), 0);
+    serialNumber = getString(ProjectKeys::SerialNumber(), std::string());
+    projectName = getString(ProjectKeys::ProjectName(), std::string());
+    address = getString(ProjectKeys::Address(), std::string());
+    furtherText = getString(ProjectKeys::FurtherText(), std::string());
+    operatingSystem = getString(ProjectKeys::OperatingSystem(), std::string());
+    runtimeVersion = getString(ProjectKeys::RuntimeVersion(), std::string());
+    imageVersion = getString(ProjectKeys::ImageVersion(), std::string());
+    runtimeKind = getInt(ProjectKeys::RuntimeKind(), 0);
 }
 
 bool DB_Control_Information::operator==(const DB_Control_Information& other) const

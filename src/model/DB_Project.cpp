@@ -1,6 +1,6 @@
 #include "DB_Project.h"
 
-#include "ProjectRecordKeys.h"
+#include "DB_Project_Keys.h"
 #include "StringUtils.h"
 
 #include <cmath>
@@ -51,30 +51,30 @@ std::string DB_Project::serialize()
 {
     DB_Data_Base::serialize();
     marker = std::string(1, '\x01');
-    putString(project_keys::Marker(), marker);
+    putString(ProjectKeys::Marker(), marker);
     programVersion = currentProgramVersion();
-    putString(project_keys::ProgramVersion(), programVersion);
-    putDouble(project_keys::SaveTime(), static_cast<double>(saveTime));
-    putString(project_keys::ProjectName(), projectName);
-    putString(project_keys::CurrentPage(), currentPage);
+    putString(ProjectKeys::ProgramVersion(), programVersion);
+    putDouble(ProjectKeys::SaveTime(), static_cast<double>(saveTime));
+    putString(ProjectKeys::ProjectName(), projectName);
+    putString(ProjectKeys::CurrentPage(), currentPage);
     std::string order;
     for (const std::string& id : pageOrder) {
         order += id;
         order += '#';
     }
-    putString(project_keys::PageOrder(), order);
+    putString(ProjectKeys::PageOrder(), order);
     return m_text;
 }
 
 void DB_Project::parse()
 {
     saveTime = currentTime();
-    marker = getString(project_keys::Marker(), std::string());
-    programVersion = getString(project_keys::ProgramVersion(), currentProgramVersion());
-    saveTime = secondsFromReal(getDouble(project_keys::SaveTime(), static_cast<double>(saveTime)));
-    projectName = getString(project_keys::ProjectName(), std::string());
-    currentPage = getString(project_keys::CurrentPage(), std::string());
-    const std::string order = getString(project_keys::PageOrder(), std::string());
+    marker = getString(ProjectKeys::Marker(), std::string());
+    programVersion = getString(ProjectKeys::ProgramVersion(), currentProgramVersion());
+    saveTime = secondsFromReal(getDouble(ProjectKeys::SaveTime(), static_cast<double>(saveTime)));
+    projectName = getString(ProjectKeys::ProjectName(), std::string());
+    currentPage = getString(ProjectKeys::CurrentPage(), std::string());
+    const std::string order = getString(ProjectKeys::PageOrder(), std::string());
     pageOrder = splitString(order.c_str(), '#');
 }
 

@@ -1,6 +1,6 @@
 #include "DB_Widget.h"
 
-#include "PageRecordKeys.h"
+#include "DB_Page_Keys.h"
 
 #include <cstddef>
 
@@ -36,26 +36,26 @@ std::string DB_Widget::serialize()
     // An unlinked slot writes 0/0/0, so the indices of later slots stay.
     for (std::size_t i = 0; i < m_links.size(); ++i) {
         const int index = static_cast<int>(i);
-        putInt(page_keys::LinkPresent(), 1, index);
-        putString(page_keys::LinkAddress(), m_links[i].address.toString('/'), index);
+        putInt(PageKeys::LinkPresent(), 1, index);
+        putString(PageKeys::LinkAddress(), m_links[i].address.toString('/'), index);
     }
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const int index = static_cast<int>(i);
-        putInt(page_keys::ParameterPresent(), 1, index);
-        putString(page_keys::ParameterValue(), parameters[i].value, index);
+        putInt(PageKeys::ParameterPresent(), 1, index);
+        putString(PageKeys::ParameterValue(), parameters[i].value, index);
     }
-    putString(page_keys::PageId(), pageId);
-    putString(page_keys::Container(), containerId);
-    putInt(page_keys::Type(), typeId);
-    putDouble(page_keys::X(), x);
-    putDouble(page_keys::Y(), y);
-    putDouble(page_keys::Width(), width);
-    putDouble(page_keys::Height(), height);
-    putInt(page_keys::Transparency(), transparency);
-    putInt(page_keys::Alignment(), textAlignment);
-    putInt(page_keys::CorrectionX(), textCorrectionX);
-    putInt(page_keys::CorrectionY(), textCorrectionY);
-    putString(page_keys::Id(), id);
+    putString(PageKeys::PageId(), pageId);
+    putString(PageKeys::Container(), containerId);
+    putInt(PageKeys::Type(), typeId);
+    putDouble(PageKeys::X(), x);
+    putDouble(PageKeys::Y(), y);
+    putDouble(PageKeys::Width(), width);
+    putDouble(PageKeys::Height(), height);
+    putInt(PageKeys::Transparency(), transparency);
+    putInt(PageKeys::Alignment(), textAlignment);
+    putInt(PageKeys::CorrectionX(), textCorrectionX);
+    putInt(PageKeys::CorrectionY(), textCorrectionY);
+    putString(PageKeys::Id(), id);
     return m_text;
 }
 
@@ -64,34 +64,34 @@ void DB_Widget::parse()
     m_links.clear();
     parameters.clear();
     for (int i = 0; i < MaxLinks; ++i) {
-        if (getInt(page_keys::LinkPresent(), -1, i) < 0)
+        if (getInt(PageKeys::LinkPresent(), -1, i) < 0)
             break;
         LINK slot;
-        slot.address = parseGroupAddress(getString(page_keys::LinkAddress(), std::string(), i));
+        slot.address = parseGroupAddress(getString(PageKeys::LinkAddress(), std::string(), i));
         m_links.push_back(slot);
     }
     for (int i = 0;; ++i) {
-        if (getInt(page_keys::ParameterPresent(), -1, i) < 0)
+        if (getInt(PageKeys::ParameterPresent(), -1, i) < 0)
             break;
         PARAMETER parameter;
-        parameter.value = getString(page_keys::ParameterValue(), std::string(), i);
+        parameter.value = getString(PageKeys::ParameterValue(), std::string(), i);
         // Read from the project: the value is set, the widget class's
         // registration keeps it instead of its default.
         parameter.state = 1;
         parameters.push_back(parameter);
     }
-    pageId = getString(page_keys::PageId(), std::string());
-    containerId = getString(page_keys::Container(), std::string());
-    typeId = getInt(page_keys::Type(), 0);
-    x = static_cast<float>(getDouble(page_keys::X(), 0.0));
-    y = static_cast<float>(getDouble(page_keys::Y(), 0.0));
-    width = static_cast<float>(getDouble(page_keys::Width(), 100.0));
-    height = static_cast<float>(getDouble(page_keys::Height(), 30.0));
-    transparency = getInt(page_keys::Transparency(), 100);
-    textAlignment = getInt(page_keys::Alignment(), 132);
-    textCorrectionX = getInt(page_keys::CorrectionX(), 0);
-    textCorrectionY = getInt(page_keys::CorrectionY(), 0);
-    id = getString(page_keys::Id(), std::string());
+    pageId = getString(PageKeys::PageId(), std::string());
+    containerId = getString(PageKeys::Container(), std::string());
+    typeId = getInt(PageKeys::Type(), 0);
+    x = static_cast<float>(getDouble(PageKeys::X(), 0.0));
+    y = static_cast<float>(getDouble(PageKeys::Y(), 0.0));
+    width = static_cast<float>(getDouble(PageKeys::Width(), 100.0));
+    height = static_cast<float>(getDouble(PageKeys::Height(), 30.0));
+    transparency = getInt(PageKeys::Transparency(), 100);
+    textAlignment = getInt(PageKeys::Alignment(), 132);
+    textCorrectionX = getInt(PageKeys::CorrectionX(), 0);
+    textCorrectionY = getInt(PageKeys::CorrectionY(), 0);
+    id = getString(PageKeys::Id(), std::string());
 }
 
 bool DB_Widget::operator==(const DB_Widget& other) const

@@ -1,6 +1,6 @@
 #include "DB_Widget_Page.h"
 
-#include "PageRecordKeys.h"
+#include "DB_Page_Keys.h"
 #include "RecordIdList.h"
 
 namespace {
@@ -23,37 +23,37 @@ DB_Widget_Page::~DB_Widget_Page() = default;
 std::string DB_Widget_Page::serialize()
 {
     DB_Data_Base::serialize();
-    putString(page_keys::Id(), id);
-    putInt(page_keys::Scaling(), scalingMode);
-    putString(page_keys::Caption(), caption);
-    putString(page_keys::ReserveText(), reserveText);
-    putString(page_keys::BackgroundColor(), backgroundColor);
-    putString(page_keys::FrameColor(), frameColor);
-    putString(page_keys::Image(), backgroundImage);
-    putInt(page_keys::Alignment(), imageAlignment);
-    putInt(page_keys::ImageZoom(), imageZoom);
-    putDouble(page_keys::Zoom(), zoom);
-    putInt(page_keys::KeepAspect(), keepAspect);
-    putDouble(page_keys::Width(), width);
-    putDouble(page_keys::Height(), height);
+    putString(PageKeys::Id(), id);
+    putInt(PageKeys::Scaling(), scalingMode);
+    putString(PageKeys::Caption(), caption);
+    putString(PageKeys::ReserveText(), reserveText);
+    putString(PageKeys::BackgroundColor(), backgroundColor);
+    putString(PageKeys::FrameColor(), frameColor);
+    putString(PageKeys::Image(), backgroundImage);
+    putInt(PageKeys::Alignment(), imageAlignment);
+    putInt(PageKeys::ImageZoom(), imageZoom);
+    putDouble(PageKeys::Zoom(), zoom);
+    putInt(PageKeys::KeepAspect(), keepAspect);
+    putDouble(PageKeys::Width(), width);
+    putDouble(PageKeys::Height(), height);
     return m_text;
 }
 
 void DB_Widget_Page::parse()
 {
-    scalingMode = getInt(page_keys::Scaling(), 0);
-    id = getString(page_keys::Id(), std::string());
-    caption = getString(page_keys::Caption(), std::string());
-    reserveText = getString(page_keys::ReserveText(), std::string());
-    backgroundColor = getString(page_keys::BackgroundColor(), DefaultBackgroundColor);
-    frameColor = getString(page_keys::FrameColor(), backgroundColor);
-    backgroundImage = getString(page_keys::Image(), std::string());
-    imageAlignment = getInt(page_keys::Alignment(), 0);
-    imageZoom = getInt(page_keys::ImageZoom(), 0);
-    zoom = static_cast<float>(getDouble(page_keys::Zoom(), 1.0));
-    keepAspect = getInt(page_keys::KeepAspect(), 0);
-    width = static_cast<float>(getDouble(page_keys::Width(), 1024.0));
-    height = static_cast<float>(getDouble(page_keys::Height(), 768.0));
+    scalingMode = getInt(PageKeys::Scaling(), 0);
+    id = getString(PageKeys::Id(), std::string());
+    caption = getString(PageKeys::Caption(), std::string());
+    reserveText = getString(PageKeys::ReserveText(), std::string());
+    backgroundColor = getString(PageKeys::BackgroundColor(), DefaultBackgroundColor);
+    frameColor = getString(PageKeys::FrameColor(), backgroundColor);
+    backgroundImage = getString(PageKeys::Image(), std::string());
+    imageAlignment = getInt(PageKeys::Alignment(), 0);
+    imageZoom = getInt(PageKeys::ImageZoom(), 0);
+    zoom = static_cast<float>(getDouble(PageKeys::Zoom(), 1.0));
+    keepAspect = getInt(PageKeys::KeepAspect(), 0);
+    width = static_cast<float>(getDouble(PageKeys::Width(), 1024.0));
+    height = static_cast<float>(getDouble(PageKeys::Height(), 768.0));
 }
 
 bool DB_Widget_Page::operator==(const DB_Widget_Page& other) const

@@ -1,5 +1,5 @@
 #include "DB_Connections.h"
-#include "ProjectRecordKeys.h"
+#include "DB_Project_Keys.h"
 #include "RecordRoundTrip.h"
 #include "RelayHost.h"
 
@@ -40,12 +40,12 @@ ITEM relayItem(const std::string& account, const std::string& address = "ctl-42"
 // refuses to hold.
 std::string connectionListText(int count)
 {
-    std::string text = formatField(project_keys::Current(), 0u, -1);
+    std::string text = formatField(ProjectKeys::Current(), 0u, -1);
     for (int n = 0; n < count; ++n) {
-        text += formatField(project_keys::User(), std::string("root"), n);
-        text += formatField(project_keys::Password(), std::string(), n);
-        text += formatField(project_keys::ConnectionType(), 0, n);
-        text += formatField(project_keys::Address(), "10.0.0." + std::to_string(n + 1), n);
+        text += formatField(ProjectKeys::User(), std::string("root"), n);
+        text += formatField(ProjectKeys::Password(), std::string(), n);
+        text += formatField(ProjectKeys::ConnectionType(), 0, n);
+        text += formatField(ProjectKeys::Address(), "10.0.0." + std::to_string(n + 1), n);
     }
     return text;
 }
@@ -89,14 +89,14 @@ TEST(DB_Connections, WritesCurrentThenItemFieldsInOrder)
     const ITEM relay = relayItem("anna@example.test");
     list.addItem(relay);
     list.setCurrent(-1);
-    const std::string expected = formatField(project_keys::Current(), 4294967295u, -1)
-        + formatField(project_keys::User(), relay.user, 0)
-        + formatField(project_keys::Password(), relay.passwordDigest, 0)
-        + formatField(project_keys::ConnectionType(), relay.type, 0)
-        + formatField(project_keys::Address(), relay.address, 0)
-        + formatField(project_keys::RelayHost(), relay.relayHost, 0)
-        + formatField(project_keys::RelayAccount(), relay.relayAccount, 0)
-        + formatField(project_keys::RelayPassword(), relay.relayPasswordDigest, 0);
+    const std::string expected = formatField(ProjectKeys::Current(), 4294967295u, -1)
+        + formatField(ProjectKeys::User(), relay.user, 0)
+        + formatField(ProjectKeys::Password(), relay.passwordDigest, 0)
+        + formatField(ProjectKeys::ConnectionType(), relay.type, 0)
+        + formatField(ProjectKeys::Address(), relay.address, 0)
+        + formatField(ProjectKeys::RelayHost(), relay.relayHost, 0)
+        + formatField(ProjectKeys::RelayAccount(), relay.relayAccount, 0)
+        + formatField(ProjectKeys::RelayPassword(), relay.relayPasswordDigest, 0);
     EXPECT_EQ(list.serialize(), expected);
 }
 
@@ -107,7 +107,7 @@ TEST(DB_Connections, ReaderStopsAtSixteenOrAtTheFirstMissingType)
     EXPECT_EQ(twenty.items().back().address, "10.0.0.16");
 
     std::string gap = connectionListText(5);
-    const std::string type3 = formatField(project_keys::ConnectionType(), 0, 3);
+    const std::string type3 = formatField(ProjectKeys::ConnectionType(), 0, 3);
     gap.erase(gap.find(type3), type3.size());
     const DB_Connections withGap(gap);
     EXPECT_EQ(shownNames(withGap), (std::vector<std::string>{"10.0.0.1", "10.0.0.2", "10.0.0.3"}));
@@ -127,7 +127,7 @@ TEST(DB_Connections, AddItemRefusesWhatTheReaderWouldDrop)
 TEST(DB_Connections, MissingRelayHostReadsTheRelayHostInUse)
 {
     RelayHostGuard guard;
-    const std::string text = formatField(project_keys::ConnectionType(), 1, 0);
+    const std::string text = formatField(ProjectKeys::ConnectionType(), 1, 0);
     EXPECT_EQ(DB_Connections(text).items().at(0).relayHost, builtInRelayHostName());
     setRelayHostName("relay.override.invalid");
     EXPECT_EQ(DB_Connections(text).items().at(0).relayHost, "relay.override.invalid");
@@ -222,13 +222,13 @@ TEST(DB_Connections, RemoveItemAfterThePastTheEndIndexStillGivesNoCurrent)
 TEST(DB_Connections, ItemTextIsTheLoginPayloadInItsFixedOrder)
 {
     const ITEM relay = relayItem("anna@example.test");
-    const std::string expected = formatField(project_keys::LoginType(), 1, -1)
-        + formatField(project_keys::LoginRelayHost(), relay.relayHost, -1)
-        + formatField(project_keys::LoginRelayPassword(), relay.relayPasswordDigest, -1)
-        + formatField(project_keys::LoginRelayAccount(), relay.relayAccount, -1)
-        + formatField(project_keys::LoginAddress(), relay.address, -1)
-        + formatField(project_keys::LoginUser(), relay.user, -1)
-        + formatField(project_keys::LoginPassword(), relay.passwordDigest, -1);
+    const std::string expected = formatField(ProjectKeys::LoginType(), 1, -1)
+        + formatField(ProjectKeys::LoginRelayHost(), relay.relayHost, -1)
+        + formatField(ProjectKeys::LoginRelayPassword(), relay.relayPasswordDigest, -1)
+        + formatField(ProjectKeys::LoginRelayAccount(), relay.relayAccount, -1)
+        + formatField(ProjectKeys::LoginAddress(), relay.address, -1)
+        + formatField(ProjectKeys::LoginUser(), relay.user, -1)
+        + formatField(ProjectKeys::LoginPassword(), relay.passwordDigest, -1);
     const std::string text = DB_Connections::itemToText(relay);
     EXPECT_EQ(text, expected);
 

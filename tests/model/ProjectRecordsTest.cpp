@@ -1,6 +1,6 @@
 #include "DB_Control_Information.h"
 #include "DB_Project.h"
-#include "ProjectRecordKeys.h"
+#include "DB_Project_Keys.h"
 #include "RecordRoundTrip.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +66,8 @@ TEST(DB_Project, WritesMarkerAndProgramVersionWhateverTheMembersHeld)
         const std::string text = project.serialize();
         EXPECT_EQ(project.marker, std::string(1, '\x01'));
         EXPECT_EQ(project.programVersion, "1.278");
-        EXPECT_NE(text.find(formatField(project_keys::Marker(), std::string(1, '\x01'), -1)), std::string::npos);
-        EXPECT_NE(text.find(formatField(project_keys::ProgramVersion(), std::string("1.278"), -1)),
+        EXPECT_NE(text.find(formatField(ProjectKeys::Marker(), std::string(1, '\x01'), -1)), std::string::npos);
+        EXPECT_NE(text.find(formatField(ProjectKeys::ProgramVersion(), std::string("1.278"), -1)),
                   std::string::npos);
     }
 }
@@ -76,17 +76,17 @@ TEST(DB_Project, SaveTimeIsWrittenAsARealAndTruncatedOnReading)
 {
     DB_Project project = sampleProject();
     const std::string text = project.serialize();
-    EXPECT_NE(text.find(formatField(project_keys::SaveTime(), std::string("1700000000.000000"), -1)),
+    EXPECT_NE(text.find(formatField(ProjectKeys::SaveTime(), std::string("1700000000.000000"), -1)),
               std::string::npos);
 
-    const DB_Project fraction(formatField(project_keys::SaveTime(), std::string("1700000000.900000"), -1));
+    const DB_Project fraction(formatField(ProjectKeys::SaveTime(), std::string("1700000000.900000"), -1));
     EXPECT_EQ(fraction.saveTime, 1700000000);
 }
 
 TEST(DB_Project, TextWithoutSaveTimeReadsTheCurrentTime)
 {
     const auto before = static_cast<int>(std::time(nullptr));
-    const DB_Project project(formatField(project_keys::ProjectName(), std::string("Halle"), -1));
+    const DB_Project project(formatField(ProjectKeys::ProjectName(), std::string("Halle"), -1));
     const auto after = static_cast<int>(std::time(nullptr));
     EXPECT_EQ(project.projectName, "Halle");
     EXPECT_GE(project.saveTime, before);
@@ -109,13 +109,13 @@ TEST(DB_Project, PageOrderFieldIsSplitAtHashMarks)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const DB_Project project(formatField(project_keys::PageOrder(), row.stored, -1));
+        const DB_Project project(formatField(ProjectKeys::PageOrder(), row.stored, -1));
         EXPECT_EQ(project.pageOrder, row.order);
     }
 
     DB_Project written;
     written.pageOrder = {"a", "b"};
-    EXPECT_NE(written.serialize().find(formatField(project_keys::PageOrder(), std::string("a#b#"), -1)),
+    EXPECT_NE(written.serialize().find(formatField(ProjectKeys::PageOrder(), std::string("a#b#"), -1)),
               std::string::npos);
 }
 
@@ -124,20 +124,20 @@ TEST(DB_Control_Information, RoundTripsInItsWrittenOrder)
     expectRoundTrip(sampleInformation());
 
     DB_Control_Information info = sampleInformation();
-    const std::string expected = formatField(project_keys::SerialNumber(), info.serialNumber, -1)
-        + formatField(project_keys::ProjectName(), info.projectName, -1)
-        + formatField(project_keys::Address(), info.address, -1)
-        + formatField(project_keys::FurtherText(), info.furtherText, -1)
-        + formatField(project_keys::OperatingSystem(), info.operatingSystem, -1)
-        + formatField(project_keys::RuntimeVersion(), info.runtimeVersion, -1)
-        + formatField(project_keys::ImageVersion(), info.imageVersion, -1)
-        + formatField(project_keys::RuntimeKind(), info.runtimeKind, -1);
+    const std::string expected = formatField(ProjectKeys::SerialNumber(), info.serialNumber, -1)
+        + formatField(ProjectKeys::ProjectName(), info.projectName, -1)
+        + formatField(ProjectKeys::Address(), info.address, -1)
+        + formatField(ProjectKeys::FurtherText(), info.furtherText, -1)
+        + formatField(ProjectKeys::OperatingSystem(), info.operatingSystem, -1)
+        + formatField(ProjectKeys::RuntimeVersion(), info.runtimeVersion, -1)
+        + formatField(ProjectKeys::ImageVersion(), info.imageVersion, -1)
+        + formatField(ProjectKeys::RuntimeKind(), info.runtimeKind, -1);
     EXPECT_EQ(info.serialize(), expected);
 }
 
 TEST(DB_Control_Information, MissingFieldsAreEmptyAndKindZero)
 {
-    const DB_Control_Information info(formatField(project_keys::Address(), std::string("10.0.0.7"), -1));
+    const DB_Control_Information info(formatField(ProjectKeys::Address(), std::string("10.0.0.7"), -1));
     DB_Control_Information expected;
     expected.address = "10.0.0.7";
     EXPECT_TRUE(info == expected);

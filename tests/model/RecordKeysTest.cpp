@@ -1,15 +1,15 @@
-#include "PageRecordKeys.h"
-#include "ProjectRecordKeys.h"
+#include "DB_Page_Keys.h"
+#include "DB_Project_Keys.h"
 #include "RecordKeyCheck.h"
 
 #include <gtest/gtest.h>
 
 TEST(RecordKeys, ProjectRecordKeysAreSuffixFree)
 {
-    expectKeysSuffixFree(project_keys::allKeys(), "project header, connections, controller information");
+    expectKeysSuffixFree(ProjectKeys::allKeys(), "project header, connections, controller information");
 }
 
 TEST(RecordKeys, PageRecordKeysAreSuffixFree)
 {
-    expectKeysSuffixFree(page_keys::allKeys(), "program and visualization pages");
+    expectKeysSuffixFree(PageKeys::allKeys(), "program and visualization pages");
 }

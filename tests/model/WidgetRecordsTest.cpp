@@ -1,7 +1,7 @@
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "DB_Widget_Page_List.h"
-#include "PageRecordKeys.h"
+#include "DB_Page_Keys.h"
 #include "RecordRoundTrip.h"
 #include "Widget_Settings_Clock.h"
 
@@ -105,11 +105,11 @@ TEST(DB_Widget_Page, DefaultsOfMissingFields)
         const char* frame;
     };
     const Row rows[] = {
-        {"no_colour_fields_white_both", formatField(page_keys::Caption(), std::string("x"), -1), "ffffff", "ffffff"},
+        {"no_colour_fields_white_both", formatField(PageKeys::Caption(), std::string("x"), -1), "ffffff", "ffffff"},
         {"frame_follows_background_read",
-         formatField(page_keys::BackgroundColor(), std::string("232323"), -1), "232323", "232323"},
-        {"frame_of_its_own", formatField(page_keys::BackgroundColor(), std::string("232323"), -1)
-                                 + formatField(page_keys::FrameColor(), std::string("00ff00"), -1),
+         formatField(PageKeys::BackgroundColor(), std::string("232323"), -1), "232323", "232323"},
+        {"frame_of_its_own", formatField(PageKeys::BackgroundColor(), std::string("232323"), -1)
+                                 + formatField(PageKeys::FrameColor(), std::string("00ff00"), -1),
          "232323", "00ff00"},
     };
     for (const Row& row : rows) {
@@ -124,7 +124,7 @@ TEST(DB_Widget_Page, ZoomIsNotClamped)
 {
     for (const double zoom : {0.5, 7.25}) {
         SCOPED_TRACE(zoom);
-        const DB_Widget_Page page(formatField(page_keys::Zoom(), zoom, -1));
+        const DB_Widget_Page page(formatField(PageKeys::Zoom(), zoom, -1));
         EXPECT_EQ(page.zoom, static_cast<float>(zoom));
     }
 }
@@ -137,7 +137,7 @@ TEST(DB_Widget, RoundTripsEveryStoredField)
 
 TEST(DB_Widget, DefaultsOfMissingFields)
 {
-    const DB_Widget widget(formatField(page_keys::Id(), std::string("{w}"), -1));
+    const DB_Widget widget(formatField(PageKeys::Id(), std::string("{w}"), -1));
     EXPECT_EQ(widget.id, "{w}");
     EXPECT_EQ(widget.width, 100.0f);
     EXPECT_EQ(widget.height, 30.0f);
@@ -158,8 +158,8 @@ TEST(DB_Widget, UnlinkedMiddleSlotWritesZeroAndKeepsLaterIndices)
 {
     DB_Widget widget = sampleWidget("{w1}", "{page-1}");
     const std::string text = widget.serialize();
-    EXPECT_NE(text.find(formatField(page_keys::LinkAddress(), std::string("0/0/0"), 1)), std::string::npos);
-    EXPECT_NE(text.find(formatField(page_keys::LinkAddress(), std::string("31/7/255"), 2)), std::string::npos);
+    EXPECT_NE(text.find(formatField(PageKeys::LinkAddress(), std::string("0/0/0"), 1)), std::string::npos);
+    EXPECT_NE(text.find(formatField(PageKeys::LinkAddress(), std::string("31/7/255"), 2)), std::string::npos);
     const DB_Widget reread(text);
     ASSERT_EQ(reread.linkCount(), 3);
     EXPECT_FALSE(reread.links()[1].address.isSet());
@@ -169,14 +169,14 @@ TEST(DB_Widget, UnlinkedMiddleSlotWritesZeroAndKeepsLaterIndices)
 TEST(DB_Widget, ListLengthsAndLimits)
 {
     const DB_Widget manyParameters(
-        presenceFields(page_keys::ParameterPresent(), page_keys::ParameterValue(), "p", 74));
+        presenceFields(PageKeys::ParameterPresent(), PageKeys::ParameterValue(), "p", 74));
     EXPECT_EQ(manyParameters.parameters.size(), 74u);
 
-    const DB_Widget manyLinks(presenceFields(page_keys::LinkPresent(), page_keys::LinkAddress(), "1/1/1", 70));
+    const DB_Widget manyLinks(presenceFields(PageKeys::LinkPresent(), PageKeys::LinkAddress(), "1/1/1", 70));
     EXPECT_EQ(manyLinks.linkCount(), DB_Widget::MaxLinks);
 
-    std::string gap = presenceFields(page_keys::ParameterPresent(), page_keys::ParameterValue(), "p", 4);
-    const std::string presence2 = formatField(page_keys::ParameterPresent(), 1, 2);
+    std::string gap = presenceFields(PageKeys::ParameterPresent(), PageKeys::ParameterValue(), "p", 4);
+    const std::string presence2 = formatField(PageKeys::ParameterPresent(), 1, 2);
     gap.erase(gap.find(presence2), presence2.size());
     EXPECT_EQ(DB_Widget(gap).parameters.size(), 2u);
 
