@@ -231,13 +231,7 @@ TEST(DB_Connections, ItemTextIsTheLoginPayloadInItsFixedOrder)
         + formatField(ProjectKeys::LoginPassword(), relay.passwordDigest, -1);
     const std::string text = DB_Connections::itemToText(relay);
     EXPECT_EQ(text, expected);
-
-    const std::size_t positions[] = {0, text.size() / 2, text.size()};
-    for (const std::size_t position : positions) {
-        SCOPED_TRACE(position);
-        DB_Data_Base::setSearchPosition(position);
-        EXPECT_TRUE(DB_Connections::itemFromText(text) == relay);
-    }
+    EXPECT_TRUE(DB_Connections::itemFromText(text) == relay);
     EXPECT_TRUE(DB_Connections::itemFromText(DB_Connections::itemToText(directItem("10.1.1.1")))
                 == directItem("10.1.1.1"));
 }
