@@ -2,8 +2,6 @@
 
 #include "DB_Data_Base.h"
 
-#include <string>
-
 // Common base of the Modbus master and slave setup records.
 class DB_MODBUS_Base : public DB_Data_Base
 {

@@ -2,6 +2,21 @@
 
 #include "SetupKeys.h"
 
+namespace {
+
+// The register key texts of one serialize or parse, decoded once for all
+// registers.
+struct RegisterKeys {
+    std::string address = setupKey(SetupKey::SlaveRegAddress);
+    std::string function = setupKey(SetupKey::SlaveRegFunction);
+    std::string factor = setupKey(SetupKey::SlaveRegFactor);
+    std::string count = setupKey(SetupKey::SlaveRegCount);
+    std::string floatFlag = setupKey(SetupKey::SlaveRegFloat);
+    std::string variable = setupKey(SetupKey::SlaveRegVariable);
+};
+
+} // namespace
+
 DB_Setup_Modbus_SL::REGISTER::REGISTER() = default;
 
 bool DB_Setup_Modbus_SL::REGISTER::operator==(const REGISTER& other) const
@@ -24,20 +39,15 @@ std::string DB_Setup_Modbus_SL::serialize()
     putInt(setupKey(SetupKey::SlaveProtocol), protocol);
     putString(setupKey(SetupKey::SlaveSerial), serialSettings);
 
-    const std::string addressKey = setupKey(SetupKey::SlaveRegAddress);
-    const std::string functionKey = setupKey(SetupKey::SlaveRegFunction);
-    const std::string factorKey = setupKey(SetupKey::SlaveRegFactor);
-    const std::string countKey = setupKey(SetupKey::SlaveRegCount);
-    const std::string floatKey = setupKey(SetupKey::SlaveRegFloat);
-    const std::string variableKey = setupKey(SetupKey::SlaveRegVariable);
+    const RegisterKeys k;
     int i = 0;
     for (const REGISTER& reg : registers) {
-        putInt(addressKey, reg.registerAddress, i);
-        putInt(functionKey, reg.functionCode, i);
-        putDouble(factorKey, reg.factor, i);
-        putInt(countKey, reg.registerCount, i);
-        putInt(floatKey, reg.floatFlag, i);
-        putString(variableKey, reg.variable.address().toString('/'), i);
+        putInt(k.address, reg.registerAddress, i);
+        putInt(k.function, reg.functionCode, i);
+        putDouble(k.factor, reg.factor, i);
+        putInt(k.count, reg.registerCount, i);
+        putInt(k.floatFlag, reg.floatFlag, i);
+        putString(k.variable, reg.variable.address().toString('/'), i);
         ++i;
     }
     return m_text;
@@ -56,23 +66,18 @@ void DB_Setup_Modbus_SL::parse()
     protocol = getInt(setupKey(SetupKey::SlaveProtocol), 0);
     serialSettings = getString(setupKey(SetupKey::SlaveSerial), std::string());
 
-    const std::string addressKey = setupKey(SetupKey::SlaveRegAddress);
-    const std::string functionKey = setupKey(SetupKey::SlaveRegFunction);
-    const std::string factorKey = setupKey(SetupKey::SlaveRegFactor);
-    const std::string countKey = setupKey(SetupKey::SlaveRegCount);
-    const std::string floatKey = setupKey(SetupKey::SlaveRegFloat);
-    const std::string variableKey = setupKey(SetupKey::SlaveRegVariable);
+    const RegisterKeys k;
     for (int i = 0; i < static_cast<int>(MaxRegisters); ++i) {
-        const int address = getInt(addressKey, -1, i);
+        const int address = getInt(k.address, -1, i);
         if (address < 0)
             break;
         REGISTER reg = blank;
         reg.registerAddress = address;
-        reg.functionCode = getInt(functionKey, 1, i);
-        reg.factor = getDouble(factorKey, 1.0, i);
-        reg.registerCount = getInt(countKey, 1, i);
-        reg.floatFlag = getInt(floatKey, 0, i);
-        reg.variable.setAddress(parseGroupAddress(getString(variableKey, std::string(), i)));
+        reg.functionCode = getInt(k.function, 1, i);
+        reg.factor = getDouble(k.factor, 1.0, i);
+        reg.registerCount = getInt(k.count, 1, i);
+        reg.floatFlag = getInt(k.floatFlag, 0, i);
+        reg.variable.setAddress(parseGroupAddress(getString(k.variable, std::string(), i)));
         registers.add(reg);
     }
 }
