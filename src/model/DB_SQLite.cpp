@@ -53,7 +53,7 @@ bool DB_SQLite::exec(const char* sql)
 {
     clearError();
     if (!m_db) {
-        m_error = sqlite3_errstr(SQLITE_MISUSE);
+        setClosedError();
         return false;
     }
     char* message = nullptr;
@@ -144,7 +144,7 @@ bool DB_SQLite::readBlob(const char* table, unsigned char*& data, int& size)
 DB_SQLite_Statement DB_SQLite::prepare(const char* sql)
 {
     if (!m_db) {
-        m_error = sqlite3_errstr(SQLITE_MISUSE);
+        setClosedError();
         return {};
     }
     DB_SQLite_Statement statement(m_db, sql);
@@ -171,7 +171,15 @@ void DB_SQLite::rollbackTransaction()
         sqlite3_exec(m_db, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
 }
 
+void DB_SQLite::setClosedError()
+{
+    m_error = "Keine Datei geöffnet.";
+}
+
 void DB_SQLite::keepSQLiteError()
 {
-    m_error = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(SQLITE_MISUSE);
+    if (m_db)
+        m_error = sqlite3_errmsg(m_db);
+    else
+        setClosedError();
 }

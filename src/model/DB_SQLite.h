@@ -59,6 +59,7 @@ public:
 protected:
     void clearError() { m_error.clear(); }
     void setError(const std::string& text) { m_error = text; }
+    void setClosedError();
     // Copies SQLite's message for the last failed call on this connection.
     void keepSQLiteError();
 
