@@ -19,6 +19,14 @@ using TestApplication = QCoreApplication;
 #include <cstdlib>
 #include <memory>
 
+// The offscreen platform plugin keeps its screen objects past the end of the
+// application. Given here as well as in lsan.supp, because test discovery
+// during the build runs the executables without LSAN_OPTIONS.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen\nleak:libfontconfig\nleak:libdbus\nleak:libglib\n";
+}
+
 int main(int argc, char** argv)
 {
     // Before the application object: no window ever appears, no test ever
