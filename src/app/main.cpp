@@ -2,6 +2,7 @@
 #include "Main_Window_Base.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -14,6 +15,12 @@ int main(int argc, char** argv)
     // The studio window takes this place once it exists.
     auto* window = new Main_Window_Base();
     window->show();
+
+    // Start-up checks and tests close the window after a while; closing the
+    // last window ends the event loop as a user's close would.
+    const int quitAfter = qEnvironmentVariableIntValue("STUDIO_QUIT_AFTER_MS");
+    if (quitAfter > 0)
+        QTimer::singleShot(quitAfter, window, &QWidget::close);
 
     app.exec();
 
