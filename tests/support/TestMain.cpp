@@ -19,13 +19,16 @@ using TestApplication = QCoreApplication;
 #include <cstdlib>
 #include <memory>
 
-// The offscreen platform plugin keeps its screen objects past the end of the
-// application. Given here as well as in lsan.supp, because test discovery
-// during the build runs the executables without LSAN_OPTIONS.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen\nleak:libfontconfig\nleak:libdbus\nleak:libglib\n";
-}
+#if defined(__SANITIZE_ADDRESS__)
+#define STUDIO_TEST_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STUDIO_TEST_LSAN 1
+#endif
+#endif
+#ifdef STUDIO_TEST_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
 
 int main(int argc, char** argv)
 {
@@ -39,7 +42,18 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", settingsDir->path().toUtf8());
     qputenv("HOME", settingsDir->path().toUtf8());
 
+    // Qt's offscreen platform never frees the screen it sets up with the
+    // application object. That start-up allocation is the platform's, not
+    // ours: keep it out of the leak report (which would otherwise also fail
+    // the test discovery that runs at build time). Leaks of our own code
+    // later on are still reported.
+#ifdef STUDIO_TEST_LSAN
+    __lsan_disable();
+#endif
     TestApplication app(argc, argv);
+#ifdef STUDIO_TEST_LSAN
+    __lsan_enable();
+#endif
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir->path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir->path());
