@@ -1,6 +1,7 @@
 #include "Main_Settings.h"
 
 #include "LiteralCode.h"
+#include "RelayHost.h"
 
 #include <QDir>
 #include <QMainWindow>
@@ -86,7 +87,7 @@ QString literal(const char* scrambled)
 }
 
 // The built-in values, held scrambled like every fixed text.
-QString builtInRelayHost() { return literal(STUDIO_SCRAMBLED("relay.tesmo-dev.de")); }
+QString builtInRelayHost() { return QString::fromStdString(builtInRelayHostName()); }
 QString builtInLinkKey()
 {
     return literal(STUDIO_SCRAMBLED("403d9abc41980fdba4575e03822259e30c7fcbe4069f48612615e462c3bb8241"));
@@ -215,6 +216,12 @@ void Main_Settings::load()
     panelPasswordDefault = readText(store, Key::PanelPasswordDefault, builtInPanelPassword());
     serviceDigest1 = readText(store, Key::ServiceDigest1, builtInServiceDigest1());
     serviceDigest2 = readText(store, Key::ServiceDigest2, builtInServiceDigest2());
+    applyBuiltInOverrides();
+}
+
+void Main_Settings::applyBuiltInOverrides()
+{
+    setRelayHostName(relayHost.toStdString());
 }
 
 void Main_Settings::save()
@@ -256,6 +263,7 @@ void Main_Settings::save()
     writeOverride(store, Key::PanelPasswordDefault, panelPasswordDefault, builtInPanelPassword());
     writeOverride(store, Key::ServiceDigest1, serviceDigest1, builtInServiceDigest1());
     writeOverride(store, Key::ServiceDigest2, serviceDigest2, builtInServiceDigest2());
+    applyBuiltInOverrides();
 }
 
 void Main_Settings::addRecentFile(const QString& path)

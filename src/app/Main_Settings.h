@@ -89,6 +89,11 @@ public:
     QString serviceDigest1;            //!< MD5 hex of the service password; secret
     QString serviceDigest2;            //!< MD5 hex of the second service password; secret
 
+private:
+    // Hands the relay host and the link key to the link and the model, which
+    // use them from then on.
+    void applyBuiltInOverrides();
+
 public slots:
     void onCheckVersionTimer();
     void onCheckVersion(bool interactive);

@@ -1,6 +1,7 @@
 #include "Main_Settings.h"
 
 #include "LiteralCode.h"
+#include "RelayHost.h"
 
 #include <gtest/gtest.h>
 
@@ -437,6 +438,8 @@ TEST_F(MainSettingsTest, StoredSecretsOverrideTheBuiltInValues)
     EXPECT_EQ(settings.serviceDigest1, QString(32, '1'));
     EXPECT_EQ(settings.serviceDigest2, QString(32, '2'));
     EXPECT_EQ(settings.relayHost, "relay.example.invalid");
+    // The link and the connection records use it from now on.
+    EXPECT_EQ(relayHostName(), "relay.example.invalid");
 
     // Kept on save; back at the built-in value the key leaves the store.
     settings.save();
@@ -444,8 +447,11 @@ TEST_F(MainSettingsTest, StoredSecretsOverrideTheBuiltInValues)
     SetUp();
     Main_Settings builtIn;
     settings.newProjectPassword = builtIn.newProjectPassword;
+    settings.relayHost = QString::fromStdString(builtInRelayHostName());
     settings.save();
     EXPECT_FALSE(store().contains("2e4bdeb4-371e-4415-ad0c-9ea135b36be7"));
+    EXPECT_FALSE(store().contains("83d25b12-28dc-4a58-8b72-bd431fd53cb4"));
+    EXPECT_EQ(relayHostName(), builtInRelayHostName());
 }
 
 TEST_F(MainSettingsTest, WindowGeometryAndStateLiveInStoresOfTheirOwn)
