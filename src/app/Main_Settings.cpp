@@ -1,5 +1,6 @@
 #include "Main_Settings.h"
 
+#include "LinkKey.h"
 #include "LiteralCode.h"
 #include "RelayHost.h"
 
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <QtDebug>
 
 #include <string>
 
@@ -88,9 +90,9 @@ QString literal(const char* scrambled)
 
 // The built-in values, held scrambled like every fixed text.
 QString builtInRelayHost() { return QString::fromStdString(builtInRelayHostName()); }
-QString builtInLinkKey()
+QString builtInLinkKeyHex()
 {
-    return literal(STUDIO_SCRAMBLED("403d9abc41980fdba4575e03822259e30c7fcbe4069f48612615e462c3bb8241"));
+    return QString::fromStdString(linkKeyToHex(builtInLinkKey()));
 }
 QString builtInNewProjectPassword() { return literal(STUDIO_SCRAMBLED("0oinoh")); }
 QString builtInPanelPassword() { return literal(STUDIO_SCRAMBLED("wx0fwl")); }
@@ -211,7 +213,7 @@ void Main_Settings::load()
         projectFolder += '/';
 
     relayHost = readText(store, Key::RelayHost, builtInRelayHost());
-    linkKeyHex = readText(store, Key::LinkKey, builtInLinkKey());
+    linkKeyHex = readText(store, Key::LinkKey, builtInLinkKeyHex());
     newProjectPassword = readText(store, Key::NewProjectPassword, builtInNewProjectPassword());
     panelPasswordDefault = readText(store, Key::PanelPasswordDefault, builtInPanelPassword());
     serviceDigest1 = readText(store, Key::ServiceDigest1, builtInServiceDigest1());
@@ -222,6 +224,11 @@ void Main_Settings::load()
 void Main_Settings::applyBuiltInOverrides()
 {
     setRelayHostName(relayHost.toStdString());
+    LinkKey key = builtInLinkKey();
+    if (!linkKeyFromHex(linkKeyHex.toStdString(), &key))
+        qWarning("The stored link key is not 64 hex digits; the built-in key is used.");
+    if (key != linkKey())
+        setLinkKey(key);
 }
 
 void Main_Settings::save()
@@ -258,7 +265,7 @@ void Main_Settings::save()
     store.setValue(Key::AutoVersionCheck, autoVersionCheck);
 
     writeOverride(store, Key::RelayHost, relayHost, builtInRelayHost());
-    writeOverride(store, Key::LinkKey, linkKeyHex, builtInLinkKey());
+    writeOverride(store, Key::LinkKey, linkKeyHex, builtInLinkKeyHex());
     writeOverride(store, Key::NewProjectPassword, newProjectPassword, builtInNewProjectPassword());
     writeOverride(store, Key::PanelPasswordDefault, panelPasswordDefault, builtInPanelPassword());
     writeOverride(store, Key::ServiceDigest1, serviceDigest1, builtInServiceDigest1());
@@ -323,13 +330,6 @@ void Main_Settings::savePanelFile()
     file.setValue(Panel::VersionApp, QString::fromLatin1(programVersion));
     file.endGroup();
     file.sync();
-}
-
-QByteArray Main_Settings::linkKeyBytes() const
-{
-    QByteArray key = QByteArray::fromHex(linkKeyHex.toLatin1());
-    key.resize(32);
-    return key;
 }
 
 void Main_Settings::onCheckVersionTimer()

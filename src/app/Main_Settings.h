@@ -39,10 +39,6 @@ public:
     void savePanelFile();
     QString panelFilePath() const;
 
-    // Built-in secrets as raw values for the code that needs them. Never show
-    // or log what these return.
-    QByteArray linkKeyBytes() const; // 32 bytes of the link cipher key
-
     unsigned addressPrefix = 0;        //!< 0/1: variable tree shows the group address before the name
     unsigned columnType = 0;           //!< 0/1: variable tree shows "Typ"
     unsigned columnConnected = 0;      //!< 0/1: variable tree shows "Verbundene Gruppenadressen"

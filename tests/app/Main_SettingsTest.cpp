@@ -1,5 +1,6 @@
 #include "Main_Settings.h"
 
+#include "LinkKey.h"
 #include "LiteralCode.h"
 #include "RelayHost.h"
 
@@ -399,7 +400,8 @@ TEST_F(MainSettingsTest, BuiltInSecretsAreDefaultsButNeverWritten)
 {
     Main_Settings settings;
     EXPECT_EQ(settings.linkKeyHex.size(), 64);
-    EXPECT_EQ(settings.linkKeyBytes().size(), 32);
+    EXPECT_EQ(settings.linkKeyHex.toStdString(), linkKeyToHex(builtInLinkKey()));
+    EXPECT_EQ(linkKey(), builtInLinkKey());
     EXPECT_EQ(settings.serviceDigest1.size(), 32);
     EXPECT_EQ(settings.serviceDigest2.size(), 32);
     EXPECT_EQ(settings.serviceDigest1, settings.serviceDigest1.toLower());
@@ -432,7 +434,9 @@ TEST_F(MainSettingsTest, StoredSecretsOverrideTheBuiltInValues)
     }
     Main_Settings settings;
     EXPECT_EQ(settings.linkKeyHex, key);
-    EXPECT_EQ(settings.linkKeyBytes(), QByteArray(32, char(0xAA)));
+    LinkKey expected;
+    expected.fill(0xAA);
+    EXPECT_EQ(linkKey(), expected);
     EXPECT_EQ(settings.newProjectPassword, "anlage1");
     EXPECT_EQ(settings.panelPasswordDefault, "123456");
     EXPECT_EQ(settings.serviceDigest1, QString(32, '1'));
@@ -452,6 +456,10 @@ TEST_F(MainSettingsTest, StoredSecretsOverrideTheBuiltInValues)
     EXPECT_FALSE(store().contains("2e4bdeb4-371e-4415-ad0c-9ea135b36be7"));
     EXPECT_FALSE(store().contains("83d25b12-28dc-4a58-8b72-bd431fd53cb4"));
     EXPECT_EQ(relayHostName(), builtInRelayHostName());
+    EXPECT_EQ(linkKey(), expected); // still stored
+    settings.linkKeyHex = "zu kurz";
+    settings.save();
+    EXPECT_EQ(linkKey(), builtInLinkKey());
 }
 
 TEST_F(MainSettingsTest, WindowGeometryAndStateLiveInStoresOfTheirOwn)
