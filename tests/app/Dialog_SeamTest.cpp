@@ -128,3 +128,11 @@ TEST(DialogSeam, ScriptRemovesItsHandlerWhenDone)
     }
     EXPECT_FALSE(Dialog_Seam::hasHandler());
 }
+
+TEST(DialogSeamDeathTest, UnscriptedDialogWithoutAScreenNeverWaits)
+{
+    // Offscreen nobody could answer: the request is reported (fatal in tests)
+    // instead of blocking the run.
+    ASSERT_FALSE(Dialog_Seam::hasHandler());
+    EXPECT_DEATH(Dialog_Seam::question(nullptr, "Titel", "Frage ohne Antwort"), "unscripted modal dialog");
+}
