@@ -45,7 +45,8 @@ TEST_F(PageAreaTest, PagesInTabOrderAndVisuPagesOnly)
     area.addVisuPage("V1", 1024, 768);
     area.addProgramPage("P2");
     area.addVisuPage("V2", 420, 800);
-    EXPECT_EQ(captions(area), (QStringList{"P1", "P2", "V1", "V2"}));
+    // A program page goes after the current tab, a visualization page last.
+    EXPECT_EQ(captions(area), (QStringList{"P1", "V1", "P2", "V2"}));
     const QList<Widget_Page*> visu = area.visuPages();
     ASSERT_EQ(visu.size(), 2);
     EXPECT_EQ(visu[0]->caption(), "V1");
@@ -63,11 +64,11 @@ TEST_F(PageAreaTest, PagesInTabOrderAndVisuPagesOnly)
         QStringList order;
     };
     const Row rows[] = {
-        {"to_front", 3, 0, {"V2", "P1", "P2", "V1"}},
-        {"index_equal_to_count_changes_nothing", 0, 4, {"V2", "P1", "P2", "V1"}},
-        {"negative_changes_nothing", 1, -1, {"V2", "P1", "P2", "V1"}},
-        {"beyond_count_changes_nothing", 1, 5, {"V2", "P1", "P2", "V1"}},
-        {"to_back", 0, 3, {"P1", "P2", "V1", "V2"}},
+        {"to_front", 3, 0, {"V2", "P1", "V1", "P2"}},
+        {"index_equal_to_count_changes_nothing", 0, 4, {"V2", "P1", "V1", "P2"}},
+        {"negative_changes_nothing", 1, -1, {"V2", "P1", "V1", "P2"}},
+        {"beyond_count_changes_nothing", 1, 5, {"V2", "P1", "V1", "P2"}},
+        {"to_back", 0, 3, {"P1", "V1", "P2", "V2"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -76,7 +77,7 @@ TEST_F(PageAreaTest, PagesInTabOrderAndVisuPagesOnly)
     }
     EXPECT_EQ(area.pageIndex("no such id"), -1);
     area.movePage("no such id", 0);
-    EXPECT_EQ(captions(area), (QStringList{"P1", "P2", "V1", "V2"}));
+    EXPECT_EQ(captions(area), (QStringList{"P1", "V1", "P2", "V2"}));
 }
 
 TEST_F(PageAreaTest, ForwardsToEveryPage)
