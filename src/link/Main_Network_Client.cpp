@@ -20,9 +20,11 @@
 
 namespace {
 
+// Read at each use: the settings may point it elsewhere at run time. Like
+// the relay host of an entry it may carry ":port", so installers and tests
+// can reach a relay (or a simulator) on any port.
 QString builtInRelayHost()
 {
-    // Read at each use: the settings may point it elsewhere at run time.
     return QString::fromUtf8(relayHostName().c_str());
 }
 
@@ -122,7 +124,7 @@ bool Main_Network_Client::connectToVpnServer(DB_Connections::ITEM* entry)
     m_port = RelayPort;
     // Only a relay entry moves the host; any other keeps the last one.
     if (entry->type != 0)
-        m_host = builtInRelayHost();
+        splitHostPort(builtInRelayHost(), RelayPort, m_host, m_port);
     m_opening = Opening::VpnServer;
     openSocket();
     return true;
@@ -131,8 +133,7 @@ bool Main_Network_Client::connectToVpnServer(DB_Connections::ITEM* entry)
 bool Main_Network_Client::connectToRelay()
 {
     disconnectFromRuntime();
-    m_port = RelayPort;
-    m_host = builtInRelayHost();
+    splitHostPort(builtInRelayHost(), RelayPort, m_host, m_port);
     m_opening = Opening::Relay;
     openSocket();
     return true;
