@@ -159,7 +159,7 @@ void BM_LinkClient_BareDecodeAndApply(benchmark::State& state)
     for (int round = 0; round < SyncsPerRun; ++round) {
         for (const DB_Address_Main_Group& main : source.mainGroups())
             for (const DB_Address_Middle_Group& middle : main.middleGroups())
-                for (const DB_Address_Sub_Group& variable : middle.subGroups()) {
+                for (const DB_Address_Sub_Group& variable : middle.variables()) {
                     DB_Address_Network_Telegram telegram;
                     telegram.fromVariable(variable, DB_Address_Network_Telegram::Mode_Response, 0, 1, 1, 1);
                     writer.build(Network_Command::Telegram, DB_Address_Network_Telegram::HeadSize + telegram.valueSize() + 1,

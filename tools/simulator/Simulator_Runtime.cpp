@@ -358,7 +358,7 @@ void Simulator_Runtime::synchronise(Simulator_Session& session)
     telegrams.reserve(static_cast<std::size_t>(variables.countSubGroups()));
     for (const DB_Address_Main_Group& main : variables.mainGroups()) {
         for (const DB_Address_Middle_Group& middle : main.middleGroups()) {
-            for (const DB_Address_Sub_Group& variable : middle.subGroups()) {
+            for (const DB_Address_Sub_Group& variable : middle.variables()) {
                 if (!variable.address().isSet())
                     continue;
                 DB_Address_Network_Telegram telegram;
@@ -414,7 +414,7 @@ void Simulator_Runtime::demoStep()
     std::vector<DB_Address> candidates;
     for (const DB_Address_Main_Group& main : m_project.addressDatabase().mainGroups())
         for (const DB_Address_Middle_Group& middle : main.middleGroups())
-            for (const DB_Address_Sub_Group& variable : middle.subGroups()) {
+            for (const DB_Address_Sub_Group& variable : middle.variables()) {
                 double unused = 0.0;
                 if (variable.address().isSet() && nextDemoValue(variable, unused))
                     candidates.push_back(variable.address());
