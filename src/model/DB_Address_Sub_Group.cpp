@@ -1,0 +1,187 @@
+#include "DB_Address_Sub_Group.h"
+
+#include "DB_Address_Keys.h"
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Data_Type.h"
+#include "StringUtils.h"
+#include "ValueEncoding.h"
+
+#include <algorithm>
+#include <cstring>
+
+static_assert(DB_Address_Sub_Group::ValueCapacity == ValueByteCount, "one value buffer size");
+static_assert(DB_Address_Network_Telegram::ValueCapacity == ValueByteCount, "one value buffer size");
+
+DB_Address_Sub_Group::DB_Address_Sub_Group() = default;
+
+DB_Address_Sub_Group::DB_Address_Sub_Group(int main, int middle, int sub)
+    : m_address(main, middle, sub)
+{
+}
+
+DB_Address_Sub_Group::DB_Address_Sub_Group(int main, int middle, int sub, const std::string& comment,
+                                           int dataType, int displayFormat)
+    : m_address(main, middle, sub)
+    , m_comment(comment)
+    , m_dataType(dataType)
+    , m_displayFormat(displayFormat)
+{
+}
+
+DB_Address_Sub_Group::DB_Address_Sub_Group(const std::string& text)
+    : DB_Data_Base(text)
+{
+    parse();
+}
+
+DB_Address_Sub_Group::~DB_Address_Sub_Group() = default;
+
+std::string DB_Address_Sub_Group::serialize()
+{
+    DB_Data_Base::serialize();
+    putUInt(AddressKeys::initialValueFlag(), static_cast<unsigned>(m_initialValueFlag));
+    putString(AddressKeys::initialValueText(), m_initialValueText);
+    putString(AddressKeys::address(), m_address.toString('/'));
+    putString(AddressKeys::comment(), m_comment);
+    putUInt(AddressKeys::dataType(), static_cast<unsigned>(m_dataType));
+    putUInt(AddressKeys::signedFlag(), static_cast<unsigned>(m_signed));
+    putUInt(AddressKeys::readAtStartup(), static_cast<unsigned>(m_readAtStartup));
+    putDouble(AddressKeys::cyclicReadPeriod(), static_cast<double>(m_cyclicReadPeriod));
+    putUInt(AddressKeys::displayFormat(), static_cast<unsigned>(m_displayFormat));
+    putString(AddressKeys::value(), toHexString(m_value.data(), valueSize()));
+    const std::string connectedKey = AddressKeys::connectedAddress();
+    for (std::size_t i = 0; i < m_connectedAddresses.size(); ++i)
+        putString(connectedKey, m_connectedAddresses[i].toString('/'), static_cast<int>(i));
+    return m_text;
+}
+
+void DB_Address_Sub_Group::parse()
+{
+    m_initialValueFlag = getInt(AddressKeys::initialValueFlag(), 0);
+    m_initialValueText = getString(AddressKeys::initialValueText(), "0");
+    m_address = parseGroupAddress(getString(AddressKeys::address(), std::string()));
+    m_comment = getString(AddressKeys::comment(), std::string());
+    m_dataType = getInt(AddressKeys::dataType(), DefaultDataType);
+    m_signed = getInt(AddressKeys::signedFlag(), 0);
+    m_readAtStartup = getInt(AddressKeys::readAtStartup(), 0);
+    m_cyclicReadPeriod = static_cast<float>(getDouble(AddressKeys::cyclicReadPeriod(), 0.0));
+    m_displayFormat = getInt(AddressKeys::displayFormat(), DefaultDisplayFormat);
+    // A missing value field leaves the bytes as they are; digits beyond the
+    // 255 bytes are dropped.
+    const std::string hex = getString(AddressKeys::value(), std::string());
+    if (!hex.empty())
+        hexToBytes(m_value.data(), m_value.size(), hex);
+    m_connectedAddresses.clear();
+    const std::string connectedKey = AddressKeys::connectedAddress();
+    for (int i = 0; i < MaxConnectedAddresses; ++i) {
+        const std::string text = getString(connectedKey, std::string(), i);
+        if (text.empty())
+            break;
+        m_connectedAddresses.push_back(parseGroupAddress(text));
+    }
+    m_treeLink.touch();
+    if (m_initialValueFlag)
+        setValueFromInitialText();
+}
+
+bool DB_Address_Sub_Group::operator==(const DB_Address_Sub_Group& other) const
+{
+    return m_address == other.m_address && m_comment == other.m_comment && m_dataType == other.m_dataType
+        && m_signed == other.m_signed && m_initialValueFlag == other.m_initialValueFlag
+        && m_initialValueText == other.m_initialValueText && m_readAtStartup == other.m_readAtStartup
+        && m_displayFormat == other.m_displayFormat && m_cyclicReadPeriod == other.m_cyclicReadPeriod
+        && m_value == other.m_value && m_connectedAddresses == other.m_connectedAddresses;
+}
+
+double DB_Address_Sub_Group::value() const
+{
+    if (m_dataType == DataType_Constant)
+        return constantValue(m_comment);
+    return decodeValue(m_value.data(), m_dataType, m_signed != 0);
+}
+
+bool DB_Address_Sub_Group::setValue(double x)
+{
+    const double before = value();
+    m_value.fill(0);
+    if (m_dataType == DataType_Constant)
+        setConstantValue(m_comment, x);
+    else
+        encodeValue(m_value.data(), m_dataType, m_signed != 0, x);
+    const double after = value();
+    return !(after == before); // a NaN on either side counts as a change
+}
+
+void DB_Address_Sub_Group::setStringValue(const char* text)
+{
+    m_value.fill(0);
+    if (!text)
+        return;
+    // At most 254 characters, so the text always ends with a zero byte.
+    for (int i = 0; i < ValueCapacity - 1 && text[i] != '\0'; ++i)
+        m_value[static_cast<std::size_t>(i)] = static_cast<unsigned char>(text[i]);
+}
+
+int DB_Address_Sub_Group::valueSize() const
+{
+    return dataTypeValueSize(m_dataType);
+}
+
+void DB_Address_Sub_Group::setValueFromInitialText()
+{
+    setValue(textToDouble(m_initialValueText));
+}
+
+void DB_Address_Sub_Group::applyInitialValue()
+{
+    if (m_initialValueFlag)
+        setValueFromInitialText();
+}
+
+bool DB_Address_Sub_Group::hasAddress(int main, int middle, int sub) const
+{
+    return m_address.equals(main, middle, sub) || hasConnectedAddress(main, middle, sub);
+}
+
+bool DB_Address_Sub_Group::hasConnectedAddress(int main, int middle, int sub) const
+{
+    return std::any_of(m_connectedAddresses.begin(), m_connectedAddresses.end(),
+                       [&](const DB_Address& a) { return a.equals(main, middle, sub); });
+}
+
+void DB_Address_Sub_Group::resetValues()
+{
+    m_dataType = DefaultDataType;
+    m_signed = 0;
+    m_initialValueFlag = 0;
+    m_readAtStartup = 0;
+    m_cyclicReadPeriod = 0.0f;
+    m_displayFormat = DefaultDisplayFormat;
+    m_value.fill(0);
+}
+
+bool DB_Address_Sub_Group::applyTelegram(const DB_Address_Network_Telegram& telegram)
+{
+    const bool differs = std::memcmp(m_value.data(), telegram.valueData(), ValueCapacity) != 0;
+    if (telegram.mode() != DB_Address_Network_Telegram::Mode_Read && m_dataType != DataType_Constant)
+        std::memcpy(m_value.data(), telegram.valueData(), ValueCapacity);
+    return differs;
+}
+
+void DB_Address_Sub_Group::setAddress(const DB_Address& address)
+{
+    m_address = address;
+    m_treeLink.touch();
+}
+
+void DB_Address_Sub_Group::setConnectedAddresses(const std::vector<DB_Address>& addresses)
+{
+    m_connectedAddresses = addresses;
+    m_treeLink.touch();
+}
+
+void DB_Address_Sub_Group::addConnectedAddress(const DB_Address& address)
+{
+    m_connectedAddresses.push_back(address);
+    m_treeLink.touch();
+}

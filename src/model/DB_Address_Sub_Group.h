@@ -1,0 +1,110 @@
+#pragma once
+
+// One variable of the project: its group address, name, data type, the value
+// in bus byte order and further (connected) addresses whose write telegrams
+// also set it. Lives in a DB_Address_Middle_Group of the variable tree.
+//
+// The address and the connected addresses are only changed through setters
+// (and setText/parse): the tree indexes them and must hear of every change.
+
+#include "DB_Address.h"
+#include "DB_Address_Tree_Link.h"
+#include "DB_Data_Base.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class DB_Address_Network_Telegram;
+
+class DB_Address_Sub_Group : public DB_Data_Base
+{
+public:
+    static constexpr int ValueCapacity = 255;
+    // Connected addresses read back from a record text; more are not read.
+    static constexpr int MaxConnectedAddresses = 32;
+    // Index into the variable window's number formats "%f", "%.1f", "%.2f", "%.3f".
+    static constexpr int DefaultDisplayFormat = 1;
+    static constexpr int DefaultDataType = 1;
+
+    DB_Address_Sub_Group();
+    DB_Address_Sub_Group(int main, int middle, int sub);
+    DB_Address_Sub_Group(int main, int middle, int sub, const std::string& comment, int dataType,
+                         int displayFormat);
+    // Stores the text and parses it.
+    explicit DB_Address_Sub_Group(const std::string& text);
+    DB_Address_Sub_Group(const DB_Address_Sub_Group&) = default;
+    DB_Address_Sub_Group(DB_Address_Sub_Group&&) noexcept = default;
+    DB_Address_Sub_Group& operator=(const DB_Address_Sub_Group&) = default;
+    DB_Address_Sub_Group& operator=(DB_Address_Sub_Group&&) noexcept = default;
+    ~DB_Address_Sub_Group() override;
+
+    std::string serialize() override;
+    void parse() override;
+
+    // Field by field; the record text is not compared.
+    bool operator==(const DB_Address_Sub_Group& other) const;
+    bool operator!=(const DB_Address_Sub_Group& other) const { return !(*this == other); }
+
+    // The value as a number, read with the data type (constants from the comment).
+    double value() const;
+    // Zeroes the value bytes, writes x; true when the value read back differs.
+    bool setValue(double x);
+    unsigned char* valueData() { return m_value.data(); }
+    const unsigned char* valueData() const { return m_value.data(); }
+    // Zeroes the value bytes and copies at most 254 characters, so a zero follows.
+    void setStringValue(const char* text);
+    // Value bytes that belong to the data type (1 for an unknown code).
+    int valueSize() const;
+    void setValueFromInitialText();
+    // setValueFromInitialText when the initial-value flag is set.
+    void applyInitialValue();
+    // Own address or one of the connected addresses.
+    bool hasAddress(int main, int middle, int sub) const;
+    bool hasConnectedAddress(int main, int middle, int sub) const;
+    // Back to data type 1 and every setting at its default; address, comment,
+    // initial-value text and connected addresses stay.
+    void resetValues();
+    // Takes the telegram's value bytes unless it is a read request or this is a
+    // constant; true when the bytes differed.
+    bool applyTelegram(const DB_Address_Network_Telegram& telegram);
+
+    const DB_Address& address() const { return m_address; }
+    void setAddress(const DB_Address& address);
+    const std::string& comment() const { return m_comment; }
+    void setComment(const std::string& comment) { m_comment = comment; }
+    int dataType() const { return m_dataType; }
+    void setDataType(int dataType) { m_dataType = dataType; }
+    int signedFlag() const { return m_signed; }
+    void setSignedFlag(int flag) { m_signed = flag; }
+    int initialValueFlag() const { return m_initialValueFlag; }
+    void setInitialValueFlag(int flag) { m_initialValueFlag = flag; }
+    const std::string& initialValueText() const { return m_initialValueText; }
+    void setInitialValueText(const std::string& text) { m_initialValueText = text; }
+    int readAtStartup() const { return m_readAtStartup; }
+    void setReadAtStartup(int flag) { m_readAtStartup = flag; }
+    int displayFormat() const { return m_displayFormat; }
+    void setDisplayFormat(int format) { m_displayFormat = format; }
+    float cyclicReadPeriod() const { return m_cyclicReadPeriod; }
+    void setCyclicReadPeriod(float seconds) { m_cyclicReadPeriod = seconds; }
+    const std::vector<DB_Address>& connectedAddresses() const { return m_connectedAddresses; }
+    void setConnectedAddresses(const std::vector<DB_Address>& addresses);
+    void addConnectedAddress(const DB_Address& address);
+
+private:
+    friend class DB_Address_Middle_Group;
+    void attachTree(const DB_Address_Tree_Link::Revision& revision) { m_treeLink.attach(revision); }
+
+    DB_Address m_address;                                //!< own group address; 0/0/0 when unset
+    std::string m_comment;                               //!< the variable's name; a constant's value text
+    int m_dataType = DefaultDataType;                    //!< DB_Data_Type code, 0..17 known
+    int m_signed = 0;                                    //!< flag: codes 10, 11, 14 read signed
+    int m_initialValueFlag = 0;                          //!< flag: loading sets the value from the text
+    std::string m_initialValueText;                      //!< decimal number text; "0" when read without it
+    int m_readAtStartup = 0;                             //!< flag: controller reads the bus at start-up
+    int m_displayFormat = DefaultDisplayFormat;          //!< number format index 0..3
+    float m_cyclicReadPeriod = 0.0f;                     //!< seconds; 0 = no cyclic read
+    std::array<unsigned char, ValueCapacity> m_value{}; //!< current value, bus byte order
+    std::vector<DB_Address> m_connectedAddresses;        //!< further addresses whose writes set it
+    DB_Address_Tree_Link m_treeLink;                     //!< not a field: reports changes to the tree
+};
