@@ -14,5 +14,14 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 
+ROOT=$PWD
 cd "$BUILD"
 ctest --output-on-failure -j "$JOBS" --timeout 600
+
+# The libFuzzer targets for a bounded time, where clang is there (its own build folder).
+cd "$ROOT"
+if command -v clang++ >/dev/null 2>&1; then
+    bash scripts/fuzz.sh 60
+else
+    echo "clang++ not found: fuzzing skipped"
+fi
