@@ -1,0 +1,255 @@
+#include "DB_Address_Keys.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "RecordKeyCheck.h"
+#include "StringUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+TEST(DB_Address_Keys, KeysAreSuffixFree)
+{
+    expectKeysSuffixFree(AddressKeys::allKeys(), "variable tree");
+}
+
+TEST(DB_Data_Type, NamesAndSizesOfEveryCode)
+{
+    struct Row {
+        int code;
+        const char* longName;
+        const char* shortName;
+        int size;
+    };
+    const Row rows[] = {
+        {0, "Konstante", "Konstante", 0},
+        {1, "DPT 1: Bit schalten (Bit)", "DPT 1", 1},
+        {2, "DPT 2: Dimmen (4 Bit)", "DPT 2", 1},
+        {3, "DPT 3: Zeit (3 Byte)", "DPT 3", 3},
+        {4, "DPT 4: Datum (3 Byte)", "DPT 4", 3},
+        {5, "DPT 5: Gleitkomma (2 Byte)", "DPT 5", 2},
+        {6, "DPT 6: Relativ Wert 0-100% (1 Byte)", "DPT 6", 1},
+        {7, "DPT 7: Antriebssteuerung (Bit)", "DPT 7", 1},
+        {8, "DPT 8: Zwangssteuerung/Priorität (2 Bit)", "DPT 8", 1},
+        {9, "DPT 9: Gleitkomma (4 Byte)", "DPT 9", 4},
+        {10, "DPT 10: Zähler Wert 16 Bit (2 Byte)", "DPT 10", 2},
+        {11, "DPT 11: Zähler Wert 32 Bit (4 Byte)", "DPT 11", 4},
+        {12, "DPT 12: Zugangskontrolle (4 Byte)", "DPT 12", 4},
+        {13, "DPT 13: ASCII Zeichen (1 Byte)", "DPT 13", 1},
+        {14, "DPT 14: Zähler Wert (1 Byte)", "DPT 14", 1},
+        {15, "DPT 15: Zeichenkette (14/255 Byte)", "DPT 15", 255},
+        {16, "Zähler Wert (8 Byte, nur intern)", "INT 8", 8},
+        {17, "Gleitkomma (8 Byte, nur intern)", "FLOAT 8", 8},
+        {18, "????", "????", 1},
+        {-1, "????", "????", 1},
+        {INT_MAX, "????", "????", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        EXPECT_EQ(dataTypeName(row.code, false), row.longName);
+        EXPECT_EQ(dataTypeName(row.code, true), row.shortName);
+        EXPECT_EQ(dataTypeValueSize(row.code), row.size);
+        DB_Address_Sub_Group variable(1, 2, 3, "x", row.code, 1);
+        EXPECT_EQ(variable.valueSize(), row.size);
+    }
+}
+
+namespace {
+
+DB_Address_Sub_Group fullVariable()
+{
+    DB_Address_Sub_Group variable(5, 3, 200, "Licht Küche", DataType_Counter16, 3);
+    variable.setSignedFlag(1);
+    variable.setInitialValueFlag(1);
+    variable.setInitialValueText("-12");
+    variable.setReadAtStartup(1);
+    variable.setCyclicReadPeriod(2.5f);
+    variable.setValue(-12);
+    variable.setConnectedAddresses({DB_Address(1, 2, 3), DB_Address(40, 9, 1000), DB_Address(-1, 0, 7)});
+    return variable;
+}
+
+} // namespace
+
+TEST(DB_Address_Sub_Group, RecordTextRoundTripsEveryField)
+{
+    DB_Address_Sub_Group original = fullVariable();
+    const std::string text = original.serialize();
+    EXPECT_EQ(text, original.recordText());
+
+    const DB_Address_Sub_Group read(text);
+    EXPECT_EQ(read, original);
+    EXPECT_EQ(read.address(), DB_Address(5, 3, 200));
+    EXPECT_EQ(read.comment(), "Licht Küche");
+    EXPECT_EQ(read.dataType(), DataType_Counter16);
+    EXPECT_EQ(read.signedFlag(), 1);
+    EXPECT_EQ(read.initialValueText(), "-12");
+    EXPECT_EQ(read.readAtStartup(), 1);
+    EXPECT_EQ(read.displayFormat(), 3);
+    EXPECT_EQ(read.cyclicReadPeriod(), 2.5f);
+    EXPECT_EQ(read.initialValueFlag(), 1);
+    EXPECT_EQ(read.value(), -12.0);
+    EXPECT_EQ(read.connectedAddresses(), original.connectedAddresses());
+}
+
+TEST(DB_Address_Sub_Group, FieldsInTheirOrder)
+{
+    DB_Address_Sub_Group variable(1, 2, 3, "A", DataType_Percent, 1);
+    variable.setValue(100);
+    variable.addConnectedAddress(DB_Address(4, 5, 6));
+    const auto field = [](const std::string& key, const std::string& value, int index = -1) {
+        return key + keyIndexSuffix(index) + '\x02' + value + '\x03';
+    };
+    const std::string expected = field(AddressKeys::initialValueFlag(), "0")
+        + field(AddressKeys::initialValueText(), "") + field(AddressKeys::address(), "1/2/3")
+        + field(AddressKeys::comment(), "A") + field(AddressKeys::dataType(), "6")
+        + field(AddressKeys::signedFlag(), "0") + field(AddressKeys::readAtStartup(), "0")
+        + field(AddressKeys::cyclicReadPeriod(), "0.000000") + field(AddressKeys::displayFormat(), "1")
+        + field(AddressKeys::value(), "FF") + field(AddressKeys::connectedAddress(), "4/5/6", 0);
+    EXPECT_EQ(variable.serialize(), expected);
+}
+
+TEST(DB_Address_Sub_Group, ValueFieldLengthFollowsTheDataType)
+{
+    DB_Address_Sub_Group constant(1, 1, 1, "#5", DataType_Constant, 1);
+    constant.serialize();
+    EXPECT_EQ(DB_Data_Base::findValue(constant.recordText(), AddressKeys::value(), "missing", -1), "");
+
+    DB_Address_Sub_Group text(1, 1, 2, "Text", DataType_Text, 1);
+    text.setStringValue("Hallo");
+    text.serialize();
+    const std::string hex = DB_Data_Base::findValue(text.recordText(), AddressKeys::value(), "", -1);
+    EXPECT_EQ(hex.size(), 510u);
+    EXPECT_EQ(hex.substr(0, 12), "48616C6C6F00");
+}
+
+TEST(DB_Address_Sub_Group, ReadsBackAtMost32ConnectedAddresses)
+{
+    DB_Address_Sub_Group variable(1, 1, 1);
+    for (int i = 0; i < 40; ++i)
+        variable.addConnectedAddress(DB_Address(2, 0, i));
+    const DB_Address_Sub_Group read(variable.serialize());
+    ASSERT_EQ(read.connectedAddresses().size(), 32u);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(read.connectedAddresses()[static_cast<std::size_t>(i)], DB_Address(2, 0, i));
+}
+
+TEST(DB_Address_Sub_Group, DefaultsOfMissingFields)
+{
+    EXPECT_EQ(DB_Address_Sub_Group().initialValueText(), "");
+    EXPECT_EQ(DB_Address_Sub_Group(1, 2, 3).initialValueText(), "");
+
+    const DB_Address_Sub_Group read(formatField(AddressKeys::comment(), std::string("nur Name"), -1));
+    EXPECT_EQ(read.initialValueText(), "0");
+    EXPECT_EQ(read.comment(), "nur Name");
+    EXPECT_EQ(read.address(), DB_Address());
+    EXPECT_EQ(read.dataType(), 1);
+    EXPECT_EQ(read.displayFormat(), 1);
+    EXPECT_TRUE(read.connectedAddresses().empty());
+}
+
+TEST(DB_Address_Sub_Group, IntegerFieldsClampInsteadOfOverflowing)
+{
+    std::string text = formatField(AddressKeys::dataType(), std::string("99999999999"), -1);
+    text += formatField(AddressKeys::displayFormat(), std::string("-99999999999"), -1);
+    text += formatField(AddressKeys::address(), std::string("99999999999/1/2"), -1);
+    const DB_Address_Sub_Group read(text);
+    EXPECT_EQ(read.dataType(), INT_MAX);
+    EXPECT_EQ(read.displayFormat(), INT_MIN);
+    EXPECT_EQ(read.address(), DB_Address(INT_MAX, 1, 2));
+    EXPECT_EQ(read.valueSize(), 1);
+}
+
+TEST(DB_Address_Sub_Group, InitialValueFlagOverridesStoredBytes)
+{
+    struct Row {
+        const char* name;
+        int dataType;
+        const char* initialText;
+    };
+    const Row rows[] = {
+        {"float16", DataType_Float16, "21.5"},
+        {"percent", DataType_Percent, "21.5"},
+        {"counter32", DataType_Counter32, "21.5"},
+        {"float64", DataType_Float64, "21.5"},
+        {"not_a_number_reads_zero", DataType_Float32, "abc"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DB_Address_Sub_Group stored(1, 1, 1, "x", row.dataType, 1);
+        stored.setValue(77);
+        stored.setInitialValueFlag(1);
+        stored.setInitialValueText(row.initialText);
+
+        DB_Address_Sub_Group expected(1, 1, 1, "x", row.dataType, 1);
+        expected.setValue(textToDouble(row.initialText));
+
+        const DB_Address_Sub_Group read(stored.serialize());
+        EXPECT_EQ(read.value(), expected.value());
+        EXPECT_EQ(0, std::memcmp(read.valueData(), expected.valueData(), DB_Address_Sub_Group::ValueCapacity));
+    }
+
+    DB_Address_Sub_Group unflagged(1, 1, 1, "x", DataType_Float16, 1);
+    unflagged.setValue(7);
+    unflagged.setInitialValueText("21.5");
+    EXPECT_EQ(DB_Address_Sub_Group(unflagged.serialize()).value(), 7.0);
+    unflagged.applyInitialValue();
+    EXPECT_EQ(unflagged.value(), 7.0);
+    unflagged.setInitialValueFlag(1);
+    unflagged.applyInitialValue();
+    EXPECT_NEAR(unflagged.value(), 21.5, 1e-4);
+}
+
+TEST(DB_Address_Sub_Group, LongValuesStayInsideTheBuffer)
+{
+    // More hex digits than 255 bytes hold: the rest is dropped.
+    const std::string hex(700, 'A');
+    const DB_Address_Sub_Group read(formatField(AddressKeys::value(), hex, -1)
+                                    + formatField(AddressKeys::dataType(), std::string("15"), -1));
+    for (int i = 0; i < DB_Address_Sub_Group::ValueCapacity; ++i)
+        EXPECT_EQ(read.valueData()[i], 0xAA);
+
+    DB_Address_Sub_Group text(1, 1, 1, "t", DataType_Text, 1);
+    const std::string longText(300, 'x');
+    text.setStringValue(longText.c_str());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.valueData())), std::string(254, 'x'));
+    EXPECT_EQ(text.valueData()[254], 0);
+    text.setStringValue("kurz");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.valueData())), "kurz");
+    EXPECT_EQ(text.valueData()[5], 0);
+}
+
+TEST(DB_Address_Sub_Group, OwnAndConnectedAddresses)
+{
+    DB_Address_Sub_Group variable(1, 2, 3);
+    variable.setConnectedAddresses({DB_Address(4, 5, 6), DB_Address(7, 0, 300)});
+    struct Row {
+        const char* name;
+        DB_Address address;
+        bool has;
+        bool connected;
+    };
+    const Row rows[] = {
+        {"own", {1, 2, 3}, true, false},
+        {"first_connected", {4, 5, 6}, true, true},
+        {"internal_connected", {7, 0, 300}, true, true},
+        {"neither", {1, 2, 4}, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(variable.hasAddress(row.address.main, row.address.middle, row.address.sub), row.has);
+        EXPECT_EQ(variable.hasConnectedAddress(row.address.main, row.address.middle, row.address.sub), row.connected);
+    }
+}
+
+TEST(DB_Address_Sub_Group, ResetValuesKeepsIdentity)
+{
+    DB_Address_Sub_Group variable = fullVariable();
+    variable.resetValues();
+    DB_Address_Sub_Group expected(5, 3, 200, "Licht Küche", DataType_Switch, 1);
+    expected.setInitialValueText("-12");
+    expected.setConnectedAddresses(fullVariable().connectedAddresses());
+    EXPECT_EQ(variable, expected);
+}
