@@ -1,6 +1,7 @@
 #include "Controller_Discovery.h"
 
 #include "DB_Control_Information.h"
+#include "LinkFixedTexts.h"
 #include "LiteralCode.h"
 
 #include <QByteArray>
@@ -10,11 +11,6 @@
 #include <cstring>
 
 namespace {
-
-std::string searchText()
-{
-    return STUDIO_TEXT("Tesmo_AUTO_SEARCH");
-}
 
 // The end marker another studio sends after its search; never an answer.
 std::string searchEndText()
@@ -58,7 +54,7 @@ bool isFieldKey(const std::string& text, std::size_t from, std::size_t to)
 
 QByteArray Controller_Discovery::searchDatagram()
 {
-    const std::string text = searchText();
+    const std::string text = controllerSearchText();
     return QByteArray(text.data(), static_cast<int>(text.size()));
 }
 
@@ -133,7 +129,7 @@ bool Controller_Discovery::parseReply(const QByteArray& datagram, const QHostAdd
 
     // The search socket listens on the port it searches, so our own search
     // comes back here as well.
-    if (text == searchText() || text == searchEndText())
+    if (text == controllerSearchText() || text == searchEndText())
         return false;
     if (!isRecordText(text))
         return false;

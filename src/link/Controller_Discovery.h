@@ -9,6 +9,8 @@
 // here as plain functions over plain data, so it can be checked without a
 // network; the dialog that runs the search only moves bytes.
 
+#include "LinkFixedTexts.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QtGlobal>
@@ -45,7 +47,7 @@ class Controller_Discovery
 {
 public:
     // Controllers listen on this port, and the search sends from it.
-    static constexpr quint16 Port = 10011;
+    static constexpr quint16 Port = ControllerSearchPort;
     // A controller information is a few short texts; anything longer is no
     // answer of ours and is dropped unread.
     static constexpr int MaxReplyBytes = 4096;
