@@ -352,6 +352,9 @@ TEST_F(AssistantTest, RelayTestLooksUpTheControllerThenLogsInThere)
     lookupEntry.relayHost.clear();
     EXPECT_EQ(firstFrame(*simulator, Network_Command::Relay_Lookup)->payload, loginPayload(lookupEntry));
     EXPECT_EQ(firstFrame(*simulator, Network_Command::Relay_Login_Client)->payload, loginPayload(entry));
+    // The login went over the new connection to the looked-up host.
+    EXPECT_NE(firstFrame(*simulator, Network_Command::Relay_Login_Client)->session,
+              firstFrame(*simulator, Network_Command::Relay_Lookup)->session);
 }
 
 TEST_F(AssistantTest, RefusedRelayAccountIsReported)
