@@ -221,8 +221,9 @@ TEST_F(SimulatorTest, RelayLoginSucceedsAndFailsAsConfigured)
         };
         relayClient.connectToRuntime(&e);
         ASSERT_TRUE(waitFor([&] { return relayRecorder.countMessages(row.answer) == 1; }));
-        if (row.answer == Command::Login_Accepted)
+        if (row.answer == Command::Login_Accepted) {
             EXPECT_EQ(relayRecorder.messages.front().command, Command::Relay_Controller_Reached);
+        }
         relayClient.disconnectFromRuntime();
         simulator.reset();
     }
@@ -553,7 +554,7 @@ TEST_F(SimulatorTest, SearchDatagramIsAnsweredWithTheControllerInformation)
 {
     startSimulator();
     QUdpSocket searcher;
-    ASSERT_TRUE(searcher.bind(QHostAddress::LocalHost, 0));
+    ASSERT_TRUE(searcher.bind(QHostAddress(QHostAddress::LocalHost), 0));
     const std::string search = controllerSearchText();
     searcher.writeDatagram("something else", QHostAddress::LocalHost, simulator->discoveryPort());
     searcher.writeDatagram(QByteArray(search.data(), static_cast<int>(search.size())), QHostAddress::LocalHost,
