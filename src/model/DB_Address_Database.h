@@ -9,7 +9,11 @@
 // element grows or shrinks; hold addresses across such changes. The index
 // itself never outlives a change: every change of a list, a number or a
 // connected address inside the tree is reported to it (DB_Address_Tree_Link),
-// and it is brought up to date before it is used again.
+// and it is brought up to date before it is used again. The tree's own add and
+// remove operations keep it in step at the cost of the change; a change made
+// through a pointer (a new address, connected addresses, a group's own add or
+// remove) costs one rebuild at the next use, so edits of many variables go
+// through addSubGroup.
 
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Tree_Link.h"
