@@ -157,7 +157,7 @@ int DB_Address_Database::appendMiddle(int mainIndex, const DB_Address_Middle_Gro
     const DB_Address_Middle_Group& added = mainGroup.appendMiddleGroup(record);
     const int position = mainGroup.middleGroupCount() - 1;
     if (indexLive())
-        m_index->addMiddleGroup(position, mainGroup.main(), added);
+        m_index->addMiddleGroup(mainIndex, position, mainGroup.main(), added);
     return position;
 }
 
@@ -168,7 +168,8 @@ int DB_Address_Database::appendVariable(int mainIndex, int middleIndex, const DB
     const DB_Address_Sub_Group& added = middleGroup.appendVariable(record);
     const int position = middleGroup.variableCount() - 1;
     if (indexLive())
-        m_index->addVariable(position, mainGroup.main(), middleGroup.middle(), added);
+        m_index->addVariable(DB_Address_Index::Position{mainIndex, middleIndex, position}, mainGroup.main(),
+                             middleGroup.middle(), added);
     return position;
 }
 
@@ -185,7 +186,8 @@ void DB_Address_Database::overwriteVariable(int mainIndex, int middleIndex, int 
     variable.setText(copy.serialize());
     // The record was found by its sub number, so its place stays.
     if (live)
-        m_index->addVariable(subIndex, mainNumber, middleGroup.middle(), variable);
+        m_index->addVariable(DB_Address_Index::Position{mainIndex, middleIndex, subIndex}, mainNumber,
+                             middleGroup.middle(), variable);
 }
 
 // ---- lookups ----
@@ -338,7 +340,7 @@ void DB_Address_Database::removeMiddleGroup(int main, int middle)
         m_index->removeMiddleGroup(mainGroup.main(), mainGroup.middleGroupAt(di));
     mainGroup.eraseMiddleGroupAt(di);
     if (live)
-        m_index->renumberMiddleGroups(mainGroup, di);
+        m_index->renumberMiddleGroups(mi, mainGroup, di);
     finishChange();
 }
 
@@ -361,7 +363,7 @@ void DB_Address_Database::removeSubGroup(int main, int middle, int sub)
         m_index->removeVariable(mainNumber, middleGroup.middle(), middleGroup.variableAt(si));
     middleGroup.eraseVariableAt(si);
     if (live)
-        m_index->renumberVariables(mainNumber, middleGroup, si);
+        m_index->renumberVariables(mi, di, mainNumber, middleGroup, si);
     finishChange();
 }
 

@@ -111,10 +111,11 @@ void DB_Address_Index::addMainGroup(int position, const DB_Address_Main_Group& m
         return;
     }
     for (int di = 0; di < mainGroup.middleGroupCount() && m_unique; ++di)
-        addMiddleGroup(di, mainGroup.main(), mainGroup.middleGroupAt(di));
+        addMiddleGroup(position, di, mainGroup.main(), mainGroup.middleGroupAt(di));
 }
 
-void DB_Address_Index::addMiddleGroup(int position, int mainNumber, const DB_Address_Middle_Group& middleGroup)
+void DB_Address_Index::addMiddleGroup(int mainPosition, int position, int mainNumber,
+                                      const DB_Address_Middle_Group& middleGroup)
 {
     if (!m_middlePosition.insert(middleKey(mainNumber, middleGroup.middle()), position)) {
         m_unique = false;
@@ -122,14 +123,14 @@ void DB_Address_Index::addMiddleGroup(int position, int mainNumber, const DB_Add
     }
     m_subPosition.reserve(m_subPosition.size() + static_cast<std::size_t>(middleGroup.variableCount()));
     for (int si = 0; si < middleGroup.variableCount() && m_unique; ++si)
-        addVariable(si, mainNumber, middleGroup.middle(), middleGroup.variableAt(si));
+        addVariable(Position{mainPosition, position, si}, mainNumber, middleGroup.middle(), middleGroup.variableAt(si));
 }
 
-void DB_Address_Index::addVariable(int position, int mainNumber, int middleNumber,
+void DB_Address_Index::addVariable(const Position& position, int mainNumber, int middleNumber,
                                    const DB_Address_Sub_Group& variable)
 {
     const DB_Address path(mainNumber, middleNumber, variable.address().sub);
-    if (!m_subPosition.insert(path, position)) {
+    if (!m_subPosition.insert(path, position.sub)) {
         m_unique = false;
         return;
     }
@@ -154,34 +155,47 @@ void DB_Address_Index::removeMiddleGroup(int mainNumber, const DB_Address_Middle
 void DB_Address_Index::removeVariable(int mainNumber, int middleNumber, const DB_Address_Sub_Group& variable)
 {
     const DB_Address path(mainNumber, middleNumber, variable.address().sub);
+    const Position nowhere{-1, -1, -1};
     m_subPosition.erase(path);
-    removeConcern(variable.address(), Concern{path, -1, true});
-    forEachDistinctConnected(variable, [&](const DB_Address& a) { removeConcern(a, Concern{path, -1, false}); });
+    removeConcern(variable.address(), Concern{path, nowhere, true});
+    forEachDistinctConnected(variable, [&](const DB_Address& a) { removeConcern(a, Concern{path, nowhere, false}); });
 }
 
 void DB_Address_Index::renumberMainGroups(const std::vector<DB_Address_Main_Group>& mainGroups, int from)
 {
-    for (std::size_t i = static_cast<std::size_t>(from); i < mainGroups.size(); ++i)
-        m_mainPosition[mainKey(mainGroups[i].main())] = static_cast<int>(i);
-}
-
-void DB_Address_Index::renumberMiddleGroups(const DB_Address_Main_Group& mainGroup, int from)
-{
-    for (int i = from; i < mainGroup.middleGroupCount(); ++i)
-        m_middlePosition[middleKey(mainGroup.main(), mainGroup.middleGroupAt(i).middle())] = i;
-}
-
-void DB_Address_Index::renumberVariables(int mainNumber, const DB_Address_Middle_Group& middleGroup, int from)
-{
-    for (int i = from; i < middleGroup.variableCount(); ++i) {
-        const DB_Address_Sub_Group& variable = middleGroup.variableAt(i);
-        const DB_Address path(mainNumber, middleGroup.middle(), variable.address().sub);
-        int* position = m_subPosition.find(path);
-        STUDIO_ASSERT(position, continue);
-        *position = i;
-        moveConcern(variable.address(), Concern{path, i, true});
-        forEachDistinctConnected(variable, [&](const DB_Address& a) { moveConcern(a, Concern{path, i, false}); });
+    for (int mi = from; mi < static_cast<int>(mainGroups.size()); ++mi) {
+        const DB_Address_Main_Group& mainGroup = mainGroups[static_cast<std::size_t>(mi)];
+        m_mainPosition[mainKey(mainGroup.main())] = mi;
+        renumberMiddleGroups(mi, mainGroup, 0);
     }
+}
+
+void DB_Address_Index::renumberMiddleGroups(int mainPosition, const DB_Address_Main_Group& mainGroup, int from)
+{
+    for (int di = from; di < mainGroup.middleGroupCount(); ++di) {
+        const DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(di);
+        m_middlePosition[middleKey(mainGroup.main(), middleGroup.middle())] = di;
+        renumberVariables(mainPosition, di, mainGroup.main(), middleGroup, 0);
+    }
+}
+
+void DB_Address_Index::renumberVariables(int mainPosition, int middlePosition, int mainNumber,
+                                         const DB_Address_Middle_Group& middleGroup, int from)
+{
+    for (int si = from; si < middleGroup.variableCount(); ++si)
+        moveVariable(Position{mainPosition, middlePosition, si}, mainNumber, middleGroup.middle(),
+                     middleGroup.variableAt(si));
+}
+
+void DB_Address_Index::moveVariable(const Position& position, int mainNumber, int middleNumber,
+                                    const DB_Address_Sub_Group& variable)
+{
+    const DB_Address path(mainNumber, middleNumber, variable.address().sub);
+    int* sub = m_subPosition.find(path);
+    STUDIO_ASSERT(sub, return);
+    *sub = position.sub;
+    moveConcern(variable.address(), Concern{path, position, true});
+    forEachDistinctConnected(variable, [&](const DB_Address& a) { moveConcern(a, Concern{path, position, false}); });
 }
 
 int DB_Address_Index::mainPosition(int main) const
@@ -211,15 +225,8 @@ const std::vector<DB_Address_Index::Position>& DB_Address_Index::concerned(const
     if (!list)
         return out;
     const auto take = [&](const Concern& concern) {
-        if (!concern.own && !connected)
-            return;
-        Position position;
-        position.main = mainPosition(concern.path.main);
-        STUDIO_ASSERT(position.main >= 0, return);
-        position.middle = middlePosition(concern.path.main, concern.path.middle);
-        STUDIO_ASSERT(position.middle >= 0, return);
-        position.sub = concern.position;
-        out.push_back(position);
+        if (concern.own || connected)
+            out.push_back(concern.position);
     };
     if (list->count > 0)
         take(list->first);

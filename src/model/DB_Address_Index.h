@@ -37,18 +37,20 @@ public:
     bool unique() const { return m_unique; }
 
     void addMainGroup(int position, const DB_Address_Main_Group& mainGroup);
-    void addMiddleGroup(int position, int mainNumber, const DB_Address_Middle_Group& middleGroup);
-    void addVariable(int position, int mainNumber, int middleNumber, const DB_Address_Sub_Group& variable);
+    void addMiddleGroup(int mainPosition, int position, int mainNumber, const DB_Address_Middle_Group& middleGroup);
+    void addVariable(const Position& position, int mainNumber, int middleNumber, const DB_Address_Sub_Group& variable);
 
     // Before the element leaves its list: forgets it and everything in it.
     void removeMainGroup(const DB_Address_Main_Group& mainGroup);
     void removeMiddleGroup(int mainNumber, const DB_Address_Middle_Group& middleGroup);
     void removeVariable(int mainNumber, int middleNumber, const DB_Address_Sub_Group& variable);
 
-    // After an element left its list: the positions from `from` on moved down.
+    // After an element left its list: the positions from `from` on moved
+    // down, those of everything inside them as well.
     void renumberMainGroups(const std::vector<DB_Address_Main_Group>& mainGroups, int from);
-    void renumberMiddleGroups(const DB_Address_Main_Group& mainGroup, int from);
-    void renumberVariables(int mainNumber, const DB_Address_Middle_Group& middleGroup, int from);
+    void renumberMiddleGroups(int mainPosition, const DB_Address_Main_Group& mainGroup, int from);
+    void renumberVariables(int mainPosition, int middlePosition, int mainNumber,
+                           const DB_Address_Middle_Group& middleGroup, int from);
 
     // Positions, or -1.
     int mainPosition(int main) const;
@@ -61,13 +63,13 @@ public:
     const std::vector<Position>& concerned(const DB_Address& group, bool connected) const;
 
 private:
-    // One variable an address concerns, by its path. Its position in the
-    // middle group is kept along (and renumbered with it), so a telegram
-    // needs no further lookup of the variable.
+    // One variable an address concerns, by its path. Its positions are kept
+    // along (and renumbered when a list before it shrinks), so a telegram
+    // needs no further lookup to reach the variable.
     struct Concern {
-        DB_Address path; //!< main group number, middle group number, sub number
-        int position;    //!< index in its middle group
-        bool own;        //!< its own address; else a connected one
+        DB_Address path;   //!< main group number, middle group number, sub number
+        Position position; //!< where the variable sits
+        bool own;          //!< its own address; else a connected one
         bool sameAs(const Concern& other) const { return path == other.path && own == other.own; }
     };
     // Most addresses concern one variable: that one is held inline, so the
@@ -84,6 +86,8 @@ private:
     void addConcern(const DB_Address& address, const Concern& concern);
     void removeConcern(const DB_Address& address, const Concern& concern);
     void moveConcern(const DB_Address& address, const Concern& concern);
+    void moveVariable(const Position& position, int mainNumber, int middleNumber,
+                      const DB_Address_Sub_Group& variable);
 
     // Keys are paths cut short: (main, 0, 0) for a main group and
     // (main, middle, 0) for a middle group.
