@@ -4,7 +4,7 @@
 set -euo pipefail
 
 STUDIO_PACKAGES=(cmake g++ make ccache pkg-config
-    qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
+    qtbase5-dev qttools5-dev qttools5-dev-tools
     libsqlite3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
     locales xvfb xauth clang libclang-rt-14-dev)
 
@@ -20,7 +20,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The locale test needs a German locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+# (grep without -q reads all of locale's output, so no SIGPIPE can fail the
+# pipeline under pipefail.)
+if ! locale -a 2>/dev/null | grep -i '^de_DE\.utf-\?8$' >/dev/null; then
     SUDO=""
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
     $SUDO sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen

@@ -46,18 +46,28 @@ std::string scrambleText(const unsigned char* bytes, int count)
     std::string out;
     if (!bytes || count <= 0)
         return out;
+    // Every record text of a project passes through here on each save:
+    // whole groups first, written straight into the sized result.
     const auto n = static_cast<std::size_t>(count);
-    out.reserve((n + 2) / 3 * 4);
+    out.resize((n + 2) / 3 * 4);
+    char* o = out.data();
     const char* alphabet = studio::literal_detail::Alphabet;
-    for (std::size_t i = 0; i < n; i += 3) {
-        const unsigned b0 = bytes[i];
+    std::size_t i = 0;
+    for (; i + 3 <= n; i += 3) {
+        const unsigned group = (static_cast<unsigned>(bytes[i]) << 16) | (static_cast<unsigned>(bytes[i + 1]) << 8)
+            | static_cast<unsigned>(bytes[i + 2]);
+        *o++ = alphabet[(group >> 18) & 63];
+        *o++ = alphabet[(group >> 12) & 63];
+        *o++ = alphabet[(group >> 6) & 63];
+        *o++ = alphabet[group & 63];
+    }
+    if (i < n) {
         const unsigned b1 = i + 1 < n ? bytes[i + 1] : 0u;
-        const unsigned b2 = i + 2 < n ? bytes[i + 2] : 0u;
-        const unsigned group = (b0 << 16) | (b1 << 8) | b2;
-        out += alphabet[(group >> 18) & 63];
-        out += alphabet[(group >> 12) & 63];
-        out += i + 1 < n ? alphabet[(group >> 6) & 63] : studio::literal_detail::Fill;
-        out += i + 2 < n ? alphabet[group & 63] : studio::literal_detail::Fill;
+        const unsigned group = (static_cast<unsigned>(bytes[i]) << 16) | (b1 << 8);
+        *o++ = alphabet[(group >> 18) & 63];
+        *o++ = alphabet[(group >> 12) & 63];
+        *o++ = i + 1 < n ? alphabet[(group >> 6) & 63] : studio::literal_detail::Fill;
+        *o++ = studio::literal_detail::Fill;
     }
     return out;
 }
@@ -81,30 +91,36 @@ void scrambleInPlace(std::string& bytes)
 
 std::string unscrambleText(const std::string& scrambled)
 {
-    std::string out;
-    out.reserve(scrambled.size() / 4 * 3 + 2);
-    unsigned group = 0;
-    int have = 0;
-    for (char c : scrambled) {
-        if (c == studio::literal_detail::Fill || !isCodeCharacter(c))
-            break;
-        const int pos = Decode.position[static_cast<unsigned char>(c)];
-        if (pos < 0)
-            break; // cannot happen for a code character; keeps bad input harmless
-        group = (group << 6) | static_cast<unsigned>(pos);
-        if (++have == 4) {
-            out += static_cast<char>((group >> 16) & 0xFF);
-            out += static_cast<char>((group >> 8) & 0xFF);
-            out += static_cast<char>(group & 0xFF);
-            group = 0;
-            have = 0;
-        }
+    // Every code character that is not in the alphabet ends the text as well,
+    // so the table alone decides where decoding stops (isalnum per character
+    // cost more than the decoding itself when a project is opened).
+    const std::size_t size = scrambled.size();
+    const auto* in = reinterpret_cast<const unsigned char*>(scrambled.data());
+    std::size_t length = 0;
+    while (length < size && Decode.position[in[length]] >= 0)
+        ++length;
+
+    std::string out(length / 4 * 3 + (length % 4 == 0 ? 0 : length % 4 - 1), '\0');
+    char* o = out.data();
+    std::size_t i = 0;
+    for (; i + 4 <= length; i += 4) {
+        const unsigned group = (static_cast<unsigned>(Decode.position[in[i]]) << 18)
+            | (static_cast<unsigned>(Decode.position[in[i + 1]]) << 12)
+            | (static_cast<unsigned>(Decode.position[in[i + 2]]) << 6)
+            | static_cast<unsigned>(Decode.position[in[i + 3]]);
+        *o++ = static_cast<char>((group >> 16) & 0xFF);
+        *o++ = static_cast<char>((group >> 8) & 0xFF);
+        *o++ = static_cast<char>(group & 0xFF);
     }
-    if (have == 2) {
-        out += static_cast<char>((group >> 4) & 0xFF);
-    } else if (have == 3) {
-        out += static_cast<char>((group >> 10) & 0xFF);
-        out += static_cast<char>((group >> 2) & 0xFF);
+    const std::size_t rest = length - i;
+    if (rest >= 2) {
+        unsigned group = (static_cast<unsigned>(Decode.position[in[i]]) << 18)
+            | (static_cast<unsigned>(Decode.position[in[i + 1]]) << 12);
+        if (rest == 3)
+            group |= static_cast<unsigned>(Decode.position[in[i + 2]]) << 6;
+        *o++ = static_cast<char>((group >> 16) & 0xFF);
+        if (rest == 3)
+            *o++ = static_cast<char>((group >> 8) & 0xFF);
     }
     return out;
 }

@@ -235,14 +235,15 @@ double textToDouble(const std::string& text)
 }
 
 // "%f" in the C locale: fixed, six decimals. A value whose fixed text would not
-// fit the 63 characters of the number buffer is written in exponent form,
-// which reads back the same through getDouble.
+// fit the 63 characters of the number buffer (about 1e55 and more) is written
+// in the shortest exponent form that reads back to the same double, so such a
+// value is neither cut nor rounded (at most 24 characters).
 std::string formatDouble(double value)
 {
     char buffer[512];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
     if (result.ec != std::errc() || static_cast<std::size_t>(result.ptr - buffer) > MaxNumberText)
-        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     return std::string(buffer, result.ptr);
 }
 

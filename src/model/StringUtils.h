@@ -28,5 +28,5 @@ unsigned textToUInt(const std::string& text);
 // strtod in the C locale.
 double textToDouble(const std::string& text);
 // printf "%f" in the C locale; a value whose fixed text would exceed 63
-// characters is written in exponent form, which reads back the same.
+// characters is written in the shortest exponent form that reads back exactly.
 std::string formatDouble(double value);

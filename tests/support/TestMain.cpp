@@ -19,6 +19,17 @@ using TestApplication = QCoreApplication;
 #include <cstdlib>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define STUDIO_TEST_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STUDIO_TEST_LSAN 1
+#endif
+#endif
+#ifdef STUDIO_TEST_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int main(int argc, char** argv)
 {
     // Before the application object: no window ever appears, no test ever
@@ -31,7 +42,18 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", settingsDir->path().toUtf8());
     qputenv("HOME", settingsDir->path().toUtf8());
 
+    // Qt's offscreen platform never frees the screen it sets up with the
+    // application object. That start-up allocation is the platform's, not
+    // ours: keep it out of the leak report (which would otherwise also fail
+    // the test discovery that runs at build time). Leaks of our own code
+    // later on are still reported.
+#ifdef STUDIO_TEST_LSAN
+    __lsan_disable();
+#endif
     TestApplication app(argc, argv);
+#ifdef STUDIO_TEST_LSAN
+    __lsan_enable();
+#endif
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir->path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir->path());

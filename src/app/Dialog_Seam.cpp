@@ -1,0 +1,276 @@
+#include "Dialog_Seam.h"
+
+#include "StudioAssert.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QtDebug>
+
+namespace {
+
+Dialog_Seam::Handler& handlerSlot()
+{
+    static Dialog_Seam::Handler handler;
+    return handler;
+}
+
+// What pressing Escape would give: Cancel, else No, else Ok.
+QMessageBox::StandardButton escapeButton(QMessageBox::StandardButtons buttons)
+{
+    for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok}) {
+        if (buttons & b)
+            return b;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::StandardButton messageBox(Dialog_Seam::Kind kind, QWidget* parent, const QString& title,
+                                       const QString& text, QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton defaultButton);
+
+} // namespace
+
+void Dialog_Seam::setHandler(Handler handler)
+{
+    handlerSlot() = std::move(handler);
+}
+
+bool Dialog_Seam::hasHandler()
+{
+    return static_cast<bool>(handlerSlot());
+}
+
+bool Dialog_Seam::answerWithoutScreen(const Request& request, Answer& answer)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return false;
+    qWarning("Modal dialog without a screen and without a script: \"%s\" \"%s\"", qUtf8Printable(request.title),
+             qUtf8Printable(request.text));
+    STUDIO_ASSERT(false && "unscripted modal dialog", (void)0);
+    answer = Answer();
+    answer.button = escapeButton(request.buttons);
+    answer.dialogResult = QDialog::Rejected;
+    return true;
+}
+
+Dialog_Seam::Answer Dialog_Seam::ask(const Request& request)
+{
+    // Copy: a handler may replace itself while it runs.
+    const Handler handler = handlerSlot();
+    if (handler)
+        return handler(request);
+    Answer answer;
+    if (answerWithoutScreen(request, answer))
+        return answer;
+
+    switch (request.kind) {
+    case Kind::Information:
+    case Kind::Question:
+    case Kind::Warning:
+    case Kind::Critical:
+        answer.button = messageBox(request.kind, request.parent, request.title, request.text, request.buttons,
+                                   request.defaultButton);
+        break;
+    case Kind::InputText:
+        answer.text = QInputDialog::getText(request.parent, request.title, request.text,
+                                            static_cast<QLineEdit::EchoMode>(request.intValue), request.value,
+                                            &answer.accepted);
+        break;
+    case Kind::InputInt:
+        answer.intValue = QInputDialog::getInt(request.parent, request.title, request.text, request.intValue,
+                                               request.minimum, request.maximum, 1, &answer.accepted);
+        break;
+    case Kind::InputItem:
+        answer.text = QInputDialog::getItem(request.parent, request.title, request.text, request.items,
+                                            request.intValue, request.maximum != 0, &answer.accepted);
+        break;
+    case Kind::OpenFile:
+        answer.text = QFileDialog::getOpenFileName(request.parent, request.title, request.value, request.filter);
+        answer.accepted = !answer.text.isEmpty();
+        break;
+    case Kind::OpenFiles:
+        answer.texts = QFileDialog::getOpenFileNames(request.parent, request.title, request.value, request.filter);
+        answer.accepted = !answer.texts.isEmpty();
+        break;
+    case Kind::SaveFile:
+        answer.text = QFileDialog::getSaveFileName(request.parent, request.title, request.value, request.filter);
+        answer.accepted = !answer.text.isEmpty();
+        break;
+    case Kind::Directory:
+        answer.text = QFileDialog::getExistingDirectory(request.parent, request.title, request.value);
+        answer.accepted = !answer.text.isEmpty();
+        break;
+    case Kind::RunDialog:
+        answer.dialogResult = request.dialog ? request.dialog->exec() : QDialog::Rejected;
+        break;
+    }
+    return answer;
+}
+
+namespace {
+
+QMessageBox::StandardButton messageBox(Dialog_Seam::Kind kind, QWidget* parent, const QString& title,
+                                       const QString& text, QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton defaultButton)
+{
+    switch (kind) {
+    case Dialog_Seam::Kind::Question:
+        return QMessageBox::question(parent, title, text, buttons, defaultButton);
+    case Dialog_Seam::Kind::Warning:
+        return QMessageBox::warning(parent, title, text, buttons, defaultButton);
+    case Dialog_Seam::Kind::Critical:
+        return QMessageBox::critical(parent, title, text, buttons, defaultButton);
+    default:
+        return QMessageBox::information(parent, title, text, buttons, defaultButton);
+    }
+}
+
+Dialog_Seam::Request boxRequest(Dialog_Seam::Kind kind, QWidget* parent, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    Dialog_Seam::Request r;
+    r.kind = kind;
+    r.parent = parent;
+    r.title = title;
+    r.text = text;
+    r.buttons = buttons;
+    r.defaultButton = defaultButton;
+    return r;
+}
+
+Dialog_Seam::Request fileRequest(Dialog_Seam::Kind kind, QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter)
+{
+    Dialog_Seam::Request r;
+    r.kind = kind;
+    r.parent = parent;
+    r.title = caption;
+    r.value = dir;
+    r.filter = filter;
+    return r;
+}
+
+} // namespace
+
+QMessageBox::StandardButton Dialog_Seam::information(QWidget* parent, const QString& title, const QString& text,
+                                                     QMessageBox::StandardButtons buttons,
+                                                     QMessageBox::StandardButton defaultButton)
+{
+    return ask(boxRequest(Kind::Information, parent, title, text, buttons, defaultButton)).button;
+}
+
+QMessageBox::StandardButton Dialog_Seam::question(QWidget* parent, const QString& title, const QString& text,
+                                                  QMessageBox::StandardButtons buttons,
+                                                  QMessageBox::StandardButton defaultButton)
+{
+    return ask(boxRequest(Kind::Question, parent, title, text, buttons, defaultButton)).button;
+}
+
+QMessageBox::StandardButton Dialog_Seam::warning(QWidget* parent, const QString& title, const QString& text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    return ask(boxRequest(Kind::Warning, parent, title, text, buttons, defaultButton)).button;
+}
+
+QMessageBox::StandardButton Dialog_Seam::critical(QWidget* parent, const QString& title, const QString& text,
+                                                  QMessageBox::StandardButtons buttons,
+                                                  QMessageBox::StandardButton defaultButton)
+{
+    return ask(boxRequest(Kind::Critical, parent, title, text, buttons, defaultButton)).button;
+}
+
+QString Dialog_Seam::getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,
+                             const QString& text, bool* ok)
+{
+    Request r;
+    r.kind = Kind::InputText;
+    r.parent = parent;
+    r.title = title;
+    r.text = label;
+    r.value = text;
+    r.intValue = mode;
+    const Answer a = ask(r);
+    if (ok)
+        *ok = a.accepted;
+    return a.accepted ? a.text : QString();
+}
+
+int Dialog_Seam::getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum,
+                        int maximum, int /*step*/, bool* ok)
+{
+    Request r;
+    r.kind = Kind::InputInt;
+    r.parent = parent;
+    r.title = title;
+    r.text = label;
+    r.intValue = value;
+    r.minimum = minimum;
+    r.maximum = maximum;
+    const Answer a = ask(r);
+    if (ok)
+        *ok = a.accepted;
+    return a.accepted ? a.intValue : value;
+}
+
+QString Dialog_Seam::getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+                             int current, bool editable, bool* ok)
+{
+    Request r;
+    r.kind = Kind::InputItem;
+    r.parent = parent;
+    r.title = title;
+    r.text = label;
+    r.items = items;
+    r.intValue = current;
+    r.maximum = editable ? 1 : 0;
+    const Answer a = ask(r);
+    if (ok)
+        *ok = a.accepted;
+    if (a.accepted)
+        return a.text;
+    return current >= 0 && current < items.size() ? items.at(current) : QString();
+}
+
+QString Dialog_Seam::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                     const QString& filter)
+{
+    const Answer a = ask(fileRequest(Kind::OpenFile, parent, caption, dir, filter));
+    return a.accepted ? a.text : QString();
+}
+
+QStringList Dialog_Seam::getOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,
+                                          const QString& filter)
+{
+    const Answer a = ask(fileRequest(Kind::OpenFiles, parent, caption, dir, filter));
+    return a.accepted ? a.texts : QStringList();
+}
+
+QString Dialog_Seam::getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                     const QString& filter)
+{
+    const Answer a = ask(fileRequest(Kind::SaveFile, parent, caption, dir, filter));
+    return a.accepted ? a.text : QString();
+}
+
+QString Dialog_Seam::getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
+{
+    const Answer a = ask(fileRequest(Kind::Directory, parent, caption, dir, QString()));
+    return a.accepted ? a.text : QString();
+}
+
+int Dialog_Seam::exec(QDialog* dialog)
+{
+    Request r;
+    r.kind = Kind::RunDialog;
+    r.parent = dialog ? dialog->parentWidget() : nullptr;
+    r.title = dialog ? dialog->windowTitle() : QString();
+    r.dialog = dialog;
+    if (!hasHandler() || !dialog)
+        return ask(r).dialogResult;
+    const Answer a = ask(r);
+    dialog->setResult(a.dialogResult);
+    return a.dialogResult;
+}

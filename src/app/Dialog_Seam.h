@@ -1,0 +1,105 @@
+#pragma once
+
+// Every modal message box, question, input box, file dialog and modal run of
+// a dialog of the program goes through here. Normally these are Qt's own
+// dialogs; a test installs a handler that answers them by script, so no test
+// ever waits for a user. Without a handler and without a screen to show them
+// on (the offscreen platform) nothing would ever answer: the request is then
+// logged, reported as a broken invariant and answered like a cancel.
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+class Dialog_Seam
+{
+public:
+    enum class Kind {
+        Information,
+        Question,
+        Warning,
+        Critical,
+        InputText,
+        InputInt,
+        InputItem,
+        OpenFile,
+        OpenFiles,
+        SaveFile,
+        Directory,
+        RunDialog,
+    };
+
+    struct Request {
+        Kind kind = Kind::Information;
+        QWidget* parent = nullptr;       //!< parent widget given by the caller
+        QString title;                   //!< window title
+        QString text;                    //!< message, input label, or empty
+        QMessageBox::StandardButtons buttons = QMessageBox::NoButton; //!< message boxes only
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; //!< message boxes only
+        QString value;                   //!< initial text, start folder or file name
+        QString filter;                  //!< file dialogs only
+        QStringList items;               //!< item input only
+        int intValue = 0;                //!< int input: initial value
+        int minimum = 0;                 //!< int input: lower bound
+        int maximum = 0;                 //!< int input: upper bound
+        QDialog* dialog = nullptr;       //!< RunDialog: the dialog to run
+    };
+
+    struct Answer {
+        QMessageBox::StandardButton button = QMessageBox::NoButton; //!< message boxes
+        bool accepted = false;           //!< inputs and file dialogs: OK rather than Cancel
+        QString text;                    //!< text or item input, chosen file or folder
+        QStringList texts;               //!< OpenFiles: the chosen files
+        int intValue = 0;                //!< int input
+        int dialogResult = 0;            //!< RunDialog: what exec() returns (QDialog::Accepted/Rejected)
+    };
+
+    using Handler = std::function<Answer(const Request&)>;
+
+    // An empty handler gives the real dialogs back.
+    static void setHandler(Handler handler);
+    static bool hasHandler();
+
+    static QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
+                                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+    static QString getText(QWidget* parent, const QString& title, const QString& label,
+                           QLineEdit::EchoMode mode = QLineEdit::Normal, const QString& text = QString(),
+                           bool* ok = nullptr);
+    static int getInt(QWidget* parent, const QString& title, const QString& label, int value = 0,
+                      int minimum = -2147483647, int maximum = 2147483647, int step = 1, bool* ok = nullptr);
+    static QString getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+                           int current = 0, bool editable = true, bool* ok = nullptr);
+
+    static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
+                                   const QString& filter = QString());
+    static QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QString& dir = QString(),
+                                        const QString& filter = QString());
+    static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
+                                   const QString& filter = QString());
+    static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir = QString());
+
+    // Runs a dialog modally (QDialog::exec) and returns its result. A test
+    // handler gets the dialog in the request and may fill or press it first.
+    static int exec(QDialog* dialog);
+
+private:
+    static bool answerWithoutScreen(const Request& request, Answer& answer);
+    static Answer ask(const Request& request);
+};

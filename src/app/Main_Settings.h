@@ -1,0 +1,106 @@
+#pragma once
+
+// The program settings: one object for the whole run, created by main and
+// reached through mainSettings(). Every part of the program reads the fields
+// directly and calls save() right after changing one; nothing is written at
+// exit.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class Main_Network_Client;
+class QMainWindow;
+class QWidget;
+
+// Organisation of the program's settings store.
+extern const char* const settingsOrganisation;
+// The program's own version text.
+extern const char* const programVersion;
+
+class Main_Settings : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Main_Settings(QObject* parent = nullptr);
+    ~Main_Settings() override;
+
+    void load();
+    void save();
+
+    // Moves or inserts `path` to the front, at most five entries; the caller saves.
+    void addRecentFile(const QString& path);
+    // Appends a connection record text unless empty or already listed; the caller saves.
+    void addConnection(const QString& text);
+    void removeConnection(const QString& text);
+
+    // The operating client's panel file, program folder + "oem/oem.ini".
+    void loadPanelFile();
+    void savePanelFile();
+    QString panelFilePath() const;
+
+    unsigned addressPrefix = 0;        //!< 0/1: variable tree shows the group address before the name
+    unsigned columnType = 0;           //!< 0/1: variable tree shows "Typ"
+    unsigned columnConnected = 0;      //!< 0/1: variable tree shows "Verbundene Gruppenadressen"
+    unsigned columnLInit = 0;          //!< 0/1: variable tree shows "L.Init"
+    unsigned columnLZykl = 0;          //!< 0/1: variable tree shows "L.Zykl"
+    unsigned columnAddress = 0;        //!< 0/1: variable tree shows "Adresse"
+    unsigned pageTabBars = 0;          //!< 0/1: page area shows its tab bars; read at start only
+    unsigned designerGrid = 1;         //!< 0/1: visualization pages show their grid
+    unsigned programGrid = 1;          //!< 0/1: program pages show their grid
+    unsigned autosaveMinutes = 0;      //!< minutes between automatic saves; 0 = off
+    bool clientVerticalToolBar = true; //!< operating client: vertical tool bar
+    bool clientFullScreen = false;     //!< operating client: no title bar
+    bool clientHorizontalToolBar = false; //!< operating client: horizontal tool bar
+    bool clientNoStandby = true;       //!< operating client: prevent standby
+    bool panelShowToolBar = true;      //!< panel file: show tool bar
+    bool panelShowHomeButton = true;   //!< panel file: show home button
+    bool panelShowSettingsButton = true; //!< panel file: show settings button
+    bool panelShowTargetButton = true; //!< panel file: show target button
+    bool panelDisableScrolling = false; //!< panel file: disable scrolling
+    bool panelAutoConnect = false;     //!< panel file: connect automatically
+    QStringList clientConnections;     //!< operating client: connection record texts, plain in memory
+    QString language;                  //!< "de" or "en"; takes effect at the next start
+    QString clientLastConnection;      //!< operating client: record text of the last connection, plain
+    QString clientProjectFile;         //!< operating client: name of its local project file
+    QString panelConnectAddress;       //!< panel file: address of the automatic connection
+    QString panelConnectUser;          //!< panel file: user of the automatic connection
+    QString panelConnectPassword;      //!< panel file: password of the automatic connection
+    QString esfFolder;                 //!< last folder of the ESF import and script export
+    QString scriptFolder;              //!< last folder of the script import
+    QString imageFolder;               //!< last folder of the image import
+    QString programFolder;             //!< help pages and panel file live below it; ends with "/"
+    QString projectFolder;             //!< start folder of the project dialogs; ends with "/" or "\"
+    QStringList recentProjects;        //!< full paths, newest first, at most 5
+    bool autoVersionCheck = false;     //!< check for a newer version 120 s after start
+    bool checkIsInteractive = false;   //!< not stored: the running version check was asked for
+    Main_Network_Client* checkClient = nullptr; //!< not stored: link client of the version check, a child
+
+    // Built-in values that installers may point elsewhere. A stored value wins;
+    // an equal one is not written, so the store never holds a built-in secret.
+    QString relayHost;                 //!< host name of the relay server
+    QString linkKeyHex;                //!< link cipher key, 64 hex digits; secret
+    QString newProjectPassword;        //!< controller password of a new project's connection; secret
+    QString panelPasswordDefault;      //!< six characters, default of the panel file's password; secret
+    QString serviceDigest1;            //!< MD5 hex of the service password; secret
+    QString serviceDigest2;            //!< MD5 hex of the second service password; secret
+
+private:
+    // Hands the relay host and the link key to the link and the model, which
+    // use them from then on.
+    void applyBuiltInOverrides();
+
+public slots:
+    void onCheckVersionTimer();
+    void onCheckVersion(bool interactive);
+};
+
+Main_Settings* mainSettings();
+void setMainSettings(Main_Settings* settings);
+
+// Window geometry and main-window state live in stores of their own, one per
+// window name.
+void saveWindowGeometry(QWidget* window, const QString& name);
+void restoreWindowGeometry(QWidget* window, const QString& name);
+void saveWindowState(QMainWindow* window, const QString& name);
+void restoreWindowState(QMainWindow* window, const QString& name);

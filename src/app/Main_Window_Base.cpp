@@ -1,0 +1,370 @@
+#include "Main_Window_Base.h"
+
+#include "DB_Project_File.h"
+#include "LiteralCode.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
+#include "Network_Message.h"
+#include "StudioResources.h"
+#include "Widget_Base.h"
+#include "Widget_Page.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimerEvent>
+#include <QTranslator>
+#include <QtDebug>
+
+namespace {
+
+Main_Window_Base* g_currentMainWindow = nullptr;
+DB_Project_File* g_project = nullptr;
+Main_Network_Client* g_networkClient = nullptr;
+
+const char* const workingCopyPrefix = ".~lock.";
+const char* const workingCopySuffix = ".tmp";
+
+} // namespace
+
+Main_Window_Base* currentMainWindow()
+{
+    return g_currentMainWindow;
+}
+
+void setCurrentMainWindow(Main_Window_Base* window)
+{
+    g_currentMainWindow = window;
+}
+
+DB_Project_File* currentProject()
+{
+    return g_project;
+}
+
+Main_Network_Client* networkClient()
+{
+    return g_networkClient;
+}
+
+Main_Window_Base::Main_Window_Base(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setCurrentMainWindow(this);
+    loadTranslation();
+
+    g_project = new DB_Project_File();
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        orientation = foldOrientation(screen->orientation());
+        screenWidth = screen->size().width();
+        screenHeight = screen->size().height();
+        unit = static_cast<int>(qMax(screenWidth, screenHeight) * 0.035);
+        unitCopy = unit;
+        screen->setOrientationUpdateMask(Qt::PortraitOrientation | Qt::LandscapeOrientation |
+                                         Qt::InvertedPortraitOrientation | Qt::InvertedLandscapeOrientation);
+        connect(screen, &QScreen::orientationChanged, this, &Main_Window_Base::onSlotOrientationChanged);
+    }
+
+    startTimer(100, Qt::CoarseTimer);
+
+    g_networkClient = new Main_Network_Client(this);
+    g_networkClient->setProject(&g_project->addressDatabase(), &g_project->knx());
+    connect(g_networkClient, qOverload<DB_Address_Network_Telegram>(&Main_Network_Client::onProcessNetworkRead), this,
+            qOverload<DB_Address_Network_Telegram>(&Main_Window_Base::onNetworkReadSlot), Qt::DirectConnection);
+    connect(g_networkClient,
+            qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead), this,
+            qOverload<Network_Message*, unsigned char*>(&Main_Window_Base::onNetworkReadSlot),
+            Qt::DirectConnection);
+    connect(g_networkClient, &Main_Network_Client::onProcessNetworkConnect, this,
+            &Main_Window_Base::onNetworkConnectSlot, Qt::DirectConnection);
+
+    setWindowIcon(QIcon(QStringLiteral(":/icons/logo_dev_ulvo.png")));
+    setWindowTitle(programTitle());
+}
+
+Main_Window_Base::~Main_Window_Base()
+{
+    if (g_project) {
+        g_project->close();
+        delete g_project;
+        g_project = nullptr;
+    }
+    for (auto& entry : m_resourceImages)
+        delete entry.first;
+    m_resourceImages.clear();
+    clearProjectPixmaps();
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        m_translator = nullptr;
+    }
+    // The link client goes with the children; nobody may reach it after this.
+    g_networkClient = nullptr;
+    if (g_currentMainWindow == this)
+        g_currentMainWindow = nullptr;
+}
+
+QString Main_Window_Base::programTitle()
+{
+    return QString::fromStdString(STUDIO_TEXT("Tesmo Studio"));
+}
+
+int Main_Window_Base::foldOrientation(int orientation)
+{
+    if (orientation == Qt::PortraitOrientation || orientation == Qt::InvertedPortraitOrientation)
+        return 1;
+    if (orientation == Qt::LandscapeOrientation || orientation == Qt::InvertedLandscapeOrientation)
+        return 2;
+    return orientation;
+}
+
+void Main_Window_Base::onTimer(int) {}
+
+void Main_Window_Base::updateWindowTitle()
+{
+    const QString title = programTitle();
+    const QString open = g_project ? QString::fromUtf8(g_project->filePath()) : QString();
+    if (open.isEmpty()) {
+        setWindowTitle(title);
+        return;
+    }
+    const QString name = QFileInfo(filePathOfCopy(open)).completeBaseName();
+    setWindowTitle(modified ? QStringLiteral("%1 [%2]*").arg(title, name) : QStringLiteral("%1 [%2]").arg(title, name));
+}
+
+void Main_Window_Base::setModified(bool value)
+{
+    if (modified == value)
+        return;
+    modified = value;
+    updateWindowTitle();
+}
+
+bool Main_Window_Base::isModified()
+{
+    return modified;
+}
+
+void Main_Window_Base::onNetworkConnect(bool, DB_Connections::ITEM) {}
+
+void Main_Window_Base::onNetworkMessage(Network_Message*, unsigned char*) {}
+
+void Main_Window_Base::onNetworkTelegram(DB_Address_Network_Telegram) {}
+
+QList<Widget_Page*> Main_Window_Base::pages()
+{
+    return {};
+}
+
+Widget_Page* Main_Window_Base::currentPage()
+{
+    return nullptr;
+}
+
+void Main_Window_Base::setOrientation(int value)
+{
+    orientation = foldOrientation(value);
+}
+
+void Main_Window_Base::gotoPage(QString, QString) {}
+
+void Main_Window_Base::onPageAreaResized(int, int) {}
+
+QString Main_Window_Base::workingCopyPath(const QString& projectPath)
+{
+    if (projectPath.isEmpty())
+        return QString();
+    const QFileInfo info(projectPath);
+    return info.absolutePath() + "/" + workingCopyPrefix + info.fileName() + workingCopySuffix;
+}
+
+QString Main_Window_Base::filePathOfCopy(const QString& copyPath)
+{
+    if (copyPath.isEmpty())
+        return QString();
+    // Only the file name is taken apart; a folder called "x.tmp" or
+    // ".~lock.y" keeps its name.
+    const int slash = qMax(copyPath.lastIndexOf('/'), copyPath.lastIndexOf('\\'));
+    const QString folder = copyPath.left(slash + 1);
+    QString name = copyPath.mid(slash + 1);
+    if (name.startsWith(QLatin1String(workingCopyPrefix)))
+        name.remove(0, int(qstrlen(workingCopyPrefix)));
+    if (name.endsWith(QLatin1String(workingCopySuffix)))
+        name.chop(int(qstrlen(workingCopySuffix)));
+    return folder + name;
+}
+
+void Main_Window_Base::loadTranslation()
+{
+    initStudioResources();
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        m_translator = nullptr;
+    }
+    m_translator = new QTranslator();
+    const QString language = mainSettings() ? mainSettings()->language : QStringLiteral("de");
+    if (!m_translator->load(language + ".qm", QStringLiteral(":/translations/")))
+        qInfo("Error load language: %s.qm :/translations/", qUtf8Printable(language));
+    QCoreApplication::installTranslator(m_translator);
+}
+
+QPixmap* Main_Window_Base::cachedPixmap(const QString& path)
+{
+    for (const auto& entry : m_resourceImages) {
+        if (entry.second == path)
+            return entry.first;
+    }
+    auto* pixmap = new QPixmap(path);
+    m_resourceImages.append(qMakePair(pixmap, path));
+    return pixmap;
+}
+
+QPixmap* Main_Window_Base::projectPixmap(const QString& name)
+{
+    for (const auto& entry : m_projectImages) {
+        if (entry.second == name)
+            return entry.first;
+    }
+    const QPixmap loaded = loadProjectPixmap(name);
+    if (loaded.isNull() || loaded.width() <= 0 || loaded.height() <= 0)
+        return nullptr;
+    auto* pixmap = new QPixmap(loaded);
+    m_projectImages.append(qMakePair(pixmap, name));
+    return pixmap;
+}
+
+QPixmap Main_Window_Base::loadProjectPixmap(const QString& name, int* size)
+{
+    if (size)
+        *size = 0;
+    if (name.isEmpty() || !g_project)
+        return QPixmap();
+    unsigned char* data = nullptr;
+    int bytes = 0;
+    g_project->getFile(name.toStdString(), data, bytes);
+    QPixmap pixmap;
+    if (data && bytes > 0) {
+        if (size)
+            *size = bytes;
+        QImage image;
+        if (image.loadFromData(data, bytes) && !image.isNull() && image.width() > 0 && image.height() > 0)
+            pixmap = QPixmap::fromImage(image);
+    }
+    delete[] data;
+    return pixmap;
+}
+
+void Main_Window_Base::clearProjectPixmaps()
+{
+    for (auto& entry : m_projectImages)
+        delete entry.first;
+    m_projectImages.clear();
+    refreshPages();
+}
+
+void Main_Window_Base::refreshPages()
+{
+    const QList<Widget_Page*> list = pages();
+    for (Widget_Page* page : list) {
+        if (!page)
+            continue;
+        page->applyPageSettings();
+        for (Widget_Base* widget : page->widgets())
+            widget->applyParams();
+    }
+    onPageAreaResized(width(), height());
+}
+
+void Main_Window_Base::onNetworkReadSlot(Network_Message* header, unsigned char* payload)
+{
+    onNetworkMessage(header, payload);
+}
+
+void Main_Window_Base::onNetworkReadSlot(DB_Address_Network_Telegram telegram)
+{
+    // Every listener must already see the new value in the project.
+    if (g_project)
+        g_project->addressDatabase().applyTelegram(telegram);
+    onNetworkTelegram(telegram);
+}
+
+void Main_Window_Base::onNetworkConnectSlot(bool connected, DB_Connections::ITEM entry)
+{
+    onNetworkConnect(connected, entry);
+}
+
+void Main_Window_Base::onSlotOrientationChanged(Qt::ScreenOrientation value)
+{
+    orientation = foldOrientation(value);
+    setOrientation(orientation);
+}
+
+void Main_Window_Base::timerEvent(QTimerEvent* event)
+{
+    Q_UNUSED(event);
+    if (g_networkClient && !g_networkClient->isReading())
+        g_networkClient->readMessages();
+
+    onTimer(100);
+    if (++m_ticks300 > 2) {
+        onTimer(300);
+        m_ticks300 = 0;
+    }
+    if (++m_ticks500 > 4) {
+        onTimer(500);
+        m_ticks500 = 0;
+    }
+    if (++m_ticks1000 > 9) {
+        onTimer(1000);
+        m_ticks1000 = 0;
+    }
+    if (++m_ticks5000 > 49) {
+        onTimer(5000);
+        m_ticks5000 = 0;
+    }
+    if (++m_ticks10000 > 99) {
+        onTimer(10000);
+        m_ticks10000 = 0;
+    }
+}
+
+void pushBusyCursor()
+{
+    Main_Window_Base* window = currentMainWindow();
+    if (!window)
+        return;
+    window->setCursor(Qt::WaitCursor);
+    ++window->m_busyCount;
+}
+
+void popBusyCursor(bool reset)
+{
+    Main_Window_Base* window = currentMainWindow();
+    if (!window)
+        return;
+    --window->m_busyCount;
+    if (window->m_busyCount < 0 || reset) {
+        window->m_busyCount = 0;
+        window->setCursor(Qt::ArrowCursor);
+    } else if (window->m_busyCount == 0) {
+        window->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void openContextHelp(const QString& page)
+{
+    Main_Window_Base* window = currentMainWindow();
+    if (!window)
+        return;
+    if (window->metaObject()->indexOfSlot("onHelpContextTriggered(QString)") < 0)
+        return;
+    QMetaObject::invokeMethod(window, "onHelpContextTriggered", Qt::DirectConnection, Q_ARG(QString, page));
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+// The common base of the main windows. It owns the project object and the link
+// client, installs the translation, runs the 100 ms base timer from which all
+// periodic work is driven, hands every link message and telegram to the
+// concrete window, keeps the modified, logged-in and operating-mode flags,
+// builds the window title, and provides the busy cursor and two image caches.
+// Its own virtual operations do nothing; the concrete window overrides them.
+
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Connections.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPair>
+#include <QString>
+
+class DB_Project_File;
+class Main_Network_Client;
+class QPixmap;
+class QTimerEvent;
+class QTranslator;
+class Widget_Page;
+class Network_Message;
+
+class Main_Window_Base : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Main_Window_Base(QWidget* parent = nullptr);
+    ~Main_Window_Base() override;
+
+    virtual void onTimer(int interval);
+    virtual void updateWindowTitle();
+    virtual void setModified(bool modified);
+    virtual bool isModified();
+    virtual void onNetworkConnect(bool connected, DB_Connections::ITEM entry);
+    virtual void onNetworkMessage(Network_Message* header, unsigned char* payload);
+    virtual void onNetworkTelegram(DB_Address_Network_Telegram telegram);
+    virtual QList<Widget_Page*> pages();
+    virtual Widget_Page* currentPage();
+    virtual void setOrientation(int orientation);
+    virtual void gotoPage(QString fromPage, QString toPage);
+    virtual void onPageAreaResized(int width, int height);
+
+    // "D/plant.zpro" <-> "D/.~lock.plant.zpro.tmp"; the folder part is never changed.
+    static QString workingCopyPath(const QString& projectPath);
+    static QString filePathOfCopy(const QString& workingCopyPath);
+
+    // Installs the translation of the language setting (":/translations/<lang>.qm").
+    void loadTranslation();
+
+    // Cached for the window's life, also when loading failed (a null pixmap).
+    QPixmap* cachedPixmap(const QString& path);
+    // Cached only when the image decodes to a non-empty picture, so a missing
+    // image is tried again on the next request; null otherwise.
+    QPixmap* projectPixmap(const QString& name);
+    QPixmap loadProjectPixmap(const QString& name, int* size = nullptr);
+    void clearProjectPixmaps();
+    void refreshPages();
+
+    // The fixed program title, also the title of the message boxes.
+    static QString programTitle();
+    // Folds the four orientation kinds to 1 (portrait) and 2 (landscape).
+    static int foldOrientation(int orientation);
+
+    bool modified = false;      //!< the open project has unsaved changes
+    bool loggedIn = false;      //!< the controller accepted the login
+    bool operatingMode = false; //!< the operating (live) mode is on
+    int orientation = 0;        //!< 1 portrait, 2 landscape, else the raw value
+    int screenWidth = -1;       //!< primary screen at construction, pixels
+    int screenHeight = -1;      //!< primary screen at construction, pixels
+    int unit = 0;               //!< 0.035 of the larger screen side, pixels
+    int unitCopy = 0;           //!< same value as unit
+
+public slots:
+    void onNetworkReadSlot(Network_Message* header, unsigned char* payload);
+    void onNetworkReadSlot(DB_Address_Network_Telegram telegram);
+    void onNetworkConnectSlot(bool connected, DB_Connections::ITEM entry);
+    void onSlotOrientationChanged(Qt::ScreenOrientation orientation);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    friend void pushBusyCursor();
+    friend void popBusyCursor(bool reset);
+
+    QTranslator* m_translator = nullptr;                 //!< installed translation, owned
+    QList<QPair<QPixmap*, QString>> m_projectImages;     //!< project images by name, owned
+    QList<QPair<QPixmap*, QString>> m_resourceImages;    //!< file and resource images by path, owned
+    int m_ticks300 = 0;   //!< ticks since the last 300 call
+    int m_ticks500 = 0;   //!< ticks since the last 500 call
+    int m_ticks1000 = 0;  //!< ticks since the last 1000 call
+    int m_ticks5000 = 0;  //!< ticks since the last 5000 call
+    int m_ticks10000 = 0; //!< ticks since the last 10000 call
+    int m_busyCount = 0;  //!< nesting depth of the busy cursor
+};
+
+// An int with a text; kept with the base, used by nothing yet.
+struct Main_Window_Base_Item {
+    Main_Window_Base_Item(int number, const QString& text) : number(number), text(text) {}
+    int number = 0; //!< any number
+    QString text;   //!< any text
+};
+
+// The window everything else addresses as "the" main window (message box
+// parent, busy cursor, operating mode, image caches); null when none exists.
+Main_Window_Base* currentMainWindow();
+void setCurrentMainWindow(Main_Window_Base* window);
+
+// The project object and the link client, created and owned by the main
+// window base; null while no main window exists.
+DB_Project_File* currentProject();
+Main_Network_Client* networkClient();
+
+// The busy (wait) cursor of the current main window, nestable.
+void pushBusyCursor();
+void popBusyCursor(bool reset = false);
+
+// Opens a help page through the studio window's context-help slot, when the
+// current main window has one; the areas below the studio reach it this way.
+void openContextHelp(const QString& page);

@@ -1,0 +1,31 @@
+#include "Main_Settings.h"
+#include "Main_Window_Base.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+
+    auto* settings = new Main_Settings();
+    setMainSettings(settings);
+
+    // The studio window takes this place once it exists.
+    auto* window = new Main_Window_Base();
+    window->show();
+
+    // Start-up checks and tests close the window after a while; closing the
+    // last window ends the event loop as a user's close would.
+    const int quitAfter = qEnvironmentVariableIntValue("STUDIO_QUIT_AFTER_MS");
+    if (quitAfter > 0)
+        QTimer::singleShot(quitAfter, window, &QWidget::close);
+
+    app.exec();
+
+    delete window;
+    setMainSettings(nullptr);
+    delete settings;
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Placeholder of the diagnostics search view until the diagnostics are built.
+
+#include <QString>
+#include <QWidget>
+
+class Diagnostic_Search : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Diagnostic_Search(QWidget* parent = nullptr);
+
+    // Each check returns the number of findings; the placeholder finds none.
+    int checkValidAddresses();
+    // Tells the user itself when there are no findings.
+    int checkMultipleOutputs();
+    int checkModbusSlaveRegisters();
+    void searchGroupAddress(int main, int middle, int sub);
+    void searchText(QString text);
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+// Takes the bytes of a link as they arrive and hands out complete, deciphered
+// frames in order. The link client feeds it what its socket has buffered and
+// then asks for frames until it needs more; the controller simulator does the
+// same on its side.
+//
+// A header is accepted only with the right magic and sane lengths: padded
+// length 0..MaxPaddedLength and a multiple of 16, data length 0..padded
+// length. Anything else means the stream is out of step or under another key:
+// every byte buffered at that moment is thrown away, nothing is delivered,
+// and reading starts afresh with the next bytes that arrive. Handlers may
+// therefore read up to the data length, never beyond the padded payload.
+
+#include "LinkCipher.h"
+#include "Network_Message.h"
+
+#include <cstddef>
+#include <vector>
+
+class LinkFrameReader
+{
+public:
+    enum class Step {
+        Need_More, // no complete frame buffered
+        Frame,     // header() and payload() hold the next frame
+        Dropped,   // a bad header: everything buffered was thrown away; a caller
+                   // holding received bytes elsewhere (a socket) drops those too
+    };
+
+    LinkFrameReader();                           // the process-wide link key
+    explicit LinkFrameReader(const LinkKey& key); // a key of its own
+
+    // Adds received bytes; they are deciphered block by block as they come.
+    // Ends the lifetime of the frame handed out last.
+    void append(const void* bytes, std::size_t count);
+
+    // The next frame, when one is complete. Ends the lifetime of the frame
+    // handed out last.
+    Step next();
+
+    // The frame of the last next() that returned Frame, else null. The header
+    // carries the sender's fields; the payload is null when the padded length
+    // is 0 and otherwise holds the padded length in bytes. Both stay valid
+    // until the next call of next(), append() or clear().
+    Network_Message* header() { return m_delivered ? &m_frameHeader : nullptr; }
+    unsigned char* payload() { return m_delivered ? m_framePayload : nullptr; }
+
+    // A valid header has been read and waits for its payload.
+    bool hasPendingHeader() const { return m_pending; }
+    // Bytes received and not yet handed out, past a pending header.
+    std::size_t bufferedBytes() const { return m_buffer.size() - m_begin; }
+
+    // Throws everything away (the connection closed).
+    void clear();
+
+    // The length rules above; the magic is checked by isValid().
+    static bool hasAcceptableLengths(const Network_Message& header);
+
+private:
+    void discardAll();
+
+    LinkCipher m_cipher;
+    std::vector<unsigned char> m_buffer; // received bytes; [0, m_clear) deciphered
+    std::size_t m_begin = 0;             // first byte not yet taken, always on a block boundary
+    std::size_t m_clear = 0;             // end of the deciphered blocks
+    Network_Message m_pendingHeader;     // read, waiting for its payload when m_pending
+    bool m_pending = false;
+    Network_Message m_frameHeader;       // the frame handed out last
+    unsigned char* m_framePayload = nullptr;
+    bool m_delivered = false;
+};

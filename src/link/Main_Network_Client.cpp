@@ -1,0 +1,367 @@
+#include "Main_Network_Client.h"
+
+#include "DB_Address_Database.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Setup_KNX.h"
+#include "Network_Command.h"
+#include "RelayHost.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Read at each use: the settings may point it elsewhere at run time. Like
+// the relay host of an entry it may carry ":port", so installers and tests
+// can reach a relay (or a simulator) on any port.
+QString builtInRelayHost()
+{
+    return QString::fromUtf8(relayHostName().c_str());
+}
+
+// Where the read loop lets other events run; socket notifications stay out
+// so the loop is not entered again and frames keep their order.
+void pauseForEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers, Main_Network_Client::PauseMs);
+}
+
+} // namespace
+
+Main_Network_Client::Main_Network_Client(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<DB_Connections::ITEM>("DB_Connections::ITEM");
+    qRegisterMetaType<DB_Address_Network_Telegram>("DB_Address_Network_Telegram");
+
+    m_pending.reset();
+    m_socket = new QTcpSocket(this);
+    connect(m_socket, &QTcpSocket::connected, this, &Main_Network_Client::onSocketConnectionOk);
+    connect(m_socket, &QTcpSocket::disconnected, this, &Main_Network_Client::onSocketConnectionClosed);
+    connect(m_socket, &QTcpSocket::readyRead, this, &Main_Network_Client::onSocketConnectionReadyRead);
+
+    m_retryTimer = new QTimer(this);
+    connect(m_retryTimer, &QTimer::timeout, this, &Main_Network_Client::onConnectTimeout);
+}
+
+Main_Network_Client::~Main_Network_Client()
+{
+    // The socket closes with its parent; nobody hears about it.
+    m_retryTimer->stop();
+    m_socket->disconnect(this);
+}
+
+void Main_Network_Client::setProject(DB_Address_Database* variables, const DB_Setup_KNX* knxSetup)
+{
+    m_variables = variables;
+    m_knxSetup = knxSetup;
+}
+
+void Main_Network_Client::setRetryInterval(int milliseconds)
+{
+    m_retryIntervalMs = milliseconds > 0 ? milliseconds : RetryIntervalMs;
+}
+
+void Main_Network_Client::splitHostPort(const QString& text, quint16 defaultPort, QString& host, quint16& port)
+{
+    host = text;
+    port = defaultPort;
+    if (!text.contains(QLatin1Char(':')))
+        return;
+    const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    if (parts.size() != 2)
+        return;
+    host = parts.at(0);
+    bool ok = false;
+    const uint number = parts.at(1).toUInt(&ok, 10);
+    // Kept in 16 bits like the port field it goes into.
+    port = ok ? static_cast<quint16>(number) : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Connection control
+
+void Main_Network_Client::connectToRuntime(DB_Connections::ITEM* entry)
+{
+    disconnectFromRuntime();
+    if (!entry)
+        return;
+
+    m_entry = *entry;
+    quint16 defaultPort = DirectPort;
+    QString hostText = QString::fromUtf8(entry->address.c_str());
+    if (entry->type != 0) {
+        defaultPort = RelayPort;
+        if (entry->relayHost.empty()) {
+            // The caller's entry (often the project's current connection)
+            // keeps the host from now on.
+            entry->relayHost = relayHostName();
+            m_entry.relayHost = entry->relayHost;
+        }
+        hostText = QString::fromUtf8(entry->relayHost.c_str());
+    }
+    splitHostPort(hostText, defaultPort, m_host, m_port);
+    m_opening = Opening::Runtime;
+    openSocket();
+}
+
+bool Main_Network_Client::connectToVpnServer(DB_Connections::ITEM* entry)
+{
+    disconnectFromRuntime();
+    if (!entry)
+        return false;
+
+    m_entry = *entry;
+    m_port = RelayPort;
+    // Only a relay entry moves the host; any other keeps the last one.
+    if (entry->type != 0)
+        splitHostPort(builtInRelayHost(), RelayPort, m_host, m_port);
+    m_opening = Opening::VpnServer;
+    openSocket();
+    return true;
+}
+
+bool Main_Network_Client::connectToRelay()
+{
+    disconnectFromRuntime();
+    splitHostPort(builtInRelayHost(), RelayPort, m_host, m_port);
+    m_opening = Opening::Relay;
+    openSocket();
+    return true;
+}
+
+void Main_Network_Client::openSocket()
+{
+    m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    m_retryTimer->start(m_retryIntervalMs);
+    m_reconnect = true;
+}
+
+void Main_Network_Client::disconnectFromRuntime()
+{
+    m_reconnect = false;
+    m_retryTimer->stop();
+    {
+        // abort() emits disconnected() for a connected socket; the report
+        // below is the one and only report of this disconnect.
+        const QSignalBlocker blocker(m_socket);
+        m_socket->abort();
+        m_socket->close();
+    }
+    onSocketConnectionClosed();
+    m_pending.reset();
+}
+
+void Main_Network_Client::reconnectIfLost()
+{
+    if (m_socket->state() != QAbstractSocket::UnconnectedState || !m_reconnect)
+        return;
+    switch (m_opening) {
+    case Opening::Runtime: {
+        DB_Connections::ITEM entry = m_entry;
+        connectToRuntime(&entry);
+        break;
+    }
+    case Opening::VpnServer: {
+        // The lookup goes to the same host as before (the built-in relay
+        // host for a relay entry, else the last host).
+        DB_Connections::ITEM entry = m_entry;
+        connectToVpnServer(&entry);
+        break;
+    }
+    case Opening::Relay:
+        connectToRelay();
+        break;
+    case Opening::None:
+        break;
+    }
+}
+
+void Main_Network_Client::onConnectTimeout()
+{
+    reconnectIfLost();
+}
+
+void Main_Network_Client::onSocketConnectionOk()
+{
+    m_connected = true;
+    m_reading = false;
+    emit onProcessNetworkConnect(true, m_entry);
+}
+
+void Main_Network_Client::onSocketConnectionClosed()
+{
+    m_reading = false;
+    m_connected = false;
+    m_pending.reset();
+    m_reader.clear();
+    emit onProcessNetworkConnect(false, m_entry);
+}
+
+// ---------------------------------------------------------------------------
+// Sending
+
+bool Main_Network_Client::send(int command, int length, const void* data)
+{
+    if (!m_writer.build(command, length, data))
+        return false;
+    const qint64 written = m_socket->write(reinterpret_cast<const char*>(m_writer.frame()), m_writer.frameSize());
+    return written == m_writer.frameSize();
+}
+
+bool Main_Network_Client::sendData(int command, int length, const unsigned char* data)
+{
+    if (!m_connected)
+        return false;
+    return send(command, length, data);
+}
+
+bool Main_Network_Client::sendString(int command, const char* text)
+{
+    if (!m_connected)
+        return false;
+    const char* bytes = text ? text : "";
+    return send(command, static_cast<int>(std::strlen(bytes)) + 1, bytes);
+}
+
+bool Main_Network_Client::sendCommand(int command)
+{
+    if (!m_connected)
+        return false;
+    return send(command, 0, nullptr);
+}
+
+bool Main_Network_Client::sendTelegram(DB_Address_Network_Telegram telegram)
+{
+    if (!m_connected)
+        return false;
+    // The head, the value bytes and one byte more, never beyond the record.
+    const int length = std::clamp(DB_Address_Network_Telegram::HeadSize + telegram.valueSize() + 1,
+                                  DB_Address_Network_Telegram::HeadSize + 1, DB_Address_Network_Telegram::Size);
+    return send(Network_Command::Telegram, length, telegram.data());
+}
+
+bool Main_Network_Client::sendValue(int main, int middle, int sub, double value)
+{
+    DB_Address_Sub_Group* variable = m_variables ? m_variables->getSubGroup(main, middle, sub) : nullptr;
+    if (!variable)
+        return false;
+    variable->setValue(value);
+
+    const DB_Address sender = m_knxSetup ? m_knxSetup->physicalAddress : DB_Address(1, 1, 1);
+    DB_Address_Network_Telegram telegram;
+    telegram.fromVariable(*variable, DB_Address_Network_Telegram::Mode_Write,
+                          DB_Address_Network_Telegram::StudioOrigin, sender.main, sender.middle, sender.sub);
+    if (!m_connected)
+        return false;
+    return sendTelegram(telegram);
+}
+
+bool Main_Network_Client::sendFile(int command, QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    const QByteArray content = file.read(size);
+    if (content.size() != size)
+        return false;
+    if (m_connected)
+        send(command, content.size(), content.constData());
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+void Main_Network_Client::onSocketConnectionReadyRead()
+{
+    if (!m_reading)
+        readMessages();
+}
+
+void Main_Network_Client::readMessages()
+{
+    m_reading = true;
+    int waits = 0;
+    for (;;) {
+        const qint64 buffered = m_socket->bytesAvailable();
+        if (buffered > 0) {
+            const QByteArray bytes = m_socket->read(buffered);
+            m_reader.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        }
+
+        const LinkFrameReader::Step step = m_reader.next();
+        if (step == LinkFrameReader::Step::Frame) {
+            waits = 0;
+            m_pending = *m_reader.header();
+            deliverFrame();
+            m_pending.reset();
+            continue;
+        }
+        if (step == LinkFrameReader::Step::Dropped) {
+            // Out of step or under another key: whatever is buffered goes.
+            m_socket->readAll();
+            m_pending.reset();
+            break;
+        }
+        // A header without its whole payload waits a little for the rest;
+        // anything shorter than a header stays until more arrives.
+        if (!m_reader.hasPendingHeader())
+            break;
+        m_socket->waitForReadyRead(1);
+        if (waits >= 3)
+            break;
+        ++waits;
+    }
+    m_reading = false;
+}
+
+void Main_Network_Client::deliverFrame()
+{
+    // Handlers get copies: one of them may disconnect (which empties the
+    // reader) while later handlers still look at the same message.
+    Network_Message header = m_pending;
+    const unsigned char* framePayload = m_reader.payload();
+    if (header.paddedLength() == 0 || !framePayload) {
+        emit onProcessNetworkRead(&header, nullptr);
+        return;
+    }
+    if (header.command == Network_Command::Telegram) {
+        deliverTelegram(header, framePayload);
+        return;
+    }
+    std::vector<unsigned char> payload(framePayload, framePayload + header.paddedLength());
+    emit onProcessNetworkRead(&header, payload.data());
+}
+
+void Main_Network_Client::deliverTelegram(const Network_Message& header, const unsigned char* payload)
+{
+    DB_Address_Network_Telegram telegram;
+    if (header.dataLength() <= DB_Address_Network_Telegram::HeadSize)
+        return;
+    // Never more than the record holds, never more than the data sent.
+    const int length = std::min(header.dataLength(), DB_Address_Network_Telegram::Size);
+    std::memcpy(telegram.data(), payload, static_cast<std::size_t>(length));
+    if (!telegram.groupAddress().isSet())
+        return;
+
+    emit onProcessNetworkRead(telegram);
+    // The count before this telegram was 129: this is the 130th since the
+    // last pause.
+    if (m_telegramCount >= TelegramsPerPause - 1) {
+        m_telegramCount = 0;
+        pauseForEvents();
+    } else {
+        ++m_telegramCount;
+    }
+}

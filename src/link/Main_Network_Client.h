@@ -1,0 +1,129 @@
+#pragma once
+
+// The TCP link to the controller runtime (direct, port 10001) or to the relay
+// server (port 10003): turns send calls into enciphered frames, reads frames
+// back, delivers every message and every value telegram to its listeners and
+// reconnects by itself while a connection is wanted.
+//
+// Listeners are meant to be connected directly: every handler runs inside the
+// read loop (or inside the socket slots) and may send at once. The payload
+// pointer handed to a message listener is owned by the client and valid only
+// during the call.
+//
+// Connection reports: every closed connection reaches the listeners as
+// exactly ONE (false, entry). disconnectFromRuntime() reports it itself (also
+// when nothing was connected) and keeps the socket's own disconnected() out,
+// which Qt would otherwise emit from abort() as a second report. A peer that
+// closes the link is reported once through the socket. A failed connection
+// attempt is not reported; every new attempt starts with a disconnect and so
+// with one (false, entry).
+
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Connections.h"
+#include "LinkFrameReader.h"
+#include "LinkFrameWriter.h"
+#include "Network_Message.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+class DB_Address_Database;
+class DB_Setup_KNX;
+class QTcpSocket;
+class QTimer;
+
+class Main_Network_Client : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 DirectPort = 10001;
+    static constexpr quint16 RelayPort = 10003;
+    static constexpr int RetryIntervalMs = 10000;
+    // A pause lets other events run after this many value telegrams.
+    static constexpr int TelegramsPerPause = 130;
+    static constexpr int PauseMs = 100;
+
+    explicit Main_Network_Client(QObject* parent = nullptr);
+    ~Main_Network_Client() override;
+
+    // Where sendValue() finds the variables and the studio's own bus address
+    // (the KNX setup's physical address). The owner of the project hands both
+    // in; without them sendValue() finds no variable.
+    void setProject(DB_Address_Database* variables, const DB_Setup_KNX* knxSetup);
+
+    // Connection control.
+    void connectToRuntime(DB_Connections::ITEM* entry);
+    bool connectToVpnServer(DB_Connections::ITEM* entry);
+    bool connectToRelay();
+    void disconnectFromRuntime();
+    void reconnectIfLost();
+
+    // Sending; nothing is sent while not connected.
+    bool send(int command, int length, const void* data);
+    bool sendData(int command, int length, const unsigned char* data);
+    bool sendString(int command, const char* text);
+    bool sendCommand(int command);
+    bool sendTelegram(DB_Address_Network_Telegram telegram);
+    bool sendValue(int main, int middle, int sub, double value);
+    bool sendFile(int command, QString path);
+
+    void readMessages();
+
+    bool isConnected() const { return m_connected; }
+    bool isReading() const { return m_reading; }
+    const QString& host() const { return m_host; }
+    quint16 port() const { return m_port; }
+    const DB_Connections::ITEM& entry() const { return m_entry; }
+
+    // "host:port" gives host and port (a port text that is not a number gives
+    // 0); any other text, also one with several colons, is the host itself
+    // with `defaultPort`.
+    static void splitHostPort(const QString& text, quint16 defaultPort, QString& host, quint16& port);
+
+    // Tests and tools shorten the 10 s retry period; takes effect at the
+    // next connect operation.
+    void setRetryInterval(int milliseconds);
+
+signals:
+    void onProcessNetworkRead(Network_Message* message, unsigned char* payload);
+    void onProcessNetworkRead(DB_Address_Network_Telegram telegram);
+    void onProcessNetworkConnect(bool connected, DB_Connections::ITEM entry);
+
+private slots:
+    void onSocketConnectionOk();
+    void onSocketConnectionClosed();
+    void onSocketConnectionReadyRead();
+    void onConnectTimeout();
+
+private:
+    // What opened the link; the retry repeats exactly that.
+    enum class Opening { None, Runtime, VpnServer, Relay };
+
+    void openSocket();
+    void deliverFrame();
+    void deliverTelegram(const Network_Message& header, const unsigned char* payload);
+
+    QTimer* m_retryTimer = nullptr;  //!< repeating, drives reconnection
+    bool m_reading = false;          //!< a read loop runs; never entered twice
+    bool m_connected = false;        //!< socket reported connected, not yet closed
+    bool m_reconnect = false;        //!< a connection is wanted
+    quint16 m_port = 0;              //!< port of the current or last connection
+    QString m_host;                  //!< host of the current or last connection
+    LinkFrameReader m_reader;        //!< deciphers and splits what the socket received
+    LinkFrameWriter m_writer;        //!< builds the frames this end sends
+    DB_Connections::ITEM m_entry;    //!< entry of the current or last connection
+    Network_Message m_pending;       //!< header of the frame being delivered; reset between frames
+    QTcpSocket* m_socket = nullptr;  //!< the connection (child)
+    int m_telegramCount = 0;         //!< telegrams delivered since the last pause
+    Opening m_opening = Opening::None; //!< operation the retry repeats
+    int m_retryIntervalMs = RetryIntervalMs; //!< period of the retry timer
+    DB_Address_Database* m_variables = nullptr; //!< project variables for sendValue
+    const DB_Setup_KNX* m_knxSetup = nullptr;   //!< sender address of sendValue
+};
+
+Q_DECLARE_METATYPE(DB_Connections::ITEM)
+Q_DECLARE_METATYPE(DB_Address_Network_Telegram)

@@ -1,0 +1,193 @@
+#include "DB_FB_Control.h"
+
+#include "DB_Page_Keys.h"
+#include "StringUtils.h"
+
+#include <cstddef>
+
+namespace {
+
+struct PortKeys {
+    std::string present;
+    std::string address;
+    std::string comment;
+    std::string inverted;
+};
+
+PortKeys inputKeys()
+{
+    return {PageKeys::InputPresent(), PageKeys::InputAddress(), PageKeys::InputComment(),
+            PageKeys::InputInverted()};
+}
+
+PortKeys outputKeys()
+{
+    return {PageKeys::OutputPresent(), PageKeys::OutputAddress(), PageKeys::OutputComment(),
+            PageKeys::OutputInverted()};
+}
+
+void writePorts(DB_Data_Base& record, const std::vector<DB_FB_Control::PORT>& ports, const PortKeys& keys)
+{
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const DB_FB_Control::PORT& port = ports[i];
+        record.putInt(keys.present, 1, index);
+        record.putString(keys.address, port.variable.address().toString('/'), index);
+        record.putString(keys.comment, port.variable.comment(), index);
+        record.putInt(keys.inverted, port.inverted ? 1 : 0, index);
+    }
+}
+
+void readPorts(const DB_Data_Base& record, std::vector<DB_FB_Control::PORT>& ports, const PortKeys& keys)
+{
+    ports.clear();
+    // Built once: constructing a variable moves the shared search position
+    // back to 0, copying it does not.
+    const DB_FB_Control::PORT blank;
+    for (int i = 0;; ++i) {
+        if (record.getInt(keys.present, -1, i) < 0)
+            break;
+        DB_FB_Control::PORT port(blank);
+        port.variable.setAddress(parseGroupAddress(record.getString(keys.address, std::string(), i)));
+        port.variable.setComment(record.getString(keys.comment, std::string(), i));
+        port.inverted = record.getInt(keys.inverted, 0, i) != 0;
+        ports.push_back(port);
+    }
+}
+
+void takePortValues(const std::string& text, std::vector<DB_FB_Control::PORT>& ports, const std::string& key)
+{
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        const std::string valueText = DB_Data_Base::findValue(text, key, "0.0", static_cast<int>(i));
+        DB_FB_Control::PORT& port = ports[i];
+        port.value = textToDouble(valueText);
+        port.variable.setValue(port.value);
+    }
+}
+
+void appendPortValues(std::string& text, const std::vector<DB_FB_Control::PORT>& ports, const std::string& key)
+{
+    for (std::size_t i = 0; i < ports.size(); ++i)
+        text += formatField(key, ports[i].value, static_cast<int>(i));
+}
+
+} // namespace
+
+bool DB_FB_Control::PORT::operator==(const PORT& other) const
+{
+    return shortName == other.shortName && label == other.label && value == other.value
+        && inverted == other.inverted && variable == other.variable;
+}
+
+DB_FB_Control::DB_FB_Control() = default;
+
+DB_FB_Control::DB_FB_Control(const std::string& text)
+    : DB_Data_Base(text)
+{
+    parse();
+}
+
+DB_FB_Control::~DB_FB_Control() = default;
+
+std::string DB_FB_Control::serialize()
+{
+    DB_Data_Base::serialize();
+    for (std::size_t i = 0; i < m_parameters.size(); ++i) {
+        const int index = static_cast<int>(i);
+        putInt(PageKeys::ParameterPresent(), 1, index);
+        putString(PageKeys::ParameterLabel(), m_parameters[i].label, index);
+        putString(PageKeys::ParameterValue(), m_parameters[i].value, index);
+    }
+    writePorts(*this, inputs, inputKeys());
+    writePorts(*this, outputs, outputKeys());
+    putInt(PageKeys::Type(), typeId);
+    putDouble(PageKeys::X(), x);
+    putDouble(PageKeys::Y(), y);
+    putString(PageKeys::Id(), id);
+    putString(PageKeys::PageId(), pageId);
+    putString(PageKeys::Comment(), comment);
+    putInt(PageKeys::BlockFlag(), blockFlag);
+    putInt(PageKeys::Cyclic(), cyclicPeriod);
+    putInt(PageKeys::Reserve(), reserve);
+    return m_text;
+}
+
+void DB_FB_Control::parse()
+{
+    m_parameters.clear();
+    for (int i = 0; i < MaxParameters; ++i) {
+        if (getInt(PageKeys::ParameterPresent(), -1, i) < 0)
+            break;
+        PARAMETER parameter;
+        parameter.label = getString(PageKeys::ParameterLabel(), std::string(), i);
+        parameter.value = getString(PageKeys::ParameterValue(), std::string(), i);
+        m_parameters.push_back(parameter);
+    }
+    readPorts(*this, inputs, inputKeys());
+    readPorts(*this, outputs, outputKeys());
+    typeId = getInt(PageKeys::Type(), 0);
+    x = static_cast<float>(getDouble(PageKeys::X(), 0.0));
+    y = static_cast<float>(getDouble(PageKeys::Y(), 0.0));
+    id = getString(PageKeys::Id(), std::string());
+    pageId = getString(PageKeys::PageId(), std::string());
+    comment = getString(PageKeys::Comment(), std::string());
+    blockFlag = getInt(PageKeys::BlockFlag(), 0);
+    cyclicPeriod = getInt(PageKeys::Cyclic(), 0);
+    reserve = getInt(PageKeys::Reserve(), 0);
+}
+
+bool DB_FB_Control::operator==(const DB_FB_Control& other) const
+{
+    return typeId == other.typeId && x == other.x && y == other.y && id == other.id && pageId == other.pageId
+        && comment == other.comment && blockFlag == other.blockFlag && cyclicPeriod == other.cyclicPeriod
+        && reserve == other.reserve && inputs == other.inputs && outputs == other.outputs
+        && m_parameters == other.m_parameters;
+}
+
+DB_FB_Control::PARAMETER* DB_FB_Control::parameter(int index)
+{
+    if (index < 0 || index >= parameterCount())
+        return nullptr;
+    return &m_parameters[static_cast<std::size_t>(index)];
+}
+
+DB_FB_Control::PARAMETER* DB_FB_Control::addParameter(const PARAMETER& newParameter)
+{
+    if (parameterCount() >= MaxParameters)
+        return nullptr;
+    m_parameters.push_back(newParameter);
+    return &m_parameters.back();
+}
+
+void DB_FB_Control::clearParameters()
+{
+    m_parameters.clear();
+}
+
+void DB_FB_Control::updateParameters(const std::string& text)
+{
+    m_text = text;
+    comment = getString(PageKeys::Comment(), std::string());
+    blockFlag = getInt(PageKeys::BlockFlag(), 0);
+    cyclicPeriod = getInt(PageKeys::Cyclic(), 0);
+    for (std::size_t i = 0; i < m_parameters.size(); ++i) {
+        const int index = static_cast<int>(i);
+        m_parameters[i].label = getString(PageKeys::ParameterLabel(), std::string(), index);
+        m_parameters[i].value = getString(PageKeys::ParameterValue(), std::string(), index);
+    }
+}
+
+void DB_FB_Control::updatePortValues(const std::string& text)
+{
+    id = findValue(text, PageKeys::Id(), std::string(), -1);
+    takePortValues(text, inputs, PageKeys::InputValue());
+    takePortValues(text, outputs, PageKeys::OutputValue());
+}
+
+std::string DB_FB_Control::portValuesText() const
+{
+    std::string text = formatField(PageKeys::Id(), id, -1);
+    appendPortValues(text, inputs, PageKeys::InputValue());
+    appendPortValues(text, outputs, PageKeys::OutputValue());
+    return text;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "DB_Data_Base.h"
+
+#include <string>
+#include <vector>
+
+// The project header: name, time stamp and the program version that wrote it.
+// Stored with the project and exchanged with the controller, which is how the
+// studio tells whether the controller's project is newer.
+class DB_Project : public DB_Data_Base
+{
+public:
+    // Every member at its default; the save time is the current time.
+    DB_Project();
+    explicit DB_Project(const std::string& text);
+    ~DB_Project() override;
+
+    // Rewrites the marker and the program version before writing them, so a
+    // header always says which program wrote it.
+    std::string serialize() override;
+    void parse() override;
+
+    bool operator==(const DB_Project& other) const;
+    bool operator!=(const DB_Project& other) const { return !(*this == other); }
+
+    static std::string currentProgramVersion();
+
+    std::string marker;                 //!< the byte 0x01 once written or read; carries nothing
+    std::string currentPage;            //!< id of the page that was current when the pages were last stored
+    std::string projectName;            //!< base name of the project file
+    int saveTime = 0;                   //!< seconds since 1970 (UTC)
+    std::string programVersion;         //!< version of the program that wrote the header, "1.278"
+    std::vector<std::string> pageOrder; //!< page ids in tab order; an id never holds "#"
+};

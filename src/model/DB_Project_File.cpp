@@ -1,0 +1,464 @@
+#include "DB_Project_File.h"
+
+#include "LiteralCode.h"
+#include "ProjectTables.h"
+#include "StudioAssert.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+std::string tableName(ProjectTable table)
+{
+    return quotedTableName(projectTableName(table));
+}
+
+// Rows come back in the order they were written.
+std::string selectData(const std::string& quotedTable)
+{
+    return "SELECT DATA FROM " + quotedTable + " ORDER BY rowid";
+}
+
+std::string insertData(const std::string& quotedTable)
+{
+    return "INSERT INTO " + quotedTable + "(DATA) VALUES(?)";
+}
+
+// The common step of every reader: defaults first, then the stored text,
+// unscrambled, parsed. The text is decoded straight into the record rather
+// than copied in scrambled and decoded there: the same result, one copy less
+// per row.
+void readRowInto(DB_Data_Base& record, const std::string& rowText, bool unscramble)
+{
+    record.loadText(std::string());
+    record.recordText() = unscramble ? unscrambleText(rowText) : rowText;
+    record.parse();
+}
+
+} // namespace
+
+DB_Project_File::DB_Project_File()
+{
+    clear();
+}
+
+DB_Project_File::~DB_Project_File() = default;
+
+bool DB_Project_File::open(const char* path)
+{
+    close();
+    if (!path) {
+        setError("Kein Dateiname angegeben.");
+        return false;
+    }
+    if (!DB_SQLite::open(path))
+        return false;
+    m_path = path;
+    // SQLite reads nothing at open: a text file or a damaged database shows
+    // only at the first statement. Any failure leaves nothing behind that a
+    // later save could write over the file.
+    const bool loaded = createTables() && loadAddressTree(true) && readSingleRecords() && loadWidgetPages(true)
+        && loadFbPages(true);
+    if (!loaded) {
+        const std::string error = lastError();
+        close();
+        setError(error);
+        return false;
+    }
+    return true;
+}
+
+bool DB_Project_File::close()
+{
+    const bool closed = DB_SQLite::close();
+    clear();
+    // Pages of this project must not show up in the next one.
+    m_widgetPages.clear();
+    m_fbPages.clear();
+    m_path.clear();
+    return closed;
+}
+
+void DB_Project_File::clear()
+{
+    m_addressDatabase.clear();
+    m_modbusMaster.clear();
+    m_smtpMail.clear();
+    m_modbusSlave.clear();
+    m_project.clear();
+    m_connections.clear();
+    m_knx.clear();
+    m_korra.clear();
+}
+
+bool DB_Project_File::createTables()
+{
+    for (int i = 0; i < ProjectTableCount; ++i) {
+        const ProjectTable table = projectTableAt(i);
+        if (!createTable(projectTableName(table), projectTableColumns(table)))
+            return false;
+    }
+    return true;
+}
+
+bool DB_Project_File::save(bool stampTime)
+{
+    clearError();
+    if (!isOpen()) {
+        setClosedError();
+        return false;
+    }
+    if (!createTables())
+        return false;
+    if (stampTime)
+        m_project.saveTime = static_cast<int>(std::time(nullptr));
+    if (!beginTransaction())
+        return false;
+    // The first failure ends the save: committing the rest would put an
+    // incomplete project over the stored one.
+    const bool written = saveAddressTree(true) && saveWidgetPages(true) && saveFbPages(true) && writeSingleRecords()
+        && commitTransaction();
+    if (!written) {
+        rollbackTransaction();
+        return false;
+    }
+    return true;
+}
+
+std::array<DB_Project_File::SingleRecord, 7> DB_Project_File::singleRecords()
+{
+    return {{
+        {ProjectTable::Project, &m_project},
+        {ProjectTable::Connections, &m_connections},
+        {ProjectTable::Knx, &m_knx},
+        {ProjectTable::Korra, &m_korra},
+        {ProjectTable::ModbusMaster, &m_modbusMaster},
+        {ProjectTable::ModbusSlave, &m_modbusSlave},
+        {ProjectTable::SmtpMail, &m_smtpMail},
+    }};
+}
+
+bool DB_Project_File::writeSingleRecords()
+{
+    for (const SingleRecord& single : singleRecords()) {
+        if (!writeRecord(projectTableName(single.table), *single.record, true, true))
+            return false;
+    }
+    return true;
+}
+
+bool DB_Project_File::readSingleRecords()
+{
+    for (const SingleRecord& single : singleRecords()) {
+        if (readFirstRow(projectTableName(single.table), *single.record, true) == ReadResult::Failed)
+            return false;
+    }
+    return true;
+}
+
+bool DB_Project_File::deleteRows(ProjectTable table)
+{
+    return exec("DELETE FROM " + tableName(table));
+}
+
+DB_SQLite_Statement DB_Project_File::prepareInsert(ProjectTable table)
+{
+    return prepare(insertData(tableName(table)));
+}
+
+bool DB_Project_File::insertRow(DB_SQLite_Statement& insert, DB_Data_Base& record, bool scramble)
+{
+    // serialize() leaves the record text in the record; scramble from there
+    // instead of from a second copy.
+    record.serialize();
+    const std::string text = scramble ? scrambleText(record.recordText()) : record.recordText();
+    const bool done = insert.bindText(1, text) && insert.step() == SQLITE_DONE;
+    if (!done)
+        keepSQLiteError();
+    insert.reset();
+    return done;
+}
+
+bool DB_Project_File::writeRecord(const char* table, DB_Data_Base& record, bool deleteAll, bool scramble)
+{
+    clearError();
+    if (!isOpen()) {
+        setClosedError();
+        return false;
+    }
+    const std::string quoted = quotedTableName(table);
+    if (deleteAll && !exec("DELETE FROM " + quoted))
+        return false;
+    DB_SQLite_Statement insert = prepare(insertData(quoted));
+    return insert.isValid() && insertRow(insert, record, scramble);
+}
+
+bool DB_Project_File::writeRecord(const std::string& table, DB_Data_Base& record, bool deleteAll, bool scramble)
+{
+    return writeRecord(table.c_str(), record, deleteAll, scramble);
+}
+
+DB_Project_File::ReadResult DB_Project_File::readFirstRow(const char* table, DB_Data_Base& record, bool unscramble)
+{
+    DB_SQLite_Statement select = prepare(selectData(quotedTableName(table)));
+    if (!select.isValid())
+        return ReadResult::Failed;
+    const int rc = select.step();
+    if (rc == SQLITE_ROW) {
+        readRowInto(record, select.columnText(0), unscramble);
+        return ReadResult::Row;
+    }
+    if (rc != SQLITE_DONE) {
+        keepSQLiteError();
+        return ReadResult::Failed;
+    }
+    return ReadResult::NoRow;
+}
+
+bool DB_Project_File::readRecord(const char* table, DB_Data_Base& record, bool unscramble)
+{
+    clearError();
+    return readFirstRow(table, record, unscramble) == ReadResult::Row;
+}
+
+bool DB_Project_File::readRecord(const std::string& table, DB_Data_Base& record, bool unscramble)
+{
+    return readRecord(table.c_str(), record, unscramble);
+}
+
+template <typename Add>
+bool DB_Project_File::readRows(ProjectTable table, Add add)
+{
+    DB_SQLite_Statement select = prepare(selectData(tableName(table)));
+    if (!select.isValid())
+        return false;
+    std::string rowText;
+    for (;;) {
+        const int rc = select.step();
+        if (rc == SQLITE_DONE)
+            return true;
+        if (rc != SQLITE_ROW) {
+            keepSQLiteError();
+            return false;
+        }
+        select.columnText(0, rowText);
+        add(rowText);
+    }
+}
+
+bool DB_Project_File::saveAddressTree(bool scramble)
+{
+    if (!deleteRows(ProjectTable::MainGroups) || !deleteRows(ProjectTable::MiddleGroups)
+        || !deleteRows(ProjectTable::Variables))
+        return false;
+    DB_SQLite_Statement insertMain = prepareInsert(ProjectTable::MainGroups);
+    DB_SQLite_Statement insertMiddle = prepareInsert(ProjectTable::MiddleGroups);
+    DB_SQLite_Statement insertVariable = prepareInsert(ProjectTable::Variables);
+    if (!insertMain.isValid() || !insertMiddle.isValid() || !insertVariable.isValid())
+        return false;
+    for (int mi = 0; mi < m_addressDatabase.mainGroupCount(); ++mi) {
+        DB_Address_Main_Group& mainGroup = m_addressDatabase.mainGroupAt(mi);
+        if (!insertRow(insertMain, mainGroup, scramble))
+            return false;
+        for (int di = 0; di < mainGroup.middleGroupCount(); ++di) {
+            DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(di);
+            if (!insertRow(insertMiddle, middleGroup, scramble))
+                return false;
+            for (int si = 0; si < middleGroup.variableCount(); ++si) {
+                if (!insertRow(insertVariable, middleGroup.variableAt(si), scramble))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+template <typename Page, typename Item>
+bool DB_Project_File::savePages(std::vector<Page>& pages, std::vector<Item> Page::*items, ProjectTable pageTable,
+                                ProjectTable itemTable, bool scramble)
+{
+    if (!deleteRows(itemTable) || !deleteRows(pageTable))
+        return false;
+    DB_SQLite_Statement insertPage = prepareInsert(pageTable);
+    DB_SQLite_Statement insertItem = prepareInsert(itemTable);
+    if (!insertPage.isValid() || !insertItem.isValid())
+        return false;
+    for (Page& page : pages) {
+        if (!insertRow(insertPage, page, scramble))
+            return false;
+        for (Item& item : page.*items) {
+            if (!insertRow(insertItem, item, scramble))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool DB_Project_File::saveWidgetPages(bool scramble)
+{
+    return savePages(m_widgetPages.pages, &DB_Widget_Page::widgets, ProjectTable::WidgetPages, ProjectTable::Widgets,
+                     scramble);
+}
+
+bool DB_Project_File::saveFbPages(bool scramble)
+{
+    return savePages(m_fbPages.pages, &DB_FB_Page::controls, ProjectTable::FbPages, ProjectTable::FbControls,
+                     scramble);
+}
+
+bool DB_Project_File::loadAddressTree(bool unscramble)
+{
+    DB_Address_Database tree;
+    const bool read = readRows(ProjectTable::MainGroups,
+                               [&](const std::string& text) {
+                                   DB_Address_Main_Group mainGroup;
+                                   readRowInto(mainGroup, text, unscramble);
+                                   tree.addMainGroup(mainGroup);
+                               })
+        && readRows(ProjectTable::MiddleGroups,
+                    [&](const std::string& text) {
+                        DB_Address_Middle_Group middleGroup;
+                        readRowInto(middleGroup, text, unscramble);
+                        tree.addMiddleGroup(middleGroup);
+                    })
+        && readRows(ProjectTable::Variables, [&](const std::string& text) {
+               DB_Address_Sub_Group variable;
+               readRowInto(variable, text, unscramble);
+               tree.addSubGroup(variable);
+           });
+    if (!read)
+        return false;
+    m_addressDatabase = std::move(tree);
+    return true;
+}
+
+template <typename List, typename Page, typename Item>
+bool DB_Project_File::loadPages(List& target, void (List::*addPage)(const Page&), void (List::*addItem)(const Item&),
+                                ProjectTable pageTable, ProjectTable itemTable, bool unscramble)
+{
+    // Pages first: a widget or block joins its page when it is added.
+    List list;
+    const bool read = readRows(pageTable,
+                               [&](const std::string& text) {
+                                   Page page;
+                                   readRowInto(page, text, unscramble);
+                                   (list.*addPage)(page);
+                               })
+        && readRows(itemTable, [&](const std::string& text) {
+               Item item;
+               readRowInto(item, text, unscramble);
+               (list.*addItem)(item);
+           });
+    if (!read)
+        return false;
+    target = std::move(list);
+    return true;
+}
+
+bool DB_Project_File::loadWidgetPages(bool unscramble)
+{
+    return loadPages(m_widgetPages, &DB_Widget_Page_List::addPage, &DB_Widget_Page_List::addWidget,
+                     ProjectTable::WidgetPages, ProjectTable::Widgets, unscramble);
+}
+
+bool DB_Project_File::loadFbPages(bool unscramble)
+{
+    return loadPages(m_fbPages, &DB_FB_Page_List::addPage, &DB_FB_Page_List::addControl, ProjectTable::FbPages,
+                     ProjectTable::FbControls, unscramble);
+}
+
+bool DB_Project_File::deleteFileByName(const std::string& name)
+{
+    clearError();
+    if (!isOpen())
+        return false;
+    DB_SQLite_Statement remove = prepare("DELETE FROM " + tableName(ProjectTable::Files) + " WHERE FILENAME = ?");
+    if (!remove.isValid())
+        return false;
+    if (!remove.bindText(1, name) || remove.step() != SQLITE_DONE) {
+        keepSQLiteError();
+        return false;
+    }
+    return true;
+}
+
+bool DB_Project_File::putFile(const std::string& name, const unsigned char* data, int size)
+{
+    if (!isOpen())
+        return false;
+    STUDIO_ASSERT(size >= 0, return false);
+    clearError();
+    if (!name.empty())
+        deleteFileByName(name);
+    DB_SQLite_Statement insert = prepare("INSERT INTO " + tableName(ProjectTable::Files) + "(FILENAME,DATA) VALUES(?,?)");
+    if (!insert.isValid())
+        return false;
+    if (!insert.bindText(1, name) || !insert.bindBlob(2, data, size) || insert.step() != SQLITE_DONE) {
+        keepSQLiteError();
+        return false;
+    }
+    return true;
+}
+
+bool DB_Project_File::getFile(const std::string& name, unsigned char*& data, int& size)
+{
+    data = nullptr;
+    size = 0;
+    if (name.empty() || !isOpen())
+        return false;
+    DB_SQLite_Statement select = prepare("SELECT DATA FROM " + tableName(ProjectTable::Files) + " WHERE FILENAME = ?");
+    if (!select.isValid())
+        return false;
+    if (!select.bindText(1, name)) {
+        keepSQLiteError();
+        return false;
+    }
+    const int rc = select.step();
+    if (rc == SQLITE_ROW) {
+        const unsigned char* bytes = select.columnBlob(0);
+        const int count = select.columnBytes(0);
+        if (bytes && count > 0) {
+            data = new unsigned char[static_cast<std::size_t>(count)];
+            std::memcpy(data, bytes, static_cast<std::size_t>(count));
+            size = count;
+        }
+        return true;
+    }
+    if (rc != SQLITE_DONE) {
+        keepSQLiteError();
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> DB_Project_File::listFiles()
+{
+    std::vector<std::string> names;
+    if (!isOpen())
+        return names;
+    DB_SQLite_Statement select = prepare("SELECT FILENAME FROM " + tableName(ProjectTable::Files) + " ORDER BY rowid");
+    if (!select.isValid())
+        return names;
+    for (;;) {
+        const int rc = select.step();
+        if (rc != SQLITE_ROW) {
+            if (rc != SQLITE_DONE)
+                keepSQLiteError();
+            return names;
+        }
+        names.push_back(select.columnText(0));
+    }
+}
+
+bool DB_Project_File::removeFile(const std::string& name)
+{
+    return isOpen() && !name.empty() ? deleteFileByName(name) : false;
+}
+
+bool DB_Project_File::removeAllFiles()
+{
+    return execIfOpen(("DELETE FROM " + tableName(ProjectTable::Files)).c_str());
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+// The project object: the whole project model in memory, stored in one SQLite
+// file (".zpro") of fifteen tables. Every record is one row holding its record
+// text in scrambled form; stored files (the images of the widgets) are blobs
+// in a table of their own.
+//
+// A save rewrites the fourteen record tables in one transaction and stops at
+// the first failing statement, rolling back, so the file never holds half a
+// project. An open that cannot read everything fails and leaves the object
+// closed and empty, so nothing half-read can be saved back over the file.
+
+#include "DB_SQLite.h"
+
+#include "DB_Address_Database.h"
+#include "DB_Connections.h"
+#include "DB_Control_Information.h"
+#include "DB_FB_Page_List.h"
+#include "DB_Korra.h"
+#include "DB_Project.h"
+#include "DB_SMTP_Mail.h"
+#include "DB_Setup_KNX.h"
+#include "DB_Setup_Modbus_MA.h"
+#include "DB_Setup_Modbus_SL.h"
+#include "DB_Widget_Page_List.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+enum class ProjectTable;
+
+class DB_Project_File : public DB_SQLite
+{
+public:
+    DB_Project_File();
+    ~DB_Project_File() override;
+
+    // Closes what is open, opens (or creates) the file, creates missing tables
+    // and loads the whole model. False, closed and empty when SQLite cannot
+    // open the path, the file is no database or any table cannot be read.
+    bool open(const char* path);
+    // Writes the whole model; with `stampTime` the header's save time becomes
+    // now. False with the error text when nothing is open or any statement
+    // fails; the file then keeps what it held before.
+    bool save(bool stampTime);
+    // Closes the file without saving, clears the model and empties the page
+    // lists. False when SQLite reported a failed close (the error text says why).
+    bool close();
+    // Empties the variable tree and resets the single records (the controller
+    // information and the page lists stay).
+    void clear();
+    const char* filePath() const { return m_path.c_str(); }
+
+    bool createTables();
+
+    // The row writer: the record's text (scrambled) as one new row.
+    bool writeRecord(const char* table, DB_Data_Base& record, bool deleteAll, bool scramble);
+    bool writeRecord(const std::string& table, DB_Data_Base& record, bool deleteAll, bool scramble);
+    // Reads the first row of a single-record table into `record`; true when
+    // a row was there (check lastError() to tell "no row" from a failure).
+    bool readRecord(const char* table, DB_Data_Base& record, bool unscramble);
+    bool readRecord(const std::string& table, DB_Data_Base& record, bool unscramble);
+
+    bool saveAddressTree(bool scramble);
+    bool saveWidgetPages(bool scramble);
+    bool saveFbPages(bool scramble);
+    // Each replaces its list only when all of its tables were read.
+    bool loadAddressTree(bool unscramble);
+    bool loadWidgetPages(bool unscramble);
+    bool loadFbPages(bool unscramble);
+
+    // Stored files, keyed by their UTF-8 name. Names are always bound as
+    // parameters, so any name (quotes included) is stored and found as itself.
+    bool putFile(const std::string& name, const unsigned char* data, int size);
+    // A new array the caller frees with delete[]; null and 0 when the file is
+    // not stored (the result is still true: test the size).
+    bool getFile(const std::string& name, unsigned char*& data, int& size);
+    // In stored order; a replaced file comes last.
+    std::vector<std::string> listFiles();
+    bool removeFile(const std::string& name);
+    bool removeAllFiles();
+    bool deleteFileByName(const std::string& name);
+
+    DB_Widget_Page_List& widgetPages() { return m_widgetPages; }
+    const DB_Widget_Page_List& widgetPages() const { return m_widgetPages; }
+    DB_FB_Page_List& fbPages() { return m_fbPages; }
+    const DB_FB_Page_List& fbPages() const { return m_fbPages; }
+    DB_Project& project() { return m_project; }
+    const DB_Project& project() const { return m_project; }
+    DB_Control_Information& controlInformation() { return m_controlInformation; }
+    const DB_Control_Information& controlInformation() const { return m_controlInformation; }
+    DB_Connections& connections() { return m_connections; }
+    const DB_Connections& connections() const { return m_connections; }
+    DB_Setup_Modbus_MA& modbusMaster() { return m_modbusMaster; }
+    const DB_Setup_Modbus_MA& modbusMaster() const { return m_modbusMaster; }
+    DB_Setup_Modbus_SL& modbusSlave() { return m_modbusSlave; }
+    const DB_Setup_Modbus_SL& modbusSlave() const { return m_modbusSlave; }
+    DB_Address_Database& addressDatabase() { return m_addressDatabase; }
+    const DB_Address_Database& addressDatabase() const { return m_addressDatabase; }
+    DB_Setup_KNX& knx() { return m_knx; }
+    const DB_Setup_KNX& knx() const { return m_knx; }
+    DB_Korra& korra() { return m_korra; }
+    const DB_Korra& korra() const { return m_korra; }
+    DB_SMTP_Mail& smtpMail() { return m_smtpMail; }
+    const DB_SMTP_Mail& smtpMail() const { return m_smtpMail; }
+
+private:
+    enum class ReadResult { Row, NoRow, Failed };
+    struct SingleRecord {
+        ProjectTable table;    //!< its one-row table
+        DB_Data_Base* record;  //!< member of this object
+    };
+
+    // The one-row records in the order they are written and read.
+    std::array<SingleRecord, 7> singleRecords();
+    ReadResult readFirstRow(const char* table, DB_Data_Base& record, bool unscramble);
+    bool readSingleRecords();
+    bool writeSingleRecords();
+    // Deletes the items' rows, then the pages' rows; writes each page's row
+    // followed by the rows of its items.
+    template <typename Page, typename Item>
+    bool savePages(std::vector<Page>& pages, std::vector<Item> Page::*items, ProjectTable pageTable,
+                   ProjectTable itemTable, bool scramble);
+    template <typename List, typename Page, typename Item>
+    bool loadPages(List& target, void (List::*addPage)(const Page&), void (List::*addItem)(const Item&),
+                   ProjectTable pageTable, ProjectTable itemTable, bool unscramble);
+    // Calls `add(rowText)` for every row of the table in stored order.
+    template <typename Add>
+    bool readRows(ProjectTable table, Add add);
+    bool deleteRows(ProjectTable table);
+    // Serializes, scrambles and inserts through a prepared INSERT, which is
+    // reset for the next row.
+    bool insertRow(DB_SQLite_Statement& insert, DB_Data_Base& record, bool scramble);
+    DB_SQLite_Statement prepareInsert(ProjectTable table);
+
+    DB_Widget_Page_List m_widgetPages;           //!< visualization pages with their widgets
+    DB_FB_Page_List m_fbPages;                   //!< program pages with their blocks
+    DB_Project m_project;                        //!< project header
+    DB_Control_Information m_controlInformation; //!< what the controller reports; never stored
+    DB_Connections m_connections;                //!< controller connections
+    DB_Setup_Modbus_MA m_modbusMaster;           //!< Modbus master setup
+    DB_Setup_Modbus_SL m_modbusSlave;            //!< Modbus slave setup
+    DB_Address_Database m_addressDatabase;       //!< the variable tree
+    DB_Setup_KNX m_knx;                          //!< KNX setup
+    DB_Korra m_korra;                            //!< module-system setup
+    DB_SMTP_Mail m_smtpMail;                     //!< mail server setup
+    std::string m_path;                          //!< UTF-8 path of the open file; empty while closed
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DB_Data_Base.h"
+
+#include <string>
+
+// How the controller sends e-mail, held once by the project and sent as
+// command 210.
+class DB_SMTP_Mail : public DB_Data_Base
+{
+public:
+    DB_SMTP_Mail();
+    ~DB_SMTP_Mail() override;
+
+    std::string serialize() override;
+    void parse() override;
+
+    bool operator==(const DB_SMTP_Mail& other) const;
+    bool operator!=(const DB_SMTP_Mail& other) const { return !(*this == other); }
+
+    int serverType = 0;         //!< 0 internal mail server, 1 user-defined
+    std::string smtpServer;     //!< host of the user-defined server, UTF-8
+    std::string senderAddress;  //!< UTF-8
+    std::string userName;       //!< UTF-8
+    std::string password;       //!< UTF-8 as typed (the controller logs in with it); never logged
+    int port = 25;              //!< TCP port of the SMTP server
+    int security = 0;           //!< 0 none, 1 SSL, 2 TLS
+};

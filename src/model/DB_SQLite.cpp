@@ -1,0 +1,185 @@
+#include "DB_SQLite.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+std::string quotedTableName(const char* name)
+{
+    std::string out = "`";
+    out += name ? name : "";
+    out += '`';
+    return out;
+}
+
+DB_SQLite::DB_SQLite() = default;
+
+DB_SQLite::~DB_SQLite()
+{
+    close();
+}
+
+bool DB_SQLite::open(const char* path)
+{
+    close();
+    clearError();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open(path ? path : "", &db);
+    if (rc != SQLITE_OK) {
+        // SQLite hands back a handle even for a failed open; it only carries
+        // the message and must be closed all the same.
+        m_error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        return false;
+    }
+    m_db = db;
+    return true;
+}
+
+bool DB_SQLite::close()
+{
+    if (!m_db)
+        return true;
+    sqlite3* db = m_db;
+    m_db = nullptr;
+    if (sqlite3_close(db) == SQLITE_OK)
+        return true;
+    m_error = sqlite3_errmsg(db);
+    sqlite3_close_v2(db);
+    return false;
+}
+
+bool DB_SQLite::exec(const char* sql)
+{
+    clearError();
+    if (!m_db) {
+        setClosedError();
+        return false;
+    }
+    char* message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    if (message) {
+        m_error = message;
+        sqlite3_free(message);
+        return false;
+    }
+    if (rc != SQLITE_OK) {
+        m_error = sqlite3_errstr(rc);
+        return false;
+    }
+    return true;
+}
+
+bool DB_SQLite::execIfOpen(const char* sql)
+{
+    return m_db ? exec(sql) : false;
+}
+
+bool DB_SQLite::createTable(const char* name, const char* columns)
+{
+    if (!m_db)
+        return false;
+    std::string sql = "CREATE TABLE IF NOT EXISTS ";
+    sql += quotedTableName(name);
+    sql += '(';
+    sql += columns ? columns : "";
+    sql += ')';
+    return exec(sql);
+}
+
+bool DB_SQLite::tableExists(const char* name)
+{
+    DB_SQLite_Statement statement = prepare("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
+    if (!statement.isValid())
+        return false;
+    const std::string tableName = name ? name : "";
+    if (!statement.bindText(1, tableName)) {
+        keepSQLiteError();
+        return false;
+    }
+    const int rc = statement.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        keepSQLiteError();
+    return rc == SQLITE_ROW;
+}
+
+bool DB_SQLite::insertBlob(const char* table, const unsigned char* data, int size)
+{
+    clearError();
+    DB_SQLite_Statement statement = prepare("INSERT INTO " + quotedTableName(table) + "(DATA) VALUES(?)");
+    if (!statement.isValid())
+        return false;
+    if (!statement.bindBlob(1, data, size) || statement.step() != SQLITE_DONE) {
+        keepSQLiteError();
+        return false;
+    }
+    return true;
+}
+
+bool DB_SQLite::readBlob(const char* table, unsigned char*& data, int& size)
+{
+    data = nullptr;
+    size = 0;
+    DB_SQLite_Statement statement = prepare("SELECT DATA FROM " + quotedTableName(table) + " ORDER BY rowid LIMIT 1");
+    if (!statement.isValid())
+        return false;
+    const int rc = statement.step();
+    if (rc == SQLITE_ROW) {
+        const unsigned char* bytes = statement.columnBlob(0);
+        const int count = statement.columnBytes(0);
+        if (bytes && count > 0) {
+            data = new unsigned char[static_cast<std::size_t>(count)];
+            std::memcpy(data, bytes, static_cast<std::size_t>(count));
+            size = count;
+        }
+        return true;
+    }
+    if (rc != SQLITE_DONE) {
+        keepSQLiteError();
+        return false;
+    }
+    return true;
+}
+
+DB_SQLite_Statement DB_SQLite::prepare(const char* sql)
+{
+    if (!m_db) {
+        setClosedError();
+        return {};
+    }
+    DB_SQLite_Statement statement(m_db, sql);
+    if (!statement.isValid())
+        m_error = statement.prepareResult() == SQLITE_MISUSE ? sqlite3_errstr(SQLITE_MISUSE) : sqlite3_errmsg(m_db);
+    return statement;
+}
+
+bool DB_SQLite::beginTransaction()
+{
+    return exec("BEGIN TRANSACTION");
+}
+
+bool DB_SQLite::commitTransaction()
+{
+    return exec("END TRANSACTION");
+}
+
+void DB_SQLite::rollbackTransaction()
+{
+    // SQLite may already have rolled back by itself (out of memory, I/O
+    // errors); a second ROLLBACK would only replace the message that matters.
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
+}
+
+void DB_SQLite::setClosedError()
+{
+    m_error = "Keine Datei geöffnet.";
+}
+
+void DB_SQLite::keepSQLiteError()
+{
+    if (m_db)
+        m_error = sqlite3_errmsg(m_db);
+    else
+        setClosedError();
+}

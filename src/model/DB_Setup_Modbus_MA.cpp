@@ -1,0 +1,176 @@
+#include "DB_Setup_Modbus_MA.h"
+
+#include "DB_Data_Type.h"
+#include "SetupKeys.h"
+
+namespace {
+
+// The key texts of one serialize or parse, decoded once for all elements.
+struct DeviceKeys {
+    std::string modbusId = setupKey(SetupKey::DeviceModbusId);
+    std::string number = setupKey(SetupKey::DeviceNumber);
+    std::string active = setupKey(SetupKey::DeviceActive);
+    std::string name = setupKey(SetupKey::DeviceName);
+    std::string protocol = setupKey(SetupKey::DeviceProtocol);
+    std::string addressing = setupKey(SetupKey::DeviceAddressing);
+    std::string serial = setupKey(SetupKey::DeviceSerial);
+    std::string ipAddress = setupKey(SetupKey::DeviceIp);
+    std::string port = setupKey(SetupKey::DevicePort);
+    std::string timeout = setupKey(SetupKey::DeviceTimeout);
+    std::string queue = setupKey(SetupKey::DeviceQueue);
+};
+
+// Register keys of one device: "@MaReg[i]Field", written with the register's
+// index, so two devices' registers never answer for each other.
+struct RegisterKeys {
+    RegisterKeys(const std::string& prefix, int device)
+        : signedFlag(key(prefix, device, SetupKey::MasterRegSigned))
+        , active(key(prefix, device, SetupKey::MasterRegActive))
+        , perRequest(key(prefix, device, SetupKey::MasterRegPerRequest))
+        , function(key(prefix, device, SetupKey::MasterRegFunction))
+        , factor(key(prefix, device, SetupKey::MasterRegFactor))
+        , comment(key(prefix, device, SetupKey::MasterRegComment))
+        , dataType(key(prefix, device, SetupKey::MasterRegDataType))
+        , byteOrder(key(prefix, device, SetupKey::MasterRegByteOrder))
+        , changeOnly(key(prefix, device, SetupKey::MasterRegChangeOnly))
+        , polling(key(prefix, device, SetupKey::MasterRegPolling))
+        , address(key(prefix, device, SetupKey::MasterRegAddress))
+        , perVariable(key(prefix, device, SetupKey::MasterRegPerVariable))
+        , internalType(key(prefix, device, SetupKey::MasterRegInternalType))
+    {
+    }
+
+    static std::string key(const std::string& prefix, int device, SetupKey field)
+    {
+        return composedKey(prefix, device, setupKey(field));
+    }
+
+    std::string signedFlag, active, perRequest, function, factor, comment, dataType, byteOrder, changeOnly,
+        polling, address, perVariable, internalType;
+};
+
+} // namespace
+
+bool DB_Setup_Modbus_MA::REGISTER::operator==(const REGISTER& other) const
+{
+    return active == other.active && functionCode == other.functionCode
+        && registerAddress == other.registerAddress && registersPerVariable == other.registersPerVariable
+        && variablesPerRequest == other.variablesPerRequest && dataType == other.dataType
+        && byteOrder == other.byteOrder && signedFlag == other.signedFlag && changeOnly == other.changeOnly
+        && internalDataType == other.internalDataType && factor == other.factor
+        && pollingInterval == other.pollingInterval && comment == other.comment && variables == other.variables
+        && spareInt1 == other.spareInt1 && spareInt2 == other.spareInt2 && spareInt3 == other.spareInt3
+        && spareInt4 == other.spareInt4;
+}
+
+bool DB_Setup_Modbus_MA::DEVICE::operator==(const DEVICE& other) const
+{
+    return active == other.active && modbusId == other.modbusId && protocol == other.protocol
+        && registerAddressing == other.registerAddressing && deviceNumber == other.deviceNumber
+        && tcpPort == other.tcpPort && queue == other.queue && ipAddress == other.ipAddress
+        && timeout == other.timeout && serialSettings == other.serialSettings && name == other.name
+        && registers == other.registers && spareInt1 == other.spareInt1 && spareInt2 == other.spareInt2;
+}
+
+DB_Setup_Modbus_MA::DB_Setup_Modbus_MA() = default;
+
+DB_Setup_Modbus_MA::~DB_Setup_Modbus_MA() = default;
+
+std::string DB_Setup_Modbus_MA::serialize()
+{
+    DB_Data_Base::serialize();
+    putInt(setupKey(SetupKey::Active), active);
+    putInt(setupKey(SetupKey::Pause), reserveInt);
+
+    const DeviceKeys d;
+    const std::string registerPrefix = setupKey(SetupKey::MasterRegPrefix);
+    int i = 0;
+    for (const DEVICE& device : devices) {
+        putInt(d.modbusId, device.modbusId, i);
+        putInt(d.number, device.deviceNumber, i);
+        putInt(d.active, device.active, i);
+        putString(d.name, device.name, i);
+        putInt(d.protocol, device.protocol, i);
+        putInt(d.addressing, device.registerAddressing, i);
+        putString(d.serial, device.serialSettings, i);
+        putString(d.ipAddress, device.ipAddress, i);
+        putInt(d.port, device.tcpPort, i);
+        putInt(d.timeout, device.timeout, i);
+        putInt(d.queue, device.queue, i);
+
+        const RegisterKeys r(registerPrefix, i);
+        int j = 0;
+        for (const REGISTER& reg : device.registers) {
+            putInt(r.signedFlag, reg.signedFlag, j);
+            putInt(r.active, reg.active, j);
+            putInt(r.perRequest, reg.variablesPerRequest, j);
+            putInt(r.function, reg.functionCode, j);
+            putDouble(r.factor, static_cast<double>(reg.factor), j);
+            putString(r.comment, reg.comment, j);
+            putInt(r.dataType, reg.dataType, j);
+            putInt(r.byteOrder, reg.byteOrder, j);
+            putInt(r.changeOnly, reg.changeOnly, j);
+            putInt(r.polling, reg.pollingInterval, j);
+            putInt(r.address, reg.registerAddress, j);
+            putInt(r.perVariable, reg.registersPerVariable, j);
+            putInt(r.internalType, reg.internalDataType, j);
+            ++j;
+        }
+        ++i;
+    }
+    return m_text;
+}
+
+void DB_Setup_Modbus_MA::parse()
+{
+    active = getInt(setupKey(SetupKey::Active), 0);
+    reserveInt = getInt(setupKey(SetupKey::Pause), 0);
+    devices.clear();
+
+    const DeviceKeys d;
+    const std::string registerPrefix = setupKey(SetupKey::MasterRegPrefix);
+    for (int i = 0; i < static_cast<int>(MaxDevices); ++i) {
+        DEVICE device;
+        device.modbusId = getInt(d.modbusId, -1, i);
+        if (device.modbusId < 0)
+            break;
+        device.deviceNumber = getInt(d.number, device.modbusId, i);
+        device.active = getInt(d.active, 1, i);
+        device.name = getString(d.name, std::string(), i);
+        device.protocol = getInt(d.protocol, 0, i);
+        device.registerAddressing = getInt(d.addressing, 0, i);
+        device.serialSettings = getString(d.serial, std::string(), i);
+        device.ipAddress = getString(d.ipAddress, std::string(), i);
+        device.tcpPort = getInt(d.port, 502, i);
+        device.timeout = getInt(d.timeout, 300, i);
+        device.queue = getInt(d.queue, 0, i);
+
+        const RegisterKeys r(registerPrefix, i);
+        for (int j = 0; j < static_cast<int>(MaxRegisters); ++j) {
+            REGISTER reg;
+            // Read in written order: one forward pass through the text.
+            reg.signedFlag = getInt(r.signedFlag, 0, j);
+            reg.active = getInt(r.active, -1, j);
+            if (reg.active < 0)
+                break;
+            reg.variablesPerRequest = getInt(r.perRequest, 0, j);
+            reg.functionCode = getInt(r.function, 0, j);
+            reg.factor = static_cast<float>(getDouble(r.factor, 1.0, j));
+            reg.comment = getString(r.comment, std::string(), j);
+            reg.dataType = getInt(r.dataType, 0, j);
+            reg.byteOrder = getInt(r.byteOrder, 0, j);
+            reg.changeOnly = getInt(r.changeOnly, 0, j);
+            reg.pollingInterval = getInt(r.polling, 500, j);
+            reg.registerAddress = getInt(r.address, 0, j);
+            reg.registersPerVariable = getInt(r.perVariable, 0, j);
+            reg.internalDataType = getInt(r.internalType, DataType_Float64, j);
+            device.registers.add(reg);
+        }
+        devices.add(device);
+    }
+}
+
+bool DB_Setup_Modbus_MA::operator==(const DB_Setup_Modbus_MA& other) const
+{
+    return active == other.active && reserveInt == other.reserveInt && devices == other.devices;
+}

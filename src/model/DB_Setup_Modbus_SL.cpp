@@ -1,0 +1,89 @@
+#include "DB_Setup_Modbus_SL.h"
+
+#include "SetupKeys.h"
+
+namespace {
+
+// The register key texts of one serialize or parse, decoded once for all
+// registers.
+struct RegisterKeys {
+    std::string address = setupKey(SetupKey::SlaveRegAddress);
+    std::string function = setupKey(SetupKey::SlaveRegFunction);
+    std::string factor = setupKey(SetupKey::SlaveRegFactor);
+    std::string count = setupKey(SetupKey::SlaveRegCount);
+    std::string floatFlag = setupKey(SetupKey::SlaveRegFloat);
+    std::string variable = setupKey(SetupKey::SlaveRegVariable);
+};
+
+} // namespace
+
+DB_Setup_Modbus_SL::REGISTER::REGISTER() = default;
+
+bool DB_Setup_Modbus_SL::REGISTER::operator==(const REGISTER& other) const
+{
+    return registerAddress == other.registerAddress && registerCount == other.registerCount
+        && functionCode == other.functionCode && floatFlag == other.floatFlag && factor == other.factor
+        && reserveDouble == other.reserveDouble && variable == other.variable;
+}
+
+DB_Setup_Modbus_SL::DB_Setup_Modbus_SL() = default;
+
+DB_Setup_Modbus_SL::~DB_Setup_Modbus_SL() = default;
+
+std::string DB_Setup_Modbus_SL::serialize()
+{
+    DB_Data_Base::serialize();
+    putInt(setupKey(SetupKey::Active), active);
+    putInt(setupKey(SetupKey::Id), slaveId);
+    putInt(setupKey(SetupKey::SlaveTcpPort), tcpPort);
+    putInt(setupKey(SetupKey::SlaveProtocol), protocol);
+    putString(setupKey(SetupKey::SlaveSerial), serialSettings);
+
+    const RegisterKeys k;
+    int i = 0;
+    for (const REGISTER& reg : registers) {
+        putInt(k.address, reg.registerAddress, i);
+        putInt(k.function, reg.functionCode, i);
+        putDouble(k.factor, reg.factor, i);
+        putInt(k.count, reg.registerCount, i);
+        putInt(k.floatFlag, reg.floatFlag, i);
+        putString(k.variable, reg.variable.address().toString('/'), i);
+        ++i;
+    }
+    return m_text;
+}
+
+void DB_Setup_Modbus_SL::parse()
+{
+    registers.clear();
+    // Built before the first lookup: constructing a variable resets the shared
+    // search position, copying one does not, so the register loop below stays
+    // one forward pass however long the map is.
+    const REGISTER blank;
+    active = getInt(setupKey(SetupKey::Active), 0);
+    slaveId = getInt(setupKey(SetupKey::Id), 0);
+    tcpPort = getInt(setupKey(SetupKey::SlaveTcpPort), 502);
+    protocol = getInt(setupKey(SetupKey::SlaveProtocol), 0);
+    serialSettings = getString(setupKey(SetupKey::SlaveSerial), std::string());
+
+    const RegisterKeys k;
+    for (int i = 0; i < static_cast<int>(MaxRegisters); ++i) {
+        const int address = getInt(k.address, -1, i);
+        if (address < 0)
+            break;
+        REGISTER reg = blank;
+        reg.registerAddress = address;
+        reg.functionCode = getInt(k.function, 1, i);
+        reg.factor = getDouble(k.factor, 1.0, i);
+        reg.registerCount = getInt(k.count, 1, i);
+        reg.floatFlag = getInt(k.floatFlag, 0, i);
+        reg.variable.setAddress(parseGroupAddress(getString(k.variable, std::string(), i)));
+        registers.add(reg);
+    }
+}
+
+bool DB_Setup_Modbus_SL::operator==(const DB_Setup_Modbus_SL& other) const
+{
+    return active == other.active && protocol == other.protocol && serialSettings == other.serialSettings
+        && tcpPort == other.tcpPort && slaveId == other.slaveId && registers == other.registers;
+}

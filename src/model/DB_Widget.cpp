@@ -1,0 +1,124 @@
+#include "DB_Widget.h"
+
+#include "DB_Page_Keys.h"
+
+#include <cstddef>
+
+DB_Widget::PARAMETER::PARAMETER(const std::string& parameterCaption, const std::string& parameterValue,
+                                const std::string& parameterToolTip)
+    : value(parameterValue)
+    , kind(-1)
+    , state(-1)
+    , caption(parameterCaption)
+    , toolTip(parameterToolTip)
+{
+}
+
+bool DB_Widget::PARAMETER::operator==(const PARAMETER& other) const
+{
+    return value == other.value && kind == other.kind && state == other.state && caption == other.caption
+        && toolTip == other.toolTip;
+}
+
+DB_Widget::DB_Widget() = default;
+
+DB_Widget::DB_Widget(const std::string& text)
+    : DB_Data_Base(text)
+{
+    parse();
+}
+
+DB_Widget::~DB_Widget() = default;
+
+std::string DB_Widget::serialize()
+{
+    DB_Data_Base::serialize();
+    // An unlinked slot writes 0/0/0, so the indices of later slots stay.
+    for (std::size_t i = 0; i < m_links.size(); ++i) {
+        const int index = static_cast<int>(i);
+        putInt(PageKeys::LinkPresent(), 1, index);
+        putString(PageKeys::LinkAddress(), m_links[i].address.toString('/'), index);
+    }
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const int index = static_cast<int>(i);
+        putInt(PageKeys::ParameterPresent(), 1, index);
+        putString(PageKeys::ParameterValue(), parameters[i].value, index);
+    }
+    putString(PageKeys::PageId(), pageId);
+    putString(PageKeys::Container(), containerId);
+    putInt(PageKeys::Type(), typeId);
+    putDouble(PageKeys::X(), x);
+    putDouble(PageKeys::Y(), y);
+    putDouble(PageKeys::Width(), width);
+    putDouble(PageKeys::Height(), height);
+    putInt(PageKeys::Transparency(), transparency);
+    putInt(PageKeys::Alignment(), textAlignment);
+    putInt(PageKeys::CorrectionX(), textCorrectionX);
+    putInt(PageKeys::CorrectionY(), textCorrectionY);
+    putString(PageKeys::Id(), id);
+    return m_text;
+}
+
+void DB_Widget::parse()
+{
+    m_links.clear();
+    parameters.clear();
+    for (int i = 0; i < MaxLinks; ++i) {
+        if (getInt(PageKeys::LinkPresent(), -1, i) < 0)
+            break;
+        LINK slot;
+        slot.address = parseGroupAddress(getString(PageKeys::LinkAddress(), std::string(), i));
+        m_links.push_back(slot);
+    }
+    for (int i = 0;; ++i) {
+        if (getInt(PageKeys::ParameterPresent(), -1, i) < 0)
+            break;
+        PARAMETER parameter;
+        parameter.value = getString(PageKeys::ParameterValue(), std::string(), i);
+        // Read from the project: the value is set, the widget class's
+        // registration keeps it instead of its default.
+        parameter.state = 1;
+        parameters.push_back(parameter);
+    }
+    pageId = getString(PageKeys::PageId(), std::string());
+    containerId = getString(PageKeys::Container(), std::string());
+    typeId = getInt(PageKeys::Type(), 0);
+    x = static_cast<float>(getDouble(PageKeys::X(), 0.0));
+    y = static_cast<float>(getDouble(PageKeys::Y(), 0.0));
+    width = static_cast<float>(getDouble(PageKeys::Width(), 100.0));
+    height = static_cast<float>(getDouble(PageKeys::Height(), 30.0));
+    transparency = getInt(PageKeys::Transparency(), 100);
+    textAlignment = getInt(PageKeys::Alignment(), 132);
+    textCorrectionX = getInt(PageKeys::CorrectionX(), 0);
+    textCorrectionY = getInt(PageKeys::CorrectionY(), 0);
+    id = getString(PageKeys::Id(), std::string());
+}
+
+bool DB_Widget::operator==(const DB_Widget& other) const
+{
+    return typeId == other.typeId && x == other.x && y == other.y && width == other.width
+        && height == other.height && transparency == other.transparency && textAlignment == other.textAlignment
+        && textCorrectionX == other.textCorrectionX && textCorrectionY == other.textCorrectionY
+        && id == other.id && containerId == other.containerId && pageId == other.pageId
+        && parameters == other.parameters && m_links == other.m_links;
+}
+
+DB_Widget::LINK* DB_Widget::link(int index)
+{
+    if (index < 0 || index >= linkCount())
+        return nullptr;
+    return &m_links[static_cast<std::size_t>(index)];
+}
+
+DB_Widget::LINK* DB_Widget::addLink(const LINK& newLink)
+{
+    if (linkCount() >= MaxLinks)
+        return nullptr;
+    m_links.push_back(newLink);
+    return &m_links.back();
+}
+
+void DB_Widget::clearLinks()
+{
+    m_links.clear();
+}

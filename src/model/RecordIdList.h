@@ -1,0 +1,31 @@
+#pragma once
+
+// Pages, blocks and widgets are identified by an id text. Lists of them add a
+// record whose id is new and let an existing record of that id take the new
+// one's record text: it keeps its place and everything that is not part of
+// its text (a page its blocks or widgets), and loses what the text does not
+// carry (a block's port names and live values).
+
+#include <string>
+#include <vector>
+
+template <typename Record>
+Record* findRecordById(std::vector<Record>& records, const std::string& id)
+{
+    for (Record& record : records) {
+        if (record.id == id)
+            return &record;
+    }
+    return nullptr;
+}
+
+template <typename Record>
+void addOrOverwriteById(std::vector<Record>& records, const Record& record)
+{
+    if (Record* found = findRecordById(records, record.id)) {
+        Record written(record);
+        found->setText(written.serialize());
+        return;
+    }
+    records.push_back(record);
+}

@@ -1,0 +1,8 @@
+#include "SourceName.h"
+
+#include "LiteralCode.h"
+
+std::string sourceName(unsigned /*number*/)
+{
+    return STUDIO_TEXT("System");
+}

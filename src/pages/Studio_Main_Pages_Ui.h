@@ -1,0 +1,96 @@
+#pragma once
+// Placeholder of the page area until the page editor is built.
+
+#include "DB_Address_Network_Telegram.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class FB_Studio_Properties_Address;
+class Network_Message;
+class QStackedWidget;
+class QTabWidget;
+class Studio_Page_Base;
+class Widget_Page;
+class Widget_Studio_Properties_Widget_Address;
+
+// Holds the program and visualization pages as tabs; passes ticks, telegrams,
+// messages and edit actions to every page. Calls are recorded (StandInCalls.h).
+class Studio_Main_Pages_Ui : public QWidget
+{
+    Q_OBJECT
+public:
+    // `elementPanels`: the studio's element panel stack; the area puts its
+    // program-side address panel there as page 0 and its visualization-side
+    // one as page 1.
+    explicit Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elementPanels = nullptr);
+
+    void updateAllPages();
+    QList<Widget_Page*> visuPages();
+    void selectPage(QString id);
+    void syncAllPages(bool store);
+    void syncProgramPages(bool store);
+    void syncVisuPages(bool store);
+    void addProgramPage(QString caption);
+    void addVisuPage(QString caption, int width, int height);
+    void onTimerTick(int period);
+    void forwardTelegram(DB_Address_Network_Telegram telegram);
+    void forwardNetworkMessage(Network_Message* message, unsigned char* payload);
+    void setRuntimeReady(bool ready);
+    void alignLeft();
+    void alignTop();
+    void alignRight();
+    void alignBottom();
+    void distributeHorizontally();
+    void distributeVertically();
+    void centerHorizontally();
+    void centerVertically();
+    void arrangeSameSize();
+    void arrangeSameWidth();
+    void arrangeSameHeight();
+    void zoomPlus();
+    void zoomMinus();
+    void editUndo();
+    void editSelectAll();
+    void editDelete();
+    void editCopy();
+    void editCut();
+    void editPaste();
+    bool showContextHelp();
+    void setPortLabelMode(int mode);
+    int portLabelMode() const { return m_portLabelMode; }
+    void setOperatingMode(bool on);
+    QList<Studio_Page_Base*> allPages();
+    int pageIndex(QString pageId);
+    void movePage(QString pageId, int index);
+
+    // The area's own panel stack: page 0 the program side (tabs
+    // "Funktionsbausteine", "Eigenschaften"), page 1 the visualization side
+    // (tabs "Bedienelemente", "Eigenschaften").
+    QStackedWidget* panelStack() const { return m_panelStack; }
+    QTabWidget* panelTabs(int side) const;
+    QTabWidget* pageTabs() const { return m_pages; }
+    FB_Studio_Properties_Address* programAddressPanel() const { return m_programAddress; }
+    Widget_Studio_Properties_Widget_Address* visuAddressPanel() const { return m_visuAddress; }
+
+public slots:
+    void Remove_clicked();
+    void toolButton_add_gui_clicked_hor(bool wide);
+    void toolButton_add_gui_clicked_ver();
+    void toolButton_add_program_clicked();
+
+private:
+    void addVisuPageWithMode(const QString& caption, int width, int height, int scalingMode);
+    void insertPage(Studio_Page_Base* page, bool afterCurrent);
+    bool askCaption(QString& caption);
+    void record(const QString& call);
+
+    QTabWidget* m_pages = nullptr;          //!< one tab per page
+    QStackedWidget* m_panelStack = nullptr; //!< program side and visualization side panels
+    QTabWidget* m_programTabs = nullptr;    //!< "Funktionsbausteine", "Eigenschaften"
+    QTabWidget* m_visuTabs = nullptr;       //!< "Bedienelemente", "Eigenschaften"
+    FB_Studio_Properties_Address* m_programAddress = nullptr;          //!< in the element panel stack
+    Widget_Studio_Properties_Widget_Address* m_visuAddress = nullptr;  //!< in the element panel stack
+    int m_portLabelMode = 0; //!< 0 short name + comment, 1 short name + values, 2 long names
+};

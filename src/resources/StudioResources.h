@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the resources of the static resource library (translations); a
+// static library's resources are only linked in when something calls this.
+void initStudioResources();

@@ -1,0 +1,30 @@
+#pragma once
+// Placeholder of the controller setup container until the setup pages are built.
+
+#include <QString>
+#include <QWidget>
+
+class Network_Message;
+
+class Dev_Service_Setup_Main_Ui : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Dev_Service_Setup_Main_Ui(QWidget* parent = nullptr);
+
+    void updateAll(bool save);
+    void onNetworkRead(Network_Message* message, unsigned char* payload);
+    void onEdit_Delete();
+    void onEdit_Copy();
+    void onEdit_Cut();
+    void onEdit_Paste();
+    bool showHelp();
+    void setOperatingMode(bool on);
+    // 0 "KNX", 1 "Modbus Master", 2 "Modbus Slave", 3 "Modbus Korra", else "unknown".
+    static QString setupTypeName(int type);
+    bool isPageVisible(int type);
+    bool isSetupActive(int type);
+    void showSetupPage(int type);
+
+    bool modified = false; //!< a setup page changed since the last save
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Placeholder of the runtime clock dialog until the controller setup is built.
+
+#include <QDialog>
+
+class Network_Message;
+class QGroupBox;
+
+class Service_Setup_Runtime_Clock_Dlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Service_Setup_Runtime_Clock_Dlg(QWidget* parent = nullptr);
+
+    void setOnline(bool online);
+    void onNetworkRead(Network_Message* message, unsigned char* payload);
+
+    QGroupBox* clockGroup() const { return m_group; }
+
+private:
+    QGroupBox* m_group = nullptr; //!< the date-and-time editor and its buttons
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Placeholder of the visualization page until the visualization core is built.
+
+#include "Studio_Page_Stand_In.h"
+
+#include <QStringList>
+
+class Widget_Base;
+
+class Widget_Page : public Studio_Page_Stand_In
+{
+    Q_OBJECT
+public:
+    explicit Widget_Page(QWidget* parent = nullptr, const QString& id = QString(), const QString& caption = QString(),
+                         int scalingMode = 0);
+
+    // Re-applies the page's own settings: takes its background image from the
+    // current main window's project image cache and repaints.
+    void applyPageSettings();
+    // Names of the project images the page itself uses (its background image).
+    QStringList imageList() const;
+    // The widgets on the page, in creation order.
+    QList<Widget_Base*> widgets() const;
+
+    int scalingMode = 0;        //!< 0 full screen (landscape formats), 1 height scaling
+    QString backgroundImage;    //!< project image name, empty for none
+};

@@ -1,0 +1,138 @@
+#include "Dialog_Seam.h"
+
+#include "DialogScript.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+
+TEST(DialogSeam, MessageBoxesReachTheScriptWithTheirTexts)
+{
+    struct Row {
+        const char* name;
+        Dialog_Seam::Kind kind;
+        std::function<QMessageBox::StandardButton(QWidget*)> call;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton answer;
+    };
+    const Row rows[] = {
+        {"information", Dialog_Seam::Kind::Information,
+         [](QWidget* p) { return Dialog_Seam::information(p, "Titel", "Text"); }, QMessageBox::Ok, QMessageBox::Ok},
+        {"question_yes", Dialog_Seam::Kind::Question,
+         [](QWidget* p) { return Dialog_Seam::question(p, "Titel", "Text"); }, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Yes},
+        {"question_with_cancel", Dialog_Seam::Kind::Question,
+         [](QWidget* p) {
+             return Dialog_Seam::question(p, "Titel", "Text",
+                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+         },
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel},
+        {"warning", Dialog_Seam::Kind::Warning, [](QWidget* p) { return Dialog_Seam::warning(p, "Titel", "Text"); },
+         QMessageBox::Ok, QMessageBox::Ok},
+        {"critical", Dialog_Seam::Kind::Critical,
+         [](QWidget* p) { return Dialog_Seam::critical(p, "Titel", "Text"); }, QMessageBox::Ok, QMessageBox::Ok},
+    };
+    QWidget parent;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogScript script;
+        script.button(row.answer);
+        EXPECT_EQ(row.call(&parent), row.answer);
+        ASSERT_EQ(script.requests().size(), 1u);
+        const Dialog_Seam::Request& r = script.requests().front();
+        EXPECT_EQ(r.kind, row.kind);
+        EXPECT_EQ(r.parent, &parent);
+        EXPECT_EQ(r.title, "Titel");
+        EXPECT_EQ(r.text, "Text");
+        EXPECT_EQ(r.buttons, row.buttons);
+    }
+}
+
+TEST(DialogSeam, InputsGiveTheScriptedValueOnlyWhenAccepted)
+{
+    DialogScript script;
+    script.text("Seite 2").cancel().integer(42).cancel().text("b");
+
+    bool ok = false;
+    EXPECT_EQ(Dialog_Seam::getText(nullptr, "Seitenüberschrift", "Name", QLineEdit::Normal, "alt", &ok), "Seite 2");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Dialog_Seam::getText(nullptr, "Seitenüberschrift", "Name", QLineEdit::Normal, "alt", &ok), QString());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Dialog_Seam::getInt(nullptr, "Zahl", "Wert", 5, 0, 100, 1, &ok), 42);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Dialog_Seam::getInt(nullptr, "Zahl", "Wert", 5, 0, 100, 1, &ok), 5);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Dialog_Seam::getItem(nullptr, "Wahl", "Eintrag", {"a", "b"}, 0, false, &ok), "b");
+    EXPECT_TRUE(ok);
+
+    ASSERT_EQ(script.requests().size(), 5u);
+    EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::InputText);
+    EXPECT_EQ(script.requests()[0].title, "Seitenüberschrift");
+    EXPECT_EQ(script.requests()[0].text, "Name");
+    EXPECT_EQ(script.requests()[0].value, "alt");
+    EXPECT_EQ(script.requests()[2].minimum, 0);
+    EXPECT_EQ(script.requests()[2].maximum, 100);
+    EXPECT_EQ(script.requests()[4].items, (QStringList{"a", "b"}));
+}
+
+TEST(DialogSeam, FileDialogsCarryFolderAndFilter)
+{
+    DialogScript script;
+    script.text("/tmp/a.esf").cancel().text("/tmp/neu.zpro").text("/tmp").text("/tmp/x.png");
+
+    EXPECT_EQ(Dialog_Seam::getOpenFileName(nullptr, "Import", "/start", "ODBC import Dateien (*.esf)"),
+              "/tmp/a.esf");
+    EXPECT_EQ(Dialog_Seam::getOpenFileName(nullptr, "Import", "/start", "*.esf"), QString());
+    EXPECT_EQ(Dialog_Seam::getSaveFileName(nullptr, "Speichern", "/p", "*.zpro"), "/tmp/neu.zpro");
+    EXPECT_EQ(Dialog_Seam::getExistingDirectory(nullptr, "Ordner", "/p"), "/tmp");
+    EXPECT_EQ(Dialog_Seam::getOpenFileNames(nullptr, "Bilder", "/p", "*.png"), QStringList{"/tmp/x.png"});
+
+    ASSERT_EQ(script.requests().size(), 5u);
+    EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::OpenFile);
+    EXPECT_EQ(script.requests()[0].value, "/start");
+    EXPECT_EQ(script.requests()[0].filter, "ODBC import Dateien (*.esf)");
+    EXPECT_EQ(script.requests()[2].kind, Dialog_Seam::Kind::SaveFile);
+    EXPECT_EQ(script.requests()[3].kind, Dialog_Seam::Kind::Directory);
+    EXPECT_EQ(script.requests()[4].kind, Dialog_Seam::Kind::OpenFiles);
+}
+
+TEST(DialogSeam, ModalRunHandsTheDialogToTheScript)
+{
+    QDialog dialog;
+    dialog.setWindowTitle("Maileinstellungen");
+    auto* field = new QLineEdit(&dialog);
+
+    DialogScript script;
+    script.run([field](QDialog* d) {
+        field->setText("smtp.example.invalid");
+        d->accept();
+        return int(QDialog::Accepted);
+    });
+    script.cancel();
+
+    EXPECT_EQ(Dialog_Seam::exec(&dialog), QDialog::Accepted);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(field->text(), "smtp.example.invalid");
+    EXPECT_EQ(Dialog_Seam::exec(&dialog), QDialog::Rejected);
+    EXPECT_EQ(script.requests().front().kind, Dialog_Seam::Kind::RunDialog);
+    EXPECT_EQ(script.requests().front().dialog, &dialog);
+    EXPECT_EQ(script.requests().front().title, "Maileinstellungen");
+}
+
+TEST(DialogSeam, ScriptRemovesItsHandlerWhenDone)
+{
+    {
+        DialogScript script;
+        EXPECT_TRUE(Dialog_Seam::hasHandler());
+    }
+    EXPECT_FALSE(Dialog_Seam::hasHandler());
+}
+
+TEST(DialogSeamDeathTest, UnscriptedDialogWithoutAScreenNeverWaits)
+{
+    // Offscreen nobody could answer: the request is reported (fatal in tests)
+    // instead of blocking the run.
+    ASSERT_FALSE(Dialog_Seam::hasHandler());
+    EXPECT_DEATH(Dialog_Seam::question(nullptr, "Titel", "Frage ohne Antwort"), "unscripted modal dialog");
+}

@@ -1,0 +1,405 @@
+#include "Main_Window_Base.h"
+
+#include "DB_Address_Database.h"
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Data_Type.h"
+#include "DB_Project_File.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
+#include "Network_Message.h"
+#include "StandInCalls.h"
+#include "Widget_Base.h"
+#include "Widget_Page.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTimerEvent>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A concrete window that records what the base hands it.
+class ProbeWindow : public Main_Window_Base
+{
+public:
+    void tick()
+    {
+        QTimerEvent event(0);
+        timerEvent(&event);
+    }
+
+    void onTimer(int interval) override { intervals.push_back(interval); }
+    void onNetworkTelegram(DB_Address_Network_Telegram telegram) override
+    {
+        const DB_Address a = telegram.groupAddress();
+        const DB_Address_Sub_Group* v = currentProject()->addressDatabase().findSubGroup(a.main, a.middle, a.sub);
+        valueSeenByWindow.push_back(v ? v->value() : -1.0);
+    }
+    void onNetworkMessage(Network_Message* header, unsigned char*) override { messages.push_back(header); }
+    void onNetworkConnect(bool connected, DB_Connections::ITEM) override { connects.push_back(connected); }
+    QList<Widget_Page*> pages() override { return pageList; }
+    void onPageAreaResized(int width, int height) override { resized.push_back(QSize(width, height)); }
+    void setOrientation(int value) override
+    {
+        Main_Window_Base::setOrientation(value);
+        orientations.push_back(value);
+    }
+
+    std::vector<int> intervals;
+    std::vector<double> valueSeenByWindow;
+    std::vector<Network_Message*> messages;
+    std::vector<bool> connects;
+    QList<Widget_Page*> pageList;
+    std::vector<QSize> resized;
+    std::vector<int> orientations;
+};
+
+class MainWindowBaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settings = std::make_unique<Main_Settings>();
+        setMainSettings(settings.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        setMainSettings(nullptr);
+        settings.reset();
+        standInCalls().clear();
+        setStandInRecording(false);
+    }
+    ProbeWindow& makeWindow()
+    {
+        window = std::make_unique<ProbeWindow>();
+        return *window;
+    }
+
+    std::unique_ptr<Main_Settings> settings;
+    std::unique_ptr<ProbeWindow> window;
+};
+
+QByteArray pngBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(MainWindowBaseTest, ConstructionCreatesTheSharedObjects)
+{
+    ProbeWindow& w = makeWindow();
+    EXPECT_EQ(currentMainWindow(), &w);
+    ASSERT_NE(currentProject(), nullptr);
+    ASSERT_NE(networkClient(), nullptr);
+    EXPECT_EQ(networkClient()->parent(), &w);
+    EXPECT_FALSE(w.modified);
+    EXPECT_FALSE(w.loggedIn);
+    EXPECT_FALSE(w.operatingMode);
+    EXPECT_GT(w.screenWidth, 0);
+    EXPECT_GT(w.screenHeight, 0);
+    EXPECT_EQ(w.unit, int(qMax(w.screenWidth, w.screenHeight) * 0.035));
+    EXPECT_EQ(w.unitCopy, w.unit);
+    EXPECT_EQ(w.windowTitle(), Main_Window_Base::programTitle());
+    EXPECT_FALSE(Main_Window_Base::programTitle().isEmpty());
+
+    window.reset();
+    EXPECT_EQ(currentMainWindow(), nullptr);
+    EXPECT_EQ(currentProject(), nullptr);
+    EXPECT_EQ(networkClient(), nullptr);
+}
+
+TEST_F(MainWindowBaseTest, TickSchemeCallsEveryIntervalInOrder)
+{
+    ProbeWindow& w = makeWindow();
+    std::vector<std::vector<int>> perTick;
+    for (int i = 0; i < 100; ++i) {
+        w.intervals.clear();
+        w.tick();
+        perTick.push_back(w.intervals);
+    }
+    auto count = [&](int ticks, int value) {
+        int n = 0;
+        for (int i = 0; i < ticks; ++i)
+            n += int(std::count(perTick[i].begin(), perTick[i].end(), value));
+        return n;
+    };
+    EXPECT_EQ(count(30, 100), 30);
+    EXPECT_EQ(count(30, 300), 10);
+    EXPECT_EQ(count(30, 500), 6);
+    EXPECT_EQ(count(30, 1000), 3);
+    EXPECT_EQ(count(30, 5000), 0);
+    EXPECT_EQ(count(30, 10000), 0);
+    EXPECT_EQ(count(100, 5000), 2);
+    EXPECT_EQ(count(100, 10000), 1);
+
+    struct Row {
+        const char* name;
+        int tick; // counted from 1
+        std::vector<int> calls;
+    };
+    const Row rows[] = {
+        {"first_tick_only_100", 1, {100}},
+        {"third_tick_adds_300", 3, {100, 300}},
+        {"fifth_tick_adds_500", 5, {100, 500}},
+        {"tenth_tick_500_then_1000", 10, {100, 500, 1000}},
+        {"thirtieth_tick_in_order", 30, {100, 300, 500, 1000}},
+        {"fiftieth_tick_adds_5000", 50, {100, 500, 1000, 5000}},
+        {"hundredth_tick_all_but_300", 100, {100, 500, 1000, 5000, 10000}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(perTick[row.tick - 1], row.calls);
+    }
+}
+
+TEST_F(MainWindowBaseTest, WorkingCopyPathAndBack)
+{
+    struct Row {
+        const char* name;
+        QString project;
+        QString copy;
+    };
+    const Row rows[] = {
+        {"plain", "/D/plant.zpro", "/D/.~lock.plant.zpro.tmp"},
+        {"several_dots", "/D/plant.v2.zpro", "/D/.~lock.plant.v2.zpro.tmp"},
+        {"folder_with_tmp_untouched", "/x/old.tmp/plant.zpro", "/x/old.tmp/.~lock.plant.zpro.tmp"},
+        {"folder_with_lock_untouched", "/x/.~lock.y/plant.zpro", "/x/.~lock.y/.~lock.plant.zpro.tmp"},
+        {"folder_with_both_untouched", "/.~lock.a.tmp/plant.zpro", "/.~lock.a.tmp/.~lock.plant.zpro.tmp"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Main_Window_Base::workingCopyPath(row.project), row.copy);
+        EXPECT_EQ(Main_Window_Base::filePathOfCopy(row.copy), row.project);
+    }
+    EXPECT_EQ(Main_Window_Base::workingCopyPath(QString()), QString());
+    // A relative path gets the absolute folder.
+    EXPECT_EQ(Main_Window_Base::workingCopyPath("D/plant.zpro"), QDir::currentPath() + "/D/.~lock.plant.zpro.tmp");
+}
+
+TEST_F(MainWindowBaseTest, TitleShowsTheOpenProjectAndItsModifiedState)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProbeWindow& w = makeWindow();
+    const QString title = Main_Window_Base::programTitle();
+
+    w.updateWindowTitle();
+    EXPECT_EQ(w.windowTitle(), title);
+
+    const QString copy = Main_Window_Base::workingCopyPath(dir.path() + "/plant.zpro");
+    ASSERT_TRUE(currentProject()->open(copy.toUtf8().constData()));
+    w.updateWindowTitle();
+    EXPECT_EQ(w.windowTitle(), title + " [plant]");
+
+    int changes = 0;
+    QObject::connect(&w, &QWidget::windowTitleChanged, [&changes] { ++changes; });
+    w.setModified(true);
+    w.setModified(true);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(w.isModified());
+    EXPECT_EQ(w.windowTitle(), title + " [plant]*");
+    w.setModified(false);
+    EXPECT_EQ(w.windowTitle(), title + " [plant]");
+    currentProject()->close();
+}
+
+TEST_F(MainWindowBaseTest, TelegramReachesTheProjectBeforeTheWindow)
+{
+    ProbeWindow& w = makeWindow();
+    DB_Address_Sub_Group* variable = currentProject()->addressDatabase().findOrCreateSubGroup(1, 2, 3);
+    ASSERT_NE(variable, nullptr);
+    variable->setDataType(DataType_Counter8);
+    variable->setValue(0);
+
+    DB_Address_Sub_Group sent(1, 2, 3);
+    sent.setDataType(DataType_Counter8);
+    sent.setValue(42);
+    DB_Address_Network_Telegram telegram;
+    telegram.fromVariable(sent, DB_Address_Network_Telegram::Mode_Write, 1, 1, 1, 1);
+
+    // The link client's own signal, as its read loop emits it; direct
+    // connections run the handlers before emit returns.
+    emit networkClient()->onProcessNetworkRead(telegram);
+    ASSERT_EQ(w.valueSeenByWindow.size(), 1u);
+    EXPECT_EQ(w.valueSeenByWindow.front(), 42.0);
+
+    Network_Message header;
+    emit networkClient()->onProcessNetworkRead(&header, nullptr);
+    ASSERT_EQ(w.messages.size(), 1u);
+    EXPECT_EQ(w.messages.front(), &header);
+
+    emit networkClient()->onProcessNetworkConnect(true, DB_Connections::ITEM());
+    EXPECT_EQ(w.connects, std::vector<bool>{true});
+}
+
+TEST_F(MainWindowBaseTest, BusyCursorNestsAndResets)
+{
+    ProbeWindow& w = makeWindow();
+    pushBusyCursor();
+    pushBusyCursor();
+    popBusyCursor();
+    EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+    popBusyCursor();
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+
+    pushBusyCursor();
+    pushBusyCursor();
+    popBusyCursor(true);
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+
+    // The count never goes below 0: a stray pop does not swallow the next push.
+    popBusyCursor();
+    pushBusyCursor();
+    EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+    popBusyCursor();
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainWindowBaseTest, ProjectImagesAreRetriedUntilTheyLoad)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProbeWindow& w = makeWindow();
+    ASSERT_TRUE(currentProject()->open((dir.path() + "/.~lock.bilder.zpro.tmp").toUtf8().constData()));
+
+    EXPECT_EQ(w.projectPixmap("logo.png"), nullptr);
+    EXPECT_EQ(w.projectPixmap(QString()), nullptr);
+
+    const QByteArray png = pngBytes(8, 6);
+    ASSERT_TRUE(currentProject()->putFile("logo.png", reinterpret_cast<const unsigned char*>(png.constData()),
+                                          png.size()));
+    const QByteArray junk("not an image");
+    ASSERT_TRUE(currentProject()->putFile("kaputt.png", reinterpret_cast<const unsigned char*>(junk.constData()),
+                                          junk.size()));
+
+    QPixmap* logo = w.projectPixmap("logo.png");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->size(), QSize(8, 6));
+    EXPECT_EQ(w.projectPixmap("logo.png"), logo);
+    EXPECT_EQ(w.projectPixmap("kaputt.png"), nullptr);
+
+    int size = -1;
+    EXPECT_FALSE(w.loadProjectPixmap("logo.png", &size).isNull());
+    EXPECT_EQ(size, png.size());
+    EXPECT_TRUE(w.loadProjectPixmap("kaputt.png", &size).isNull());
+    EXPECT_EQ(size, junk.size());
+    EXPECT_TRUE(w.loadProjectPixmap("fehlt.png", &size).isNull());
+    EXPECT_EQ(size, 0);
+
+    w.clearProjectPixmaps();
+    QPixmap* again = w.projectPixmap("logo.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->size(), QSize(8, 6));
+    currentProject()->close();
+}
+
+TEST_F(MainWindowBaseTest, ResourceImagesAreCachedEvenWhenMissing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProbeWindow& w = makeWindow();
+    const QString path = dir.path() + "/later.png";
+
+    QPixmap* missing = w.cachedPixmap(path);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->isNull());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pngBytes(4, 4));
+    file.close();
+    // Kept from the first request: the window never looks again.
+    EXPECT_EQ(w.cachedPixmap(path), missing);
+    EXPECT_TRUE(w.cachedPixmap(path)->isNull());
+}
+
+TEST_F(MainWindowBaseTest, RefreshPagesAppliesPagesThenWidgetsThenResizes)
+{
+    setStandInRecording(true);
+    ProbeWindow& w = makeWindow();
+    Widget_Page first(nullptr, "A");
+    new Widget_Base(&first, "a1");
+    new Widget_Base(&first, "a2");
+    Widget_Page second(nullptr, "B");
+    new Widget_Base(&second, "b1");
+    w.pageList = {&first, &second};
+    w.resize(640, 480);
+    standInCalls().clear();
+
+    w.clearProjectPixmaps();
+    EXPECT_EQ(standInCalls(), (QStringList{"Widget_Page::applyPageSettings(A)", "Widget_Base::applyParams(a1)",
+                                           "Widget_Base::applyParams(a2)", "Widget_Page::applyPageSettings(B)",
+                                           "Widget_Base::applyParams(b1)"}));
+    ASSERT_EQ(w.resized.size(), 1u);
+    EXPECT_EQ(w.resized.front(), w.size());
+    w.pageList.clear();
+}
+
+TEST_F(MainWindowBaseTest, OrientationIsFolded)
+{
+    struct Row {
+        const char* name;
+        Qt::ScreenOrientation reported;
+        int stored;
+    };
+    const Row rows[] = {
+        {"portrait", Qt::PortraitOrientation, 1},
+        {"inverted_portrait", Qt::InvertedPortraitOrientation, 1},
+        {"landscape", Qt::LandscapeOrientation, 2},
+        {"inverted_landscape", Qt::InvertedLandscapeOrientation, 2},
+        {"primary_kept", Qt::PrimaryOrientation, 0},
+    };
+    ProbeWindow& w = makeWindow();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        w.orientations.clear();
+        w.onSlotOrientationChanged(row.reported);
+        EXPECT_EQ(w.orientation, row.stored);
+        EXPECT_EQ(w.orientations, std::vector<int>{row.stored});
+    }
+}
+
+TEST_F(MainWindowBaseTest, TranslationFollowsTheLanguageSetting)
+{
+    struct Row {
+        const char* name;
+        QString language;
+        const char* context;
+        const char* source;
+        QString shown;
+    };
+    const Row rows[] = {
+        {"english_main_window_text", "en", "Main_Window_Studio_UI", "Öffnen", "Open"},
+        {"german_keeps_main_window_text", "de", "Main_Window_Studio_UI", "Öffnen", "Öffnen"},
+        {"german_single_entry", "de", "Widget_Dev_Select_Images_Dlg", "Speichern Verzeichnis...",
+         "Save directory..."},
+        {"unknown_language_keeps_german", "xx", "Main_Window_Studio_UI", "Öffnen", "Öffnen"},
+        {"empty_language_keeps_german", "", "Main_Window_Studio_UI", "Beenden", "Beenden"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        settings->language = row.language;
+        makeWindow();
+        EXPECT_EQ(QCoreApplication::translate(row.context, row.source), row.shown);
+        window.reset();
+        // The window takes its translation with it.
+        EXPECT_EQ(QCoreApplication::translate(row.context, row.source), QString::fromUtf8(row.source));
+    }
+}

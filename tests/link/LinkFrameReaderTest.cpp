@@ -1,0 +1,353 @@
+#include "LinkFrameReader.h"
+#include "LinkFrameWriter.h"
+#include "LinkKey.h"
+#include "Network_Command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+struct Received {
+    Network_Message header;
+    bool nullPayload = true;
+    Bytes data; // the data-length bytes of the payload
+    Bytes padding; // the bytes after them, up to the padded length
+
+    bool operator==(const Received& other) const
+    {
+        return header == other.header && nullPayload == other.nullPayload && data == other.data
+            && padding == other.padding;
+    }
+};
+
+Bytes frameOf(LinkFrameWriter& writer, int command, const std::string& data)
+{
+    EXPECT_TRUE(writer.build(command, static_cast<int>(data.size()), data.data()));
+    return Bytes(writer.frame(), writer.frame() + writer.frameSize());
+}
+
+Bytes rawFrameOf(LinkFrameWriter& writer, const Network_Message& header, int payloadBytes)
+{
+    const Bytes payload(static_cast<std::size_t>(payloadBytes), 0x5A);
+    writer.buildRaw(header, payload.data(), payloadBytes);
+    return Bytes(writer.frame(), writer.frame() + writer.frameSize());
+}
+
+Received expectedFrom(const LinkFrameWriter& writer, const std::string& data)
+{
+    Received r;
+    r.header = writer.header();
+    r.nullPayload = data.empty();
+    r.data.assign(data.begin(), data.end());
+    r.padding.assign(static_cast<std::size_t>(writer.header().paddedLength()) - data.size(), 0);
+    return r;
+}
+
+// Takes every frame the reader can hand out now.
+std::vector<Received> drain(LinkFrameReader& reader, int* dropped = nullptr)
+{
+    std::vector<Received> out;
+    for (;;) {
+        const LinkFrameReader::Step step = reader.next();
+        if (step == LinkFrameReader::Step::Need_More)
+            return out;
+        if (step == LinkFrameReader::Step::Dropped) {
+            EXPECT_EQ(reader.header(), nullptr);
+            EXPECT_EQ(reader.bufferedBytes(), 0u);
+            if (dropped)
+                ++*dropped;
+            continue;
+        }
+        Network_Message* header = reader.header();
+        EXPECT_NE(header, nullptr);
+        if (!header)
+            return out;
+        Received r;
+        r.header = *header;
+        const unsigned char* payload = reader.payload();
+        r.nullPayload = payload == nullptr;
+        EXPECT_EQ(payload == nullptr, header->paddedLength() == 0);
+        if (payload) {
+            r.data.assign(payload, payload + header->dataLength());
+            r.padding.assign(payload + header->dataLength(), payload + header->paddedLength());
+        }
+        out.push_back(r);
+    }
+}
+
+enum class Feed { AllAtOnce, ByteByByte, RandomChunks };
+
+std::vector<Received> feed(LinkFrameReader& reader, const Bytes& stream, Feed how, unsigned seed, int* dropped)
+{
+    std::vector<Received> out;
+    std::mt19937 random(seed);
+    std::size_t at = 0;
+    while (at < stream.size()) {
+        std::size_t chunk = stream.size() - at;
+        if (how == Feed::ByteByByte)
+            chunk = 1;
+        else if (how == Feed::RandomChunks)
+            chunk = std::min<std::size_t>(chunk, 1 + random() % 70);
+        reader.append(stream.data() + at, chunk);
+        at += chunk;
+        for (const Received& r : drain(reader, dropped))
+            out.push_back(r);
+    }
+    return out;
+}
+
+Network_Message validHeader(int command, int padded, int data)
+{
+    Network_Message header;
+    header.init(command, data);
+    header.setPaddedLength(padded);
+    return header;
+}
+
+} // namespace
+
+TEST(LinkFrameReader, DeliversBackToBackFramesInOrderOnceEach)
+{
+    struct Row {
+        const char* name;
+        Feed how;
+        unsigned seed;
+    };
+    const Row rows[] = {
+        {"all_at_once", Feed::AllAtOnce, 0},
+        {"byte_by_byte", Feed::ByteByByte, 0},
+        {"random_chunks_a", Feed::RandomChunks, 1},
+        {"random_chunks_b", Feed::RandomChunks, 2},
+        {"random_chunks_c", Feed::RandomChunks, 3},
+    };
+    const std::string telegram(49, '\x07');
+    const std::string text = std::string("VACUUM") + '\0';
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LinkFrameWriter writer;
+        Bytes stream = frameOf(writer, Network_Command::Telegram, telegram);
+        const Received first = expectedFrom(writer, telegram);
+        const Bytes second = frameOf(writer, Network_Command::Database_Compact, text);
+        stream.insert(stream.end(), second.begin(), second.end());
+        const Received secondExpected = expectedFrom(writer, text);
+        const Bytes third = frameOf(writer, Network_Command::Heartbeat, "");
+        stream.insert(stream.end(), third.begin(), third.end());
+        const Received thirdExpected = expectedFrom(writer, "");
+
+        LinkFrameReader reader;
+        int dropped = 0;
+        const std::vector<Received> got = feed(reader, stream, row.how, row.seed, &dropped);
+        EXPECT_EQ(dropped, 0);
+        ASSERT_EQ(got.size(), 3u);
+        EXPECT_EQ(got[0], first);
+        EXPECT_EQ(got[1], secondExpected);
+        EXPECT_EQ(got[2], thirdExpected);
+        EXPECT_TRUE(got[2].nullPayload);
+        EXPECT_FALSE(reader.hasPendingHeader());
+        EXPECT_EQ(reader.bufferedBytes(), 0u);
+    }
+}
+
+TEST(LinkFrameReader, ManyFramesOfMixedSizesSurviveRandomChunks)
+{
+    // Enough bytes that the reader moves taken bytes out of its buffer on the way.
+    std::mt19937 random(7);
+    LinkFrameWriter writer;
+    Bytes stream;
+    std::vector<Received> expected;
+    for (int i = 0; i < 400; ++i) {
+        std::string data(random() % 1500, '\0');
+        for (char& c : data)
+            c = static_cast<char>(random());
+        const Bytes frame = frameOf(writer, 500 + i, data);
+        stream.insert(stream.end(), frame.begin(), frame.end());
+        expected.push_back(expectedFrom(writer, data));
+    }
+    LinkFrameReader reader;
+    int dropped = 0;
+    const std::vector<Received> got = feed(reader, stream, Feed::RandomChunks, 11, &dropped);
+    EXPECT_EQ(dropped, 0);
+    EXPECT_TRUE(got == expected);
+}
+
+TEST(LinkFrameReader, PayloadWaitsForItsLastByte)
+{
+    LinkFrameWriter writer;
+    const std::string data(40, 'x');
+    const Bytes frame = frameOf(writer, Network_Command::Text_Record, data);
+    LinkFrameReader reader;
+
+    reader.append(frame.data(), 31);
+    EXPECT_EQ(reader.next(), LinkFrameReader::Step::Need_More);
+    EXPECT_FALSE(reader.hasPendingHeader());
+
+    reader.append(frame.data() + 31, frame.size() - 32);
+    EXPECT_EQ(reader.next(), LinkFrameReader::Step::Need_More);
+    EXPECT_TRUE(reader.hasPendingHeader());
+    EXPECT_EQ(reader.bufferedBytes(), frame.size() - 33);
+
+    reader.append(frame.data() + frame.size() - 1, 1);
+    ASSERT_EQ(reader.next(), LinkFrameReader::Step::Frame);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reader.payload()), data.size()), data);
+    EXPECT_EQ(reader.next(), LinkFrameReader::Step::Need_More);
+    EXPECT_EQ(reader.header(), nullptr);
+}
+
+TEST(LinkFrameReader, FrameUnderAnotherKeyDropsEverythingBufferedWithIt)
+{
+    LinkKey otherKey = linkKey();
+    otherKey[0] ^= 0x01;
+    LinkFrameWriter writer;
+    LinkFrameWriter foreign(otherKey);
+
+    const Bytes before = frameOf(writer, Network_Command::Sync_Done, "");
+    const Received beforeExpected = expectedFrom(writer, "");
+    Bytes stream = before;
+    const Bytes bad = frameOf(foreign, Network_Command::Login_Accepted, "");
+    stream.insert(stream.end(), bad.begin(), bad.end());
+    const Bytes after = frameOf(writer, Network_Command::Text_Record, std::string("lost") + '\0');
+    stream.insert(stream.end(), after.begin(), after.end());
+
+    LinkFrameReader reader;
+    reader.append(stream.data(), stream.size());
+    int dropped = 0;
+    const std::vector<Received> got = drain(reader, &dropped);
+    EXPECT_EQ(dropped, 1);
+    ASSERT_EQ(got.size(), 1u); // the frame ahead of the foreign one; the one behind it went with it
+    EXPECT_EQ(got[0], beforeExpected);
+    EXPECT_FALSE(reader.hasPendingHeader());
+
+    // The link stays usable: the next frame that arrives is read.
+    const std::string text = std::string("next") + '\0';
+    const Bytes next = frameOf(writer, Network_Command::Text_Record, text);
+    reader.append(next.data(), next.size());
+    const std::vector<Received> later = drain(reader);
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0], expectedFrom(writer, text));
+}
+
+TEST(LinkFrameReader, HeaderWithBadLengthsIsDroppedLikeAWrongMagic)
+{
+    struct Row {
+        const char* name;
+        Network_Message header;
+        int payloadBytes; // sent behind the header
+    };
+    const int cap = Network_Message::MaxPaddedLength;
+    const Row rows[] = {
+        {"padded_negative", validHeader(13, -16, 0), 16},
+        {"padded_not_a_multiple_of_16", validHeader(13, 20, 20), 32},
+        {"padded_above_cap", validHeader(21, cap + 16, 16), 32},
+        {"padded_far_above_cap", validHeader(21, 0x7FFFFFF0, 16), 32},
+        {"data_negative", validHeader(13, 16, -1), 16},
+        {"data_beyond_padded", validHeader(13, 16, 17), 32},
+        {"data_without_payload", validHeader(11, 0, 1), 0},
+        {"wrong_magic", [] { Network_Message h = validHeader(11, 0, 0); h.magic = 8563; return h; }(), 0},
+    };
+    LinkFrameWriter writer;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bytes stream = rawFrameOf(writer, row.header, row.payloadBytes);
+        const Bytes behind = frameOf(writer, Network_Command::Sync_Done, "");
+        stream.insert(stream.end(), behind.begin(), behind.end());
+
+        LinkFrameReader reader;
+        reader.append(stream.data(), stream.size());
+        EXPECT_EQ(reader.next(), LinkFrameReader::Step::Dropped);
+        EXPECT_EQ(reader.header(), nullptr);
+        EXPECT_EQ(reader.payload(), nullptr);
+        EXPECT_FALSE(reader.hasPendingHeader());
+        EXPECT_EQ(reader.bufferedBytes(), 0u);
+        EXPECT_EQ(reader.next(), LinkFrameReader::Step::Need_More);
+
+        const Bytes good = frameOf(writer, Network_Command::Login_Accepted, "");
+        reader.append(good.data(), good.size());
+        const std::vector<Received> got = drain(reader);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].header.command, Network_Command::Login_Accepted);
+    }
+}
+
+TEST(LinkFrameReader, LengthLimitsAreInclusive)
+{
+    struct Row {
+        const char* name;
+        int padded;
+        int data;
+        bool accepted;
+    };
+    const int cap = Network_Message::MaxPaddedLength;
+    const Row rows[] = {
+        {"empty", 0, 0, true},
+        {"data_fills_the_padding", 16, 16, true},
+        {"data_shorter_than_padding", 32, 0, true},
+        {"padded_at_cap", cap, cap, true},
+        {"padded_one_block_above_cap", cap + 16, 1, false},
+        {"padded_off_block", 8, 8, false},
+        {"data_one_above_padded", 32, 33, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(LinkFrameReader::hasAcceptableLengths(validHeader(1, row.padded, row.data)), row.accepted);
+    }
+
+    // A header at the cap is taken and waits for its payload.
+    LinkFrameWriter writer;
+    const Bytes header = rawFrameOf(writer, validHeader(Network_Command::File_Data, cap, 300), 0);
+    LinkFrameReader reader;
+    reader.append(header.data(), header.size());
+    EXPECT_EQ(reader.next(), LinkFrameReader::Step::Need_More);
+    EXPECT_TRUE(reader.hasPendingHeader());
+}
+
+TEST(LinkFrameReader, OwnKeyAndProcessKeyMeet)
+{
+    LinkKey key{};
+    for (std::size_t i = 0; i < key.size(); ++i)
+        key[i] = static_cast<unsigned char>(0x30 + i);
+    const LinkKey saved = linkKey();
+
+    // The simulator's writer under the key of its option, the studio's reader
+    // under the same key taken from its settings.
+    LinkFrameWriter simulator(key);
+    const std::string data = std::string("1;2") + '\0';
+    const Bytes frame = frameOf(simulator, Network_Command::File_Progress, data);
+
+    LinkFrameReader studio;
+    studio.append(frame.data(), frame.size());
+    EXPECT_EQ(studio.next(), LinkFrameReader::Step::Dropped);
+
+    setLinkKey(key);
+    studio.append(frame.data(), frame.size());
+    const std::vector<Received> got = drain(studio);
+    setLinkKey(saved);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], expectedFrom(simulator, data));
+}
+
+TEST(LinkFrameReader, ClearForgetsAPendingFrame)
+{
+    LinkFrameWriter writer;
+    const Bytes frame = frameOf(writer, Network_Command::Text_Record, std::string(20, 'a'));
+    LinkFrameReader reader;
+    reader.append(frame.data(), frame.size() - 1);
+    EXPECT_EQ(reader.next(), LinkFrameReader::Step::Need_More);
+    EXPECT_TRUE(reader.hasPendingHeader());
+
+    reader.clear();
+    EXPECT_FALSE(reader.hasPendingHeader());
+    EXPECT_EQ(reader.bufferedBytes(), 0u);
+    // The tail of the old frame is not taken for a header of a new one.
+    const Bytes fresh = frameOf(writer, Network_Command::Sync_Done, "");
+    reader.append(fresh.data(), fresh.size());
+    const std::vector<Received> got = drain(reader);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].header.command, Network_Command::Sync_Done);
+}

@@ -1,0 +1,621 @@
+// The link client on real loopback sockets: reading and delivery, telegrams
+// and their pauses, host and port texts, connection reports and reconnection,
+// and the send operations.
+
+#include "LinkTestSupport.h"
+
+#include "DB_Address_Database.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "DB_Setup_KNX.h"
+#include "LinkKey.h"
+#include "Network_Command.h"
+#include "RelayHost.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace linktest;
+
+namespace {
+
+constexpr int ShortRetryMs = 100;
+
+// A client connected to a bare peer, with everything it delivers recorded.
+class ClientOnPeer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        client.setRetryInterval(ShortRetryMs);
+        entry = directEntry(peer.address());
+        client.connectToRuntime(&entry);
+        ASSERT_TRUE(peer.waitForConnection());
+        ASSERT_TRUE(waitFor([this] { return client.isConnected(); }));
+        recorder.reports.clear();
+    }
+
+    QByteArray telegramFrame(int main, int middle, int sub, unsigned char value, int mode = 2)
+    {
+        DB_Address_Network_Telegram telegram;
+        telegram.setMode(mode);
+        telegram.setGroupAddress(main, middle, sub);
+        telegram.setDataType(DataType_Percent);
+        telegram.setValueSize(1);
+        telegram.valueData()[0] = value;
+        return RawPeer::frame(Network_Command::Telegram,
+                              QByteArray(reinterpret_cast<const char*>(telegram.data()),
+                                         DB_Address_Network_Telegram::HeadSize + 2));
+    }
+
+    RawPeer peer;
+    Main_Network_Client client;
+    ClientRecorder recorder{client};
+    DB_Connections::ITEM entry;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Reading
+
+TEST_F(ClientOnPeer, TwoFramesInOneWriteArriveInOrderOnceEach)
+{
+    peer.write(RawPeer::frame(40, QByteArray("first", 6)) + RawPeer::frame(66, QByteArray("second", 7)));
+    ASSERT_TRUE(waitFor([this] { return recorder.messages.size() >= 2; }));
+    spin(50);
+    ASSERT_EQ(recorder.messages.size(), 2u);
+    EXPECT_EQ(recorder.messages[0].command, 40);
+    EXPECT_EQ(recorder.messages[0].data, QByteArray("first", 6));
+    EXPECT_EQ(recorder.messages[1].command, 66);
+    EXPECT_EQ(recorder.messages[1].data, QByteArray("second", 7));
+}
+
+TEST_F(ClientOnPeer, FrameWrittenByteByByteArrivesOnceComplete)
+{
+    const QByteArray frame = RawPeer::frame(40, QByteArray(40, 'z'));
+    for (int i = 0; i < frame.size(); ++i) {
+        peer.write(frame.mid(i, 1));
+        spin(2);
+        if (i + 1 < frame.size()) {
+            ASSERT_TRUE(recorder.messages.empty()) << "delivered after " << i + 1 << " bytes";
+        }
+    }
+    ASSERT_TRUE(waitFor([this] { return !recorder.messages.empty(); }));
+    spin(20);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].data, QByteArray(40, 'z'));
+}
+
+TEST_F(ClientOnPeer, PayloadArrivingLaterKeepsItsHeaderPending)
+{
+    const QByteArray frame = RawPeer::frame(40, QByteArray(100, 'p'));
+    peer.write(frame.left(32 + 20));
+    spin(60); // several read loops give up waiting for the rest
+    EXPECT_TRUE(recorder.messages.empty());
+    peer.write(frame.mid(32 + 20));
+    ASSERT_TRUE(waitFor([this] { return !recorder.messages.empty(); }));
+    EXPECT_EQ(recorder.messages[0].data, QByteArray(100, 'p'));
+}
+
+TEST_F(ClientOnPeer, HeaderOnlyFrameDeliversNullPayload)
+{
+    peer.write(RawPeer::frame(Network_Command::Sync_Done, QByteArray()));
+    ASSERT_TRUE(waitFor([this] { return !recorder.messages.empty(); }));
+    EXPECT_EQ(recorder.messages[0].command, Network_Command::Sync_Done);
+    EXPECT_TRUE(recorder.messages[0].nullPayload);
+    EXPECT_EQ(recorder.messages[0].paddedLength, 0);
+}
+
+TEST_F(ClientOnPeer, BadFramesAreDroppedAndTheLinkStaysUsable)
+{
+    LinkKey otherKey = linkKey();
+    otherKey[5] ^= 0x5A;
+    LinkFrameWriter otherWriter(otherKey);
+    otherWriter.build(40, 4, "abc");
+    const QByteArray otherKeyFrame(reinterpret_cast<const char*>(otherWriter.frame()), otherWriter.frameSize());
+
+    auto header = [](int padded, int data) {
+        Network_Message h;
+        h.init(40, 0);
+        h.setPaddedLength(padded);
+        h.setDataLength(data);
+        return h;
+    };
+    Network_Message badMagic = header(16, 4);
+    badMagic.magic = Network_Message::Magic + 1;
+
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"frame_under_another_key", otherKeyFrame},
+        {"bad_magic", RawPeer::rawFrame(badMagic, QByteArray(16, 'm'))},
+        {"padded_over_the_cap", RawPeer::rawFrame(header(Network_Message::MaxPaddedLength + 16, 4), QByteArray(64, 'o'))},
+        {"negative_padded_length", RawPeer::rawFrame(header(-16, 0), QByteArray(16, 'n'))},
+        {"padded_not_whole_blocks", RawPeer::rawFrame(header(20, 4), QByteArray(32, 'w'))},
+        {"data_longer_than_padded", RawPeer::rawFrame(header(16, 17), QByteArray(16, 'd'))},
+        {"negative_data_length", RawPeer::rawFrame(header(16, -1), QByteArray(16, 'd'))},
+    };
+    int good = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        recorder.messages.clear();
+        peer.write(row.bytes);
+        spin(40);
+        EXPECT_TRUE(recorder.messages.empty());
+        EXPECT_TRUE(client.isConnected());
+        peer.write(RawPeer::frame(40, QByteArray::number(++good)));
+        ASSERT_TRUE(waitFor([this] { return !recorder.messages.empty(); }));
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_EQ(recorder.messages[0].data, QByteArray::number(good));
+    }
+    EXPECT_EQ(recorder.countReports(false), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Telegrams
+
+TEST_F(ClientOnPeer, BurstOf260TelegramsArrivesInOrderWithTwoPauses)
+{
+    // Queued calls run only when the read loop lets events run: one posted
+    // at the 1st telegram runs in the first pause, one posted at the 131st
+    // in the second.
+    std::vector<std::size_t> seenInPause;
+    recorder.onTelegram = [&](const DB_Address_Network_Telegram&) {
+        const std::size_t n = recorder.telegrams.size();
+        if (n == 1 || n == 131)
+            QMetaObject::invokeMethod(&client, [&] { seenInPause.push_back(recorder.telegrams.size()); },
+                                      Qt::QueuedConnection);
+    };
+    QByteArray burst;
+    for (int i = 0; i < 260; ++i)
+        burst += telegramFrame(1 + i / 256, 0, 1 + i % 255, static_cast<unsigned char>(i));
+    peer.write(burst);
+
+    ASSERT_TRUE(waitFor([&] { return recorder.telegrams.size() >= 260 && seenInPause.size() >= 2; }));
+    ASSERT_EQ(recorder.telegrams.size(), 260u);
+    for (int i = 0; i < 260; ++i) {
+        const DB_Address_Network_Telegram& t = recorder.telegrams[static_cast<std::size_t>(i)];
+        ASSERT_EQ(t.groupAddress(), DB_Address(1 + i / 256, 0, 1 + i % 255)) << i;
+        ASSERT_EQ(t.valueData()[0], static_cast<unsigned char>(i)) << i;
+    }
+    EXPECT_EQ(seenInPause, (std::vector<std::size_t>{130, 260}));
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+TEST_F(ClientOnPeer, TelegramsThatReachNobody)
+{
+    DB_Address_Network_Telegram unaddressed;
+    unaddressed.setMode(2);
+    unaddressed.setValueSize(1);
+    unaddressed.valueData()[0] = 7;
+    DB_Address_Network_Telegram addressed = unaddressed;
+    addressed.setGroupAddress(1, 2, 3);
+
+    struct Row {
+        const char* name;
+        const DB_Address_Network_Telegram* telegram;
+        int length;
+    };
+    const Row rows[] = {
+        {"head_only_44_bytes", &addressed, 44},
+        {"shorter_than_the_head", &addressed, 20},
+        {"group_0_0_0", &unaddressed, 46},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        peer.write(RawPeer::frame(Network_Command::Telegram,
+                                  QByteArray(reinterpret_cast<const char*>(row.telegram->data()), row.length)));
+    }
+    peer.write(RawPeer::frame(40, QByteArray("end", 4)));
+    ASSERT_TRUE(waitFor([this] { return !recorder.messages.empty(); }));
+    EXPECT_TRUE(recorder.telegrams.empty());
+    EXPECT_EQ(recorder.messages.size(), 1u);
+}
+
+TEST_F(ClientOnPeer, TelegramCopiesAtMostItsDataLengthAndAtMostTheRecord)
+{
+    struct Row {
+        const char* name;
+        int dataLength;
+        int payloadBytes;
+        int expectCopied;
+    };
+    const Row rows[] = {
+        {"padding_after_data_not_copied", 47, 64, 47},
+        {"longer_than_the_record_cut_at_300", 400, 400, 300},
+        {"exactly_the_record", 300, 304, 300},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        recorder.telegrams.clear();
+        QByteArray payload(row.payloadBytes, static_cast<char>(0xAB));
+        DB_Address_Network_Telegram head;
+        head.setMode(2);
+        head.setGroupAddress(3, 4, 5);
+        std::memcpy(payload.data(), head.data(), DB_Address_Network_Telegram::HeadSize);
+        Network_Message header;
+        header.init(Network_Command::Telegram, row.dataLength);
+        header.setPaddedLength(Network_Message::paddedLengthFor(row.payloadBytes));
+        peer.write(RawPeer::rawFrame(header, payload));
+        ASSERT_TRUE(waitFor([this] { return !recorder.telegrams.empty(); }));
+        const DB_Address_Network_Telegram& got = recorder.telegrams[0];
+        EXPECT_EQ(got.groupAddress(), DB_Address(3, 4, 5));
+        for (int i = DB_Address_Network_Telegram::HeadSize; i < DB_Address_Network_Telegram::Size; ++i)
+            ASSERT_EQ(got.data()[i], i < row.expectCopied ? 0xAB : 0) << "byte " << i;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Host and port texts
+
+TEST(MainNetworkClientHostPort, SplitsOnlyASingleColon)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* host;
+        quint16 port;
+    };
+    const Row rows[] = {
+        {"host_and_port", "127.0.0.1:4711", "127.0.0.1", 4711},
+        {"name_without_port", "controller.local", "controller.local", 10001},
+        {"two_colons_use_the_whole_text", "a:b:c", "a:b:c", 10001},
+        {"ipv6_text_is_whole", "::1", "::1", 10001},
+        {"port_not_a_number_is_0", "host:abc", "host", 0},
+        {"empty_port_is_0", "host:", "host", 0},
+        {"port_kept_in_16_bits", "host:70001", "host", static_cast<quint16>(70001)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QString host;
+        quint16 port = 1;
+        Main_Network_Client::splitHostPort(QString::fromLatin1(row.text), 10001, host, port);
+        EXPECT_EQ(host, QString::fromLatin1(row.host));
+        EXPECT_EQ(port, row.port);
+    }
+}
+
+TEST(MainNetworkClientHostPort, DirectEntryWithPortConnectsThere)
+{
+    RawPeer peer;
+    Main_Network_Client client;
+    ClientRecorder recorder(client);
+    DB_Connections::ITEM entry = directEntry(peer.address());
+    client.connectToRuntime(&entry);
+    ASSERT_TRUE(peer.waitForConnection());
+    ASSERT_TRUE(waitFor([&] { return recorder.countReports(true) == 1; }));
+    EXPECT_EQ(recorder.reports.back().entry.address, entry.address);
+    EXPECT_EQ(client.port(), peer.port());
+}
+
+TEST(MainNetworkClientHostPort, TextWithSeveralColonsKeepsTheDefaultPort)
+{
+    Main_Network_Client client;
+    DB_Connections::ITEM entry = directEntry("::1");
+    client.connectToRuntime(&entry);
+    EXPECT_EQ(client.host(), QStringLiteral("::1"));
+    EXPECT_EQ(client.port(), 10001);
+    client.disconnectFromRuntime();
+}
+
+TEST(MainNetworkClientHostPort, RelayEntryWithoutRelayHostTakesTheBuiltInHost)
+{
+    RawPeer relay;
+    setRelayHostName(relay.address());
+    Main_Network_Client client;
+    ClientRecorder recorder(client);
+    DB_Connections::ITEM entry;
+    entry.type = 1;
+    entry.relayAccount = "someone@example.org";
+    client.connectToRuntime(&entry);
+    EXPECT_EQ(entry.relayHost, relay.address()) << "the caller's entry keeps the host";
+    ASSERT_TRUE(relay.waitForConnection());
+    ASSERT_TRUE(waitFor([&] { return recorder.countReports(true) == 1; }));
+    EXPECT_EQ(recorder.reports.back().entry.relayHost, relay.address());
+    setRelayHostName("");
+}
+
+TEST(MainNetworkClientHostPort, NameLookupGoesToTheBuiltInRelayHostForRelayEntries)
+{
+    RawPeer relay;
+    setRelayHostName(relay.address());
+    Main_Network_Client client;
+    DB_Connections::ITEM entry;
+    entry.type = 1;
+    entry.relayHost = "elsewhere.invalid";
+    EXPECT_TRUE(client.connectToVpnServer(&entry));
+    ASSERT_TRUE(relay.waitForConnection());
+    EXPECT_EQ(client.port(), relay.port());
+    EXPECT_FALSE(client.connectToVpnServer(nullptr));
+    setRelayHostName("");
+}
+
+// ---------------------------------------------------------------------------
+// Connection reports and reconnection
+
+TEST(MainNetworkClientConnection, DisconnectReportsExactlyOnce)
+{
+    // Whether connected, still connecting or idle: one (false, entry).
+    struct Row {
+        const char* name;
+        bool connect;
+        bool waitConnected;
+    };
+    const Row rows[] = {
+        {"idle", false, false},
+        {"connecting", true, false},
+        {"connected", true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RawPeer peer;
+        Main_Network_Client client;
+        ClientRecorder recorder(client);
+        DB_Connections::ITEM entry = directEntry(peer.address());
+        if (row.connect)
+            client.connectToRuntime(&entry);
+        if (row.waitConnected) {
+            ASSERT_TRUE(waitFor([&] { return client.isConnected(); }));
+        }
+        recorder.reports.clear();
+        client.disconnectFromRuntime();
+        spin(30);
+        ASSERT_EQ(recorder.reports.size(), 1u);
+        EXPECT_FALSE(recorder.reports[0].connected);
+        EXPECT_EQ(recorder.reports[0].entry.address, row.connect ? entry.address : std::string());
+        EXPECT_FALSE(client.isConnected());
+    }
+}
+
+TEST(MainNetworkClientConnection, PeerCloseIsReportedAndTheLinkComesBack)
+{
+    RawPeer peer;
+    Main_Network_Client client;
+    client.setRetryInterval(ShortRetryMs);
+    ClientRecorder recorder(client);
+    DB_Connections::ITEM entry = directEntry(peer.address());
+    client.connectToRuntime(&entry);
+    ASSERT_TRUE(waitFor([&] { return client.isConnected(); }));
+    recorder.reports.clear();
+
+    peer.socket->abort();
+    ASSERT_TRUE(waitFor([&] { return !recorder.reports.empty(); }));
+    EXPECT_FALSE(recorder.reports[0].connected);
+    EXPECT_EQ(recorder.reports[0].entry.address, entry.address);
+
+    ASSERT_TRUE(waitFor([&] { return client.isConnected(); }, 20 * ShortRetryMs));
+    EXPECT_EQ(peer.accepted, 2);
+    // The retry passes through a disconnect of its own before it connects.
+    ASSERT_EQ(recorder.reports.size(), 3u);
+    EXPECT_FALSE(recorder.reports[1].connected);
+    EXPECT_TRUE(recorder.reports[2].connected);
+}
+
+TEST(MainNetworkClientConnection, NoRetryAfterDisconnect)
+{
+    RawPeer peer;
+    Main_Network_Client client;
+    client.setRetryInterval(ShortRetryMs);
+    ClientRecorder recorder(client);
+    DB_Connections::ITEM entry = directEntry(peer.address());
+    client.connectToRuntime(&entry);
+    ASSERT_TRUE(waitFor([&] { return client.isConnected(); }));
+    client.disconnectFromRuntime();
+    recorder.reports.clear();
+    spin(8 * ShortRetryMs);
+    EXPECT_EQ(peer.accepted, 1);
+    EXPECT_TRUE(recorder.reports.empty());
+    EXPECT_FALSE(client.isConnected());
+}
+
+TEST(MainNetworkClientConnection, RetryRepeatsTheOperationThatOpenedTheLink)
+{
+    struct Row {
+        const char* name;
+        std::function<void(Main_Network_Client&, DB_Connections::ITEM&)> open;
+    };
+    const Row rows[] = {
+        {"runtime", [](Main_Network_Client& c, DB_Connections::ITEM& e) { c.connectToRuntime(&e); }},
+        {"name_lookup", [](Main_Network_Client& c, DB_Connections::ITEM& e) { c.connectToVpnServer(&e); }},
+        {"relay", [](Main_Network_Client& c, DB_Connections::ITEM&) { c.connectToRelay(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RawPeer relay;
+        setRelayHostName(relay.address());
+        Main_Network_Client client;
+        client.setRetryInterval(ShortRetryMs);
+        DB_Connections::ITEM entry;
+        entry.type = 1; // relay: every operation goes to the relay host
+        row.open(client, entry);
+        ASSERT_TRUE(waitFor([&] { return client.isConnected(); }));
+        const QString host = client.host();
+        const quint16 port = client.port();
+
+        relay.socket->abort();
+        ASSERT_TRUE(waitFor([&] { return relay.accepted == 2 && client.isConnected(); }, 20 * ShortRetryMs));
+        EXPECT_EQ(client.host(), host);
+        EXPECT_EQ(client.port(), port);
+        client.disconnectFromRuntime();
+        setRelayHostName("");
+    }
+}
+
+TEST(MainNetworkClientConnection, DestroyingAConnectedClientReportsNothing)
+{
+    RawPeer peer;
+    int reports = 0;
+    {
+        Main_Network_Client client;
+        QObject::connect(&client, &Main_Network_Client::onProcessNetworkConnect, [&](bool, DB_Connections::ITEM) {
+            ++reports;
+        });
+        DB_Connections::ITEM entry = directEntry(peer.address());
+        client.connectToRuntime(&entry);
+        ASSERT_TRUE(waitFor([&] { return client.isConnected(); }));
+        reports = 0;
+    }
+    spin(20);
+    EXPECT_EQ(reports, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Sending
+
+namespace {
+
+// A small project: one variable per row type, the KNX address 1.2.3.
+struct SendProject {
+    SendProject()
+    {
+        knx.physicalAddress = DB_Address(1, 2, 3);
+        variables.addSubGroup(DB_Address_Sub_Group(1, 1, 1, "switch", DataType_Switch, 1));
+        variables.addSubGroup(DB_Address_Sub_Group(1, 1, 2, "temperature", DataType_Float16, 1));
+        variables.addSubGroup(DB_Address_Sub_Group(1, 1, 3, "text", DataType_Text, 1));
+    }
+    DB_Address_Database variables;
+    DB_Setup_KNX knx;
+};
+
+} // namespace
+
+TEST(MainNetworkClientSend, ValueForUnknownAddressChangesNothing)
+{
+    SendProject project;
+    const DB_Address_Database before = project.variables;
+    Main_Network_Client client;
+    client.setProject(&project.variables, &project.knx);
+    EXPECT_FALSE(client.sendValue(9, 9, 9, 1.0));
+    EXPECT_EQ(project.variables, before);
+}
+
+TEST(MainNetworkClientSend, ValueOfflineChangesTheVariableAndSendsNothing)
+{
+    SendProject project;
+    RawPeer peer;
+    Main_Network_Client client;
+    client.setProject(&project.variables, &project.knx);
+    EXPECT_FALSE(client.sendValue(1, 1, 2, 21.5));
+    EXPECT_NEAR(project.variables.getSubGroup(1, 1, 2)->value(), 21.5, 0.01);
+    spin(20);
+    EXPECT_TRUE(peer.received.isEmpty());
+}
+
+TEST_F(ClientOnPeer, ValueOnlineSendsHeadValueAndOneByte)
+{
+    SendProject project;
+    client.setProject(&project.variables, &project.knx);
+    struct Row {
+        const char* name;
+        int sub;
+        double value;
+        int expectLength;
+    };
+    const Row rows[] = {
+        {"switch_1_byte", 1, 1.0, 45 + 1},
+        {"float16_2_bytes", 2, 21.5, 45 + 2},
+        {"text_255_bytes", 3, 0.0, 45 + 255},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        peer.frames.clear();
+        EXPECT_TRUE(client.sendValue(1, 1, row.sub, row.value));
+        ASSERT_TRUE(waitFor([this] { return !peer.frames.empty(); }));
+        const Message& sent = peer.frames[0];
+        EXPECT_EQ(sent.command, Network_Command::Telegram);
+        ASSERT_EQ(sent.dataLength, row.expectLength);
+
+        DB_Address_Network_Telegram expected;
+        expected.fromVariable(*project.variables.getSubGroup(1, 1, row.sub), 2, 4, 1, 2, 3);
+        EXPECT_EQ(sent.data, QByteArray(reinterpret_cast<const char*>(expected.data()), row.expectLength));
+    }
+}
+
+TEST_F(ClientOnPeer, SendOperationsFrameTheirPayloads)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("file.bin"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(20, 'f'));
+    file.close();
+
+    EXPECT_TRUE(client.sendString(500, ""));
+    EXPECT_TRUE(client.sendString(67, "12"));
+    EXPECT_TRUE(client.sendCommand(2000));
+    const unsigned char bytes[4] = {1, 0, 0, 0};
+    EXPECT_TRUE(client.sendData(42, 4, bytes));
+    EXPECT_TRUE(client.sendFile(1025, path));
+    EXPECT_FALSE(client.sendFile(1025, folder.filePath(QStringLiteral("missing.bin"))));
+    ASSERT_TRUE(waitFor([this] { return peer.frames.size() >= 5; }));
+
+    struct Expect {
+        int command;
+        int dataLength;
+        int paddedLength;
+        QByteArray data;
+    };
+    const Expect expected[] = {
+        {500, 1, 16, QByteArray(1, '\0')},
+        {67, 3, 16, QByteArray("12", 3)},
+        {2000, 0, 0, QByteArray()},
+        {42, 4, 16, QByteArray("\x01\x00\x00\x00", 4)},
+        {1025, 20, 32, QByteArray(20, 'f')},
+    };
+    ASSERT_EQ(peer.frames.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(expected[i].command);
+        EXPECT_EQ(peer.frames[i].command, expected[i].command);
+        EXPECT_EQ(peer.frames[i].dataLength, expected[i].dataLength);
+        EXPECT_EQ(peer.frames[i].paddedLength, expected[i].paddedLength);
+        EXPECT_EQ(peer.frames[i].data, expected[i].data);
+    }
+    EXPECT_EQ(peer.received.size(), 48 + 48 + 32 + 48 + 64);
+}
+
+TEST(MainNetworkClientSend, NothingGoesOutWhileNotConnected)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("file.bin"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("data");
+    file.close();
+
+    RawPeer peer;
+    Main_Network_Client client;
+    const unsigned char byte = 1;
+    EXPECT_FALSE(client.sendString(40, "text"));
+    EXPECT_FALSE(client.sendCommand(2000));
+    EXPECT_FALSE(client.sendData(42, 1, &byte));
+    EXPECT_FALSE(client.sendTelegram(DB_Address_Network_Telegram()));
+    EXPECT_TRUE(client.sendFile(1025, path)) << "the file was read; that it was not sent is not reported";
+    spin(20);
+    EXPECT_EQ(peer.accepted, 0);
+}
+
+TEST_F(ClientOnPeer, LoginTextsAndDigestsNeverReachTheLog)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        logged << text;
+    });
+    DB_Connections::ITEM login = directEntry("127.0.0.1");
+    login.passwordDigest = "5f4dcc3b5aa765d61d8327deb882cf99";
+    client.sendString(Network_Command::Login_Studio, DB_Connections::itemToText(login).c_str());
+    peer.write(RawPeer::frame(Network_Command::Login_Refused, QByteArray()));
+    ASSERT_TRUE(waitFor([this] { return !recorder.messages.empty(); }));
+    client.disconnectFromRuntime();
+    qInstallMessageHandler(previous);
+    for (const QString& line : logged)
+        EXPECT_FALSE(line.contains(QString::fromLatin1(login.passwordDigest.c_str()))) << line.toStdString();
+}

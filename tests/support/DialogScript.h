@@ -1,0 +1,121 @@
+#pragma once
+
+// Answers the program's modal dialogs by script for the life of the object.
+// Each step takes the request and returns the answer; every request is kept
+// for checks. A request with no step left fails the test and is answered
+// like Escape, so a test never blocks.
+//
+//   DialogScript script;
+//   script.button(QMessageBox::Yes).text("Seite 2").cancel();
+//   ... run the code ...
+//   EXPECT_EQ(script.requests().at(0).text, "Seite wirklich löschen?");
+
+#include "Dialog_Seam.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class DialogScript
+{
+public:
+    using Step = std::function<Dialog_Seam::Answer(const Dialog_Seam::Request&)>;
+
+    DialogScript()
+    {
+        Dialog_Seam::setHandler([this](const Dialog_Seam::Request& request) { return next(request); });
+    }
+    ~DialogScript()
+    {
+        Dialog_Seam::setHandler({});
+        EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " scripted answer(s) never asked for";
+    }
+    DialogScript(const DialogScript&) = delete;
+    DialogScript& operator=(const DialogScript&) = delete;
+
+    DialogScript& step(Step step)
+    {
+        m_steps.push_back(std::move(step));
+        return *this;
+    }
+    // A message box answered with `b`.
+    DialogScript& button(QMessageBox::StandardButton b)
+    {
+        return step([b](const Dialog_Seam::Request&) {
+            Dialog_Seam::Answer a;
+            a.button = b;
+            return a;
+        });
+    }
+    // An input box or file dialog answered with OK and `value`.
+    DialogScript& text(const QString& value)
+    {
+        return step([value](const Dialog_Seam::Request&) {
+            Dialog_Seam::Answer a;
+            a.accepted = true;
+            a.text = value;
+            a.texts = QStringList{value};
+            return a;
+        });
+    }
+    DialogScript& integer(int value)
+    {
+        return step([value](const Dialog_Seam::Request&) {
+            Dialog_Seam::Answer a;
+            a.accepted = true;
+            a.intValue = value;
+            return a;
+        });
+    }
+    // Cancel of an input or file dialog, Escape of a box, reject of a dialog.
+    DialogScript& cancel()
+    {
+        return step([](const Dialog_Seam::Request& r) { return escape(r); });
+    }
+    // A modal dialog run: `act` may fill and press the dialog and returns exec()'s result.
+    DialogScript& run(std::function<int(QDialog*)> act)
+    {
+        return step([act](const Dialog_Seam::Request& r) {
+            Dialog_Seam::Answer a;
+            a.dialogResult = act(r.dialog);
+            return a;
+        });
+    }
+
+    const std::vector<Dialog_Seam::Request>& requests() const { return m_requests; }
+    std::size_t remaining() const { return m_steps.size(); }
+
+private:
+    static Dialog_Seam::Answer escape(const Dialog_Seam::Request& r)
+    {
+        Dialog_Seam::Answer a;
+        for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok}) {
+            if (r.buttons & b) {
+                a.button = b;
+                break;
+            }
+        }
+        a.dialogResult = QDialog::Rejected;
+        return a;
+    }
+
+    Dialog_Seam::Answer next(const Dialog_Seam::Request& request)
+    {
+        m_requests.push_back(request);
+        if (m_steps.empty()) {
+            ADD_FAILURE() << "unscripted dialog: \"" << request.title.toStdString() << "\" \""
+                          << request.text.toStdString() << "\"";
+            return escape(request);
+        }
+        Step step = std::move(m_steps.front());
+        m_steps.pop_front();
+        return step(request);
+    }
+
+    std::deque<Step> m_steps;
+    std::vector<Dialog_Seam::Request> m_requests;
+};

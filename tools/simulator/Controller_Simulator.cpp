@@ -1,0 +1,323 @@
+#include "Controller_Simulator.h"
+
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Connections.h"
+#include "LinkFixedTexts.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "PasswordDigest.h"
+#include "Simulator_Runtime.h"
+#include "Simulator_Session.h"
+
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <algorithm>
+
+namespace {
+
+using Command = Network_Command;
+
+std::string payloadText(const Network_Message& header, const unsigned char* payload)
+{
+    if (!payload || header.dataLength() <= 0)
+        return {};
+    std::string text(reinterpret_cast<const char*>(payload), static_cast<std::size_t>(header.dataLength()));
+    const std::size_t end = text.find('\0');
+    if (end != std::string::npos)
+        text.resize(end);
+    return text;
+}
+
+std::string lowerCase(const std::string& text)
+{
+    return QString::fromUtf8(text.c_str()).toLower().toStdString();
+}
+
+} // namespace
+
+Controller_Simulator::Controller_Simulator(const Simulator_Config& config, QObject* parent)
+    : QObject(parent)
+    , m_config(config)
+{
+}
+
+Controller_Simulator::~Controller_Simulator()
+{
+    stop();
+}
+
+bool Controller_Simulator::start()
+{
+    stop();
+    m_error.clear();
+    m_runtime = std::make_unique<Simulator_Runtime>(*this, m_config.projectPath, m_config.user, m_config.password);
+    if (!m_runtime->open(m_error))
+        return false;
+
+    const QHostAddress address(m_config.listenAddress);
+    m_directServer = new QTcpServer(this);
+    if (!m_directServer->listen(address, static_cast<quint16>(m_config.directPort))) {
+        m_error = QStringLiteral("Port %1 auf %2 nicht verfügbar: %3")
+                      .arg(m_config.directPort)
+                      .arg(m_config.listenAddress, m_directServer->errorString());
+        stop();
+        return false;
+    }
+    connect(m_directServer, &QTcpServer::newConnection, this, &Controller_Simulator::onDirectConnection);
+
+    if (m_config.relayPort >= 0) {
+        m_relayServer = new QTcpServer(this);
+        if (!m_relayServer->listen(address, static_cast<quint16>(m_config.relayPort))) {
+            m_error = QStringLiteral("Relay-Port %1 auf %2 nicht verfügbar: %3")
+                          .arg(m_config.relayPort)
+                          .arg(m_config.listenAddress, m_relayServer->errorString());
+            stop();
+            return false;
+        }
+        connect(m_relayServer, &QTcpServer::newConnection, this, &Controller_Simulator::onRelayConnection);
+    }
+
+    if (m_config.discoveryPort >= 0) {
+        // Only the given address: a simulator never answers on a network it
+        // was not pointed at.
+        m_discovery = new QUdpSocket(this);
+        if (!m_discovery->bind(address, static_cast<quint16>(m_config.discoveryPort),
+                               QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+            m_error = QStringLiteral("Such-Port %1 auf %2 nicht verfügbar: %3")
+                          .arg(m_config.discoveryPort)
+                          .arg(m_config.listenAddress, m_discovery->errorString());
+            stop();
+            return false;
+        }
+        connect(m_discovery, &QUdpSocket::readyRead, this, &Controller_Simulator::onDiscoveryDatagram);
+    }
+
+    if (m_config.demo) {
+        m_demoTimer = new QTimer(this);
+        connect(m_demoTimer, &QTimer::timeout, this, &Controller_Simulator::onDemoTick);
+        m_demoTimer->start(m_config.demoIntervalMs);
+    }
+    return true;
+}
+
+void Controller_Simulator::stop()
+{
+    closeAllSessions();
+    delete m_demoTimer;
+    m_demoTimer = nullptr;
+    delete m_discovery;
+    m_discovery = nullptr;
+    delete m_relayServer;
+    m_relayServer = nullptr;
+    delete m_directServer;
+    m_directServer = nullptr;
+}
+
+QString Controller_Simulator::listeningLine() const
+{
+    QString ports = QStringLiteral("direkt %1").arg(directPort());
+    if (m_relayServer)
+        ports += QStringLiteral(", Relay %1").arg(relayPort());
+    if (m_discovery)
+        ports += QStringLiteral(", Suche %1 (UDP)").arg(discoveryPort());
+    const QString project = m_runtime && m_runtime->isTemporaryProject()
+        ? QStringLiteral("temporär")
+        : m_config.projectPath;
+    return QStringLiteral("Steuerungssimulator hört auf %1: %2; Projekt: %3")
+        .arg(m_config.listenAddress, ports, project);
+}
+
+quint16 Controller_Simulator::directPort() const
+{
+    return m_directServer ? m_directServer->serverPort() : 0;
+}
+
+quint16 Controller_Simulator::relayPort() const
+{
+    return m_relayServer ? m_relayServer->serverPort() : 0;
+}
+
+quint16 Controller_Simulator::discoveryPort() const
+{
+    return m_discovery ? m_discovery->localPort() : 0;
+}
+
+DB_Project_File& Controller_Simulator::project()
+{
+    return m_runtime->project();
+}
+
+int Controller_Simulator::countReceived(int command) const
+{
+    return static_cast<int>(std::count_if(m_received.begin(), m_received.end(),
+                                          [command](const Simulator_Frame& frame) { return frame.command() == command; }));
+}
+
+int Controller_Simulator::loggedInCount() const
+{
+    return static_cast<int>(std::count_if(m_sessions.begin(), m_sessions.end(),
+                                          [](const Simulator_Session* session) { return session->loggedIn; }));
+}
+
+int Controller_Simulator::sendRawToAll(const QByteArray& bytes)
+{
+    int reached = 0;
+    for (Simulator_Session* session : m_sessions)
+        reached += session->sendRaw(bytes) ? 1 : 0;
+    return reached;
+}
+
+int Controller_Simulator::sendFrameToAll(int command, const QByteArray& payload)
+{
+    int reached = 0;
+    for (Simulator_Session* session : m_sessions)
+        reached += session->sendFrame(command, payload.isEmpty() ? nullptr : payload.constData(), payload.size()) ? 1 : 0;
+    return reached;
+}
+
+void Controller_Simulator::closeAllSessions()
+{
+    const std::vector<Simulator_Session*> sessions = m_sessions;
+    for (Simulator_Session* session : sessions)
+        session->close();
+}
+
+void Controller_Simulator::broadcastTelegram(const DB_Address_Network_Telegram& telegram, int length)
+{
+    for (Simulator_Session* session : m_sessions) {
+        if (session->loggedIn)
+            session->sendFrame(Command::Telegram, telegram.data(), length);
+    }
+}
+
+void Controller_Simulator::forgetSession(Simulator_Session* session)
+{
+    m_sessions.erase(std::remove(m_sessions.begin(), m_sessions.end(), session), m_sessions.end());
+}
+
+// ---------------------------------------------------------------------------
+
+void Controller_Simulator::onDirectConnection()
+{
+    acceptSessions(m_directServer, false);
+}
+
+void Controller_Simulator::onRelayConnection()
+{
+    acceptSessions(m_relayServer, true);
+}
+
+void Controller_Simulator::acceptSessions(QTcpServer* server, bool relay)
+{
+    while (QTcpSocket* socket = server->nextPendingConnection()) {
+        auto* session = new Simulator_Session(this, socket, relay ? Simulator_Session::Kind::Relay
+                                                                  : Simulator_Session::Kind::Direct,
+                                              m_nextSessionId++, m_config.key);
+        m_sessions.push_back(session);
+        if (relay) {
+            // The program-version check connects and waits without a word.
+            const QPointer<Simulator_Session> guard(session);
+            QTimer::singleShot(m_config.versionDelayMs, this, [this, guard]() {
+                if (guard)
+                    sendProgramVersionIfSilent(guard);
+            });
+        }
+    }
+}
+
+void Controller_Simulator::sendProgramVersionIfSilent(Simulator_Session* session)
+{
+    if (!session->heardFrom && session->isOpen())
+        session->sendText(Command::Program_Version, m_config.programVersion);
+}
+
+void Controller_Simulator::handleFrame(Simulator_Session* session, const Network_Message& header,
+                                       const unsigned char* payload)
+{
+    Simulator_Frame frame;
+    frame.session = session->id();
+    frame.header = header;
+    if (payload && header.dataLength() > 0)
+        frame.payload = QByteArray(reinterpret_cast<const char*>(payload), header.dataLength());
+    if (m_config.recordFrames)
+        m_received.push_back(frame);
+
+    const int command = header.command;
+    if (!session->controllerSide) {
+        handleRelay(session, header, payloadText(header, payload));
+    } else if (command == Command::Login_Client || command == Command::Login_Studio) {
+        handleLogin(session, payloadText(header, payload));
+    } else if (session->loggedIn) {
+        m_runtime->handle(*session, header, payload);
+    }
+    emit frameHandled(frame);
+}
+
+void Controller_Simulator::handleRelay(Simulator_Session* session, const Network_Message& header,
+                                       const std::string& text)
+{
+    const int command = header.command;
+    if (command == Command::Relay_Lookup) {
+        // The relay server that serves this controller: this one.
+        session->sendText(Command::Relay_Lookup_Answer,
+                          QStringLiteral("%1:%2").arg(m_config.listenAddress).arg(relayPort()).toStdString());
+        return;
+    }
+    if (command != Command::Relay_Login_Client && command != Command::Relay_Login_Studio)
+        return;
+
+    const DB_Connections::ITEM entry = DB_Connections::itemFromText(text);
+    if (!m_config.relayControllerOnline) {
+        session->sendCommand(Command::Relay_Controller_Absent);
+    } else if (lowerCase(entry.relayAccount) != lowerCase(m_config.relayAccount)) {
+        session->sendCommand(Command::Relay_Unknown_Id);
+    } else if (entry.relayPasswordDigest != passwordDigest(QString::fromUtf8(m_config.relayPassword.c_str()))) {
+        // The connection assistant knows 1003 as "wrong e-mail or password";
+        // the main windows know the same refusal as 1006.
+        session->sendCommand(command == Command::Relay_Login_Client ? Command::Relay_Access_Wrong
+                                                                    : Command::Relay_Not_Linked);
+    } else {
+        session->controllerSide = true;
+        session->sendCommand(Command::Relay_Controller_Reached);
+    }
+}
+
+void Controller_Simulator::handleLogin(Simulator_Session* session, const std::string& text)
+{
+    const DB_Connections::ITEM entry = DB_Connections::itemFromText(text);
+    session->loggedIn = m_runtime->acceptsLogin(entry.user, entry.passwordDigest);
+    if (!session->loggedIn) {
+        session->sendCommand(Command::Login_Refused);
+        return;
+    }
+    session->sendCommand(Command::Login_Accepted);
+    // The studio relies on the project header after every accepted login.
+    session->sendText(Command::Project_Header, m_runtime->project().project().serialize());
+}
+
+void Controller_Simulator::onDiscoveryDatagram()
+{
+    while (m_discovery && m_discovery->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_discovery->receiveDatagram();
+        QByteArray text = datagram.data();
+        const int end = text.indexOf('\0');
+        if (end >= 0)
+            text.truncate(end);
+        if (text.toStdString() != controllerSearchText())
+            continue;
+        const std::string answer = m_runtime->informationText(m_config.listenAddress);
+        m_discovery->writeDatagram(QByteArray(answer.data(), static_cast<int>(answer.size())),
+                                   datagram.senderAddress(), static_cast<quint16>(datagram.senderPort()));
+    }
+}
+
+void Controller_Simulator::onDemoTick()
+{
+    m_runtime->demoStep();
+}

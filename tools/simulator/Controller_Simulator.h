@@ -1,0 +1,104 @@
+#pragma once
+
+// A stand-in for the controller runtime and the relay server, speaking the
+// real link protocol: the direct port takes the controller logins and the
+// controller's commands, the relay port takes the relay logins and name
+// lookups and then passes on to the same controller, and a UDP socket answers
+// the controller search. Its project is a real project file.
+//
+// Tests start it in-process on free loopback ports (port 0); the program
+// studio-simulator runs it for installers and testers. For misbehaviour tests
+// it records every frame it receives and sends any bytes it is given.
+
+#include "Simulator_Config.h"
+#include "Simulator_Frame.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DB_Address_Network_Telegram;
+class DB_Project_File;
+class Network_Message;
+class QTcpServer;
+class QTimer;
+class QUdpSocket;
+class Simulator_Runtime;
+class Simulator_Session;
+
+class Controller_Simulator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Controller_Simulator(const Simulator_Config& config, QObject* parent = nullptr);
+    ~Controller_Simulator() override;
+
+    // Opens the project and starts listening. False with errorText() when a
+    // port cannot be bound or the project file cannot be opened.
+    bool start();
+    void stop();
+    const QString& errorText() const { return m_error; }
+    // The one line the program prints once it listens.
+    QString listeningLine() const;
+
+    const Simulator_Config& config() const { return m_config; }
+    quint16 directPort() const;
+    quint16 relayPort() const;    // 0 when there is none
+    quint16 discoveryPort() const; // 0 when there is none
+
+    // The controller's project (variables, pages, setups, stored files).
+    DB_Project_File& project();
+    Simulator_Runtime& runtime() { return *m_runtime; }
+
+    // Records of everything received, in arrival order.
+    const std::vector<Simulator_Frame>& received() const { return m_received; }
+    int countReceived(int command) const;
+    void clearReceived() { m_received.clear(); }
+
+    int sessionCount() const { return static_cast<int>(m_sessions.size()); }
+    int loggedInCount() const;
+    // Misbehaving peer: any bytes, or a well-formed frame, to every open
+    // session; the number of sessions reached.
+    int sendRawToAll(const QByteArray& bytes);
+    int sendFrameToAll(int command, const QByteArray& payload);
+    // Every session is closed by the simulator's side.
+    void closeAllSessions();
+
+    // A value telegram to every logged-in session, as the bus spreads it.
+    void broadcastTelegram(const DB_Address_Network_Telegram& telegram, int length);
+
+    // Called by the sessions.
+    void handleFrame(Simulator_Session* session, const Network_Message& header, const unsigned char* payload);
+    void forgetSession(Simulator_Session* session);
+
+signals:
+    // After a received frame was recorded and answered.
+    void frameHandled(const Simulator_Frame& frame);
+
+private slots:
+    void onDirectConnection();
+    void onRelayConnection();
+    void onDiscoveryDatagram();
+    void onDemoTick();
+
+private:
+    void acceptSessions(QTcpServer* server, bool relay);
+    void handleRelay(Simulator_Session* session, const Network_Message& header, const std::string& text);
+    void handleLogin(Simulator_Session* session, const std::string& text);
+    void sendProgramVersionIfSilent(Simulator_Session* session);
+
+    Simulator_Config m_config;                  //!< as given; the password follows 324
+    QString m_error;                            //!< why start() failed
+    QTcpServer* m_directServer = nullptr;       //!< direct controller port
+    QTcpServer* m_relayServer = nullptr;        //!< relay port; null when off
+    QUdpSocket* m_discovery = nullptr;          //!< search answers; null when off
+    QTimer* m_demoTimer = nullptr;              //!< demo value changes
+    std::unique_ptr<Simulator_Runtime> m_runtime; //!< the controller's state and conversations
+    std::vector<Simulator_Session*> m_sessions; //!< open sessions (children)
+    std::vector<Simulator_Frame> m_received;    //!< every frame received
+    int m_nextSessionId = 1;                    //!< id of the next session
+};

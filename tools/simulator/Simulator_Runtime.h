@@ -1,0 +1,91 @@
+#pragma once
+
+// The controller runtime of the simulator: its project (a real project file),
+// the project data a transfer is sending, the persistent-values file, its
+// clock and its password, and its answers to the controller's commands once
+// a session is logged in.
+
+#include "DB_Project_File.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Controller_Simulator;
+class Network_Message;
+class Simulator_Session;
+class Simulator_Transfer;
+class QTemporaryDir;
+
+class Simulator_Runtime
+{
+public:
+    Simulator_Runtime(Controller_Simulator& owner, const QString& projectPath, const std::string& user,
+                      const std::string& password);
+    ~Simulator_Runtime();
+
+    // Opens (or creates) the project file; without a path the project lives
+    // in a temporary file for the run. False with `error` when the file
+    // cannot be used.
+    bool open(QString& error);
+    bool isTemporaryProject() const;
+
+    // True when the login text's user and password digest fit.
+    bool acceptsLogin(const std::string& user, const std::string& passwordDigest) const;
+    // The login the controller accepts; the password as typed (compared
+    // lower-cased, like the studio hashes it).
+    void setLogin(const std::string& user, const std::string& password);
+    void setPassword(const std::string& password);
+
+    // One frame of a logged-in session.
+    void handle(Simulator_Session& session, const Network_Message& header, const unsigned char* payload);
+
+    // Sends the synchronisation: 34 with the count, one response per
+    // variable, 35.
+    void synchronise(Simulator_Session& session);
+    // Changes a few variables and spreads them (demo).
+    void demoStep();
+
+    DB_Project_File& project() { return m_project; }
+    const QString& projectPath() const { return m_projectPath; }
+    // Project name, versions and the address the controller reports (29 and
+    // the search answer).
+    std::string informationText(const QString& address);
+
+    // What the simulator has been asked to do, for tests and the demo log.
+    int heartbeats = 0;          //!< 2000 received
+    int updateRequests = 0;      //!< 3 received
+    int restarts = 0;            //!< 8 received
+    int resets = 0;              //!< 7 received
+    int blockCount = -1;         //!< the number 67 announced
+    int widgetCount = -1;        //!< the number 68 announced
+    bool halted = false;         //!< 14 received, not yet processed (15)
+    std::int64_t clockOffset = 0; //!< seconds the controller clock runs ahead of the system clock
+    QByteArray persistentValues; //!< the stored persistent-values file
+
+private:
+    void handleTelegram(const Network_Message& header, const unsigned char* payload);
+    void handleFileRequest(Simulator_Session& session, const std::string& name);
+    void handleStoreFile(Simulator_Session& session, const Network_Message& header, const unsigned char* payload);
+    void handleImage(Simulator_Session& session, const Network_Message& header, const unsigned char* payload);
+    bool handleTransferRecord(int command, const std::string& text);
+    void processTransfer(Simulator_Session& session);
+    void commitTransfer();
+    void reload();
+    void reset();
+    bool saveProject();
+    QString persistentValuesPath() const;
+    std::int64_t controllerTime() const;
+
+    Controller_Simulator& m_owner;           //!< sessions and broadcasts
+    QString m_projectPath;                   //!< the project file served and stored
+    std::unique_ptr<QTemporaryDir> m_temporaryFolder; //!< holds the project when no path was given
+    std::string m_user;                      //!< user the login must carry
+    std::string m_passwordDigest;            //!< digest the login must carry
+    DB_Project_File m_project;               //!< the controller's project
+    std::unique_ptr<Simulator_Transfer> m_transfer; //!< project data on its way in; null outside a transfer
+    int m_demoStep = 0;                      //!< counts demo changes
+};

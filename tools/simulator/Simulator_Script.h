@@ -1,0 +1,32 @@
+#pragma once
+
+// The command lines of the simulator's test mode: a tester (or a script
+// piped into stdin) makes the simulator misbehave on purpose, one line at a
+// time. Every line is answered with one line of text.
+//
+//   frame <command> [hex]          a good frame with the given payload bytes
+//   text <command> <text>          a good frame with a text payload
+//   raw <hex>                      bytes as given, not enciphered
+//   badmagic <command>             a header whose magic is wrong
+//   badlength <command> <padded> <data>  a header with these lengths
+//   truncated <command> <length> <keep>  a good frame cut after <keep> bytes
+//   otherkey <command>             a frame under another key
+//   close                          the simulator closes every connection
+//   received                       how many frames have arrived so far
+
+#include <QString>
+
+class Controller_Simulator;
+
+class Simulator_Script
+{
+public:
+    explicit Simulator_Script(Controller_Simulator& simulator);
+
+    QString execute(const QString& line);
+    // The commands with their arguments, for "help".
+    static QString help();
+
+private:
+    Controller_Simulator& m_simulator; //!< the peer that misbehaves
+};

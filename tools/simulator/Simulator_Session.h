@@ -1,0 +1,55 @@
+#pragma once
+
+// One TCP connection of the simulator, on its direct port or on its relay
+// port: reads whole frames under the simulator's key and hands them to the
+// simulator, and sends frames (or, in misbehaviour tests, any bytes).
+
+#include "LinkFrameReader.h"
+#include "LinkFrameWriter.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <string>
+
+class Controller_Simulator;
+class QTcpSocket;
+
+class Simulator_Session : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { Direct, Relay };
+
+    Simulator_Session(Controller_Simulator* owner, QTcpSocket* socket, Kind kind, int id, const LinkKey& key);
+    ~Simulator_Session() override;
+
+    int id() const { return m_id; }
+    Kind kind() const { return m_kind; }
+    bool isOpen() const;
+
+    bool sendFrame(int command, const void* data, int length);
+    bool sendText(int command, const std::string& text); // the text and its zero byte
+    bool sendCommand(int command);
+    bool sendRaw(const QByteArray& bytes);
+    // Closes the connection as a peer would; the simulator forgets the session.
+    void close();
+
+    bool loggedIn = false;       //!< the controller accepted the login (11 sent)
+    bool controllerSide = false; //!< direct, or a relay session passed through to the controller (1007 sent)
+    bool heardFrom = false;      //!< at least one frame arrived
+
+private slots:
+    void onReadyRead();
+    void onDisconnected();
+
+private:
+    Controller_Simulator* m_owner; //!< gets every frame and the close
+    QTcpSocket* m_socket;          //!< the connection (child)
+    Kind m_kind;                   //!< port it came in on
+    int m_id;                      //!< number in the simulator's records, from 1
+    LinkFrameReader m_reader;      //!< frames under the simulator's key
+    LinkFrameWriter m_writer;      //!< frames under the simulator's key
+    bool m_closed = false;         //!< closed; reads and sends nothing more
+};
