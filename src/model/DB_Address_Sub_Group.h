@@ -90,8 +90,10 @@ public:
     float cyclicReadPeriod() const { return m_cyclicReadPeriod; }
     void setCyclicReadPeriod(float seconds) { m_cyclicReadPeriod = seconds; }
     const std::vector<DB_Address>& connectedAddresses() const { return m_connectedAddresses; }
+    // Both keep at most MaxConnectedAddresses (what the record text reads
+    // back); add refuses a further address and returns false.
     void setConnectedAddresses(const std::vector<DB_Address>& addresses);
-    void addConnectedAddress(const DB_Address& address);
+    bool addConnectedAddress(const DB_Address& address);
 
 private:
     friend class DB_Address_Middle_Group;
