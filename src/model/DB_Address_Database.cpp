@@ -30,10 +30,12 @@ DB_Address_Database::DB_Address_Database(DB_Address_Database&& other) noexcept
     , m_index(std::move(other.m_index))
     , m_indexedRevision(other.m_indexedRevision)
     , m_indexValid(other.m_indexValid)
+    , m_loading(other.m_loading)
 {
     other.m_mainGroups.clear();
     other.m_revision = std::make_shared<std::uint64_t>(0);
     other.m_index = std::make_unique<DB_Address_Index>();
+    other.m_loading = false;
     other.resetIndex();
 }
 
@@ -54,9 +56,11 @@ DB_Address_Database& DB_Address_Database::operator=(DB_Address_Database&& other)
         m_index = std::move(other.m_index);
         m_indexedRevision = other.m_indexedRevision;
         m_indexValid = other.m_indexValid;
+        m_loading = other.m_loading;
         other.m_mainGroups.clear();
         other.m_revision = std::make_shared<std::uint64_t>(0);
         other.m_index = std::make_unique<DB_Address_Index>();
+        other.m_loading = false;
         other.resetIndex();
     }
     return *this;
@@ -83,9 +87,17 @@ void DB_Address_Database::ensureIndex() const
         rebuildIndex();
 }
 
-void DB_Address_Database::rebuildIndex() const
+// Empty, and while loading without the concerns.
+void DB_Address_Database::clearIndex() const
 {
     m_index->clear();
+    if (m_loading)
+        m_index->deferConcerns();
+}
+
+void DB_Address_Database::rebuildIndex() const
+{
+    clearIndex();
     // Stops at the first clash; what was built until then is not consulted.
     for (int mi = 0; mi < mainGroupCount() && m_index->unique(); ++mi)
         m_index->addMainGroup(mi, mainGroupAt(mi));
@@ -105,9 +117,31 @@ void DB_Address_Database::finishChange()
 
 void DB_Address_Database::resetIndex()
 {
-    m_index->clear();
+    clearIndex();
     m_indexValid = true;
     m_indexedRevision = *m_revision;
+}
+
+// The concerns left out while loading, for a telegram or at the end of it.
+void DB_Address_Database::completeIndex()
+{
+    ensureIndex();
+    if (indexLive() && m_index->concernsDeferred())
+        m_index->buildConcerns(m_mainGroups);
+}
+
+void DB_Address_Database::beginLoading()
+{
+    m_loading = true;
+    ensureIndex();
+    if (indexLive())
+        m_index->deferConcerns();
+}
+
+void DB_Address_Database::endLoading()
+{
+    m_loading = false;
+    completeIndex();
 }
 
 // ---- positions ----
@@ -161,11 +195,11 @@ int DB_Address_Database::appendMiddle(int mainIndex, const DB_Address_Middle_Gro
     return position;
 }
 
-int DB_Address_Database::appendVariable(int mainIndex, int middleIndex, const DB_Address_Sub_Group& record)
+int DB_Address_Database::appendVariable(int mainIndex, int middleIndex, DB_Address_Sub_Group&& record)
 {
     DB_Address_Main_Group& mainGroup = mainGroupAt(mainIndex);
     DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(middleIndex);
-    const DB_Address_Sub_Group& added = middleGroup.appendVariable(record);
+    const DB_Address_Sub_Group& added = middleGroup.appendVariable(std::move(record));
     const int position = middleGroup.variableCount() - 1;
     if (indexLive())
         m_index->addVariable(DB_Address_Index::Position{mainIndex, middleIndex, position}, mainGroup.main(),
@@ -174,7 +208,7 @@ int DB_Address_Database::appendVariable(int mainIndex, int middleIndex, const DB
 }
 
 void DB_Address_Database::overwriteVariable(int mainIndex, int middleIndex, int subIndex,
-                                            const DB_Address_Sub_Group& record)
+                                            DB_Address_Sub_Group& record)
 {
     const int mainNumber = mainGroupAt(mainIndex).main();
     DB_Address_Middle_Group& middleGroup = mainGroupAt(mainIndex).middleGroupAt(middleIndex);
@@ -182,8 +216,7 @@ void DB_Address_Database::overwriteVariable(int mainIndex, int middleIndex, int 
     const bool live = indexLive();
     if (live)
         m_index->removeVariable(mainNumber, middleGroup.middle(), variable);
-    DB_Address_Sub_Group copy(record);
-    variable.setText(copy.serialize());
+    variable.setText(record.serialize());
     // The record was found by its sub number, so its place stays.
     if (live)
         m_index->addVariable(DB_Address_Index::Position{mainIndex, middleIndex, subIndex}, mainNumber,
@@ -274,6 +307,11 @@ DB_Address_Middle_Group* DB_Address_Database::addMiddleGroup(const DB_Address_Mi
 
 DB_Address_Sub_Group* DB_Address_Database::addSubGroup(const DB_Address_Sub_Group& record)
 {
+    return addSubGroup(DB_Address_Sub_Group(record));
+}
+
+DB_Address_Sub_Group* DB_Address_Database::addSubGroup(DB_Address_Sub_Group&& record)
+{
     ensureIndex();
     const DB_Address address = record.address();
     int mi = locateMain(address.main);
@@ -282,14 +320,15 @@ DB_Address_Sub_Group* DB_Address_Database::addSubGroup(const DB_Address_Sub_Grou
     int di = locateMiddle(mi, address.middle);
     if (di < 0)
         di = appendMiddle(mi, DB_Address_Middle_Group(address.main, address.middle, record.comment()));
-    const int si = locateSub(mi, di, address.sub);
+    int si = locateSub(mi, di, address.sub);
     if (si >= 0)
         overwriteVariable(mi, di, si, record);
     else
-        appendVariable(mi, di, record);
+        si = appendVariable(mi, di, std::move(record));
     finishChange();
-    const int found = locateSub(mi, di, address.sub);
-    return found < 0 ? nullptr : &mainGroupAt(mi).middleGroupAt(di).variableAt(found);
+    // The first variable with the number: the one found, or else the one
+    // appended (the overwrite keeps the number).
+    return &mainGroupAt(mi).middleGroupAt(di).variableAt(si);
 }
 
 DB_Address_Sub_Group* DB_Address_Database::findOrCreateSubGroup(int main, int middle, int sub)
@@ -398,7 +437,7 @@ std::vector<DB_Address_Sub_Group*> DB_Address_Database::applyTelegram(const DB_A
     std::vector<DB_Address_Sub_Group*> concerned;
     if (telegram.mode() == DB_Address_Network_Telegram::Mode_Read)
         return concerned;
-    ensureIndex();
+    completeIndex();
     if (!indexLive())
         return applyTelegramByWalk(telegram);
     const bool write = telegram.mode() == DB_Address_Network_Telegram::Mode_Write;

@@ -69,6 +69,8 @@ public:
     // variable's comment); an existing variable keeps its place and takes every
     // field as writing and reading the record's text gives it.
     DB_Address_Sub_Group* addSubGroup(const DB_Address_Sub_Group& record);
+    // The same, moving the record in.
+    DB_Address_Sub_Group* addSubGroup(DB_Address_Sub_Group&& record);
     // The variable, created with missing groups (no names) when absent.
     DB_Address_Sub_Group* findOrCreateSubGroup(int main, int middle, int sub);
     DB_Address_Sub_Group* createSubGroup(int main, int middle, int sub) { return findOrCreateSubGroup(main, middle, sub); }
@@ -80,6 +82,14 @@ public:
     void removeSubGroup(int main, int middle, int sub);
     void removeSubGroup(const DB_Address& address) { removeSubGroup(address.main, address.middle, address.sub); }
     void clear();
+
+    // Adding a whole stored tree: from beginLoading() to endLoading() the
+    // index keeps only the positions, which each add needs anyway, and
+    // endLoading() works out which variables each address concerns in one
+    // pass. Everything works in between; a telegram applied then does that
+    // pass first.
+    void beginLoading();
+    void endLoading();
 
     int countSubGroups() const;
     // Copies 255 bytes into the variable's value when it exists.
@@ -95,6 +105,8 @@ private:
     void rebuildIndex() const;
     void finishChange();
     void resetIndex();
+    void clearIndex() const;
+    void completeIndex();
 
     int locateMain(int main) const;
     int locateMiddle(int mainIndex, int middle) const;
@@ -102,8 +114,8 @@ private:
 
     int appendMain(const DB_Address_Main_Group& record);
     int appendMiddle(int mainIndex, const DB_Address_Middle_Group& record);
-    int appendVariable(int mainIndex, int middleIndex, const DB_Address_Sub_Group& record);
-    void overwriteVariable(int mainIndex, int middleIndex, int subIndex, const DB_Address_Sub_Group& record);
+    int appendVariable(int mainIndex, int middleIndex, DB_Address_Sub_Group&& record);
+    void overwriteVariable(int mainIndex, int middleIndex, int subIndex, DB_Address_Sub_Group& record);
 
     std::vector<DB_Address_Sub_Group*> applyTelegramByWalk(const DB_Address_Network_Telegram& telegram);
 
@@ -112,4 +124,5 @@ private:
     std::unique_ptr<DB_Address_Index> m_index;       //!< address index; rebuilt when stale
     mutable std::uint64_t m_indexedRevision = 0;     //!< tree revision the index reflects
     mutable bool m_indexValid = false;               //!< index built and in step with that revision
+    bool m_loading = false;                          //!< between beginLoading() and endLoading()
 };

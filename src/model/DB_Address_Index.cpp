@@ -102,6 +102,38 @@ void DB_Address_Index::clear()
     m_subPosition.clear();
     m_byAddress.clear();
     m_unique = true;
+    m_concernsDeferred = false;
+}
+
+void DB_Address_Index::deferConcerns()
+{
+    m_byAddress.clear();
+    m_concernsDeferred = true;
+}
+
+void DB_Address_Index::buildConcerns(const std::vector<DB_Address_Main_Group>& mainGroups)
+{
+    m_byAddress.clear();
+    m_concernsDeferred = false;
+    std::size_t addresses = 0;
+    for (const DB_Address_Main_Group& mainGroup : mainGroups) {
+        for (const DB_Address_Middle_Group& middleGroup : mainGroup.middleGroups()) {
+            for (const DB_Address_Sub_Group& variable : middleGroup.variables())
+                addresses += 1 + variable.connectedAddresses().size();
+        }
+    }
+    m_byAddress.reserve(addresses);
+    for (std::size_t mi = 0; mi < mainGroups.size(); ++mi) {
+        const DB_Address_Main_Group& mainGroup = mainGroups[mi];
+        for (int di = 0; di < mainGroup.middleGroupCount(); ++di) {
+            const DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(di);
+            for (int si = 0; si < middleGroup.variableCount(); ++si) {
+                const DB_Address_Sub_Group& variable = middleGroup.variableAt(si);
+                addConcerns(Position{static_cast<int>(mi), di, si},
+                            DB_Address(mainGroup.main(), middleGroup.middle(), variable.address().sub), variable);
+            }
+        }
+    }
 }
 
 void DB_Address_Index::addMainGroup(int position, const DB_Address_Main_Group& mainGroup)
@@ -134,6 +166,13 @@ void DB_Address_Index::addVariable(const Position& position, int mainNumber, int
         m_unique = false;
         return;
     }
+    if (!m_concernsDeferred)
+        addConcerns(position, path, variable);
+}
+
+void DB_Address_Index::addConcerns(const Position& position, const DB_Address& path,
+                                   const DB_Address_Sub_Group& variable)
+{
     addConcern(variable.address(), Concern{path, position, true});
     forEachDistinctConnected(variable, [&](const DB_Address& a) { addConcern(a, Concern{path, position, false}); });
 }
@@ -157,6 +196,8 @@ void DB_Address_Index::removeVariable(int mainNumber, int middleNumber, const DB
     const DB_Address path(mainNumber, middleNumber, variable.address().sub);
     const Position nowhere{-1, -1, -1};
     m_subPosition.erase(path);
+    if (m_concernsDeferred)
+        return;
     removeConcern(variable.address(), Concern{path, nowhere, true});
     forEachDistinctConnected(variable, [&](const DB_Address& a) { removeConcern(a, Concern{path, nowhere, false}); });
 }
@@ -194,6 +235,8 @@ void DB_Address_Index::moveVariable(const Position& position, int mainNumber, in
     int* sub = m_subPosition.find(path);
     STUDIO_ASSERT(sub, return);
     *sub = position.sub;
+    if (m_concernsDeferred)
+        return;
     moveConcern(variable.address(), Concern{path, position, true});
     forEachDistinctConnected(variable, [&](const DB_Address& a) { moveConcern(a, Concern{path, position, false}); });
 }
@@ -221,6 +264,7 @@ const std::vector<DB_Address_Index::Position>& DB_Address_Index::concerned(const
 {
     std::vector<Position>& out = m_found;
     out.clear();
+    STUDIO_ASSERT(!m_concernsDeferred, return out);
     const ConcernList* list = m_byAddress.find(group);
     if (!list)
         return out;

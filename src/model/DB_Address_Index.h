@@ -31,10 +31,18 @@ public:
         bool operator<(const Position& other) const;
     };
 
-    // Empty, with unique numbers.
+    // Empty, with unique numbers, keeping everything up to date.
     void clear();
     // False once two elements of one list were found with the same number.
     bool unique() const { return m_unique; }
+
+    // From now on only positions are kept; which variables an address
+    // concerns is left until buildConcerns() works it out for the whole tree
+    // in one pass, which costs a fraction of keeping it up to date at every
+    // one of many adds.
+    void deferConcerns();
+    bool concernsDeferred() const { return m_concernsDeferred; }
+    void buildConcerns(const std::vector<DB_Address_Main_Group>& mainGroups);
 
     void addMainGroup(int position, const DB_Address_Main_Group& mainGroup);
     void addMiddleGroup(int mainPosition, int position, int mainNumber, const DB_Address_Middle_Group& middleGroup);
@@ -59,7 +67,7 @@ public:
 
     // The variables an address concerns, in tree order: those owning it, and
     // with `connected` also those listing it among their connected
-    // addresses (each once). Valid until the next call.
+    // addresses (each once). Valid until the next call. Not while deferred.
     const std::vector<Position>& concerned(const DB_Address& group, bool connected) const;
 
 private:
@@ -83,6 +91,7 @@ private:
         Concern* find(const Concern& concern);
     };
 
+    void addConcerns(const Position& position, const DB_Address& path, const DB_Address_Sub_Group& variable);
     void addConcern(const DB_Address& address, const Concern& concern);
     void removeConcern(const DB_Address& address, const Concern& concern);
     void moveConcern(const DB_Address& address, const Concern& concern);
@@ -96,5 +105,6 @@ private:
     AddressHashMap<int> m_subPosition;           //!< path -> index in its middle group
     AddressHashMap<ConcernList> m_byAddress;     //!< address -> variables it concerns
     bool m_unique = true;                        //!< no number twice in one list
+    bool m_concernsDeferred = false;             //!< m_byAddress is empty until buildConcerns()
     mutable std::vector<Position> m_found;       //!< result of concerned(), kept to spare allocations
 };

@@ -54,7 +54,7 @@ private:
     friend class DB_Address_Main_Group;
     friend class DB_Address_Database;
     int indexOfSubGroup(int sub) const;
-    DB_Address_Sub_Group& appendVariable(DB_Address_Sub_Group variable);
+    DB_Address_Sub_Group& appendVariable(DB_Address_Sub_Group&& variable);
     void eraseVariableAt(int index);
     void attachTree(const DB_Address_Tree_Link::Revision& revision);
 

@@ -59,7 +59,7 @@ void DB_Address_Sub_Group::parse()
 {
     m_initialValueFlag = getInt(AddressKeys::initialValueFlag(), 0);
     m_initialValueText = getString(AddressKeys::initialValueText(), "0");
-    m_address = parseGroupAddress(getString(AddressKeys::address(), std::string()));
+    m_address = parseGroupAddress(findField(AddressKeys::address()).value_or(std::string_view()));
     m_comment = getString(AddressKeys::comment(), std::string());
     m_dataType = getInt(AddressKeys::dataType(), DefaultDataType);
     m_signed = getInt(AddressKeys::signedFlag(), 0);
@@ -68,16 +68,21 @@ void DB_Address_Sub_Group::parse()
     m_displayFormat = getInt(AddressKeys::displayFormat(), DefaultDisplayFormat);
     // A missing value field leaves the bytes as they are; digits beyond the
     // 255 bytes are dropped.
-    const std::string hex = getString(AddressKeys::value(), std::string());
-    if (!hex.empty())
-        hexToBytes(m_value.data(), m_value.size(), hex);
+    const std::optional<std::string_view> hex = findField(AddressKeys::value());
+    if (hex && !hex->empty())
+        hexToBytes(m_value.data(), m_value.size(), *hex);
     m_connectedAddresses.clear();
-    const std::string connectedKey = AddressKeys::connectedAddress();
-    for (int i = 0; i < MaxConnectedAddresses; ++i) {
-        const std::string text = getString(connectedKey, std::string(), i);
-        if (text.empty())
-            break;
-        m_connectedAddresses.push_back(parseGroupAddress(text));
+    // An empty text has no list (and its lookups would leave the search
+    // position at 0 as it is); otherwise the key is decoded once for all of
+    // the list's elements.
+    if (!m_text.empty()) {
+        const std::string connectedKey = AddressKeys::connectedAddress();
+        for (int i = 0; i < MaxConnectedAddresses; ++i) {
+            const std::optional<std::string_view> text = findField(connectedKey, i);
+            if (!text || text->empty())
+                break;
+            m_connectedAddresses.push_back(parseGroupAddress(*text));
+        }
     }
     m_treeLink.touch();
     if (m_initialValueFlag)

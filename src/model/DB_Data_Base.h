@@ -8,8 +8,40 @@
 // Lookups share ONE search position across all records (GUI thread only):
 // fields read in their written order are found in one forward pass.
 
+#include "LiteralCode.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
+
+// The key of a field as the put and get operations take it: a plain text, or
+// a key held scrambled, which is decoded only where the operation needs its
+// text (at each use, never kept). Lives only as a parameter: it refers to the
+// text it was made from.
+class FieldKey
+{
+public:
+    FieldKey(const std::string& plain) : m_text(plain.data()), m_size(plain.size()) {}
+    FieldKey(const char* plain) : m_text(plain ? plain : ""), m_size(std::char_traits<char>::length(m_text)) {}
+    FieldKey(ScrambledLiteral key)
+        : m_text(key.scrambled()), m_size(key.size()), m_scrambled(true), m_escapes(key.mayHoldEscapes())
+    {
+    }
+
+    bool isScrambled() const { return m_scrambled; }
+    // The plain text's length is at most this.
+    std::size_t capacity() const { return m_scrambled ? unscrambledCapacity(m_size) : m_size; }
+    // Writes the plain text to `out` (capacity() bytes) and returns its length.
+    std::size_t writeTo(char* out) const;
+    void appendTo(std::string& out) const;
+
+private:
+    const char* m_text;       //!< plain or scrambled, as the flag says
+    std::size_t m_size;       //!< bytes at m_text
+    bool m_scrambled = false; //!< m_text is a scrambled literal
+    bool m_escapes = false;   //!< scrambled, and its plain text may hold escapes
+};
 
 class DB_Data_Base
 {
@@ -17,7 +49,9 @@ public:
     DB_Data_Base();
     explicit DB_Data_Base(const std::string& text);
     DB_Data_Base(const DB_Data_Base&) = default;
+    DB_Data_Base(DB_Data_Base&&) noexcept = default;
     DB_Data_Base& operator=(const DB_Data_Base&) = default;
+    DB_Data_Base& operator=(DB_Data_Base&&) noexcept = default;
     virtual ~DB_Data_Base();
 
     // Empties the text and parses, so every member takes its default.
@@ -35,21 +69,24 @@ public:
     std::string& recordText() { return m_text; }
     const std::string& recordText() const { return m_text; }
 
-    void putInt(const std::string& key, int value, int index = -1);
-    void putUInt(const std::string& key, unsigned value, int index = -1);
-    void putULong(const std::string& key, unsigned long value, int index = -1);
-    void putDouble(const std::string& key, double value, int index = -1);
+    void putInt(FieldKey key, int value, int index = -1);
+    void putUInt(FieldKey key, unsigned value, int index = -1);
+    void putULong(FieldKey key, unsigned long value, int index = -1);
+    void putDouble(FieldKey key, double value, int index = -1);
     // The bytes 0x02 and 0x03 inside `value` are written as spaces so a value
     // can never cut or inject fields.
-    void putString(const std::string& key, const std::string& value, int index = -1);
+    void putString(FieldKey key, const std::string& value, int index = -1);
 
-    std::string getString(const std::string& key, const std::string& def, int index = -1) const;
-    int getInt(const std::string& key, int def, int index = -1) const;
-    unsigned getUInt(const std::string& key, unsigned def, int index = -1) const;
-    double getDouble(const std::string& key, double def, int index = -1) const;
+    std::string getString(FieldKey key, const std::string& def, int index = -1) const;
+    int getInt(FieldKey key, int def, int index = -1) const;
+    unsigned getUInt(FieldKey key, unsigned def, int index = -1) const;
+    double getDouble(FieldKey key, double def, int index = -1) const;
+    // The value in place: no copy, valid while the record text is unchanged;
+    // nothing when the field is missing.
+    std::optional<std::string_view> findField(FieldKey key, int index = -1) const;
 
-    static std::string findValue(const std::string& text, const std::string& key,
-                                 const std::string& def, int index);
+    static std::string findValue(const std::string& text, FieldKey key, const std::string& def, int index);
+    static std::optional<std::string_view> findValueView(std::string_view text, FieldKey key, int index);
 
     static std::size_t searchPosition();
     static void setSearchPosition(std::size_t position);
@@ -61,8 +98,8 @@ protected:
 // Empty for -1, else a short self-delimiting text made from the index.
 std::string keyIndexSuffix(int index);
 
-std::string formatField(const std::string& key, int value, int index);
-std::string formatField(const std::string& key, unsigned value, int index);
-std::string formatField(const std::string& key, unsigned long value, int index);
-std::string formatField(const std::string& key, double value, int index);
-std::string formatField(const std::string& key, const std::string& value, int index);
+std::string formatField(FieldKey key, int value, int index);
+std::string formatField(FieldKey key, unsigned value, int index);
+std::string formatField(FieldKey key, unsigned long value, int index);
+std::string formatField(FieldKey key, double value, int index);
+std::string formatField(FieldKey key, const std::string& value, int index);

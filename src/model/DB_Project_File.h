@@ -123,9 +123,10 @@ private:
     bool savePages(std::vector<Page>& pages, std::vector<Item> Page::*items, ProjectTable pageTable,
                    ProjectTable itemTable, bool scramble);
     template <typename List, typename Page, typename Item>
-    bool loadPages(List& target, void (List::*addPage)(const Page&), void (List::*addItem)(const Item&),
+    bool loadPages(List& target, void (List::*addPage)(const Page&), void (List::*addItem)(Item&&),
                    ProjectTable pageTable, ProjectTable itemTable, bool unscramble);
-    // Calls `add(rowText)` for every row of the table in stored order.
+    // Calls `add(rowText)` for every row of the table in stored order; the
+    // text is SQLite's own and lives until the call returns.
     template <typename Add>
     bool readRows(ProjectTable table, Add add);
     bool deleteRows(ProjectTable table);

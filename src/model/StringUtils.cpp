@@ -55,7 +55,7 @@ int hexDigit(char c)
 }
 } // namespace
 
-std::size_t hexToBytes(unsigned char* out, std::size_t capacity, const std::string& hex)
+std::size_t hexToBytes(unsigned char* out, std::size_t capacity, std::string_view hex)
 {
     std::size_t written = 0;
     if (!out)
@@ -128,7 +128,7 @@ const char* skipSpaces(const char* p, const char* end)
 } // namespace
 
 // atoi, but saturating instead of overflowing, and independent of the locale.
-int textToInt(const std::string& text)
+int textToInt(std::string_view text)
 {
     const char* p = skipSpaces(text.data(), text.data() + text.size());
     const char* end = text.data() + text.size();
@@ -154,7 +154,7 @@ int textToInt(const std::string& text)
 
 // strtoul with base 0 (0x.. hexadecimal, 0.. octal), saturating at the
 // 32-bit range, independent of the locale.
-unsigned textToUInt(const std::string& text)
+unsigned textToUInt(std::string_view text)
 {
     const char* end = text.data() + text.size();
     const char* p = skipSpaces(text.data(), end);
@@ -200,7 +200,7 @@ unsigned textToUInt(const std::string& text)
 }
 
 // strtod in the C locale.
-double textToDouble(const std::string& text)
+double textToDouble(std::string_view text)
 {
     const char* end = text.data() + text.size();
     const char* p = skipSpaces(text.data(), end);
