@@ -1,6 +1,7 @@
 #include "DB_Data_Base.h"
 
 #include "LiteralCode.h"
+#include "RecordReader.h"
 #include "StringUtils.h"
 
 #include <algorithm>
@@ -99,17 +100,35 @@ public:
         length += writeIndexSuffix(index, out + length);
         out[length++] = FieldSeparator;
         m_text = std::string_view(out, length);
+        m_onlySeparatorAtEnd = !key.mayHoldControlBytes();
     }
     FieldPattern(const FieldPattern&) = delete;
     FieldPattern& operator=(const FieldPattern&) = delete;
 
     std::string_view text() const { return m_text; }
+    // The pattern's only separator is its last byte (the key holds none).
+    bool onlySeparatorAtEnd() const { return m_onlySeparatorAtEnd; }
 
 private:
     char m_inline[96];
     std::unique_ptr<char[]> m_long; //!< only for a key too long for m_inline
     std::string_view m_text;
+    bool m_onlySeparatorAtEnd = false;
 };
+
+// memchr, with the first bytes looked at inline: most values are a few bytes
+// long, shorter than a call pays off for.
+const char* findByte(const char* p, const char* end, char c)
+{
+    const char* inlineEnd = end - p > 8 ? p + 8 : end;
+    for (; p != inlineEnd; ++p) {
+        if (*p == c)
+            return p;
+    }
+    if (p == end)
+        return nullptr;
+    return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
+}
 
 // The first occurrence of `pattern` in `text` that starts at or after `from`
 // and before `before`, or npos; a plain byte search like std::string::find.
@@ -146,10 +165,23 @@ std::size_t findPattern(std::string_view text, std::string_view pattern, std::si
 
 } // namespace
 
+bool FieldKey::mayHoldControlBytes() const
+{
+    if (isScrambled())
+        return (m_form & ControlBytes) != 0;
+    for (std::size_t i = 0; i < m_size; ++i) {
+        if (static_cast<unsigned char>(m_text[i]) < 0x20)
+            return true;
+    }
+    return false;
+}
+
 std::size_t FieldKey::writeTo(char* out) const
 {
-    if (m_scrambled)
-        return m_escapes ? unscrambleLiteralInto(m_text, m_size, out) : unscrambleInto(m_text, m_size, out);
+    if (isScrambled()) {
+        return (m_form & Escapes) != 0 ? unscrambleLiteralInto(m_text, m_size, out)
+                                       : unscrambleInto(m_text, m_size, out);
+    }
     std::char_traits<char>::copy(out, m_text, m_size);
     return m_size;
 }
@@ -167,35 +199,35 @@ std::string keyIndexSuffix(int index)
     return std::string(suffix, writeIndexSuffix(index, suffix));
 }
 
-std::string formatField(FieldKey key, int value, int index)
+std::string formatField(const FieldKey& key, int value, int index)
 {
     std::string out;
     appendNumberField(out, key, index, value);
     return out;
 }
 
-std::string formatField(FieldKey key, unsigned value, int index)
+std::string formatField(const FieldKey& key, unsigned value, int index)
 {
     std::string out;
     appendNumberField(out, key, index, value);
     return out;
 }
 
-std::string formatField(FieldKey key, unsigned long value, int index)
+std::string formatField(const FieldKey& key, unsigned long value, int index)
 {
     std::string out;
     appendNumberField(out, key, index, value);
     return out;
 }
 
-std::string formatField(FieldKey key, double value, int index)
+std::string formatField(const FieldKey& key, double value, int index)
 {
     std::string out;
     appendDoubleField(out, key, index, value);
     return out;
 }
 
-std::string formatField(FieldKey key, const std::string& value, int index)
+std::string formatField(const FieldKey& key, const std::string& value, int index)
 {
     std::string out;
     appendStringField(out, key, index, value);
@@ -246,67 +278,83 @@ void DB_Data_Base::loadText(const std::string& text)
     g_searchPosition = 0;
 }
 
-void DB_Data_Base::putInt(FieldKey key, int value, int index)
+void DB_Data_Base::putInt(const FieldKey& key, int value, int index)
 {
     appendNumberField(m_text, key, index, value);
 }
 
-void DB_Data_Base::putUInt(FieldKey key, unsigned value, int index)
+void DB_Data_Base::putUInt(const FieldKey& key, unsigned value, int index)
 {
     appendNumberField(m_text, key, index, value);
 }
 
-void DB_Data_Base::putULong(FieldKey key, unsigned long value, int index)
+void DB_Data_Base::putULong(const FieldKey& key, unsigned long value, int index)
 {
     appendNumberField(m_text, key, index, value);
 }
 
-void DB_Data_Base::putDouble(FieldKey key, double value, int index)
+void DB_Data_Base::putDouble(const FieldKey& key, double value, int index)
 {
     appendDoubleField(m_text, key, index, value);
 }
 
-void DB_Data_Base::putString(FieldKey key, const std::string& value, int index)
+void DB_Data_Base::putString(const FieldKey& key, const std::string& value, int index)
 {
     appendStringField(m_text, key, index, value);
 }
 
-std::optional<std::string_view> DB_Data_Base::findField(FieldKey key, int index) const
+std::optional<std::string_view> DB_Data_Base::findField(const FieldKey& key, int index) const
 {
     return findValueView(m_text, key, index);
 }
 
-std::string DB_Data_Base::getString(FieldKey key, const std::string& def, int index) const
+std::string DB_Data_Base::getString(const FieldKey& key, const std::string& def, int index) const
 {
-    const std::optional<std::string_view> value = findValueView(m_text, key, index);
+    return stringValue(findValueView(m_text, key, index), def);
+}
+
+int DB_Data_Base::getInt(const FieldKey& key, int def, int index) const
+{
+    return intValue(findValueView(m_text, key, index), def);
+}
+
+unsigned DB_Data_Base::getUInt(const FieldKey& key, unsigned def, int index) const
+{
+    return uintValue(findValueView(m_text, key, index), def);
+}
+
+double DB_Data_Base::getDouble(const FieldKey& key, double def, int index) const
+{
+    return doubleValue(findValueView(m_text, key, index), def);
+}
+
+std::string DB_Data_Base::stringValue(std::optional<std::string_view> value, const std::string& def)
+{
     return value ? std::string(*value) : def;
 }
 
-int DB_Data_Base::getInt(FieldKey key, int def, int index) const
+int DB_Data_Base::intValue(std::optional<std::string_view> value, int def)
 {
-    const std::optional<std::string_view> value = findValueView(m_text, key, index);
     return !value || value->empty() ? def : textToInt(*value);
 }
 
-unsigned DB_Data_Base::getUInt(FieldKey key, unsigned def, int index) const
+unsigned DB_Data_Base::uintValue(std::optional<std::string_view> value, unsigned def)
 {
-    const std::optional<std::string_view> value = findValueView(m_text, key, index);
     return !value || value->empty() ? def : textToUInt(*value);
 }
 
-double DB_Data_Base::getDouble(FieldKey key, double def, int index) const
+double DB_Data_Base::doubleValue(std::optional<std::string_view> value, double def)
 {
-    const std::optional<std::string_view> value = findValueView(m_text, key, index);
     return !value || value->empty() ? def : textToDouble(*value);
 }
 
-std::string DB_Data_Base::findValue(const std::string& text, FieldKey key, const std::string& def, int index)
+std::string DB_Data_Base::findValue(const std::string& text, const FieldKey& key, const std::string& def, int index)
 {
-    const std::optional<std::string_view> value = findValueView(text, key, index);
-    return value ? std::string(*value) : def;
+    return stringValue(findValueView(text, key, index), def);
 }
 
-std::optional<std::string_view> DB_Data_Base::findValueView(std::string_view text, FieldKey key, int index)
+std::optional<std::string_view> DB_Data_Base::findValueView(std::string_view text, const FieldKey& key, int index,
+                                                            const RecordReader* reader)
 {
     // An empty text has no fields: the key is not even decoded, which makes
     // resetting a record (a parse of the empty text) cheap.
@@ -315,15 +363,19 @@ std::optional<std::string_view> DB_Data_Base::findValueView(std::string_view tex
         return std::nullopt;
     }
     const FieldPattern pattern(key, index);
+    const auto occurrence = [&](std::size_t from, std::size_t before) {
+        return reader ? reader->occurrence(pattern.text(), from, before)
+                      : findPattern(text, pattern.text(), from, before);
+    };
     const std::size_t remembered = g_searchPosition;
     std::size_t found = std::string_view::npos;
     if (remembered <= text.size())
-        found = findPattern(text, pattern.text(), remembered, text.size());
+        found = occurrence(remembered, text.size());
     if (found == std::string_view::npos) {
         // From the start again: what starts at or after the remembered
         // position has been searched already, unless that lay past the end.
         if (remembered != 0)
-            found = findPattern(text, pattern.text(), 0, remembered <= text.size() ? remembered : text.size());
+            found = occurrence(0, remembered <= text.size() ? remembered : text.size());
         if (found == std::string_view::npos) {
             g_searchPosition = 0;
             return std::nullopt;
@@ -331,16 +383,24 @@ std::optional<std::string_view> DB_Data_Base::findValueView(std::string_view tex
     }
     g_searchPosition = found;
     // The pattern ends with a separator, so the first one after the match's
-    // first byte lies inside the match: a short walk rather than a search.
-    std::size_t separator = found + 1;
-    while (separator < text.size() && text[separator] != FieldSeparator)
-        ++separator;
-    if (separator >= text.size())
-        return std::nullopt;
-    const void* endMark = std::memchr(text.data() + separator + 1, FieldEnd, text.size() - separator - 1);
+    // first byte lies inside the match, and where the key holds none it is
+    // the match's last byte.
+    std::size_t separator = found + pattern.text().size() - 1;
+    if (!pattern.onlySeparatorAtEnd() || separator == found) {
+        if (reader) {
+            separator = reader->separatorFrom(found + 1);
+        } else {
+            separator = found + 1;
+            while (separator < text.size() && text[separator] != FieldSeparator)
+                ++separator;
+        }
+        if (separator >= text.size())
+            return std::nullopt;
+    }
+    const char* endMark = findByte(text.data() + separator + 1, text.data() + text.size(), FieldEnd);
     if (!endMark)
         return std::nullopt;
-    const auto end = static_cast<std::size_t>(static_cast<const char*>(endMark) - text.data());
+    const auto end = static_cast<std::size_t>(endMark - text.data());
     g_searchPosition = separator + 1;
     return text.substr(separator + 1, end - separator - 1);
 }

@@ -19,28 +19,36 @@
 // a key held scrambled, which is decoded only where the operation needs its
 // text (at each use, never kept). Lives only as a parameter: it refers to the
 // text it was made from.
+class RecordReader;
+
 class FieldKey
 {
 public:
     FieldKey(const std::string& plain) : m_text(plain.data()), m_size(plain.size()) {}
     FieldKey(const char* plain) : m_text(plain ? plain : ""), m_size(std::char_traits<char>::length(m_text)) {}
     FieldKey(ScrambledLiteral key)
-        : m_text(key.scrambled()), m_size(key.size()), m_scrambled(true), m_escapes(key.mayHoldEscapes())
+        : m_text(key.scrambled())
+        , m_size(key.size())
+        , m_form(Scrambled | (key.mayHoldEscapes() ? Escapes : 0u) | (key.mayHoldControlBytes() ? ControlBytes : 0u))
     {
     }
 
-    bool isScrambled() const { return m_scrambled; }
+    bool isScrambled() const { return (m_form & Scrambled) != 0; }
+    // False when the plain text surely holds no byte below 0x20 (no field
+    // separator or end mark among them).
+    bool mayHoldControlBytes() const;
     // The plain text's length is at most this.
-    std::size_t capacity() const { return m_scrambled ? unscrambledCapacity(m_size) : m_size; }
+    std::size_t capacity() const { return isScrambled() ? unscrambledCapacity(m_size) : m_size; }
     // Writes the plain text to `out` (capacity() bytes) and returns its length.
     std::size_t writeTo(char* out) const;
     void appendTo(std::string& out) const;
 
 private:
-    const char* m_text;       //!< plain or scrambled, as the flag says
-    std::size_t m_size;       //!< bytes at m_text
-    bool m_scrambled = false; //!< m_text is a scrambled literal
-    bool m_escapes = false;   //!< scrambled, and its plain text may hold escapes
+    enum : unsigned { Scrambled = 1, Escapes = 2, ControlBytes = 4 };
+
+    const char* m_text;  //!< plain or scrambled, as the form says
+    std::size_t m_size;  //!< bytes at m_text
+    unsigned m_form = 0; //!< Scrambled; then Escapes / ControlBytes where the plain text may hold them
 };
 
 class DB_Data_Base
@@ -69,24 +77,33 @@ public:
     std::string& recordText() { return m_text; }
     const std::string& recordText() const { return m_text; }
 
-    void putInt(FieldKey key, int value, int index = -1);
-    void putUInt(FieldKey key, unsigned value, int index = -1);
-    void putULong(FieldKey key, unsigned long value, int index = -1);
-    void putDouble(FieldKey key, double value, int index = -1);
+    void putInt(const FieldKey& key, int value, int index = -1);
+    void putUInt(const FieldKey& key, unsigned value, int index = -1);
+    void putULong(const FieldKey& key, unsigned long value, int index = -1);
+    void putDouble(const FieldKey& key, double value, int index = -1);
     // The bytes 0x02 and 0x03 inside `value` are written as spaces so a value
     // can never cut or inject fields.
-    void putString(FieldKey key, const std::string& value, int index = -1);
+    void putString(const FieldKey& key, const std::string& value, int index = -1);
 
-    std::string getString(FieldKey key, const std::string& def, int index = -1) const;
-    int getInt(FieldKey key, int def, int index = -1) const;
-    unsigned getUInt(FieldKey key, unsigned def, int index = -1) const;
-    double getDouble(FieldKey key, double def, int index = -1) const;
+    std::string getString(const FieldKey& key, const std::string& def, int index = -1) const;
+    int getInt(const FieldKey& key, int def, int index = -1) const;
+    unsigned getUInt(const FieldKey& key, unsigned def, int index = -1) const;
+    double getDouble(const FieldKey& key, double def, int index = -1) const;
     // The value in place: no copy, valid while the record text is unchanged;
     // nothing when the field is missing.
-    std::optional<std::string_view> findField(FieldKey key, int index = -1) const;
+    std::optional<std::string_view> findField(const FieldKey& key, int index = -1) const;
 
-    static std::string findValue(const std::string& text, FieldKey key, const std::string& def, int index);
-    static std::optional<std::string_view> findValueView(std::string_view text, FieldKey key, int index);
+    static std::string findValue(const std::string& text, const FieldKey& key, const std::string& def, int index);
+    // The lookup under all of the above. With a reader (made on this very
+    // text) it takes the field marks from there instead of searching bytes.
+    static std::optional<std::string_view> findValueView(std::string_view text, const FieldKey& key, int index,
+                                                         const RecordReader* reader = nullptr);
+    // What the typed get operations make of a lookup's result: the default
+    // for a missing field, and for the numbers also for an empty value.
+    static std::string stringValue(std::optional<std::string_view> value, const std::string& def);
+    static int intValue(std::optional<std::string_view> value, int def);
+    static unsigned uintValue(std::optional<std::string_view> value, unsigned def);
+    static double doubleValue(std::optional<std::string_view> value, double def);
 
     static std::size_t searchPosition();
     static void setSearchPosition(std::size_t position);
@@ -98,8 +115,8 @@ protected:
 // Empty for -1, else a short self-delimiting text made from the index.
 std::string keyIndexSuffix(int index);
 
-std::string formatField(FieldKey key, int value, int index);
-std::string formatField(FieldKey key, unsigned value, int index);
-std::string formatField(FieldKey key, unsigned long value, int index);
-std::string formatField(FieldKey key, double value, int index);
-std::string formatField(FieldKey key, const std::string& value, int index);
+std::string formatField(const FieldKey& key, int value, int index);
+std::string formatField(const FieldKey& key, unsigned value, int index);
+std::string formatField(const FieldKey& key, unsigned long value, int index);
+std::string formatField(const FieldKey& key, double value, int index);
+std::string formatField(const FieldKey& key, const std::string& value, int index);

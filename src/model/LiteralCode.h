@@ -23,6 +23,7 @@ struct Scrambled {
     static constexpr std::size_t Length = ((N - 1) + 2) / 3 * 4;
     std::array<char, Length + 1> text{};
     bool backslash = false; //!< the plain text holds a "\\", which may start an escape
+    bool control = false;   //!< the plain text holds a byte below 0x20
     constexpr const char* c_str() const { return text.data(); }
 };
 
@@ -43,8 +44,10 @@ constexpr Scrambled<N> scramble(const char (&plain)[N])
         out.text[o++] = i + 2 < n ? Alphabet[group & 63] : Fill;
     }
     out.text[o] = '\0';
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
         out.backslash = out.backslash || plain[i] == '\\';
+        out.control = out.control || static_cast<unsigned char>(plain[i]) < 0x20;
+    }
     return out;
 }
 
@@ -68,7 +71,8 @@ constexpr Scrambled<N> scramble(const char (&plain)[N])
 #define STUDIO_SCRAMBLED_LITERAL(plain)                                                    \
     ([]() -> ScrambledLiteral {                                                            \
         static constexpr auto scrambled_ = ::studio::literal_detail::scramble(plain);      \
-        return ScrambledLiteral(scrambled_.c_str(), scrambled_.Length, scrambled_.backslash); \
+        return ScrambledLiteral(scrambled_.c_str(), scrambled_.Length, scrambled_.backslash,      \
+                                scrambled_.control);                                       \
     }())
 
 // The 64-character alphabet; position n stands for the 6-bit number n.
@@ -81,8 +85,8 @@ std::string unscrambleLiteral(const char* scrambled);
 class ScrambledLiteral
 {
 public:
-    constexpr ScrambledLiteral(const char* scrambled, std::size_t size, bool backslash)
-        : m_scrambled(scrambled), m_size(size), m_backslash(backslash)
+    constexpr ScrambledLiteral(const char* scrambled, std::size_t size, bool backslash, bool control)
+        : m_scrambled(scrambled), m_size(size), m_backslash(backslash), m_control(control)
     {
     }
 
@@ -91,6 +95,8 @@ public:
     // Without a backslash there is no escape, and the plain decoding alone
     // gives what unscrambleLiteral gives.
     bool mayHoldEscapes() const { return m_backslash; }
+    // A byte below 0x20 in the plain text, an escape's result included.
+    bool mayHoldControlBytes() const { return m_backslash || m_control; }
     std::string text() const { return unscrambleLiteral(m_scrambled); }
     operator std::string() const { return text(); }
 
@@ -98,6 +104,7 @@ private:
     const char* m_scrambled; //!< zero-terminated, static storage
     std::size_t m_size;      //!< characters before the zero
     bool m_backslash;        //!< known when the text was scrambled at compile time
+    bool m_control;          //!< likewise
 };
 
 std::string scrambleText(const unsigned char* bytes, int count);

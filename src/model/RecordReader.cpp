@@ -1,0 +1,110 @@
+#include "RecordReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#include <emmintrin.h>
+#define STUDIO_RECORD_READER_SSE2 1
+#endif
+
+namespace {
+
+constexpr char FieldSeparator = '\x02';
+
+} // namespace
+
+void RecordReader::Offsets::spill(std::uint32_t offset)
+{
+    if (m_heap.empty())
+        m_heap.assign(m_inline, m_inline + InlineCapacity);
+    m_heap.push_back(offset);
+    ++m_size;
+}
+
+std::size_t RecordReader::Offsets::from(std::size_t offset) const
+{
+    const std::uint32_t* found = std::lower_bound(begin(), end(), offset);
+    return found == end() ? std::string_view::npos : *found;
+}
+
+RecordReader::RecordReader(const DB_Data_Base& record)
+    : RecordReader(std::string_view(record.recordText()))
+{
+}
+
+RecordReader::RecordReader(std::string_view text)
+    : m_text(text)
+{
+    // Offsets are kept in 32 bits; a longer text is searched byte by byte.
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        m_located = false;
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+#ifdef STUDIO_RECORD_READER_SSE2
+    // Sixteen bytes at a time; most hold no separator.
+    const __m128i separator = _mm_set1_epi8(FieldSeparator);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, separator)));
+        for (; found != 0; found &= found - 1)
+            m_separators.push(static_cast<std::uint32_t>(i + static_cast<std::size_t>(__builtin_ctz(found))));
+    }
+#endif
+    for (; i < size; ++i) {
+        if (bytes[i] == FieldSeparator)
+            m_separators.push(static_cast<std::uint32_t>(i));
+    }
+}
+
+std::size_t RecordReader::occurrence(std::string_view pattern, std::size_t from, std::size_t before) const
+{
+    const std::size_t n = pattern.size();
+    if (n == 0 || pattern[n - 1] != FieldSeparator)
+        return std::string_view::npos;
+    // Occurrences starting at `from` or later end at separators from
+    // from + n - 1 on.
+    const std::uint32_t* end = m_separators.end();
+    for (const std::uint32_t* it = std::lower_bound(m_separators.begin(), end, from + n - 1); it != end; ++it) {
+        const std::size_t start = *it - (n - 1);
+        if (start >= before)
+            break;
+        if (m_text[start] == pattern[0] && std::memcmp(m_text.data() + start + 1, pattern.data() + 1, n - 1) == 0)
+            return start;
+    }
+    return std::string_view::npos;
+}
+
+std::size_t RecordReader::separatorFrom(std::size_t from) const
+{
+    return m_separators.from(from);
+}
+
+std::optional<std::string_view> RecordReader::findField(const FieldKey& key, int index) const
+{
+    return DB_Data_Base::findValueView(m_text, key, index, m_located ? this : nullptr);
+}
+
+std::string RecordReader::getString(const FieldKey& key, const std::string& def, int index) const
+{
+    return DB_Data_Base::stringValue(findField(key, index), def);
+}
+
+int RecordReader::getInt(const FieldKey& key, int def, int index) const
+{
+    return DB_Data_Base::intValue(findField(key, index), def);
+}
+
+unsigned RecordReader::getUInt(const FieldKey& key, unsigned def, int index) const
+{
+    return DB_Data_Base::uintValue(findField(key, index), def);
+}
+
+double RecordReader::getDouble(const FieldKey& key, double def, int index) const
+{
+    return DB_Data_Base::doubleValue(findField(key, index), def);
+}
