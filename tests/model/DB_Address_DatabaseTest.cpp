@@ -617,3 +617,58 @@ TEST(DB_Address_Database, IndexMatchesThePlainWalkThroughAnySequence)
         }
     }
 }
+
+// Loading a stored tree (records moved in between beginLoading and
+// endLoading) gives the tree that adding the records one by one gives, with
+// the same lookups and telegram results afterwards: also with duplicates, a
+// telegram while loading, and an edit through a pointer while loading.
+TEST(DB_Address_Database, LoadingGivesTheTreeOfAddingOneByOne)
+{
+    const struct {
+        const char* name;
+        int telegramAfter; //!< records added when a telegram comes in; -1 none
+        int editAfter;     //!< records added when a variable's address is changed through a pointer; -1 none
+    } rows[] = {
+        {"plain_load", -1, -1},
+        {"telegram_while_loading", 150, -1},
+        {"edit_while_loading", -1, 200},
+        {"telegram_and_edit", 100, 250},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TreeFuzz fuzz(7);
+        DB_Address_Database oneByOne;
+        DB_Address_Database loaded;
+        loaded.beginLoading();
+        for (int i = 0; i < 400; ++i) {
+            const Sub record = fuzz.anyVariable();
+            oneByOne.addSubGroup(record);
+            Sub moved(record);
+            ASSERT_EQ(loaded.addSubGroup(std::move(moved))->address(), record.address());
+            if (i == row.telegramAfter) {
+                const Telegram telegram = telegramFor(record.address(), Telegram::Mode_Write, 3);
+                const std::vector<const Sub*> expected = walkConcerned(loaded.mainGroups(), telegram);
+                const std::vector<Sub*> concerned = loaded.applyTelegram(telegram);
+                ASSERT_EQ(std::vector<const Sub*>(concerned.begin(), concerned.end()), expected);
+                oneByOne.applyTelegram(telegram);
+            }
+            int mi = 0, di = 0, si = 0;
+            if (i == row.editAfter && fuzz.anyPosition(oneByOne.mainGroups(), mi, di, si)) {
+                const DB_Address a = fuzz.anyAddress();
+                oneByOne.mainGroupAt(mi).middleGroupAt(di).variableAt(si).setAddress(a);
+                loaded.mainGroupAt(mi).middleGroupAt(di).variableAt(si).setAddress(a);
+            }
+        }
+        loaded.endLoading();
+        ASSERT_EQ(loaded.mainGroups(), oneByOne.mainGroups());
+        expectSameLookups(loaded);
+        for (int t = 0; t < 40; ++t) {
+            const Telegram telegram = telegramFor(fuzz.anyAddress(), fuzz.pick(1, 2), fuzz.pick(-50, 50));
+            const std::vector<const Sub*> expected = walkConcerned(loaded.mainGroups(), telegram);
+            const std::vector<Sub*> concerned = loaded.applyTelegram(telegram);
+            ASSERT_EQ(std::vector<const Sub*>(concerned.begin(), concerned.end()), expected);
+            EXPECT_EQ(addressesOf(concerned), addressesOf(oneByOne.applyTelegram(telegram)));
+        }
+        EXPECT_EQ(loaded.mainGroups(), oneByOne.mainGroups());
+    }
+}
