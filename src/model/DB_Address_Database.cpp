@@ -144,6 +144,18 @@ void DB_Address_Database::endLoading()
     completeIndex();
 }
 
+void DB_Address_Database::reserveSubGroups(int main, int middle, int count)
+{
+    ensureIndex();
+    const int mi = locateMain(main);
+    const int di = mi < 0 ? -1 : locateMiddle(mi, middle);
+    if (di < 0 || count <= 0)
+        return;
+    // Moving the variables into a larger list changes no position.
+    mainGroupAt(mi).middleGroupAt(di).reserveVariables(static_cast<std::size_t>(count));
+    finishChange();
+}
+
 // ---- positions ----
 
 int DB_Address_Database::locateMain(int main) const

@@ -90,6 +90,9 @@ public:
     // pass first.
     void beginLoading();
     void endLoading();
+    // Room for `count` more variables in the middle group, when it exists: a
+    // loader that knows how many follow spares the list growing step by step.
+    void reserveSubGroups(int main, int middle, int count);
 
     int countSubGroups() const;
     // Copies 255 bytes into the variable's value when it exists.

@@ -180,7 +180,7 @@ std::size_t FieldKey::writeTo(char* out) const
 {
     if (isScrambled()) {
         return (m_form & Escapes) != 0 ? unscrambleLiteralInto(m_text, m_size, out)
-                                       : unscrambleInto(m_text, m_size, out);
+                                       : unscrambleScrambledLiteral(m_text, m_plainSize, out);
     }
     std::char_traits<char>::copy(out, m_text, m_size);
     return m_size;

@@ -29,6 +29,7 @@ public:
     FieldKey(ScrambledLiteral key)
         : m_text(key.scrambled())
         , m_size(key.size())
+        , m_plainSize(key.plainSize())
         , m_form(Scrambled | (key.mayHoldEscapes() ? Escapes : 0u) | (key.mayHoldControlBytes() ? ControlBytes : 0u))
     {
     }
@@ -46,8 +47,9 @@ public:
 private:
     enum : unsigned { Scrambled = 1, Escapes = 2, ControlBytes = 4 };
 
-    const char* m_text;  //!< plain or scrambled, as the form says
-    std::size_t m_size;  //!< bytes at m_text
+    const char* m_text;          //!< plain or scrambled, as the form says
+    std::size_t m_size;          //!< bytes at m_text
+    std::size_t m_plainSize = 0; //!< scrambled: bytes it decodes to
     unsigned m_form = 0; //!< Scrambled; then Escapes / ControlBytes where the plain text may hold them
 };
 

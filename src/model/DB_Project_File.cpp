@@ -280,6 +280,38 @@ bool DB_Project_File::saveAddressTree(bool scramble)
     return true;
 }
 
+// A stored tree holds the variables of one middle group one after the other:
+// each run is parsed first and then added to a list that has grown once for
+// all of it, instead of step by step with a move of every variable each time.
+// A long run is added in parts, so the parsed records never pile up.
+bool DB_Project_File::readVariableRows(DB_Address_Database& tree, bool unscramble)
+{
+    constexpr std::size_t MaxRun = 1024;
+    std::vector<DB_Address_Sub_Group> run;
+    const auto addRun = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const DB_Address address = run[i].address();
+            tree.addSubGroup(std::move(run[i]));
+            if (i == 0)
+                tree.reserveSubGroups(address.main, address.middle, static_cast<int>(count - 1));
+        }
+    };
+    const bool read = readRows(ProjectTable::Variables, [&](std::string_view text) {
+        DB_Address_Sub_Group& variable = run.emplace_back();
+        readRowInto(variable, text, unscramble);
+        const DB_Address& first = run.front().address();
+        if (variable.address().main != first.main || variable.address().middle != first.middle
+            || run.size() > MaxRun) {
+            addRun(run.size() - 1);
+            run.front() = std::move(variable);
+            run.erase(run.begin() + 1, run.end());
+        }
+    });
+    if (read)
+        addRun(run.size());
+    return read;
+}
+
 template <typename Page, typename Item>
 bool DB_Project_File::savePages(std::vector<Page>& pages, std::vector<Item> Page::*items, ProjectTable pageTable,
                                 ProjectTable itemTable, bool scramble)
@@ -329,11 +361,7 @@ bool DB_Project_File::loadAddressTree(bool unscramble)
                         readRowInto(middleGroup, text, unscramble);
                         tree.addMiddleGroup(middleGroup);
                     })
-        && readRows(ProjectTable::Variables, [&](std::string_view text) {
-               DB_Address_Sub_Group variable;
-               readRowInto(variable, text, unscramble);
-               tree.addSubGroup(std::move(variable));
-           });
+        && readVariableRows(tree, unscramble);
     if (!read)
         return false;
     tree.endLoading();

@@ -116,6 +116,7 @@ private:
     std::array<SingleRecord, 7> singleRecords();
     ReadResult readFirstRow(const char* table, DB_Data_Base& record, bool unscramble);
     bool readSingleRecords();
+    bool readVariableRows(DB_Address_Database& tree, bool unscramble);
     bool writeSingleRecords();
     // Deletes the items' rows, then the pages' rows; writes each page's row
     // followed by the rows of its items.

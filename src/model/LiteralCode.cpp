@@ -146,6 +146,31 @@ std::size_t unscrambleInto(const char* scrambled, std::size_t size, char* out)
     return static_cast<std::size_t>(o - out);
 }
 
+std::size_t unscrambleScrambledLiteral(const char* scrambled, std::size_t plainSize, char* out)
+{
+    // Record keys pass through here at every lookup.
+    const auto* p = reinterpret_cast<const unsigned char*>(scrambled);
+    char* o = out;
+    const auto store = [&](std::uint32_t group) {
+        if constexpr (LittleEndian) {
+            std::memcpy(o, &group, 4);
+        } else {
+            o[0] = static_cast<char>(group);
+            o[1] = static_cast<char>(group >> 8);
+            o[2] = static_cast<char>(group >> 16);
+        }
+    };
+    for (std::size_t groups = plainSize / 3; groups > 0; --groups, p += 4, o += 3)
+        store(Group.at[0][p[0]] | Group.at[1][p[1]] | Group.at[2][p[2]] | Group.at[3][p[3]]);
+    // The last group's fill characters carry no bits.
+    const std::size_t rest = plainSize % 3;
+    if (rest == 1)
+        store(Group.at[0][p[0]] | Group.at[1][p[1]]);
+    else if (rest == 2)
+        store(Group.at[0][p[0]] | Group.at[1][p[1]] | Group.at[2][p[2]]);
+    return plainSize;
+}
+
 std::string unscrambleText(const std::string& scrambled)
 {
     std::string out(unscrambledCapacity(scrambled.size()), '\0');

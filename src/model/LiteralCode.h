@@ -71,8 +71,8 @@ constexpr Scrambled<N> scramble(const char (&plain)[N])
 #define STUDIO_SCRAMBLED_LITERAL(plain)                                                    \
     ([]() -> ScrambledLiteral {                                                            \
         static constexpr auto scrambled_ = ::studio::literal_detail::scramble(plain);      \
-        return ScrambledLiteral(scrambled_.c_str(), scrambled_.Length, scrambled_.backslash,      \
-                                scrambled_.control);                                       \
+        return ScrambledLiteral(scrambled_.c_str(), scrambled_.Length, sizeof(plain) - 1,         \
+                                scrambled_.backslash, scrambled_.control);                 \
     }())
 
 // The 64-character alphabet; position n stands for the 6-bit number n.
@@ -85,13 +85,16 @@ std::string unscrambleLiteral(const char* scrambled);
 class ScrambledLiteral
 {
 public:
-    constexpr ScrambledLiteral(const char* scrambled, std::size_t size, bool backslash, bool control)
-        : m_scrambled(scrambled), m_size(size), m_backslash(backslash), m_control(control)
+    constexpr ScrambledLiteral(const char* scrambled, std::size_t size, std::size_t plainSize, bool backslash,
+                               bool control)
+        : m_scrambled(scrambled), m_size(size), m_plainSize(plainSize), m_backslash(backslash), m_control(control)
     {
     }
 
     const char* scrambled() const { return m_scrambled; }
     std::size_t size() const { return m_size; }
+    // Bytes the plain decoding gives (before escapes are replaced).
+    std::size_t plainSize() const { return m_plainSize; }
     // Without a backslash there is no escape, and the plain decoding alone
     // gives what unscrambleLiteral gives.
     bool mayHoldEscapes() const { return m_backslash; }
@@ -103,6 +106,7 @@ public:
 private:
     const char* m_scrambled; //!< zero-terminated, static storage
     std::size_t m_size;      //!< characters before the zero
+    std::size_t m_plainSize; //!< bytes of the text it was scrambled from
     bool m_backslash;        //!< known when the text was scrambled at compile time
     bool m_control;          //!< likewise
 };
@@ -118,6 +122,9 @@ void unscrambleInPlace(std::string& bytes);
 // unscrambledCapacity(size) bytes, and returns the number of bytes written.
 // As unscrambleText: the first character outside the code ends the text.
 std::size_t unscrambleInto(const char* scrambled, std::size_t size, char* out);
+// The same for code made by the compile-time scrambler from `plainSize`
+// bytes: every character is known to be code, so none is checked.
+std::size_t unscrambleScrambledLiteral(const char* scrambled, std::size_t plainSize, char* out);
 constexpr std::size_t unscrambledCapacity(std::size_t size) { return size / 4 * 3 + 2; }
 
 // Decodes, then turns the escapes \n, \r and \t into control characters.

@@ -13,6 +13,36 @@ namespace {
 
 constexpr char FieldSeparator = '\x02';
 
+template <typename Word>
+Word load(const char* bytes)
+{
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// memcmp(a, b, n) == 0 for the few bytes of a key, without a call: whole
+// words, the last one overlapping the one before.
+bool sameBytes(const char* a, const char* b, std::size_t n)
+{
+    if (n >= 8) {
+        for (; n > 8; n -= 8, a += 8, b += 8) {
+            if (load<std::uint64_t>(a) != load<std::uint64_t>(b))
+                return false;
+        }
+        return load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
+    }
+    if (n >= 4) {
+        return load<std::uint32_t>(a) == load<std::uint32_t>(b)
+            && load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void RecordReader::Offsets::spill(std::uint32_t offset)
@@ -67,14 +97,25 @@ std::size_t RecordReader::occurrence(std::string_view pattern, std::size_t from,
     if (n == 0 || pattern[n - 1] != FieldSeparator)
         return std::string_view::npos;
     // Occurrences starting at `from` or later end at separators from
-    // from + n - 1 on.
+    // from + n - 1 on: the first of them is where the last search ended, or
+    // else it is looked up.
+    const std::size_t lastByte = from + n - 1;
+    // Between the first byte and the separator, which *it is.
+    const std::size_t inner = n < 2 ? 0 : n - 2;
+    const std::uint32_t* begin = m_separators.begin();
     const std::uint32_t* end = m_separators.end();
-    for (const std::uint32_t* it = std::lower_bound(m_separators.begin(), end, from + n - 1); it != end; ++it) {
+    const std::uint32_t* it = begin + m_next;
+    const bool hintFits = m_next < m_separators.size() && *it >= lastByte && (m_next == 0 || it[-1] < lastByte);
+    if (!hintFits)
+        it = std::lower_bound(begin, end, lastByte);
+    for (; it != end; ++it) {
         const std::size_t start = *it - (n - 1);
         if (start >= before)
             break;
-        if (m_text[start] == pattern[0] && std::memcmp(m_text.data() + start + 1, pattern.data() + 1, n - 1) == 0)
+        if (m_text[start] == pattern[0] && sameBytes(m_text.data() + start + 1, pattern.data() + 1, inner)) {
+            m_next = static_cast<std::size_t>(it - begin) + 1;
             return start;
+        }
     }
     return std::string_view::npos;
 }

@@ -56,6 +56,7 @@ private:
         }
         const std::uint32_t* begin() const { return m_heap.empty() ? m_inline : m_heap.data(); }
         const std::uint32_t* end() const { return begin() + m_size; }
+        std::size_t size() const { return m_size; }
         std::size_t from(std::size_t offset) const;
 
     private:
@@ -69,4 +70,7 @@ private:
     std::string_view m_text;  //!< the record text
     bool m_located = true;    //!< the marks below are known (not for texts beyond 4 GiB)
     Offsets m_separators;     //!< every byte 0x02
+    // Fields are mostly read in their written order: where the last one was
+    // found, the next one's separator is looked for first.
+    mutable std::size_t m_next = 0; //!< index into m_separators after the last field found
 };

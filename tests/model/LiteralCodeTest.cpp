@@ -256,6 +256,17 @@ TEST(LiteralCode, LiteralEscapesBecomeControlCharacters)
     EXPECT_FALSE(STUDIO_SCRAMBLED_LITERAL("Projekt").mayHoldControlBytes());
     EXPECT_TRUE(STUDIO_SCRAMBLED_LITERAL("a\tb").mayHoldControlBytes());
     EXPECT_EQ(std::string(STUDIO_SCRAMBLED_LITERAL("Projekt")), "Projekt");
+    // Keys are decoded without checking their characters: every length of
+    // the last group gives what the checking decoder gives.
+    const ScrambledLiteral literals[] = {STUDIO_SCRAMBLED_LITERAL(""), STUDIO_SCRAMBLED_LITERAL("@"),
+                                         STUDIO_SCRAMBLED_LITERAL("@N"), STUDIO_SCRAMBLED_LITERAL("@Na"),
+                                         STUDIO_SCRAMBLED_LITERAL("@Name"), STUDIO_SCRAMBLED_LITERAL("@Namen")};
+    for (const ScrambledLiteral& literal : literals) {
+        char out[unscrambledCapacity(8)];
+        const std::size_t length = unscrambleScrambledLiteral(literal.scrambled(), literal.plainSize(), out);
+        EXPECT_EQ(std::string(out, length), unscrambleText(literal.scrambled()));
+        EXPECT_EQ(length, literal.plainSize());
+    }
     // The plain decoder keeps escapes as they are.
     EXPECT_EQ(unscrambleText(scrambleText("a\\nb")), "a\\nb");
 }
