@@ -328,26 +328,6 @@ double DB_Data_Base::getDouble(const FieldKey& key, double def, int index) const
     return doubleValue(findValueView(m_text, key, index), def);
 }
 
-std::string DB_Data_Base::stringValue(std::optional<std::string_view> value, const std::string& def)
-{
-    return value ? std::string(*value) : def;
-}
-
-int DB_Data_Base::intValue(std::optional<std::string_view> value, int def)
-{
-    return !value || value->empty() ? def : textToInt(*value);
-}
-
-unsigned DB_Data_Base::uintValue(std::optional<std::string_view> value, unsigned def)
-{
-    return !value || value->empty() ? def : textToUInt(*value);
-}
-
-double DB_Data_Base::doubleValue(std::optional<std::string_view> value, double def)
-{
-    return !value || value->empty() ? def : textToDouble(*value);
-}
-
 std::string DB_Data_Base::findValue(const std::string& text, const FieldKey& key, const std::string& def, int index)
 {
     return stringValue(findValueView(text, key, index), def);

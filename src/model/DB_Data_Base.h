@@ -9,6 +9,7 @@
 // fields read in their written order are found in one forward pass.
 
 #include "LiteralCode.h"
+#include "StringUtils.h"
 
 #include <cstddef>
 #include <optional>
@@ -102,10 +103,22 @@ public:
                                                          const RecordReader* reader = nullptr);
     // What the typed get operations make of a lookup's result: the default
     // for a missing field, and for the numbers also for an empty value.
-    static std::string stringValue(std::optional<std::string_view> value, const std::string& def);
-    static int intValue(std::optional<std::string_view> value, int def);
-    static unsigned uintValue(std::optional<std::string_view> value, unsigned def);
-    static double doubleValue(std::optional<std::string_view> value, double def);
+    static std::string stringValue(std::optional<std::string_view> value, const std::string& def)
+    {
+        return value ? std::string(*value) : def;
+    }
+    static int intValue(std::optional<std::string_view> value, int def)
+    {
+        return !value || value->empty() ? def : textToInt(*value);
+    }
+    static unsigned uintValue(std::optional<std::string_view> value, unsigned def)
+    {
+        return !value || value->empty() ? def : textToUInt(*value);
+    }
+    static double doubleValue(std::optional<std::string_view> value, double def)
+    {
+        return !value || value->empty() ? def : textToDouble(*value);
+    }
 
     static std::size_t searchPosition();
     static void setSearchPosition(std::size_t position);

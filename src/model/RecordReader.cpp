@@ -125,27 +125,7 @@ std::size_t RecordReader::separatorFrom(std::size_t from) const
     return m_separators.from(from);
 }
 
-std::optional<std::string_view> RecordReader::findField(const FieldKey& key, int index) const
+std::optional<std::string_view> RecordReader::findInText(const FieldKey& key, int index) const
 {
     return DB_Data_Base::findValueView(m_text, key, index, m_located ? this : nullptr);
-}
-
-std::string RecordReader::getString(const FieldKey& key, const std::string& def, int index) const
-{
-    return DB_Data_Base::stringValue(findField(key, index), def);
-}
-
-int RecordReader::getInt(const FieldKey& key, int def, int index) const
-{
-    return DB_Data_Base::intValue(findField(key, index), def);
-}
-
-unsigned RecordReader::getUInt(const FieldKey& key, unsigned def, int index) const
-{
-    return DB_Data_Base::uintValue(findField(key, index), def);
-}
-
-double RecordReader::getDouble(const FieldKey& key, double def, int index) const
-{
-    return DB_Data_Base::doubleValue(findField(key, index), def);
 }
