@@ -22,9 +22,3 @@ void DB_FB_Page_List::addControl(const DB_FB_Control& block)
     if (DB_FB_Page* page = findPage(block.pageId))
         page->addControl(block);
 }
-
-void DB_FB_Page_List::addControl(DB_FB_Control&& block)
-{
-    if (DB_FB_Page* page = findPage(block.pageId))
-        page->addControl(std::move(block));
-}

@@ -20,7 +20,6 @@ public:
     // Adds a copy to the page its page id names; a block for no known page is
     // dropped.
     void addControl(const DB_FB_Control& block);
-    void addControl(DB_FB_Control&& block);
 
     bool operator==(const DB_FB_Page_List& other) const { return pages == other.pages; }
     bool operator!=(const DB_FB_Page_List& other) const { return !(*this == other); }

@@ -370,21 +370,28 @@ bool DB_Project_File::loadAddressTree(bool unscramble)
 }
 
 template <typename List, typename Page, typename Item>
-bool DB_Project_File::loadPages(List& target, void (List::*addPage)(const Page&), void (List::*addItem)(Item&&),
+bool DB_Project_File::loadPages(List& target, void (List::*addPage)(const Page&), void (Page::*addItem)(Item&&),
                                 ProjectTable pageTable, ProjectTable itemTable, bool unscramble)
 {
-    // Pages first: a widget or block joins its page when it is added.
+    // Pages first: a widget or block joins its page when it is added, as the
+    // list's own add does it (an item for no known page is dropped). The
+    // items of a page are stored together, so the page of the item before is
+    // tried first; ids are unique in a list that addPage built.
     List list;
+    Page* page = nullptr;
     const bool read = readRows(pageTable,
                                [&](std::string_view text) {
-                                   Page page;
-                                   readRowInto(page, text, unscramble);
-                                   (list.*addPage)(page);
+                                   Page record;
+                                   readRowInto(record, text, unscramble);
+                                   (list.*addPage)(record);
                                })
         && readRows(itemTable, [&](std::string_view text) {
                Item item;
                readRowInto(item, text, unscramble);
-               (list.*addItem)(std::move(item));
+               if (!page || page->id != item.pageId)
+                   page = list.findPage(item.pageId);
+               if (page)
+                   (page->*addItem)(std::move(item));
            });
     if (!read)
         return false;
@@ -395,14 +402,14 @@ bool DB_Project_File::loadPages(List& target, void (List::*addPage)(const Page&)
 bool DB_Project_File::loadWidgetPages(bool unscramble)
 {
     return loadPages<DB_Widget_Page_List, DB_Widget_Page, DB_Widget>(
-        m_widgetPages, &DB_Widget_Page_List::addPage, &DB_Widget_Page_List::addWidget, ProjectTable::WidgetPages,
+        m_widgetPages, &DB_Widget_Page_List::addPage, &DB_Widget_Page::addWidget, ProjectTable::WidgetPages,
         ProjectTable::Widgets, unscramble);
 }
 
 bool DB_Project_File::loadFbPages(bool unscramble)
 {
     return loadPages<DB_FB_Page_List, DB_FB_Page, DB_FB_Control>(
-        m_fbPages, &DB_FB_Page_List::addPage, &DB_FB_Page_List::addControl, ProjectTable::FbPages,
+        m_fbPages, &DB_FB_Page_List::addPage, &DB_FB_Page::addControl, ProjectTable::FbPages,
         ProjectTable::FbControls, unscramble);
 }
 

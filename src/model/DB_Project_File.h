@@ -124,7 +124,7 @@ private:
     bool savePages(std::vector<Page>& pages, std::vector<Item> Page::*items, ProjectTable pageTable,
                    ProjectTable itemTable, bool scramble);
     template <typename List, typename Page, typename Item>
-    bool loadPages(List& target, void (List::*addPage)(const Page&), void (List::*addItem)(Item&&),
+    bool loadPages(List& target, void (List::*addPage)(const Page&), void (Page::*addItem)(Item&&),
                    ProjectTable pageTable, ProjectTable itemTable, bool unscramble);
     // Calls `add(rowText)` for every row of the table in stored order; the
     // text is SQLite's own and lives until the call returns.

@@ -22,9 +22,3 @@ void DB_Widget_Page_List::addWidget(const DB_Widget& widget)
     if (DB_Widget_Page* page = findPage(widget.pageId))
         page->addWidget(widget);
 }
-
-void DB_Widget_Page_List::addWidget(DB_Widget&& widget)
-{
-    if (DB_Widget_Page* page = findPage(widget.pageId))
-        page->addWidget(std::move(widget));
-}

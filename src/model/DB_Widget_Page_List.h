@@ -20,7 +20,6 @@ public:
     // Adds a copy to the page its page id names; a widget for no known page
     // is dropped.
     void addWidget(const DB_Widget& widget);
-    void addWidget(DB_Widget&& widget);
 
     bool operator==(const DB_Widget_Page_List& other) const { return pages == other.pages; }
     bool operator!=(const DB_Widget_Page_List& other) const { return !(*this == other); }
