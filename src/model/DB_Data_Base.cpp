@@ -35,10 +35,9 @@ std::size_t writeIndexSuffix(int index, char* out)
     if (index < 0)
         return 0;
     static constexpr auto Brackets = ::studio::literal_detail::scramble("[]");
-    static_assert(!Brackets.backslash, "decoded without the escape pass");
+    static_assert(!Brackets.backslash, "no escape to replace");
     char brackets[unscrambledCapacity(Brackets.Length)];
-    if (unscrambleInto(Brackets.c_str(), Brackets.Length, brackets) != 2)
-        return 0;
+    unscrambleScrambledLiteral(Brackets.c_str(), 2, brackets);
     out[0] = brackets[0];
     char* end = std::to_chars(out + 1, out + 11, index).ptr;
     *end++ = brackets[1];

@@ -16,12 +16,12 @@
 #include <string>
 #include <string_view>
 
+class RecordReader;
+
 // The key of a field as the put and get operations take it: a plain text, or
 // a key held scrambled, which is decoded only where the operation needs its
 // text (at each use, never kept). Lives only as a parameter: it refers to the
 // text it was made from.
-class RecordReader;
-
 class FieldKey
 {
 public:
@@ -51,7 +51,7 @@ private:
     const char* m_text;          //!< plain or scrambled, as the form says
     std::size_t m_size;          //!< bytes at m_text
     std::size_t m_plainSize = 0; //!< scrambled: bytes it decodes to
-    unsigned m_form = 0; //!< Scrambled; then Escapes / ControlBytes where the plain text may hold them
+    unsigned m_form = 0;         //!< Scrambled, then Escapes / ControlBytes where the text may hold them
 };
 
 class DB_Data_Base

@@ -71,7 +71,7 @@ constexpr Scrambled<N> scramble(const char (&plain)[N])
 #define STUDIO_SCRAMBLED_LITERAL(plain)                                                    \
     ([]() -> ScrambledLiteral {                                                            \
         static constexpr auto scrambled_ = ::studio::literal_detail::scramble(plain);      \
-        return ScrambledLiteral(scrambled_.c_str(), scrambled_.Length, sizeof(plain) - 1,         \
+        return ScrambledLiteral(scrambled_.c_str(), scrambled_.Length, sizeof(plain) - 1,  \
                                 scrambled_.backslash, scrambled_.control);                 \
     }())
 
@@ -123,7 +123,8 @@ void unscrambleInPlace(std::string& bytes);
 // As unscrambleText: the first character outside the code ends the text.
 std::size_t unscrambleInto(const char* scrambled, std::size_t size, char* out);
 // The same for code made by the compile-time scrambler from `plainSize`
-// bytes: every character is known to be code, so none is checked.
+// bytes: every character is known to be code, so none is checked. `out`
+// holds at least unscrambledCapacity() of the code's length.
 std::size_t unscrambleScrambledLiteral(const char* scrambled, std::size_t plainSize, char* out);
 constexpr std::size_t unscrambledCapacity(std::size_t size) { return size / 4 * 3 + 2; }
 
