@@ -30,10 +30,12 @@ DB_Address_Database::DB_Address_Database(DB_Address_Database&& other) noexcept
     , m_index(std::move(other.m_index))
     , m_indexedRevision(other.m_indexedRevision)
     , m_indexValid(other.m_indexValid)
+    , m_loading(other.m_loading)
 {
     other.m_mainGroups.clear();
     other.m_revision = std::make_shared<std::uint64_t>(0);
     other.m_index = std::make_unique<DB_Address_Index>();
+    other.m_loading = false;
     other.resetIndex();
 }
 
@@ -54,9 +56,11 @@ DB_Address_Database& DB_Address_Database::operator=(DB_Address_Database&& other)
         m_index = std::move(other.m_index);
         m_indexedRevision = other.m_indexedRevision;
         m_indexValid = other.m_indexValid;
+        m_loading = other.m_loading;
         other.m_mainGroups.clear();
         other.m_revision = std::make_shared<std::uint64_t>(0);
         other.m_index = std::make_unique<DB_Address_Index>();
+        other.m_loading = false;
         other.resetIndex();
     }
     return *this;
@@ -83,9 +87,17 @@ void DB_Address_Database::ensureIndex() const
         rebuildIndex();
 }
 
-void DB_Address_Database::rebuildIndex() const
+// Empty, and while loading without the concerns.
+void DB_Address_Database::clearIndex() const
 {
     m_index->clear();
+    if (m_loading)
+        m_index->deferConcerns();
+}
+
+void DB_Address_Database::rebuildIndex() const
+{
+    clearIndex();
     // Stops at the first clash; what was built until then is not consulted.
     for (int mi = 0; mi < mainGroupCount() && m_index->unique(); ++mi)
         m_index->addMainGroup(mi, mainGroupAt(mi));
@@ -105,9 +117,31 @@ void DB_Address_Database::finishChange()
 
 void DB_Address_Database::resetIndex()
 {
-    m_index->clear();
+    clearIndex();
     m_indexValid = true;
     m_indexedRevision = *m_revision;
+}
+
+// The concerns left out while loading, for a telegram or at the end of it.
+void DB_Address_Database::completeIndex()
+{
+    ensureIndex();
+    if (indexLive() && m_index->concernsDeferred())
+        m_index->buildConcerns(m_mainGroups);
+}
+
+void DB_Address_Database::beginLoading()
+{
+    m_loading = true;
+    ensureIndex();
+    if (indexLive())
+        m_index->deferConcerns();
+}
+
+void DB_Address_Database::endLoading()
+{
+    m_loading = false;
+    completeIndex();
 }
 
 void DB_Address_Database::reserveSubGroups(int main, int middle, int count)
@@ -415,7 +449,7 @@ std::vector<DB_Address_Sub_Group*> DB_Address_Database::applyTelegram(const DB_A
     std::vector<DB_Address_Sub_Group*> concerned;
     if (telegram.mode() == DB_Address_Network_Telegram::Mode_Read)
         return concerned;
-    ensureIndex();
+    completeIndex();
     if (!indexLive())
         return applyTelegramByWalk(telegram);
     const bool write = telegram.mode() == DB_Address_Network_Telegram::Mode_Write;

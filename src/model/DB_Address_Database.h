@@ -83,6 +83,13 @@ public:
     void removeSubGroup(const DB_Address& address) { removeSubGroup(address.main, address.middle, address.sub); }
     void clear();
 
+    // Adding a whole stored tree: from beginLoading() to endLoading() the
+    // index keeps only the positions, which each add needs anyway, and
+    // endLoading() works out which variables each address concerns in one
+    // pass. Everything works in between; a telegram applied then does that
+    // pass first.
+    void beginLoading();
+    void endLoading();
     // Room for `count` more variables in the middle group, when it exists: a
     // loader that knows how many follow spares the list growing step by step.
     void reserveSubGroups(int main, int middle, int count);
@@ -101,6 +108,8 @@ private:
     void rebuildIndex() const;
     void finishChange();
     void resetIndex();
+    void clearIndex() const;
+    void completeIndex();
 
     int locateMain(int main) const;
     int locateMiddle(int mainIndex, int middle) const;
@@ -118,4 +127,5 @@ private:
     std::unique_ptr<DB_Address_Index> m_index;       //!< address index; rebuilt when stale
     mutable std::uint64_t m_indexedRevision = 0;     //!< tree revision the index reflects
     mutable bool m_indexValid = false;               //!< index built and in step with that revision
+    bool m_loading = false;                          //!< between beginLoading() and endLoading()
 };

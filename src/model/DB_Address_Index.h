@@ -7,11 +7,6 @@
 // place in the tree (main group number, middle group number, sub number), so
 // removing an element only renumbers the list it was in.
 //
-// A variable's path is its own address unless it was changed through a
-// pointer, so one table holds both: per address, where the variable of that
-// path sits and which variables the address concerns. Adding a variable then
-// touches one entry of the table, not one in each of two.
-//
 // The index holds no pointers; the tree turns positions into elements. It is
 // meaningful only while the numbers in every list are unique.
 
@@ -36,10 +31,18 @@ public:
         bool operator<(const Position& other) const;
     };
 
-    // Empty, with unique numbers.
+    // Empty, with unique numbers, keeping everything up to date.
     void clear();
     // False once two elements of one list were found with the same number.
     bool unique() const { return m_unique; }
+
+    // From now on only positions are kept; which variables an address
+    // concerns is left until buildConcerns() works it out for the whole tree
+    // in one pass, which costs a fraction of keeping it up to date at every
+    // one of many adds.
+    void deferConcerns();
+    bool concernsDeferred() const { return m_concernsDeferred; }
+    void buildConcerns(const std::vector<DB_Address_Main_Group>& mainGroups);
 
     void addMainGroup(int position, const DB_Address_Main_Group& mainGroup);
     void addMiddleGroup(int mainPosition, int position, int mainNumber, const DB_Address_Middle_Group& middleGroup);
@@ -64,7 +67,7 @@ public:
 
     // The variables an address concerns, in tree order: those owning it, and
     // with `connected` also those listing it among their connected
-    // addresses (each once). Valid until the next call.
+    // addresses (each once). Valid until the next call. Not while deferred.
     const std::vector<Position>& concerned(const DB_Address& group, bool connected) const;
 
 private:
@@ -88,17 +91,10 @@ private:
         Concern* find(const Concern& concern);
     };
 
-    // What one address (or path) stands for.
-    struct Entry {
-        ConcernList concerns; //!< the variables the address concerns
-        int sub = -1;         //!< index in its middle group of the variable with this path; -1 none
-        bool empty() const { return sub < 0 && concerns.count == 0; }
-    };
-
+    void addConcerns(const Position& position, const DB_Address& path, const DB_Address_Sub_Group& variable);
     void addConcern(const DB_Address& address, const Concern& concern);
     void removeConcern(const DB_Address& address, const Concern& concern);
     void moveConcern(const DB_Address& address, const Concern& concern);
-    void eraseIfEmpty(const DB_Address& key);
     void moveVariable(const Position& position, int mainNumber, int middleNumber,
                       const DB_Address_Sub_Group& variable);
 
@@ -106,7 +102,9 @@ private:
     // (main, middle, 0) for a middle group.
     AddressHashMap<int> m_mainPosition;          //!< main number -> index in the tree
     AddressHashMap<int> m_middlePosition;        //!< main and middle number -> index in the main group
-    AddressHashMap<Entry> m_entries;             //!< path or address -> position and concerns
+    AddressHashMap<int> m_subPosition;           //!< path -> index in its middle group
+    AddressHashMap<ConcernList> m_byAddress;     //!< address -> variables it concerns
     bool m_unique = true;                        //!< no number twice in one list
+    bool m_concernsDeferred = false;             //!< m_byAddress is empty until buildConcerns()
     mutable std::vector<Position> m_found;       //!< result of concerned(), kept to spare allocations
 };

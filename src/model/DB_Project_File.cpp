@@ -348,6 +348,7 @@ bool DB_Project_File::saveFbPages(bool scramble)
 bool DB_Project_File::loadAddressTree(bool unscramble)
 {
     DB_Address_Database tree;
+    tree.beginLoading();
     const bool read = readRows(ProjectTable::MainGroups,
                                [&](std::string_view text) {
                                    DB_Address_Main_Group mainGroup;
@@ -363,6 +364,7 @@ bool DB_Project_File::loadAddressTree(bool unscramble)
         && readVariableRows(tree, unscramble);
     if (!read)
         return false;
+    tree.endLoading();
     m_addressDatabase = std::move(tree);
     return true;
 }
