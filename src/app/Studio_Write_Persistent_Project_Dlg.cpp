@@ -1,11 +1,13 @@
 #include "Studio_Write_Persistent_Project_Dlg.h"
 #include "ui_Studio_Write_Persistent_Project_Dlg.h"
 
+#include "Address_Main_Window.h"
 #include "DB_Project.h"
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
 #include "Main_Network_Client.h"
 #include "Main_Window_Base.h"
+#include "Main_Window_Studio.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 
@@ -117,10 +119,16 @@ void Studio_Write_Persistent_Project_Dlg::startTransfer(bool stampTime)
 
 void Studio_Write_Persistent_Project_Dlg::commitEditors()
 {
+    if (Main_Window_Studio* studio = mainWindowStudio())
+        studio->syncEditors(true);
 }
 
 void Studio_Write_Persistent_Project_Dlg::clearModifiedFlags()
 {
+    if (Main_Window_Studio* studio = mainWindowStudio()) {
+        if (Address_Main_Window* variables = studio->variableWindow())
+            variables->setModified(false);
+    }
     if (Main_Window_Base* window = currentMainWindow())
         window->setModified(false);
 }
