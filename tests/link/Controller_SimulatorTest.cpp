@@ -221,8 +221,9 @@ TEST_F(SimulatorTest, RelayLoginSucceedsAndFailsAsConfigured)
         };
         relayClient.connectToRuntime(&e);
         ASSERT_TRUE(waitFor([&] { return relayRecorder.countMessages(row.answer) == 1; }));
-        if (row.answer == Command::Login_Accepted)
+        if (row.answer == Command::Login_Accepted) {
             EXPECT_EQ(relayRecorder.messages.front().command, Command::Relay_Controller_Reached);
+        }
         relayClient.disconnectFromRuntime();
         simulator.reset();
     }
