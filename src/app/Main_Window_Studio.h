@@ -101,6 +101,18 @@ public:
     void onNetworkConnect(bool connected, DB_Connections::ITEM entry) override;
     void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
     void onNetworkTelegram(DB_Address_Network_Telegram telegram) override;
+    // What the link handling keeps between messages.
+    int autosaveCountdown() const { return m_autosaveCountdown; }
+    int telegramsAnnounced() const { return m_telegramsAnnounced; }
+    int telegramsReceived() const { return m_telegramsReceived; }
+    const DB_Project& controllerProject() const { return m_controllerProject; }
+    const QString& receivedFileName() const { return m_receivedFileName; }
+    const QByteArray& receivedFileData() const { return m_receivedFileData; }
+    // Set while the connection selection dialog runs (it may test a
+    // connection): an accepted login then starts no heartbeat and the
+    // controller's project header is not compared.
+    bool selectionFlag() const { return m_selectionFlag; }
+    void setSelectionFlag(bool on) { m_selectionFlag = on; }
 public slots:
     // Started 5 ms after the controller refused the login.
     void onErrorAuthentificationTriggered();
@@ -236,6 +248,7 @@ private:
     int m_telegramsAnnounced = 0;       //!< number the controller announced; 0: none pending
     int m_autosaveCountdown = 0;        //!< seconds to the next autosave; negative: never
     bool m_selectionFlag = false;       //!< the connection selection dialog runs
+    bool m_loginAccepted = false;       //!< 11 arrived on the current connection
     QString m_rememberedPageId;         //!< page of the last jump, for the back id
 };
 
