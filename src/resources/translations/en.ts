@@ -336,4 +336,13 @@
         <translation>Variables</translation>
     </message>
 </context>
+<context>
+    <name>Main_Window_Studio</name>
+    <message>
+        <source>Verbinden&#x9;F11
+%1</source>
+        <translation>Connect&#x9;F11
+%1</translation>
+    </message>
+</context>
 </TS>
