@@ -418,10 +418,6 @@
 <context>
     <name>Main_Window_Studio</name>
     <message>
-        <source>Verbinden&#x9;F11&#xa;%1</source>
-        <translation>Connect&#x9;F11&#xa;%1</translation>
-    </message>
-    <message>
         <source>Keine Verbindung vorhanden, bitte wählen Sie zuerst eine Verbindung aus.</source>
         <translation>No connection available, please select a connection first.</translation>
     </message>
@@ -472,6 +468,15 @@
     <message>
         <source>Der Befehl wurde nicht an die Steuerung gesendet: keine Verbindung zur Steuerung.</source>
         <translation>The command was not sent to the controller: no connection to the controller.</translation>
+    </message>
+</context>
+<context>
+    <name>Main_Window_Studio</name>
+    <message>
+        <source>Verbinden&#x9;F11
+%1</source>
+        <translation>Connect&#x9;F11
+%1</translation>
     </message>
 </context>
 </TS>
