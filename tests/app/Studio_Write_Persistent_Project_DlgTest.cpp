@@ -54,6 +54,11 @@ struct ImageRow {
     std::vector<int> wholeAfter16; //!< whole bar values from the first 22 on
 };
 
+void PrintTo(const ImageRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class TransferImagesTest : public TransferFixture, public ::testing::WithParamInterface<ImageRow>
 {
 };
@@ -245,6 +250,11 @@ struct ProgressRow {
     const char* step; //!< part label afterwards
 };
 
+void PrintTo(const ProgressRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class TransferProgressTest : public TransferFixture, public ::testing::WithParamInterface<ProgressRow>
 {
 };
@@ -305,6 +315,11 @@ struct SenderRow {
     const char* name;
     bool pause;
 };
+
+void PrintTo(const SenderRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ProjectSendersTest : public TransferFixture, public ::testing::WithParamInterface<SenderRow>
 {
