@@ -153,7 +153,7 @@ bool writeThroughTemporary(QIODevice& in, const QString& target, QString* error)
         if (got == 0)
             break;
         const ProjectFileCopy::WriteFault fault = faultSlot();
-        if (fault && !fault(written))
+        if (fault && !fault(target, written))
             return abandon(tr("Die Datei %1 kann nicht geschrieben werden: %2")
                                .arg(target, tr("Schreibvorgang abgebrochen")));
         if (temp.write(block.data(), got) != got)

@@ -28,10 +28,10 @@ public:
     static bool sameContent(const QString& first, const QString& second);
 
     // Test seam for a write that breaks off (a disk that fills up, a drive
-    // that goes away): called before each block is written with the number of
-    // bytes already written; false makes that write fail. An empty function
-    // removes the fault.
-    using WriteFault = std::function<bool(qint64 written)>;
+    // that goes away): called before each block is written with the target
+    // and the number of bytes already written; false makes that write fail.
+    // An empty function removes the fault.
+    using WriteFault = std::function<bool(const QString& target, qint64 written)>;
     static void setWriteFault(WriteFault fault);
 
     // Bytes per write; a project file of a few pages takes several blocks.

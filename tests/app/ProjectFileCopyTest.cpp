@@ -127,7 +127,8 @@ TEST_F(ProjectFileCopyTest, AWriteThatBreaksOffChangesNothing)
         ASSERT_TRUE(writeAll(path("source"), m_source));
         ASSERT_TRUE(writeAll(path("target"), m_oldTarget));
         qint64 reached = -1;
-        ProjectFileCopy::setWriteFault([&](qint64 written) {
+        ProjectFileCopy::setWriteFault([&](const QString& target, qint64 written) {
+            EXPECT_EQ(target, path("target"));
             reached = written;
             return written < row.failAt;
         });
