@@ -30,6 +30,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -154,6 +155,9 @@ bool Main_Window_Studio::saveProject()
 
 bool Main_Window_Studio::closeProject()
 {
+    // The project being opened is not the user's to close yet.
+    if (m_openInProgress)
+        return false;
     m_ui->setProjectActionsEnabled(false);
     const QString copy = openWorkingCopy();
     if (copy.isEmpty())
@@ -240,8 +244,8 @@ bool Main_Window_Studio::openProject(const QString& path)
     if (!project->open(copy.toUtf8().constData())) {
         const QString error = QString::fromUtf8(project->lastError());
         Dialog_Seam::critical(this, boxTitle(), tr("Fehler beim Öffnen der Datei: ") + error);
+        // The close before has left no project and the project actions off.
         m_ui->hideProgress();
-        closeProject();
         return false;
     }
 
@@ -395,6 +399,10 @@ void Main_Window_Studio::onFileQuitTriggered()
 
 void Main_Window_Studio::closeEvent(QCloseEvent* event)
 {
+    if (m_openInProgress) {
+        event->ignore();
+        return;
+    }
     if (m_workplace != -1)
         saveWindowGeometry(this, QStringLiteral("DEV-MAIN"));
 
@@ -431,6 +439,12 @@ void Main_Window_Studio::onFileReceivedTriggered()
 {
     if (m_deferredDialogGuard)
         return;
+    // Taking the file over replaces the project; while an open runs, that
+    // waits until the open is done rather than losing the file.
+    if (m_openInProgress) {
+        QTimer::singleShot(5, this, &Main_Window_Studio::onFileReceivedTriggered);
+        return;
+    }
     FlagScope guard(m_deferredDialogGuard);
 
     const QString name = ProjectFileNames::fileNamePart(m_receivedFileName);

@@ -331,6 +331,25 @@ TEST_F(StudioFileTest, FilesThatAreNoProjectAreRefusedUnchanged)
     }
 }
 
+TEST_F(StudioFileTest, AnOpenThatCannotMakeTheWorkingCopyTellsWhy)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    const QByteArray before = bytesOf(file);
+    ProjectFileCopy::setWriteFault([](const QString&, qint64 written) { return written < ProjectFileCopy::BlockSize; });
+    DialogScript script;
+    script.button(QMessageBox::Ok);
+    studio->onFileOpenTriggered(file);
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_TRUE(script.requests().at(0).text.startsWith("Fehler beim Öffnen der Datei: Die Datei "))
+        << script.requests().at(0).text.toStdString();
+    EXPECT_EQ(openFile(), "");
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Haus.zpro"}));
+    EXPECT_FALSE(studio->ui()->actionFileSave->isEnabled());
+    EXPECT_TRUE(settings->recentProjects.isEmpty());
+}
+
 TEST_F(StudioFileTest, OpeningAnOpenProjectAgainAsksFirst)
 {
     const QString file = path("Haus.zpro");
@@ -625,6 +644,11 @@ TEST_F(StudioFileTest, WhileAnOpenRunsNothingSaves)
         for (int second = 0; second <= 60; ++second)
             studio->onAutosaveTick();
         studio->onFileSaveTriggered();
+        studio->onFileCloseTriggered();
+        if (attempts == 1) {
+            StudioFileTestPeer::receive(studio.get(), "Garage.zpro", "vom Controller");
+            studio->onFileReceivedTriggered();
+        }
         if (!sawTheNewProjectLoaded)
             QTimer::singleShot(0, studio.get(), tryToSave);
     };
@@ -642,7 +666,15 @@ TEST_F(StudioFileTest, WhileAnOpenRunsNothingSaves)
     EXPECT_TRUE(sawTheNewProjectLoaded) << "a timer ran after the old project was closed";
     EXPECT_EQ(bytesOf(next), nextBefore) << "nothing was saved into the project being opened";
     EXPECT_FALSE(readProject(before).hasVariable) << "the No of the close held";
-    EXPECT_EQ(openFile(), path(".~lock.Neu.zpro.tmp"));
+    EXPECT_EQ(openFile(), path(".~lock.Neu.zpro.tmp")) << "no close reached the project being opened";
+
+    // The file the controller sent meanwhile is offered once the open is done.
+    DialogScript script;
+    script.cancel();
+    for (int wait = 0; wait < 100 && script.requests().empty(); ++wait)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests().at(0).value, "Garage.zpro");
 
     studio->hide();
 }
