@@ -163,8 +163,7 @@ bool Main_Window_Studio::closeProject()
     if (copy.isEmpty())
         return true;
     const auto keepOpen = [this] {
-        if (!m_openInProgress)
-            m_ui->setProjectActionsEnabled(true);
+        m_ui->setProjectActionsEnabled(true);
         return false;
     };
     if (isModified()
