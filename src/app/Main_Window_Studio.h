@@ -114,10 +114,6 @@ public:
     void onNetworkConnect(bool connected, DB_Connections::ITEM entry) override;
     void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
     void onNetworkTelegram(DB_Address_Network_Telegram telegram) override;
-    // Set while the connection selection dialog runs (it may test a
-    // connection): an accepted login then starts no heartbeat and the
-    // controller's project header is not compared.
-    void setSelectionFlag(bool on) { m_selectionFlag = on; }
 public slots:
     // Started 5 ms after the controller refused the login.
     void onErrorAuthentificationTriggered();

@@ -16,24 +16,17 @@
 #include "Diagnostic_Main_Ui.h"
 #include "Dialog_Seam.h"
 #include "Main_Network_Client.h"
-#include "Main_Settings.h"
 #include "Main_Window_Studio_UI.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "PasswordDigest.h"
+#include "Service_Setup_ControllerInfo.h"
 #include "Service_Setup_Password_Runtime_Dlg.h"
 #include "Service_Setup_Runtime_Clock_Dlg.h"
 #include "StringUtils.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Project_Senders.h"
 #include "Studio_Write_Persistent_Project_Dlg.h"
-
-// The controller information dialog comes with the controller service
-// dialogs; until its class is part of the build it never exists here.
-#if __has_include("Service_Setup_ControllerInfo.h")
-#include "Service_Setup_ControllerInfo.h"
-#define STUDIO_HAS_CONTROLLER_INFO_DIALOG 1
-#endif
 
 #include <QAction>
 #include <QDateTime>
@@ -43,7 +36,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -146,18 +138,8 @@ void Main_Window_Studio::onTimer(int interval)
 {
     m_pageArea->onTimerTick(interval);
 
-    if (interval == 1000) {
-        const unsigned minutes = mainSettings() ? mainSettings()->autosaveMinutes : 0u;
-        if (minutes >= 1 && m_autosaveCountdown >= 0) {
-            if (m_autosaveCountdown > 0)
-                --m_autosaveCountdown;
-            if (m_autosaveCountdown == 0) {
-                if (isModified())
-                    onFileSaveTriggered();
-                m_autosaveCountdown = static_cast<int>(std::min<long long>(60LL * minutes, INT_MAX));
-            }
-        }
-    }
+    if (interval == 1000)
+        onAutosaveTick();
 
     if (interval == 10000 && loggedIn && networkClient())
         networkClient()->sendCommand(Command::Heartbeat);
@@ -567,10 +549,8 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
         m_passwordDlg->onNetworkRead(header, payload);
     if (m_clockDlg)
         m_clockDlg->onNetworkRead(header, payload);
-#ifdef STUDIO_HAS_CONTROLLER_INFO_DIALOG
     if (m_controllerInfoDlg)
         m_controllerInfoDlg->onNetworkRead(header, payload);
-#endif
     m_transferDlg->onNetworkMessage(header, payload);
 }
 

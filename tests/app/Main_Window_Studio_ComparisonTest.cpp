@@ -62,6 +62,18 @@ DialogScript::Step choiceBox(const QString& text, QMessageBox::ButtonRole loadRo
     };
 }
 
+// The controller's project file arrives and its name is asked; the test
+// goes no further (taking the file over belongs to the file life cycle).
+DialogScript::Step receivedProjectNameAsked()
+{
+    return [](const Dialog_Seam::Request& r) {
+        EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::InputText));
+        EXPECT_EQ(r.title, QStringLiteral("Datei speichern"));
+        EXPECT_EQ(r.value.toStdString(), std::string(ControllerProjectName));
+        return Dialog_Seam::Answer(); // cancelled
+    };
+}
+
 // What the controller received from the studio after the login.
 enum class Sent {
     SyncOnly, // 33
@@ -109,10 +121,10 @@ TEST_F(StudioLinkFixture, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAl
          {choiceBox(newerText, QMessageBox::AcceptRole, OverwriteButton),
           box(K::Question, OverwriteQuestion, QMessageBox::Yes)},
          Sent::Resend, 4},
-        {"controller newer, load", true, 1, false, {choiceBox(newerText, QMessageBox::AcceptRole, LoadButton)},
-         Sent::Load, 0},
-        {"other name, load", false, 0, false, {choiceBox(NameBoxText, QMessageBox::RejectRole, LoadButton)},
-         Sent::Load, 0},
+        {"controller newer, load", true, 1, false,
+         {choiceBox(newerText, QMessageBox::AcceptRole, LoadButton), receivedProjectNameAsked()}, Sent::Load, 0},
+        {"other name, load", false, 0, false,
+         {choiceBox(NameBoxText, QMessageBox::RejectRole, LoadButton), receivedProjectNameAsked()}, Sent::Load, 0},
         {"other name, Abbrechen", false, -60, true, {choiceBox(NameBoxText, QMessageBox::RejectRole, CancelButton)},
          Sent::SyncOnly, 0},
         {"other name, overwrite, No", false, 0, false,
@@ -140,8 +152,8 @@ TEST_F(StudioLinkFixture, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAl
 
         connectCurrent();
         ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+        ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
         spin(100);
-        EXPECT_EQ(script.remaining(), 0u);
         EXPECT_EQ(script.requests().size(), row.boxes.size());
 
         std::vector<int> sent = receivedCommands();
@@ -242,22 +254,28 @@ TEST_F(StudioLinkFixture, SecondProjectHeaderWhileAComparisonBoxIsOpenIsIgnored)
     EXPECT_EQ(simulator->countReceived(Command::Sync_Request), 1);
 }
 
-TEST_F(StudioLinkFixture, ProjectHeaderDuringAConnectionTestChangesNothing)
+TEST_F(StudioLinkFixture, LoginAndProjectHeaderDuringAConnectionTestStartNothing)
 {
-    window->setSelectionFlag(true);
-    DialogScript script; // no comparison
     DB_Project before = window->controllerProject();
-    deliver(Command::Login_Accepted);
-    EXPECT_FALSE(window->loggedIn);
-    EXPECT_TRUE(ui().isProgressShown());
-    EXPECT_EQ(ui().progressBar->value(), 18);
+    DialogScript script;
+    // While the selection dialog runs, it may test a connection.
+    script.run([&](QDialog*) {
+        deliver(Command::Login_Accepted);
+        EXPECT_FALSE(window->loggedIn);
+        EXPECT_TRUE(ui().isProgressShown());
+        EXPECT_EQ(ui().progressBar->value(), 18);
 
-    DB_Project header;
-    header.projectName = "Getestete Anlage";
-    standInCalls().clear();
-    deliver(Command::Project_Header, text(header.serialize()));
-    spin(40);
+        DB_Project header;
+        header.projectName = "Getestete Anlage";
+        standInCalls().clear();
+        deliver(Command::Project_Header, text(header.serialize()));
+        spin(40); // no comparison starts
+        EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()"), 1);
+        EXPECT_EQ(countCalls("Diagnostic_Main_Ui::onNetworkMessage()"), 1);
+        return int(QDialog::Rejected);
+    });
+    window->onControlSelectConnectionTriggered();
     EXPECT_EQ(window->controllerProject().projectName, before.projectName);
-    EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()"), 1);
-    EXPECT_EQ(countCalls("Diagnostic_Main_Ui::onNetworkMessage()"), 1);
+    EXPECT_FALSE(window->loggedIn);
+    EXPECT_EQ(script.requests().size(), 1u);
 }

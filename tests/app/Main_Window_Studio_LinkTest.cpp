@@ -168,8 +168,10 @@ TEST_F(StudioLinkFixture, PasswordChangeConfirmationAfterTheLoginKeepsTheLink)
     startSimulator();
     useConnection(directEntry());
     matchControllerProject();
+    openServiceDialogs();
     DialogScript script; // no relay message may appear
     logInAndSynchronise();
+    standInCalls().clear();
 
     const int reached = countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()");
     ASSERT_EQ(simulator->sendFrameToAll(Command::Password_Changed, QByteArray()), 1);
@@ -177,7 +179,33 @@ TEST_F(StudioLinkFixture, PasswordChangeConfirmationAfterTheLoginKeepsTheLink)
     spin(150);
     EXPECT_TRUE(client().isConnected());
     EXPECT_TRUE(window->loggedIn);
-    EXPECT_EQ(countCalls("Diagnostic_Main_Ui::onNetworkMessage()"), countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()"));
+    EXPECT_EQ(countCalls("Service_Setup_Password_Runtime_Dlg::onNetworkRead()"), 1);
+}
+
+TEST_F(StudioLinkFixture, SoftwareUpdateStartedDisconnectsAndInforms)
+{
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    DialogScript script;
+    logInAndSynchronise();
+
+    bool connectedWhileShown = true;
+    script.step([&](const Dialog_Seam::Request& r) {
+        connectedWhileShown = client().isConnected();
+        return box(Dialog_Seam::Kind::Information,
+                   QStringLiteral("Update wird gestartet, Verbindung wird während des Updates unterbrochen."
+                                  "Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung "
+                                  "zur Steueurng möglich"))(r);
+    });
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Update_Started, QByteArray()), 1);
+    ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+    EXPECT_FALSE(connectedWhileShown);
+    EXPECT_FALSE(client().isConnected());
+    EXPECT_FALSE(window->loggedIn);
+    EXPECT_FALSE(ui().actionControlConnect->isChecked());
+    spin(150);
+    EXPECT_FALSE(client().isConnected());
 }
 
 TEST_F(StudioLinkFixture, RefusedLoginAsksOnePasswordAndReconnectsWithItsLowerCaseDigest)
@@ -275,6 +303,9 @@ TEST_F(StudioLinkFixture, SynchronisationMovesTheProgressToOneHundredAndThenEver
     window->pageArea()->addProgramPage(QStringLiteral("Programm"));
     useConnection(directEntry());
     matchControllerProject();
+    openServiceDialogs();
+    window->passwordDialog()->setOnline(false);
+    window->clockDialog()->setOnline(false);
     DialogScript script;
     BarTrace bar(ui().progressBar);
 
@@ -296,6 +327,8 @@ TEST_F(StudioLinkFixture, SynchronisationMovesTheProgressToOneHundredAndThenEver
     EXPECT_EQ(countCalls("FB_Page::onTelegram()"), 200);
     EXPECT_EQ(countCalls("FB_Page::setRuntimeReady(true)"), 1);
     EXPECT_EQ(countCalls("Diagnostic_Main_Ui::setOnline(true)"), 1);
+    EXPECT_TRUE(window->passwordDialog()->passwordGroup()->isEnabled());
+    EXPECT_TRUE(window->clockDialog()->clockGroup()->isEnabled());
 }
 
 TEST_F(StudioLinkFixture, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTheOperatingMode)
@@ -304,8 +337,11 @@ TEST_F(StudioLinkFixture, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEnd
     useConnection(directEntry());
     matchControllerProject();
     window->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    openServiceDialogs();
     DialogScript script;
     logInAndSynchronise();
+    EXPECT_TRUE(window->passwordDialog()->passwordGroup()->isEnabled());
+    EXPECT_TRUE(window->clockDialog()->clockGroup()->isEnabled());
 
     ui().actionControlPlay->setChecked(true);
     window->operatingMode = true;
@@ -330,12 +366,17 @@ TEST_F(StudioLinkFixture, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEnd
         QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
         QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
         QStringLiteral("FB_Page::onNetworkMessage()"),
+        QStringLiteral("Service_Setup_Password_Runtime_Dlg::onNetworkRead()"),
+        QStringLiteral("Service_Setup_Runtime_Clock_Dlg::onNetworkRead()"),
+        QStringLiteral("Service_Setup_ControllerInfo::onNetworkRead()"),
         // then the connection-state handler itself
         QStringLiteral("FB_Page::setRuntimeReady(false)"),
         QStringLiteral("Diagnostic_Main_Ui::setOnline(false)"),
     };
     EXPECT_EQ(standInCalls(), expected);
     EXPECT_FALSE(transfer->isTransferRunning());
+    EXPECT_FALSE(window->passwordDialog()->passwordGroup()->isEnabled());
+    EXPECT_FALSE(window->clockDialog()->clockGroup()->isEnabled());
     ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
 
     EXPECT_FALSE(window->loggedIn);

@@ -414,6 +414,37 @@ TEST_F(StudioLinkFixture, TicksReachThePagesAndOnlyTheSecondTickCountsTheAutosav
     EXPECT_EQ(window->autosaveCountdown(), 120);
 }
 
+TEST_F(StudioLinkFixture, TheSecondTickSavesAModifiedProjectWhenTheAutosaveRunsOut)
+{
+    settings->projectFolder = folder.path() + QStringLiteral("/");
+    settings->autosaveMinutes = 1;
+    const QString file = folder.filePath(QStringLiteral("Anlage.zpro"));
+    {
+        DB_Project_File stored;
+        ASSERT_TRUE(stored.open(file.toUtf8().constData())) << stored.lastError();
+        ASSERT_TRUE(stored.save(false)) << stored.lastError();
+        stored.close();
+    }
+    DialogScript script; // opening and saving ask nothing
+    window->onFileOpenTriggered(file);
+    ASSERT_EQ(QString::fromUtf8(project().filePath()), Main_Window_Base::workingCopyPath(file));
+    project().addressDatabase().addMainGroup(DB_Address_Main_Group(3, "Neu"));
+    window->setModified(true);
+
+    for (int second = 1; second < 60; ++second) {
+        for (int period : {100, 300, 500, 1000})
+            window->onTimer(period);
+    }
+    EXPECT_TRUE(window->isModified());
+    window->onTimer(1000);
+    EXPECT_FALSE(window->isModified());
+
+    DB_Project_File reread;
+    ASSERT_TRUE(reread.open(file.toUtf8().constData()));
+    EXPECT_EQ(reread.addressDatabase().mainGroupCount(), 1);
+    reread.close();
+}
+
 TEST_F(StudioLinkFixture, MalformedPayloadsOfTheSimulatorsTestModeChangeNothing)
 {
     startSimulator();

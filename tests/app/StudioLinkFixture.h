@@ -22,11 +22,14 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "PasswordDigest.h"
+#include "Service_Setup_Password_Runtime_Dlg.h"
+#include "Service_Setup_Runtime_Clock_Dlg.h"
 #include "StandInCalls.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -201,6 +204,21 @@ protected:
     {
         logIn();
         ASSERT_TRUE(linktest::waitFor([&] { return countCalls("Diagnostic_Main_Ui::setOnline(true)") > 0; }));
+    }
+
+    // The runtime password, runtime clock and controller information
+    // dialogs, each opened once and closed: from now on they exist.
+    void openServiceDialogs()
+    {
+        DialogScript script;
+        for (int i = 0; i < 3; ++i)
+            script.run([](QDialog*) { return int(QDialog::Rejected); });
+        window->onControlPasswordTriggered();
+        window->onControlSytemClockTriggered();
+        window->onControlInformationTriggered();
+        ASSERT_NE(window->passwordDialog(), nullptr);
+        ASSERT_NE(window->clockDialog(), nullptr);
+        ASSERT_NE(window->controllerInfoDialog(), nullptr);
     }
 
     // Every command the simulator received, in order.
