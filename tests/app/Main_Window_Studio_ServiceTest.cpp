@@ -109,6 +109,10 @@ protected:
         addConnection();
         client().connectToRuntime(project().connections().currentItem());
         ASSERT_TRUE(waitFor([&] { return client().isConnected() && simulator->sessionCount() == 1; }));
+        // The link handling logs in and synchronises; its progress ends with it.
+        ASSERT_TRUE(waitFor([&] {
+            return window->loggedIn && simulator->countReceived(Command::Sync_Request) > 0 && !ui().isProgressShown();
+        }));
     }
 
     // What the commands sent: everything the simulator received but the
@@ -160,6 +164,7 @@ struct CommandRow {
     int command;                                      //!< the one command sent, 0 for none
     std::string payload;                              //!< its text payload; empty for none
     int progress;                                     //!< status-bar progress shown, -1 for none
+    std::vector<Box> replies = {};                    //!< boxes of the link handling for the controller's answer
 };
 
 void PrintTo(const CommandRow& row, std::ostream* os)
@@ -175,6 +180,11 @@ const char* const UpdateQuestion =
 const char* const ValuesQuestion = "Persistente Werte aus Steuerung laden?";
 const char* const ValuesSaved = "Persistente Werte auf Steuerung gespeichert";
 const char* const NotSent = "Der Befehl wurde nicht an die Steuerung gesendet: keine Verbindung zur Steuerung.";
+const char* const UpdateStarted = "Update wird gestartet, Verbindung wird während des Updates unterbrochen."
+                                  "Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung zur "
+                                  "Steueurng möglich";
+const char* const FileUnavailable = "Fehler beim Laden der Datei von der Steuerung";
+const char* const ReceivedFileName = "Name"; // the file life cycle asks the name of the received project
 
 using Q = Dialog_Seam::Kind;
 using S = Main_Window_Studio;
@@ -195,8 +205,19 @@ TEST_P(ServiceCommandTest, SendsExactlyWhatTheAnswersAllow)
     DialogScript script;
     for (QMessageBox::StandardButton answer : row.answers)
         script.button(answer);
+    // The controller answers what went out; the link handling shows it.
+    for (const Box& reply : row.replies) {
+        if (reply.kind == Q::InputText)
+            script.cancel();
+        else
+            script.button(QMessageBox::Ok);
+    }
 
     (window.get()->*row.slot)();
+    // The progress the command itself shows, before the controller's answer ends it.
+    const bool progressShown = ui().isProgressShown();
+    const QString progressText = ui().statusLabel->text();
+    const int progressValue = ui().progressBar->value();
 
     if (row.command != 0) {
         ASSERT_TRUE(waitFor([&] { return !sent().empty(); }));
@@ -208,7 +229,14 @@ TEST_P(ServiceCommandTest, SendsExactlyWhatTheAnswersAllow)
         EXPECT_TRUE(sent().empty()) << sent()[0].command;
     }
 
-    ASSERT_EQ(script.requests().size(), row.boxes.size());
+    ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+    ASSERT_EQ(script.requests().size(), row.boxes.size() + row.replies.size());
+    for (std::size_t i = 0; i < row.replies.size(); ++i) {
+        SCOPED_TRACE("reply " + std::to_string(i));
+        const Dialog_Seam::Request& r = script.requests()[row.boxes.size() + i];
+        EXPECT_EQ(r.kind, row.replies[i].kind);
+        EXPECT_EQ(r.text, QString::fromUtf8(row.replies[i].text));
+    }
     for (std::size_t i = 0; i < row.boxes.size(); ++i) {
         SCOPED_TRACE(i);
         const Dialog_Seam::Request& r = script.requests()[i];
@@ -222,10 +250,10 @@ TEST_P(ServiceCommandTest, SendsExactlyWhatTheAnswersAllow)
         }
     }
 
-    EXPECT_EQ(ui().isProgressShown(), row.progress >= 0);
+    EXPECT_EQ(progressShown, row.progress >= 0);
     if (row.progress >= 0) {
-        EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Empfange..."));
-        EXPECT_EQ(ui().progressBar->value(), row.progress);
+        EXPECT_EQ(progressText, QStringLiteral("Empfange..."));
+        EXPECT_EQ(progressValue, row.progress);
     }
 }
 
@@ -243,14 +271,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandRow{"reset_unsent_is_an_error_not_a_success", &S::onControlFactoryResetTriggered, false, {Yes, Ok},
                    {{Q::Question, ResetQuestion}, {Q::Critical, NotSent}}, 0, "", -1},
         CommandRow{"update_yes_sends_3", &S::onControlSWUpdateTriggered, true, {Yes}, {{Q::Question, UpdateQuestion}},
-                   Command::Update_Start, "", -1},
+                   Command::Update_Start, "", -1, {{Q::Information, UpdateStarted}}},
         CommandRow{"update_no_sends_nothing", &S::onControlSWUpdateTriggered, true, {No},
                    {{Q::Question, UpdateQuestion}}, 0, "", -1},
         CommandRow{"update_offline_says_not_connected", &S::onControlSWUpdateTriggered, false, {Ok},
                    {{Q::Information, "Steuerung nicht verbunden"}}, 0, "", -1},
         CommandRow{"values_download_yes_requests_the_values_file", &S::onControlDownloadPersistentValuesTriggered, true,
                    {Yes}, {{Q::Question, ValuesQuestion}}, Command::File_Request,
-                   controllerPersistentValuesFileName(), 50},
+                   controllerPersistentValuesFileName(), 50, {{Q::Critical, FileUnavailable}}},
         CommandRow{"values_download_no_sends_nothing", &S::onControlDownloadPersistentValuesTriggered, true, {No},
                    {{Q::Question, ValuesQuestion}}, 0, "", -1},
         CommandRow{"values_download_offline_nothing", &S::onControlDownloadPersistentValuesTriggered, false, {}, {}, 0,
@@ -260,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandRow{"values_save_unsent_is_an_error_not_a_success", &S::onControlSavePersistentValuesTriggered, false,
                    {Ok}, {{Q::Critical, NotSent}}, 0, "", -1},
         CommandRow{"project_download_requests_the_project_file", &S::onControlDownloadProjectTriggered, true, {}, {},
-                   Command::File_Request, controllerProjectFileName(), 55},
+                   Command::File_Request, controllerProjectFileName(), 55, {{Q::InputText, ReceivedFileName}}},
         CommandRow{"project_download_offline_nothing", &S::onControlDownloadProjectTriggered, false, {}, {}, 0, "",
                    -1},
         CommandRow{"automatic_project_download_offline_nothing", &S::onControlDownloadProjectAutomaticTriggered, false,
@@ -314,6 +342,8 @@ TEST_P(UploadTest, BackupGoesOutAsNameFieldAndFile)
     }
     if (row.error)
         script.button(QMessageBox::Ok);
+    if (row.sends)
+        script.button(QMessageBox::Ok); // the controller confirms the stored file
 
     window->onControlUploadPersistentValuesTriggered();
 
@@ -331,7 +361,12 @@ TEST_P(UploadTest, BackupGoesOutAsNameFieldAndFile)
         EXPECT_TRUE(sent().empty());
     }
 
-    ASSERT_EQ(script.requests().size(), (row.fileDialog ? 1u : 0u) + (row.error ? 1u : 0u));
+    ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+    ASSERT_EQ(script.requests().size(), (row.fileDialog ? 1u : 0u) + (row.error ? 1u : 0u) + (row.sends ? 1u : 0u));
+    if (row.sends) {
+        EXPECT_EQ(script.requests().back().kind, Dialog_Seam::Kind::Information);
+        EXPECT_EQ(script.requests().back().text, QStringLiteral("Datei erfolgreich auf Steuerung gespeichert."));
+    }
     if (row.fileDialog) {
         const Dialog_Seam::Request& r = script.requests()[0];
         EXPECT_EQ(r.kind, Dialog_Seam::Kind::OpenFile);
