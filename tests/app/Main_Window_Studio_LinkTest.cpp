@@ -9,6 +9,7 @@
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
+#include "Dev_Connect_Progress_Dlg.h"
 #include "LinkCrypto.h"
 #include "Studio_Write_Persistent_Project_Dlg.h"
 
@@ -384,4 +385,68 @@ TEST_F(StudioLinkFixture, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEnd
     EXPECT_FALSE(ui().actionControlPlay->isChecked());
     EXPECT_FALSE(ui().isProgressShown());
     transfer->hide();
+}
+
+TEST_F(StudioLinkFixture, ConnectCommandShowsTheConnectDialogUntilTheControllerAcceptsTheLogin)
+{
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    DialogScript script;
+    Dev_Connect_Progress_Dlg* dialog = window->connectProgressDialog();
+
+    window->onControlConnectTriggered();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(waitFor([&] { return window->loggedIn; }));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+}
+
+TEST_F(StudioLinkFixture, AnswersOfTheControllerOrRelayCloseTheConnectDialog)
+{
+    struct Row {
+        const char* name;
+        int command;
+        bool closes;
+        std::vector<DialogScript::Step> boxes;
+    };
+    using K = Dialog_Seam::Kind;
+    const std::vector<Row> rows = {
+        {"11 login accepted", Command::Login_Accepted, true, {}},
+        {"12 login refused", Command::Login_Refused, true,
+         {box(K::Critical, QStringLiteral("Fehler bei Anmeldung an Steuerung")),
+          [](const Dialog_Seam::Request&) { return Dialog_Seam::Answer(); }}},
+        {"325 before the login", Command::Relay_Controller_Absent, true,
+         {box(K::Information, QStringLiteral("Steuerung nicht mit VPN Server verbunden."))}},
+        {"1007 relay reached the controller", Command::Relay_Controller_Reached, true, {}},
+        {"20 clears the status only", Command::Progress_Hide, false, {}},
+        {"1002 informs only", Command::Relay_Unknown_Id, false,
+         {box(K::Information, QStringLiteral("VPN ID nicht vorhanden"))}},
+    };
+    startSimulator();
+    useConnection(directEntry());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogScript script;
+        for (const DialogScript::Step& step : row.boxes)
+            script.step(step);
+        window->connectProgressDialog()->show();
+        deliver(row.command);
+        ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+        EXPECT_EQ(window->connectProgressDialog()->isVisible(), !row.closes);
+        window->connectProgressDialog()->hide();
+        window->loggedIn = false;
+    }
+}
+
+TEST_F(StudioLinkFixture, RelayReachingTheControllerMovesTheConnectProgress)
+{
+    startSimulator();
+    useConnection(relayEntry());
+    DialogScript script;
+    ui().showProgress(QStringLiteral("Verbinde..."), 3);
+    deliver(Command::Relay_Controller_Reached);
+    EXPECT_EQ(ui().progressBar->value(), 8);
+    EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Verbunden, Authentifizierung..."));
 }

@@ -527,3 +527,23 @@ TEST_F(StudioLinkFixture, MalformedPayloadsOfTheSimulatorsTestModeChangeNothing)
         }
     }
 }
+
+TEST_F(StudioLinkFixture, SwitchTextsAreTranslatedButTheRuntimeStatusTextsStandAsTheyAre)
+{
+    settings->language = QStringLiteral("en");
+    window.reset();
+    window = std::make_unique<QuietStudio>();
+    DialogScript script;
+    script.step(box(Dialog_Seam::Kind::Information, QStringLiteral("VPN ID does not exist")));
+    deliver(Command::Relay_Unknown_Id);
+
+    deliver(Command::Sync_Count, int32(10));
+    EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Synchronising data..."));
+    deliver(Command::Progress_Variables, bytes({50}));
+    EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Variablen verarbeiten..."));
+    deliver(Command::File_Progress, text("1;2000"));
+    EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Empfange Daten: 2 kB"));
+
+    settings->language = QStringLiteral("de");
+    settings->save();
+}

@@ -113,6 +113,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         settings = std::make_unique<Main_Settings>();
         setMainSettings(settings.get());
+        // The German texts, whatever an earlier test left in the stored settings.
+        settings->language = QStringLiteral("de");
         window = std::make_unique<QuietStudio>();
         standInCalls().clear();
         setStandInRecording(true);
