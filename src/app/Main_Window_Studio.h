@@ -83,6 +83,7 @@ public:
     Dev_Welcome_Main_Ui* welcomePage() const { return m_welcomePage; }
     Widget_Dev_Select_Images_Dlg* imagesDialog() const { return m_imagesDlg; }
     Diagnostic_Main_Ui* diagnostics() const { return m_diagnostics; }
+    int autosaveCountdown() const { return m_autosaveCountdown; }
 
 public slots:
     // 0 welcome page, 1 controller setup, 2 page editors: checks the matching
