@@ -617,15 +617,20 @@ TEST_F(ImagesDlgTest, FormCarriesItsNamesAndTexts)
     struct Button {
         const char* name;
         const char* toolTip;
+        const char* icon;
     };
-    for (const Button& b : {Button{"Append", "Grafiken importieren"}, Button{"Remove", "Grafik löschen"},
-                            Button{"Export", "Grafik exportierten"}, Button{"Used", "Verwendung prüfen"},
-                            Button{"Reload", "Aktualisieren"}}) {
+    for (const Button& b : {Button{"Append", "Grafiken importieren", ":/icons/plus_white.png"},
+                            Button{"Remove", "Grafik löschen", ":/icons/minus_white.png"},
+                            Button{"Export", "Grafik exportierten", ":/icons/export_white.png"},
+                            Button{"Used", "Verwendung prüfen", ":/icons/checkbox_checked.png"},
+                            Button{"Reload", "Aktualisieren", ":/icons/reload.png"}}) {
         SCOPED_TRACE(b.name);
         auto* button = dialog->findChild<QToolButton*>(QString::fromLatin1(b.name));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.toolTip));
         EXPECT_EQ(button->iconSize(), QSize(32, 32));
+        EXPECT_TRUE(button->autoRaise());
+        EXPECT_FALSE(QImage(QString::fromLatin1(b.icon)).isNull()) << "the program draws " << b.icon;
     }
     EXPECT_EQ(dialog->findChild<QToolButton*>(QStringLiteral("Remove"))->shortcut(), QKeySequence(QKeySequence::Delete));
     auto* accept = dialog->findChild<QPushButton*>(QStringLiteral("Accept"));
