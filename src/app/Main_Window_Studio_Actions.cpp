@@ -2,6 +2,10 @@
 #include "Main_Window_Studio.h"
 
 #include "Diagnostic_Main_Ui.h"
+#include "Dialog_Seam.h"
+#include "Main_Settings.h"
+#include "Studio_Settings_Dlg.h"
+#include "Widget_Dev_Select_Images_Dlg.h"
 
 void Main_Window_Studio::onDesignerSameHeightTriggered() {}
 
@@ -103,11 +107,21 @@ void Main_Window_Studio::onZoomMinus() {}
 
 void Main_Window_Studio::onEditODBCImportTriggered() {}
 
-void Main_Window_Studio::onEditRessourceImagesTriggered() {}
+void Main_Window_Studio::onEditRessourceImagesTriggered()
+{
+    // Imports and removals have already gone into the project file.
+    Dialog_Seam::exec(m_imagesDlg);
+    setModified(true);
+}
 
 void Main_Window_Studio::onEditMailserverTriggered() {}
 
-void Main_Window_Studio::onExtrasSettingsDevTriggered() {}
+void Main_Window_Studio::onExtrasSettingsDevTriggered()
+{
+    Studio_Settings_Dlg dialog(this);
+    if (Dialog_Seam::exec(&dialog) == QDialog::Accepted && mainSettings())
+        m_autosaveCountdown = int(mainSettings()->autosaveMinutes) * 60;
+}
 
 void Main_Window_Studio::onProgramShowDebugTriggered() {}
 
