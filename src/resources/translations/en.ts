@@ -339,10 +339,143 @@
 <context>
     <name>Main_Window_Studio</name>
     <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern</source>
+        <translation>Error while saving</translation>
+    </message>
+    <message>
+        <source>Datei speichern?</source>
+        <translation>Save file?</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Dateiformat.</source>
+        <translation>Unknown file format.</translation>
+    </message>
+    <message>
+        <source>Datei bereits geöffnet, soll diese noch einmal geöffnet werden?</source>
+        <translation>File already open, open it again?</translation>
+    </message>
+    <message>
+        <source>Öffne Projekt...</source>
+        <translation>Opening project...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Error opening the file: </translation>
+    </message>
+    <message>
         <source>Verbinden&#x9;F11
 %1</source>
         <translation>Connect&#x9;F11
 %1</translation>
+    </message>
+    <message>
+        <source>Datei neu</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Projekt wurde verändert, permanent auf Steuerung speichern?</source>
+        <translation>The project was changed, store it permanently on the controller?</translation>
+    </message>
+    <message>
+        <source>DB Dateien (*.db)</source>
+        <translation>DB files (*.db)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Lokales Projekt überschreiben?</source>
+        <translation>Overwrite the local project?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern der Datei</source>
+        <translation>Error saving the file</translation>
+    </message>
+</context>
+<context>
+    <name>DEV_Welcome_Main_Form</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>  Neues Projekt</source>
+        <translation>  New project</translation>
+    </message>
+    <message>
+        <source>  Projekt öffnen</source>
+        <translation>  Open project</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zuletzt bearbeitete Projekte:</source>
+        <translation>Recently edited projects:</translation>
+    </message>
+</context>
+<context>
+    <name>Dev_Welcome_Main_Ui</name>
+    <message>
+        <source>Datei nicht mehr vorhanden, aus Liste entfernen?</source>
+        <translation>The file no longer exists, remove it from the list?</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileCopy</name>
+    <message>
+        <source>Im Ordner %1 kann keine Datei angelegt werden: %2</source>
+        <translation>Cannot create a file in the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Quelle kann nicht gelesen werden: %1</source>
+        <translation>Cannot read the source: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Schreibvorgang abgebrochen</source>
+        <translation>writing broke off</translation>
+    </message>
+    <message>
+        <source>Die Kopie für %1 weicht vom Original ab.</source>
+        <translation>The copy for %1 differs from the original.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ersetzt werden: %2</source>
+        <translation>Cannot replace the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>Cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelöscht werden: %2</source>
+        <translation>Cannot delete the file %1: %2</translation>
     </message>
 </context>
 <context>
