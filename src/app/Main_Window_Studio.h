@@ -236,6 +236,13 @@ public slots:
     void onControlSytemClockTriggered();
     void onControlPasswordTriggered();
     void onControlInformationTriggered();
+public:
+    // The connection selection dialog runs; the controller's project header
+    // is not compared meanwhile.
+    bool isSelectingConnection() const { return m_selectionFlag; }
+private:
+    // The error shown instead of a success text when a command did not go out.
+    void showCommandNotSent();
 
 private:
     // Members in the order every area of behaviour relies on; pointers to

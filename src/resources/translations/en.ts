@@ -337,6 +337,140 @@
     </message>
 </context>
 <context>
+    <name>Studio_Write_Persistent_Project_Dlg</name>
+    <message>
+        <source>Projekt permanent auf Steuerung speichern</source>
+        <translation>Store project permanently on the controller</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Saving project</translation>
+    </message>
+    <message>
+        <source>Runtime halt</source>
+        <translation>Runtime halt</translation>
+    </message>
+    <message>
+        <source>Übertrage Projekt</source>
+        <translation>Transferring project</translation>
+    </message>
+    <message>
+        <source>Projekt wurde gesendet. Verarbeitung...</source>
+        <translation>Project sent. Processing...</translation>
+    </message>
+    <message>
+        <source>Variablen verarbeiten...</source>
+        <translation>Processing variables...</translation>
+    </message>
+    <message>
+        <source>Datenbankoptimierung...</source>
+        <translation>Optimising database...</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsprogramm...</source>
+        <translation>Processing program...</translation>
+    </message>
+    <message>
+        <source>Widgets verarbeiten...</source>
+        <translation>Processing widgets...</translation>
+    </message>
+    <message>
+        <source>Projekt erfolgreich auf Steuerung übertragen</source>
+        <translation>Project transferred to the controller</translation>
+    </message>
+    <message>
+        <source>Übertrage Ressourcen</source>
+        <translation>Transferring resources</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsressourcen...</source>
+        <translation>Processing resources...</translation>
+    </message>
+    <message>
+        <source>Projektoptimierung...</source>
+        <translation>Optimising project...</translation>
+    </message>
+    <message>
+        <source>Optimierung...</source>
+        <translation>Optimising...</translation>
+    </message>
+    <message>
+        <source>Vollendet</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Projekt erfolgreich gespeichert</source>
+        <translation>Project stored successfully</translation>
+    </message>
+    <message>
+        <source>Übertragung abgebrochen: Verbindung zur Steuerung unterbrochen</source>
+        <translation>Transfer aborted: connection to the controller lost</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Steuerung wurde während der Übertragung unterbrochen. Das Projekt ist nicht vollständig auf der Steuerung gespeichert.&#xa;Bitte verbinden Sie sich erneut und starten Sie die Übertragung noch einmal.</source>
+        <translation>The connection to the controller was lost during the transfer. The project is not completely stored on the controller.&#xa;Please connect again and restart the transfer.</translation>
+    </message>
+</context>
+<context>
+    <name>Main_Window_Studio</name>
+    <message>
+        <source>Keine Verbindung vorhanden, bitte wählen Sie zuerst eine Verbindung aus.</source>
+        <translation>No connection available, please select a connection first.</translation>
+    </message>
+    <message>
+        <source>Empfange</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>Persistente Werte aus Steuerung laden?</source>
+        <translation>Load persistent values from the controller?</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>DB Dateien</source>
+        <translation>DB files</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Error opening the file</translation>
+    </message>
+    <message>
+        <source>Persistente Werte auf Steuerung gespeichert</source>
+        <translation>Persistent values saved on the controller</translation>
+    </message>
+    <message>
+        <source>Steuerung neu starten?</source>
+        <translation>Restart the controller?</translation>
+    </message>
+    <message>
+        <source>Projekt und persistente Daten zurücksetzen?</source>
+        <translation>Reset project and persistent data?</translation>
+    </message>
+    <message>
+        <source>Befehl erfolgreich ausgeführt. Steuerung startet nun neu.</source>
+        <translation>Command executed successfully. The controller is restarting now.</translation>
+    </message>
+    <message>
+        <source>Steuerung nicht verbunden</source>
+        <translation>Controller not connected</translation>
+    </message>
+    <message>
+        <source>Mit dieser Funktion wird ein online Update der Steuerung durchgeführt, fortfahten?</source>
+        <translation>This function performs an online update of the controller, continue?</translation>
+    </message>
+    <message>
+        <source>Der Befehl wurde nicht an die Steuerung gesendet: keine Verbindung zur Steuerung.</source>
+        <translation>The command was not sent to the controller: no connection to the controller.</translation>
+    </message>
+</context>
+<context>
     <name>Main_Window_Studio</name>
     <message>
         <source>Projekte</source>
