@@ -1,5 +1,5 @@
 #include "Main_Settings.h"
-#include "Main_Window_Base.h"
+#include "Main_Window_Studio.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -12,12 +12,12 @@ int main(int argc, char** argv)
     auto* settings = new Main_Settings();
     setMainSettings(settings);
 
-    // The studio window takes this place once it exists.
-    auto* window = new Main_Window_Base();
+    auto* window = new Main_Window_Studio();
     window->show();
 
-    // Start-up checks and tests close the window after a while; closing the
-    // last window ends the event loop as a user's close would.
+    // Start-up checks, tests and the screenshot script close the window after
+    // a while; closing the last window ends the event loop as a user's close
+    // would.
     const int quitAfter = qEnvironmentVariableIntValue("STUDIO_QUIT_AFTER_MS");
     if (quitAfter > 0)
         QTimer::singleShot(quitAfter, window, &QWidget::close);

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Starts the studio on a virtual X server and saves pictures of its window:
+#   bash scripts/screenshot.sh [output folder]      (default: screenshots/)
+# Builds the picture tool first when needed (in build/, as the other scripts).
+# The program's settings go to a scratch folder, never to the user's own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="$(realpath -m "${1:-screenshots}")"
+if [ ! -f build/CMakeCache.txt ]; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTUDIO_BUILD_TESTS=OFF -DSTUDIO_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build build -j 4 --target studio-screenshot
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+# Leak reports of a sanitizer build would only be about the X platform plugin.
+HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config" ASAN_OPTIONS=detect_leaks=0 \
+    xvfb-run -a -s "-screen 0 1280x800x24" build/tools/screenshot/studio-screenshot "$out"
+echo "Pictures in $out"

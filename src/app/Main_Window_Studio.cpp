@@ -1,0 +1,179 @@
+// Construction of the studio window, its workplaces and panels, and the
+// synchronisation of every editor with the project model.
+#include "Main_Window_Studio.h"
+
+#include "Address_Main_Window.h"
+#include "DB_Project_File.h"
+#include "Dev_Connect_Progress_Dlg.h"
+#include "Dev_Service_Setup_Main_Ui.h"
+#include "Dev_Welcome_Main_Ui.h"
+#include "Diagnostic_Main_Ui.h"
+#include "Main_Settings.h"
+#include "Main_Window_Dev_Navigation.h"
+#include "Main_Window_Dev_UI_Edit_Search.h"
+#include "Main_Window_Studio_UI.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Write_Persistent_Project_Dlg.h"
+#include "Widget_Dev_Select_Images_Dlg.h"
+#include "Widget_Page.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+Main_Window_Studio* g_studio = nullptr;
+}
+
+const char* const Main_Window_Studio::backPageId = "2ef3d1df-3a3c-4404-8838-1f0f6e8c780e";
+
+Main_Window_Studio* mainWindowStudio()
+{
+    return g_studio;
+}
+
+Main_Window_Studio::Main_Window_Studio(QWidget* parent)
+    : Main_Window_Base(parent)
+{
+    g_studio = this;
+    setCurrentMainWindow(this);
+
+    const int minutes = mainSettings() ? int(mainSettings()->autosaveMinutes) : 0;
+    m_autosaveCountdown = minutes * 60;
+
+    // The page area puts its two address panels into the element panel
+    // stack, so the stack comes first.
+    m_elementPanelStack = new QStackedWidget(this);
+    m_centralStack = new QStackedWidget(this);
+    m_variableFrame = new QFrame(this);
+    m_sideTabs = new QTabWidget(this);
+    m_variableWindow = new Address_Main_Window(this);
+    m_diagnostics = new Diagnostic_Main_Ui(this);
+    m_welcomePage = new Dev_Welcome_Main_Ui(this);
+    m_setupContainer = new Dev_Service_Setup_Main_Ui(this);
+    m_pageArea = new Studio_Main_Pages_Ui(this, m_elementPanelStack);
+    m_navigation = new Main_Window_Dev_Navigation(this);
+    m_connectProgressDlg = new Dev_Connect_Progress_Dlg(this);
+    m_imagesDlg = new Widget_Dev_Select_Images_Dlg(this);
+    m_transferDlg = new Studio_Write_Persistent_Project_Dlg(this);
+    m_ui = new Main_Window_Studio_UI(this);
+
+    if (mainSettings()) {
+        m_ui->actionProgramShowGrid->setChecked(mainSettings()->programGrid != 0);
+        m_ui->actionDesignerShowGrid->setChecked(mainSettings()->designerGrid != 0);
+    }
+    m_pageArea->updateAllPages();
+
+    restoreWindowGeometry(this, QStringLiteral("DEV-MAIN"));
+
+    onShowWelcomeTriggered();
+}
+
+Main_Window_Studio::~Main_Window_Studio()
+{
+    // The search line reports editingFinished when it loses the focus, which
+    // can happen while the children go; this window's slots must not run then.
+    if (m_ui && m_ui->searchLine)
+        m_ui->searchLine->disconnect(this);
+    delete m_ui;
+    m_ui = nullptr;
+    if (g_studio == this)
+        g_studio = nullptr;
+}
+
+void Main_Window_Studio::setWorkplace(int workplace)
+{
+    m_ui->actionShowWelcome->setChecked(workplace == 0);
+    m_ui->actionShowServiceSetup->setChecked(workplace == 1);
+    m_ui->actionShowPages->setChecked(workplace == 2);
+
+    switch (workplace) {
+    case 0:
+        statusBar()->hide();
+        m_sideTabs->hide();
+        m_ui->toolBarProgram->hide();
+        m_ui->toolBarDesigner->hide();
+        m_ui->toolBarControl->hide();
+        m_ui->toolBarZoom->hide();
+        break;
+    case 1:
+        statusBar()->show();
+        m_ui->toolBarControl->show();
+        m_ui->toolBarProgram->hide();
+        m_ui->toolBarDesigner->hide();
+        m_ui->toolBarZoom->hide();
+        m_sideTabs->show();
+        m_elementPanelStack->hide();
+        m_variableFrame->show();
+        break;
+    case 2:
+        // The program and designer tool bars follow the kind of the current
+        // page, which the page area tells through its own slots.
+        statusBar()->show();
+        m_ui->toolBarControl->show();
+        m_ui->toolBarZoom->show();
+        m_sideTabs->show();
+        m_elementPanelStack->show();
+        m_variableFrame->show();
+        break;
+    default:
+        break;
+    }
+
+    m_centralStack->setCurrentIndex(workplace);
+    if (mainSettings())
+        mainSettings()->save();
+    m_workplace = workplace;
+}
+
+void Main_Window_Studio::showSidePanelTab(int index)
+{
+    m_sideTabs->setCurrentIndex(index);
+}
+
+void Main_Window_Studio::showElementPanel(int side, int tab)
+{
+    m_pageArea->panelStack()->setCurrentIndex(side);
+    QTabWidget* tabs = m_pageArea->panelTabs(side);
+    if (tabs && tab >= 0)
+        tabs->setCurrentIndex(tab);
+}
+
+void Main_Window_Studio::syncEditors(bool commit)
+{
+    m_setupContainer->updateAll(commit);
+    m_variableWindow->fillTree(commit);
+    m_pageArea->syncAllPages(commit);
+
+    DB_Project_File* project = currentProject();
+    const DB_Connections::ITEM* connection = project ? project->connections().currentItem() : nullptr;
+    if (connection) {
+        m_ui->actionControlConnect->setToolTip(
+            tr("Verbinden\tF11\n%1").arg(QString::fromStdString(connection->shownName())));
+    }
+}
+
+QList<Widget_Page*> Main_Window_Studio::pages()
+{
+    return m_pageArea ? m_pageArea->visuPages() : QList<Widget_Page*>();
+}
+
+Widget_Page* Main_Window_Studio::currentPage()
+{
+    for (Widget_Page* page : pages()) {
+        if (page->isVisible())
+            return page;
+    }
+    return nullptr;
+}
+
+void Main_Window_Studio::gotoPage(QString from, QString to)
+{
+    const QString back = QString::fromLatin1(backPageId);
+    if (!from.isEmpty() && to != back)
+        m_rememberedPageId = from;
+    m_pageArea->selectPage(to != back ? to : m_rememberedPageId);
+}

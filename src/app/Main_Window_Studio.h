@@ -1,0 +1,243 @@
+#pragma once
+
+// The engineering main window: the one window of the studio. It adds every
+// panel and dialog of the studio to the main-window base and shows one of
+// three workplaces in its central stack (0 welcome page, 1 controller setup,
+// 2 page editors) beside the side tabs "Navigation" and "Variablen".
+//
+// The class is large because every command of the studio is one of its
+// slots. Its implementation is split by area of behaviour, one source file
+// each:
+//   Main_Window_Studio.cpp          construction, workplaces, panels, editors
+//   Main_Window_Studio_Link.cpp     link handling, message switch, comparison after login
+//   Main_Window_Studio_File.cpp     project file life cycle
+//   Main_Window_Studio_Actions.cpp  handlers of the edit, view, help and tool bar actions
+//   Main_Window_Studio_Service.cpp  controller service commands
+// The actions, menus, tool bars and the status bar live in
+// Main_Window_Studio_UI, which connects every action to its slot here.
+
+#include "DB_Address.h"
+#include "DB_Project.h"
+#include "Main_Window_Base.h"
+
+#include <QByteArray>
+#include <QString>
+
+class Address_Main_Window;
+class Dev_Connect_Progress_Dlg;
+class Dev_Select_Connection;
+class Dev_Service_Setup_Main_Ui;
+class Dev_Welcome_Main_Ui;
+class Diagnostic_Main_Ui;
+class Main_Window_Dev_Navigation;
+class Main_Window_Studio_UI;
+class QAction;
+class QCloseEvent;
+class QFrame;
+class QStackedWidget;
+class QTabWidget;
+class Service_Setup_ControllerInfo;
+class Service_Setup_Password_Runtime_Dlg;
+class Service_Setup_Runtime_Clock_Dlg;
+class Studio_Main_Pages_Ui;
+class Studio_Write_Persistent_Project_Dlg;
+class Widget_Dev_Select_Images_Dlg;
+
+class Main_Window_Studio : public Main_Window_Base
+{
+    Q_OBJECT
+public:
+    explicit Main_Window_Studio(QWidget* parent = nullptr);
+    ~Main_Window_Studio() override;
+
+    // ---- Window, workplaces and panels (Main_Window_Studio.cpp) ----
+
+    // commit true: every editor writes its state into the project model
+    // (before a save or a transfer); false: every editor rebuilds itself from
+    // the model (after a load).
+    void syncEditors(bool commit);
+
+    // The visualization pages of the page area in tab order.
+    QList<Widget_Page*> pages() override;
+    // The first visualization page that is visible, or null.
+    Widget_Page* currentPage() override;
+    // The page jump of a visualization element; `to` equal to the back id
+    // returns to the page remembered by the last jump.
+    void gotoPage(QString from, QString to) override;
+
+    // The page id that asks to go back to the page of the last jump.
+    static const char* const backPageId;
+
+    int workplace() const { return m_workplace; }
+    Main_Window_Studio_UI* ui() const { return m_ui; }
+    Dev_Service_Setup_Main_Ui* setupContainer() const { return m_setupContainer; }
+    Studio_Main_Pages_Ui* pageArea() const { return m_pageArea; }
+    Dev_Connect_Progress_Dlg* connectProgressDialog() const { return m_connectProgressDlg; }
+    Studio_Write_Persistent_Project_Dlg* transferDialog() const { return m_transferDlg; }
+    Main_Window_Dev_Navigation* navigation() const { return m_navigation; }
+    Address_Main_Window* variableWindow() const { return m_variableWindow; }
+    QStackedWidget* centralStack() const { return m_centralStack; }
+    QStackedWidget* elementPanelStack() const { return m_elementPanelStack; }
+    QFrame* variableFrame() const { return m_variableFrame; }
+    QTabWidget* sideTabs() const { return m_sideTabs; }
+    Dev_Welcome_Main_Ui* welcomePage() const { return m_welcomePage; }
+    Widget_Dev_Select_Images_Dlg* imagesDialog() const { return m_imagesDlg; }
+    Diagnostic_Main_Ui* diagnostics() const { return m_diagnostics; }
+
+public slots:
+    // 0 welcome page, 1 controller setup, 2 page editors: checks the matching
+    // workplace action and shows exactly the panels and tool bars that belong
+    // to it. The page area reaches it by name.
+    void setWorkplace(int workplace);
+    // 0 "Navigation", 1 "Variablen".
+    void showSidePanelTab(int index);
+    // side 0 program side, 1 visualization side of the page area's panel
+    // stack; tab >= 0 also makes that tab of the side current.
+    void showElementPanel(int side, int tab);
+
+    // ---- Link handling, message switch, comparison after login (Main_Window_Studio_Link.cpp) ----
+public:
+    void onTimer(int interval) override;
+    void onNetworkConnect(bool connected, DB_Connections::ITEM entry) override;
+    void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
+    void onNetworkTelegram(DB_Address_Network_Telegram telegram) override;
+public slots:
+    // Started 5 ms after the controller refused the login.
+    void onErrorAuthentificationTriggered();
+    // Started 5 ms after the controller reported its project header.
+    void onProjectLoadedTriggered();
+
+    // ---- Project file life cycle (Main_Window_Studio_File.cpp) ----
+public slots:
+    void onFileNewTriggered();
+    void onFileOpenTriggered();
+    void onFileOpenTriggered(QString path);
+    void onFileRecentTriggered(QAction* action);
+    void onFileSaveTriggered();
+    void onFileSaveAsTriggered();
+    void onFileCloseTriggered();
+    void onFileQuitTriggered();
+    // Started 5 ms after the controller sent a file.
+    void onFileReceivedTriggered();
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+    // ---- Transfer of the project to the controller ----
+    // The transfer dialog is created with the window (m_transferDlg below);
+    // its senders and its message handling belong to the dialog's own files.
+
+    // ---- Action handlers (Main_Window_Studio_Actions.cpp) ----
+public slots:
+    void onDesignerSameHeightTriggered();
+    void onDesignerSameWidhtTriggered();
+    void onDesignerSameSizeTriggered();
+    void onProgramLeftTriggered();
+    void onProgramTopTriggered();
+    void onProgramRightTriggered();
+    void onProgramBottomTriggered();
+    void onProgramRasterHTriggered();
+    void onProgramRasterVTriggered();
+    void onProgramCenterHTriggered();
+    void onProgramCenterVTriggered();
+    void onDesignerLeftTriggered();
+    void onDesignerTopTriggered();
+    void onDesignerRightTriggered();
+    void onDesignerBottomTriggered();
+    void onDesignerRasterHTriggered();
+    void onDesignerRasterVTriggered();
+    void onDesignerCenterHTriggered();
+    void onDesignerCenterVTriggered();
+    void onProgramShowGridTriggered();
+    void onDesignerShowGridTriggered();
+    void onEditGridOnOffTriggered();
+    void onProgramCheckValidAddressTriggered();
+    void onProgramCheckMultipleUsedOutputsTriggered();
+    void onModbusSlaveCheckRegAddressAssignmentTriggered();
+    void onShowAboutTriggered();
+    void onHelpBrowserTriggered();
+    void onHelpContextTriggered();
+    void onHelpContextTriggered(QString page);
+    void onExtraslanguageDeTriggered();
+    void onExtraslanguageEnTriggered();
+    // The operating-mode toggle: follows the check state of the Play action.
+    void onControlPlayTriggered();
+    void onDiagosticTriggered(int id, bool on);
+    void onShowWorkplaceTriggered(int index);
+    void onShowWelcomeTriggered();
+    void onShowServiceSetupTriggered();
+    void onShowPagesTriggered();
+    void onShowDevFBTriggered();
+    void onShowDevVisuTriggered();
+    void onZoomPlus();
+    void onZoomMinus();
+    void onEditODBCImportTriggered();
+    void onEditRessourceImagesTriggered();
+    void onEditMailserverTriggered();
+    void onExtrasSettingsDevTriggered();
+    void onProgramShowDebugTriggered();
+    void onEditUndoTriggered();
+    void onEditSelectAllTriggered();
+    void onEditCopyTriggered();
+    void onEditCutTriggered();
+    void onEditPasteTriggered();
+    void onEditDeleteTriggered();
+    // Runs the search typed into (or dropped on) the status bar's search line.
+    void onEditSearchTriggered();
+    void onEditSearchTriggered(DB_Address address);
+
+    // ---- Controller service commands (Main_Window_Studio_Service.cpp) ----
+public slots:
+    void onControlSelectConnectionTriggered();
+    void onControlConnectTriggered();
+    void onControlDisConnectTriggered();
+    // Sets the Play action's check state, then runs the operating-mode toggle.
+    void onControlPlayTriggered(bool on);
+    void onControlDownloadProjectTriggered();
+    void onControlDownloadProjectAutomaticTriggered();
+    void onControlDownloadPersistentValuesTriggered();
+    void onControlUploadPersistentValuesTriggered();
+    void onControlSavePersistentProjectTriggered();
+    void onControlSavePersistentValuesTriggered();
+    void onControlRestartTriggered();
+    void onControlFactoryResetTriggered();
+    void onControlSWUpdateTriggered();
+    void onControlSytemClockTriggered();
+    void onControlPasswordTriggered();
+    void onControlInformationTriggered();
+
+private:
+    // Members in the order every area of behaviour relies on; pointers to
+    // children are owned by Qt through the window. Lazy dialogs are null
+    // until the command that needs them creates them, then kept.
+    Dev_Service_Setup_Main_Ui* m_setupContainer = nullptr;         //!< controller setup pages, workplace 1
+    Studio_Main_Pages_Ui* m_pageArea = nullptr;                    //!< program and visualization pages, workplace 2
+    Dev_Connect_Progress_Dlg* m_connectProgressDlg = nullptr;      //!< shown while connecting
+    Studio_Write_Persistent_Project_Dlg* m_transferDlg = nullptr;  //!< stores the project on the controller
+    Main_Window_Dev_Navigation* m_navigation = nullptr;            //!< side tab 0
+    Address_Main_Window* m_variableWindow = nullptr;               //!< in the variable frame of side tab 1
+    QStackedWidget* m_centralStack = nullptr;                      //!< pages 0..2 are the workplaces
+    QStackedWidget* m_elementPanelStack = nullptr;                 //!< 0 program side, 1 visualization side address panel
+    QFrame* m_variableFrame = nullptr;                             //!< holds the variable window
+    QTabWidget* m_sideTabs = nullptr;                              //!< 0 "Navigation", 1 "Variablen"
+    Main_Window_Studio_UI* m_ui = nullptr;                         //!< actions, menus, tool bars, status bar; owned
+    Dev_Welcome_Main_Ui* m_welcomePage = nullptr;                  //!< workplace 0
+    Service_Setup_Password_Runtime_Dlg* m_passwordDlg = nullptr;   //!< lazy
+    Service_Setup_Runtime_Clock_Dlg* m_clockDlg = nullptr;         //!< lazy
+    Dev_Select_Connection* m_selectConnectionDlg = nullptr;        //!< lazy
+    Widget_Dev_Select_Images_Dlg* m_imagesDlg = nullptr;           //!< the project's image chooser
+    Diagnostic_Main_Ui* m_diagnostics = nullptr;                   //!< in the bottom dock
+    Service_Setup_ControllerInfo* m_controllerInfoDlg = nullptr;   //!< lazy
+    DB_Project m_controllerProject;     //!< project header the controller reported last
+    QString m_receivedFileName;         //!< name of the last file the controller sent
+    QByteArray m_receivedFileData;      //!< its content
+    bool m_deferredDialogGuard = false; //!< one of the three deferred link dialogs runs
+    int m_workplace = -1;               //!< 0, 1 or 2; -1 only during construction
+    int m_telegramsReceived = 0;        //!< value telegrams counted during a synchronisation
+    int m_telegramsAnnounced = 0;       //!< number the controller announced; 0: none pending
+    int m_autosaveCountdown = 0;        //!< seconds to the next autosave; negative: never
+    bool m_selectionFlag = false;       //!< the connection selection dialog runs
+    QString m_rememberedPageId;         //!< page of the last jump, for the back id
+};
+
+// The one studio window of the run, null while none exists.
+Main_Window_Studio* mainWindowStudio();

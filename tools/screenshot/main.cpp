@@ -1,0 +1,110 @@
+// Shows the studio window as a user sees it after the start and saves
+// pictures of the screen:
+//   welcome.png       the welcome workplace with the menu bar and tool bar
+//   menu-datei.png    the same with the "Datei" menu open
+//   menu-steuerung.png   the same with the "Steuerung" menu open
+//   project.png       the page editors' workplace with every tool bar shown
+// Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
+// the settings store of the user it runs as, so the script points HOME at a
+// scratch folder.
+//
+//   studio-screenshot <output folder>
+
+#include "Main_Settings.h"
+#include "Main_Window_Studio.h"
+#include "Main_Window_Studio_UI.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+
+#include <cstdio>
+
+namespace {
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool grabScreen(const QString& path)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap picture = screen ? screen->grabWindow(0) : QPixmap();
+    if (picture.isNull() || !picture.save(path)) {
+        std::fprintf(stderr, "studio-screenshot: cannot save %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+bool grabWithMenu(Main_Window_Studio& window, const QString& title, const QString& path)
+{
+    for (QAction* entry : window.menuBar()->actions()) {
+        if (entry->text() != title || !entry->menu())
+            continue;
+        const QRect at = window.menuBar()->actionGeometry(entry);
+        entry->menu()->popup(window.menuBar()->mapToGlobal(at.bottomLeft()));
+        settle(500);
+        const bool ok = grabScreen(path);
+        entry->menu()->hide();
+        settle(200);
+        return ok;
+    }
+    std::fprintf(stderr, "studio-screenshot: no menu \"%s\"\n", qPrintable(title));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: studio-screenshot <output folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "studio-screenshot: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    auto* settings = new Main_Settings();
+    setMainSettings(settings);
+    // A few recent projects, so the "Datei" menu shows its entries.
+    settings->recentProjects = QStringList{QDir::homePath() + "/Anlagen/Haus.zpro",
+                                           QDir::homePath() + "/Anlagen/Halle.zpro"};
+
+    bool ok = true;
+    {
+        Main_Window_Studio window;
+        window.resize(1280, 800);
+        window.move(0, 0);
+        window.show();
+        settle(1000);
+        ok = grabScreen(folder + "/welcome.png") && ok;
+        ok = grabWithMenu(window, QStringLiteral("Datei"), folder + "/menu-datei.png") && ok;
+        ok = grabWithMenu(window, QStringLiteral("Steuerung"), folder + "/menu-steuerung.png") && ok;
+
+        window.setWorkplace(2);
+        window.ui()->toolBarProgram->show();
+        window.ui()->toolBarDesigner->show();
+        settle(500);
+        ok = grabScreen(folder + "/project.png") && ok;
+    }
+
+    setMainSettings(nullptr);
+    delete settings;
+    return ok ? 0 : 1;
+}
