@@ -553,7 +553,7 @@ TEST_F(SimulatorTest, SearchDatagramIsAnsweredWithTheControllerInformation)
 {
     startSimulator();
     QUdpSocket searcher;
-    ASSERT_TRUE(searcher.bind(QHostAddress::LocalHost, 0));
+    ASSERT_TRUE(searcher.bind(QHostAddress(QHostAddress::LocalHost), 0));
     const std::string search = controllerSearchText();
     searcher.writeDatagram("something else", QHostAddress::LocalHost, simulator->discoveryPort());
     searcher.writeDatagram(QByteArray(search.data(), static_cast<int>(search.size())), QHostAddress::LocalHost,
