@@ -28,12 +28,13 @@ std::string insertData(const std::string& quotedTable)
 }
 
 // The common step of every reader: defaults first, then the stored text,
-// unscrambled in place, parsed.
+// unscrambled, parsed. The text is decoded straight into the record rather
+// than copied in scrambled and decoded there: the same result, one copy less
+// per row.
 void readRowInto(DB_Data_Base& record, const std::string& rowText, bool unscramble)
 {
-    record.loadText(rowText);
-    if (unscramble)
-        unscrambleInPlace(record.recordText());
+    record.loadText(std::string());
+    record.recordText() = unscramble ? unscrambleText(rowText) : rowText;
     record.parse();
 }
 
@@ -49,6 +50,10 @@ DB_Project_File::~DB_Project_File() = default;
 bool DB_Project_File::open(const char* path)
 {
     close();
+    if (!path) {
+        setError("Kein Dateiname angegeben.");
+        return false;
+    }
     if (!DB_SQLite::open(path))
         return false;
     m_path = path;
@@ -123,20 +128,23 @@ bool DB_Project_File::save(bool stampTime)
     return true;
 }
 
+std::array<DB_Project_File::SingleRecord, 7> DB_Project_File::singleRecords()
+{
+    return {{
+        {ProjectTable::Project, &m_project},
+        {ProjectTable::Connections, &m_connections},
+        {ProjectTable::Knx, &m_knx},
+        {ProjectTable::Korra, &m_korra},
+        {ProjectTable::ModbusMaster, &m_modbusMaster},
+        {ProjectTable::ModbusSlave, &m_modbusSlave},
+        {ProjectTable::SmtpMail, &m_smtpMail},
+    }};
+}
+
 bool DB_Project_File::writeSingleRecords()
 {
-    struct Single {
-        ProjectTable table;
-        DB_Data_Base& record;
-    };
-    const Single singles[] = {
-        {ProjectTable::Project, m_project},         {ProjectTable::Connections, m_connections},
-        {ProjectTable::Knx, m_knx},                 {ProjectTable::Korra, m_korra},
-        {ProjectTable::ModbusMaster, m_modbusMaster}, {ProjectTable::ModbusSlave, m_modbusSlave},
-        {ProjectTable::SmtpMail, m_smtpMail},
-    };
-    for (const Single& single : singles) {
-        if (!writeRecord(projectTableName(single.table), single.record, true, true))
+    for (const SingleRecord& single : singleRecords()) {
+        if (!writeRecord(projectTableName(single.table), *single.record, true, true))
             return false;
     }
     return true;
@@ -144,18 +152,8 @@ bool DB_Project_File::writeSingleRecords()
 
 bool DB_Project_File::readSingleRecords()
 {
-    struct Single {
-        ProjectTable table;
-        DB_Data_Base& record;
-    };
-    const Single singles[] = {
-        {ProjectTable::Project, m_project},         {ProjectTable::Connections, m_connections},
-        {ProjectTable::Knx, m_knx},                 {ProjectTable::Korra, m_korra},
-        {ProjectTable::ModbusMaster, m_modbusMaster}, {ProjectTable::ModbusSlave, m_modbusSlave},
-        {ProjectTable::SmtpMail, m_smtpMail},
-    };
-    for (const Single& single : singles) {
-        if (readFirstRow(projectTableName(single.table), single.record, true) == ReadResult::Failed)
+    for (const SingleRecord& single : singleRecords()) {
+        if (readFirstRow(projectTableName(single.table), *single.record, true) == ReadResult::Failed)
             return false;
     }
     return true;
@@ -278,42 +276,37 @@ bool DB_Project_File::saveAddressTree(bool scramble)
     return true;
 }
 
-bool DB_Project_File::saveWidgetPages(bool scramble)
+template <typename Page, typename Item>
+bool DB_Project_File::savePages(std::vector<Page>& pages, std::vector<Item> Page::*items, ProjectTable pageTable,
+                                ProjectTable itemTable, bool scramble)
 {
-    if (!deleteRows(ProjectTable::Widgets) || !deleteRows(ProjectTable::WidgetPages))
+    if (!deleteRows(itemTable) || !deleteRows(pageTable))
         return false;
-    DB_SQLite_Statement insertPage = prepareInsert(ProjectTable::WidgetPages);
-    DB_SQLite_Statement insertWidget = prepareInsert(ProjectTable::Widgets);
-    if (!insertPage.isValid() || !insertWidget.isValid())
+    DB_SQLite_Statement insertPage = prepareInsert(pageTable);
+    DB_SQLite_Statement insertItem = prepareInsert(itemTable);
+    if (!insertPage.isValid() || !insertItem.isValid())
         return false;
-    for (DB_Widget_Page& page : m_widgetPages.pages) {
+    for (Page& page : pages) {
         if (!insertRow(insertPage, page, scramble))
             return false;
-        for (DB_Widget& widget : page.widgets) {
-            if (!insertRow(insertWidget, widget, scramble))
+        for (Item& item : page.*items) {
+            if (!insertRow(insertItem, item, scramble))
                 return false;
         }
     }
     return true;
 }
 
+bool DB_Project_File::saveWidgetPages(bool scramble)
+{
+    return savePages(m_widgetPages.pages, &DB_Widget_Page::widgets, ProjectTable::WidgetPages, ProjectTable::Widgets,
+                     scramble);
+}
+
 bool DB_Project_File::saveFbPages(bool scramble)
 {
-    if (!deleteRows(ProjectTable::FbControls) || !deleteRows(ProjectTable::FbPages))
-        return false;
-    DB_SQLite_Statement insertPage = prepareInsert(ProjectTable::FbPages);
-    DB_SQLite_Statement insertControl = prepareInsert(ProjectTable::FbControls);
-    if (!insertPage.isValid() || !insertControl.isValid())
-        return false;
-    for (DB_FB_Page& page : m_fbPages.pages) {
-        if (!insertRow(insertPage, page, scramble))
-            return false;
-        for (DB_FB_Control& control : page.controls) {
-            if (!insertRow(insertControl, control, scramble))
-                return false;
-        }
-    }
-    return true;
+    return savePages(m_fbPages.pages, &DB_FB_Page::controls, ProjectTable::FbPages, ProjectTable::FbControls,
+                     scramble);
 }
 
 bool DB_Project_File::loadAddressTree(bool unscramble)
@@ -342,44 +335,39 @@ bool DB_Project_File::loadAddressTree(bool unscramble)
     return true;
 }
 
-bool DB_Project_File::loadWidgetPages(bool unscramble)
+template <typename List, typename Page, typename Item>
+bool DB_Project_File::loadPages(List& target, void (List::*addPage)(const Page&), void (List::*addItem)(const Item&),
+                                ProjectTable pageTable, ProjectTable itemTable, bool unscramble)
 {
-    DB_Widget_Page_List list;
-    const bool read = readRows(ProjectTable::WidgetPages,
+    // Pages first: a widget or block joins its page when it is added.
+    List list;
+    const bool read = readRows(pageTable,
                                [&](const std::string& text) {
-                                   DB_Widget_Page page;
+                                   Page page;
                                    readRowInto(page, text, unscramble);
-                                   list.addPage(page);
+                                   (list.*addPage)(page);
                                })
-        && readRows(ProjectTable::Widgets, [&](const std::string& text) {
-               DB_Widget widget;
-               readRowInto(widget, text, unscramble);
-               list.addWidget(widget);
+        && readRows(itemTable, [&](const std::string& text) {
+               Item item;
+               readRowInto(item, text, unscramble);
+               (list.*addItem)(item);
            });
     if (!read)
         return false;
-    m_widgetPages = std::move(list);
+    target = std::move(list);
     return true;
+}
+
+bool DB_Project_File::loadWidgetPages(bool unscramble)
+{
+    return loadPages(m_widgetPages, &DB_Widget_Page_List::addPage, &DB_Widget_Page_List::addWidget,
+                     ProjectTable::WidgetPages, ProjectTable::Widgets, unscramble);
 }
 
 bool DB_Project_File::loadFbPages(bool unscramble)
 {
-    DB_FB_Page_List list;
-    const bool read = readRows(ProjectTable::FbPages,
-                               [&](const std::string& text) {
-                                   DB_FB_Page page;
-                                   readRowInto(page, text, unscramble);
-                                   list.addPage(page);
-                               })
-        && readRows(ProjectTable::FbControls, [&](const std::string& text) {
-               DB_FB_Control control;
-               readRowInto(control, text, unscramble);
-               list.addControl(control);
-           });
-    if (!read)
-        return false;
-    m_fbPages = std::move(list);
-    return true;
+    return loadPages(m_fbPages, &DB_FB_Page_List::addPage, &DB_FB_Page_List::addControl, ProjectTable::FbPages,
+                     ProjectTable::FbControls, unscramble);
 }
 
 bool DB_Project_File::deleteFileByName(const std::string& name)

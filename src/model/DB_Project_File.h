@@ -24,6 +24,7 @@
 #include "DB_Setup_Modbus_SL.h"
 #include "DB_Widget_Page_List.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -106,10 +107,24 @@ public:
 
 private:
     enum class ReadResult { Row, NoRow, Failed };
+    struct SingleRecord {
+        ProjectTable table;    //!< its one-row table
+        DB_Data_Base* record;  //!< member of this object
+    };
 
+    // The one-row records in the order they are written and read.
+    std::array<SingleRecord, 7> singleRecords();
     ReadResult readFirstRow(const char* table, DB_Data_Base& record, bool unscramble);
     bool readSingleRecords();
     bool writeSingleRecords();
+    // Deletes the items' rows, then the pages' rows; writes each page's row
+    // followed by the rows of its items.
+    template <typename Page, typename Item>
+    bool savePages(std::vector<Page>& pages, std::vector<Item> Page::*items, ProjectTable pageTable,
+                   ProjectTable itemTable, bool scramble);
+    template <typename List, typename Page, typename Item>
+    bool loadPages(List& target, void (List::*addPage)(const Page&), void (List::*addItem)(const Item&),
+                   ProjectTable pageTable, ProjectTable itemTable, bool unscramble);
     // Calls `add(rowText)` for every row of the table in stored order.
     template <typename Add>
     bool readRows(ProjectTable table, Add add);

@@ -1,0 +1,851 @@
+#include "DB_Project_File.h"
+
+#include "DB_Data_Type.h"
+#include "LiteralCode.h"
+#include "ProjectTables.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const NullCell = "<NULL>";
+
+std::string quoted(ProjectTable table)
+{
+    return quotedTableName(projectTableName(table));
+}
+
+// The file as SQLite itself sees it, through a connection of its own.
+class RawFile
+{
+public:
+    explicit RawFile(const std::string& path) { sqlite3_open(path.c_str(), &m_db); }
+    ~RawFile() { sqlite3_close(m_db); }
+
+    // Every cell as text; SQL NULL as NullCell. Parameters are bound as text.
+    std::vector<std::vector<std::string>> query(const std::string& sql, const std::vector<std::string>& parameters = {})
+    {
+        std::vector<std::vector<std::string>> rows;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(m_db);
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            sqlite3_bind_text(statement, static_cast<int>(i + 1), parameters[i].data(),
+                              static_cast<int>(parameters[i].size()), SQLITE_TRANSIENT);
+        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+                row.push_back(text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, c)))
+                                   : NullCell);
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+    bool exec(const std::string& sql)
+    {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message);
+        EXPECT_EQ(message, nullptr) << sql << ": " << message;
+        sqlite3_free(message);
+        return rc == SQLITE_OK;
+    }
+
+    // One row holding the record's text as the project file stores it.
+    void insertRecord(ProjectTable table, DB_Data_Base& record)
+    {
+        insertData(table, scrambleText(record.serialize()));
+    }
+
+    void insertData(ProjectTable table, const std::string& data)
+    {
+        query("INSERT INTO " + quoted(table) + "(DATA) VALUES(?)", {data});
+    }
+
+    void insertNull(ProjectTable table) { exec("INSERT INTO " + quoted(table) + "(DATA) VALUES(NULL)"); }
+
+    std::vector<std::string> dataCells(ProjectTable table)
+    {
+        std::vector<std::string> cells;
+        for (const auto& row : query("SELECT DATA FROM " + quoted(table) + " ORDER BY rowid"))
+            cells.push_back(row[0]);
+        return cells;
+    }
+
+    std::size_t rowCount(ProjectTable table) { return dataCells(table).size(); }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFileBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Every record text the project file would hold, table by table, in the order
+// the rows are written (the fourteen record tables).
+using TableTexts = std::vector<std::vector<std::string>>;
+
+TableTexts recordTexts(DB_Project_File& project)
+{
+    TableTexts texts(ProjectTableCount - 1);
+    const auto at = [&](ProjectTable table) -> std::vector<std::string>& {
+        return texts[static_cast<std::size_t>(table)];
+    };
+    at(ProjectTable::Project).push_back(project.project().serialize());
+    DB_Address_Database& tree = project.addressDatabase();
+    for (int m = 0; m < tree.mainGroupCount(); ++m) {
+        DB_Address_Main_Group& mainGroup = tree.mainGroupAt(m);
+        at(ProjectTable::MainGroups).push_back(mainGroup.serialize());
+        for (int d = 0; d < mainGroup.middleGroupCount(); ++d) {
+            DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(d);
+            at(ProjectTable::MiddleGroups).push_back(middleGroup.serialize());
+            for (int s = 0; s < middleGroup.variableCount(); ++s)
+                at(ProjectTable::Variables).push_back(middleGroup.variableAt(s).serialize());
+        }
+    }
+    at(ProjectTable::Korra).push_back(project.korra().serialize());
+    at(ProjectTable::Knx).push_back(project.knx().serialize());
+    at(ProjectTable::SmtpMail).push_back(project.smtpMail().serialize());
+    at(ProjectTable::ModbusMaster).push_back(project.modbusMaster().serialize());
+    at(ProjectTable::ModbusSlave).push_back(project.modbusSlave().serialize());
+    at(ProjectTable::Connections).push_back(project.connections().serialize());
+    for (DB_Widget_Page& page : project.widgetPages().pages) {
+        at(ProjectTable::WidgetPages).push_back(page.serialize());
+        for (DB_Widget& widget : page.widgets)
+            at(ProjectTable::Widgets).push_back(widget.serialize());
+    }
+    for (DB_FB_Page& page : project.fbPages().pages) {
+        at(ProjectTable::FbPages).push_back(page.serialize());
+        for (DB_FB_Control& control : page.controls)
+            at(ProjectTable::FbControls).push_back(control.serialize());
+    }
+    return texts;
+}
+
+bool isEmptyModel(DB_Project_File& project)
+{
+    return project.addressDatabase().mainGroupCount() == 0 && project.fbPages().pages.empty()
+        && project.widgetPages().pages.empty() && project.project().projectName.empty()
+        && project.connections() == DB_Connections() && project.knx() == DB_Setup_KNX()
+        && project.korra() == DB_Korra() && project.smtpMail() == DB_SMTP_Mail()
+        && project.modbusMaster() == DB_Setup_Modbus_MA() && project.modbusSlave() == DB_Setup_Modbus_SL();
+}
+
+DB_FB_Control block(const std::string& id, const std::string& pageId, int typeId)
+{
+    DB_FB_Control control;
+    control.id = id;
+    control.pageId = pageId;
+    control.typeId = typeId;
+    control.x = 120;
+    control.y = 40.5f;
+    control.comment = "Kommentar " + id;
+    for (int i = 0; i < 3; ++i) {
+        DB_FB_Control::PORT port;
+        port.variable.setAddress(DB_Address(1, 1, i + 1));
+        port.variable.setComment("Eingang " + std::to_string(i));
+        port.inverted = i == 1;
+        (i < 2 ? control.inputs : control.outputs).push_back(port);
+    }
+    control.addParameter(DB_FB_Control::PARAMETER("Verzögerung", "2.5", ""));
+    control.addParameter(DB_FB_Control::PARAMETER("Modus", "1", ""));
+    return control;
+}
+
+DB_Widget widget(const std::string& id, const std::string& pageId, const std::string& containerId)
+{
+    DB_Widget w;
+    w.id = id;
+    w.pageId = pageId;
+    w.containerId = containerId;
+    w.typeId = containerId.empty() ? 3 : 7;
+    w.x = 10;
+    w.y = 20;
+    DB_Widget::LINK link;
+    link.address = DB_Address(1, 1, 1);
+    w.addLink(link);
+    DB_Widget::PARAMETER parameter;
+    parameter.value = "Küche " + id;
+    w.parameters.push_back(parameter);
+    return w;
+}
+
+// A project with every record kind; lists deliberately out of number and id
+// order, so a reader that sorts shows up.
+void fillFixture(DB_Project_File& project)
+{
+    DB_Address_Database& tree = project.addressDatabase();
+    tree.addMainGroup(DB_Address_Main_Group(5, "Obergeschoss"));
+    tree.addMainGroup(DB_Address_Main_Group(1, "Erdgeschoss"));
+    tree.addMiddleGroup(DB_Address_Middle_Group(5, 3, "Rollos"));
+    tree.addMiddleGroup(DB_Address_Middle_Group(1, 2, "Heizung"));
+    tree.addMiddleGroup(DB_Address_Middle_Group(1, 1, "Licht"));
+
+    DB_Address_Sub_Group light(1, 1, 7, "Licht Küche", DataType_Switch, 0);
+    light.setConnectedAddresses({DB_Address(1, 1, 9), DB_Address(5, 3, 1)});
+    light.setValue(1);
+    tree.addSubGroup(light);
+    DB_Address_Sub_Group text(1, 1, 2, "Meldetext", DataType_Text, 0);
+    text.setStringValue("Fenster offen");
+    tree.addSubGroup(text);
+    DB_Address_Sub_Group constant(1, 2, 1, "21.5", DataType_Constant, 1);
+    tree.addSubGroup(constant);
+    DB_Address_Sub_Group setpoint(5, 3, 4, "Sollwert", DataType_Float16, 2);
+    setpoint.setInitialValueFlag(1);
+    setpoint.setInitialValueText("21.5");
+    setpoint.setValue(21.5);
+    setpoint.setReadAtStartup(1);
+    setpoint.setCyclicReadPeriod(60);
+    tree.addSubGroup(setpoint);
+
+    DB_FB_Page heating;
+    heating.id = "fb-page-b";
+    heating.caption = "Heizung";
+    heating.startDelay = 5;
+    heating.zoom = 1.5f;
+    DB_FB_Page lights;
+    lights.id = "fb-page-a";
+    lights.caption = "Licht";
+    project.fbPages().addPage(heating);
+    project.fbPages().addPage(lights);
+    project.fbPages().addControl(block("block-3", "fb-page-b", 10));
+    project.fbPages().addControl(block("block-1", "fb-page-b", 1926));
+    project.fbPages().addControl(block("block-2", "fb-page-a", 42));
+
+    DB_Widget_Page start;
+    start.id = "visu-page-b";
+    start.caption = "Start";
+    start.backgroundColor = "202020";
+    DB_Widget_Page rooms;
+    rooms.id = "visu-page-a";
+    rooms.caption = "Räume";
+    project.widgetPages().addPage(start);
+    project.widgetPages().addPage(rooms);
+    project.widgetPages().addWidget(widget("frame-1", "visu-page-b", ""));
+    project.widgetPages().addWidget(widget("button-2", "visu-page-b", "frame-1"));
+    project.widgetPages().addWidget(widget("button-1", "visu-page-b", "frame-1"));
+    project.widgetPages().addWidget(widget("value-1", "visu-page-a", ""));
+
+    DB_Connections::ITEM direct;
+    direct.address = "192.168.1.20";
+    direct.user = "root";
+    direct.passwordDigest = "0123456789abcdef0123456789abcdef";
+    DB_Connections::ITEM relay = direct;
+    relay.type = 1;
+    relay.relayAccount = "anlage@example.org";
+    relay.relayPasswordDigest = "fedcba9876543210fedcba9876543210";
+    project.connections().addItem(direct);
+    project.connections().addItem(relay);
+    project.connections().setCurrent(1);
+
+    project.project().projectName = "Fixture";
+    project.project().currentPage = "visu-page-a";
+    project.project().pageOrder = {"fb-page-b", "fb-page-a", "visu-page-b", "visu-page-a"};
+
+    project.knx().active = 1;
+    project.knx().physicalAddress = DB_Address(1, 1, 250);
+    project.knx().telegramPause = 25;
+
+    project.smtpMail().serverType = 1;
+    project.smtpMail().smtpServer = "mail.example.org";
+    project.smtpMail().senderAddress = "anlage@example.org";
+    project.smtpMail().userName = "anlage";
+    project.smtpMail().password = "geheim'\"";
+    project.smtpMail().port = 587;
+    project.smtpMail().security = 2;
+
+    DB_Setup_Modbus_MA::DEVICE device;
+    device.modbusId = 3;
+    device.protocol = 1;
+    device.ipAddress = "192.168.1.30";
+    device.name = "Zähler";
+    DB_Setup_Modbus_MA::REGISTER reading;
+    reading.functionCode = 3;
+    reading.registerAddress = 100;
+    reading.registersPerVariable = 2;
+    reading.variablesPerRequest = 1;
+    reading.factor = 0.5f;
+    reading.comment = "Leistung";
+    device.registers.add(reading);
+    project.modbusMaster().active = 1;
+    project.modbusMaster().devices.add(device);
+
+    DB_Setup_Modbus_SL::REGISTER exported;
+    exported.registerAddress = 40;
+    exported.registerCount = 2;
+    exported.functionCode = 16;
+    exported.floatFlag = 1;
+    exported.variable.setAddress(DB_Address(5, 3, 4));
+    project.modbusSlave().active = 1;
+    project.modbusSlave().slaveId = 7;
+    project.modbusSlave().registers.add(exported);
+
+    DB_Korra::INTERFACE bus;
+    bus.active = 1;
+    bus.type = korra_type::KMI52;
+    bus.id = 1;
+    bus.name = "Bus 1";
+    DB_Korra::MODULE module;
+    module.active = 1;
+    module.type = korra_type::KMD51;
+    module.id = 4;
+    module.name = "Eingänge";
+    bus.modules.add(module);
+    module.type = korra_type::KMA51;
+    module.id = 5;
+    module.name = "Ausgänge";
+    bus.modules.add(module);
+    project.korra().active = 1;
+    project.korra().interfaces.add(bus);
+
+    project.controlInformation().serialNumber = "SN-NEVER-STORED";
+    project.controlInformation().projectName = "controller project";
+}
+
+const std::vector<std::pair<std::string, std::string>>& fixtureFiles()
+{
+    static const std::vector<std::pair<std::string, std::string>> files = {
+        {"logo.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"kid's room.png", std::string("\0\xff\x27\x00", 4)},
+    };
+    return files;
+}
+
+class ProjectFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    std::string path(const char* name) const { return m_dir.filePath(name).toStdString(); }
+
+    // The fixture saved (with time stamp) and closed; returns the record texts.
+    TableTexts saveFixture(const std::string& file)
+    {
+        DB_Project_File project;
+        EXPECT_TRUE(project.open(file.c_str())) << project.lastError();
+        fillFixture(project);
+        EXPECT_TRUE(project.save(true)) << project.lastError();
+        for (const auto& [name, bytes] : fixtureFiles()) {
+            EXPECT_TRUE(project.putFile(name, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        static_cast<int>(bytes.size())))
+                << project.lastError();
+        }
+        TableTexts texts = recordTexts(project);
+        EXPECT_TRUE(project.close());
+        return texts;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ProjectFileTest, NewPathCreatesTheFifteenTablesAndAnEmptyModel)
+{
+    const std::string file = path("neu.zpro");
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    EXPECT_EQ(project.filePath(), file);
+    EXPECT_TRUE(isEmptyModel(project));
+
+    RawFile raw(file);
+    const auto tables = raw.query("SELECT name, sql FROM sqlite_master WHERE type='table' ORDER BY rowid");
+    ASSERT_EQ(tables.size(), static_cast<std::size_t>(ProjectTableCount));
+    for (int i = 0; i < ProjectTableCount; ++i) {
+        const ProjectTable table = projectTableAt(i);
+        const std::string name = projectTableName(table);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(tables[static_cast<std::size_t>(i)][0], name);
+        EXPECT_EQ(tables[static_cast<std::size_t>(i)][1],
+                  "CREATE TABLE `" + name + "`(" + projectTableColumns(table) + ")");
+        // name, declared type, primary key of every column, in order
+        std::vector<std::vector<std::string>> expected = {{"DATA", "TEXT", "0"}};
+        if (table == ProjectTable::Files)
+            expected = {{"FILENAME", "TEXT", "1"}, {"DATA", "BLOB", "0"}};
+        EXPECT_EQ(raw.query("SELECT name, type, pk FROM pragma_table_info(?)", {name}), expected);
+        EXPECT_EQ(raw.query("SELECT count(*) FROM `" + name + "`"), (std::vector<std::vector<std::string>>{{"0"}}));
+    }
+}
+
+TEST_F(ProjectFileTest, EveryRecordSurvivesSaveAndReopenByteForByteAndInOrder)
+{
+    const std::string file = path("fixture.zpro");
+    const TableTexts saved = saveFixture(file);
+    ASSERT_EQ(saved[static_cast<std::size_t>(ProjectTable::Variables)].size(), 4u);
+    ASSERT_EQ(saved[static_cast<std::size_t>(ProjectTable::FbControls)].size(), 3u);
+    ASSERT_EQ(saved[static_cast<std::size_t>(ProjectTable::Widgets)].size(), 4u);
+
+    // What SQLite holds: scrambled texts only, unscrambling to the record texts.
+    {
+        RawFile raw(file);
+        for (int i = 0; i + 1 < ProjectTableCount; ++i) {
+            const ProjectTable table = projectTableAt(i);
+            SCOPED_TRACE(projectTableName(table));
+            const std::vector<std::string> cells = raw.dataCells(table);
+            const std::vector<std::string>& texts = saved[static_cast<std::size_t>(i)];
+            ASSERT_EQ(cells.size(), texts.size());
+            for (std::size_t r = 0; r < cells.size(); ++r) {
+                for (const char c : cells[r])
+                    ASSERT_TRUE(c == '!' || std::string(codeAlphabet).find(c) != std::string::npos) << cells[r];
+                EXPECT_EQ(unscrambleText(cells[r]), texts[r]) << "row " << r;
+                EXPECT_EQ(unscrambleText(cells[r]).find("SN-NEVER-STORED"), std::string::npos)
+                    << "the controller information is never stored";
+            }
+        }
+    }
+
+    DB_Project_File reopened;
+    ASSERT_TRUE(reopened.open(file.c_str())) << reopened.lastError();
+    EXPECT_EQ(recordTexts(reopened), saved);
+    EXPECT_EQ(reopened.controlInformation(), DB_Control_Information());
+    // Parents found again: blocks and widgets on their pages, in order.
+    ASSERT_EQ(reopened.fbPages().pages.size(), 2u);
+    EXPECT_EQ(reopened.fbPages().pages[0].id, "fb-page-b");
+    ASSERT_EQ(reopened.fbPages().pages[0].controls.size(), 2u);
+    EXPECT_EQ(reopened.fbPages().pages[0].controls[0].id, "block-3");
+    ASSERT_EQ(reopened.widgetPages().pages.size(), 2u);
+    ASSERT_EQ(reopened.widgetPages().pages[0].widgets.size(), 3u);
+    EXPECT_EQ(reopened.widgetPages().pages[0].widgets[1].containerId, "frame-1");
+    EXPECT_EQ(reopened.addressDatabase().mainGroupAt(0).main(), 5);
+
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : fixtureFiles()) {
+        names.push_back(name);
+        unsigned char* data = nullptr;
+        int size = 0;
+        ASSERT_TRUE(reopened.getFile(name, data, size));
+        std::unique_ptr<unsigned char[]> owned(data);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)), bytes);
+    }
+    EXPECT_EQ(reopened.listFiles(), names);
+
+    // Saving what was read writes the same rows again.
+    std::vector<std::vector<std::string>> cellsBefore;
+    {
+        RawFile raw(file);
+        for (int i = 0; i + 1 < ProjectTableCount; ++i)
+            cellsBefore.push_back(raw.dataCells(projectTableAt(i)));
+    }
+    ASSERT_TRUE(reopened.save(false)) << reopened.lastError();
+    RawFile raw(file);
+    for (int i = 0; i + 1 < ProjectTableCount; ++i)
+        EXPECT_EQ(raw.dataCells(projectTableAt(i)), cellsBefore[static_cast<std::size_t>(i)]);
+}
+
+// Rows that a consistent save never writes, put into a fresh file by hand.
+TEST_F(ProjectFileTest, LoadingTakesOddRowsAsDocumented)
+{
+    struct Row {
+        const char* name;
+        std::function<void(RawFile&)> write;
+        std::function<void(DB_Project_File&)> afterOpen;
+        std::function<void(RawFile&)> afterSave;
+    };
+    const auto variable = [](int main, int middle, int sub, const char* comment) {
+        return DB_Address_Sub_Group(main, middle, sub, comment, DataType_Switch, 0);
+    };
+    const Row rows[] = {
+        {"two_rows_in_a_single_record_table",
+         [](RawFile& raw) {
+             DB_Project first;
+             first.projectName = "erste";
+             DB_Project second;
+             second.projectName = "zweite";
+             raw.insertRecord(ProjectTable::Project, first);
+             raw.insertRecord(ProjectTable::Project, second);
+         },
+         [](DB_Project_File& project) { EXPECT_EQ(project.project().projectName, "erste"); },
+         [](RawFile& raw) {
+             const auto cells = raw.dataCells(ProjectTable::Project);
+             ASSERT_EQ(cells.size(), 1u);
+             EXPECT_EQ(DB_Project(unscrambleText(cells[0])).projectName, "erste");
+         }},
+        {"orphan_block_is_dropped",
+         [](RawFile& raw) {
+             DB_FB_Page page;
+             page.id = "page";
+             raw.insertRecord(ProjectTable::FbPages, page);
+             DB_FB_Control kept = block("kept", "page", 10);
+             DB_FB_Control orphan = block("orphan", "no-such-page", 10);
+             raw.insertRecord(ProjectTable::FbControls, orphan);
+             raw.insertRecord(ProjectTable::FbControls, kept);
+         },
+         [](DB_Project_File& project) {
+             ASSERT_EQ(project.fbPages().pages.size(), 1u);
+             ASSERT_EQ(project.fbPages().pages[0].controls.size(), 1u);
+             EXPECT_EQ(project.fbPages().pages[0].controls[0].id, "kept");
+         },
+         [](RawFile& raw) { EXPECT_EQ(raw.rowCount(ProjectTable::FbControls), 1u); }},
+        {"variable_without_group_rows_gets_its_groups",
+         [&](RawFile& raw) {
+             DB_Address_Sub_Group blind = variable(5, 2, 7, "Rollo");
+             raw.insertRecord(ProjectTable::Variables, blind);
+         },
+         [](DB_Project_File& project) {
+             ASSERT_NE(project.addressDatabase().findSubGroup(5, 2, 7), nullptr);
+             ASSERT_NE(project.addressDatabase().findMiddleGroup(5, 2), nullptr);
+             EXPECT_EQ(project.addressDatabase().findMiddleGroup(5, 2)->name(), "Rollo");
+             EXPECT_EQ(project.addressDatabase().findMainGroup(5)->name(), "");
+         },
+         [](RawFile& raw) {
+             EXPECT_EQ(raw.rowCount(ProjectTable::MainGroups), 1u);
+             EXPECT_EQ(raw.rowCount(ProjectTable::MiddleGroups), 1u);
+             EXPECT_EQ(raw.rowCount(ProjectTable::Variables), 1u);
+         }},
+        {"later_duplicate_variable_wins_at_the_earlier_place",
+         [&](RawFile& raw) {
+             DB_Address_Sub_Group first = variable(1, 1, 1, "erste");
+             DB_Address_Sub_Group other = variable(1, 1, 2, "andere");
+             DB_Address_Sub_Group second = variable(1, 1, 1, "zweite");
+             raw.insertRecord(ProjectTable::Variables, first);
+             raw.insertRecord(ProjectTable::Variables, other);
+             raw.insertRecord(ProjectTable::Variables, second);
+         },
+         [](DB_Project_File& project) {
+             const DB_Address_Middle_Group* group = project.addressDatabase().findMiddleGroup(1, 1);
+             ASSERT_NE(group, nullptr);
+             ASSERT_EQ(group->variableCount(), 2);
+             EXPECT_EQ(group->variableAt(0).comment(), "zweite");
+             EXPECT_EQ(group->variableAt(1).comment(), "andere");
+         },
+         [](RawFile& raw) { EXPECT_EQ(raw.rowCount(ProjectTable::Variables), 2u); }},
+        {"null_cells_read_as_empty_texts",
+         [](RawFile& raw) {
+             raw.insertNull(ProjectTable::Connections);
+             raw.insertNull(ProjectTable::MainGroups);
+             raw.exec("INSERT INTO " + quoted(ProjectTable::Files) + "(FILENAME,DATA) VALUES(NULL,NULL)");
+         },
+         [](DB_Project_File& project) {
+             EXPECT_EQ(project.connections(), DB_Connections());
+             ASSERT_EQ(project.addressDatabase().mainGroupCount(), 1);
+             EXPECT_EQ(project.addressDatabase().mainGroupAt(0), DB_Address_Main_Group());
+             EXPECT_EQ(project.listFiles(), std::vector<std::string>{""});
+         },
+         [](RawFile& raw) { EXPECT_EQ(raw.rowCount(ProjectTable::Connections), 1u); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = path(row.name);
+        {
+            DB_Project_File creator;
+            ASSERT_TRUE(creator.open(file.c_str()));
+        }
+        {
+            RawFile raw(file);
+            row.write(raw);
+        }
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+        row.afterOpen(project);
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+        RawFile raw(file);
+        row.afterSave(raw);
+    }
+}
+
+TEST_F(ProjectFileTest, SaveStampsTheTimeOnlyWhenAsked)
+{
+    const std::string file = path("zeit.zpro");
+    const struct {
+        const char* name;
+        bool stamp;
+    } rows[] = {{"save_false_keeps_the_time", false}, {"save_true_takes_the_current_time", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str()));
+        project.project().saveTime = 1000000;
+        const int before = static_cast<int>(std::time(nullptr));
+        ASSERT_TRUE(project.save(row.stamp));
+        const int after = static_cast<int>(std::time(nullptr));
+        DB_Project_File reopened;
+        ASSERT_TRUE(reopened.open(file.c_str()));
+        if (row.stamp) {
+            EXPECT_GE(reopened.project().saveTime, before);
+            EXPECT_LE(reopened.project().saveTime, after);
+        } else {
+            EXPECT_EQ(reopened.project().saveTime, 1000000);
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, ClosedProjectWritesNothing)
+{
+    DB_Project_File project;
+    fillFixture(project);
+    EXPECT_FALSE(project.save(true));
+    EXPECT_STRNE(project.lastError(), "");
+    EXPECT_FALSE(project.writeRecord(projectTableName(ProjectTable::Project), project.project(), true, true));
+    EXPECT_FALSE(project.execIfOpen("VACUUM"));
+    const unsigned char byte = 1;
+    EXPECT_FALSE(project.putFile("a.png", &byte, 1));
+    EXPECT_TRUE(project.listFiles().empty());
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty()) << "no file appeared";
+
+    ASSERT_TRUE(project.open(path("p.zpro").c_str()));
+    EXPECT_TRUE(project.execIfOpen("VACUUM")) << project.lastError();
+    EXPECT_TRUE(project.close());
+    EXPECT_FALSE(project.save(false));
+    EXPECT_FALSE(project.execIfOpen("VACUUM"));
+}
+
+TEST_F(ProjectFileTest, CloseEmptiesModelAndPageListsButClearKeepsThePages)
+{
+    const std::string file = path("fixture.zpro");
+    saveFixture(file);
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str()));
+    ASSERT_EQ(project.fbPages().pages.size(), 2u);
+    project.controlInformation().serialNumber = "SN";
+
+    project.clear();
+    EXPECT_EQ(project.addressDatabase().mainGroupCount(), 0);
+    EXPECT_EQ(project.connections(), DB_Connections());
+    EXPECT_EQ(project.fbPages().pages.size(), 2u) << "clear leaves the pages to the page area";
+    EXPECT_EQ(project.widgetPages().pages.size(), 2u);
+    EXPECT_EQ(project.controlInformation().serialNumber, "SN");
+    EXPECT_TRUE(project.isOpen());
+
+    ASSERT_TRUE(project.open(file.c_str()));
+    EXPECT_TRUE(project.close());
+    EXPECT_FALSE(project.isOpen());
+    EXPECT_STREQ(project.filePath(), "");
+    EXPECT_TRUE(isEmptyModel(project)) << "no page of this project leaks into the next";
+}
+
+TEST_F(ProjectFileTest, StoredFilesAreFoundByAnyName)
+{
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(path("bilder.zpro").c_str()));
+    // Names with quotes go to SQLite as parameters, never as SQL text.
+    const std::vector<std::string> names = {"logo.png", "kid's room.png", "a'or'.png'='.png", "grüße.png", "x.png"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string bytes = "bytes of " + names[i];
+        ASSERT_TRUE(project.putFile(names[i], reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    static_cast<int>(bytes.size())))
+            << names[i] << ": " << project.lastError();
+    }
+    EXPECT_EQ(project.listFiles(), names);
+    for (const std::string& name : names) {
+        unsigned char* data = nullptr;
+        int size = 0;
+        ASSERT_TRUE(project.getFile(name, data, size)) << name;
+        std::unique_ptr<unsigned char[]> owned(data);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)),
+                  "bytes of " + name);
+    }
+
+    struct Row {
+        const char* name;
+        std::function<bool()> act;
+        bool result;
+        std::vector<std::string> listed;
+    };
+    const unsigned char replacement[] = {'n', 'e', 'u'};
+    const Row rows[] = {
+        {"crafted_name_deletes_exactly_itself", [&] { return project.removeFile("a'or'.png'='.png"); }, true,
+         {"logo.png", "kid's room.png", "grüße.png", "x.png"}},
+        {"name_with_apostrophe_is_removed", [&] { return project.removeFile("kid's room.png"); }, true,
+         {"logo.png", "grüße.png", "x.png"}},
+        {"unknown_name_removes_nothing", [&] { return project.removeFile("fehlt.png"); }, true,
+         {"logo.png", "grüße.png", "x.png"}},
+        {"empty_name_is_refused", [&] { return project.removeFile(""); }, false, {"logo.png", "grüße.png", "x.png"}},
+        {"replaced_file_is_listed_last", [&] { return project.putFile("logo.png", replacement, 3); }, true,
+         {"grüße.png", "x.png", "logo.png"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.act(), row.result) << project.lastError();
+        EXPECT_EQ(project.listFiles(), row.listed);
+    }
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    ASSERT_TRUE(project.getFile("logo.png", data, size));
+    std::unique_ptr<unsigned char[]> owned(data);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)), "neu");
+
+    unsigned char* missing = reinterpret_cast<unsigned char*>(1);
+    int missingSize = -1;
+    EXPECT_TRUE(project.getFile("fehlt.png", missing, missingSize)) << "an unknown name is no error";
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_EQ(missingSize, 0);
+    EXPECT_FALSE(project.getFile("", missing, missingSize));
+
+    EXPECT_TRUE(project.removeAllFiles());
+    EXPECT_TRUE(project.listFiles().empty());
+}
+
+// Root ignores file permissions; an unprivileged effective user makes a
+// read-only file read-only for the code under test as well.
+class UnprivilegedScope
+{
+public:
+    UnprivilegedScope()
+    {
+        if (geteuid() == 0)
+            m_dropped = seteuid(65534) == 0;
+    }
+    ~UnprivilegedScope()
+    {
+        if (m_dropped) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+    bool effective() const { return geteuid() != 0; }
+
+private:
+    bool m_dropped = false;
+};
+
+TEST_F(ProjectFileTest, SaveIntoAReadOnlyFileFailsAndLeavesItUntouched)
+{
+    const std::string file = path("schreibgeschuetzt.zpro");
+    saveFixture(file);
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(m_dir.path().toUtf8().constData(), 0755), 0);
+    const std::string before = fileBytes(file);
+    {
+        UnprivilegedScope unprivileged;
+        if (!unprivileged.effective())
+            GTEST_SKIP() << "cannot leave root here, and root writes read-only files";
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+        project.addressDatabase().findOrCreateSubGroup(9, 9, 9);
+        EXPECT_FALSE(project.save(true));
+        EXPECT_NE(std::string(project.lastError()).find("readonly"), std::string::npos) << project.lastError();
+        EXPECT_TRUE(project.close());
+    }
+    EXPECT_EQ(fileBytes(file), before);
+}
+
+TEST_F(ProjectFileTest, AFailingStatementRollsTheWholeSaveBack)
+{
+    const std::string file = path("fixture.zpro");
+    saveFixture(file);
+    {
+        // The widgets are written after the variable tree: the tree's rows
+        // are already replaced inside the transaction when this fires.
+        RawFile raw(file);
+        raw.exec("CREATE TRIGGER refuse BEFORE INSERT ON " + quoted(ProjectTable::Widgets)
+                 + " BEGIN SELECT RAISE(ABORT, 'Widget abgelehnt'); END");
+    }
+    const std::string before = fileBytes(file);
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str()));
+    project.addressDatabase().findOrCreateSubGroup(9, 9, 9);
+    project.project().projectName = "geändert";
+    EXPECT_FALSE(project.save(true));
+    EXPECT_NE(std::string(project.lastError()).find("Widget abgelehnt"), std::string::npos) << project.lastError();
+    EXPECT_EQ(fileBytes(file), before);
+
+    {
+        RawFile raw(file);
+        raw.exec("DROP TRIGGER refuse");
+    }
+    EXPECT_TRUE(project.save(true)) << "the project stays usable: " << project.lastError();
+    DB_Project_File reopened;
+    ASSERT_TRUE(reopened.open(file.c_str()));
+    EXPECT_NE(reopened.addressDatabase().findSubGroup(9, 9, 9), nullptr);
+    EXPECT_EQ(reopened.project().projectName, "geändert");
+}
+
+TEST_F(ProjectFileTest, AFileThatIsNoReadableProjectDoesNotOpen)
+{
+    const std::string good = path("gut.zpro");
+    saveFixture(good);
+    struct Row {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Row rows[] = {
+        {"text_file",
+         [](const std::string& file) {
+             std::string text;
+             for (int i = 0; i < 200; ++i)
+                 text += "Dies ist keine Projektdatei.\n";
+             writeFileBytes(file, text);
+         }},
+        {"damaged_header",
+         [&](const std::string& file) {
+             std::string bytes = fileBytes(good);
+             for (std::size_t i = 0; i < 100; ++i)
+                 bytes[i] = static_cast<char>(0xA5);
+             writeFileBytes(file, bytes);
+         }},
+        {"damaged_table_pages",
+         [&](const std::string& file) {
+             // The schema page stays intact, every table page is garbage:
+             // the tables are found, their rows cannot be read.
+             std::string bytes = fileBytes(good);
+             for (std::size_t i = 4096; i < bytes.size(); ++i)
+                 bytes[i] = static_cast<char>(0x5A ^ (i * 7));
+             writeFileBytes(file, bytes);
+         }},
+        {"damaged_variable_table_only",
+         [&](const std::string& file) {
+             // Every other table reads fine: the variable loader alone must
+             // make the open fail, or an empty tree would be saved over it.
+             std::size_t page = 0;
+             std::size_t pageSize = 0;
+             {
+                 RawFile raw(good);
+                 page = std::stoul(raw.query("SELECT rootpage FROM sqlite_master WHERE name=?",
+                                             {projectTableName(ProjectTable::Variables)})[0][0]);
+                 pageSize = std::stoul(raw.query("PRAGMA page_size")[0][0]);
+             }
+             std::string bytes = fileBytes(good);
+             for (std::size_t i = (page - 1) * pageSize; i < page * pageSize; ++i)
+                 bytes[i] = static_cast<char>(0x5A ^ (i * 7));
+             writeFileBytes(file, bytes);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = path(row.name);
+        row.make(file);
+        const std::string before = fileBytes(file);
+
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(good.c_str()));
+        EXPECT_FALSE(project.open(file.c_str()));
+        EXPECT_STRNE(project.lastError(), "");
+        EXPECT_FALSE(project.isOpen());
+        EXPECT_STREQ(project.filePath(), "");
+        EXPECT_TRUE(isEmptyModel(project)) << "nothing of the project open before stays";
+
+        EXPECT_FALSE(project.save(true));
+        EXPECT_EQ(fileBytes(file), before);
+    }
+}
+
+} // namespace
