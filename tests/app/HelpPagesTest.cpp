@@ -2,26 +2,13 @@
 
 #include "DialogScript.h"
 #include "Main_Window_Base.h"
+#include "UrlCatcher.h"
 
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
-#include <QObject>
 #include <QUrl>
 
 namespace {
-
-// Takes the URLs the program hands to the system browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 TEST(HelpPages, PathIsTheLanguageFolderBelowTheProgramFolder)
 {
@@ -73,5 +60,3 @@ TEST(HelpPages, APageTheBrowserCannotOpenIsReportedWithTheQuotedPath)
 }
 
 } // namespace
-
-#include "HelpPagesTest.moc"

@@ -4,6 +4,7 @@
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
+#include "Main_Window_Studio.h"
 #include "StandInCalls.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
@@ -455,6 +456,46 @@ TEST_F(NavigationTest, PageBeyondOneHundredTwentyIsNotTheStartEntry)
     click(entry);
     EXPECT_EQ(standInCalls().value(0), "Studio_Main_Pages_Ui::selectPage(" + area->allPages().at(120)->pageId() + ")");
     EXPECT_FALSE(standInCalls().contains("Main_Window_Studio::onShowWelcomeTriggered()"));
+}
+
+TEST(NavigationInTheStudio, EntriesSwitchTheStudiosWorkplaces)
+{
+    Main_Settings settings;
+    setMainSettings(&settings);
+    {
+        Main_Window_Studio studio;
+        studio.show();
+        studio.pageArea()->addProgramPage("Heizung");
+        studio.pageArea()->addProgramPage("Licht");
+        studio.setWorkplace(2);
+        studio.showSidePanelTab(0);
+        ASSERT_TRUE(studio.navigation()->isVisible());
+        studio.navigation()->rebuildTree(); // as the page area does after its tab changed
+        auto* tree = studio.navigation()->findChild<QTreeWidget*>("treeWidget");
+        ASSERT_EQ(tree->topLevelItemCount(), 3);
+        ASSERT_EQ(tree->topLevelItem(2)->childCount(), 2);
+        EXPECT_EQ(tree->currentItem(), tree->topLevelItem(2)->child(1)); // the page shown last
+
+        const struct {
+            const char* name;
+            int top;
+            int child; // -1: the top-level entry itself
+            int workplace;
+        } rows[] = {
+            {"first_page", 2, 0, 2},
+            {"knx_setup", 1, 3, 1},
+            {"start_entry", 0, -1, 0},
+            {"second_page", 2, 1, 2},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            QTreeWidgetItem* top = tree->topLevelItem(row.top);
+            emit tree->itemClicked(row.child < 0 ? top : top->child(row.child), 0);
+            EXPECT_EQ(studio.workplace(), row.workplace);
+        }
+        EXPECT_EQ(studio.pageArea()->pageTabs()->currentIndex(), 1);
+    }
+    setMainSettings(nullptr);
 }
 
 } // namespace
