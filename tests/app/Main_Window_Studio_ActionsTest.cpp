@@ -570,6 +570,29 @@ TEST_F(StudioActionsTest, PortLabelMenuShowsTheModeAndSetsTheChosenOne)
     EXPECT_EQ(studio->pageArea()->portLabelMode(), 0);
 }
 
+TEST_F(StudioActionsTest, EnglishTextsWhereATranslationExists)
+{
+    studio.reset();
+    settings->language = QStringLiteral("en");
+    studio = std::make_unique<Main_Window_Studio>();
+
+    QStringList texts;
+    DialogScript script;
+    script.step([&](const Dialog_Seam::Request& r) {
+        texts = DialogScript::menuTexts(r.menu);
+        return Dialog_Seam::Answer();
+    });
+    script.button(QMessageBox::Ok).button(QMessageBox::Ok).button(QMessageBox::Ok);
+    ui()->actionProgramShowDebug->trigger();
+    EXPECT_EQ(texts, (QStringList{"Short name + comment", "Short name + values", "Long names"}));
+    studio->onProgramCheckValidAddressTriggered();
+    EXPECT_EQ(script.requests().at(1).text, "There are no elements with invalid links!");
+    studio->onModbusSlaveCheckRegAddressAssignmentTriggered(); // no English text
+    EXPECT_EQ(script.requests().at(2).text, QString::fromUtf8("Keine Register mit ungültigen Verknüpfungen vorhanden!"));
+    ui()->actionHelpBrowser->trigger();
+    EXPECT_EQ(script.requests().at(3).text, "Error calling:\n\"/p/help_en/index.html\"");
+}
+
 TEST_F(StudioActionsTest, DialogsMarkTheProjectOrRestartTheAutosave)
 {
     DialogScript script;

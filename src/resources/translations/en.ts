@@ -336,4 +336,27 @@
         <translation>Variables</translation>
     </message>
 </context>
+<context>
+    <name>Main_Window_Studio</name>
+    <message>
+        <source>Keine Elemente mit ungültigen Verknüpfungen vorhanden!</source>
+        <translation>There are no elements with invalid links!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Aufruf von</source>
+        <translation>Error calling</translation>
+    </message>
+    <message>
+        <source>Kurzname+Kommentar</source>
+        <translation>Short name + comment</translation>
+    </message>
+    <message>
+        <source>Kurzname+Werte</source>
+        <translation>Short name + values</translation>
+    </message>
+    <message>
+        <source>Langnamen</source>
+        <translation>Long names</translation>
+    </message>
+</context>
 </TS>
