@@ -14,14 +14,21 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 
-ROOT=$PWD
-cd "$BUILD"
-ctest --output-on-failure -j "$JOBS" --timeout 600
-
-# The libFuzzer targets for a bounded time, where clang is there (its own build folder).
-cd "$ROOT"
+# The libFuzzer targets for a bounded time, where clang is there (their own
+# build folder). Run before the tests so CTest's summary closes the output.
+FUZZ_STATUS=0
 if command -v clang++ >/dev/null 2>&1; then
-    bash scripts/fuzz.sh 60
+    if bash scripts/fuzz.sh 60 > "$BUILD/fuzz.log" 2>&1; then
+        echo "Fuzzing: no crash in 60 s ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/fuzz.log" || true))"
+    else
+        FUZZ_STATUS=1
+        tail -n 60 "$BUILD/fuzz.log"
+        echo "Fuzzing FAILED (full log: $BUILD/fuzz.log)"
+    fi
 else
     echo "clang++ not found: fuzzing skipped"
 fi
+
+cd "$BUILD"
+ctest --output-on-failure -j "$JOBS" --timeout 600
+exit $FUZZ_STATUS

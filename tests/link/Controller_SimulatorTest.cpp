@@ -221,8 +221,9 @@ TEST_F(SimulatorTest, RelayLoginSucceedsAndFailsAsConfigured)
         };
         relayClient.connectToRuntime(&e);
         ASSERT_TRUE(waitFor([&] { return relayRecorder.countMessages(row.answer) == 1; }));
-        if (row.answer == Command::Login_Accepted)
+        if (row.answer == Command::Login_Accepted) {
             EXPECT_EQ(relayRecorder.messages.front().command, Command::Relay_Controller_Reached);
+        }
         relayClient.disconnectFromRuntime();
         simulator.reset();
     }
@@ -600,12 +601,28 @@ TEST_F(SimulatorTest, ScriptLinesMakeTheSimulatorMisbehave)
         EXPECT_EQ(!recorder.messages.empty(), row.delivered);
         EXPECT_TRUE(client.isConnected());
     }
-    // A truncated frame leaves its header pending; the next bytes complete
-    // it (here with the start of a good frame, which is eaten as payload).
+    // A truncated frame leaves its header pending: nothing is delivered and
+    // the link stays.
     EXPECT_TRUE(script.execute(QStringLiteral("truncated 40 100 60")).startsWith(QStringLiteral("ok")));
     spin(40);
     EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(client.isConnected());
     EXPECT_TRUE(script.execute(QStringLiteral("raw zz")).startsWith(QStringLiteral("Fehler")));
     EXPECT_TRUE(script.execute(QStringLiteral("close")).startsWith(QStringLiteral("ok")));
     ASSERT_TRUE(waitFor([&] { return recorder.countReports(false) >= 1; }));
+}
+
+TEST_F(SimulatorTest, DemoChangesVariablesPeriodically)
+{
+    config.demo = true;
+    config.demoIntervalMs = 20;
+    startSimulator();
+    simulator->project().addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 0, 1, "Licht", DataType_Switch, 1));
+    simulator->project().addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 0, 2, "Text", DataType_Text, 1));
+    logIn();
+    ASSERT_TRUE(waitFor([&] { return recorder.telegrams.size() >= 2; }));
+    // Only the switch changes, and it toggles.
+    EXPECT_EQ(recorder.telegrams[0].groupAddress(), DB_Address(1, 0, 1));
+    EXPECT_EQ(recorder.telegrams[1].groupAddress(), DB_Address(1, 0, 1));
+    EXPECT_NE(recorder.telegrams[0].valueData()[0], recorder.telegrams[1].valueData()[0]);
 }

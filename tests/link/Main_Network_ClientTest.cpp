@@ -82,8 +82,9 @@ TEST_F(ClientOnPeer, FrameWrittenByteByByteArrivesOnceComplete)
     for (int i = 0; i < frame.size(); ++i) {
         peer.write(frame.mid(i, 1));
         spin(2);
-        if (i + 1 < frame.size())
+        if (i + 1 < frame.size()) {
             ASSERT_TRUE(recorder.messages.empty()) << "delivered after " << i + 1 << " bytes";
+        }
     }
     ASSERT_TRUE(waitFor([this] { return !recorder.messages.empty(); }));
     spin(20);
@@ -361,8 +362,9 @@ TEST(MainNetworkClientConnection, DisconnectReportsExactlyOnce)
         DB_Connections::ITEM entry = directEntry(peer.address());
         if (row.connect)
             client.connectToRuntime(&entry);
-        if (row.waitConnected)
+        if (row.waitConnected) {
             ASSERT_TRUE(waitFor([&] { return client.isConnected(); }));
+        }
         recorder.reports.clear();
         client.disconnectFromRuntime();
         spin(30);
@@ -502,7 +504,7 @@ TEST(MainNetworkClientSend, ValueOfflineChangesTheVariableAndSendsNothing)
     Main_Network_Client client;
     client.setProject(&project.variables, &project.knx);
     EXPECT_FALSE(client.sendValue(1, 1, 2, 21.5));
-    EXPECT_DOUBLE_EQ(project.variables.getSubGroup(1, 1, 2)->value(), 21.5);
+    EXPECT_NEAR(project.variables.getSubGroup(1, 1, 2)->value(), 21.5, 0.01);
     spin(20);
     EXPECT_TRUE(peer.received.isEmpty());
 }

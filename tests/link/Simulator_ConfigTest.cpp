@@ -82,10 +82,12 @@ TEST(SimulatorConfig, OptionsAreTakenOrRefused)
         bool help = false;
         const bool ok = config.parseArguments(QStringList{QStringLiteral("studio-simulator")} + row.arguments, error, help);
         EXPECT_EQ(ok, row.ok) << error.toStdString();
-        if (ok && row.check)
+        if (ok && row.check) {
             EXPECT_TRUE(row.check(config));
-        if (!ok)
+        }
+        if (!ok) {
             EXPECT_FALSE(error.isEmpty());
+        }
     }
 }
 
