@@ -358,5 +358,11 @@
         <source>Langnamen</source>
         <translation>Long names</translation>
     </message>
+    <message>
+        <source>Verbinden&#x9;F11
+%1</source>
+        <translation>Connect&#x9;F11
+%1</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,395 @@
+// The studio window: what it shows after construction, the three
+// workplaces, the arrangement of its panels, the page jump and the
+// synchronisation of the editors with the project.
+#include "StudioFixture.h"
+
+#include "Address_Main_Window.h"
+#include "DB_Connections.h"
+#include "DB_Project_File.h"
+#include "Dev_Connect_Progress_Dlg.h"
+#include "Dev_Service_Setup_Main_Ui.h"
+#include "Dev_Welcome_Main_Ui.h"
+#include "Diagnostic_Main_Ui.h"
+#include "FB_Studio_Properties_Address.h"
+#include "Main_Window_Dev_Navigation.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Write_Persistent_Project_Dlg.h"
+#include "Widget_Dev_Select_Images_Dlg.h"
+#include "Widget_Page.h"
+#include "Widget_Studio_Properties_Widget_Address.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QDockWidget>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+// Explicitly hidden or not, independent of whether the window is on screen.
+bool shown(const QWidget* widget)
+{
+    return !widget->isHidden();
+}
+
+} // namespace
+
+using StudioWindowTest = StudioFixture;
+
+TEST_F(StudioWindowTest, StartsOnTheWelcomeWorkplace)
+{
+    createStudio();
+    EXPECT_EQ(studio->workplace(), 0);
+    EXPECT_EQ(studio->centralStack()->currentWidget(), studio->welcomePage());
+    EXPECT_FALSE(shown(studio->statusBar()));
+    EXPECT_FALSE(shown(studio->sideTabs()));
+    for (QToolBar* bar : {ui()->toolBarControl, ui()->toolBarZoom, ui()->toolBarProgram, ui()->toolBarDesigner})
+        EXPECT_FALSE(shown(bar)) << bar->objectName().toStdString();
+    EXPECT_TRUE(ui()->actionShowWelcome->isChecked());
+    EXPECT_FALSE(ui()->actionShowServiceSetup->isChecked());
+    EXPECT_FALSE(ui()->actionShowPages->isChecked());
+    EXPECT_FALSE(ui()->actionFileSave->isEnabled());
+    EXPECT_FALSE(ui()->actionControlInformation->isEnabled());
+    EXPECT_FALSE(ui()->actionControlConnect->isChecked());
+    EXPECT_FALSE(shown(ui()->diagnosticsDock));
+    EXPECT_EQ(ui()->diagnosticButtonGroup->checkedButton(), nullptr);
+    for (QAbstractButton* button : ui()->diagnosticButtonGroup->buttons())
+        EXPECT_FALSE(button->isChecked());
+    EXPECT_FALSE(ui()->isProgressShown());
+    EXPECT_FALSE(shown(ui()->progressBar));
+    EXPECT_EQ(studio->cursor().shape(), Qt::ArrowCursor);
+    // No project is opened and no connection made.
+    EXPECT_STREQ(currentProject()->filePath(), "");
+}
+
+TEST_F(StudioWindowTest, IsTheOneStudioAndTheCurrentMainWindow)
+{
+    createStudio();
+    EXPECT_EQ(mainWindowStudio(), studio.get());
+    EXPECT_EQ(currentMainWindow(), studio.get());
+    studio.reset();
+    EXPECT_EQ(mainWindowStudio(), nullptr);
+    EXPECT_EQ(currentMainWindow(), nullptr);
+}
+
+TEST_F(StudioWindowTest, WorkplacesShowExactlyTheirPanels)
+{
+    struct Case {
+        const char* name;
+        int workplace;
+        bool statusBar, sideTabs, control, zoom, elementPanels, variableFrame;
+    };
+    const Case cases[] = {
+        {"controller_setup", 1, true, true, true, false, false, true},
+        {"page_editors", 2, true, true, true, true, true, true},
+        {"welcome_again", 0, false, false, false, false, true, true},
+    };
+    createStudio();
+    // From the page editors, so every switch has something to hide.
+    studio->setWorkplace(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        studio->setWorkplace(c.workplace);
+        EXPECT_EQ(studio->workplace(), c.workplace);
+        EXPECT_EQ(studio->centralStack()->currentIndex(), c.workplace);
+        EXPECT_EQ(ui()->actionShowWelcome->isChecked(), c.workplace == 0);
+        EXPECT_EQ(ui()->actionShowServiceSetup->isChecked(), c.workplace == 1);
+        EXPECT_EQ(ui()->actionShowPages->isChecked(), c.workplace == 2);
+        EXPECT_EQ(shown(studio->statusBar()), c.statusBar);
+        EXPECT_EQ(shown(studio->sideTabs()), c.sideTabs);
+        EXPECT_EQ(shown(ui()->toolBarControl), c.control);
+        EXPECT_EQ(shown(ui()->toolBarZoom), c.zoom);
+        EXPECT_EQ(shown(studio->elementPanelStack()), c.elementPanels);
+        EXPECT_EQ(shown(studio->variableFrame()), c.variableFrame);
+        if (c.workplace != 2) {
+            EXPECT_FALSE(shown(ui()->toolBarProgram));
+            EXPECT_FALSE(shown(ui()->toolBarDesigner));
+        }
+        EXPECT_TRUE(shown(studio->findChild<QToolBar*>("toolBar_file")));
+    }
+}
+
+TEST_F(StudioWindowTest, PageEditorsKeepTheProgramAndDesignerToolBars)
+{
+    createStudio();
+    for (bool program : {true, false}) {
+        SCOPED_TRACE(program ? "program_page_current" : "visualization_page_current");
+        studio->setWorkplace(1);
+        ui()->toolBarProgram->setVisible(program);
+        ui()->toolBarDesigner->setVisible(!program);
+        studio->setWorkplace(2);
+        EXPECT_EQ(shown(ui()->toolBarProgram), program);
+        EXPECT_EQ(shown(ui()->toolBarDesigner), !program);
+    }
+}
+
+TEST_F(StudioWindowTest, ControllerSetupKeepsTheVariableWindowOnScreen)
+{
+    createStudio();
+    studio->show();
+    studio->setWorkplace(1);
+    studio->showSidePanelTab(1);
+    EXPECT_TRUE(studio->variableWindow()->isVisible());
+    EXPECT_FALSE(studio->elementPanelStack()->isVisible());
+    EXPECT_TRUE(studio->setupContainer()->isVisible());
+    EXPECT_FALSE(studio->welcomePage()->isVisible());
+}
+
+TEST_F(StudioWindowTest, WorkplaceSwitchWritesTheSettings)
+{
+    createStudio();
+    settings->autosaveMinutes = 7;
+    studio->setWorkplace(1);
+    QSettings store("Tesmo-DEV", "Settings");
+    EXPECT_EQ(store.value("9e98bdaa-0723-4746-ba26-8b6973321152").toInt(), 7);
+}
+
+TEST_F(StudioWindowTest, PanelsAreArrangedInSplittersAndSideTabs)
+{
+    createStudio();
+    auto* main = qobject_cast<QSplitter*>(studio->centralWidget());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->orientation(), Qt::Horizontal);
+    ASSERT_EQ(main->count(), 2);
+    EXPECT_EQ(main->widget(0), studio->centralStack());
+    EXPECT_EQ(main->widget(1), studio->sideTabs());
+    EXPECT_EQ(studio->centralStack()->sizePolicy().horizontalStretch(), 3);
+    EXPECT_EQ(studio->sideTabs()->sizePolicy().horizontalStretch(), 2);
+
+    QStackedWidget* central = studio->centralStack();
+    ASSERT_EQ(central->count(), 3);
+    EXPECT_EQ(central->widget(0), studio->welcomePage());
+    EXPECT_EQ(central->widget(1), studio->setupContainer());
+    EXPECT_EQ(central->widget(2), studio->pageArea());
+
+    QTabWidget* tabs = studio->sideTabs();
+    EXPECT_EQ(tabs->tabPosition(), QTabWidget::South);
+    EXPECT_TRUE(tabs->isMovable());
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), "Navigation");
+    EXPECT_EQ(tabs->tabText(1), "Variablen");
+    EXPECT_EQ(tabs->widget(0), studio->navigation());
+
+    auto* variablesPage = qobject_cast<QFrame*>(tabs->widget(1));
+    ASSERT_NE(variablesPage, nullptr);
+    auto* pageLayout = qobject_cast<QGridLayout*>(variablesPage->layout());
+    ASSERT_NE(pageLayout, nullptr);
+    EXPECT_EQ(pageLayout->contentsMargins(), QMargins());
+    auto* split = qobject_cast<QSplitter*>(pageLayout->itemAt(0)->widget());
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->orientation(), Qt::Vertical);
+    ASSERT_EQ(split->count(), 2);
+    EXPECT_EQ(split->widget(0), studio->elementPanelStack());
+    EXPECT_EQ(split->widget(1), studio->variableFrame());
+    EXPECT_EQ(studio->elementPanelStack()->sizePolicy().verticalStretch(), 1);
+    EXPECT_EQ(studio->variableFrame()->sizePolicy().verticalStretch(), 3);
+
+    auto* frameLayout = qobject_cast<QGridLayout*>(studio->variableFrame()->layout());
+    ASSERT_NE(frameLayout, nullptr);
+    EXPECT_EQ(frameLayout->contentsMargins(), QMargins());
+    EXPECT_EQ(frameLayout->itemAt(0)->widget(), studio->variableWindow());
+
+    // The page area put its two address panels into the element panel stack.
+    ASSERT_EQ(studio->elementPanelStack()->count(), 2);
+    EXPECT_EQ(studio->elementPanelStack()->widget(0), studio->pageArea()->programAddressPanel());
+    EXPECT_EQ(studio->elementPanelStack()->widget(1), studio->pageArea()->visuAddressPanel());
+
+    QDockWidget* dock = ui()->diagnosticsDock;
+    EXPECT_EQ(dock->widget(), studio->diagnostics());
+    EXPECT_EQ(dock->features(), QDockWidget::NoDockWidgetFeatures);
+    EXPECT_TRUE(dock->windowTitle().isEmpty());
+    EXPECT_EQ(studio->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+
+    for (QObject* child : {static_cast<QObject*>(studio->connectProgressDialog()),
+                           static_cast<QObject*>(studio->transferDialog()),
+                           static_cast<QObject*>(studio->imagesDialog())}) {
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->parent(), studio.get());
+    }
+}
+
+TEST_F(StudioWindowTest, SideTabAtStartFollowsThePageTabBarsSetting)
+{
+    for (unsigned tabBars : {0u, 1u}) {
+        SCOPED_TRACE(tabBars);
+        TearDown();
+        SetUp();
+        settings->pageTabBars = tabBars;
+        createStudio();
+        EXPECT_EQ(studio->sideTabs()->currentIndex(), int(tabBars));
+    }
+}
+
+TEST_F(StudioWindowTest, ShowSidePanelTabAndElementPanel)
+{
+    createStudio();
+    studio->showSidePanelTab(1);
+    EXPECT_EQ(studio->sideTabs()->currentIndex(), 1);
+    studio->showSidePanelTab(0);
+    EXPECT_EQ(studio->sideTabs()->currentIndex(), 0);
+
+    struct Case {
+        const char* name;
+        int side;
+        int tab;
+        int expectedSide;
+        int programTab;
+        int visuTab;
+    };
+    // Each row starts where the one before ended.
+    const Case cases[] = {
+        {"visualization_properties", 1, 1, 1, 0, 1},
+        {"program_properties", 0, 1, 0, 1, 1},
+        {"negative_tab_keeps_the_tabs", 1, -1, 1, 1, 1},
+        {"program_blocks", 0, 0, 0, 0, 1},
+    };
+    Studio_Main_Pages_Ui* area = studio->pageArea();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        studio->showElementPanel(c.side, c.tab);
+        EXPECT_EQ(area->panelStack()->currentIndex(), c.expectedSide);
+        EXPECT_EQ(area->panelTabs(0)->currentIndex(), c.programTab);
+        EXPECT_EQ(area->panelTabs(1)->currentIndex(), c.visuTab);
+    }
+}
+
+TEST_F(StudioWindowTest, GotoPageRemembersThePageToGoBackTo)
+{
+    const QString back = Main_Window_Studio::backPageId;
+    struct Step {
+        QString from;
+        QString to;
+        QString selected;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"back_before_any_jump_selects_nothing", {{"A", back, ""}}},
+        {"jump_then_back", {{"A", "B", "B"}, {"B", back, "A"}}},
+        {"jump_from_nowhere_keeps_the_remembered_page", {{"A", "B", "B"}, {"", "C", "C"}, {"C", back, "A"}}},
+        {"back_twice", {{"A", "B", "B"}, {"B", back, "A"}, {"A", back, "A"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        createStudio();
+        for (const Step& step : c.steps) {
+            standInCalls().clear();
+            studio->gotoPage(step.from, step.to);
+            EXPECT_TRUE(standInCalls().contains("Studio_Main_Pages_Ui::selectPage(" + step.selected + ")"))
+                << standInCalls().join(", ").toStdString();
+        }
+    }
+}
+
+TEST_F(StudioWindowTest, PagesAreTheVisualizationPagesAndCurrentIsTheVisibleOne)
+{
+    createStudio();
+    studio->show();
+    studio->setWorkplace(2);
+    Studio_Main_Pages_Ui* area = studio->pageArea();
+    EXPECT_TRUE(studio->pages().isEmpty());
+    EXPECT_EQ(studio->currentPage(), nullptr);
+
+    area->addProgramPage("Seite");
+    EXPECT_TRUE(studio->pages().isEmpty());
+    EXPECT_EQ(studio->currentPage(), nullptr);
+
+    area->addVisuPage("Übersicht", 1024, 768);
+    area->addVisuPage("Keller", 1024, 768);
+    const QList<Widget_Page*> list = studio->pages();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(0)->caption(), "Übersicht");
+    EXPECT_EQ(list.at(1)->caption(), "Keller");
+    EXPECT_EQ(studio->currentPage(), list.at(1));
+
+    area->pageTabs()->setCurrentIndex(0);
+    EXPECT_EQ(studio->currentPage(), nullptr);
+    area->pageTabs()->setCurrentWidget(list.at(0));
+    EXPECT_EQ(studio->currentPage(), list.at(0));
+}
+
+TEST_F(StudioWindowTest, SyncEditorsAsksEveryEditorInOrder)
+{
+    createStudio();
+    for (bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "commit" : "rebuild");
+        standInCalls().clear();
+        studio->syncEditors(commit);
+        const QString flag = commit ? "true" : "false";
+        const QStringList expected = {"Dev_Service_Setup_Main_Ui::updateAll(" + flag + ")",
+                                      "Address_Main_Window::fillTree(" + flag + ")",
+                                      "Studio_Main_Pages_Ui::syncAllPages(" + flag + ")"};
+        QStringList seen;
+        for (const QString& call : standInCalls()) {
+            if (call.startsWith("Dev_Service_Setup_Main_Ui::updateAll") ||
+                call.startsWith("Address_Main_Window::fillTree") ||
+                call.startsWith("Studio_Main_Pages_Ui::syncAllPages"))
+                seen << call;
+        }
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST_F(StudioWindowTest, SyncEditorsNamesTheCurrentConnectionInTheConnectToolTip)
+{
+    createStudio();
+    QAction* connect = ui()->actionControlConnect;
+    connect->setToolTip("vorher");
+    studio->syncEditors(false);
+    EXPECT_EQ(connect->toolTip(), "vorher") << "no connection: the tool tip stays";
+
+    struct Case {
+        const char* name;
+        int type;
+        std::string address;
+        std::string account;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"direct_shows_the_address", 0, "192.168.1.20", "", "192.168.1.20"},
+        {"relay_shows_the_account", 1, "192.168.1.20", "anlage@example.com", "anlage@example.com"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DB_Connections& list = currentProject()->connections();
+        list.clearItems();
+        DB_Connections::ITEM item;
+        item.address = c.address;
+        item.type = c.type;
+        item.relayAccount = c.account;
+        ASSERT_NE(list.addItem(item), nullptr);
+        list.setCurrent(0);
+        studio->syncEditors(true);
+        EXPECT_EQ(connect->toolTip(), "Verbinden\tF11\n" + c.shown);
+    }
+}
+
+TEST_F(StudioWindowTest, GeometryIsRestoredFromTheDevMainStore)
+{
+    {
+        QMainWindow other;
+        other.resize(913, 611);
+        saveWindowGeometry(&other, "DEV-MAIN");
+    }
+    createStudio();
+    EXPECT_EQ(studio->size(), QSize(913, 611));
+}
+
+TEST_F(StudioWindowTest, ConstructionUpdatesAllPagesOnce)
+{
+    createStudio();
+    EXPECT_EQ(standInCalls().count("Studio_Main_Pages_Ui::updateAllPages()"), 1);
+}

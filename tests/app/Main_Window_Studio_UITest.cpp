@@ -1,0 +1,617 @@
+// The studio's vocabulary of commands: every action with its text, icon,
+// shortcut, check state and handler, the menus and tool bars in order, the
+// recent-project entries, the two enable groups and the English texts.
+#include "StudioFixture.h"
+
+#include "Main_Window_Base.h"
+#include "StudioResources.h"
+#include "Studio_Main_Pages_Ui.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <vector>
+
+namespace {
+
+using Slot = void (Main_Window_Studio::*)();
+using Member = QAction* Main_Window_Studio_UI::*;
+
+struct ActionCase {
+    const char* name;     //!< the member's name
+    Member member;        //!< where the holder keeps it
+    QString text;         //!< German source text
+    QString icon;         //!< resource path, empty: none
+    QKeySequence shortcut; //!< empty: none
+    bool checkable;       //!< shows a check mark
+    Slot slot;            //!< handler on the studio window
+};
+
+#define ACTION(name) #name, &Main_Window_Studio_UI::name
+
+const QKeySequence None;
+
+std::vector<ActionCase> actionCases()
+{
+    using S = Main_Window_Studio;
+    using K = QKeySequence;
+    return {
+        {ACTION(actionFileOpen), "Öffnen", ":/icons/open.png", K(K::Open), false, qOverload<>(&S::onFileOpenTriggered)},
+        {ACTION(actionFileSaveAs), "Speichern unter", "", None, false, &S::onFileSaveAsTriggered},
+        {ACTION(actionFileNew), "Neues Projekt", ":/icons/new.png", K(K::New), false, &S::onFileNewTriggered},
+        {ACTION(actionFileSave), "Speichern", ":/icons/disk.png", K(K::Save), false, &S::onFileSaveTriggered},
+        {ACTION(actionFileClose), "Schließen", "", None, false, &S::onFileCloseTriggered},
+        {ACTION(actionFileQuit), "Beenden", "", K(K::Quit), false, &S::onFileQuitTriggered},
+        {ACTION(actionEditUndo), "Rückgängig", "", K(K::Undo), false, &S::onEditUndoTriggered},
+        {ACTION(actionEditCopy), "Kopieren", "", K(K::Copy), false, &S::onEditCopyTriggered},
+        {ACTION(actionEditCut), "Ausschneiden", "", K(K::Cut), false, &S::onEditCutTriggered},
+        {ACTION(actionEditPaste), "Einfügen", "", K(K::Paste), false, &S::onEditPasteTriggered},
+        {ACTION(actionEditDelete), "Löschen", "", K(K::Delete), false, &S::onEditDeleteTriggered},
+        {ACTION(actionEditSearch), "Suchen", "", K(K::Find), false, qOverload<>(&S::onEditSearchTriggered)},
+        {ACTION(actionEditSelectAll), "Alles auswählen", "", K(K::SelectAll), false, &S::onEditSelectAllTriggered},
+        {ACTION(actionEditGridOnOff), "Gitter anzeigen", "", None, true, &S::onEditGridOnOffTriggered},
+        {ACTION(actionEditRessourceImages), "Grafiken im Projekt", "", None, false,
+         &S::onEditRessourceImagesTriggered},
+        {ACTION(actionEditMailserver), "Maileinstellungen", "", None, false, &S::onEditMailserverTriggered},
+        {ACTION(actionEditODBCImport), "KNX ODBC Import", "", None, false, &S::onEditODBCImportTriggered},
+        {ACTION(actionShowWelcome), "Start", ":/icons/page_horizontal.png", None, true, &S::onShowWelcomeTriggered},
+        {ACTION(actionShowServiceSetup), "Steuerung", ":/icons/hardware_configuration.png", None, true,
+         &S::onShowServiceSetupTriggered},
+        {ACTION(actionShowPages), "Projekt", ":/icons/designer.png", None, true, &S::onShowPagesTriggered},
+        {ACTION(actionZoomPlus), "Zoom +", ":/icons/zoom_plus.png", None, false, &S::onZoomPlus},
+        {ACTION(actionZoomMinus), "Zoom -", ":/icons/zoom_minus.png", None, false, &S::onZoomMinus},
+        {ACTION(actionControlSelectConnection), "Verbindungen", ":/icons/dev_search_control.png", None, false,
+         &S::onControlSelectConnectionTriggered},
+        {ACTION(actionControlConnect), "Verbinden\tF11", ":/icons/control_offline.png", K(Qt::Key_F11), true,
+         &S::onControlConnectTriggered},
+        {ACTION(actionControlDownloadProject), "Projekt aus Steuerung laden", ":/icons/load_project_from_control.png",
+         None, false, &S::onControlDownloadProjectTriggered},
+        {ACTION(actionControlDownloadPersistentValues), "Backup Persistente Werte aus Steuerung laden",
+         ":/icons/load_project_from_control.png", None, false, &S::onControlDownloadPersistentValuesTriggered},
+        {ACTION(actionControlUploadPersistentValues), "Backup Persistente Werte auf Steuerung speichern",
+         ":/icons/save_project_to_control.png", None, false, &S::onControlUploadPersistentValuesTriggered},
+        {ACTION(actionControlPlay), "Play", ":/icons/play.png", K(Qt::Key_F5), true,
+         qOverload<>(&S::onControlPlayTriggered)},
+        {ACTION(actionControlSavePersistentProject), "Projekt permanent auf Steuerung speichern",
+         ":/icons/save_project_to_control.png", K(Qt::Key_F12), false, &S::onControlSavePersistentProjectTriggered},
+        {ACTION(actionControlSavePersistentValues), "Persistente Werte an Steuerung speichern", ":/icons/disk.png",
+         None, false, &S::onControlSavePersistentValuesTriggered},
+        {ACTION(actionControlRestart), "Neustart", "", None, false, &S::onControlRestartTriggered},
+        {ACTION(actionControlFactoryReset), "Projekt zurücksetzen", "", None, false,
+         &S::onControlFactoryResetTriggered},
+        {ACTION(actionControlSWUpdate), "Software Update", "", None, false, &S::onControlSWUpdateTriggered},
+        {ACTION(actionControlSytemClock), "Uhrzeit", "", None, false, &S::onControlSytemClockTriggered},
+        {ACTION(actionControlPassword), "Passwort", "", None, false, &S::onControlPasswordTriggered},
+        {ACTION(actionControlInformation), "Steuerungsinformationen", "", None, false,
+         &S::onControlInformationTriggered},
+        {ACTION(actionExtrasSettingsDev), "Einstellungen", "", None, false, &S::onExtrasSettingsDevTriggered},
+        {ACTION(actionLanguageDe), "Deutsch", "", None, true, &S::onExtraslanguageDeTriggered},
+        {ACTION(actionLanguageEn), "Englisch", "", None, true, &S::onExtraslanguageEnTriggered},
+        {ACTION(actionHelpContext), "Kontexthilfe", "", K(K::HelpContents), false,
+         qOverload<>(&S::onHelpContextTriggered)},
+        {ACTION(actionHelpBrowser), "Inhalt", "", None, false, &S::onHelpBrowserTriggered},
+        {ACTION(actionShowAbout), "Über " + Main_Window_Base::programTitle(), "", None, false,
+         &S::onShowAboutTriggered},
+        {ACTION(actionProgramShowDebug), "Anzeige", ":/icons/number.png", None, false,
+         &S::onProgramShowDebugTriggered},
+        {ACTION(actionProgramCheckMultipleUsedOutputs), "Ausgänge auf doppelte Verwendung prüfen", "", None, false,
+         &S::onProgramCheckMultipleUsedOutputsTriggered},
+        {ACTION(actionProgramCheckValidAddress), "Variablenverknüpfungen prüfen", "", None, false,
+         &S::onProgramCheckValidAddressTriggered},
+        {ACTION(actionProgramShowGrid), "Gitter anzeigen", ":/icons/dev_widget_sort_grid.png", None, true,
+         &S::onProgramShowGridTriggered},
+        {ACTION(actionProgramLeft), "Links ausrichten", ":/icons/dev_widget_sort_left.png", None, false,
+         &S::onProgramLeftTriggered},
+        {ACTION(actionProgramTop), "Oben ausrichten", ":/icons/dev_widget_sort_top.png", None, false,
+         &S::onProgramTopTriggered},
+        {ACTION(actionProgramRight), "Rechts ausrichten", ":/icons/dev_widget_sort_right.png", None, false,
+         &S::onProgramRightTriggered},
+        {ACTION(actionProgramBottom), "Unten ausrichten", ":/icons/dev_widget_sort_bottom.png", None, false,
+         &S::onProgramBottomTriggered},
+        {ACTION(actionProgramRasterH), "Aufteilen Horizontal", ":/icons/dev_widget_sort_grid_horizontal.png", None,
+         false, &S::onProgramRasterHTriggered},
+        {ACTION(actionProgramRasterV), "Aufteilen Vertikal", ":/icons/dev_widget_sort_grid_vertical.png", None,
+         false, &S::onProgramRasterVTriggered},
+        {ACTION(actionDesignerSameSize), "Gleiche Größe", ":/icons/dev_widget_sort_size.png", None, false,
+         &S::onDesignerSameSizeTriggered},
+        {ACTION(actionDesignerSameWidht), "Gleiche Breite", ":/icons/dev_widget_sort_width.png", None, false,
+         &S::onDesignerSameWidhtTriggered},
+        {ACTION(actionDesignerSameHeight), "Gleiche Höhe", ":/icons/dev_widget_sort_height.png", None, false,
+         &S::onDesignerSameHeightTriggered},
+        {ACTION(actionDesignerLeft), "Nach links ausrichten", ":/icons/dev_widget_sort_left.png", None, false,
+         &S::onDesignerLeftTriggered},
+        {ACTION(actionDesignerTop), "Nach oben ausrichten", ":/icons/dev_widget_sort_top.png", None, false,
+         &S::onDesignerTopTriggered},
+        {ACTION(actionDesignerRight), "Nach rechts ausrichten", ":/icons/dev_widget_sort_right.png", None, false,
+         &S::onDesignerRightTriggered},
+        {ACTION(actionDesignerBottom), "Nach unten ausrichten", ":/icons/dev_widget_sort_bottom.png", None, false,
+         &S::onDesignerBottomTriggered},
+        {ACTION(actionDesignerRasterH), "Gleichmäßig aufteilen horizontal",
+         ":/icons/dev_widget_sort_grid_horizontal.png", None, false, &S::onDesignerRasterHTriggered},
+        {ACTION(actionDesignerRasterV), "Gleichmäßig aufteilen vertikal", ":/icons/dev_widget_sort_grid_vertical.png",
+         None, false, &S::onDesignerRasterVTriggered},
+        {ACTION(actionDesignerCenterH), "Zentrieren horizontal", ":/icons/dev_widget_sort_center_vertical.png", None,
+         false, &S::onDesignerCenterHTriggered},
+        {ACTION(actionDesignerCenterV), "Zentrieren vertikal", ":/icons/dev_widget_sort_center_horizontal.png", None,
+         false, &S::onDesignerCenterVTriggered},
+        {ACTION(actionDesignerShowGrid), "Gitter anzeigen", ":/icons/dev_widget_sort_grid.png", None, true,
+         &S::onDesignerShowGridTriggered},
+    };
+}
+
+QImage normalized(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The entries of a menu or tool bar: action object names, "-" for a
+// separator, ">" + title for a sub-menu.
+QStringList entries(const QList<QAction*>& actions)
+{
+    QStringList list;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            list << "-";
+        else if (action->menu())
+            list << ">" + action->menu()->title();
+        else
+            list << action->objectName();
+    }
+    return list;
+}
+
+QMenu* menuTitled(Main_Window_Studio* studio, const QString& title)
+{
+    for (QAction* entry : studio->menuBar()->actions()) {
+        if (entry->menu() && entry->menu()->title() == title)
+            return entry->menu();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+using StudioActionsTest = StudioFixture;
+
+TEST_F(StudioActionsTest, EveryActionHasItsTextIconShortcutCheckStateAndHandler)
+{
+    createStudio();
+    for (const ActionCase& c : actionCases()) {
+        SCOPED_TRACE(c.name);
+        QAction* action = ui()->*c.member;
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->parent(), studio.get());
+        EXPECT_EQ(action->objectName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(action->text(), c.text);
+        EXPECT_EQ(action->shortcut(), c.shortcut);
+        EXPECT_EQ(action->isCheckable(), c.checkable);
+        EXPECT_TRUE(action->statusTip().isEmpty());
+        if (c.icon.isEmpty()) {
+            EXPECT_TRUE(action->icon().isNull());
+        } else {
+            ASSERT_FALSE(action->icon().isNull());
+            const QImage drawn(c.icon);
+            ASSERT_FALSE(drawn.isNull()) << c.icon.toStdString();
+            EXPECT_EQ(normalized(action->icon().pixmap(drawn.size()).toImage()), normalized(drawn));
+        }
+        // The connection exists exactly when it can be taken away.
+        EXPECT_TRUE(QObject::disconnect(action, &QAction::triggered, studio.get(), c.slot));
+    }
+}
+
+TEST_F(StudioActionsTest, FunctionKeysAreThePlainKeys)
+{
+    createStudio();
+    EXPECT_EQ(ui()->actionControlPlay->shortcut().toString(), "F5");
+    EXPECT_EQ(ui()->actionControlConnect->shortcut().toString(), "F11");
+    EXPECT_EQ(ui()->actionControlSavePersistentProject->shortcut().toString(), "F12");
+    // Quit has a key on some platforms only.
+    for (QAction* a : {ui()->actionFileOpen, ui()->actionFileNew, ui()->actionFileSave,
+                       ui()->actionEditUndo, ui()->actionEditCopy, ui()->actionEditCut, ui()->actionEditPaste,
+                       ui()->actionEditDelete, ui()->actionEditSearch, ui()->actionEditSelectAll,
+                       ui()->actionHelpContext})
+        EXPECT_FALSE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+}
+
+TEST_F(StudioActionsTest, OnlyZoomAndPlayHaveToolTipsOfTheirOwn)
+{
+    createStudio();
+    EXPECT_EQ(ui()->actionZoomPlus->toolTip(), "Zoom\t(Strg + Mausrad)");
+    EXPECT_EQ(ui()->actionZoomMinus->toolTip(), "Zoom\t(Strg + Mausrad)");
+    EXPECT_EQ(ui()->actionControlPlay->toolTip(), "Zwischen Bearbeitungsmodus und Bedinemodus umschalten\tF5");
+    // Without a tool tip of its own an action shows its text.
+    EXPECT_EQ(ui()->actionFileOpen->toolTip(), "Öffnen");
+    EXPECT_EQ(ui()->actionProgramLeft->toolTip(), "Links ausrichten");
+}
+
+TEST_F(StudioActionsTest, MenusHoldTheirEntriesInOrder)
+{
+    settings->recentProjects = QStringList{QString()};
+    createStudio();
+    const QStringList titles = [this] {
+        QStringList list;
+        for (QAction* entry : studio->menuBar()->actions())
+            list << entry->text();
+        return list;
+    }();
+    EXPECT_EQ(titles, (QStringList{"Datei", "Bearbeiten", "Steuerung", "Extras", "Hilfe"}));
+
+    struct MenuCase {
+        const char* title;
+        QStringList entries;
+    };
+    const MenuCase cases[] = {
+        {"Datei",
+         {"actionFileOpen", "actionFileNew", "actionFileSave", "actionFileSaveAs", "actionFileClose",
+          "actionFileQuit", "-", ""}},
+        {"Bearbeiten",
+         {"actionEditUndo", "actionEditCopy", "actionEditPaste", "actionEditCut", "actionEditDelete", "-",
+          "actionEditSelectAll", "actionEditGridOnOff", "-", "actionEditRessourceImages",
+          "actionControlSelectConnection", "actionEditMailserver", "-", "actionEditODBCImport", "-",
+          "actionProgramCheckValidAddress", "actionProgramCheckMultipleUsedOutputs"}},
+        {"Steuerung",
+         {"actionControlConnect", "-", "actionControlDownloadProject", "actionControlSavePersistentProject",
+          "actionControlDownloadPersistentValues", "actionControlUploadPersistentValues",
+          "actionControlSavePersistentValues", "-", "-", "actionControlRestart", "actionControlSWUpdate",
+          "actionControlSytemClock", "actionControlPassword", "actionControlFactoryReset", "-",
+          "actionControlInformation"}},
+        {"Extras", {"actionExtrasSettingsDev", ">Sprache"}},
+        {"Hilfe", {"actionHelpContext", "actionHelpBrowser", "actionShowAbout"}},
+    };
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        QMenu* menu = menuTitled(studio.get(), c.title);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(entries(menu->actions()), c.entries);
+    }
+    EXPECT_EQ(ui()->menuExtras, menuTitled(studio.get(), "Extras"));
+    ASSERT_NE(ui()->menuLanguage, nullptr);
+    EXPECT_EQ(ui()->menuLanguage->title(), "Sprache");
+    EXPECT_EQ(entries(ui()->menuLanguage->actions()), (QStringList{"actionLanguageDe", "actionLanguageEn"}));
+}
+
+TEST_F(StudioActionsTest, ActionsThatNoMenuOrToolBarHolds)
+{
+    createStudio();
+    for (QAction* a : {ui()->actionEditSearch, ui()->actionShowWelcome, ui()->actionShowServiceSetup,
+                       ui()->actionShowPages}) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        EXPECT_TRUE(a->associatedWidgets().isEmpty());
+    }
+}
+
+TEST_F(StudioActionsTest, ToolBarsInOrderWithTheirContents)
+{
+    createStudio();
+    struct BarCase {
+        const char* name;
+        QString title;
+        QStringList entries;
+    };
+    const std::vector<BarCase> cases = {
+        {"toolBar_file", "Projekt", {"actionFileNew", "actionFileOpen", "actionFileSave"}},
+        {"toolBarControl",
+         "Steuerung",
+         {"actionControlSelectConnection", "actionControlConnect", "actionControlSavePersistentProject", "-",
+          "actionControlPlay"}},
+        {"toolBarProgram",
+         "Funktionsbaustein",
+         {"actionProgramShowDebug", "-", "actionProgramRasterH", "actionProgramRasterV", "-", "actionProgramTop",
+          "actionProgramBottom", "actionProgramLeft", "actionProgramRight", "-", "actionProgramShowGrid"}},
+        {"toolBarDesigner",
+         "Designer",
+         {"-", "actionDesignerRasterH", "actionDesignerRasterV", "-", "actionDesignerLeft", "actionDesignerRight",
+          "actionDesignerTop", "actionDesignerBottom", "-", "actionDesignerSameSize", "actionDesignerSameHeight",
+          "actionDesignerSameWidht", "-", "actionDesignerCenterH", "actionDesignerCenterV", "-",
+          "actionDesignerShowGrid"}},
+        {"toolBarZoom", "Zoom", {"actionZoomPlus", "actionZoomMinus"}},
+    };
+    const QList<QToolBar*> bars = studio->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(bars.size(), int(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        QToolBar* bar = bars.at(int(i));
+        EXPECT_EQ(bar->objectName(), cases[i].name);
+        EXPECT_EQ(bar->windowTitle(), cases[i].title);
+        EXPECT_EQ(studio->toolBarArea(bar), Qt::TopToolBarArea);
+        EXPECT_EQ(entries(bar->actions()), cases[i].entries);
+        EXPECT_TRUE(bar->isFloatable());
+    }
+    QToolBar* file = bars.at(0);
+    EXPECT_FALSE(file->isMovable());
+    EXPECT_EQ(file->allowedAreas(), Qt::TopToolBarArea);
+    EXPECT_FALSE(file->isHidden());
+    EXPECT_EQ(ui()->toolBarControl, bars.at(1));
+    EXPECT_EQ(ui()->toolBarProgram, bars.at(2));
+    EXPECT_EQ(ui()->toolBarDesigner, bars.at(3));
+    EXPECT_EQ(ui()->toolBarZoom, bars.at(4));
+}
+
+TEST_F(StudioActionsTest, RecentEntriesFollowTheStoredList)
+{
+    struct Case {
+        const char* name;
+        QStringList stored;
+        QStringList texts; //!< of the entries after the rule
+    };
+    const Case cases[] = {
+        {"three_projects",
+         {"/data/anlagen/Haus.zpro", "/data/anlagen/Halle.zpro", "/data/Schule.zpro"},
+         {"Projekt 1: Haus.zpro", "Projekt 2: Halle.zpro", "Projekt 3: Schule.zpro"}},
+        {"first_start_one_empty_entry", {QString()}, {"Projekt 1: "}},
+        {"empty_list_menu_ends_with_rule", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        settings->recentProjects = c.stored;
+        createStudio();
+        QMenu* file = menuTitled(studio.get(), "Datei");
+        ASSERT_NE(file, nullptr);
+        const QList<QAction*> all = file->actions();
+        const int rule = all.indexOf(ui()->actionFileQuit) + 1;
+        ASSERT_TRUE(all.at(rule)->isSeparator());
+        const QList<QAction*> recent = all.mid(rule + 1);
+        EXPECT_EQ(recent, ui()->recentFileActions);
+        QStringList texts;
+        for (int i = 0; i < recent.size(); ++i) {
+            texts << recent.at(i)->text();
+            EXPECT_EQ(recent.at(i)->data().toString(), c.stored.at(i));
+        }
+        EXPECT_EQ(texts, c.texts);
+        // Every entry of the menu, the recent ones included, reaches the
+        // recent-project handler, which opens what the entry carries.
+        EXPECT_TRUE(QObject::disconnect(file, &QMenu::triggered, studio.get(),
+                                        &Main_Window_Studio::onFileRecentTriggered));
+    }
+}
+
+TEST_F(StudioActionsTest, RecentEntriesAreMadeOnceAtStart)
+{
+    settings->recentProjects = QStringList{"/a/Eins.zpro"};
+    createStudio();
+    settings->addRecentFile("/b/Zwei.zpro");
+    ui()->updateRecentFileActions();
+    ASSERT_EQ(ui()->recentFileActions.size(), 1);
+    EXPECT_EQ(ui()->recentFileActions.at(0)->text(), "Projekt 1: Zwei.zpro");
+    EXPECT_EQ(ui()->recentFileActions.at(0)->data().toString(), "/b/Zwei.zpro");
+}
+
+TEST_F(StudioActionsTest, EnableGroupsSwitchExactlyTheirActions)
+{
+    createStudio();
+    const QSet<QAction*> project = {ui()->actionFileSaveAs, ui()->actionFileSave, ui()->actionControlSelectConnection,
+                                    ui()->actionControlConnect, ui()->actionEditUndo, ui()->actionEditCopy,
+                                    ui()->actionEditCut, ui()->actionEditPaste, ui()->actionEditDelete,
+                                    ui()->actionEditSearch, ui()->actionEditSelectAll,
+                                    ui()->actionEditRessourceImages, ui()->actionEditMailserver};
+    const QSet<QAction*> online = {ui()->actionControlSavePersistentProject, ui()->actionControlDownloadProject,
+                                   ui()->actionControlDownloadPersistentValues,
+                                   ui()->actionControlUploadPersistentValues, ui()->actionControlInformation,
+                                   ui()->actionControlRestart, ui()->actionControlFactoryReset,
+                                   ui()->actionControlSWUpdate, ui()->actionControlSytemClock,
+                                   ui()->actionControlPassword, ui()->actionControlSavePersistentValues};
+    std::vector<QAction*> all;
+    for (const ActionCase& c : actionCases())
+        all.push_back(ui()->*c.member);
+
+    auto expectEnabled = [&](bool projectOpen, bool linkUp) {
+        for (QAction* a : all) {
+            SCOPED_TRACE(a->objectName().toStdString());
+            const bool expected = project.contains(a) ? projectOpen : online.contains(a) ? linkUp : true;
+            EXPECT_EQ(a->isEnabled(), expected);
+        }
+        EXPECT_EQ(ui()->actionControlConnect->isChecked(), linkUp);
+    };
+    {
+        SCOPED_TRACE("after_construction");
+        expectEnabled(false, false);
+    }
+    ui()->setProjectActionsEnabled(true);
+    {
+        SCOPED_TRACE("project_open_link_down");
+        expectEnabled(true, false);
+    }
+    ui()->setOnlineActionsEnabled(true);
+    {
+        SCOPED_TRACE("project_open_link_up");
+        expectEnabled(true, true);
+    }
+    ui()->setProjectActionsEnabled(false);
+    ui()->setOnlineActionsEnabled(false);
+    {
+        SCOPED_TRACE("closed_again");
+        expectEnabled(false, false);
+    }
+}
+
+TEST_F(StudioActionsTest, CheckStatesFollowTheSettings)
+{
+    struct Case {
+        const char* name;
+        unsigned designerGrid;
+        unsigned programGrid;
+        QString language;
+        bool gridOnOff;
+        bool german;
+        bool english;
+    };
+    const Case cases[] = {
+        {"both_grids_off", 0, 0, "de", false, true, false},
+        {"designer_grid_only", 1, 0, "en", true, false, true},
+        {"program_grid_only", 0, 1, "de", true, true, false},
+        {"capital_letters_are_no_language", 1, 1, "DE", true, false, false},
+        {"empty_language", 1, 1, "", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        settings->designerGrid = c.designerGrid;
+        settings->programGrid = c.programGrid;
+        settings->language = c.language;
+        createStudio();
+        EXPECT_EQ(ui()->actionEditGridOnOff->isChecked(), c.gridOnOff);
+        EXPECT_EQ(ui()->actionProgramShowGrid->isChecked(), c.programGrid != 0);
+        EXPECT_EQ(ui()->actionDesignerShowGrid->isChecked(), c.designerGrid != 0);
+        EXPECT_EQ(ui()->actionLanguageDe->isChecked(), c.german);
+        EXPECT_EQ(ui()->actionLanguageEn->isChecked(), c.english);
+    }
+}
+
+TEST_F(StudioActionsTest, PortLabelsStartWithLongNames)
+{
+    createStudio();
+    EXPECT_EQ(studio->pageArea()->portLabelMode(), 2);
+}
+
+TEST_F(StudioActionsTest, EnglishTranslationHoldsEveryText)
+{
+    initStudioResources();
+    QTranslator english;
+    ASSERT_TRUE(english.load("en.qm", ":/translations/"));
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Öffnen", "Open"},
+        {"Speichern unter", "Save as"},
+        {"Neues Projekt", "New project"},
+        {"Speichern", "Save"},
+        {"Schließen", "Close"},
+        {"Beenden", "Exit"},
+        {"Rückgängig", "Undone"},
+        {"Kopieren", "Copy"},
+        {"Ausschneiden", "Cut"},
+        {"Einfügen", "Paste"},
+        {"Löschen", "Delete"},
+        {"Suchen", "Search"},
+        {"Alles auswählen", "Select all"},
+        {"Gitter anzeigen", "Show grid"},
+        {"Grafiken im Projekt", "Images in projekt"},
+        {"Maileinstellungen", "Mail settings"},
+        {"KNX ODBC Import", "KNX ODBC Import"},
+        {"Start", "Start"},
+        {"Steuerung", "Control"},
+        {"Projekt", "Project"},
+        {"Zoom +", "Zoom +"},
+        {"Zoom -", "Zoom -"},
+        {"Verbindungen", "Connections"},
+        {"Verbinden\tF11", "Connect\tF11"},
+        {"Projekt aus Steuerung laden", "Load project from controller"},
+        {"Backup Persistente Werte aus Steuerung laden", "Load backup persistent values from the controller"},
+        {"Backup Persistente Werte auf Steuerung speichern", "Save backup persistent values to the controller"},
+        {"Play", "Play"},
+        {"Projekt permanent auf Steuerung speichern", "Save project permanently on the controller"},
+        {"Persistente Werte an Steuerung speichern", "Save persistent values on the controller"},
+        {"Neustart", "Reboot"},
+        {"Projekt zurücksetzen", "Reset project"},
+        {"Software Update", "Software update"},
+        {"Uhrzeit", "Time"},
+        {"Passwort", "Password"},
+        {"Steuerungsinformationen", "Control information"},
+        {"Einstellungen", "Settings"},
+        {"Deutsch", "German"},
+        {"Englisch", "English"},
+        {"Kontexthilfe", "Context help"},
+        {"Inhalt", "Content"},
+        {"Über", "About"},
+        {"Anzeige", "Display"},
+        {"Ausgänge auf doppelte Verwendung prüfen", "Check outputs for double use"},
+        {"Variablenverknüpfungen prüfen", "Check variable connections"},
+        {"Links ausrichten", "Align left"},
+        {"Oben ausrichten", "Align top"},
+        {"Rechts ausrichten", "Align right"},
+        {"Unten ausrichten", "Align bottom"},
+        {"Aufteilen Horizontal", "Arrange horizontally"},
+        {"Aufteilen Vertikal", "Arrange vertical"},
+        {"Gleiche Größe", "Same size"},
+        {"Gleiche Breite", "Same width"},
+        {"Gleiche Höhe", "Same height"},
+        {"Nach links ausrichten", "Align left"},
+        {"Nach oben ausrichten", "Align top"},
+        {"Nach rechts ausrichten", "Align right"},
+        {"Nach unten ausrichten", "Align bottom"},
+        {"Gleichmäßig aufteilen horizontal", "Arrange horizontally"},
+        {"Gleichmäßig aufteilen vertikal", "Arrange vertical"},
+        {"Zentrieren horizontal", "Center horizontally"},
+        {"Zentrieren vertikal", "Center verticaly"},
+        {"Zoom\t(Strg + Mausrad)", "Zoom\t(Control + mouse wheel)"},
+        {"Zwischen Bearbeitungsmodus und Bedinemodus umschalten\tF5",
+         "Switch between editing mode and operating mode\tF5"},
+        {"Datei", "File"},
+        {"Bearbeiten", "Edit"},
+        {"Extras", "Tools"},
+        {"Sprache", "Language"},
+        {"Hilfe", "Help"},
+        {"Funktionsbaustein", "Function block"},
+        {"Designer", "Designer"},
+        {"Zoom", "Zoom"},
+        {"Suchen, z.B. 1/1/1 oder Text", "Search, e.g. 1/1/1 or text"},
+        {"Ziehen Sie eine Variable vom Variablenfenster in dieses Fenster um nach dieser Variable zu suchen",
+         "Drag a variable from the variable window into this window to search for this variable"},
+        {"Suchergebnisse", "Search results"},
+        {"Meldungen", "Messaged"},
+        {"Fehler", "Error"},
+        {"Events", "Events"},
+        {"Modbus MA", "Modbus MA"},
+        {"Modbus SL", "Modbus SL"},
+        {"IO-BUS", "IO-BUS"},
+        {"Navigation", "Navigation"},
+        {"Variablen", "Variables"},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.first);
+        EXPECT_EQ(english.translate("Main_Window_Studio_UI", pair.first), QString::fromUtf8(pair.second));
+    }
+}
+
+TEST_F(StudioActionsTest, EnglishSettingShowsEnglishCommands)
+{
+    settings->language = "en";
+    settings->recentProjects = QStringList{"/p/Haus.zpro"};
+    createStudio();
+    QStringList titles;
+    for (QAction* entry : studio->menuBar()->actions())
+        titles << entry->text();
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Control", "Tools", "Help"}));
+    EXPECT_EQ(ui()->actionFileQuit->text(), "Exit");
+    EXPECT_EQ(ui()->actionShowAbout->text(), "About " + Main_Window_Base::programTitle());
+    EXPECT_EQ(ui()->recentFileActions.at(0)->text(), "Project 1: Haus.zpro");
+    EXPECT_EQ(ui()->buttonMessages->text(), "Messaged");
+    EXPECT_EQ(studio->sideTabs()->tabText(1), "Variables");
+}
+
+TEST_F(StudioActionsTest, EveryNamedIconIsDrawn)
+{
+    initStudioResources();
+    const char* const names[] = {
+        "app_toolbar_home", "arrow_3_down", "arrow_3_up", "checkbox_checked", "checkbox_unchecked",
+        "control_offline", "control_online", "designer", "dev_search_control", "dev_widget_sort_bottom",
+        "dev_widget_sort_center_horizontal", "dev_widget_sort_center_vertical", "dev_widget_sort_grid",
+        "dev_widget_sort_grid_horizontal", "dev_widget_sort_grid_vertical", "dev_widget_sort_height",
+        "dev_widget_sort_left", "dev_widget_sort_right", "dev_widget_sort_size", "dev_widget_sort_top",
+        "dev_widget_sort_width", "disk", "hardware_configuration", "load_project_from_control", "logo_dev_ulvo",
+        "minus_white", "new", "number", "open", "page_horizontal", "page_vertical", "play", "plus_white",
+        "programm_main", "remove_cancel", "save_project_to_control", "search", "utilities", "zoom_minus",
+        "zoom_plus",
+    };
+    QSet<qint64> pictures;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const QImage image(QStringLiteral(":/icons/%1.png").arg(name));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(48, 48));
+        EXPECT_TRUE(image.hasAlphaChannel());
+        // No two names share one picture by mistake.
+        QImage bits = normalized(image);
+        pictures.insert(qHashBits(bits.constBits(), std::size_t(bits.sizeInBytes())));
+    }
+    EXPECT_EQ(pictures.size(), int(std::size(names)));
+}
