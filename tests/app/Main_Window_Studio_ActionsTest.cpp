@@ -17,6 +17,7 @@
 #include "Network_Command.h"
 #include "PasswordDigest.h"
 #include "StandInCalls.h"
+#include "StudioFixture.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "UrlCatcher.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
@@ -40,30 +41,23 @@ namespace {
 using Command = Network_Command;
 using Slot = void (Main_Window_Studio::*)();
 
-class StudioActionsTest : public ::testing::Test
+class StudioActionsTest : public StudioFixture
 {
 protected:
     void SetUp() override
     {
-        settings = std::make_unique<Main_Settings>();
+        StudioFixture::SetUp();
         settings->programFolder = QStringLiteral("/p/");
         settings->language = QStringLiteral("de");
-        setMainSettings(settings.get());
-        studio = std::make_unique<Main_Window_Studio>();
-        studio->show();
+        createStudio()->show();
         standInCalls().clear();
-        setStandInRecording(true);
     }
     void TearDown() override
     {
-        setStandInRecording(false);
-        standInCalls().clear();
         if (networkClient())
             networkClient()->disconnectFromRuntime();
-        studio.reset();
+        StudioFixture::TearDown();
         simulator.reset();
-        setMainSettings(nullptr);
-        settings.reset();
     }
 
     // What the stand-ins received since the last look, without the timer ticks.
@@ -78,7 +72,6 @@ protected:
         return calls;
     }
 
-    Main_Window_Studio_UI* ui() const { return studio->ui(); }
     QTreeWidget* variableTree() const { return studio->variableWindow()->tree(); }
 
     // The variable tree with the keyboard focus, or the focus on a page tab.
@@ -99,8 +92,6 @@ protected:
         emit ui()->searchLine->editingFinished();
     }
 
-    std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<Main_Window_Studio> studio;
     std::unique_ptr<Controller_Simulator> simulator;
 };
 
@@ -574,7 +565,7 @@ TEST_F(StudioActionsTest, EnglishTextsWhereATranslationExists)
 {
     studio.reset();
     settings->language = QStringLiteral("en");
-    studio = std::make_unique<Main_Window_Studio>();
+    createStudio();
 
     QStringList texts;
     DialogScript script;
