@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -101,6 +103,12 @@ protected:
             list << parent->child(i)->text(column);
         return list;
     }
+    // The entry's icon shows the picture of that resource.
+    static bool showsIcon(QTreeWidgetItem* entry, const QString& path)
+    {
+        const QImage expected = QIcon(path).pixmap(24, 24).toImage();
+        return !expected.isNull() && entry->icon(0).pixmap(24, 24).toImage() == expected;
+    }
     QStringList selectedTexts()
     {
         QStringList list;
@@ -167,8 +175,17 @@ TEST_F(NavigationTest, PageEntriesFollowTheTabsWithModifiedMarkersAndTheShownPag
         ids << page->pageId();
     EXPECT_EQ(columnTexts(top(2), 1), ids);
     EXPECT_EQ(columnTexts(top(2), 2), (QStringList{"*", "*", "*"}));
-    for (int i = 0; i < 3; ++i)
+    const char* icons[] = {":/icons/programm_main.png", ":/icons/page_horizontal.png", ":/icons/page_vertical.png"};
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(pageEntry(i)->type(), i);
+        EXPECT_TRUE(showsIcon(pageEntry(i), icons[i])) << icons[i];
+    }
+    EXPECT_TRUE(showsIcon(top(0), ":/icons/app_toolbar_home.png"));
+    EXPECT_TRUE(showsIcon(top(1), ":/icons/utilities.png"));
+    EXPECT_TRUE(showsIcon(top(2), ":/icons/utilities.png"));
+    // The placeholder setup container knows no active interface.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(showsIcon(interfaceEntry(i), ":/icons/checkbox_unchecked.png"));
 
     // The page area shows its current tab: that page's entry is current.
     ASSERT_TRUE(area->pageTabs()->currentWidget()->isVisible());
