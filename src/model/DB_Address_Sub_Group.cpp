@@ -163,9 +163,14 @@ void DB_Address_Sub_Group::resetValues()
 bool DB_Address_Sub_Group::applyTelegram(const DB_Address_Network_Telegram& telegram)
 {
     const bool differs = std::memcmp(m_value.data(), telegram.valueData(), ValueCapacity) != 0;
+    takeTelegramValue(telegram);
+    return differs;
+}
+
+void DB_Address_Sub_Group::takeTelegramValue(const DB_Address_Network_Telegram& telegram)
+{
     if (telegram.mode() != DB_Address_Network_Telegram::Mode_Read && m_dataType != DataType_Constant)
         std::memcpy(m_value.data(), telegram.valueData(), ValueCapacity);
-    return differs;
 }
 
 void DB_Address_Sub_Group::setAddress(const DB_Address& address)
