@@ -83,6 +83,19 @@ public:
     Dev_Welcome_Main_Ui* welcomePage() const { return m_welcomePage; }
     Widget_Dev_Select_Images_Dlg* imagesDialog() const { return m_imagesDlg; }
     Diagnostic_Main_Ui* diagnostics() const { return m_diagnostics; }
+    // Null until their command first runs.
+    Service_Setup_Password_Runtime_Dlg* passwordDialog() const { return m_passwordDlg; }
+    Service_Setup_Runtime_Clock_Dlg* clockDialog() const { return m_clockDlg; }
+    Dev_Select_Connection* selectConnectionDialog() const { return m_selectConnectionDlg; }
+    Service_Setup_ControllerInfo* controllerInfoDialog() const { return m_controllerInfoDlg; }
+    const DB_Project& controllerProject() const { return m_controllerProject; }
+    const QString& receivedFileName() const { return m_receivedFileName; }
+    const QByteArray& receivedFileData() const { return m_receivedFileData; }
+    bool deferredDialogGuard() const { return m_deferredDialogGuard; }
+    int telegramsReceived() const { return m_telegramsReceived; }
+    int telegramsAnnounced() const { return m_telegramsAnnounced; }
+    int autosaveCountdown() const { return m_autosaveCountdown; }
+    bool selectionFlag() const { return m_selectionFlag; }
 
 public slots:
     // 0 welcome page, 1 controller setup, 2 page editors: checks the matching

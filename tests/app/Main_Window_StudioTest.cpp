@@ -69,6 +69,29 @@ TEST_F(StudioWindowTest, StartsOnTheWelcomeWorkplace)
     EXPECT_EQ(studio->cursor().shape(), Qt::ArrowCursor);
     // No project is opened and no connection made.
     EXPECT_STREQ(currentProject()->filePath(), "");
+    EXPECT_TRUE(studio->controllerProject() == DB_Project());
+    EXPECT_FALSE(studio->deferredDialogGuard());
+    EXPECT_FALSE(studio->selectionFlag());
+    EXPECT_EQ(studio->telegramsReceived(), 0);
+    EXPECT_EQ(studio->telegramsAnnounced(), 0);
+    EXPECT_TRUE(studio->receivedFileName().isEmpty());
+    EXPECT_TRUE(studio->receivedFileData().isEmpty());
+    EXPECT_EQ(studio->passwordDialog(), nullptr);
+    EXPECT_EQ(studio->clockDialog(), nullptr);
+    EXPECT_EQ(studio->selectConnectionDialog(), nullptr);
+    EXPECT_EQ(studio->controllerInfoDialog(), nullptr);
+}
+
+TEST_F(StudioWindowTest, AutosaveCountdownStartsAtTheSetMinutes)
+{
+    for (unsigned minutes : {0u, 1u, 5u}) {
+        SCOPED_TRACE(minutes);
+        TearDown();
+        SetUp();
+        settings->autosaveMinutes = minutes;
+        createStudio();
+        EXPECT_EQ(studio->autosaveCountdown(), int(minutes) * 60);
+    }
 }
 
 TEST_F(StudioWindowTest, IsTheOneStudioAndTheCurrentMainWindow)
