@@ -140,9 +140,6 @@ protected:
     // its senders and its message handling belong to the dialog's own files.
 
     // ---- Action handlers (Main_Window_Studio_Actions.cpp) ----
-public:
-    // Seconds to the next autosave, as the settings dialog last restarted it.
-    int autosaveCountdown() const { return m_autosaveCountdown; }
 public slots:
     void onDesignerSameHeightTriggered();
     void onDesignerSameWidhtTriggered();
