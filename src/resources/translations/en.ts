@@ -469,9 +469,6 @@
         <source>Der Befehl wurde nicht an die Steuerung gesendet: keine Verbindung zur Steuerung.</source>
         <translation>The command was not sent to the controller: no connection to the controller.</translation>
     </message>
-</context>
-<context>
-    <name>Main_Window_Studio</name>
     <message>
         <source>Projekte</source>
         <translation>Projects</translation>
@@ -499,6 +496,24 @@
     <message>
         <source>Fehler beim Öffnen der Datei: </source>
         <translation>Error opening the file: </translation>
+        <source>Keine Elemente mit ungültigen Verknüpfungen vorhanden!</source>
+        <translation>There are no elements with invalid links!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Aufruf von</source>
+        <translation>Error calling</translation>
+    </message>
+    <message>
+        <source>Kurzname+Kommentar</source>
+        <translation>Short name + comment</translation>
+    </message>
+    <message>
+        <source>Kurzname+Werte</source>
+        <translation>Short name + values</translation>
+    </message>
+    <message>
+        <source>Langnamen</source>
+        <translation>Long names</translation>
     </message>
     <message>
         <source>Verbinden&#x9;F11
@@ -517,10 +532,6 @@
     <message>
         <source>Übersicht</source>
         <translation>Overview</translation>
-    </message>
-    <message>
-        <source>Datei öffnen</source>
-        <translation>Open file</translation>
     </message>
     <message>
         <source>Datei speichern</source>
