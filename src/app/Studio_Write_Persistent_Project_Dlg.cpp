@@ -43,7 +43,6 @@ Studio_Write_Persistent_Project_Dlg::Studio_Write_Persistent_Project_Dlg(QWidget
     , ui(new Ui::Studio_Write_Persistent_Project_Dlg)
 {
     ui->setupUi(this);
-    m_imagesPending = 0;
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 

@@ -1,165 +1,14 @@
 #include "DB_Address_Database.h"
 
+#include "DB_Address_Index.h"
 #include "DB_Address_Network_Telegram.h"
 #include "StudioAssert.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
-#include <unordered_map>
-
-namespace {
-
-// Three numbers: a group address, or the path of a variable in the tree
-// (main group number, middle group number, the variable's sub number).
-struct Key {
-    int main;
-    int middle;
-    int sub;
-    bool operator==(const Key& other) const { return main == other.main && middle == other.middle && sub == other.sub; }
-};
-
-struct KeyHash {
-    std::size_t operator()(const Key& key) const
-    {
-        std::uint64_t h = static_cast<std::uint32_t>(key.main);
-        h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(key.middle);
-        h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(key.sub);
-        h ^= h >> 29;
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 32;
-        return static_cast<std::size_t>(h);
-    }
-};
-
-Key keyOf(const DB_Address& address)
-{
-    return Key{address.main, address.middle, address.sub};
-}
-
-using PathList = std::vector<Key>;
-using AddressMap = std::unordered_map<Key, PathList, KeyHash>;
-
-void addPath(AddressMap& map, const Key& address, const Key& path)
-{
-    map[address].push_back(path);
-}
-
-void removePath(AddressMap& map, const Key& address, const Key& path)
-{
-    const auto it = map.find(address);
-    STUDIO_ASSERT(it != map.end(), return);
-    PathList& paths = it->second;
-    const auto found = std::find(paths.begin(), paths.end(), path);
-    STUDIO_ASSERT(found != paths.end(), return);
-    paths.erase(found);
-    if (paths.empty())
-        map.erase(it);
-}
-
-// A variable that lists an address twice is still concerned once.
-template <typename Fn>
-void forEachDistinctConnected(const DB_Address_Sub_Group& variable, Fn fn)
-{
-    const std::vector<DB_Address>& connected = variable.connectedAddresses();
-    for (std::size_t i = 0; i < connected.size(); ++i) {
-        if (std::find(connected.begin(), connected.begin() + static_cast<std::ptrdiff_t>(i), connected[i])
-            == connected.begin() + static_cast<std::ptrdiff_t>(i))
-            fn(connected[i]);
-    }
-}
-
-} // namespace
-
-// Positions of every element by its number (one map per list, parallel to
-// the tree) and the variables of every own and connected address by their
-// paths, so removing an element only renumbers the list it was in.
-struct DB_Address_Database::Index {
-    struct MiddleEntry {
-        std::unordered_map<int, int> subPosition; //!< sub number -> position in the middle group
-    };
-    struct MainEntry {
-        std::unordered_map<int, int> middlePosition; //!< middle number -> position in the main group
-        std::vector<MiddleEntry> middles;            //!< parallel to the middle groups
-    };
-
-    std::unordered_map<int, int> mainPosition; //!< main number -> position in the tree
-    std::vector<MainEntry> mains;              //!< parallel to the main groups
-    AddressMap byOwnAddress;                   //!< own address -> paths of its variables
-    AddressMap byConnectedAddress;             //!< connected address -> paths of the variables listing it
-
-    std::uint64_t revision = 0; //!< tree revision it reflects
-    bool valid = false;         //!< built and in step with that revision
-    // Numbers unique within every list; edits inside the tree can break that,
-    // and then results come from walking the tree until the clash is gone.
-    bool unique = true;
-
-    void clearMaps()
-    {
-        mainPosition.clear();
-        mains.clear();
-        byOwnAddress.clear();
-        byConnectedAddress.clear();
-    }
-
-    void addVariable(const Key& path, const DB_Address_Sub_Group& variable)
-    {
-        addPath(byOwnAddress, keyOf(variable.address()), path);
-        forEachDistinctConnected(variable, [&](const DB_Address& a) { addPath(byConnectedAddress, keyOf(a), path); });
-    }
-
-    void removeVariable(const Key& path, const DB_Address_Sub_Group& variable)
-    {
-        removePath(byOwnAddress, keyOf(variable.address()), path);
-        forEachDistinctConnected(variable,
-                                 [&](const DB_Address& a) { removePath(byConnectedAddress, keyOf(a), path); });
-    }
-
-    void addVariableAt(MiddleEntry& entry, int mainNumber, int middleNumber, int position,
-                       const DB_Address_Sub_Group& variable)
-    {
-        const int sub = variable.address().sub;
-        if (!entry.subPosition.emplace(sub, position).second) {
-            unique = false;
-            return;
-        }
-        addVariable(Key{mainNumber, middleNumber, sub}, variable);
-    }
-
-    void addMiddleAt(MainEntry& entry, int mainNumber, int position, const DB_Address_Middle_Group& middleGroup)
-    {
-        if (!entry.middlePosition.emplace(middleGroup.middle(), position).second) {
-            unique = false;
-            return;
-        }
-        entry.middles.insert(entry.middles.begin() + position, MiddleEntry());
-        MiddleEntry& added = entry.middles[static_cast<std::size_t>(position)];
-        for (int si = 0; si < middleGroup.variableCount() && unique; ++si)
-            addVariableAt(added, mainNumber, middleGroup.middle(), si, middleGroup.variableAt(si));
-    }
-
-    void addMainAt(int position, const DB_Address_Main_Group& mainGroup)
-    {
-        if (!mainPosition.emplace(mainGroup.main(), position).second) {
-            unique = false;
-            return;
-        }
-        mains.insert(mains.begin() + position, MainEntry());
-        MainEntry& added = mains[static_cast<std::size_t>(position)];
-        for (int di = 0; di < mainGroup.middleGroupCount() && unique; ++di)
-            addMiddleAt(added, mainGroup.main(), di, mainGroup.middleGroupAt(di));
-    }
-
-    void removeVariablesOf(const DB_Address_Middle_Group& middleGroup, int mainNumber)
-    {
-        for (const DB_Address_Sub_Group& variable : middleGroup.variables())
-            removeVariable(Key{mainNumber, middleGroup.middle(), variable.address().sub}, variable);
-    }
-};
 
 DB_Address_Database::DB_Address_Database()
     : m_revision(std::make_shared<std::uint64_t>(0))
-    , m_index(std::make_unique<Index>())
+    , m_index(std::make_unique<DB_Address_Index>())
 {
     resetIndex();
 }
@@ -167,19 +16,24 @@ DB_Address_Database::DB_Address_Database()
 DB_Address_Database::DB_Address_Database(const DB_Address_Database& other)
     : m_mainGroups(other.m_mainGroups)
     , m_revision(std::make_shared<std::uint64_t>(0))
-    , m_index(std::make_unique<Index>())
+    , m_index(std::make_unique<DB_Address_Index>())
 {
-    attachAll();
+    // The copied groups are detached; they belong to this tree now.
+    for (DB_Address_Main_Group& mainGroup : m_mainGroups)
+        mainGroup.attachTree(m_revision);
+    m_indexValid = false;
 }
 
 DB_Address_Database::DB_Address_Database(DB_Address_Database&& other) noexcept
     : m_mainGroups(std::move(other.m_mainGroups))
     , m_revision(std::move(other.m_revision))
     , m_index(std::move(other.m_index))
+    , m_indexedRevision(other.m_indexedRevision)
+    , m_indexValid(other.m_indexValid)
 {
     other.m_mainGroups.clear();
     other.m_revision = std::make_shared<std::uint64_t>(0);
-    other.m_index = std::make_unique<Index>();
+    other.m_index = std::make_unique<DB_Address_Index>();
     other.resetIndex();
 }
 
@@ -198,9 +52,11 @@ DB_Address_Database& DB_Address_Database::operator=(DB_Address_Database&& other)
         m_mainGroups = std::move(other.m_mainGroups);
         m_revision = std::move(other.m_revision);
         m_index = std::move(other.m_index);
+        m_indexedRevision = other.m_indexedRevision;
+        m_indexValid = other.m_indexValid;
         other.m_mainGroups.clear();
         other.m_revision = std::make_shared<std::uint64_t>(0);
-        other.m_index = std::make_unique<Index>();
+        other.m_index = std::make_unique<DB_Address_Index>();
         other.resetIndex();
     }
     return *this;
@@ -209,29 +65,32 @@ DB_Address_Database& DB_Address_Database::operator=(DB_Address_Database&& other)
 DB_Address_Database::~DB_Address_Database() = default;
 
 // ---- index upkeep ----
+//
+// Every operation first brings the index up to date (a change made through a
+// pointer into the tree moved the revision on) and then keeps it in step with
+// its own changes. While two elements of one list share a number the index
+// cannot name the first of them; the operations then walk the lists as the
+// index would, and rebuild it after each change until the clash is gone.
 
 bool DB_Address_Database::indexLive() const
 {
-    return m_index->valid && m_index->unique;
+    return m_indexValid && m_index->unique();
 }
 
 void DB_Address_Database::ensureIndex() const
 {
-    if (!m_index->valid || m_index->revision != *m_revision)
+    if (!m_indexValid || m_indexedRevision != *m_revision)
         rebuildIndex();
 }
 
 void DB_Address_Database::rebuildIndex() const
 {
-    Index& index = *m_index;
-    index.clearMaps();
-    index.unique = true;
-    for (int mi = 0; mi < mainGroupCount() && index.unique; ++mi)
-        index.addMainAt(mi, m_mainGroups[static_cast<std::size_t>(mi)]);
-    if (!index.unique)
-        index.clearMaps();
-    index.valid = true;
-    index.revision = *m_revision;
+    m_index->clear();
+    // Stops at the first clash; what was built until then is not consulted.
+    for (int mi = 0; mi < mainGroupCount() && m_index->unique(); ++mi)
+        m_index->addMainGroup(mi, mainGroupAt(mi));
+    m_indexValid = true;
+    m_indexedRevision = *m_revision;
 }
 
 // Ends every change made through the tree's own operations: a live index was
@@ -239,34 +98,24 @@ void DB_Address_Database::rebuildIndex() const
 void DB_Address_Database::finishChange()
 {
     if (indexLive())
-        m_index->revision = *m_revision;
+        m_indexedRevision = *m_revision;
     else
-        m_index->valid = false;
+        m_indexValid = false;
 }
 
 void DB_Address_Database::resetIndex()
 {
-    m_index->clearMaps();
-    m_index->unique = true;
-    m_index->valid = true;
-    m_index->revision = *m_revision;
-}
-
-void DB_Address_Database::attachAll()
-{
-    for (DB_Address_Main_Group& mainGroup : m_mainGroups)
-        mainGroup.attachTree(m_revision);
-    m_index->valid = false;
+    m_index->clear();
+    m_indexValid = true;
+    m_indexedRevision = *m_revision;
 }
 
 // ---- positions ----
 
 int DB_Address_Database::locateMain(int main) const
 {
-    if (indexLive()) {
-        const auto it = m_index->mainPosition.find(main);
-        return it == m_index->mainPosition.end() ? -1 : it->second;
-    }
+    if (indexLive())
+        return m_index->mainPosition(main);
     for (std::size_t i = 0; i < m_mainGroups.size(); ++i) {
         if (m_mainGroups[i].main() == main)
             return static_cast<int>(i);
@@ -276,24 +125,17 @@ int DB_Address_Database::locateMain(int main) const
 
 int DB_Address_Database::locateMiddle(int mainIndex, int middle) const
 {
-    if (indexLive()) {
-        const auto& positions = m_index->mains[static_cast<std::size_t>(mainIndex)].middlePosition;
-        const auto it = positions.find(middle);
-        return it == positions.end() ? -1 : it->second;
-    }
+    if (indexLive())
+        return m_index->middlePosition(mainGroupAt(mainIndex).main(), middle);
     return mainGroupAt(mainIndex).indexOfMiddleGroup(middle);
 }
 
 int DB_Address_Database::locateSub(int mainIndex, int middleIndex, int sub) const
 {
-    if (indexLive()) {
-        const auto& positions = m_index->mains[static_cast<std::size_t>(mainIndex)]
-                                    .middles[static_cast<std::size_t>(middleIndex)]
-                                    .subPosition;
-        const auto it = positions.find(sub);
-        return it == positions.end() ? -1 : it->second;
-    }
-    return mainGroupAt(mainIndex).middleGroupAt(middleIndex).indexOfSubGroup(sub);
+    const DB_Address_Middle_Group& middleGroup = mainGroupAt(mainIndex).middleGroupAt(middleIndex);
+    if (indexLive())
+        return m_index->subPosition(mainGroupAt(mainIndex).main(), middleGroup.middle(), sub);
+    return middleGroup.indexOfSubGroup(sub);
 }
 
 // ---- changes that keep a live index in step ----
@@ -305,7 +147,7 @@ int DB_Address_Database::appendMain(const DB_Address_Main_Group& record)
     added.attachTree(m_revision);
     const int position = mainGroupCount() - 1;
     if (indexLive())
-        m_index->addMainAt(position, added);
+        m_index->addMainGroup(position, added);
     return position;
 }
 
@@ -315,7 +157,7 @@ int DB_Address_Database::appendMiddle(int mainIndex, const DB_Address_Middle_Gro
     const DB_Address_Middle_Group& added = mainGroup.appendMiddleGroup(record);
     const int position = mainGroup.middleGroupCount() - 1;
     if (indexLive())
-        m_index->addMiddleAt(m_index->mains[static_cast<std::size_t>(mainIndex)], mainGroup.main(), position, added);
+        m_index->addMiddleGroup(mainIndex, position, mainGroup.main(), added);
     return position;
 }
 
@@ -325,31 +167,27 @@ int DB_Address_Database::appendVariable(int mainIndex, int middleIndex, const DB
     DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(middleIndex);
     const DB_Address_Sub_Group& added = middleGroup.appendVariable(record);
     const int position = middleGroup.variableCount() - 1;
-    if (indexLive()) {
-        Index::MiddleEntry& entry =
-            m_index->mains[static_cast<std::size_t>(mainIndex)].middles[static_cast<std::size_t>(middleIndex)];
-        m_index->addVariableAt(entry, mainGroup.main(), middleGroup.middle(), position, added);
-    }
+    if (indexLive())
+        m_index->addVariable(DB_Address_Index::Position{mainIndex, middleIndex, position}, mainGroup.main(),
+                             middleGroup.middle(), added);
     return position;
 }
 
 void DB_Address_Database::overwriteVariable(int mainIndex, int middleIndex, int subIndex,
                                             const DB_Address_Sub_Group& record)
 {
-    const DB_Address_Main_Group& mainGroup = mainGroupAt(mainIndex);
+    const int mainNumber = mainGroupAt(mainIndex).main();
     DB_Address_Middle_Group& middleGroup = mainGroupAt(mainIndex).middleGroupAt(middleIndex);
     DB_Address_Sub_Group& variable = middleGroup.variableAt(subIndex);
     const bool live = indexLive();
-    const Key path{mainGroup.main(), middleGroup.middle(), variable.address().sub};
     if (live)
-        m_index->removeVariable(path, variable);
+        m_index->removeVariable(mainNumber, middleGroup.middle(), variable);
     DB_Address_Sub_Group copy(record);
     variable.setText(copy.serialize());
-    if (live) {
-        // The record was found by its sub number, so the path stays.
-        STUDIO_ASSERT(variable.address().sub == path.sub, m_index->valid = false; return);
-        m_index->addVariable(path, variable);
-    }
+    // The record was found by its sub number, so its place stays.
+    if (live)
+        m_index->addVariable(DB_Address_Index::Position{mainIndex, middleIndex, subIndex}, mainNumber,
+                             middleGroup.middle(), variable);
 }
 
 // ---- lookups ----
@@ -479,18 +317,11 @@ void DB_Address_Database::removeMainGroup(int main)
     if (mi < 0)
         return;
     const bool live = indexLive();
-    if (live) {
-        const DB_Address_Main_Group& mainGroup = mainGroupAt(mi);
-        for (const DB_Address_Middle_Group& middleGroup : mainGroup.middleGroups())
-            m_index->removeVariablesOf(middleGroup, mainGroup.main());
-        m_index->mainPosition.erase(main);
-        m_index->mains.erase(m_index->mains.begin() + mi);
-    }
+    if (live)
+        m_index->removeMainGroup(mainGroupAt(mi));
     m_mainGroups.erase(m_mainGroups.begin() + mi);
-    if (live) {
-        for (int i = mi; i < mainGroupCount(); ++i)
-            m_index->mainPosition[mainGroupAt(i).main()] = i;
-    }
+    if (live)
+        m_index->renumberMainGroups(m_mainGroups, mi);
     finishChange();
 }
 
@@ -505,17 +336,11 @@ void DB_Address_Database::removeMiddleGroup(int main, int middle)
         return;
     DB_Address_Main_Group& mainGroup = mainGroupAt(mi);
     const bool live = indexLive();
-    Index::MainEntry* entry = live ? &m_index->mains[static_cast<std::size_t>(mi)] : nullptr;
-    if (live) {
-        m_index->removeVariablesOf(mainGroup.middleGroupAt(di), mainGroup.main());
-        entry->middlePosition.erase(middle);
-        entry->middles.erase(entry->middles.begin() + di);
-    }
+    if (live)
+        m_index->removeMiddleGroup(mainGroup.main(), mainGroup.middleGroupAt(di));
     mainGroup.eraseMiddleGroupAt(di);
-    if (live) {
-        for (int i = di; i < mainGroup.middleGroupCount(); ++i)
-            entry->middlePosition[mainGroup.middleGroupAt(i).middle()] = i;
-    }
+    if (live)
+        m_index->renumberMiddleGroups(mi, mainGroup, di);
     finishChange();
 }
 
@@ -531,26 +356,20 @@ void DB_Address_Database::removeSubGroup(int main, int middle, int sub)
     const int si = locateSub(mi, di, sub);
     if (si < 0)
         return;
+    const int mainNumber = mainGroupAt(mi).main();
     DB_Address_Middle_Group& middleGroup = mainGroupAt(mi).middleGroupAt(di);
     const bool live = indexLive();
-    Index::MiddleEntry* entry = live ? &m_index->mains[static_cast<std::size_t>(mi)].middles[static_cast<std::size_t>(di)]
-                                     : nullptr;
-    if (live) {
-        m_index->removeVariable(Key{mainGroupAt(mi).main(), middleGroup.middle(), sub}, middleGroup.variableAt(si));
-        entry->subPosition.erase(sub);
-    }
+    if (live)
+        m_index->removeVariable(mainNumber, middleGroup.middle(), middleGroup.variableAt(si));
     middleGroup.eraseVariableAt(si);
-    if (live) {
-        for (int i = si; i < middleGroup.variableCount(); ++i)
-            entry->subPosition[middleGroup.variableAt(i).address().sub] = i;
-    }
+    if (live)
+        m_index->renumberVariables(mi, di, mainNumber, middleGroup, si);
     finishChange();
 }
 
 void DB_Address_Database::clear()
 {
     m_mainGroups.clear();
-    ++*m_revision;
     resetIndex();
 }
 
@@ -582,58 +401,21 @@ std::vector<DB_Address_Sub_Group*> DB_Address_Database::applyTelegram(const DB_A
     ensureIndex();
     if (!indexLive())
         return applyTelegramByWalk(telegram);
-
-    const Key group = keyOf(telegram.groupAddress());
-    struct Hit {
-        int mi, di, si;
-        bool operator<(const Hit& other) const
-        {
-            if (mi != other.mi)
-                return mi < other.mi;
-            return di != other.di ? di < other.di : si < other.si;
-        }
-    };
-    std::vector<Hit> hits;
-    const auto collect = [&](const PathList& paths, bool connectedOnly) {
-        for (const Key& path : paths) {
-            const auto mainIt = m_index->mainPosition.find(path.main);
-            STUDIO_ASSERT(mainIt != m_index->mainPosition.end(), continue);
-            const int mi = mainIt->second;
-            const Index::MainEntry& mainEntry = m_index->mains[static_cast<std::size_t>(mi)];
-            const auto middleIt = mainEntry.middlePosition.find(path.middle);
-            STUDIO_ASSERT(middleIt != mainEntry.middlePosition.end(), continue);
-            const int di = middleIt->second;
-            const auto& subPositions = mainEntry.middles[static_cast<std::size_t>(di)].subPosition;
-            const auto subIt = subPositions.find(path.sub);
-            STUDIO_ASSERT(subIt != subPositions.end(), continue);
-            const int si = subIt->second;
-            // A variable whose own address is the group address is counted
-            // among those already.
-            if (connectedOnly && mainGroupAt(mi).middleGroupAt(di).variableAt(si).address() == telegram.groupAddress())
-                continue;
-            hits.push_back(Hit{mi, di, si});
-        }
-    };
-    const auto own = m_index->byOwnAddress.find(group);
-    if (own != m_index->byOwnAddress.end())
-        collect(own->second, false);
-    if (telegram.mode() == DB_Address_Network_Telegram::Mode_Write) {
-        const auto connected = m_index->byConnectedAddress.find(group);
-        if (connected != m_index->byConnectedAddress.end())
-            collect(connected->second, true);
-    }
-    std::sort(hits.begin(), hits.end());
-    concerned.reserve(hits.size());
-    for (const Hit& hit : hits) {
-        DB_Address_Sub_Group& variable = mainGroupAt(hit.mi).middleGroupAt(hit.di).variableAt(hit.si);
-        variable.applyTelegram(telegram);
+    const bool write = telegram.mode() == DB_Address_Network_Telegram::Mode_Write;
+    const std::vector<DB_Address_Index::Position>& positions = m_index->concerned(telegram.groupAddress(), write);
+    concerned.reserve(positions.size());
+    for (const DB_Address_Index::Position& position : positions) {
+        DB_Address_Sub_Group& variable =
+            mainGroupAt(position.main).middleGroupAt(position.middle).variableAt(position.sub);
+        // Whether the bytes changed is not asked here; not comparing them
+        // spares waiting for a variable that is not in the cache.
+        variable.takeTelegramValue(telegram);
         concerned.push_back(&variable);
     }
     return concerned;
 }
 
-// The walk in tree order that the index stands in for; used while numbers
-// clash inside a list.
+// The walk in tree order that the index stands in for.
 std::vector<DB_Address_Sub_Group*> DB_Address_Database::applyTelegramByWalk(
     const DB_Address_Network_Telegram& telegram)
 {
@@ -647,7 +429,7 @@ std::vector<DB_Address_Sub_Group*> DB_Address_Database::applyTelegramByWalk(
                 DB_Address_Sub_Group& variable = middleGroup.variableAt(si);
                 if (variable.address() == group
                     || (write && variable.hasConnectedAddress(group.main, group.middle, group.sub))) {
-                    variable.applyTelegram(telegram);
+                    variable.takeTelegramValue(telegram);
                     concerned.push_back(&variable);
                 }
             }

@@ -9,14 +9,20 @@
 // element grows or shrinks; hold addresses across such changes. The index
 // itself never outlives a change: every change of a list, a number or a
 // connected address inside the tree is reported to it (DB_Address_Tree_Link),
-// and it is brought up to date before it is used again.
+// and it is brought up to date before it is used again. The tree's own add and
+// remove operations keep it in step at the cost of the change; a change made
+// through a pointer (a new address, connected addresses, a group's own add or
+// remove) costs one rebuild at the next use, so edits of many variables go
+// through addSubGroup.
 
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Tree_Link.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+class DB_Address_Index;
 class DB_Address_Network_Telegram;
 
 class DB_Address_Database
@@ -84,14 +90,11 @@ public:
     std::vector<DB_Address_Sub_Group*> applyTelegram(const DB_Address_Network_Telegram& telegram);
 
 private:
-    struct Index;
-
     bool indexLive() const;
     void ensureIndex() const;
     void rebuildIndex() const;
     void finishChange();
     void resetIndex();
-    void attachAll();
 
     int locateMain(int main) const;
     int locateMiddle(int mainIndex, int middle) const;
@@ -106,5 +109,7 @@ private:
 
     std::vector<DB_Address_Main_Group> m_mainGroups; //!< the tree, in adding order
     DB_Address_Tree_Link::Revision m_revision;       //!< counts changes inside the tree
-    std::unique_ptr<Index> m_index;                  //!< address index; rebuilt when stale
+    std::unique_ptr<DB_Address_Index> m_index;       //!< address index; rebuilt when stale
+    mutable std::uint64_t m_indexedRevision = 0;     //!< tree revision the index reflects
+    mutable bool m_indexValid = false;               //!< index built and in step with that revision
 };

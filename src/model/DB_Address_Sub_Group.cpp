@@ -163,9 +163,14 @@ void DB_Address_Sub_Group::resetValues()
 bool DB_Address_Sub_Group::applyTelegram(const DB_Address_Network_Telegram& telegram)
 {
     const bool differs = std::memcmp(m_value.data(), telegram.valueData(), ValueCapacity) != 0;
+    takeTelegramValue(telegram);
+    return differs;
+}
+
+void DB_Address_Sub_Group::takeTelegramValue(const DB_Address_Network_Telegram& telegram)
+{
     if (telegram.mode() != DB_Address_Network_Telegram::Mode_Read && m_dataType != DataType_Constant)
         std::memcpy(m_value.data(), telegram.valueData(), ValueCapacity);
-    return differs;
 }
 
 void DB_Address_Sub_Group::setAddress(const DB_Address& address)
@@ -176,12 +181,18 @@ void DB_Address_Sub_Group::setAddress(const DB_Address& address)
 
 void DB_Address_Sub_Group::setConnectedAddresses(const std::vector<DB_Address>& addresses)
 {
-    m_connectedAddresses = addresses;
+    // Keep what the record text reads back, so a stored variable is what the
+    // user saw.
+    const std::size_t kept = std::min(addresses.size(), static_cast<std::size_t>(MaxConnectedAddresses));
+    m_connectedAddresses.assign(addresses.begin(), addresses.begin() + static_cast<std::ptrdiff_t>(kept));
     m_treeLink.touch();
 }
 
-void DB_Address_Sub_Group::addConnectedAddress(const DB_Address& address)
+bool DB_Address_Sub_Group::addConnectedAddress(const DB_Address& address)
 {
+    if (m_connectedAddresses.size() >= static_cast<std::size_t>(MaxConnectedAddresses))
+        return false;
     m_connectedAddresses.push_back(address);
     m_treeLink.touch();
+    return true;
 }

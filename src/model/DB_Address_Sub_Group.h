@@ -68,6 +68,8 @@ public:
     // Takes the telegram's value bytes unless it is a read request or this is a
     // constant; true when the bytes differed.
     bool applyTelegram(const DB_Address_Network_Telegram& telegram);
+    // The same without the comparison, for callers that do not use its result.
+    void takeTelegramValue(const DB_Address_Network_Telegram& telegram);
 
     const DB_Address& address() const { return m_address; }
     void setAddress(const DB_Address& address);
@@ -88,8 +90,10 @@ public:
     float cyclicReadPeriod() const { return m_cyclicReadPeriod; }
     void setCyclicReadPeriod(float seconds) { m_cyclicReadPeriod = seconds; }
     const std::vector<DB_Address>& connectedAddresses() const { return m_connectedAddresses; }
+    // Both keep at most MaxConnectedAddresses (what the record text reads
+    // back); add refuses a further address and returns false.
     void setConnectedAddresses(const std::vector<DB_Address>& addresses);
-    void addConnectedAddress(const DB_Address& address);
+    bool addConnectedAddress(const DB_Address& address);
 
 private:
     friend class DB_Address_Middle_Group;
@@ -97,14 +101,16 @@ private:
 
     DB_Address m_address;                                //!< own group address; 0/0/0 when unset
     std::string m_comment;                               //!< the variable's name; a constant's value text
+    // The data type sits next to the value bytes: a received telegram reads
+    // both, and a cache line fewer counts in a large tree.
     int m_dataType = DefaultDataType;                    //!< DB_Data_Type code, 0..17 known
+    std::array<unsigned char, ValueCapacity> m_value{}; //!< current value, bus byte order
     int m_signed = 0;                                    //!< flag: codes 10, 11, 14 read signed
     int m_initialValueFlag = 0;                          //!< flag: loading sets the value from the text
     std::string m_initialValueText;                      //!< decimal number text; "0" when read without it
     int m_readAtStartup = 0;                             //!< flag: controller reads the bus at start-up
     int m_displayFormat = DefaultDisplayFormat;          //!< number format index 0..3
     float m_cyclicReadPeriod = 0.0f;                     //!< seconds; 0 = no cyclic read
-    std::array<unsigned char, ValueCapacity> m_value{}; //!< current value, bus byte order
     std::vector<DB_Address> m_connectedAddresses;        //!< further addresses whose writes set it
     DB_Address_Tree_Link m_treeLink;                     //!< not a field: reports changes to the tree
 };

@@ -124,8 +124,9 @@ TEST(DB_Address_Database, OverwriteKeepsPositionAndReplacesEveryField)
     EXPECT_EQ(middle.variableAt(0).comment(), "a");
     EXPECT_EQ(middle.variableAt(2).comment(), "c");
 
-    // A new variable is a plain copy: all 40 stay.
-    EXPECT_EQ(db.addSubGroup(variable(1, 1, 4, "d", forty))->connectedAddresses().size(), 40u);
+    // A new variable is a plain copy; it already holds only the 32 its text
+    // can carry.
+    EXPECT_EQ(db.addSubGroup(variable(1, 1, 4, "d", forty))->connectedAddresses().size(), 32u);
     // Overwriting reads the record as its text reads: a constant writes no
     // value bytes, so the stored ones stay.
     Sub constant(1, 1, 4, "#3", DataType_Constant, 1);

@@ -126,10 +126,14 @@ TEST(DB_Address_Sub_Group, ApplyTelegramByMode)
         telegram.fromVariable(source, row.mode, 4, 0, 0, 0);
 
         const DB_Address_Sub_Group before = variable;
+        DB_Address_Sub_Group takenOnly = variable;
         EXPECT_EQ(variable.applyTelegram(telegram), row.result);
         if (row.taken)
             EXPECT_EQ(0, std::memcmp(variable.valueData(), telegram.valueData(), 255));
         else
             EXPECT_EQ(variable, before);
+        // Taking the value without comparing changes the same.
+        takenOnly.takeTelegramValue(telegram);
+        EXPECT_EQ(takenOnly, variable);
     }
 }

@@ -253,3 +253,22 @@ TEST(DB_Address_Sub_Group, ResetValuesKeepsIdentity)
     expected.setConnectedAddresses(fullVariable().connectedAddresses());
     EXPECT_EQ(variable, expected);
 }
+
+TEST(DB_Address_Sub_Group, ConnectedAddressesStopAtWhatTheTextReadsBack)
+{
+    DB_Address_Sub_Group variable(1, 2, 3, "A", DataType_Switch, 0);
+    for (int i = 0; i < DB_Address_Sub_Group::MaxConnectedAddresses; ++i)
+        ASSERT_TRUE(variable.addConnectedAddress(DB_Address(9, 0, i)));
+    EXPECT_FALSE(variable.addConnectedAddress(DB_Address(9, 1, 0)));
+
+    std::vector<DB_Address> forty;
+    for (int i = 0; i < 40; ++i)
+        forty.emplace_back(8, 0, i);
+    DB_Address_Sub_Group other(1, 2, 4, "B", DataType_Switch, 0);
+    other.setConnectedAddresses(forty);
+    ASSERT_EQ(other.connectedAddresses().size(), 32u);
+
+    DB_Address_Sub_Group reread;
+    reread.setText(other.serialize());
+    EXPECT_EQ(reread.connectedAddresses(), other.connectedAddresses());
+}

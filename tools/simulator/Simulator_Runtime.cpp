@@ -177,6 +177,7 @@ std::string Simulator_Runtime::informationText(const QString& address)
     information.serialNumber = "SIM-0001";
     information.operatingSystem = "Simulator";
     information.address = address.toStdString();
+    information.runtimeKind = m_owner.config().runtimeKind;
     return information.serialize();
 }
 

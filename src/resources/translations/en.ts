@@ -469,9 +469,6 @@
         <source>Der Befehl wurde nicht an die Steuerung gesendet: keine Verbindung zur Steuerung.</source>
         <translation>The command was not sent to the controller: no connection to the controller.</translation>
     </message>
-</context>
-<context>
-    <name>Main_Window_Studio</name>
     <message>
         <source>Projekte</source>
         <translation>Projects</translation>
@@ -499,6 +496,24 @@
     <message>
         <source>Fehler beim Öffnen der Datei: </source>
         <translation>Error opening the file: </translation>
+        <source>Keine Elemente mit ungültigen Verknüpfungen vorhanden!</source>
+        <translation>There are no elements with invalid links!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Aufruf von</source>
+        <translation>Error calling</translation>
+    </message>
+    <message>
+        <source>Kurzname+Kommentar</source>
+        <translation>Short name + comment</translation>
+    </message>
+    <message>
+        <source>Kurzname+Werte</source>
+        <translation>Short name + values</translation>
+    </message>
+    <message>
+        <source>Langnamen</source>
+        <translation>Long names</translation>
     </message>
     <message>
         <source>Verbinden&#x9;F11
@@ -517,10 +532,6 @@
     <message>
         <source>Übersicht</source>
         <translation>Overview</translation>
-    </message>
-    <message>
-        <source>Datei öffnen</source>
-        <translation>Open file</translation>
     </message>
     <message>
         <source>Datei speichern</source>
@@ -610,6 +621,190 @@
     <message>
         <source>Die Datei %1 kann nicht gelöscht werden: %2</source>
         <translation>Cannot delete the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Main_Settings</name>
+    <message>
+        <source>Prüfe auf Update</source>
+        <translation>Checking for updates</translation>
+    </message>
+    <message>
+        <source>Versionsprüfung</source>
+        <translation>Version check</translation>
+    </message>
+    <message>
+        <source>Anwendung ist die neueste Version.</source>
+        <translation>The application is up to date.</translation>
+    </message>
+</context>
+<context>
+    <name>Studio_Settings_Dlg</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Projekt automatisch speichern nach</source>
+        <translation>Save project automatically after</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Auf Update prüfen</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Tabanzeige aktivieren (Neustart nötig)</source>
+        <translation>Show tabs (restart required)</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Dev_Select_Images_Dlg</name>
+    <message>
+        <source>Grafiken bearbeiten</source>
+        <translation>Edit images</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Verwendet</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Grafiken importieren</source>
+        <translation>Import images</translation>
+    </message>
+    <message>
+        <source>Grafik löschen</source>
+        <translation>Delete image</translation>
+    </message>
+    <message>
+        <source>Grafik exportierten</source>
+        <translation>Export image</translation>
+    </message>
+    <message>
+        <source>Verwendung prüfen</source>
+        <translation>Check usage</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 Byte</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Auswahl Grafiken</source>
+        <translation>Select images</translation>
+    </message>
+    <message>
+        <source>Grafiken (*.png)</source>
+        <translation>Images (*.png)</translation>
+    </message>
+    <message>
+        <source>Datei(en) bereits vorhanden, überschreiben?</source>
+        <translation>File(s) already exist, overwrite?</translation>
+    </message>
+    <message>
+        <source>Fehler Daten Import</source>
+        <translation>Error importing data</translation>
+    </message>
+    <message>
+        <source>Datei(en) wirklich löschen?</source>
+        <translation>Really delete the file(s)?</translation>
+    </message>
+    <message>
+        <source>Speichern Verzeichnis...</source>
+        <translation>Save directory...</translation>
+    </message>
+    <message>
+        <source>%1: Grafik nicht lesbar</source>
+        <translation>%1: image cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: Dateiformat unbekannt</source>
+        <translation>%1: unknown file format</translation>
+    </message>
+    <message>
+        <source>%1: Datei nicht schreibbar</source>
+        <translation>%1: file cannot be written</translation>
+    </message>
+    <message>
+        <source>Nicht exportiert:</source>
+        <translation>Not exported:</translation>
+    </message>
+    <message>
+        <source>Grafik erfolgreich exportiert!</source>
+        <translation>Image exported successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>Service_Setup_ControllerInfo</name>
+    <message>
+        <source>Runtime Systeminformationen</source>
+        <translation>Runtime system information</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Version RT</source>
+        <translation>Version RT</translation>
+    </message>
+    <message>
+        <source>Version Image</source>
+        <translation>Version image</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>IP Adresse</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>OS</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,135 @@
+// The variable tree under received telegrams and while a project loads: the
+// cost per telegram and per added variable must not grow with the tree.
+// Compare the /500 and /50000 rows of each benchmark; the baseline applies
+// the same telegrams to one variable without any lookup.
+
+#include "DB_Address_Database.h"
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Data_Type.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+DB_Address addressOf(int i)
+{
+    return DB_Address(i / 2048, (i / 256) % 8, i % 256);
+}
+
+// Scene-like addresses that no variable owns (internal range); every 8th
+// variable listens to one, four listeners each whatever the tree size, so a
+// telegram concerns as many variables in a small tree as in a large one.
+DB_Address centralAddress(int i)
+{
+    const int central = i / 32;
+    return DB_Address(100, central / 256, central % 256);
+}
+
+DB_Address_Sub_Group makeVariable(int i, int count)
+{
+    const DB_Address a = addressOf(i);
+    static const int types[] = {DataType_Float16, DataType_Switch, DataType_Percent, DataType_Counter16};
+    DB_Address_Sub_Group variable(a.main, a.middle, a.sub, "Variable", types[i % 4], 1);
+    if (i % 8 == 0)
+        variable.setConnectedAddresses({centralAddress(i), addressOf((i + 1) % count)});
+    return variable;
+}
+
+void fillTree(DB_Address_Database& db, int count)
+{
+    for (int i = 0; i < count; ++i)
+        db.addSubGroup(makeVariable(i, count));
+}
+
+// The same mix for every tree size: 60 % writes to a variable's own address
+// (some reach a connected variable too), 15 % writes to a central address
+// (connected variables only), 15 % responses, 10 % read requests.
+std::vector<DB_Address_Network_Telegram> telegramMix(int count)
+{
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> anyVariable(0, count - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<int> anyValue(-500, 500);
+    std::vector<DB_Address_Network_Telegram> telegrams(1024);
+    for (DB_Address_Network_Telegram& telegram : telegrams) {
+        const int kind = percent(random);
+        const int i = anyVariable(random);
+        int mode = DB_Address_Network_Telegram::Mode_Write;
+        DB_Address group = addressOf(i);
+        if (kind >= 60 && kind < 75)
+            group = centralAddress(i);
+        else if (kind >= 75 && kind < 90)
+            mode = DB_Address_Network_Telegram::Mode_Response;
+        else if (kind >= 90)
+            mode = DB_Address_Network_Telegram::Mode_Read;
+        DB_Address_Sub_Group source(group.main, group.middle, group.sub, "", DataType_Float16, 1);
+        source.setValue(anyValue(random) / 10.0);
+        telegram.fromVariable(source, mode, DB_Address_Network_Telegram::StudioOrigin, 1, 1, 250);
+    }
+    return telegrams;
+}
+
+void BM_ApplyTelegram(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    DB_Address_Database db;
+    fillTree(db, count);
+    const std::vector<DB_Address_Network_Telegram> telegrams = telegramMix(count);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(db.applyTelegram(telegrams[next]));
+        next = (next + 1) % telegrams.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ApplyTelegram)->Arg(500)->Arg(50000);
+
+void BM_ApplyTelegramBaseline(benchmark::State& state)
+{
+    DB_Address_Sub_Group variable = makeVariable(0, 1);
+    const std::vector<DB_Address_Network_Telegram> telegrams = telegramMix(500);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(variable.applyTelegram(telegrams[next]));
+        next = (next + 1) % telegrams.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ApplyTelegramBaseline);
+
+void BM_FindSubGroup(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    DB_Address_Database db;
+    fillTree(db, count);
+    int i = 0;
+    for (auto _ : state) {
+        const DB_Address a = addressOf(i);
+        benchmark::DoNotOptimize(db.findSubGroup(a.main, a.middle, a.sub));
+        i = (i + 7919) % count;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FindSubGroup)->Arg(500)->Arg(50000);
+
+// Per added variable: loading adds them one by one.
+void BM_AddVariablesOneByOne(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::vector<DB_Address_Sub_Group> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(makeVariable(i, count));
+    for (auto _ : state) {
+        DB_Address_Database db;
+        for (const DB_Address_Sub_Group& record : records)
+            db.addSubGroup(record);
+        benchmark::DoNotOptimize(db.countSubGroups());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_AddVariablesOneByOne)->Arg(500)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+} // namespace
