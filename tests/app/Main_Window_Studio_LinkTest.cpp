@@ -10,6 +10,7 @@
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
 #include "Dev_Connect_Progress_Dlg.h"
+#include "Service_Setup_ControllerInfo.h"
 #include "LinkCrypto.h"
 #include "Studio_Write_Persistent_Project_Dlg.h"
 
@@ -369,7 +370,6 @@ TEST_F(StudioLinkFixture, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEnd
         QStringLiteral("FB_Page::onNetworkMessage()"),
         QStringLiteral("Service_Setup_Password_Runtime_Dlg::onNetworkRead()"),
         QStringLiteral("Service_Setup_Runtime_Clock_Dlg::onNetworkRead()"),
-        QStringLiteral("Service_Setup_ControllerInfo::onNetworkRead()"),
         // then the connection-state handler itself
         QStringLiteral("FB_Page::setRuntimeReady(false)"),
         QStringLiteral("Diagnostic_Main_Ui::setOnline(false)"),
@@ -449,4 +449,23 @@ TEST_F(StudioLinkFixture, RelayReachingTheControllerMovesTheConnectProgress)
     deliver(Command::Relay_Controller_Reached);
     EXPECT_EQ(ui().progressBar->value(), 8);
     EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Verbunden, Authentifizierung..."));
+}
+
+TEST_F(StudioLinkFixture, ControllerInformationIsStoredBeforeTheInformationDialogReadsIt)
+{
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    openServiceDialogs();
+    DialogScript script; // version 1.278 is not higher than the studio's
+    logInAndSynchronise();
+    ui().actionControlSWUpdate->setVisible(false);
+
+    client().sendCommand(Command::Control_Information);
+    auto* version = window->controllerInfoDialog()->findChild<QLineEdit*>(QStringLiteral("lineEdit_version_rt"));
+    ASSERT_NE(version, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !version->text().isEmpty(); }));
+    EXPECT_EQ(version->text(), QStringLiteral("1.278"));
+    EXPECT_EQ(project().controlInformation().serialNumber, "SIM-0001");
+    EXPECT_TRUE(ui().actionControlSWUpdate->isVisible());
 }
