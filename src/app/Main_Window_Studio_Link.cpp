@@ -15,6 +15,7 @@
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Diagnostic_Main_Ui.h"
 #include "Dialog_Seam.h"
+#include "LinkPayload.h"
 #include "Main_Network_Client.h"
 #include "Main_Window_Studio_UI.h"
 #include "Network_Command.h"
@@ -35,7 +36,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -50,35 +50,19 @@ constexpr int FileNameField = 255;
 // link client's reader.
 constexpr int DeferMs = 5;
 
-// The payload bytes that carry data: never more than the header's data
-// length, never more than the frame brought, none without a payload.
-int payloadSize(const Network_Message* header, const unsigned char* payload)
-{
-    if (!header || !payload)
-        return 0;
-    return std::max(0, std::min(header->dataLength(), header->paddedLength()));
-}
-
 bool hasPayload(const Network_Message* header, const unsigned char* payload)
 {
-    return payloadSize(header, payload) > 0;
+    return linkPayloadSize(*header, payload) > 0;
 }
 
-// A text payload: its bytes up to the terminating zero, never beyond the data.
 std::string payloadText(const Network_Message* header, const unsigned char* payload)
 {
-    const int size = payloadSize(header, payload);
-    if (size == 0)
-        return {};
-    const char* text = reinterpret_cast<const char*>(payload);
-    const void* end = std::memchr(text, '\0', static_cast<std::size_t>(size));
-    return std::string(text, end ? static_cast<std::size_t>(static_cast<const char*>(end) - text)
-                                 : static_cast<std::size_t>(size));
+    return linkPayloadText(*header, payload);
 }
 
 QString payloadQString(const Network_Message* header, const unsigned char* payload)
 {
-    const std::string text = payloadText(header, payload);
+    const std::string text = linkPayloadText(*header, payload);
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
@@ -116,17 +100,6 @@ Choice askChoice(QWidget* parent, const QString& text, QMessageBox::ButtonRole l
 QString localTimeText(int secondsSince1970)
 {
     return QDateTime::fromSecsSinceEpoch(secondsSince1970).toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
-}
-
-// The int32 of a payload, little-endian; false when the payload is shorter.
-bool payloadInt32(const Network_Message* header, const unsigned char* payload, std::int32_t& value)
-{
-    if (payloadSize(header, payload) < 4)
-        return false;
-    const std::uint32_t bits = static_cast<std::uint32_t>(payload[0]) | (static_cast<std::uint32_t>(payload[1]) << 8)
-        | (static_cast<std::uint32_t>(payload[2]) << 16) | (static_cast<std::uint32_t>(payload[3]) << 24);
-    value = static_cast<std::int32_t>(bits);
-    return true;
 }
 
 } // namespace
@@ -292,7 +265,7 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
 
     case Command::File_Data: {
         m_ui->hideProgress();
-        const int size = payloadSize(header, payload);
+        const int size = linkPayloadSize(*header, payload);
         if (size <= FileNameField)
             break;
         const char* field = reinterpret_cast<const char*>(payload);
@@ -341,7 +314,7 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
 
     case Command::Sync_Count: {
         std::int32_t count = 0;
-        if (!payloadInt32(header, payload, count))
+        if (!linkPayloadInt32(*header, payload, count))
             break;
         m_telegramsReceived = 0;
         m_telegramsAnnounced = count;
