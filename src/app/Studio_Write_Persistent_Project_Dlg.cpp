@@ -1,4 +1,5 @@
 #include "Studio_Write_Persistent_Project_Dlg.h"
+#include "LinkPayload.h"
 #include "ui_Studio_Write_Persistent_Project_Dlg.h"
 
 #include "Address_Main_Window.h"
@@ -23,18 +24,6 @@ using Command = Network_Command;
 
 // The file name and its zero byte must fit this field in front of the bytes.
 constexpr int NameFieldSize = 255;
-
-// A text payload: its bytes up to the terminating zero, never beyond the
-// data length.
-std::string payloadText(const Network_Message& header, const unsigned char* payload)
-{
-    if (!payload || header.dataLength() <= 0)
-        return {};
-    const char* text = reinterpret_cast<const char*>(payload);
-    const std::size_t length = static_cast<std::size_t>(header.dataLength());
-    const void* end = std::memchr(text, '\0', length);
-    return std::string(text, end ? static_cast<const char*>(end) - text : length);
-}
 
 } // namespace
 
@@ -155,7 +144,7 @@ void Studio_Write_Persistent_Project_Dlg::onNetworkMessage(Network_Message* mess
         return;
     case Command::Project_Stored:
         if (payload && message->dataLength() > 0)
-            onProjectStored(payloadText(*message, payload));
+            onProjectStored(linkPayloadText(*message, payload));
         return;
     case Command::Image_Done:
         ui->label_message_part->setText(tr("Verarbeitungsressourcen..."));
