@@ -197,6 +197,12 @@ protected:
         config.recordFrames = true;
         simulator = std::make_unique<Controller_Simulator>(config);
         ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+        // The controller holds this very project (same name, same save time),
+        // so the comparison after the login asks nothing.
+        simulator->project().project().projectName = "Play";
+        simulator->project().project().saveTime = 1700000000;
+        currentProject()->project().projectName = "Play";
+        currentProject()->project().saveTime = 1700000000;
 
         DB_Address_Database& variables = currentProject()->addressDatabase();
         variables.addMainGroup(DB_Address_Main_Group(1, "Licht"));
@@ -213,7 +219,14 @@ protected:
         entry.passwordDigest = passwordDigest(QStringLiteral("Geheim7"));
         networkClient()->connectToRuntime(&entry);
         ASSERT_TRUE(linktest::waitFor([] { return networkClient()->isConnected(); }));
-        linktest::spin(100); // whatever the studio sends on its own when the link is up
+        // The link handling logs in, compares the projects and synchronises on
+        // its own; wait for all of it, however slow the machine, so none of it
+        // lands in the middle of the test.
+        ASSERT_TRUE(linktest::waitFor([&] {
+            return studio->loggedIn && simulator->countReceived(Command::Sync_Request) > 0
+                && !ui()->isProgressShown();
+        }));
+        linktest::spin(100);
         simulator->clearReceived();
     }
 
