@@ -40,12 +40,51 @@ std::string DB_Address::toString(char separator) const
     return text;
 }
 
-DB_Address parseGroupAddress(const char* text)
+namespace {
+
+// A number of one to nine digits, as textToInt reads it; false for anything else.
+bool readPlainNumber(std::string_view text, int& value)
+{
+    if (text.empty() || text.size() > 9)
+        return false;
+    int number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + (c - '0');
+    }
+    value = number;
+    return true;
+}
+
+// The form every stored address has, "main/middle/sub" of plain numbers, read
+// without taking the text apart; what the general reading gives for it.
+bool readPlainAddress(std::string_view text, DB_Address& address)
+{
+    const std::size_t first = text.find('/');
+    if (first == std::string_view::npos)
+        return false;
+    const std::size_t second = text.find('/', first + 1);
+    if (second == std::string_view::npos)
+        return false;
+    DB_Address read;
+    if (!readPlainNumber(text.substr(0, first), read.main)
+        || !readPlainNumber(text.substr(first + 1, second - first - 1), read.middle)
+        || !readPlainNumber(text.substr(second + 1), read.sub))
+        return false;
+    address = read;
+    return true;
+}
+
+} // namespace
+
+DB_Address parseGroupAddress(std::string_view text)
 {
     DB_Address address;
-    if (!text)
+    text = text.substr(0, text.find('\0'));
+    if (readPlainAddress(text, address))
         return address;
-    const std::string trimmed = trimSpaces(text);
+    const std::string trimmed = trimSpaces(std::string(text));
     if (trimmed.empty())
         return address;
     // "/" and "." only count when they give three pieces; otherwise the text

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // A variable's group address main/middle/sub. Inside 31/7/255 it can be a bus
 // group address; larger numbers (or negatives, compared unsigned) address
@@ -30,6 +31,11 @@ public:
     int sub = 0;    //!< sub group; 0..255 on the bus
 };
 
-DB_Address parseGroupAddress(const char* text);
-inline DB_Address parseGroupAddress(const std::string& text) { return parseGroupAddress(text.c_str()); }
+// Reads the text up to its first zero byte.
+DB_Address parseGroupAddress(std::string_view text);
+inline DB_Address parseGroupAddress(const char* text)
+{
+    return text ? parseGroupAddress(std::string_view(text)) : DB_Address();
+}
+inline DB_Address parseGroupAddress(const std::string& text) { return parseGroupAddress(std::string_view(text)); }
 std::string formatGroupAddress(int main, int middle, int sub);

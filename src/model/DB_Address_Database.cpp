@@ -110,6 +110,18 @@ void DB_Address_Database::resetIndex()
     m_indexedRevision = *m_revision;
 }
 
+void DB_Address_Database::reserveSubGroups(int main, int middle, int count)
+{
+    ensureIndex();
+    const int mi = locateMain(main);
+    const int di = mi < 0 ? -1 : locateMiddle(mi, middle);
+    if (di < 0 || count <= 0)
+        return;
+    // Moving the variables into a larger list changes no position.
+    mainGroupAt(mi).middleGroupAt(di).reserveVariables(static_cast<std::size_t>(count));
+    finishChange();
+}
+
 // ---- positions ----
 
 int DB_Address_Database::locateMain(int main) const
@@ -161,11 +173,11 @@ int DB_Address_Database::appendMiddle(int mainIndex, const DB_Address_Middle_Gro
     return position;
 }
 
-int DB_Address_Database::appendVariable(int mainIndex, int middleIndex, const DB_Address_Sub_Group& record)
+int DB_Address_Database::appendVariable(int mainIndex, int middleIndex, DB_Address_Sub_Group&& record)
 {
     DB_Address_Main_Group& mainGroup = mainGroupAt(mainIndex);
     DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(middleIndex);
-    const DB_Address_Sub_Group& added = middleGroup.appendVariable(record);
+    const DB_Address_Sub_Group& added = middleGroup.appendVariable(std::move(record));
     const int position = middleGroup.variableCount() - 1;
     if (indexLive())
         m_index->addVariable(DB_Address_Index::Position{mainIndex, middleIndex, position}, mainGroup.main(),
@@ -174,7 +186,7 @@ int DB_Address_Database::appendVariable(int mainIndex, int middleIndex, const DB
 }
 
 void DB_Address_Database::overwriteVariable(int mainIndex, int middleIndex, int subIndex,
-                                            const DB_Address_Sub_Group& record)
+                                            DB_Address_Sub_Group& record)
 {
     const int mainNumber = mainGroupAt(mainIndex).main();
     DB_Address_Middle_Group& middleGroup = mainGroupAt(mainIndex).middleGroupAt(middleIndex);
@@ -182,8 +194,7 @@ void DB_Address_Database::overwriteVariable(int mainIndex, int middleIndex, int 
     const bool live = indexLive();
     if (live)
         m_index->removeVariable(mainNumber, middleGroup.middle(), variable);
-    DB_Address_Sub_Group copy(record);
-    variable.setText(copy.serialize());
+    variable.setText(record.serialize());
     // The record was found by its sub number, so its place stays.
     if (live)
         m_index->addVariable(DB_Address_Index::Position{mainIndex, middleIndex, subIndex}, mainNumber,
@@ -274,6 +285,11 @@ DB_Address_Middle_Group* DB_Address_Database::addMiddleGroup(const DB_Address_Mi
 
 DB_Address_Sub_Group* DB_Address_Database::addSubGroup(const DB_Address_Sub_Group& record)
 {
+    return addSubGroup(DB_Address_Sub_Group(record));
+}
+
+DB_Address_Sub_Group* DB_Address_Database::addSubGroup(DB_Address_Sub_Group&& record)
+{
     ensureIndex();
     const DB_Address address = record.address();
     int mi = locateMain(address.main);
@@ -282,14 +298,15 @@ DB_Address_Sub_Group* DB_Address_Database::addSubGroup(const DB_Address_Sub_Grou
     int di = locateMiddle(mi, address.middle);
     if (di < 0)
         di = appendMiddle(mi, DB_Address_Middle_Group(address.main, address.middle, record.comment()));
-    const int si = locateSub(mi, di, address.sub);
+    int si = locateSub(mi, di, address.sub);
     if (si >= 0)
         overwriteVariable(mi, di, si, record);
     else
-        appendVariable(mi, di, record);
+        si = appendVariable(mi, di, std::move(record));
     finishChange();
-    const int found = locateSub(mi, di, address.sub);
-    return found < 0 ? nullptr : &mainGroupAt(mi).middleGroupAt(di).variableAt(found);
+    // The first variable with the number: the one found, or else the one
+    // appended (the overwrite keeps the number).
+    return &mainGroupAt(mi).middleGroupAt(di).variableAt(si);
 }
 
 DB_Address_Sub_Group* DB_Address_Database::findOrCreateSubGroup(int main, int middle, int sub)

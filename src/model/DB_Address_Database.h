@@ -69,6 +69,8 @@ public:
     // variable's comment); an existing variable keeps its place and takes every
     // field as writing and reading the record's text gives it.
     DB_Address_Sub_Group* addSubGroup(const DB_Address_Sub_Group& record);
+    // The same, moving the record in.
+    DB_Address_Sub_Group* addSubGroup(DB_Address_Sub_Group&& record);
     // The variable, created with missing groups (no names) when absent.
     DB_Address_Sub_Group* findOrCreateSubGroup(int main, int middle, int sub);
     DB_Address_Sub_Group* createSubGroup(int main, int middle, int sub) { return findOrCreateSubGroup(main, middle, sub); }
@@ -80,6 +82,10 @@ public:
     void removeSubGroup(int main, int middle, int sub);
     void removeSubGroup(const DB_Address& address) { removeSubGroup(address.main, address.middle, address.sub); }
     void clear();
+
+    // Room for `count` more variables in the middle group, when it exists: a
+    // loader that knows how many follow spares the list growing step by step.
+    void reserveSubGroups(int main, int middle, int count);
 
     int countSubGroups() const;
     // Copies 255 bytes into the variable's value when it exists.
@@ -102,8 +108,8 @@ private:
 
     int appendMain(const DB_Address_Main_Group& record);
     int appendMiddle(int mainIndex, const DB_Address_Middle_Group& record);
-    int appendVariable(int mainIndex, int middleIndex, const DB_Address_Sub_Group& record);
-    void overwriteVariable(int mainIndex, int middleIndex, int subIndex, const DB_Address_Sub_Group& record);
+    int appendVariable(int mainIndex, int middleIndex, DB_Address_Sub_Group&& record);
+    void overwriteVariable(int mainIndex, int middleIndex, int subIndex, DB_Address_Sub_Group& record);
 
     std::vector<DB_Address_Sub_Group*> applyTelegramByWalk(const DB_Address_Network_Telegram& telegram);
 

@@ -99,8 +99,7 @@ void DB_Address_Index::clear()
 {
     m_mainPosition.clear();
     m_middlePosition.clear();
-    m_subPosition.clear();
-    m_byAddress.clear();
+    m_entries.clear();
     m_unique = true;
 }
 
@@ -121,7 +120,7 @@ void DB_Address_Index::addMiddleGroup(int mainPosition, int position, int mainNu
         m_unique = false;
         return;
     }
-    m_subPosition.reserve(m_subPosition.size() + static_cast<std::size_t>(middleGroup.variableCount()));
+    m_entries.reserve(m_entries.size() + static_cast<std::size_t>(middleGroup.variableCount()));
     for (int si = 0; si < middleGroup.variableCount() && m_unique; ++si)
         addVariable(Position{mainPosition, position, si}, mainNumber, middleGroup.middle(), middleGroup.variableAt(si));
 }
@@ -130,10 +129,13 @@ void DB_Address_Index::addVariable(const Position& position, int mainNumber, int
                                    const DB_Address_Sub_Group& variable)
 {
     const DB_Address path(mainNumber, middleNumber, variable.address().sub);
-    if (!m_subPosition.insert(path, position.sub)) {
+    Entry& entry = m_entries[path];
+    if (entry.sub >= 0) {
         m_unique = false;
         return;
     }
+    entry.sub = position.sub;
+    // Mostly the entry just made: the path is the variable's own address.
     addConcern(variable.address(), Concern{path, position, true});
     forEachDistinctConnected(variable, [&](const DB_Address& a) { addConcern(a, Concern{path, position, false}); });
 }
@@ -156,7 +158,10 @@ void DB_Address_Index::removeVariable(int mainNumber, int middleNumber, const DB
 {
     const DB_Address path(mainNumber, middleNumber, variable.address().sub);
     const Position nowhere{-1, -1, -1};
-    m_subPosition.erase(path);
+    if (Entry* entry = m_entries.find(path)) {
+        entry->sub = -1;
+        eraseIfEmpty(path);
+    }
     removeConcern(variable.address(), Concern{path, nowhere, true});
     forEachDistinctConnected(variable, [&](const DB_Address& a) { removeConcern(a, Concern{path, nowhere, false}); });
 }
@@ -191,9 +196,9 @@ void DB_Address_Index::moveVariable(const Position& position, int mainNumber, in
                                     const DB_Address_Sub_Group& variable)
 {
     const DB_Address path(mainNumber, middleNumber, variable.address().sub);
-    int* sub = m_subPosition.find(path);
-    STUDIO_ASSERT(sub, return);
-    *sub = position.sub;
+    Entry* entry = m_entries.find(path);
+    STUDIO_ASSERT(entry && entry->sub >= 0, return);
+    entry->sub = position.sub;
     moveConcern(variable.address(), Concern{path, position, true});
     forEachDistinctConnected(variable, [&](const DB_Address& a) { moveConcern(a, Concern{path, position, false}); });
 }
@@ -212,8 +217,8 @@ int DB_Address_Index::middlePosition(int mainNumber, int middle) const
 
 int DB_Address_Index::subPosition(int mainNumber, int middleNumber, int sub) const
 {
-    const int* position = m_subPosition.find(DB_Address(mainNumber, middleNumber, sub));
-    return position ? *position : -1;
+    const Entry* entry = m_entries.find(DB_Address(mainNumber, middleNumber, sub));
+    return entry ? entry->sub : -1;
 }
 
 const std::vector<DB_Address_Index::Position>& DB_Address_Index::concerned(const DB_Address& group,
@@ -221,9 +226,10 @@ const std::vector<DB_Address_Index::Position>& DB_Address_Index::concerned(const
 {
     std::vector<Position>& out = m_found;
     out.clear();
-    const ConcernList* list = m_byAddress.find(group);
-    if (!list)
+    const Entry* entry = m_entries.find(group);
+    if (!entry)
         return out;
+    const ConcernList* list = &entry->concerns;
     const auto take = [&](const Concern& concern) {
         if (concern.own || connected)
             out.push_back(concern.position);
@@ -243,24 +249,32 @@ const std::vector<DB_Address_Index::Position>& DB_Address_Index::concerned(const
 
 void DB_Address_Index::addConcern(const DB_Address& address, const Concern& concern)
 {
-    m_byAddress[address].add(concern);
+    m_entries[address].concerns.add(concern);
 }
 
 void DB_Address_Index::moveConcern(const DB_Address& address, const Concern& concern)
 {
-    ConcernList* list = m_byAddress.find(address);
-    STUDIO_ASSERT(list, return);
-    Concern* found = list->find(concern);
+    Entry* entry = m_entries.find(address);
+    STUDIO_ASSERT(entry, return);
+    Concern* found = entry->concerns.find(concern);
     STUDIO_ASSERT(found, return);
     found->position = concern.position;
 }
 
 void DB_Address_Index::removeConcern(const DB_Address& address, const Concern& concern)
 {
-    ConcernList* list = m_byAddress.find(address);
-    STUDIO_ASSERT(list, return);
-    const bool removed = list->remove(concern);
+    Entry* entry = m_entries.find(address);
+    STUDIO_ASSERT(entry, return);
+    const bool removed = entry->concerns.remove(concern);
     STUDIO_ASSERT(removed, return);
-    if (list->count == 0)
-        m_byAddress.erase(address);
+    eraseIfEmpty(address);
+}
+
+// An entry that no longer stands for anything leaves the table, so the table
+// only ever holds addresses and paths that are in use.
+void DB_Address_Index::eraseIfEmpty(const DB_Address& key)
+{
+    const Entry* entry = m_entries.find(key);
+    if (entry && entry->empty())
+        m_entries.erase(key);
 }

@@ -7,6 +7,11 @@
 // place in the tree (main group number, middle group number, sub number), so
 // removing an element only renumbers the list it was in.
 //
+// A variable's path is its own address unless it was changed through a
+// pointer, so one table holds both: per address, where the variable of that
+// path sits and which variables the address concerns. Adding a variable then
+// touches one entry of the table, not one in each of two.
+//
 // The index holds no pointers; the tree turns positions into elements. It is
 // meaningful only while the numbers in every list are unique.
 
@@ -83,9 +88,17 @@ private:
         Concern* find(const Concern& concern);
     };
 
+    // What one address (or path) stands for.
+    struct Entry {
+        ConcernList concerns; //!< the variables the address concerns
+        int sub = -1;         //!< index in its middle group of the variable with this path; -1 none
+        bool empty() const { return sub < 0 && concerns.count == 0; }
+    };
+
     void addConcern(const DB_Address& address, const Concern& concern);
     void removeConcern(const DB_Address& address, const Concern& concern);
     void moveConcern(const DB_Address& address, const Concern& concern);
+    void eraseIfEmpty(const DB_Address& key);
     void moveVariable(const Position& position, int mainNumber, int middleNumber,
                       const DB_Address_Sub_Group& variable);
 
@@ -93,8 +106,7 @@ private:
     // (main, middle, 0) for a middle group.
     AddressHashMap<int> m_mainPosition;          //!< main number -> index in the tree
     AddressHashMap<int> m_middlePosition;        //!< main and middle number -> index in the main group
-    AddressHashMap<int> m_subPosition;           //!< path -> index in its middle group
-    AddressHashMap<ConcernList> m_byAddress;     //!< address -> variables it concerns
+    AddressHashMap<Entry> m_entries;             //!< path or address -> position and concerns
     bool m_unique = true;                        //!< no number twice in one list
     mutable std::vector<Position> m_found;       //!< result of concerned(), kept to spare allocations
 };

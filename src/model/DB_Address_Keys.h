@@ -1,7 +1,8 @@
 #pragma once
 
 // Record keys of the variable tree: main groups, middle groups and variables.
-// Every key is held scrambled and decoded at each use.
+// Every key is held scrambled and decoded at each use: the record operations
+// take a key as it is and decode it where they write or look up its field.
 
 #include "LiteralCode.h"
 
@@ -11,26 +12,26 @@
 namespace AddressKeys {
 
 // DB_Address_Main_Group
-inline std::string mainGroupMain() { return STUDIO_TEXT("@MainNumber"); }
-inline std::string mainGroupName() { return STUDIO_TEXT("@MainName"); }
+inline ScrambledLiteral mainGroupMain() { return STUDIO_SCRAMBLED_LITERAL("@MainNumber"); }
+inline ScrambledLiteral mainGroupName() { return STUDIO_SCRAMBLED_LITERAL("@MainName"); }
 
 // DB_Address_Middle_Group
-inline std::string middleGroupMain() { return STUDIO_TEXT("@MiddleMain"); }
-inline std::string middleGroupMiddle() { return STUDIO_TEXT("@MiddleNumber"); }
-inline std::string middleGroupName() { return STUDIO_TEXT("@MiddleName"); }
+inline ScrambledLiteral middleGroupMain() { return STUDIO_SCRAMBLED_LITERAL("@MiddleMain"); }
+inline ScrambledLiteral middleGroupMiddle() { return STUDIO_SCRAMBLED_LITERAL("@MiddleNumber"); }
+inline ScrambledLiteral middleGroupName() { return STUDIO_SCRAMBLED_LITERAL("@MiddleName"); }
 
 // DB_Address_Sub_Group, in the order of its record text
-inline std::string initialValueFlag() { return STUDIO_TEXT("@InitFlag"); }
-inline std::string initialValueText() { return STUDIO_TEXT("@InitValue"); }
-inline std::string address() { return STUDIO_TEXT("@Address"); }
-inline std::string comment() { return STUDIO_TEXT("@Comment"); }
-inline std::string dataType() { return STUDIO_TEXT("@DataType"); }
-inline std::string signedFlag() { return STUDIO_TEXT("@Signed"); }
-inline std::string readAtStartup() { return STUDIO_TEXT("@ReadAtStart"); }
-inline std::string cyclicReadPeriod() { return STUDIO_TEXT("@ReadCycle"); }
-inline std::string displayFormat() { return STUDIO_TEXT("@Format"); }
-inline std::string value() { return STUDIO_TEXT("@Value"); }
-inline std::string connectedAddress() { return STUDIO_TEXT("@Connected"); }
+inline ScrambledLiteral initialValueFlag() { return STUDIO_SCRAMBLED_LITERAL("@InitFlag"); }
+inline ScrambledLiteral initialValueText() { return STUDIO_SCRAMBLED_LITERAL("@InitValue"); }
+inline ScrambledLiteral address() { return STUDIO_SCRAMBLED_LITERAL("@Address"); }
+inline ScrambledLiteral comment() { return STUDIO_SCRAMBLED_LITERAL("@Comment"); }
+inline ScrambledLiteral dataType() { return STUDIO_SCRAMBLED_LITERAL("@DataType"); }
+inline ScrambledLiteral signedFlag() { return STUDIO_SCRAMBLED_LITERAL("@Signed"); }
+inline ScrambledLiteral readAtStartup() { return STUDIO_SCRAMBLED_LITERAL("@ReadAtStart"); }
+inline ScrambledLiteral cyclicReadPeriod() { return STUDIO_SCRAMBLED_LITERAL("@ReadCycle"); }
+inline ScrambledLiteral displayFormat() { return STUDIO_SCRAMBLED_LITERAL("@Format"); }
+inline ScrambledLiteral value() { return STUDIO_SCRAMBLED_LITERAL("@Value"); }
+inline ScrambledLiteral connectedAddress() { return STUDIO_SCRAMBLED_LITERAL("@Connected"); }
 
 // Every key above, for the check that no key's pattern hides in another.
 inline std::vector<std::string> allKeys()

@@ -84,7 +84,7 @@ int DB_Address_Middle_Group::indexOfSubGroup(int sub) const
     return -1;
 }
 
-DB_Address_Sub_Group& DB_Address_Middle_Group::appendVariable(DB_Address_Sub_Group variable)
+DB_Address_Sub_Group& DB_Address_Middle_Group::appendVariable(DB_Address_Sub_Group&& variable)
 {
     m_variables.push_back(std::move(variable));
     DB_Address_Sub_Group& added = m_variables.back();

@@ -7,6 +7,7 @@
 #include "DB_Address_Tree_Link.h"
 #include "DB_Data_Base.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,13 @@ private:
     friend class DB_Address_Main_Group;
     friend class DB_Address_Database;
     int indexOfSubGroup(int sub) const;
-    DB_Address_Sub_Group& appendVariable(DB_Address_Sub_Group variable);
+    DB_Address_Sub_Group& appendVariable(DB_Address_Sub_Group&& variable);
+    // Never less than doubling, so that repeated calls stay linear.
+    void reserveVariables(std::size_t additional)
+    {
+        if (m_variables.size() + additional > m_variables.capacity())
+            m_variables.reserve(std::max(m_variables.size() + additional, 2 * m_variables.capacity()));
+    }
     void eraseVariableAt(int index);
     void attachTree(const DB_Address_Tree_Link::Revision& revision);
 

@@ -3,6 +3,7 @@
 #include "DB_Address_Keys.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Data_Type.h"
+#include "RecordReader.h"
 #include "StringUtils.h"
 #include "ValueEncoding.h"
 
@@ -57,27 +58,27 @@ std::string DB_Address_Sub_Group::serialize()
 
 void DB_Address_Sub_Group::parse()
 {
-    m_initialValueFlag = getInt(AddressKeys::initialValueFlag(), 0);
-    m_initialValueText = getString(AddressKeys::initialValueText(), "0");
-    m_address = parseGroupAddress(getString(AddressKeys::address(), std::string()));
-    m_comment = getString(AddressKeys::comment(), std::string());
-    m_dataType = getInt(AddressKeys::dataType(), DefaultDataType);
-    m_signed = getInt(AddressKeys::signedFlag(), 0);
-    m_readAtStartup = getInt(AddressKeys::readAtStartup(), 0);
-    m_cyclicReadPeriod = static_cast<float>(getDouble(AddressKeys::cyclicReadPeriod(), 0.0));
-    m_displayFormat = getInt(AddressKeys::displayFormat(), DefaultDisplayFormat);
+    const RecordReader fields(*this);
+    m_initialValueFlag = fields.getInt(AddressKeys::initialValueFlag(), 0);
+    m_initialValueText = fields.getString(AddressKeys::initialValueText(), "0");
+    m_address = parseGroupAddress(fields.findField(AddressKeys::address()).value_or(std::string_view()));
+    m_comment = fields.getString(AddressKeys::comment(), std::string());
+    m_dataType = fields.getInt(AddressKeys::dataType(), DefaultDataType);
+    m_signed = fields.getInt(AddressKeys::signedFlag(), 0);
+    m_readAtStartup = fields.getInt(AddressKeys::readAtStartup(), 0);
+    m_cyclicReadPeriod = static_cast<float>(fields.getDouble(AddressKeys::cyclicReadPeriod(), 0.0));
+    m_displayFormat = fields.getInt(AddressKeys::displayFormat(), DefaultDisplayFormat);
     // A missing value field leaves the bytes as they are; digits beyond the
     // 255 bytes are dropped.
-    const std::string hex = getString(AddressKeys::value(), std::string());
-    if (!hex.empty())
-        hexToBytes(m_value.data(), m_value.size(), hex);
+    const std::optional<std::string_view> hex = fields.findField(AddressKeys::value());
+    if (hex && !hex->empty())
+        hexToBytes(m_value.data(), m_value.size(), *hex);
     m_connectedAddresses.clear();
-    const std::string connectedKey = AddressKeys::connectedAddress();
     for (int i = 0; i < MaxConnectedAddresses; ++i) {
-        const std::string text = getString(connectedKey, std::string(), i);
-        if (text.empty())
+        const std::optional<std::string_view> text = fields.findField(AddressKeys::connectedAddress(), i);
+        if (!text || text->empty())
             break;
-        m_connectedAddresses.push_back(parseGroupAddress(text));
+        m_connectedAddresses.push_back(parseGroupAddress(*text));
     }
     m_treeLink.touch();
     if (m_initialValueFlag)

@@ -1,13 +1,17 @@
 #include "DB_Data_Base.h"
 
 #include "LiteralCode.h"
+#include "RecordReader.h"
 #include "StringUtils.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -18,67 +22,55 @@ std::size_t g_searchPosition = 0;
 constexpr char FieldSeparator = '\x02';
 constexpr char FieldEnd = '\x03';
 
-template <typename Int>
-std::string intText(Int value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+// The index suffix is the index's digits between two brackets; the pair is
+// held scrambled like every fixed text. At most two brackets and the ten
+// digits of a non-negative int.
+constexpr std::size_t MaxSuffixLength = 12;
 
-std::string fieldHead(const std::string& key, int index)
-{
-    std::string head = key;
-    head += keyIndexSuffix(index);
-    head += FieldSeparator;
-    return head;
-}
-
-std::string field(const std::string& key, int index, const std::string& valueText)
-{
-    std::string out = fieldHead(key, index);
-    out += valueText;
-    out += FieldEnd;
-    return out;
-}
-
-} // namespace
-
-std::string keyIndexSuffix(int index)
+// Writes the index suffix to `out` (MaxSuffixLength bytes) and returns its
+// length. Brackets make the suffix self-delimiting: index 1 of "a1" never
+// equals index 11 of "a".
+std::size_t writeIndexSuffix(int index, char* out)
 {
     if (index < 0)
-        return {};
-    // Brackets make the suffix self-delimiting: index 1 of "a1" never equals
-    // index 11 of "a".
-    std::string suffix = unscrambleLiteral(STUDIO_SCRAMBLED("["));
-    suffix += intText(index);
-    suffix += unscrambleLiteral(STUDIO_SCRAMBLED("]"));
-    return suffix;
+        return 0;
+    static constexpr auto Brackets = ::studio::literal_detail::scramble("[]");
+    static_assert(!Brackets.backslash, "no escape to replace");
+    char brackets[unscrambledCapacity(Brackets.Length)];
+    unscrambleScrambledLiteral(Brackets.c_str(), 2, brackets);
+    out[0] = brackets[0];
+    char* end = std::to_chars(out + 1, out + 11, index).ptr;
+    *end++ = brackets[1];
+    return static_cast<std::size_t>(end - out);
 }
 
-std::string formatField(const std::string& key, int value, int index)
+void appendFieldHead(std::string& out, const FieldKey& key, int index)
 {
-    return field(key, index, intText(value));
+    key.appendTo(out);
+    char suffix[MaxSuffixLength];
+    out.append(suffix, writeIndexSuffix(index, suffix));
+    out += FieldSeparator;
 }
 
-std::string formatField(const std::string& key, unsigned value, int index)
+template <typename Number>
+void appendNumberField(std::string& out, const FieldKey& key, int index, Number value)
 {
-    return field(key, index, intText(value));
+    appendFieldHead(out, key, index);
+    char buffer[64];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    out += FieldEnd;
 }
 
-std::string formatField(const std::string& key, unsigned long value, int index)
+void appendDoubleField(std::string& out, const FieldKey& key, int index, double value)
 {
-    return field(key, index, intText(value));
+    appendFieldHead(out, key, index);
+    out += formatDouble(value);
+    out += FieldEnd;
 }
 
-std::string formatField(const std::string& key, double value, int index)
+void appendStringField(std::string& out, const FieldKey& key, int index, const std::string& value)
 {
-    return field(key, index, formatDouble(value));
-}
-
-std::string formatField(const std::string& key, const std::string& value, int index)
-{
-    std::string out = fieldHead(key, index);
+    appendFieldHead(out, key, index);
     if (!value.empty() && value[0] != '\0') {
         const std::size_t start = out.size();
         out += value;
@@ -88,6 +80,156 @@ std::string formatField(const std::string& key, const std::string& value, int in
         }
     }
     out += FieldEnd;
+}
+
+// The pattern of one lookup (key, index suffix, separator), built on the
+// stack unless the key is unusually long.
+class FieldPattern
+{
+public:
+    FieldPattern(const FieldKey& key, int index)
+    {
+        const std::size_t capacity = key.capacity() + MaxSuffixLength + 1;
+        char* out = m_inline;
+        if (capacity > sizeof m_inline) {
+            m_long.reset(new char[capacity]);
+            out = m_long.get();
+        }
+        std::size_t length = key.writeTo(out);
+        length += writeIndexSuffix(index, out + length);
+        out[length++] = FieldSeparator;
+        m_text = std::string_view(out, length);
+        m_onlySeparatorAtEnd = !key.mayHoldControlBytes();
+    }
+    FieldPattern(const FieldPattern&) = delete;
+    FieldPattern& operator=(const FieldPattern&) = delete;
+
+    std::string_view text() const { return m_text; }
+    // The pattern's only separator is its last byte (the key holds none).
+    bool onlySeparatorAtEnd() const { return m_onlySeparatorAtEnd; }
+
+private:
+    char m_inline[96];
+    std::unique_ptr<char[]> m_long; //!< only for a key too long for m_inline
+    std::string_view m_text;
+    bool m_onlySeparatorAtEnd = false;
+};
+
+// memchr, with the first bytes looked at inline: most values are a few bytes
+// long, shorter than a call pays off for.
+const char* findByte(const char* p, const char* end, char c)
+{
+    const char* inlineEnd = end - p > 8 ? p + 8 : end;
+    for (; p != inlineEnd; ++p) {
+        if (*p == c)
+            return p;
+    }
+    if (p == end)
+        return nullptr;
+    return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
+}
+
+// The first occurrence of `pattern` in `text` that starts at or after `from`
+// and before `before`, or npos; a plain byte search like std::string::find.
+// Lookups pass many fields before they find theirs (a list ends only at an
+// entry that is missing), so each field is rejected cheaply: its first byte
+// is found with memchr, and a key of another length fails at the pattern's
+// last byte (the separator) without a comparison of the rest.
+std::size_t findPattern(std::string_view text, std::string_view pattern, std::size_t from, std::size_t before)
+{
+    // Never empty: a pattern ends with the separator.
+    const std::size_t n = pattern.size();
+    if (n == 0 || n > text.size() || before == 0)
+        return std::string_view::npos;
+    const std::size_t lastStart = std::min(before - 1, text.size() - n);
+    if (from > lastStart)
+        return std::string_view::npos;
+    const char* base = text.data();
+    const char* p = base + from;
+    const char* end = base + lastStart + 1;
+    const char first = pattern[0];
+    const char last = pattern[n - 1];
+    const char* inner = pattern.data() + 1;
+    const std::size_t innerSize = n < 2 ? 0 : n - 2;
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, first, static_cast<std::size_t>(end - p)));
+        if (!p)
+            return std::string_view::npos;
+        if (p[n - 1] == last && std::char_traits<char>::compare(p + 1, inner, innerSize) == 0)
+            return static_cast<std::size_t>(p - base);
+        ++p;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
+bool FieldKey::mayHoldControlBytes() const
+{
+    if (isScrambled())
+        return (m_form & ControlBytes) != 0;
+    for (std::size_t i = 0; i < m_size; ++i) {
+        if (static_cast<unsigned char>(m_text[i]) < 0x20)
+            return true;
+    }
+    return false;
+}
+
+std::size_t FieldKey::writeTo(char* out) const
+{
+    if (isScrambled()) {
+        return (m_form & Escapes) != 0 ? unscrambleLiteralInto(m_text, m_size, out)
+                                       : unscrambleScrambledLiteral(m_text, m_plainSize, out);
+    }
+    std::char_traits<char>::copy(out, m_text, m_size);
+    return m_size;
+}
+
+void FieldKey::appendTo(std::string& out) const
+{
+    const std::size_t start = out.size();
+    out.resize(start + capacity());
+    out.resize(start + writeTo(out.data() + start));
+}
+
+std::string keyIndexSuffix(int index)
+{
+    char suffix[MaxSuffixLength];
+    return std::string(suffix, writeIndexSuffix(index, suffix));
+}
+
+std::string formatField(const FieldKey& key, int value, int index)
+{
+    std::string out;
+    appendNumberField(out, key, index, value);
+    return out;
+}
+
+std::string formatField(const FieldKey& key, unsigned value, int index)
+{
+    std::string out;
+    appendNumberField(out, key, index, value);
+    return out;
+}
+
+std::string formatField(const FieldKey& key, unsigned long value, int index)
+{
+    std::string out;
+    appendNumberField(out, key, index, value);
+    return out;
+}
+
+std::string formatField(const FieldKey& key, double value, int index)
+{
+    std::string out;
+    appendDoubleField(out, key, index, value);
+    return out;
+}
+
+std::string formatField(const FieldKey& key, const std::string& value, int index)
+{
+    std::string out;
+    appendStringField(out, key, index, value);
     return out;
 }
 
@@ -135,79 +277,109 @@ void DB_Data_Base::loadText(const std::string& text)
     g_searchPosition = 0;
 }
 
-void DB_Data_Base::putInt(const std::string& key, int value, int index)
+void DB_Data_Base::putInt(const FieldKey& key, int value, int index)
 {
-    m_text += formatField(key, value, index);
+    appendNumberField(m_text, key, index, value);
 }
 
-void DB_Data_Base::putUInt(const std::string& key, unsigned value, int index)
+void DB_Data_Base::putUInt(const FieldKey& key, unsigned value, int index)
 {
-    m_text += formatField(key, value, index);
+    appendNumberField(m_text, key, index, value);
 }
 
-void DB_Data_Base::putULong(const std::string& key, unsigned long value, int index)
+void DB_Data_Base::putULong(const FieldKey& key, unsigned long value, int index)
 {
-    m_text += formatField(key, value, index);
+    appendNumberField(m_text, key, index, value);
 }
 
-void DB_Data_Base::putDouble(const std::string& key, double value, int index)
+void DB_Data_Base::putDouble(const FieldKey& key, double value, int index)
 {
-    m_text += formatField(key, value, index);
+    appendDoubleField(m_text, key, index, value);
 }
 
-void DB_Data_Base::putString(const std::string& key, const std::string& value, int index)
+void DB_Data_Base::putString(const FieldKey& key, const std::string& value, int index)
 {
-    m_text += formatField(key, value, index);
+    appendStringField(m_text, key, index, value);
 }
 
-std::string DB_Data_Base::getString(const std::string& key, const std::string& def, int index) const
+std::optional<std::string_view> DB_Data_Base::findField(const FieldKey& key, int index) const
 {
-    return findValue(m_text, key, def, index);
+    return findValueView(m_text, key, index);
 }
 
-int DB_Data_Base::getInt(const std::string& key, int def, int index) const
+std::string DB_Data_Base::getString(const FieldKey& key, const std::string& def, int index) const
 {
-    const std::string value = findValue(m_text, key, std::string(), index);
-    return value.empty() ? def : textToInt(value);
+    return stringValue(findValueView(m_text, key, index), def);
 }
 
-unsigned DB_Data_Base::getUInt(const std::string& key, unsigned def, int index) const
+int DB_Data_Base::getInt(const FieldKey& key, int def, int index) const
 {
-    const std::string value = findValue(m_text, key, std::string(), index);
-    return value.empty() ? def : textToUInt(value);
+    return intValue(findValueView(m_text, key, index), def);
 }
 
-double DB_Data_Base::getDouble(const std::string& key, double def, int index) const
+unsigned DB_Data_Base::getUInt(const FieldKey& key, unsigned def, int index) const
 {
-    const std::string value = findValue(m_text, key, std::string(), index);
-    return value.empty() ? def : textToDouble(value);
+    return uintValue(findValueView(m_text, key, index), def);
 }
 
-std::string DB_Data_Base::findValue(const std::string& text, const std::string& key,
-                                    const std::string& def, int index)
+double DB_Data_Base::getDouble(const FieldKey& key, double def, int index) const
 {
+    return doubleValue(findValueView(m_text, key, index), def);
+}
+
+std::string DB_Data_Base::findValue(const std::string& text, const FieldKey& key, const std::string& def, int index)
+{
+    return stringValue(findValueView(text, key, index), def);
+}
+
+std::optional<std::string_view> DB_Data_Base::findValueView(std::string_view text, const FieldKey& key, int index,
+                                                            const RecordReader* reader)
+{
+    // An empty text has no fields: the key is not even decoded, which makes
+    // resetting a record (a parse of the empty text) cheap.
     if (text.empty()) {
         g_searchPosition = 0;
-        return def;
+        return std::nullopt;
     }
-    const std::string pattern = fieldHead(key, index);
+    const FieldPattern pattern(key, index);
+    const auto occurrence = [&](std::size_t from, std::size_t before) {
+        return reader ? reader->occurrence(pattern.text(), from, before)
+                      : findPattern(text, pattern.text(), from, before);
+    };
     const std::size_t remembered = g_searchPosition;
-    std::size_t found = remembered <= text.size() ? text.find(pattern, remembered) : std::string::npos;
-    if (found == std::string::npos) {
+    std::size_t found = std::string_view::npos;
+    if (remembered <= text.size())
+        found = occurrence(remembered, text.size());
+    if (found == std::string_view::npos) {
+        // From the start again: what starts at or after the remembered
+        // position has been searched already, unless that lay past the end.
         if (remembered != 0)
-            found = text.find(pattern, 0);
-        if (found == std::string::npos) {
+            found = occurrence(0, remembered <= text.size() ? remembered : text.size());
+        if (found == std::string_view::npos) {
             g_searchPosition = 0;
-            return def;
+            return std::nullopt;
         }
     }
     g_searchPosition = found;
-    const std::size_t separator = text.find(FieldSeparator, found + 1);
-    if (separator == std::string::npos)
-        return def;
-    const std::size_t end = text.find(FieldEnd, separator + 1);
-    if (end == std::string::npos)
-        return def;
+    // The pattern ends with a separator, so the first one after the match's
+    // first byte lies inside the match, and where the key holds none it is
+    // the match's last byte.
+    std::size_t separator = found + pattern.text().size() - 1;
+    if (!pattern.onlySeparatorAtEnd() || separator == found) {
+        if (reader) {
+            separator = reader->separatorFrom(found + 1);
+        } else {
+            separator = found + 1;
+            while (separator < text.size() && text[separator] != FieldSeparator)
+                ++separator;
+        }
+        if (separator >= text.size())
+            return std::nullopt;
+    }
+    const char* endMark = findByte(text.data() + separator + 1, text.data() + text.size(), FieldEnd);
+    if (!endMark)
+        return std::nullopt;
+    const auto end = static_cast<std::size_t>(endMark - text.data());
     g_searchPosition = separator + 1;
     return text.substr(separator + 1, end - separator - 1);
 }

@@ -8,8 +8,51 @@
 // Lookups share ONE search position across all records (GUI thread only):
 // fields read in their written order are found in one forward pass.
 
+#include "LiteralCode.h"
+#include "StringUtils.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
+
+class RecordReader;
+
+// The key of a field as the put and get operations take it: a plain text, or
+// a key held scrambled, which is decoded only where the operation needs its
+// text (at each use, never kept). Lives only as a parameter: it refers to the
+// text it was made from.
+class FieldKey
+{
+public:
+    FieldKey(const std::string& plain) : m_text(plain.data()), m_size(plain.size()) {}
+    FieldKey(const char* plain) : m_text(plain ? plain : ""), m_size(std::char_traits<char>::length(m_text)) {}
+    FieldKey(ScrambledLiteral key)
+        : m_text(key.scrambled())
+        , m_size(key.size())
+        , m_plainSize(key.plainSize())
+        , m_form(Scrambled | (key.mayHoldEscapes() ? Escapes : 0u) | (key.mayHoldControlBytes() ? ControlBytes : 0u))
+    {
+    }
+
+    bool isScrambled() const { return (m_form & Scrambled) != 0; }
+    // False when the plain text surely holds no byte below 0x20 (no field
+    // separator or end mark among them).
+    bool mayHoldControlBytes() const;
+    // The plain text's length is at most this.
+    std::size_t capacity() const { return isScrambled() ? unscrambledCapacity(m_size) : m_size; }
+    // Writes the plain text to `out` (capacity() bytes) and returns its length.
+    std::size_t writeTo(char* out) const;
+    void appendTo(std::string& out) const;
+
+private:
+    enum : unsigned { Scrambled = 1, Escapes = 2, ControlBytes = 4 };
+
+    const char* m_text;          //!< plain or scrambled, as the form says
+    std::size_t m_size;          //!< bytes at m_text
+    std::size_t m_plainSize = 0; //!< scrambled: bytes it decodes to
+    unsigned m_form = 0;         //!< Scrambled, then Escapes / ControlBytes where the text may hold them
+};
 
 class DB_Data_Base
 {
@@ -17,7 +60,9 @@ public:
     DB_Data_Base();
     explicit DB_Data_Base(const std::string& text);
     DB_Data_Base(const DB_Data_Base&) = default;
+    DB_Data_Base(DB_Data_Base&&) noexcept = default;
     DB_Data_Base& operator=(const DB_Data_Base&) = default;
+    DB_Data_Base& operator=(DB_Data_Base&&) noexcept = default;
     virtual ~DB_Data_Base();
 
     // Empties the text and parses, so every member takes its default.
@@ -35,21 +80,45 @@ public:
     std::string& recordText() { return m_text; }
     const std::string& recordText() const { return m_text; }
 
-    void putInt(const std::string& key, int value, int index = -1);
-    void putUInt(const std::string& key, unsigned value, int index = -1);
-    void putULong(const std::string& key, unsigned long value, int index = -1);
-    void putDouble(const std::string& key, double value, int index = -1);
+    void putInt(const FieldKey& key, int value, int index = -1);
+    void putUInt(const FieldKey& key, unsigned value, int index = -1);
+    void putULong(const FieldKey& key, unsigned long value, int index = -1);
+    void putDouble(const FieldKey& key, double value, int index = -1);
     // The bytes 0x02 and 0x03 inside `value` are written as spaces so a value
     // can never cut or inject fields.
-    void putString(const std::string& key, const std::string& value, int index = -1);
+    void putString(const FieldKey& key, const std::string& value, int index = -1);
 
-    std::string getString(const std::string& key, const std::string& def, int index = -1) const;
-    int getInt(const std::string& key, int def, int index = -1) const;
-    unsigned getUInt(const std::string& key, unsigned def, int index = -1) const;
-    double getDouble(const std::string& key, double def, int index = -1) const;
+    std::string getString(const FieldKey& key, const std::string& def, int index = -1) const;
+    int getInt(const FieldKey& key, int def, int index = -1) const;
+    unsigned getUInt(const FieldKey& key, unsigned def, int index = -1) const;
+    double getDouble(const FieldKey& key, double def, int index = -1) const;
+    // The value in place: no copy, valid while the record text is unchanged;
+    // nothing when the field is missing.
+    std::optional<std::string_view> findField(const FieldKey& key, int index = -1) const;
 
-    static std::string findValue(const std::string& text, const std::string& key,
-                                 const std::string& def, int index);
+    static std::string findValue(const std::string& text, const FieldKey& key, const std::string& def, int index);
+    // The lookup under all of the above. With a reader (made on this very
+    // text) it takes the field marks from there instead of searching bytes.
+    static std::optional<std::string_view> findValueView(std::string_view text, const FieldKey& key, int index,
+                                                         const RecordReader* reader = nullptr);
+    // What the typed get operations make of a lookup's result: the default
+    // for a missing field, and for the numbers also for an empty value.
+    static std::string stringValue(std::optional<std::string_view> value, const std::string& def)
+    {
+        return value ? std::string(*value) : def;
+    }
+    static int intValue(std::optional<std::string_view> value, int def)
+    {
+        return !value || value->empty() ? def : textToInt(*value);
+    }
+    static unsigned uintValue(std::optional<std::string_view> value, unsigned def)
+    {
+        return !value || value->empty() ? def : textToUInt(*value);
+    }
+    static double doubleValue(std::optional<std::string_view> value, double def)
+    {
+        return !value || value->empty() ? def : textToDouble(*value);
+    }
 
     static std::size_t searchPosition();
     static void setSearchPosition(std::size_t position);
@@ -61,8 +130,8 @@ protected:
 // Empty for -1, else a short self-delimiting text made from the index.
 std::string keyIndexSuffix(int index);
 
-std::string formatField(const std::string& key, int value, int index);
-std::string formatField(const std::string& key, unsigned value, int index);
-std::string formatField(const std::string& key, unsigned long value, int index);
-std::string formatField(const std::string& key, double value, int index);
-std::string formatField(const std::string& key, const std::string& value, int index);
+std::string formatField(const FieldKey& key, int value, int index);
+std::string formatField(const FieldKey& key, unsigned value, int index);
+std::string formatField(const FieldKey& key, unsigned long value, int index);
+std::string formatField(const FieldKey& key, double value, int index);
+std::string formatField(const FieldKey& key, const std::string& value, int index);

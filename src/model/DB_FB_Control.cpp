@@ -1,17 +1,20 @@
 #include "DB_FB_Control.h"
 
 #include "DB_Page_Keys.h"
+#include "RecordReader.h"
 #include "StringUtils.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
+// Held scrambled like every key; each lookup decodes its own.
 struct PortKeys {
-    std::string present;
-    std::string address;
-    std::string comment;
-    std::string inverted;
+    ScrambledLiteral present;
+    ScrambledLiteral address;
+    ScrambledLiteral comment;
+    ScrambledLiteral inverted;
 };
 
 PortKeys inputKeys()
@@ -38,20 +41,19 @@ void writePorts(DB_Data_Base& record, const std::vector<DB_FB_Control::PORT>& po
     }
 }
 
-void readPorts(const DB_Data_Base& record, std::vector<DB_FB_Control::PORT>& ports, const PortKeys& keys)
+void readPorts(const RecordReader& fields, std::vector<DB_FB_Control::PORT>& ports, const PortKeys& keys)
 {
     ports.clear();
     // Built once: constructing a variable moves the shared search position
     // back to 0, copying it does not.
     const DB_FB_Control::PORT blank;
     for (int i = 0;; ++i) {
-        if (record.getInt(keys.present, -1, i) < 0)
+        if (fields.getInt(keys.present, -1, i) < 0)
             break;
-        DB_FB_Control::PORT port(blank);
-        port.variable.setAddress(parseGroupAddress(record.getString(keys.address, std::string(), i)));
-        port.variable.setComment(record.getString(keys.comment, std::string(), i));
-        port.inverted = record.getInt(keys.inverted, 0, i) != 0;
-        ports.push_back(port);
+        DB_FB_Control::PORT& port = ports.emplace_back(blank);
+        port.variable.setAddress(parseGroupAddress(fields.findField(keys.address, i).value_or(std::string_view())));
+        port.variable.setComment(fields.getString(keys.comment, std::string(), i));
+        port.inverted = fields.getInt(keys.inverted, 0, i) != 0;
     }
 }
 
@@ -114,26 +116,27 @@ std::string DB_FB_Control::serialize()
 
 void DB_FB_Control::parse()
 {
+    const RecordReader fields(*this);
     m_parameters.clear();
     for (int i = 0; i < MaxParameters; ++i) {
-        if (getInt(PageKeys::ParameterPresent(), -1, i) < 0)
+        if (fields.getInt(PageKeys::ParameterPresent(), -1, i) < 0)
             break;
         PARAMETER parameter;
-        parameter.label = getString(PageKeys::ParameterLabel(), std::string(), i);
-        parameter.value = getString(PageKeys::ParameterValue(), std::string(), i);
-        m_parameters.push_back(parameter);
+        parameter.label = fields.getString(PageKeys::ParameterLabel(), std::string(), i);
+        parameter.value = fields.getString(PageKeys::ParameterValue(), std::string(), i);
+        m_parameters.push_back(std::move(parameter));
     }
-    readPorts(*this, inputs, inputKeys());
-    readPorts(*this, outputs, outputKeys());
-    typeId = getInt(PageKeys::Type(), 0);
-    x = static_cast<float>(getDouble(PageKeys::X(), 0.0));
-    y = static_cast<float>(getDouble(PageKeys::Y(), 0.0));
-    id = getString(PageKeys::Id(), std::string());
-    pageId = getString(PageKeys::PageId(), std::string());
-    comment = getString(PageKeys::Comment(), std::string());
-    blockFlag = getInt(PageKeys::BlockFlag(), 0);
-    cyclicPeriod = getInt(PageKeys::Cyclic(), 0);
-    reserve = getInt(PageKeys::Reserve(), 0);
+    readPorts(fields, inputs, inputKeys());
+    readPorts(fields, outputs, outputKeys());
+    typeId = fields.getInt(PageKeys::Type(), 0);
+    x = static_cast<float>(fields.getDouble(PageKeys::X(), 0.0));
+    y = static_cast<float>(fields.getDouble(PageKeys::Y(), 0.0));
+    id = fields.getString(PageKeys::Id(), std::string());
+    pageId = fields.getString(PageKeys::PageId(), std::string());
+    comment = fields.getString(PageKeys::Comment(), std::string());
+    blockFlag = fields.getInt(PageKeys::BlockFlag(), 0);
+    cyclicPeriod = fields.getInt(PageKeys::Cyclic(), 0);
+    reserve = fields.getInt(PageKeys::Reserve(), 0);
 }
 
 bool DB_FB_Control::operator==(const DB_FB_Control& other) const

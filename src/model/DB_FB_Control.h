@@ -49,6 +49,10 @@ public:
 
     DB_FB_Control();
     explicit DB_FB_Control(const std::string& text);
+    DB_FB_Control(const DB_FB_Control&) = default;
+    DB_FB_Control(DB_FB_Control&&) noexcept = default;
+    DB_FB_Control& operator=(const DB_FB_Control&) = default;
+    DB_FB_Control& operator=(DB_FB_Control&&) noexcept = default;
     ~DB_FB_Control() override;
 
     std::string serialize() override;

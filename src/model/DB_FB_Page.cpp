@@ -50,3 +50,8 @@ void DB_FB_Page::addControl(const DB_FB_Control& block)
 {
     addOrOverwriteById(controls, block);
 }
+
+void DB_FB_Page::addControl(DB_FB_Control&& block)
+{
+    addOrOverwriteById(controls, std::move(block));
+}

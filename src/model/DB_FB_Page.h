@@ -16,6 +16,10 @@ public:
 
     DB_FB_Page();
     explicit DB_FB_Page(const std::string& text);
+    DB_FB_Page(const DB_FB_Page&) = default;
+    DB_FB_Page(DB_FB_Page&&) noexcept = default;
+    DB_FB_Page& operator=(const DB_FB_Page&) = default;
+    DB_FB_Page& operator=(DB_FB_Page&&) noexcept = default;
     ~DB_FB_Page() override;
 
     std::string serialize() override;
@@ -30,6 +34,7 @@ public:
     // Appends a copy; a block of the same id takes the new one's record text
     // instead and keeps its place.
     void addControl(const DB_FB_Control& block);
+    void addControl(DB_FB_Control&& block);
 
     std::string id;                      //!< unique in the project, a UUID text
     std::string caption;                 //!< tab text and "Name", UTF-8

@@ -68,7 +68,7 @@
 namespace PageKeys {
 
 #define STUDIO_PAGE_KEY_FUNCTION(name, plain)                                              \
-    inline std::string name() { return STUDIO_TEXT(plain); }
+    inline ScrambledLiteral name() { return STUDIO_SCRAMBLED_LITERAL(plain); }
 STUDIO_PAGE_RECORD_KEYS(STUDIO_PAGE_KEY_FUNCTION)
 #undef STUDIO_PAGE_KEY_FUNCTION
 

@@ -28,13 +28,19 @@ std::string insertData(const std::string& quotedTable)
 }
 
 // The common step of every reader: defaults first, then the stored text,
-// unscrambled, parsed. The text is decoded straight into the record rather
-// than copied in scrambled and decoded there: the same result, one copy less
-// per row.
-void readRowInto(DB_Data_Base& record, const std::string& rowText, bool unscramble)
+// unscrambled, parsed. The text is decoded straight from SQLite's buffer into
+// the record rather than copied in scrambled and decoded there: the same
+// result, two copies less per row.
+void readRowInto(DB_Data_Base& record, std::string_view rowText, bool unscramble)
 {
     record.loadText(std::string());
-    record.recordText() = unscramble ? unscrambleText(rowText) : rowText;
+    std::string& text = record.recordText();
+    if (unscramble) {
+        text.resize(unscrambledCapacity(rowText.size()));
+        text.resize(unscrambleInto(rowText.data(), rowText.size(), text.data()));
+    } else {
+        text.assign(rowText);
+    }
     record.parse();
 }
 
@@ -208,7 +214,7 @@ DB_Project_File::ReadResult DB_Project_File::readFirstRow(const char* table, DB_
         return ReadResult::Failed;
     const int rc = select.step();
     if (rc == SQLITE_ROW) {
-        readRowInto(record, select.columnText(0), unscramble);
+        readRowInto(record, select.columnTextView(0), unscramble);
         return ReadResult::Row;
     }
     if (rc != SQLITE_DONE) {
@@ -235,7 +241,6 @@ bool DB_Project_File::readRows(ProjectTable table, Add add)
     DB_SQLite_Statement select = prepare(selectData(tableName(table)));
     if (!select.isValid())
         return false;
-    std::string rowText;
     for (;;) {
         const int rc = select.step();
         if (rc == SQLITE_DONE)
@@ -244,8 +249,7 @@ bool DB_Project_File::readRows(ProjectTable table, Add add)
             keepSQLiteError();
             return false;
         }
-        select.columnText(0, rowText);
-        add(rowText);
+        add(select.columnTextView(0));
     }
 }
 
@@ -274,6 +278,38 @@ bool DB_Project_File::saveAddressTree(bool scramble)
         }
     }
     return true;
+}
+
+// A stored tree holds the variables of one middle group one after the other:
+// each run is parsed first and then added to a list that has grown once for
+// all of it, instead of step by step with a move of every variable each time.
+// A long run is added in parts, so the parsed records never pile up.
+bool DB_Project_File::readVariableRows(DB_Address_Database& tree, bool unscramble)
+{
+    constexpr std::size_t MaxRun = 1024;
+    std::vector<DB_Address_Sub_Group> run;
+    const auto addRun = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const DB_Address address = run[i].address();
+            tree.addSubGroup(std::move(run[i]));
+            if (i == 0)
+                tree.reserveSubGroups(address.main, address.middle, static_cast<int>(count - 1));
+        }
+    };
+    const bool read = readRows(ProjectTable::Variables, [&](std::string_view text) {
+        DB_Address_Sub_Group& variable = run.emplace_back();
+        readRowInto(variable, text, unscramble);
+        const DB_Address& first = run.front().address();
+        if (variable.address().main != first.main || variable.address().middle != first.middle
+            || run.size() > MaxRun) {
+            addRun(run.size() - 1);
+            run.front() = std::move(variable);
+            run.erase(run.begin() + 1, run.end());
+        }
+    });
+    if (read)
+        addRun(run.size());
+    return read;
 }
 
 template <typename Page, typename Item>
@@ -313,22 +349,18 @@ bool DB_Project_File::loadAddressTree(bool unscramble)
 {
     DB_Address_Database tree;
     const bool read = readRows(ProjectTable::MainGroups,
-                               [&](const std::string& text) {
+                               [&](std::string_view text) {
                                    DB_Address_Main_Group mainGroup;
                                    readRowInto(mainGroup, text, unscramble);
                                    tree.addMainGroup(mainGroup);
                                })
         && readRows(ProjectTable::MiddleGroups,
-                    [&](const std::string& text) {
+                    [&](std::string_view text) {
                         DB_Address_Middle_Group middleGroup;
                         readRowInto(middleGroup, text, unscramble);
                         tree.addMiddleGroup(middleGroup);
                     })
-        && readRows(ProjectTable::Variables, [&](const std::string& text) {
-               DB_Address_Sub_Group variable;
-               readRowInto(variable, text, unscramble);
-               tree.addSubGroup(variable);
-           });
+        && readVariableRows(tree, unscramble);
     if (!read)
         return false;
     m_addressDatabase = std::move(tree);
@@ -336,21 +368,28 @@ bool DB_Project_File::loadAddressTree(bool unscramble)
 }
 
 template <typename List, typename Page, typename Item>
-bool DB_Project_File::loadPages(List& target, void (List::*addPage)(const Page&), void (List::*addItem)(const Item&),
+bool DB_Project_File::loadPages(List& target, void (List::*addPage)(const Page&), void (Page::*addItem)(Item&&),
                                 ProjectTable pageTable, ProjectTable itemTable, bool unscramble)
 {
-    // Pages first: a widget or block joins its page when it is added.
+    // Pages first: a widget or block joins its page when it is added, as the
+    // list's own add does it (an item for no known page is dropped). The
+    // items of a page are stored together, so the page of the item before is
+    // tried first; ids are unique in a list that addPage built.
     List list;
+    Page* page = nullptr;
     const bool read = readRows(pageTable,
-                               [&](const std::string& text) {
-                                   Page page;
-                                   readRowInto(page, text, unscramble);
-                                   (list.*addPage)(page);
+                               [&](std::string_view text) {
+                                   Page record;
+                                   readRowInto(record, text, unscramble);
+                                   (list.*addPage)(record);
                                })
-        && readRows(itemTable, [&](const std::string& text) {
+        && readRows(itemTable, [&](std::string_view text) {
                Item item;
                readRowInto(item, text, unscramble);
-               (list.*addItem)(item);
+               if (!page || page->id != item.pageId)
+                   page = list.findPage(item.pageId);
+               if (page)
+                   (page->*addItem)(std::move(item));
            });
     if (!read)
         return false;
@@ -360,14 +399,16 @@ bool DB_Project_File::loadPages(List& target, void (List::*addPage)(const Page&)
 
 bool DB_Project_File::loadWidgetPages(bool unscramble)
 {
-    return loadPages(m_widgetPages, &DB_Widget_Page_List::addPage, &DB_Widget_Page_List::addWidget,
-                     ProjectTable::WidgetPages, ProjectTable::Widgets, unscramble);
+    return loadPages<DB_Widget_Page_List, DB_Widget_Page, DB_Widget>(
+        m_widgetPages, &DB_Widget_Page_List::addPage, &DB_Widget_Page::addWidget, ProjectTable::WidgetPages,
+        ProjectTable::Widgets, unscramble);
 }
 
 bool DB_Project_File::loadFbPages(bool unscramble)
 {
-    return loadPages(m_fbPages, &DB_FB_Page_List::addPage, &DB_FB_Page_List::addControl, ProjectTable::FbPages,
-                     ProjectTable::FbControls, unscramble);
+    return loadPages<DB_FB_Page_List, DB_FB_Page, DB_FB_Control>(
+        m_fbPages, &DB_FB_Page_List::addPage, &DB_FB_Page::addControl, ProjectTable::FbPages,
+        ProjectTable::FbControls, unscramble);
 }
 
 bool DB_Project_File::deleteFileByName(const std::string& name)

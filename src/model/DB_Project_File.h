@@ -116,6 +116,7 @@ private:
     std::array<SingleRecord, 7> singleRecords();
     ReadResult readFirstRow(const char* table, DB_Data_Base& record, bool unscramble);
     bool readSingleRecords();
+    bool readVariableRows(DB_Address_Database& tree, bool unscramble);
     bool writeSingleRecords();
     // Deletes the items' rows, then the pages' rows; writes each page's row
     // followed by the rows of its items.
@@ -123,9 +124,10 @@ private:
     bool savePages(std::vector<Page>& pages, std::vector<Item> Page::*items, ProjectTable pageTable,
                    ProjectTable itemTable, bool scramble);
     template <typename List, typename Page, typename Item>
-    bool loadPages(List& target, void (List::*addPage)(const Page&), void (List::*addItem)(const Item&),
+    bool loadPages(List& target, void (List::*addPage)(const Page&), void (Page::*addItem)(Item&&),
                    ProjectTable pageTable, ProjectTable itemTable, bool unscramble);
-    // Calls `add(rowText)` for every row of the table in stored order.
+    // Calls `add(rowText)` for every row of the table in stored order; the
+    // text is SQLite's own and lives until the call returns.
     template <typename Add>
     bool readRows(ProjectTable table, Add add);
     bool deleteRows(ProjectTable table);

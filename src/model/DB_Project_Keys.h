@@ -50,7 +50,7 @@
 namespace ProjectKeys {
 
 #define STUDIO_PROJECT_KEY_FUNCTION(name, plain)                                           \
-    inline std::string name() { return STUDIO_TEXT(plain); }
+    inline ScrambledLiteral name() { return STUDIO_SCRAMBLED_LITERAL(plain); }
 STUDIO_PROJECT_RECORD_KEYS(STUDIO_PROJECT_KEY_FUNCTION)
 #undef STUDIO_PROJECT_KEY_FUNCTION
 

@@ -86,13 +86,19 @@ std::string DB_SQLite_Statement::columnText(int column) const
 
 void DB_SQLite_Statement::columnText(int column, std::string& out) const
 {
-    out.clear();
+    out.assign(columnTextView(column));
+}
+
+std::string_view DB_SQLite_Statement::columnTextView(int column) const
+{
     if (!m_statement)
-        return;
+        return {};
     // Text first, then its length: the length call may convert the value.
     const unsigned char* text = sqlite3_column_text(m_statement, column);
-    if (text)
-        out.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
+    if (!text)
+        return {};
+    return std::string_view(reinterpret_cast<const char*>(text),
+                            static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
 }
 
 const unsigned char* DB_SQLite_Statement::columnBlob(int column) const

@@ -8,6 +8,7 @@
 // they must live until the statement has been stepped (or reset).
 
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -41,6 +42,8 @@ public:
     // Column 0 is the first column. SQL NULL reads as an empty text / no bytes.
     std::string columnText(int column) const;
     void columnText(int column, std::string& out) const;
+    // The text where SQLite holds it: valid until the next step, reset or finalize.
+    std::string_view columnTextView(int column) const;
     const unsigned char* columnBlob(int column) const;
     int columnBytes(int column) const;
 

@@ -1,8 +1,10 @@
 #include "DB_Widget.h"
 
 #include "DB_Page_Keys.h"
+#include "RecordReader.h"
 
 #include <cstddef>
+#include <utility>
 
 DB_Widget::PARAMETER::PARAMETER(const std::string& parameterCaption, const std::string& parameterValue,
                                 const std::string& parameterToolTip)
@@ -61,37 +63,38 @@ std::string DB_Widget::serialize()
 
 void DB_Widget::parse()
 {
+    const RecordReader fields(*this);
     m_links.clear();
     parameters.clear();
     for (int i = 0; i < MaxLinks; ++i) {
-        if (getInt(PageKeys::LinkPresent(), -1, i) < 0)
+        if (fields.getInt(PageKeys::LinkPresent(), -1, i) < 0)
             break;
         LINK slot;
-        slot.address = parseGroupAddress(getString(PageKeys::LinkAddress(), std::string(), i));
-        m_links.push_back(slot);
+        slot.address = parseGroupAddress(fields.findField(PageKeys::LinkAddress(), i).value_or(std::string_view()));
+        m_links.push_back(std::move(slot));
     }
     for (int i = 0;; ++i) {
-        if (getInt(PageKeys::ParameterPresent(), -1, i) < 0)
+        if (fields.getInt(PageKeys::ParameterPresent(), -1, i) < 0)
             break;
         PARAMETER parameter;
-        parameter.value = getString(PageKeys::ParameterValue(), std::string(), i);
+        parameter.value = fields.getString(PageKeys::ParameterValue(), std::string(), i);
         // Read from the project: the value is set, the widget class's
         // registration keeps it instead of its default.
         parameter.state = 1;
-        parameters.push_back(parameter);
+        parameters.push_back(std::move(parameter));
     }
-    pageId = getString(PageKeys::PageId(), std::string());
-    containerId = getString(PageKeys::Container(), std::string());
-    typeId = getInt(PageKeys::Type(), 0);
-    x = static_cast<float>(getDouble(PageKeys::X(), 0.0));
-    y = static_cast<float>(getDouble(PageKeys::Y(), 0.0));
-    width = static_cast<float>(getDouble(PageKeys::Width(), 100.0));
-    height = static_cast<float>(getDouble(PageKeys::Height(), 30.0));
-    transparency = getInt(PageKeys::Transparency(), 100);
-    textAlignment = getInt(PageKeys::Alignment(), 132);
-    textCorrectionX = getInt(PageKeys::CorrectionX(), 0);
-    textCorrectionY = getInt(PageKeys::CorrectionY(), 0);
-    id = getString(PageKeys::Id(), std::string());
+    pageId = fields.getString(PageKeys::PageId(), std::string());
+    containerId = fields.getString(PageKeys::Container(), std::string());
+    typeId = fields.getInt(PageKeys::Type(), 0);
+    x = static_cast<float>(fields.getDouble(PageKeys::X(), 0.0));
+    y = static_cast<float>(fields.getDouble(PageKeys::Y(), 0.0));
+    width = static_cast<float>(fields.getDouble(PageKeys::Width(), 100.0));
+    height = static_cast<float>(fields.getDouble(PageKeys::Height(), 30.0));
+    transparency = fields.getInt(PageKeys::Transparency(), 100);
+    textAlignment = fields.getInt(PageKeys::Alignment(), 132);
+    textCorrectionX = fields.getInt(PageKeys::CorrectionX(), 0);
+    textCorrectionY = fields.getInt(PageKeys::CorrectionY(), 0);
+    id = fields.getString(PageKeys::Id(), std::string());
 }
 
 bool DB_Widget::operator==(const DB_Widget& other) const

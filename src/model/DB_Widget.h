@@ -46,6 +46,10 @@ public:
 
     DB_Widget();
     explicit DB_Widget(const std::string& text);
+    DB_Widget(const DB_Widget&) = default;
+    DB_Widget(DB_Widget&&) noexcept = default;
+    DB_Widget& operator=(const DB_Widget&) = default;
+    DB_Widget& operator=(DB_Widget&&) noexcept = default;
     ~DB_Widget() override;
 
     std::string serialize() override;

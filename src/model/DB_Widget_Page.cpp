@@ -75,3 +75,8 @@ void DB_Widget_Page::addWidget(const DB_Widget& widget)
 {
     addOrOverwriteById(widgets, widget);
 }
+
+void DB_Widget_Page::addWidget(DB_Widget&& widget)
+{
+    addOrOverwriteById(widgets, std::move(widget));
+}

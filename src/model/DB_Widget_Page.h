@@ -13,6 +13,10 @@ class DB_Widget_Page : public DB_Data_Base
 public:
     DB_Widget_Page();
     explicit DB_Widget_Page(const std::string& text);
+    DB_Widget_Page(const DB_Widget_Page&) = default;
+    DB_Widget_Page(DB_Widget_Page&&) noexcept = default;
+    DB_Widget_Page& operator=(const DB_Widget_Page&) = default;
+    DB_Widget_Page& operator=(DB_Widget_Page&&) noexcept = default;
     ~DB_Widget_Page() override;
 
     std::string serialize() override;
@@ -27,6 +31,7 @@ public:
     // Appends a copy; a widget of the same id takes the new one's record text
     // instead and keeps its place.
     void addWidget(const DB_Widget& widget);
+    void addWidget(DB_Widget&& widget);
 
     std::string id;                  //!< unique in the project, a UUID text
     int scalingMode = 0;             //!< 0 full screen (tablet), 1 by height (smartphone)

@@ -1,6 +1,9 @@
 #include "LiteralCode.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 const char* const codeAlphabet = studio::literal_detail::Alphabet;
 
@@ -19,20 +22,31 @@ struct DecodeTable {
 };
 constexpr DecodeTable Decode;
 
-void replaceEscape(std::string& text, char letter, char control)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == letter) {
-            out += control;
-            ++i;
-        } else {
-            out += text[i];
+// The bits each character of a group of four gives to the group's three
+// bytes, placed as byte 0, 1 and 2 of a 32-bit value (byte n = bits 8n..8n+7).
+// A character outside the alphabet sets bit 31 in every table, so one test of
+// the four values together finds it.
+struct GroupTables {
+    std::uint32_t at[4][256];
+    constexpr GroupTables() : at{}
+    {
+        for (int c = 0; c < 256; ++c) {
+            const int p = Decode.position[c];
+            const auto u = static_cast<std::uint32_t>(p < 0 ? 0 : p);
+            at[0][c] = p < 0 ? 0x80000000u : u << 2;
+            at[1][c] = p < 0 ? 0x80000000u : (u >> 4) | ((u & 15u) << 12);
+            at[2][c] = p < 0 ? 0x80000000u : ((u >> 2) << 8) | ((u & 3u) << 22);
+            at[3][c] = p < 0 ? 0x80000000u : u << 16;
         }
     }
-    text.swap(out);
-}
+};
+constexpr GroupTables Group;
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr bool LittleEndian = true;
+#else
+constexpr bool LittleEndian = false;
+#endif
 
 } // namespace
 
@@ -89,30 +103,37 @@ void scrambleInPlace(std::string& bytes)
     bytes = scrambleText(bytes);
 }
 
-std::string unscrambleText(const std::string& scrambled)
+std::size_t unscrambleInto(const char* scrambled, std::size_t size, char* out)
 {
-    // Every code character that is not in the alphabet ends the text as well,
-    // so the table alone decides where decoding stops (isalnum per character
-    // cost more than the decoding itself when a project is opened).
-    const std::size_t size = scrambled.size();
-    const auto* in = reinterpret_cast<const unsigned char*>(scrambled.data());
-    std::size_t length = 0;
-    while (length < size && Decode.position[in[length]] >= 0)
-        ++length;
-
-    std::string out(length / 4 * 3 + (length % 4 == 0 ? 0 : length % 4 - 1), '\0');
-    char* o = out.data();
-    std::size_t i = 0;
-    for (; i + 4 <= length; i += 4) {
-        const unsigned group = (static_cast<unsigned>(Decode.position[in[i]]) << 18)
-            | (static_cast<unsigned>(Decode.position[in[i + 1]]) << 12)
-            | (static_cast<unsigned>(Decode.position[in[i + 2]]) << 6)
-            | static_cast<unsigned>(Decode.position[in[i + 3]]);
-        *o++ = static_cast<char>((group >> 16) & 0xFF);
-        *o++ = static_cast<char>((group >> 8) & 0xFF);
-        *o++ = static_cast<char>(group & 0xFF);
+    // Every record text of a project passes through here when it is opened:
+    // one pass, four characters at a time. Any character outside the
+    // alphabet (the fill among them) has a negative position, which a single
+    // test of the four positions together catches.
+    const auto* in = reinterpret_cast<const unsigned char*>(scrambled);
+    const unsigned char* const groupsEnd = in + size / 4 * 4;
+    const unsigned char* p = in;
+    char* o = out;
+    for (; p != groupsEnd; p += 4, o += 3) {
+        const std::uint32_t group = Group.at[0][p[0]] | Group.at[1][p[1]] | Group.at[2][p[2]] | Group.at[3][p[3]];
+        if (group & 0x80000000u)
+            break;
+        if constexpr (LittleEndian) {
+            // One store of four bytes; the fourth lies inside the output's
+            // capacity and is overwritten by the next group or cut off. In
+            // place it lands on a character already read.
+            std::memcpy(o, &group, 4);
+        } else {
+            o[0] = static_cast<char>(group);
+            o[1] = static_cast<char>(group >> 8);
+            o[2] = static_cast<char>(group >> 16);
+        }
     }
-    const std::size_t rest = length - i;
+    const auto i = static_cast<std::size_t>(p - in);
+    // The code characters of the last, incomplete group: two give one byte,
+    // three give two, a single one gives nothing.
+    std::size_t rest = 0;
+    while (rest < 3 && i + rest < size && Decode.position[in[i + rest]] >= 0)
+        ++rest;
     if (rest >= 2) {
         unsigned group = (static_cast<unsigned>(Decode.position[in[i]]) << 18)
             | (static_cast<unsigned>(Decode.position[in[i + 1]]) << 12);
@@ -122,26 +143,105 @@ std::string unscrambleText(const std::string& scrambled)
         if (rest == 3)
             *o++ = static_cast<char>((group >> 8) & 0xFF);
     }
+    return static_cast<std::size_t>(o - out);
+}
+
+std::size_t unscrambleScrambledLiteral(const char* scrambled, std::size_t plainSize, char* out)
+{
+    // Record keys pass through here at every lookup.
+    const auto* p = reinterpret_cast<const unsigned char*>(scrambled);
+    char* o = out;
+    const auto store = [&](std::uint32_t group) {
+        if constexpr (LittleEndian) {
+            std::memcpy(o, &group, 4);
+        } else {
+            o[0] = static_cast<char>(group);
+            o[1] = static_cast<char>(group >> 8);
+            o[2] = static_cast<char>(group >> 16);
+        }
+    };
+    for (std::size_t groups = plainSize / 3; groups > 0; --groups, p += 4, o += 3)
+        store(Group.at[0][p[0]] | Group.at[1][p[1]] | Group.at[2][p[2]] | Group.at[3][p[3]]);
+    // The last group's fill characters carry no bits.
+    const std::size_t rest = plainSize % 3;
+    if (rest == 1)
+        store(Group.at[0][p[0]] | Group.at[1][p[1]]);
+    else if (rest == 2)
+        store(Group.at[0][p[0]] | Group.at[1][p[1]] | Group.at[2][p[2]]);
+    return plainSize;
+}
+
+std::string unscrambleText(const std::string& scrambled)
+{
+    std::string out(unscrambledCapacity(scrambled.size()), '\0');
+    out.resize(unscrambleInto(scrambled.data(), scrambled.size(), out.data()));
     return out;
 }
 
 void unscrambleInPlace(std::string& bytes)
 {
-    bytes = unscrambleText(bytes);
+    // The plain text is never longer than its code, so it is written over
+    // the code from the front: byte k of the output comes from characters
+    // 4k/3 onwards, which are read before anything reaches them.
+    const std::size_t size = bytes.size();
+    bytes.resize(std::max(size, unscrambledCapacity(size)));
+    bytes.resize(unscrambleInto(bytes.data(), size, bytes.data()));
+}
+
+namespace {
+
+// \n, \r and \t become control characters, in place; returns the new length.
+std::size_t replaceEscapes(char* text, std::size_t size)
+{
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (text[i] == '\\' && i + 1 < size) {
+            const char next = text[i + 1];
+            const char control = next == 'n' ? '\n' : next == 'r' ? '\r' : next == 't' ? '\t' : '\0';
+            if (control != '\0') {
+                text[o++] = control;
+                ++i;
+                continue;
+            }
+        }
+        text[o++] = text[i];
+    }
+    return o;
+}
+
+} // namespace
+
+std::size_t unscrambleLiteralInto(const char* scrambled, std::size_t size, char* out)
+{
+    const std::size_t length = unscrambleInto(scrambled, size, out);
+    // Fixed texts are short: a plain loop costs less than a call.
+    for (std::size_t i = 0; i < length; ++i) {
+        if (out[i] == '\\')
+            return replaceEscapes(out, length);
+    }
+    return length;
+}
+
+void appendUnscrambledLiteral(std::string& out, const char* scrambled)
+{
+    if (!scrambled)
+        return;
+    const std::size_t size = std::char_traits<char>::length(scrambled);
+    const std::size_t start = out.size();
+    out.resize(start + unscrambledCapacity(size));
+    out.resize(start + unscrambleLiteralInto(scrambled, size, out.data() + start));
 }
 
 std::string unscrambleLiteral(const std::string& scrambled)
 {
-    std::string text = unscrambleText(scrambled);
-    if (text.find('\\') == std::string::npos)
-        return text;
-    replaceEscape(text, 'n', '\n');
-    replaceEscape(text, 'r', '\r');
-    replaceEscape(text, 't', '\t');
+    std::string text(unscrambledCapacity(scrambled.size()), '\0');
+    text.resize(unscrambleLiteralInto(scrambled.data(), scrambled.size(), text.data()));
     return text;
 }
 
 std::string unscrambleLiteral(const char* scrambled)
 {
-    return unscrambleLiteral(std::string(scrambled ? scrambled : ""));
+    std::string text;
+    appendUnscrambledLiteral(text, scrambled);
+    return text;
 }

@@ -22,6 +22,8 @@ struct Scrambled {
     // N includes the terminating zero of the plain literal.
     static constexpr std::size_t Length = ((N - 1) + 2) / 3 * 4;
     std::array<char, Length + 1> text{};
+    bool backslash = false; //!< the plain text holds a "\\", which may start an escape
+    bool control = false;   //!< the plain text holds a byte below 0x20
     constexpr const char* c_str() const { return text.data(); }
 };
 
@@ -42,6 +44,10 @@ constexpr Scrambled<N> scramble(const char (&plain)[N])
         out.text[o++] = i + 2 < n ? Alphabet[group & 63] : Fill;
     }
     out.text[o] = '\0';
+    for (std::size_t i = 0; i < n; ++i) {
+        out.backslash = out.backslash || plain[i] == '\\';
+        out.control = out.control || static_cast<unsigned char>(plain[i]) < 0x20;
+    }
     return out;
 }
 
@@ -59,8 +65,51 @@ constexpr Scrambled<N> scramble(const char (&plain)[N])
 // The plain text of a fixed text, decoded anew at every use.
 #define STUDIO_TEXT(plain) unscrambleLiteral(STUDIO_SCRAMBLED(plain))
 
+// A fixed text held scrambled (record keys), typed so that the record
+// operations can take it as it is and decode it only where a field is written
+// or looked up: a lookup in an empty record text decodes nothing.
+#define STUDIO_SCRAMBLED_LITERAL(plain)                                                    \
+    ([]() -> ScrambledLiteral {                                                            \
+        static constexpr auto scrambled_ = ::studio::literal_detail::scramble(plain);      \
+        return ScrambledLiteral(scrambled_.c_str(), scrambled_.Length, sizeof(plain) - 1,  \
+                                scrambled_.backslash, scrambled_.control);                 \
+    }())
+
 // The 64-character alphabet; position n stands for the 6-bit number n.
 extern const char* const codeAlphabet;
+
+std::string unscrambleLiteral(const char* scrambled);
+
+// A scrambled fixed text as STUDIO_SCRAMBLED yields it; its plain text comes
+// into being only where it is used (text(), or the conversion).
+class ScrambledLiteral
+{
+public:
+    constexpr ScrambledLiteral(const char* scrambled, std::size_t size, std::size_t plainSize, bool backslash,
+                               bool control)
+        : m_scrambled(scrambled), m_size(size), m_plainSize(plainSize), m_backslash(backslash), m_control(control)
+    {
+    }
+
+    const char* scrambled() const { return m_scrambled; }
+    std::size_t size() const { return m_size; }
+    // Bytes the plain decoding gives (before escapes are replaced).
+    std::size_t plainSize() const { return m_plainSize; }
+    // Without a backslash there is no escape, and the plain decoding alone
+    // gives what unscrambleLiteral gives.
+    bool mayHoldEscapes() const { return m_backslash; }
+    // A byte below 0x20 in the plain text, an escape's result included.
+    bool mayHoldControlBytes() const { return m_backslash || m_control; }
+    std::string text() const { return unscrambleLiteral(m_scrambled); }
+    operator std::string() const { return text(); }
+
+private:
+    const char* m_scrambled; //!< zero-terminated, static storage
+    std::size_t m_size;      //!< characters before the zero
+    std::size_t m_plainSize; //!< bytes of the text it was scrambled from
+    bool m_backslash;        //!< known when the text was scrambled at compile time
+    bool m_control;          //!< likewise
+};
 
 std::string scrambleText(const unsigned char* bytes, int count);
 std::string scrambleText(const char* text);
@@ -69,8 +118,22 @@ void scrambleInPlace(std::string& bytes);
 
 std::string unscrambleText(const std::string& scrambled);
 void unscrambleInPlace(std::string& bytes);
+// Decodes `size` code characters into `out`, which holds at least
+// unscrambledCapacity(size) bytes, and returns the number of bytes written.
+// As unscrambleText: the first character outside the code ends the text.
+std::size_t unscrambleInto(const char* scrambled, std::size_t size, char* out);
+// The same for code made by the compile-time scrambler from `plainSize`
+// bytes: every character is known to be code, so none is checked. `out`
+// holds at least unscrambledCapacity() of the code's length.
+std::size_t unscrambleScrambledLiteral(const char* scrambled, std::size_t plainSize, char* out);
+constexpr std::size_t unscrambledCapacity(std::size_t size) { return size / 4 * 3 + 2; }
+
 // Decodes, then turns the escapes \n, \r and \t into control characters.
 std::string unscrambleLiteral(const std::string& scrambled);
-std::string unscrambleLiteral(const char* scrambled);
+// The same written into `out` (at least unscrambledCapacity(strlen) bytes);
+// returns the length of the plain text.
+std::size_t unscrambleLiteralInto(const char* scrambled, std::size_t size, char* out);
+// The same appended to `out`.
+void appendUnscrambledLiteral(std::string& out, const char* scrambled);
 
 bool isCodeCharacter(char c);

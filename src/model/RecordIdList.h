@@ -7,6 +7,7 @@
 // carry (a block's port names and live values).
 
 #include <string>
+#include <utility>
 #include <vector>
 
 template <typename Record>
@@ -19,13 +20,14 @@ Record* findRecordById(std::vector<Record>& records, const std::string& id)
     return nullptr;
 }
 
-template <typename Record>
-void addOrOverwriteById(std::vector<Record>& records, const Record& record)
+// `record` is a const or a movable Record.
+template <typename Record, typename Given>
+void addOrOverwriteById(std::vector<Record>& records, Given&& record)
 {
     if (Record* found = findRecordById(records, record.id)) {
-        Record written(record);
+        Record written(std::forward<Given>(record));
         found->setText(written.serialize());
         return;
     }
-    records.push_back(record);
+    records.push_back(std::forward<Given>(record));
 }

@@ -43,19 +43,32 @@ std::string toHexString(const unsigned char* bytes, int count)
 }
 
 namespace {
+
+// The value of each hex digit, -1 for every other character.
+struct HexDigits {
+    signed char value[256];
+    constexpr HexDigits() : value{}
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = -1;
+        for (int d = 0; d < 10; ++d)
+            value['0' + d] = static_cast<signed char>(d);
+        for (int d = 0; d < 6; ++d) {
+            value['a' + d] = static_cast<signed char>(10 + d);
+            value['A' + d] = static_cast<signed char>(10 + d);
+        }
+    }
+};
+constexpr HexDigits Hex;
+
 int hexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return Hex.value[static_cast<unsigned char>(c)];
 }
+
 } // namespace
 
-std::size_t hexToBytes(unsigned char* out, std::size_t capacity, const std::string& hex)
+std::size_t hexToBytes(unsigned char* out, std::size_t capacity, std::string_view hex)
 {
     std::size_t written = 0;
     if (!out)
@@ -128,7 +141,7 @@ const char* skipSpaces(const char* p, const char* end)
 } // namespace
 
 // atoi, but saturating instead of overflowing, and independent of the locale.
-int textToInt(const std::string& text)
+int textToInt(std::string_view text)
 {
     const char* p = skipSpaces(text.data(), text.data() + text.size());
     const char* end = text.data() + text.size();
@@ -154,7 +167,7 @@ int textToInt(const std::string& text)
 
 // strtoul with base 0 (0x.. hexadecimal, 0.. octal), saturating at the
 // 32-bit range, independent of the locale.
-unsigned textToUInt(const std::string& text)
+unsigned textToUInt(std::string_view text)
 {
     const char* end = text.data() + text.size();
     const char* p = skipSpaces(text.data(), end);
@@ -199,8 +212,44 @@ unsigned textToUInt(const std::string& text)
     return negative ? 0u - result : result;
 }
 
+namespace {
+
+// The texts of the records ("%f": digits, a point, six digits) mostly have no
+// more than fifteen digits: read as one integer and divided by a power of
+// ten, both exact as doubles, the one rounding of the division gives the
+// correctly rounded value that strtod gives, without the general conversion.
+// False (and nothing read) for anything else, an exponent among it.
+bool readPlainDecimal(const char* p, const char* end, double& value)
+{
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; p < end; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (count == 15)
+                return false;
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+            ++count;
+            decimals += point ? 1 : 0;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0 || (p < end && (*p == 'e' || *p == 'E')))
+        return false;
+    value = static_cast<double>(digits) / PowersOfTen[decimals];
+    return true;
+}
+
+} // namespace
+
 // strtod in the C locale.
-double textToDouble(const std::string& text)
+double textToDouble(std::string_view text)
 {
     const char* end = text.data() + text.size();
     const char* p = skipSpaces(text.data(), end);
@@ -214,6 +263,8 @@ double textToDouble(const std::string& text)
     if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
         format = std::chars_format::hex;
         p += 2;
+    } else if (readPlainDecimal(p, end, value)) {
+        return negative ? -value : value;
     }
     if (p < end && (*p == '+' || *p == '-'))
         return 0.0; // a second sign: strtod converts nothing

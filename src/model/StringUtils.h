@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 std::string replaceAll(std::string text, const std::string& search, const std::string& replacement);
@@ -13,7 +14,7 @@ bool replaceAllInPlace(std::string& text, const std::string& search, const std::
 std::string toHexString(const unsigned char* bytes, int count);
 // Reads digit pairs into `out`, never more than `capacity` bytes; returns the
 // number of bytes written.
-std::size_t hexToBytes(unsigned char* out, std::size_t capacity, const std::string& hex);
+std::size_t hexToBytes(unsigned char* out, std::size_t capacity, std::string_view hex);
 
 std::string trimSpaces(const std::string& text);
 
@@ -22,11 +23,11 @@ std::vector<std::string> splitString(const char* text, char delimiter);
 
 // Number texts of records and settings, independent of the process locale.
 // atoi, saturating at the int range instead of overflowing.
-int textToInt(const std::string& text);
+int textToInt(std::string_view text);
 // strtoul with base 0 (0x.. hexadecimal, 0.. octal), saturating at 32 bits.
-unsigned textToUInt(const std::string& text);
+unsigned textToUInt(std::string_view text);
 // strtod in the C locale.
-double textToDouble(const std::string& text);
+double textToDouble(std::string_view text);
 // printf "%f" in the C locale; a value whose fixed text would exceed 63
 // characters is written in the shortest exponent form that reads back exactly.
 std::string formatDouble(double value);

@@ -617,3 +617,58 @@ TEST(DB_Address_Database, IndexMatchesThePlainWalkThroughAnySequence)
         }
     }
 }
+
+// Records moved in, with room reserved for the variables that follow (as a
+// project file loads them), give the tree that copies added one by one give,
+// with the same lookups and telegram results afterwards: also with
+// duplicates, telegrams and an edit through a pointer in between.
+TEST(DB_Address_Database, RecordsMovedInGiveTheTreeOfCopiesAddedOneByOne)
+{
+    const struct {
+        const char* name;
+        int telegramAfter; //!< records added when a telegram comes in; -1 none
+        int editAfter;     //!< records added when a variable's address is changed through a pointer; -1 none
+    } rows[] = {
+        {"plain_load", -1, -1},
+        {"telegram_in_between", 150, -1},
+        {"edit_in_between", -1, 200},
+        {"telegram_and_edit", 100, 250},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TreeFuzz fuzz(7);
+        DB_Address_Database oneByOne;
+        DB_Address_Database moved;
+        for (int i = 0; i < 400; ++i) {
+            const Sub record = fuzz.anyVariable();
+            oneByOne.addSubGroup(record);
+            Sub copy(record);
+            ASSERT_EQ(moved.addSubGroup(std::move(copy))->address(), record.address());
+            if (i % 7 == 0)
+                moved.reserveSubGroups(record.address().main, record.address().middle, fuzz.pick(0, 20));
+            if (i == row.telegramAfter) {
+                const Telegram telegram = telegramFor(record.address(), Telegram::Mode_Write, 3);
+                const std::vector<const Sub*> expected = walkConcerned(moved.mainGroups(), telegram);
+                const std::vector<Sub*> concerned = moved.applyTelegram(telegram);
+                ASSERT_EQ(std::vector<const Sub*>(concerned.begin(), concerned.end()), expected);
+                oneByOne.applyTelegram(telegram);
+            }
+            int mi = 0, di = 0, si = 0;
+            if (i == row.editAfter && fuzz.anyPosition(oneByOne.mainGroups(), mi, di, si)) {
+                const DB_Address a = fuzz.anyAddress();
+                oneByOne.mainGroupAt(mi).middleGroupAt(di).variableAt(si).setAddress(a);
+                moved.mainGroupAt(mi).middleGroupAt(di).variableAt(si).setAddress(a);
+            }
+        }
+        ASSERT_EQ(moved.mainGroups(), oneByOne.mainGroups());
+        expectSameLookups(moved);
+        for (int t = 0; t < 40; ++t) {
+            const Telegram telegram = telegramFor(fuzz.anyAddress(), fuzz.pick(1, 2), fuzz.pick(-50, 50));
+            const std::vector<const Sub*> expected = walkConcerned(moved.mainGroups(), telegram);
+            const std::vector<Sub*> concerned = moved.applyTelegram(telegram);
+            ASSERT_EQ(std::vector<const Sub*>(concerned.begin(), concerned.end()), expected);
+            EXPECT_EQ(addressesOf(concerned), addressesOf(oneByOne.applyTelegram(telegram)));
+        }
+        EXPECT_EQ(moved.mainGroups(), oneByOne.mainGroups());
+    }
+}

@@ -259,3 +259,39 @@ TEST(DB_Data_Base, LifecycleSetsTheSearchPositionAsDocumented)
     copy.recordText() = fieldText("@c", "3");
     EXPECT_EQ(copy.getInt("@c", 0), 3);
 }
+
+// Keys held scrambled are decoded where a field is written or looked up; a
+// record reads and writes them exactly as their plain text, escapes included.
+TEST(DB_Data_Base, ScrambledKeysWorkAsTheirPlainText)
+{
+    const struct {
+        const char* name;
+        ScrambledLiteral scrambled;
+        std::string plain;
+    } rows[] = {
+        {"plain_key", STUDIO_SCRAMBLED_LITERAL("@Name"), "@Name"},
+        {"escape_becomes_a_tab", STUDIO_SCRAMBLED_LITERAL("@A\\tB"), "@A\tB"},
+        {"one_character", STUDIO_SCRAMBLED_LITERAL("@"), "@"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.scrambled.text(), row.plain);
+        EXPECT_EQ(formatField(row.scrambled, 7, 3), formatField(row.plain, 7, 3));
+        EXPECT_EQ(formatField(row.scrambled, std::string("v"), -1), formatField(row.plain, std::string("v"), -1));
+
+        DB_Data_Base written;
+        written.putString(row.scrambled, "x", 2);
+        written.putDouble(row.scrambled, 2.5);
+        DB_Data_Base expected;
+        expected.putString(row.plain, "x", 2);
+        expected.putDouble(row.plain, 2.5);
+        EXPECT_EQ(written.recordText(), expected.recordText());
+
+        DB_Data_Base::setSearchPosition(0);
+        EXPECT_EQ(written.getString(row.scrambled, "def", 2), "x");
+        EXPECT_EQ(written.getDouble(row.scrambled, 0.0), 2.5);
+        EXPECT_EQ(DB_Data_Base::searchPosition(), expected.recordText().find(row.plain + Sep + "2.5") + row.plain.size() + 1);
+        EXPECT_EQ(written.getInt(row.scrambled, -1, 0), -1);
+        EXPECT_EQ(DB_Data_Base::searchPosition(), 0u);
+    }
+}

@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -538,6 +539,72 @@ TEST_F(ProjectFileTest, LoadingTakesOddRowsAsDocumented)
              EXPECT_EQ(group->variableAt(1).comment(), "andere");
          },
          [](RawFile& raw) { EXPECT_EQ(raw.rowCount(ProjectTable::Variables), 2u); }},
+        {"items_of_two_pages_in_any_order",
+         [](RawFile& raw) {
+             DB_Widget_Page first;
+             first.id = "seite-a";
+             DB_Widget_Page second;
+             second.id = "seite-b";
+             raw.insertRecord(ProjectTable::WidgetPages, first);
+             raw.insertRecord(ProjectTable::WidgetPages, second);
+             // The row number as type: the later "a1" must win at the earlier place.
+             int rowNumber = 0;
+             for (const auto& [id, pageId] : std::vector<std::pair<std::string, std::string>>{
+                      {"a1", "seite-a"}, {"b1", "seite-b"}, {"a2", "seite-a"}, {"x", "keine"}, {"b2", "seite-b"},
+                      {"a1", "seite-a"}}) {
+                 DB_Widget item = widget(id, pageId, "");
+                 item.typeId = ++rowNumber;
+                 raw.insertRecord(ProjectTable::Widgets, item);
+             }
+         },
+         [](DB_Project_File& project) {
+             const auto& pages = project.widgetPages().pages;
+             ASSERT_EQ(pages.size(), 2u);
+             ASSERT_EQ(pages[0].widgets.size(), 2u);
+             ASSERT_EQ(pages[1].widgets.size(), 2u);
+             EXPECT_EQ(pages[0].widgets[0].id, "a1");
+             EXPECT_EQ(pages[0].widgets[0].typeId, 6);
+             EXPECT_EQ(pages[0].widgets[1].id, "a2");
+             EXPECT_EQ(pages[1].widgets[0].id, "b1");
+             EXPECT_EQ(pages[1].widgets[1].id, "b2");
+         },
+         [](RawFile& raw) { EXPECT_EQ(raw.rowCount(ProjectTable::Widgets), 4u); }},
+        {"variables_of_groups_in_turn_and_a_long_run",
+         [&](RawFile& raw) {
+             raw.exec("BEGIN");
+             const int order[][3] = {{1, 1, 1}, {1, 2, 1}, {1, 1, 2}, {1, 2, 2}, {1, 1, 1}};
+             for (const auto& a : order) {
+                 DB_Address_Sub_Group v = variable(a[0], a[1], a[2], a[1] == 1 ? "eins" : "zwei");
+                 v.setInitialValueText(std::to_string(a[2]));
+                 raw.insertRecord(ProjectTable::Variables, v);
+             }
+             // More variables of one group in a row than the loader takes at once.
+             for (int sub = 0; sub < 2500; ++sub) {
+                 DB_Address_Sub_Group v = variable(3, 0, sub, "lang");
+                 raw.insertRecord(ProjectTable::Variables, v);
+             }
+             DB_Address_Sub_Group last = variable(3, 0, 7, "spaet");
+             raw.insertRecord(ProjectTable::Variables, last);
+             raw.exec("COMMIT");
+         },
+         [](DB_Project_File& project) {
+             const DB_Address_Database& tree = project.addressDatabase();
+             ASSERT_EQ(tree.mainGroupCount(), 2);
+             ASSERT_EQ(tree.mainGroupAt(0).middleGroupCount(), 2);
+             const DB_Address_Middle_Group& one = tree.mainGroupAt(0).middleGroupAt(0);
+             ASSERT_EQ(one.variableCount(), 2);
+             EXPECT_EQ(one.variableAt(0).address(), DB_Address(1, 1, 1));
+             EXPECT_EQ(one.variableAt(1).address(), DB_Address(1, 1, 2));
+             EXPECT_EQ(tree.mainGroupAt(0).middleGroupAt(1).name(), "zwei");
+             EXPECT_EQ(tree.mainGroupAt(0).middleGroupAt(1).variableCount(), 2);
+             const DB_Address_Middle_Group& run = tree.mainGroupAt(1).middleGroupAt(0);
+             ASSERT_EQ(run.variableCount(), 2500);
+             for (int sub = 0; sub < 2500; ++sub)
+                 ASSERT_EQ(run.variableAt(sub).address(), DB_Address(3, 0, sub));
+             EXPECT_EQ(run.variableAt(7).comment(), "spaet");
+             EXPECT_EQ(tree.findSubGroup(3, 0, 2499), &run.variableAt(2499));
+         },
+         [](RawFile& raw) { EXPECT_EQ(raw.rowCount(ProjectTable::Variables), 2504u); }},
         {"null_cells_read_as_empty_texts",
          [](RawFile& raw) {
              raw.insertNull(ProjectTable::Connections);

@@ -190,6 +190,32 @@ TEST(LiteralCode, UnscramblingStopsAtTheFirstCharacterOutsideTheCode)
     }
 }
 
+// Decoding in place writes the plain text over its own code: the result is
+// that of the copying decoder for every length, for code that stops early
+// and for code that is not code at all.
+TEST(LiteralCode, InPlaceDecodingGivesWhatTheCopyGives)
+{
+    std::vector<std::string> codes;
+    std::string bytes;
+    for (int length = 0; length <= 40; ++length) {
+        codes.push_back(scrambleText(bytes));
+        bytes += static_cast<char>(length * 37 + 11);
+    }
+    const std::string abc = scrambleText(std::string("abc"));
+    codes.push_back(abc + " " + abc);
+    codes.push_back(scrambleText(std::string("a")) + abc);
+    codes.push_back(abc.substr(0, 3));
+    codes.push_back(abc.substr(0, 1));
+    codes.push_back("!!!!");
+    codes.push_back("\xE4\xE4");
+    for (const std::string& code : codes) {
+        SCOPED_TRACE(code);
+        std::string inPlace = code;
+        unscrambleInPlace(inPlace);
+        EXPECT_EQ(inPlace, unscrambleText(code));
+    }
+}
+
 TEST(LiteralCode, IsCodeCharacterAcceptsLettersDigitsPlusAndSlash)
 {
     for (int c = 0; c < 256; ++c) {
@@ -223,6 +249,24 @@ TEST(LiteralCode, LiteralEscapesBecomeControlCharacters)
         EXPECT_EQ(unscrambleLiteral(scrambleText(row.plain).c_str()), row.expected);
     }
     EXPECT_EQ(unscrambleLiteral(static_cast<const char*>(nullptr)), "");
+    // The typed form knows at compile time whether an escape can be there.
+    EXPECT_EQ(STUDIO_SCRAMBLED_LITERAL("a\\nb").text(), "a\nb");
+    EXPECT_TRUE(STUDIO_SCRAMBLED_LITERAL("a\\nb").mayHoldEscapes());
+    EXPECT_FALSE(STUDIO_SCRAMBLED_LITERAL("Projekt").mayHoldEscapes());
+    EXPECT_FALSE(STUDIO_SCRAMBLED_LITERAL("Projekt").mayHoldControlBytes());
+    EXPECT_TRUE(STUDIO_SCRAMBLED_LITERAL("a\tb").mayHoldControlBytes());
+    EXPECT_EQ(std::string(STUDIO_SCRAMBLED_LITERAL("Projekt")), "Projekt");
+    // Keys are decoded without checking their characters: every length of
+    // the last group gives what the checking decoder gives.
+    const ScrambledLiteral literals[] = {STUDIO_SCRAMBLED_LITERAL(""), STUDIO_SCRAMBLED_LITERAL("@"),
+                                         STUDIO_SCRAMBLED_LITERAL("@N"), STUDIO_SCRAMBLED_LITERAL("@Na"),
+                                         STUDIO_SCRAMBLED_LITERAL("@Name"), STUDIO_SCRAMBLED_LITERAL("@Namen")};
+    for (const ScrambledLiteral& literal : literals) {
+        char out[unscrambledCapacity(8)];
+        const std::size_t length = unscrambleScrambledLiteral(literal.scrambled(), literal.plainSize(), out);
+        EXPECT_EQ(std::string(out, length), unscrambleText(literal.scrambled()));
+        EXPECT_EQ(length, literal.plainSize());
+    }
     // The plain decoder keeps escapes as they are.
     EXPECT_EQ(unscrambleText(scrambleText("a\\nb")), "a\\nb");
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -200,6 +201,30 @@ TEST(NumberText, TextToDoubleReadsLikeStrtod)
             EXPECT_DOUBLE_EQ(actual, expected);
     }
     EXPECT_TRUE(std::isnan(textToDouble("nan")));
+}
+
+// Short decimal texts (what "%f" writes for everyday values) are read by a
+// shortcut; it must give strtod's value bit for bit, sign of zero included.
+TEST(NumberText, TextToDoubleOfShortDecimalsIsExactlyStrtod)
+{
+    std::vector<std::string> texts = {"0.000000", "-0.000000", "0.1", "0.3", "2.675", "1.", ".5", "-.5",
+                                      "999999999999999", "99999999999999.9", "0.000000000000001", "1234567.890123",
+                                      "9007199254740993", "1.5e3", "1.5E-3", "1.2.3", "12abc", "  -7.25", "+3.5"};
+    std::mt19937_64 random(11u);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-20, 50);
+    for (int i = 0; i < 3000; ++i) {
+        char text[512];
+        std::snprintf(text, sizeof text, "%f", std::ldexp(mantissa(random), exponent(random)));
+        texts.push_back(text);
+        std::snprintf(text, sizeof text, "%.3f", std::ldexp(mantissa(random), exponent(random) / 2));
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const double actual = textToDouble(text);
+        ASSERT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << text;
+    }
 }
 
 TEST(NumberText, FormatDoubleWritesLikePrintfF)
