@@ -557,6 +557,102 @@
         <source>Fehler beim Speichern der Datei</source>
         <translation>Error saving the file</translation>
     </message>
+    <message>
+        <source>Fehler bei Anmeldung an Steuerung</source>
+        <translation>Error logging in to the controller</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Update wird gestartet, Verbindung wird während des Updates unterbrochen.</source>
+        <translation>The update is starting; the connection is interrupted during the update.</translation>
+    </message>
+    <message>
+        <source>Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung zur Steueurng möglich</source>
+        <translation> The update may take a few minutes; only then can the controller be connected again</translation>
+    </message>
+    <message>
+        <source>Verbindung hergestellt, lade Daten...</source>
+        <translation>Connected, loading data...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden der Datei von der Steuerung</source>
+        <translation>Error loading the file from the controller</translation>
+    </message>
+    <message>
+        <source>Datenabgleich...</source>
+        <translation>Synchronising data...</translation>
+    </message>
+    <message>
+        <source>Befehl nicht ausgeführt: </source>
+        <translation>Command not executed: </translation>
+    </message>
+    <message>
+        <source>Steuerung nicht mit VPN Server verbunden.</source>
+        <translation>The controller is not connected to the VPN server.</translation>
+    </message>
+    <message>
+        <source>VPN ID nicht vorhanden</source>
+        <translation>VPN ID does not exist</translation>
+    </message>
+    <message>
+        <source>VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten</source>
+        <translation>VPN ID not linked to the e-mail address, or wrong access data</translation>
+    </message>
+    <message>
+        <source>Keine Verbindungen konfiguriert</source>
+        <translation>No connections configured</translation>
+    </message>
+    <message>
+        <source>Verbunden, Authentifizierung...</source>
+        <translation>Connected, authenticating...</translation>
+    </message>
+    <message>
+        <source>Datei erfolgreich auf Steuerung gespeichert.</source>
+        <translation>File stored on the controller.</translation>
+    </message>
+    <message>
+        <source>Fehler beim laden der Datei zur Steuerung</source>
+        <translation>Error storing the file on the controller</translation>
+    </message>
+    <message>
+        <source>Projekt aus Steuerung laden</source>
+        <translation>Load project from controller</translation>
+    </message>
+    <message>
+        <source>Projekt auf Steuerung überschreiben</source>
+        <translation>Overwrite project on controller</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Projekt auf Steuerung überschreiben?</source>
+        <translation>Overwrite the project on the controller?</translation>
+    </message>
+    <message>
+        <source>Speichere Projekt auf Steuerung...</source>
+        <translation>Saving project on the controller...</translation>
+    </message>
+    <message>
+        <source>Lokales Projekt aktueller als an der Steuerung, auf Steuerung überschreiben?</source>
+        <translation>The local project is newer than the controller's; overwrite it on the controller?</translation>
+    </message>
+    <message>
+        <source>Übertrage Projekt...</source>
+        <translation>Transferring project...</translation>
+    </message>
+    <message>
+        <source>Projekt an der Steuerung entspricht nicht dem aktuellen Projekt</source>
+        <translation>The project on the controller is not the current project</translation>
+    </message>
+    <message>
+        <source>Projekt auf Steuerung ist aktueller als das geöffnete.</source>
+        <translation>The project on the controller is newer than the open one.</translation>
+    </message>
 </context>
 <context>
     <name>DEV_Welcome_Main_Form</name>
@@ -805,105 +901,6 @@
     <message>
         <source>Passwort</source>
         <translation>Password</translation>
-    </message>
-</context>
-<context>
-    <name>Main_Window_Studio</name>
-    <message>
-        <source>Fehler bei Anmeldung an Steuerung</source>
-        <translation>Error logging in to the controller</translation>
-    </message>
-    <message>
-        <source>Passwort</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>Update wird gestartet, Verbindung wird während des Updates unterbrochen.</source>
-        <translation>The update is starting; the connection is interrupted during the update.</translation>
-    </message>
-    <message>
-        <source>Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung zur Steueurng möglich</source>
-        <translation> The update may take a few minutes; only then can the controller be connected again</translation>
-    </message>
-    <message>
-        <source>Verbindung hergestellt, lade Daten...</source>
-        <translation>Connected, loading data...</translation>
-    </message>
-    <message>
-        <source>Fehler beim Laden der Datei von der Steuerung</source>
-        <translation>Error loading the file from the controller</translation>
-    </message>
-    <message>
-        <source>Datenabgleich...</source>
-        <translation>Synchronising data...</translation>
-    </message>
-    <message>
-        <source>Befehl nicht ausgeführt: </source>
-        <translation>Command not executed: </translation>
-    </message>
-    <message>
-        <source>Steuerung nicht mit VPN Server verbunden.</source>
-        <translation>The controller is not connected to the VPN server.</translation>
-    </message>
-    <message>
-        <source>VPN ID nicht vorhanden</source>
-        <translation>VPN ID does not exist</translation>
-    </message>
-    <message>
-        <source>VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten</source>
-        <translation>VPN ID not linked to the e-mail address, or wrong access data</translation>
-    </message>
-    <message>
-        <source>Keine Verbindungen konfiguriert</source>
-        <translation>No connections configured</translation>
-    </message>
-    <message>
-        <source>Verbunden, Authentifizierung...</source>
-        <translation>Connected, authenticating...</translation>
-    </message>
-    <message>
-        <source>Datei erfolgreich auf Steuerung gespeichert.</source>
-        <translation>File stored on the controller.</translation>
-    </message>
-    <message>
-        <source>Fehler beim laden der Datei zur Steuerung</source>
-        <translation>Error storing the file on the controller</translation>
-    </message>
-    <message>
-        <source>Projekt aus Steuerung laden</source>
-        <translation>Load project from controller</translation>
-    </message>
-    <message>
-        <source>Projekt auf Steuerung überschreiben</source>
-        <translation>Overwrite project on controller</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Projekt auf Steuerung überschreiben?</source>
-        <translation>Overwrite the project on the controller?</translation>
-    </message>
-    <message>
-        <source>Speichere Projekt auf Steuerung...</source>
-        <translation>Saving project on the controller...</translation>
-    </message>
-    <message>
-        <source>Lokales Projekt aktueller als an der Steuerung, auf Steuerung überschreiben?</source>
-        <translation>The local project is newer than the controller's; overwrite it on the controller?</translation>
-    </message>
-    <message>
-        <source>Übertrage Projekt...</source>
-        <translation>Transferring project...</translation>
-    </message>
-    <message>
-        <source>Projekt an der Steuerung entspricht nicht dem aktuellen Projekt</source>
-        <translation>The project on the controller is not the current project</translation>
-    </message>
-    <message>
-        <source>Projekt auf Steuerung ist aktueller als das geöffnete.</source>
-        <translation>The project on the controller is newer than the open one.</translation>
     </message>
 </context>
 </TS>
