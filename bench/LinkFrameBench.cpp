@@ -7,13 +7,16 @@
 #include "LinkFrameWriter.h"
 #include "LinkKey.h"
 #include "Network_Command.h"
+#include "Network_Message.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -60,6 +63,51 @@ struct FramePath {
             wireBytes += writer.frameSize();
         }
         return parsed + receive();
+    }
+};
+
+// What any frame path with this wire format must do at the least: per frame
+// one wall-clock reading for the header stamp and one libcrypto call that
+// enciphers the frame's bytes straight into the socket stand-in, and per
+// socket read one decipher pass. No header fields, padding or parsing. Its
+// ratio to the bare pass is the floor under the frame path's ratio.
+struct FloorPath {
+    static constexpr int FrameBytes = Network_Message::Size + Network_Message::paddedLengthFor(TelegramBytes);
+    EVP_CIPHER_CTX* encryptor = EVP_CIPHER_CTX_new();
+    EVP_CIPHER_CTX* decryptor = EVP_CIPHER_CTX_new();
+    std::vector<unsigned char> wire = std::vector<unsigned char>(SocketBuffer);
+    unsigned char frame[FrameBytes] = {};
+
+    FloorPath()
+    {
+        EVP_EncryptInit_ex(encryptor, EVP_aes_256_ecb(), nullptr, linkKey().data(), nullptr);
+        EVP_CIPHER_CTX_set_padding(encryptor, 0);
+        EVP_DecryptInit_ex(decryptor, EVP_aes_256_ecb(), nullptr, linkKey().data(), nullptr);
+        EVP_CIPHER_CTX_set_padding(decryptor, 0);
+    }
+    ~FloorPath()
+    {
+        EVP_CIPHER_CTX_free(encryptor);
+        EVP_CIPHER_CTX_free(decryptor);
+    }
+
+    void run()
+    {
+        std::size_t used = 0;
+        for (int i = 0; i < FrameCount; ++i) {
+            const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+            std::memcpy(frame + 16, &now, sizeof now);
+            frame[Network_Message::Size + 40] = static_cast<unsigned char>(i);
+            if (used + FrameBytes > wire.size()) {
+                EVP_Cipher(decryptor, wire.data(), wire.data(), static_cast<unsigned>(used));
+                used = 0;
+            }
+            EVP_Cipher(encryptor, wire.data() + used, frame, FrameBytes);
+            used += FrameBytes;
+        }
+        EVP_Cipher(decryptor, wire.data(), wire.data(), static_cast<unsigned>(used));
+        benchmark::DoNotOptimize(wire.data());
+        benchmark::ClobberMemory();
     }
 };
 
@@ -126,32 +174,66 @@ void BM_LinkFrame_BareEcb(benchmark::State& state)
 }
 BENCHMARK(BM_LinkFrame_BareEcb)->Unit(benchmark::kMillisecond);
 
-// Both in turn within each iteration, so machine load hits them alike. The
-// counter "ratio" is the frame path's time over the bare pass's (the goal);
-// "ratio_both_ways" sets it against a bare pass each way, the cipher work that
-// no frame path can avoid.
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// All in turn within each iteration, so load from other processes hits them
+// alike; the medians keep a slice of time taken by another process from
+// tipping a ratio either way. The bare pass is timed after an untimed one:
+// right after the frame path its bytes are partly out of the caches and it
+// runs measurably slower, which would flatter the ratio.
+//
+// "ratio" is the frame path's time over the bare pass's (the goal);
+// "ratio_both_ways" sets it against a bare pass each way, the cipher work
+// that no frame path can avoid; "floor_ratio" is the floor path's time over
+// the bare pass's. The times are per run of 100,000 frames.
 void BM_LinkFrame_RatioToBare(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     FramePath frames;
+    FloorPath floor;
     BarePass bare;
-    double framesSeconds = 0;
-    double bareSeconds = 0;
-    double inverseSeconds = 0;
+    std::vector<double> framesTimes;
+    std::vector<double> floorTimes;
+    std::vector<double> bareTimes;
+    std::vector<double> inverseTimes;
+    const auto milliseconds = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(frames.run());
         const auto t1 = Clock::now();
         bare.run();
         const auto t2 = Clock::now();
-        bare.runInverse();
+        bare.run();
         const auto t3 = Clock::now();
-        framesSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-        inverseSeconds += std::chrono::duration<double>(t3 - t2).count();
+        bare.runInverse();
+        const auto t4 = Clock::now();
+        floor.run();
+        const auto t5 = Clock::now();
+        framesTimes.push_back(milliseconds(t0, t1));
+        floorTimes.push_back(milliseconds(t4, t5));
+        bareTimes.push_back(milliseconds(t2, t3));
+        inverseTimes.push_back(milliseconds(t3, t4));
     }
-    state.counters["ratio"] = bareSeconds > 0 ? framesSeconds / bareSeconds : 0;
-    state.counters["ratio_both_ways"] = framesSeconds / (bareSeconds + inverseSeconds);
+    const double framesMs = median(framesTimes);
+    const double bareMs = median(bareTimes);
+    const double inverseMs = median(inverseTimes);
+    const double floorMs = median(floorTimes);
+    state.counters["frames_ms"] = framesMs;
+    state.counters["bare_ms"] = bareMs;
+    state.counters["bare_inverse_ms"] = inverseMs;
+    state.counters["floor_ms"] = floorMs;
+    state.counters["ratio"] = bareMs > 0 ? framesMs / bareMs : 0;
+    state.counters["ratio_both_ways"] = bareMs + inverseMs > 0 ? framesMs / (bareMs + inverseMs) : 0;
+    state.counters["floor_ratio"] = bareMs > 0 ? floorMs / bareMs : 0;
 }
 BENCHMARK(BM_LinkFrame_RatioToBare)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,21 @@
 // Placeholder of the variable window until the address database editor is built.
 #include "Address_Main_Window.h"
 
+#include "DB_Address.h"
 #include "Main_Window_Base.h"
 #include "StandInCalls.h"
+
+#include <QMetaObject>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 Address_Main_Window::Address_Main_Window(QWidget* parent)
     : QWidget(parent)
 {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tree = new QTreeWidget(this);
+    layout->addWidget(m_tree);
 }
 
 void Address_Main_Window::fillTree(bool keep)
@@ -33,32 +42,46 @@ void Address_Main_Window::updateValue(DB_Address_Network_Telegram)
 
 bool Address_Main_Window::onEdit_Delete()
 {
-    return currentMainWindow() && currentMainWindow()->operatingMode;
+    recordStandInCall("Address_Main_Window::onEdit_Delete()");
+    return (currentMainWindow() && currentMainWindow()->operatingMode) || m_tree->hasFocus();
 }
 
 bool Address_Main_Window::onEdit_Copy()
 {
-    return false;
+    recordStandInCall("Address_Main_Window::onEdit_Copy()");
+    return m_tree->hasFocus();
 }
 
 bool Address_Main_Window::onEdit_Cut()
 {
-    return false;
+    recordStandInCall("Address_Main_Window::onEdit_Cut()");
+    return m_tree->hasFocus();
 }
 
 bool Address_Main_Window::onEdit_Paste()
 {
-    return false;
+    recordStandInCall("Address_Main_Window::onEdit_Paste()");
+    return m_tree->hasFocus();
 }
 
 void Address_Main_Window::onSearchCurrent()
 {
     recordStandInCall("Address_Main_Window::onSearchCurrent()");
+    QTreeWidgetItem* row = m_tree->currentItem();
+    if (!m_tree->hasFocus() || !row)
+        return;
+    const DB_Address address = parseGroupAddress(row->text(0).toStdString());
+    Main_Window_Base* window = currentMainWindow();
+    if (address.isSet() && window && window->metaObject()->indexOfSlot("onEditSearchTriggered(DB_Address)") >= 0)
+        QMetaObject::invokeMethod(window, "onEditSearchTriggered", Qt::DirectConnection, Q_ARG(DB_Address, address));
 }
 
 bool Address_Main_Window::onContextHelp()
 {
-    return false;
+    if (!m_tree->hasFocus())
+        return false;
+    openContextHelp(QStringLiteral("allgemein/variablen.html"));
+    return true;
 }
 
 void Address_Main_Window::onODBCImport()

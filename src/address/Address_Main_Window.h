@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QTreeWidget;
+
 class Address_Main_Window : public QWidget
 {
     Q_OBJECT
@@ -18,7 +20,7 @@ public:
     bool isModified();
     void updateValue(DB_Address_Network_Telegram telegram);
     // The edit actions are consumed (true) only while the tree has the focus;
-    // delete is also consumed while the operating mode is on.
+    // delete is also consumed while the operating mode is on. Each call is recorded.
     bool onEdit_Delete();
     bool onEdit_Copy();
     bool onEdit_Cut();
@@ -27,6 +29,10 @@ public:
     bool onContextHelp();
     void onODBCImport();
 
+    // The variable tree; a row whose text is "main/middle/sub" stands for a variable.
+    QTreeWidget* tree() const { return m_tree; }
+
 private:
-    bool m_modified = false; //!< variable tree changed since it was last sent
+    bool m_modified = false;      //!< variable tree changed since it was last sent
+    QTreeWidget* m_tree = nullptr; //!< child
 };

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QMenu>
 #include <QtDebug>
 
 namespace {
@@ -104,6 +105,9 @@ Dialog_Seam::Answer Dialog_Seam::ask(const Request& request)
         break;
     case Kind::RunDialog:
         answer.dialogResult = request.dialog ? request.dialog->exec() : QDialog::Rejected;
+        break;
+    case Kind::PopupMenu:
+        answer.action = request.menu ? request.menu->exec(request.position) : nullptr;
         break;
     }
     return answer;
@@ -273,4 +277,15 @@ int Dialog_Seam::exec(QDialog* dialog)
     const Answer a = ask(r);
     dialog->setResult(a.dialogResult);
     return a.dialogResult;
+}
+
+QAction* Dialog_Seam::popup(QMenu* menu, const QPoint& position)
+{
+    Request r;
+    r.kind = Kind::PopupMenu;
+    r.parent = menu ? menu->parentWidget() : nullptr;
+    r.title = menu ? menu->title() : QString();
+    r.menu = menu;
+    r.position = position;
+    return ask(r).action;
 }

@@ -9,12 +9,15 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class QAction;
 class QDialog;
+class QMenu;
 class QWidget;
 
 class Dialog_Seam
@@ -33,6 +36,7 @@ public:
         SaveFile,
         Directory,
         RunDialog,
+        PopupMenu,
     };
 
     struct Request {
@@ -49,6 +53,8 @@ public:
         int minimum = 0;                 //!< int input: lower bound
         int maximum = 0;                 //!< int input: upper bound
         QDialog* dialog = nullptr;       //!< RunDialog: the dialog to run
+        QMenu* menu = nullptr;           //!< PopupMenu: the menu to show
+        QPoint position;                 //!< PopupMenu: global position of its top left corner
     };
 
     struct Answer {
@@ -58,6 +64,7 @@ public:
         QStringList texts;               //!< OpenFiles: the chosen files
         int intValue = 0;                //!< int input
         int dialogResult = 0;            //!< RunDialog: what exec() returns (QDialog::Accepted/Rejected)
+        QAction* action = nullptr;       //!< PopupMenu: the chosen entry, null when closed without a choice
     };
 
     using Handler = std::function<Answer(const Request&)>;
@@ -98,6 +105,10 @@ public:
     // Runs a dialog modally (QDialog::exec) and returns its result. A test
     // handler gets the dialog in the request and may fill or press it first.
     static int exec(QDialog* dialog);
+
+    // Shows a pop-up menu at a global position (QMenu::exec) and returns the
+    // chosen action, null when the menu was closed without a choice.
+    static QAction* popup(QMenu* menu, const QPoint& position);
 
 private:
     static bool answerWithoutScreen(const Request& request, Answer& answer);

@@ -1,17 +1,26 @@
 #include "Main_Settings.h"
 
+#include "Dialog_Seam.h"
 #include "LinkKey.h"
 #include "LiteralCode.h"
+#include "Main_Network_Client.h"
+#include "Main_Window_Base.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
 #include "RelayHost.h"
+#include "StringUtils.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QMainWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <QtDebug>
 
+#include <cstring>
 #include <string>
 
 const char* const settingsOrganisation = "Tesmo-DEV";
@@ -152,9 +161,13 @@ void setMainSettings(Main_Settings* settings)
 Main_Settings::Main_Settings(QObject* parent)
     : QObject(parent)
 {
+    m_checkTimer = new QTimer(this);
+    m_checkTimer->setSingleShot(true);
+    connect(m_checkTimer, &QTimer::timeout, this, &Main_Settings::onCheckVersionTimeout);
+
     load();
     if (autoVersionCheck)
-        QTimer::singleShot(120000, this, &Main_Settings::onCheckVersionTimer);
+        QTimer::singleShot(CheckDelayAfterStartMs, this, &Main_Settings::onCheckVersionTimer);
 }
 
 Main_Settings::~Main_Settings()
@@ -332,16 +345,144 @@ void Main_Settings::savePanelFile()
     file.sync();
 }
 
+// ---------------------------------------------------------------------------
+// Program-version check
+
+QString Main_Settings::downloadUrl()
+{
+    return literal(STUDIO_SCRAMBLED("https://www.tesmo-studio.de/download"));
+}
+
+bool Main_Settings::isNewerVersion(const QString& offered)
+{
+    return textToDouble(offered.toStdString()) > textToDouble(programVersion);
+}
+
+void Main_Settings::setCheckStatusDisplay(ShowStatus show, HideStatus hide)
+{
+    m_showStatus = std::move(show);
+    m_hideStatus = std::move(hide);
+}
+
+void Main_Settings::setCheckTimeout(int milliseconds)
+{
+    m_checkTimeoutMs = milliseconds;
+}
+
+void Main_Settings::showCheckStatus()
+{
+    m_checkStatusShown = true;
+    if (m_showStatus)
+        m_showStatus(tr("Prüfe auf Update"), 50);
+}
+
+// Only what the check showed is hidden: the status bar may meanwhile show
+// another operation's progress.
+void Main_Settings::hideCheckStatus()
+{
+    if (!m_checkStatusShown)
+        return;
+    m_checkStatusShown = false;
+    if (m_hideStatus)
+        m_hideStatus();
+}
+
 void Main_Settings::onCheckVersionTimer()
 {
     onCheckVersion(false);
 }
 
+void Main_Settings::onCheckVersion()
+{
+    onCheckVersion(true);
+}
+
 void Main_Settings::onCheckVersion(bool interactive)
 {
-    // The relay query itself belongs to the version check; until it exists a
-    // check only remembers how it was asked for.
+    // The check client retries every 10 s while it cannot connect; with no
+    // host at all it would do so for the rest of the run.
+    if (QString::fromStdString(relayHostName()).trimmed().isEmpty()) {
+        qInfo("Version check skipped: no relay host.");
+        return;
+    }
+    if (!checkClient) {
+        checkClient = new Main_Network_Client(this);
+        // Value telegrams of this client go nowhere.
+        connect(checkClient, qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
+                this, &Main_Settings::onNetworkRead, Qt::DirectConnection);
+        connect(checkClient, &Main_Network_Client::onProcessNetworkConnect, this, &Main_Settings::onNetworkConnect,
+                Qt::DirectConnection);
+    }
     checkIsInteractive = interactive;
+    m_checkTimer->stop();
+    m_answerPending = false;
+    hideCheckStatus();
+    checkClient->connectToRelay();
+}
+
+void Main_Settings::onNetworkConnect(bool connected, DB_Connections::ITEM)
+{
+    if (!connected)
+        return;
+    showCheckStatus();
+    m_checkTimer->start(m_checkTimeoutMs);
+}
+
+void Main_Settings::onNetworkRead(Network_Message* header, unsigned char* payload)
+{
+    if (!header || header->command != Network_Command::Program_Version)
+        return;
+    hideCheckStatus();
+    // An empty reply is no answer: the waiting time still ends the check.
+    if (!payload || header->dataLength() <= 0 || m_answerPending)
+        return;
+    const char* text = reinterpret_cast<const char*>(payload);
+    m_offeredVersion = QString::fromUtf8(text, static_cast<int>(strnlen(text, std::size_t(header->dataLength()))));
+    m_checkTimer->stop();
+    // This runs inside the check client's read loop, where no dialog may
+    // open and the client must not be closed under its own feet.
+    m_answerPending = true;
+    QTimer::singleShot(5, this, &Main_Settings::onCheckVersionAnswer);
+}
+
+void Main_Settings::onCheckVersionAnswer()
+{
+    if (!m_answerPending)
+        return;
+    m_answerPending = false;
+    // Answered: nothing more to wait for, and no reconnection in the background.
+    if (checkClient)
+        checkClient->disconnectFromRuntime();
+
+    QWidget* parent = currentMainWindow();
+    if (isNewerVersion(m_offeredVersion)) {
+        // Deliberately untranslated.
+        if (Dialog_Seam::question(parent, Main_Window_Base::programTitle(),
+                                  QStringLiteral("Update verfügbar, neue Version laden?"),
+                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            QDesktopServices::openUrl(QUrl(downloadUrl()));
+        return;
+    }
+    if (checkIsInteractive)
+        Dialog_Seam::information(parent, tr("Versionsprüfung"), tr("Anwendung ist die neueste Version."),
+                                 QMessageBox::Ok);
+}
+
+void Main_Settings::onCheckVersionTimeout()
+{
+    hideCheckStatus();
+    // A check left connected would reconnect and wait again after every loss.
+    if (checkClient)
+        checkClient->disconnectFromRuntime();
+}
+
+void Main_Settings::onProgrCancel()
+{
+    m_checkTimer->stop();
+    m_answerPending = false;
+    hideCheckStatus();
+    if (checkClient)
+        checkClient->disconnectFromRuntime();
 }
 
 void saveWindowGeometry(QWidget* window, const QString& name)

@@ -5,12 +5,18 @@
 // directly and calls save() right after changing one; nothing is written at
 // exit.
 
+#include "DB_Connections.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Main_Network_Client;
+class Network_Message;
 class QMainWindow;
+class QTimer;
 class QWidget;
 
 // Organisation of the program's settings store.
@@ -85,14 +91,51 @@ public:
     QString serviceDigest1;            //!< MD5 hex of the service password; secret
     QString serviceDigest2;            //!< MD5 hex of the second service password; secret
 
+    // The program-version check shows "Prüfe auf Update" in the studio's
+    // status bar while it waits; the studio window hands in its status display.
+    using ShowStatus = std::function<void(const QString& text, int value)>;
+    using HideStatus = std::function<void()>;
+    void setCheckStatusDisplay(ShowStatus show, HideStatus hide);
+    // How long a connected check waits for the relay's answer; tests shorten it.
+    void setCheckTimeout(int milliseconds);
+    static constexpr int CheckTimeoutMs = 10000;
+    static constexpr int CheckDelayAfterStartMs = 120000;
+    // The page the question "neue Version laden?" opens in the browser.
+    static QString downloadUrl();
+    // True when `offered` (the relay's text) reads as a greater decimal number
+    // than the program's own version; a text that is no number reads as 0.
+    static bool isNewerVersion(const QString& offered);
+
 private:
     // Hands the relay host and the link key to the link and the model, which
     // use them from then on.
     void applyBuiltInOverrides();
+    void showCheckStatus();
+    void hideCheckStatus();
 
 public slots:
+    // The automatic check, scheduled once by the constructor.
     void onCheckVersionTimer();
+    // The check the user asked for: also says when the program is up to date.
+    void onCheckVersion();
     void onCheckVersion(bool interactive);
+    void onNetworkConnect(bool connected, DB_Connections::ITEM entry);
+    void onNetworkRead(Network_Message* header, unsigned char* payload);
+    void onCheckVersionTimeout();
+    void onProgrCancel();
+
+private slots:
+    // The answer to a reply, outside the check client's read loop.
+    void onCheckVersionAnswer();
+
+private:
+    QTimer* m_checkTimer = nullptr;    //!< single shot: the check's waiting time; a child
+    int m_checkTimeoutMs = CheckTimeoutMs; //!< waiting time of a connected check, ms
+    QString m_offeredVersion;          //!< version text of the reply being answered
+    bool m_answerPending = false;      //!< a reply waits for its deferred answer
+    bool m_checkStatusShown = false;   //!< the check's status display is up
+    ShowStatus m_showStatus;           //!< the studio's status display; may be empty
+    HideStatus m_hideStatus;           //!< hides it again; may be empty
 };
 
 Main_Settings* mainSettings();

@@ -60,6 +60,10 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
     m_imagesDlg = new Widget_Dev_Select_Images_Dlg(this);
     m_transferDlg = new Studio_Write_Persistent_Project_Dlg(this);
     m_ui = new Main_Window_Studio_UI(this);
+    // The program-version check shows its waiting in this status bar.
+    if (mainSettings())
+        mainSettings()->setCheckStatusDisplay([this](const QString& text, int value) { m_ui->showProgress(text, value); },
+                                              [this] { m_ui->hideProgress(); });
 
     if (mainSettings()) {
         m_ui->actionProgramShowGrid->setChecked(mainSettings()->programGrid != 0);
@@ -78,6 +82,8 @@ Main_Window_Studio::~Main_Window_Studio()
     // can happen while the children go; this window's slots must not run then.
     if (m_ui && m_ui->searchLine)
         m_ui->searchLine->disconnect(this);
+    if (mainSettings())
+        mainSettings()->setCheckStatusDisplay({}, {});
     delete m_ui;
     m_ui = nullptr;
     if (g_studio == this)

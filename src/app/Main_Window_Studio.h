@@ -132,8 +132,27 @@ public slots:
     void onFileQuitTriggered();
     // Started 5 ms after the controller sent a file.
     void onFileReceivedTriggered();
+public:
+    // Once a second from the tick: counts the autosave down and saves a
+    // modified project when it runs out.
+    void onAutosaveTick();
+    // True while an open replaces the project: saving and editing are
+    // refused then, as the editors do not show the project being opened.
+    bool isOpenInProgress() const { return m_openInProgress; }
 protected:
     void closeEvent(QCloseEvent* event) override;
+private:
+    // Each reports whether it succeeded; a failure has been shown to the user
+    // and left the project file, the working copy and the modified flag alone.
+    bool saveProject();
+    bool closeProject();
+    bool openProject(const QString& path);
+    void restartAutosave();
+    void showSaveError(const QString& reason);
+    bool m_openInProgress = false; //!< an open runs; see isOpenInProgress
+    // The life-cycle tests play the message switch: they hand in the file
+    // the controller sent and the header it reported.
+    friend class StudioFileTestPeer;
 
     // ---- Transfer of the project to the controller ----
     // The transfer dialog is created with the window (m_transferDlg below);
@@ -217,6 +236,13 @@ public slots:
     void onControlSytemClockTriggered();
     void onControlPasswordTriggered();
     void onControlInformationTriggered();
+public:
+    // The connection selection dialog runs; the controller's project header
+    // is not compared meanwhile.
+    bool isSelectingConnection() const { return m_selectionFlag; }
+private:
+    // The error shown instead of a success text when a command did not go out.
+    void showCommandNotSent();
 
 private:
     // Members in the order every area of behaviour relies on; pointers to
@@ -249,6 +275,7 @@ private:
     int m_telegramsAnnounced = 0;       //!< number the controller announced; 0: none pending
     int m_autosaveCountdown = 0;        //!< seconds to the next autosave; negative: never
     bool m_selectionFlag = false;       //!< the connection selection dialog runs
+    bool m_loginAccepted = false;       //!< 11 arrived on the current connection
     QString m_rememberedPageId;         //!< page of the last jump, for the back id
 };
 

@@ -1,27 +1,510 @@
-// Project file life cycle of the studio window: new, open, recent, save, save as, close, quit, window close, received files.
+// Project file life cycle of the studio window: new, open, recent, save, save
+// as, close, quit, window close, autosave and the files the controller sends.
+//
+// The studio works on a working copy beside the project file; the project
+// file changes only when the working copy is copied back. Every copy back
+// goes through a checked temporary file, and the working copy goes only once
+// the project file is verified, so a failing disk never costs both. A save
+// or close that fails keeps the project open, the modified flag as it was
+// and tells the user why.
 #include "Main_Window_Studio.h"
 
+#include "DB_Project_File.h"
+#include "Dev_Welcome_Main_Ui.h"
+#include "Dialog_Seam.h"
+#include "LinkFixedTexts.h"
+#include "LiteralCode.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
+#include "Main_Window_Studio_UI.h"
+#include "PasswordDigest.h"
+#include "ProjectFileCopy.h"
+#include "ProjectFileFormat.h"
+#include "ProjectFileNames.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Widget_Dev_Select_Images_Dlg.h"
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 
-void Main_Window_Studio::onFileNewTriggered() {}
+namespace {
 
-void Main_Window_Studio::onFileOpenTriggered() {}
+// The address of a new project's connection until the user sets the real one.
+const char* const defaultControllerAddress = "192.168.0.10";
 
-void Main_Window_Studio::onFileOpenTriggered(QString) {}
+// Sets a flag for the life of a scope, whichever way the scope is left.
+class FlagScope
+{
+public:
+    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
 
-void Main_Window_Studio::onFileRecentTriggered(QAction*) {}
+private:
+    bool& m_flag;
+};
 
-void Main_Window_Studio::onFileSaveTriggered() {}
+QString boxTitle()
+{
+    return Main_Window_Base::programTitle();
+}
 
-void Main_Window_Studio::onFileSaveAsTriggered() {}
+QString projectFilter()
+{
+    return boxTitle() + QLatin1Char(' ') + Main_Window_Studio::tr("Projekte") + QStringLiteral(" (*.zpro)");
+}
 
-void Main_Window_Studio::onFileCloseTriggered() {}
+// A path that holds this text (compared lower-cased) is never opened: it is
+// a working copy itself, and opening it would stack a copy on the copy.
+QString openRefusalMarker()
+{
+    return QString::fromStdString(STUDIO_TEXT(".~lock."));
+}
 
-void Main_Window_Studio::onFileQuitTriggered() {}
+// The working copy the project object holds; empty while no project is open.
+QString openWorkingCopy()
+{
+    DB_Project_File* project = currentProject();
+    return project ? QString::fromUtf8(project->filePath()) : QString();
+}
 
-void Main_Window_Studio::onFileReceivedTriggered() {}
+QString folderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+
+// The project header's name: the file name up to its first point.
+std::string projectNameOf(const QString& path)
+{
+    return QFileInfo(path).baseName().toUtf8().toStdString();
+}
+
+QString withReason(const QString& text, const QString& reason)
+{
+    return reason.isEmpty() ? text : text + QStringLiteral(": ") + reason;
+}
+
+// Timers and link messages may run; clicks and keys wait until the open is
+// done, so nothing the user does can reach a half-opened project.
+void letOtherEventsRun(int milliseconds)
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, milliseconds);
+}
+
+} // namespace
+
+void Main_Window_Studio::restartAutosave()
+{
+    const int minutes = mainSettings() ? int(mainSettings()->autosaveMinutes) : 0;
+    m_autosaveCountdown = minutes * 60;
+}
+
+void Main_Window_Studio::showSaveError(const QString& reason)
+{
+    Dialog_Seam::critical(this, boxTitle(), withReason(tr("Fehler beim Speichern"), reason));
+}
+
+void Main_Window_Studio::onAutosaveTick()
+{
+    if (!mainSettings() || mainSettings()->autosaveMinutes < 1 || m_autosaveCountdown < 0)
+        return;
+    if (m_autosaveCountdown > 0)
+        --m_autosaveCountdown;
+    if (m_autosaveCountdown > 0 || m_openInProgress)
+        return;
+    // Restarted first: an error box of the save runs its own event loop, and
+    // the ticks arriving meanwhile must not start a second save.
+    restartAutosave();
+    if (isModified())
+        saveProject();
+}
+
+bool Main_Window_Studio::saveProject()
+{
+    DB_Project_File* project = currentProject();
+    const QString copy = openWorkingCopy();
+    // While an open runs, the editors do not show the project the object
+    // holds: writing them into it would replace the project with them.
+    if (!project || copy.isEmpty() || m_openInProgress)
+        return false;
+    pushBusyCursor();
+    syncEditors(true);
+    const QString file = filePathOfCopy(copy);
+    project->project().projectName = projectNameOf(file);
+    QString reason;
+    bool saved = project->save(isModified());
+    if (!saved)
+        reason = QString::fromUtf8(project->lastError());
+    else
+        saved = ProjectFileCopy::copyFile(copy, file, &reason);
+    popBusyCursor(false);
+    if (!saved) {
+        showSaveError(reason);
+        return false;
+    }
+    setModified(false);
+    restartAutosave();
+    return true;
+}
+
+bool Main_Window_Studio::closeProject()
+{
+    // The project being opened is not the user's to close yet.
+    if (m_openInProgress)
+        return false;
+    m_ui->setProjectActionsEnabled(false);
+    const QString copy = openWorkingCopy();
+    if (copy.isEmpty())
+        return true;
+    const auto keepOpen = [this] {
+        m_ui->setProjectActionsEnabled(true);
+        return false;
+    };
+    if (isModified()
+        && Dialog_Seam::question(this, boxTitle(), tr("Datei speichern?"), QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes
+        && !saveProject())
+        return keepOpen();
+
+    // The project file takes the working copy as last written while the
+    // project is still open, so a failure leaves everything as it was.
+    const QString file = filePathOfCopy(copy);
+    QString reason;
+    if (!ProjectFileCopy::copyFile(copy, file, &reason)) {
+        showSaveError(reason);
+        return keepOpen();
+    }
+
+    if (networkClient())
+        networkClient()->disconnectFromRuntime();
+    currentProject()->close();
+    syncEditors(false);
+    clearProjectPixmaps();
+    // Verified above; a working copy that stays behind only makes the next
+    // open of this project ask first.
+    QFile::remove(copy);
+    setModified(false);
+    updateWindowTitle();
+    setWorkplace(0);
+    return true;
+}
+
+bool Main_Window_Studio::openProject(const QString& path)
+{
+    if (path.isEmpty() || m_openInProgress)
+        return false;
+    if (path.toLower().contains(openRefusalMarker())) {
+        Dialog_Seam::critical(this, boxTitle(), tr("Unbekanntes Dateiformat."));
+        return false;
+    }
+    const QString copy = workingCopyPath(path);
+    if (QFileInfo::exists(copy)
+        && Dialog_Seam::question(this, boxTitle(), tr("Datei bereits geöffnet, soll diese noch einmal geöffnet werden?"),
+                                 QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+        return false;
+
+    m_ui->showProgress(tr("Öffne Projekt..."), 10);
+    {
+        FlagScope opening(m_openInProgress);
+        letOtherEventsRun(200);
+    }
+    // The project before is still whole here; its close may save it.
+    if (!closeProject()) {
+        m_ui->hideProgress();
+        return false;
+    }
+    FlagScope opening(m_openInProgress);
+
+    QString reason;
+    const bool copied = QFileInfo::exists(path) ? ProjectFileCopy::copyFile(path, copy, &reason)
+                                                : (!QFileInfo::exists(copy) || QFile::remove(copy));
+    if (!copied) {
+        m_ui->hideProgress();
+        Dialog_Seam::critical(this, boxTitle(), tr("Fehler beim Öffnen der Datei: ") + reason);
+        return false;
+    }
+    // Opening takes any file SQLite accepts for a project and the next save
+    // would write it back as one: a file holding something else is refused
+    // before that, and the project file stays as it is.
+    if (!ProjectFileFormat::isAccepted(ProjectFileFormat::check(copy))) {
+        QFile::remove(copy);
+        m_ui->hideProgress();
+        Dialog_Seam::critical(this, boxTitle(), tr("Unbekanntes Dateiformat."));
+        return false;
+    }
+    DB_Project_File* project = currentProject();
+    if (!project->open(copy.toUtf8().constData())) {
+        const QString error = QString::fromUtf8(project->lastError());
+        Dialog_Seam::critical(this, boxTitle(), tr("Fehler beim Öffnen der Datei: ") + error);
+        // The close before has left no project and the project actions off.
+        m_ui->hideProgress();
+        return false;
+    }
+
+    m_ui->showProgress(tr("Öffne Projekt..."), 45);
+    letOtherEventsRun(100);
+    if (const DB_Connections::ITEM* connection = project->connections().currentItem()) {
+        m_ui->actionControlConnect->setToolTip(
+            tr("Verbinden\tF11\n%1").arg(QString::fromStdString(connection->shownName())));
+    }
+    m_ui->showProgress(tr("Öffne Projekt..."), 60);
+    letOtherEventsRun(100);
+    if (mainSettings()) {
+        mainSettings()->addRecentFile(path);
+        mainSettings()->projectFolder = folderOf(path);
+        mainSettings()->save();
+    }
+    m_welcomePage->updateRecentList();
+    m_ui->updateRecentFileActions();
+    project->project().projectName = projectNameOf(path);
+    m_imagesDlg->reloadImages();
+    m_ui->showProgress(tr("Öffne Projekt..."), 80);
+    letOtherEventsRun(200);
+
+    syncEditors(false);
+    setModified(false);
+    updateWindowTitle();
+    restartAutosave();
+    m_ui->hideProgress();
+    m_ui->setProjectActionsEnabled(true);
+    setWorkplace(2);
+    showSidePanelTab(0);
+    return true;
+}
+
+void Main_Window_Studio::onFileNewTriggered()
+{
+    if (m_openInProgress)
+        return;
+    const QString folder = mainSettings() ? mainSettings()->projectFolder : QString();
+    const QString chosen = Dialog_Seam::getSaveFileName(this, tr("Datei neu"), folder, projectFilter());
+    if (chosen.isEmpty() || !closeProject())
+        return;
+    QFile old(chosen);
+    if (old.exists() && !old.remove()) {
+        showSaveError(old.errorString());
+        return;
+    }
+    if (mainSettings()) {
+        mainSettings()->projectFolder = folderOf(chosen);
+        mainSettings()->save();
+    }
+    if (!openProject(chosen))
+        return;
+
+    DB_Project_File* project = currentProject();
+    project->korra().active = 1;
+    DB_Connections::ITEM connection;
+    connection.address = defaultControllerAddress;
+    connection.user = "root";
+    connection.passwordDigest = passwordDigest(mainSettings() ? mainSettings()->newProjectPassword : QString());
+    connection.type = 0;
+    connection.relayPasswordDigest = connection.passwordDigest;
+    project->connections().addItem(connection);
+    project->connections().setCurrent(0);
+    syncEditors(false);
+    saveProject();
+
+    m_pageArea->addProgramPage(tr("Seite"));
+    m_pageArea->addVisuPage(tr("Übersicht"), 1024, 768);
+}
+
+void Main_Window_Studio::onFileOpenTriggered()
+{
+    const QString folder = mainSettings() ? mainSettings()->projectFolder : QString();
+    const QString chosen = Dialog_Seam::getOpenFileName(this, tr("Datei öffnen"), folder, projectFilter());
+    if (!chosen.isEmpty())
+        openProject(chosen);
+}
+
+void Main_Window_Studio::onFileOpenTriggered(QString path)
+{
+    openProject(path);
+}
+
+void Main_Window_Studio::onFileRecentTriggered(QAction* action)
+{
+    if (action)
+        openProject(action->data().toString());
+}
+
+void Main_Window_Studio::onFileSaveTriggered()
+{
+    saveProject();
+}
+
+void Main_Window_Studio::onFileSaveAsTriggered()
+{
+    DB_Project_File* project = currentProject();
+    const QString copy = openWorkingCopy();
+    if (!project || copy.isEmpty() || m_openInProgress)
+        return;
+    const QString chosen =
+        Dialog_Seam::getSaveFileName(this, tr("Datei speichern"), filePathOfCopy(copy), projectFilter());
+    if (chosen.isEmpty())
+        return;
+    if (mainSettings()) {
+        mainSettings()->projectFolder = folderOf(chosen);
+        mainSettings()->save();
+    }
+
+    syncEditors(true);
+    const std::string oldName = project->project().projectName;
+    project->project().projectName = projectNameOf(chosen);
+    QString reason;
+    bool saved = project->save(true);
+    if (!saved)
+        reason = QString::fromUtf8(project->lastError());
+    else
+        saved = ProjectFileCopy::copyFile(copy, chosen, &reason);
+    if (!saved) {
+        // Still the project of the old file, with the old name.
+        project->project().projectName = oldName;
+        showSaveError(reason);
+        return;
+    }
+
+    // The chosen file holds the project now; the old project file stays as
+    // it was last saved.
+    project->close();
+    QFile::remove(copy);
+    setModified(false);
+    if (networkClient())
+        networkClient()->disconnectFromRuntime();
+    clearProjectPixmaps();
+    openProject(chosen);
+    restartAutosave();
+}
+
+void Main_Window_Studio::onFileCloseTriggered()
+{
+    closeProject();
+}
+
+void Main_Window_Studio::onFileQuitTriggered()
+{
+    // A close that could not write the project file back keeps the program
+    // running, so the working copy is not left behind unnoticed.
+    if (closeProject())
+        QCoreApplication::quit();
+}
 
 void Main_Window_Studio::closeEvent(QCloseEvent* event)
 {
+    if (m_openInProgress) {
+        event->ignore();
+        return;
+    }
+    if (m_workplace != -1)
+        saveWindowGeometry(this, QStringLiteral("DEV-MAIN"));
+
+    if (isModified() && networkClient() && networkClient()->isConnected()
+        && Dialog_Seam::question(nullptr, boxTitle(), tr("Projekt wurde verändert, permanent auf Steuerung speichern?"),
+                                 QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes) {
+        event->ignore();
+        onControlSavePersistentProjectTriggered();
+        return;
+    }
+
+    const bool wasModified = isModified();
+    if (wasModified) {
+        const QMessageBox::StandardButton answer =
+            Dialog_Seam::question(nullptr, boxTitle(), tr("Datei speichern?"),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !saveProject())) {
+            event->ignore();
+            return;
+        }
+        // Answered: the close below must not ask again.
+        setModified(false);
+    }
+    if (!closeProject()) {
+        setModified(wasModified);
+        event->ignore();
+        return;
+    }
     Main_Window_Base::closeEvent(event);
+}
+
+void Main_Window_Studio::onFileReceivedTriggered()
+{
+    if (m_deferredDialogGuard)
+        return;
+    // Taking the file over replaces the project; while an open runs, that
+    // waits until the open is done rather than losing the file.
+    if (m_openInProgress) {
+        QTimer::singleShot(5, this, &Main_Window_Studio::onFileReceivedTriggered);
+        return;
+    }
+    FlagScope guard(m_deferredDialogGuard);
+
+    const QString name = ProjectFileNames::fileNamePart(m_receivedFileName);
+    const QString folder = mainSettings() ? mainSettings()->projectFolder : QString();
+    QString reason;
+
+    if (name == QString::fromStdString(controllerPersistentValuesFileName())) {
+        const QString offered = ProjectFileNames::persistentBackupPath(folder, filePathOfCopy(openWorkingCopy()));
+        const QString chosen =
+            Dialog_Seam::getSaveFileName(this, tr("Datei speichern"), offered, tr("DB Dateien (*.db)"));
+        if (chosen.isEmpty())
+            return;
+        if (!ProjectFileCopy::writeFile(chosen, m_receivedFileData, &reason))
+            Dialog_Seam::critical(this, boxTitle(), withReason(tr("Fehler beim Speichern der Datei"), reason));
+        return;
+    }
+
+    const QString offered = ProjectFileNames::fileNamePart(
+        name == QString::fromStdString(controllerProjectFileName())
+            ? QString::fromStdString(m_controllerProject.projectName)
+            : m_receivedFileName);
+    bool accepted = false;
+    const QString typed =
+        Dialog_Seam::getText(this, tr("Datei speichern"), tr("Name"), QLineEdit::Normal, offered, &accepted);
+    if (!accepted || typed.isEmpty())
+        return;
+    // Whatever the controller sent or the user typed, the project lands
+    // inside the project folder.
+    const QString target = ProjectFileNames::receivedProjectPath(folder, typed);
+    if (target.isEmpty())
+        return;
+
+    const DB_Connections kept = currentProject()->connections();
+    if (QFileInfo::exists(target)
+        && Dialog_Seam::question(this, boxTitle(), tr("Lokales Projekt überschreiben?"),
+                                 QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
+    if (networkClient())
+        networkClient()->disconnectFromRuntime();
+    if (!closeProject())
+        return;
+    syncEditors(false);
+
+    // A transfer that breaks off never replaces the file that was there.
+    if (!ProjectFileCopy::writeFile(target, m_receivedFileData, &reason)) {
+        Dialog_Seam::critical(this, boxTitle(), withReason(tr("Fehler beim Speichern der Datei"), reason));
+        return;
+    }
+    setModified(false);
+    if (!openProject(target))
+        return;
+
+    DB_Project_File* project = currentProject();
+    project->connections() = kept;
+    const bool saved = project->save(false);
+    syncEditors(false);
+    setModified(!saved);
+    if (!saved)
+        showSaveError(QString::fromUtf8(project->lastError()));
+    setWorkplace(2);
+    popBusyCursor(false);
+    updateWindowTitle();
 }

@@ -1,14 +1,587 @@
 // Link handling of the studio window: timer ticks, connection state, telegrams, the message switch and the comparison after login.
 #include "Main_Window_Studio.h"
 
-void Main_Window_Studio::onTimer(int) {}
+#include "Address_Main_Window.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Control_Information.h"
+#include "DB_FB_Control.h"
+#include "DB_FB_Page.h"
+#include "DB_Project_File.h"
+#include "DB_Widget.h"
+#include "DB_Widget_Page.h"
+#include "Dev_Connect_Progress_Dlg.h"
+#include "Dev_Service_Setup_Main_Ui.h"
+#include "Diagnostic_Main_Ui.h"
+#include "Dialog_Seam.h"
+#include "LinkPayload.h"
+#include "Main_Network_Client.h"
+#include "Main_Window_Studio_UI.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "PasswordDigest.h"
+#include "Service_Setup_ControllerInfo.h"
+#include "Service_Setup_Password_Runtime_Dlg.h"
+#include "Service_Setup_Runtime_Clock_Dlg.h"
+#include "StringUtils.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Project_Senders.h"
+#include "Studio_Write_Persistent_Project_Dlg.h"
 
-void Main_Window_Studio::onNetworkConnect(bool, DB_Connections::ITEM) {}
+#include <QAction>
+#include <QDateTime>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
-void Main_Window_Studio::onNetworkMessage(Network_Message*, unsigned char*) {}
+#include <cstdint>
+#include <cstring>
+#include <string>
 
-void Main_Window_Studio::onNetworkTelegram(DB_Address_Network_Telegram) {}
+namespace {
 
-void Main_Window_Studio::onErrorAuthentificationTriggered() {}
+using Command = Network_Command;
 
-void Main_Window_Studio::onProjectLoadedTriggered() {}
+// The name field in front of the bytes of a file the controller sends.
+constexpr int FileNameField = 255;
+// Interactive dialogs started by a message run this much later, outside the
+// link client's reader.
+constexpr int DeferMs = 5;
+
+bool hasPayload(const Network_Message* header, const unsigned char* payload)
+{
+    return linkPayloadSize(*header, payload) > 0;
+}
+
+std::string payloadText(const Network_Message* header, const unsigned char* payload)
+{
+    return linkPayloadText(*header, payload);
+}
+
+QString payloadQString(const Network_Message* header, const unsigned char* payload)
+{
+    const std::string text = linkPayloadText(*header, payload);
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+// An information box whose text comes (partly) from the controller: shown
+// as plain text, so nothing in it is taken for markup.
+void informPlain(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, Main_Window_Base::programTitle(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    Dialog_Seam::exec(&box);
+}
+
+// The three choices of the comparison boxes, in the order of their buttons.
+enum class Choice { Load, Overwrite, Nothing };
+
+// A box with the buttons "Projekt aus Steuerung laden", "Projekt auf
+// Steuerung überschreiben" and "Abbrechen". The button that closed the box
+// decides; any other way of closing it chooses nothing.
+Choice askChoice(QWidget* parent, const QString& text, QMessageBox::ButtonRole loadRole)
+{
+    QMessageBox box(QMessageBox::Question, Main_Window_Base::programTitle(), text, QMessageBox::NoButton, parent);
+    QPushButton* load = box.addButton(Main_Window_Studio::tr("Projekt aus Steuerung laden"), loadRole);
+    QPushButton* overwrite =
+        box.addButton(Main_Window_Studio::tr("Projekt auf Steuerung überschreiben"), QMessageBox::AcceptRole);
+    box.addButton(Main_Window_Studio::tr("Abbrechen"), QMessageBox::RejectRole);
+    Dialog_Seam::exec(&box);
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked && clicked == load)
+        return Choice::Load;
+    if (clicked && clicked == overwrite)
+        return Choice::Overwrite;
+    return Choice::Nothing;
+}
+
+QString localTimeText(int secondsSince1970)
+{
+    return QDateTime::fromSecsSinceEpoch(secondsSince1970).toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Timer ticks
+
+void Main_Window_Studio::onTimer(int interval)
+{
+    m_pageArea->onTimerTick(interval);
+
+    if (interval == 1000)
+        onAutosaveTick();
+
+    if (interval == 10000 && loggedIn && networkClient())
+        networkClient()->sendCommand(Command::Heartbeat);
+}
+
+// ---------------------------------------------------------------------------
+// Connection state
+
+void Main_Window_Studio::onNetworkConnect(bool connected, DB_Connections::ITEM entry)
+{
+    m_loginAccepted = false;
+    m_ui->setOnlineActionsEnabled(connected);
+    m_ui->actionControlConnect->setToolTip(tr("Verbinden\tF11\n%1").arg(QString::fromStdString(entry.shownName())));
+
+    if (connected) {
+        m_ui->actionControlConnect->setIcon(QIcon(QStringLiteral(":/icons/control_online.png")));
+        m_diagnostics->clearAll();
+        if (networkClient()) {
+            const std::string login = DB_Connections::itemToText(entry);
+            networkClient()->sendString(entry.isRelay() ? Command::Relay_Login_Studio : Command::Login_Studio,
+                                        login.c_str());
+        }
+    } else {
+        m_ui->hideProgress();
+        loggedIn = false;
+        m_ui->actionControlConnect->setIcon(QIcon(QStringLiteral(":/icons/control_offline.png")));
+
+        // Every receiver learns of the loss the way it learns of any message.
+        Network_Message lost;
+        lost.init(Command::Link_Lost, 0);
+        onNetworkMessage(&lost, nullptr);
+
+        m_pageArea->setRuntimeReady(false);
+        m_diagnostics->setOnline(false);
+        if (m_clockDlg)
+            m_clockDlg->setOnline(false);
+        if (m_passwordDlg)
+            m_passwordDlg->setOnline(false);
+    }
+
+    // The operating mode ends with every change of the link; the pages are
+    // not told, as the operating-mode toggle does not run.
+    m_ui->actionControlPlay->setChecked(false);
+    operatingMode = m_ui->actionControlPlay->isChecked();
+}
+
+// ---------------------------------------------------------------------------
+// Value telegrams
+
+void Main_Window_Studio::onNetworkTelegram(DB_Address_Network_Telegram telegram)
+{
+    if (m_telegramsAnnounced >= 1) {
+        ++m_telegramsReceived;
+        if (m_telegramsReceived <= m_telegramsAnnounced) {
+            const double percent = m_telegramsReceived / (m_telegramsAnnounced / 100.0);
+            m_ui->setProgressValue(static_cast<int>(percent));
+        }
+    }
+    m_variableWindow->updateValue(telegram);
+    m_pageArea->forwardTelegram(telegram);
+}
+
+// ---------------------------------------------------------------------------
+// Refused login
+
+void Main_Window_Studio::onErrorAuthentificationTriggered()
+{
+    if (m_deferredDialogGuard)
+        return;
+    m_deferredDialogGuard = true;
+
+    if (networkClient())
+        networkClient()->disconnectFromRuntime();
+    Dialog_Seam::critical(this, programTitle(), tr("Fehler bei Anmeldung an Steuerung"), QMessageBox::Ok);
+
+    bool accepted = false;
+    const QString typed =
+        Dialog_Seam::getText(this, tr("Passwort"), tr("Passwort"), QLineEdit::Password, QString(), &accepted);
+
+    DB_Project_File* project = currentProject();
+    DB_Connections::ITEM* connection = project ? project->connections().currentItem() : nullptr;
+    if (accepted && connection) {
+        // Passwords are compared without regard to letter case.
+        connection->passwordDigest = passwordDigest(typed);
+        if (networkClient())
+            networkClient()->connectToRuntime(connection);
+    }
+
+    m_deferredDialogGuard = false;
+}
+
+// ---------------------------------------------------------------------------
+// Message switch
+
+void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char* payload)
+{
+    if (!header)
+        return;
+    DB_Project_File* project = currentProject();
+    Main_Network_Client* client = networkClient();
+
+    const auto closeConnectDialog = [this] {
+        if (m_connectProgressDlg && m_connectProgressDlg->isVisible())
+            m_connectProgressDlg->done(0);
+    };
+    const auto disconnectLink = [client] {
+        if (client)
+            client->disconnectFromRuntime();
+    };
+    // A runtime progress report moves the status bar only while it shows.
+    const auto runtimeProgress = [this, header, payload](const char* text, int divisor, int offset) {
+        if (!hasPayload(header, payload) || !m_ui->isProgressShown())
+            return;
+        m_ui->showProgress(QString::fromUtf8(text), payload[0] / divisor + offset);
+    };
+    // A setup record the controller sends replaces the project's.
+    const auto takeRecord = [this, header, payload](DB_Data_Base& record) {
+        if (!hasPayload(header, payload))
+            return;
+        record.setText(payloadText(header, payload));
+        setModified(true);
+    };
+
+    switch (header->command) {
+    case Command::Update_Started:
+        onControlDisConnectTriggered();
+        Dialog_Seam::information(this, programTitle(),
+                                 tr("Update wird gestartet, Verbindung wird während des Updates unterbrochen.")
+                                     + tr("Das Update kann einige Minuten dauern, erst dann ist wieder eine "
+                                          "Verbindung zur Steueurng möglich"),
+                                 QMessageBox::Ok);
+        break;
+
+    case Command::Login_Accepted:
+        closeConnectDialog();
+        m_loginAccepted = true;
+        if (!m_selectionFlag)
+            loggedIn = true;
+        m_ui->showProgress(tr("Verbindung hergestellt, lade Daten..."), 18);
+        break;
+
+    case Command::Login_Refused:
+        closeConnectDialog();
+        QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onErrorAuthentificationTriggered);
+        break;
+
+    case Command::Progress_Hide:
+        m_ui->hideProgress();
+        break;
+
+    case Command::File_Data: {
+        m_ui->hideProgress();
+        const int size = linkPayloadSize(*header, payload);
+        if (size <= FileNameField)
+            break;
+        const char* field = reinterpret_cast<const char*>(payload);
+        const void* end = std::memchr(field, '\0', FileNameField);
+        const int nameLength = end ? static_cast<int>(static_cast<const char*>(end) - field) : FileNameField;
+        m_receivedFileName = QString::fromUtf8(field, nameLength);
+        m_receivedFileData = QByteArray(field + FileNameField, size - FileNameField);
+        QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onFileReceivedTriggered);
+        break;
+    }
+
+    case Command::File_Unavailable:
+        popBusyCursor(false);
+        m_ui->hideProgress();
+        Dialog_Seam::critical(this, programTitle(), tr("Fehler beim Laden der Datei von der Steuerung"),
+                              QMessageBox::Ok);
+        break;
+
+    case Command::File_Progress: {
+        if (!hasPayload(header, payload))
+            break;
+        const QStringList parts = payloadQString(header, payload).split(QLatin1Char(';'), Qt::KeepEmptyParts);
+        if (parts.size() != 2)
+            break;
+        const double kilobytes = textToDouble(parts.at(1).toStdString()) / 1000.0;
+        m_ui->showProgress(QStringLiteral("Empfange Daten: %2 kB").arg(QString::number(kilobytes, 'g', 6)), 60);
+        break;
+    }
+
+    case Command::Control_Information: {
+        if (!hasPayload(header, payload) || !project)
+            break;
+        project->controlInformation().setText(payloadText(header, payload));
+        m_ui->actionControlSWUpdate->setVisible(true);
+        // Only the parts before the first point are compared.
+        const std::string& theirs = project->controlInformation().runtimeVersion;
+        const std::string ours = DB_Project::currentProgramVersion();
+        if (textToInt(theirs) > textToInt(ours)) {
+            const QString title = programTitle();
+            informPlain(this, QStringLiteral("Steuerung hat eine höhere Version als %1!\n\n").arg(title)
+                                  + QStringLiteral("%1: %2\n").arg(title, QString::fromStdString(ours))
+                                  + QStringLiteral("Steuerung: %1 \n").arg(QString::fromStdString(theirs)));
+        }
+        break;
+    }
+
+    case Command::Sync_Count: {
+        std::int32_t count = 0;
+        if (!linkPayloadInt32(*header, payload, count))
+            break;
+        m_telegramsReceived = 0;
+        m_telegramsAnnounced = count;
+        m_ui->showProgress(tr("Datenabgleich..."), 15);
+        break;
+    }
+
+    case Command::Sync_Done:
+        m_telegramsReceived = 0;
+        m_telegramsAnnounced = 0;
+        m_pageArea->setRuntimeReady(true);
+        m_diagnostics->setOnline(true);
+        if (m_clockDlg)
+            m_clockDlg->setOnline(true);
+        if (m_passwordDlg)
+            m_passwordDlg->setOnline(true);
+        m_ui->hideProgress();
+        break;
+
+    case Command::Progress_Variables:
+        runtimeProgress("Variablen verarbeiten...", 5, 5);
+        break;
+    case Command::Progress_Program:
+        runtimeProgress("Verarbeitungsprogramm...", 5, 45);
+        break;
+    case Command::Progress_Widgets:
+        runtimeProgress("Widgets verarbeiten...", 5, 65);
+        break;
+    case Command::Progress_Database:
+        runtimeProgress("Datenbankoptimierung...", 10, 25);
+        break;
+
+    case Command::Command_Failed:
+        popBusyCursor(false);
+        informPlain(this, tr("Befehl nicht ausgeführt: ") + payloadQString(header, payload));
+        break;
+
+    case Command::Project_Header:
+        if (m_selectionFlag || !hasPayload(header, payload))
+            break;
+        m_controllerProject = DB_Project(payloadText(header, payload));
+        QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onProjectLoadedTriggered);
+        break;
+
+    case Command::Setup_Knx:
+        if (project)
+            takeRecord(project->knx());
+        break;
+    case Command::Setup_Modbus_Master:
+        if (project)
+            takeRecord(project->modbusMaster());
+        break;
+    case Command::Setup_Modbus_Slave:
+        if (project)
+            takeRecord(project->modbusSlave());
+        break;
+    case Command::Setup_Mail:
+        if (project)
+            takeRecord(project->smtpMail());
+        break;
+    case Command::Setup_Korra:
+        if (project)
+            takeRecord(project->korra());
+        break;
+
+    case Command::Relay_Controller_Absent:
+        // The same number confirms a changed password once the controller
+        // has accepted the login: that is the runtime password dialog's.
+        if (m_loginAccepted)
+            break;
+        closeConnectDialog();
+        Dialog_Seam::information(this, programTitle(), tr("Steuerung nicht mit VPN Server verbunden."),
+                                 QMessageBox::Ok);
+        disconnectLink();
+        break;
+
+    case Command::Variables_Begin:
+        if (project)
+            project->addressDatabase().clear();
+        setModified(true);
+        break;
+    case Command::Main_Group:
+        if (project && hasPayload(header, payload)) {
+            DB_Address_Main_Group group;
+            group.setText(payloadText(header, payload));
+            project->addressDatabase().addMainGroup(group);
+            setModified(true);
+        }
+        break;
+    case Command::Middle_Group:
+        if (project && hasPayload(header, payload)) {
+            DB_Address_Middle_Group group;
+            group.setText(payloadText(header, payload));
+            project->addressDatabase().addMiddleGroup(group);
+            setModified(true);
+        }
+        break;
+    case Command::Variable:
+        if (project && hasPayload(header, payload)) {
+            project->addressDatabase().addSubGroup(DB_Address_Sub_Group(payloadText(header, payload)));
+            setModified(true);
+        }
+        break;
+    case Command::Variables_End:
+        m_variableWindow->fillTree(false);
+        setModified(true);
+        break;
+
+    case Command::Visu_Pages_Begin:
+        if (project)
+            project->widgetPages().clear();
+        setModified(true);
+        break;
+    case Command::Visu_Page:
+        if (project && hasPayload(header, payload)) {
+            project->widgetPages().addPage(DB_Widget_Page(payloadText(header, payload)));
+            setModified(true);
+        }
+        break;
+    case Command::Widget:
+        if (project && hasPayload(header, payload)) {
+            project->widgetPages().addWidget(DB_Widget(payloadText(header, payload)));
+            setModified(true);
+        }
+        break;
+    case Command::Visu_Pages_End:
+        m_pageArea->syncVisuPages(false);
+        setModified(true);
+        break;
+
+    case Command::Program_Pages_Begin:
+        if (project)
+            project->fbPages().clear();
+        setModified(true);
+        break;
+    case Command::Program_Page:
+        if (project && hasPayload(header, payload)) {
+            project->fbPages().addPage(DB_FB_Page(payloadText(header, payload)));
+            setModified(true);
+        }
+        break;
+    case Command::Block:
+        if (project && hasPayload(header, payload)) {
+            project->fbPages().addControl(DB_FB_Control(payloadText(header, payload)));
+            setModified(true);
+        }
+        break;
+    case Command::Block_Changed:
+        setModified(true);
+        break;
+    case Command::Program_Pages_End:
+        m_pageArea->syncProgramPages(false);
+        setModified(true);
+        break;
+
+    case Command::Relay_Unknown_Id:
+        Dialog_Seam::information(this, programTitle(), tr("VPN ID nicht vorhanden"), QMessageBox::Ok);
+        disconnectLink();
+        break;
+
+    case Command::Relay_Not_Linked:
+        Dialog_Seam::information(this, programTitle(),
+                                 tr("VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"), QMessageBox::Ok);
+        disconnectLink();
+        break;
+
+    case Command::Relay_Controller_Reached: {
+        DB_Connections::ITEM* connection = project ? project->connections().currentItem() : nullptr;
+        if (!connection) {
+            Dialog_Seam::information(this, programTitle(), tr("Keine Verbindungen konfiguriert"), QMessageBox::Ok);
+            break;
+        }
+        if (client)
+            client->sendString(Command::Login_Studio, DB_Connections::itemToText(*connection).c_str());
+        closeConnectDialog();
+        m_ui->setProgressValue(8);
+        m_ui->setStatusText(tr("Verbunden, Authentifizierung..."));
+        break;
+    }
+
+    case Command::Persistent_Stored:
+        Dialog_Seam::information(this, programTitle(), tr("Datei erfolgreich auf Steuerung gespeichert."),
+                                 QMessageBox::Ok);
+        break;
+
+    case Command::Persistent_Not_Stored:
+        Dialog_Seam::critical(this, programTitle(), tr("Fehler beim laden der Datei zur Steuerung"),
+                              QMessageBox::Ok);
+        break;
+
+    case Command::Link_Lost:
+        loggedIn = false;
+        break;
+
+    default:
+        break;
+    }
+
+    // Every message, handled here or not, reaches every receiver in this
+    // order; each looks at the number and ignores what it does not know.
+    m_setupContainer->onNetworkRead(header, payload);
+    m_diagnostics->onNetworkMessage(header, payload);
+    m_pageArea->forwardNetworkMessage(header, payload);
+    if (m_passwordDlg)
+        m_passwordDlg->onNetworkRead(header, payload);
+    if (m_clockDlg)
+        m_clockDlg->onNetworkRead(header, payload);
+    if (m_controllerInfoDlg)
+        m_controllerInfoDlg->onNetworkRead(header, payload);
+    m_transferDlg->onNetworkMessage(header, payload);
+}
+
+// ---------------------------------------------------------------------------
+// Comparison with the controller's project after the login
+
+void Main_Window_Studio::onProjectLoadedTriggered()
+{
+    if (m_deferredDialogGuard)
+        return;
+    m_deferredDialogGuard = true;
+
+    DB_Project_File* project = currentProject();
+    const DB_Project local = project ? project->project() : DB_Project();
+    const DB_Project& controller = m_controllerProject;
+
+    // What is sent is what the editors show: they write into the model first.
+    const auto overwrite = [this](const QString& progressText) {
+        m_ui->showProgress(progressText, 4);
+        syncEditors(true);
+        sendProject(true);
+        m_ui->showProgress(QStringLiteral("Project was sent. Processing..."), 5);
+    };
+    const auto askOverwrite = [this] {
+        return Dialog_Seam::question(this, programTitle(), tr("Projekt auf Steuerung überschreiben?"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+            == QMessageBox::Yes;
+    };
+
+    if (controller.projectName != local.projectName) {
+        m_ui->hideProgress();
+        const Choice choice = askChoice(this, tr("Projekt an der Steuerung entspricht nicht dem aktuellen Projekt"),
+                                        QMessageBox::RejectRole);
+        if (choice == Choice::Load)
+            onControlDownloadProjectAutomaticTriggered();
+        else if (choice == Choice::Overwrite && askOverwrite())
+            overwrite(tr("Speichere Projekt auf Steuerung..."));
+    } else if (controller.saveTime < local.saveTime || isModified()) {
+        if (Dialog_Seam::question(this, programTitle(),
+                                  tr("Lokales Projekt aktueller als an der Steuerung, auf Steuerung überschreiben?"),
+                                  QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes)
+            overwrite(tr("Übertrage Projekt..."));
+        else
+            m_ui->hideProgress();
+    } else if (controller.saveTime > local.saveTime) {
+        m_ui->hideProgress();
+        const QString text = QStringLiteral("%1\nSteuerung:\t%2\nLokal:    \t\t%3")
+                                 .arg(tr("Projekt auf Steuerung ist aktueller als das geöffnete."),
+                                      localTimeText(controller.saveTime), localTimeText(local.saveTime));
+        const Choice choice = askChoice(this, text, QMessageBox::AcceptRole);
+        if (choice == Choice::Load)
+            onControlDownloadProjectAutomaticTriggered();
+        else if (choice == Choice::Overwrite && askOverwrite())
+            overwrite(tr("Übertrage Projekt..."));
+    }
+
+    if (networkClient())
+        networkClient()->sendCommand(Command::Sync_Request);
+    m_deferredDialogGuard = false;
+}

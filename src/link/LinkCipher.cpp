@@ -15,22 +15,24 @@ LinkCipher::~LinkCipher() = default;
 LinkCipher::LinkCipher(LinkCipher&&) noexcept = default;
 LinkCipher& LinkCipher::operator=(LinkCipher&&) noexcept = default;
 
+const Aes_Context& LinkCipher::context() const
+{
+    return m_ownKey ? *m_ownKey : linkCipherContext();
+}
+
 void LinkCipher::encipher(unsigned char* buffer, int length) const
 {
-    if (!m_ownKey) {
-        Crypto_Aes_Encrypt_Buffer(buffer, length);
-        return;
-    }
     if (buffer && length >= 16)
-        Aes_Encrypt_Blocks(m_ownKey.get(), buffer, buffer, length / 16);
+        Aes_Encrypt_Blocks(&context(), buffer, buffer, length / 16);
 }
 
 void LinkCipher::decipher(unsigned char* buffer, int length) const
 {
-    if (!m_ownKey) {
-        Crypto_Aes_Decrypt_Buffer(buffer, length);
-        return;
-    }
-    if (buffer && length >= 16)
-        Aes_Decrypt_Blocks(m_ownKey.get(), buffer, buffer, length / 16);
+    decipher(buffer, buffer, length);
+}
+
+void LinkCipher::decipher(const unsigned char* input, unsigned char* output, int length) const
+{
+    if (input && output && length >= 16)
+        Aes_Decrypt_Blocks(&context(), input, output, length / 16);
 }

@@ -22,7 +22,12 @@ public:
     // ECB in place over the whole 16-byte blocks of `length` bytes.
     void encipher(unsigned char* buffer, int length) const;
     void decipher(unsigned char* buffer, int length) const;
+    // The same from `input` into `output` (the same buffer or apart, never
+    // partly overlapping), sparing a copy where the bytes must move anyway.
+    void decipher(const unsigned char* input, unsigned char* output, int length) const;
 
 private:
+    const Aes_Context& context() const;
+
     std::unique_ptr<Aes_Context> m_ownKey; // null: the process-wide link key
 };

@@ -22,15 +22,15 @@ LinkCipherState& linkCipherState()
     return state;
 }
 
-const Aes_Context& loadedContext()
+} // namespace
+
+const Aes_Context& linkCipherContext()
 {
     LinkCipherState& state = linkCipherState();
     if (!state.loaded)
         Crypto_Aes_Load_Key();
     return state.context;
 }
-
-} // namespace
 
 void Crypto_Aes_Load_Key()
 {
@@ -44,14 +44,14 @@ void Crypto_Aes_Encrypt_Buffer(unsigned char* buffer, int length)
 {
     if (!buffer || length < 16)
         return;
-    Aes_Encrypt_Blocks(&loadedContext(), buffer, buffer, length / 16);
+    Aes_Encrypt_Blocks(&linkCipherContext(), buffer, buffer, length / 16);
 }
 
 void Crypto_Aes_Decrypt_Buffer(unsigned char* buffer, int length)
 {
     if (!buffer || length < 16)
         return;
-    Aes_Decrypt_Blocks(&loadedContext(), buffer, buffer, length / 16);
+    Aes_Decrypt_Blocks(&linkCipherContext(), buffer, buffer, length / 16);
 }
 
 std::string Crypto_Md5_Hex(const char* text)

@@ -1,5 +1,7 @@
 #include "LinkFrameReader.h"
 
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -29,35 +31,77 @@ bool LinkFrameReader::hasAcceptableLengths(const Network_Message& header)
         && data <= padded;
 }
 
+void LinkFrameReader::makeRoom(std::size_t count)
+{
+    if (m_begin == m_size) {
+        m_size = 0;
+        m_begin = 0;
+        m_clear = 0;
+    } else if (m_begin >= CompactFrom && m_begin * 2 >= m_size) {
+        // m_begin lies on a block boundary, so the deciphered blocks stay aligned.
+        std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_size - m_begin);
+        m_size -= m_begin;
+        m_clear -= m_begin;
+        m_begin = 0;
+    }
+    if (m_capacity - m_size >= count)
+        return;
+
+    const std::size_t kept = m_size - m_begin;
+    const std::size_t capacity = std::max(m_capacity * 2, kept + count);
+    std::unique_ptr<unsigned char[]> grown(new unsigned char[capacity]);
+    if (kept > 0)
+        std::memcpy(grown.get(), m_buffer.get() + m_begin, kept);
+    m_buffer = std::move(grown);
+    m_capacity = capacity;
+    m_size = kept;
+    m_clear -= m_begin;
+    m_begin = 0;
+}
+
 void LinkFrameReader::append(const void* bytes, std::size_t count)
 {
     m_delivered = false;
     if (!bytes || count == 0)
         return;
-
-    if (m_begin == m_buffer.size()) {
-        m_buffer.clear();
-        m_begin = 0;
-        m_clear = 0;
-    } else if (m_begin >= CompactFrom && m_begin * 2 >= m_buffer.size()) {
-        // m_begin lies on a block boundary, so the deciphered blocks stay aligned.
-        m_buffer.erase(m_buffer.begin(), m_buffer.begin() + static_cast<std::ptrdiff_t>(m_begin));
-        m_clear -= m_begin;
-        m_begin = 0;
-    }
-
-    const auto* in = static_cast<const unsigned char*>(bytes);
-    m_buffer.insert(m_buffer.end(), in, in + count);
+    makeRoom(count);
 
     // Every frame is whole blocks and frames follow each other without gaps,
     // so deciphering all complete blocks as they come is the same as
     // deciphering frame by frame, in one pass instead of two per frame.
-    std::size_t whole = (m_buffer.size() - m_clear) / Block * Block;
+    const auto* in = static_cast<const unsigned char*>(bytes);
+    unsigned char* buffer = m_buffer.get();
+
+    // A block begun by the last append is completed first.
+    if (m_size > m_clear) {
+        const std::size_t missing = std::min(Block - (m_size - m_clear), count);
+        std::memcpy(buffer + m_size, in, missing);
+        m_size += missing;
+        in += missing;
+        count -= missing;
+        if (m_size - m_clear < Block)
+            return;
+        m_cipher.decipher(buffer + m_clear, static_cast<int>(Block));
+        m_clear += Block;
+    }
+
+    // Whole blocks are deciphered straight from the caller's bytes into the
+    // buffer: the copy and the cipher in one pass over them.
+    std::size_t whole = count / Block * Block;
+    count -= whole;
     while (whole > 0) {
-        const std::size_t step = whole < DecipherStep ? whole : DecipherStep;
-        m_cipher.decipher(m_buffer.data() + m_clear, static_cast<int>(step));
-        m_clear += step;
+        const std::size_t step = std::min(whole, DecipherStep);
+        m_cipher.decipher(in, buffer + m_size, static_cast<int>(step));
+        in += step;
+        m_size += step;
         whole -= step;
+    }
+    m_clear = m_size;
+
+    // The start of the next block waits for the rest of it.
+    if (count > 0) {
+        std::memcpy(buffer + m_size, in, count);
+        m_size += count;
     }
 }
 
@@ -67,21 +111,20 @@ LinkFrameReader::Step LinkFrameReader::next()
     if (!m_pending) {
         if (m_clear - m_begin < static_cast<std::size_t>(Network_Message::Size))
             return Step::Need_More;
-        m_pendingHeader = Network_Message::readFrom(m_buffer.data() + m_begin);
+        m_header = Network_Message::readFrom(m_buffer.get() + m_begin);
         m_begin += Network_Message::Size;
-        if (!m_pendingHeader.isValid() || !hasAcceptableLengths(m_pendingHeader)) {
+        if (!m_header.isValid() || !hasAcceptableLengths(m_header)) {
             discardAll();
             return Step::Dropped;
         }
         m_pending = true;
     }
 
-    const auto padded = static_cast<std::size_t>(m_pendingHeader.paddedLength());
+    const auto padded = static_cast<std::size_t>(m_header.paddedLength());
     if (m_clear - m_begin < padded)
         return Step::Need_More;
 
-    m_frameHeader = m_pendingHeader;
-    m_framePayload = padded > 0 ? m_buffer.data() + m_begin : nullptr;
+    m_framePayload = padded > 0 ? m_buffer.get() + m_begin : nullptr;
     m_begin += padded;
     m_pending = false;
     m_delivered = true;
@@ -96,12 +139,13 @@ void LinkFrameReader::clear()
 
 void LinkFrameReader::discardAll()
 {
-    if (m_buffer.capacity() > KeepCapacity)
-        std::vector<unsigned char>().swap(m_buffer);
-    else
-        m_buffer.clear();
+    if (m_capacity > KeepCapacity) {
+        m_buffer.reset();
+        m_capacity = 0;
+    }
+    m_size = 0;
     m_begin = 0;
     m_clear = 0;
     m_pending = false;
-    m_pendingHeader = Network_Message();
+    m_header = Network_Message();
 }

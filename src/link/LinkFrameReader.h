@@ -16,7 +16,7 @@
 #include "Network_Message.h"
 
 #include <cstddef>
-#include <vector>
+#include <memory>
 
 class LinkFrameReader
 {
@@ -31,8 +31,9 @@ public:
     LinkFrameReader();                           // the process-wide link key
     explicit LinkFrameReader(const LinkKey& key); // a key of its own
 
-    // Adds received bytes; they are deciphered block by block as they come.
-    // Ends the lifetime of the frame handed out last.
+    // Adds received bytes; they are deciphered block by block as they come,
+    // on their way into the reader's buffer. Ends the lifetime of the frame
+    // handed out last.
     void append(const void* bytes, std::size_t count);
 
     // The next frame, when one is complete. Ends the lifetime of the frame
@@ -43,13 +44,13 @@ public:
     // carries the sender's fields; the payload is null when the padded length
     // is 0 and otherwise holds the padded length in bytes. Both stay valid
     // until the next call of next(), append() or clear().
-    Network_Message* header() { return m_delivered ? &m_frameHeader : nullptr; }
+    Network_Message* header() { return m_delivered ? &m_header : nullptr; }
     unsigned char* payload() { return m_delivered ? m_framePayload : nullptr; }
 
     // A valid header has been read and waits for its payload.
     bool hasPendingHeader() const { return m_pending; }
     // Bytes received and not yet handed out, past a pending header.
-    std::size_t bufferedBytes() const { return m_buffer.size() - m_begin; }
+    std::size_t bufferedBytes() const { return m_size - m_begin; }
 
     // Throws everything away (the connection closed).
     void clear();
@@ -58,15 +59,20 @@ public:
     static bool hasAcceptableLengths(const Network_Message& header);
 
 private:
+    void makeRoom(std::size_t count);
     void discardAll();
 
     LinkCipher m_cipher;
-    std::vector<unsigned char> m_buffer; // received bytes; [0, m_clear) deciphered
+    // Received bytes, [0, m_clear) deciphered. Not a vector: every byte is
+    // written by append before it is read, so zero-filling would be wasted.
+    std::unique_ptr<unsigned char[]> m_buffer;
+    std::size_t m_capacity = 0;          // bytes allocated in m_buffer
+    std::size_t m_size = 0;              // bytes received into m_buffer
     std::size_t m_begin = 0;             // first byte not yet taken, always on a block boundary
-    std::size_t m_clear = 0;             // end of the deciphered blocks
-    Network_Message m_pendingHeader;     // read, waiting for its payload when m_pending
+    std::size_t m_clear = 0;             // end of the deciphered blocks, always on a block boundary
+    Network_Message m_header;            // read last: waits for its payload while m_pending,
+                                         // handed out while m_delivered
     bool m_pending = false;
-    Network_Message m_frameHeader;       // the frame handed out last
     unsigned char* m_framePayload = nullptr;
     bool m_delivered = false;
 };

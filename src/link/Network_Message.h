@@ -41,7 +41,7 @@ public:
     std::int64_t timeStamp() const;
 
     // The data length rounded up to the next multiple of 16 (0 stays 0).
-    static int paddedLengthFor(int length)
+    static constexpr int paddedLengthFor(int length)
     {
         const int rest = length % 16;
         return rest > 0 ? length - rest + 16 : length;

@@ -459,22 +459,7 @@ bool DB_Project_File::getFile(const std::string& name, unsigned char*& data, int
         keepSQLiteError();
         return false;
     }
-    const int rc = select.step();
-    if (rc == SQLITE_ROW) {
-        const unsigned char* bytes = select.columnBlob(0);
-        const int count = select.columnBytes(0);
-        if (bytes && count > 0) {
-            data = new unsigned char[static_cast<std::size_t>(count)];
-            std::memcpy(data, bytes, static_cast<std::size_t>(count));
-            size = count;
-        }
-        return true;
-    }
-    if (rc != SQLITE_DONE) {
-        keepSQLiteError();
-        return false;
-    }
-    return true;
+    return stepBlob(select, data, size);
 }
 
 std::vector<std::string> DB_Project_File::listFiles()

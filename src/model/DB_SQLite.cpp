@@ -123,6 +123,11 @@ bool DB_SQLite::readBlob(const char* table, unsigned char*& data, int& size)
     DB_SQLite_Statement statement = prepare("SELECT DATA FROM " + quotedTableName(table) + " ORDER BY rowid LIMIT 1");
     if (!statement.isValid())
         return false;
+    return stepBlob(statement, data, size);
+}
+
+bool DB_SQLite::stepBlob(DB_SQLite_Statement& statement, unsigned char*& data, int& size)
+{
     const int rc = statement.step();
     if (rc == SQLITE_ROW) {
         const unsigned char* bytes = statement.columnBlob(0);

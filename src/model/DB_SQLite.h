@@ -62,6 +62,10 @@ protected:
     void setClosedError();
     // Copies SQLite's message for the last failed call on this connection.
     void keepSQLiteError();
+    // Steps a statement that selects one blob: on a row `data` gets a copy
+    // (new[], null when empty) and `size` its length; no row leaves both
+    // empty. False, with the error kept, when SQLite fails.
+    bool stepBlob(DB_SQLite_Statement& statement, unsigned char*& data, int& size);
 
 private:
     std::string m_error;    //!< message of the last failed operation, empty after success

@@ -138,18 +138,26 @@ const char* skipSpaces(const char* p, const char* end)
     return p;
 }
 
+// Leading white space and one sign, as the C library's number readers take them.
+const char* skipSpacesAndSign(const char* p, const char* end, bool& negative)
+{
+    p = skipSpaces(p, end);
+    negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    return p;
+}
+
 } // namespace
 
 // atoi, but saturating instead of overflowing, and independent of the locale.
 int textToInt(std::string_view text)
 {
-    const char* p = skipSpaces(text.data(), text.data() + text.size());
     const char* end = text.data() + text.size();
     bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const char* p = skipSpacesAndSign(text.data(), end, negative);
     long long value = 0;
     for (; p < end && *p >= '0' && *p <= '9'; ++p) {
         value = value * 10 + (*p - '0');
@@ -170,12 +178,8 @@ int textToInt(std::string_view text)
 unsigned textToUInt(std::string_view text)
 {
     const char* end = text.data() + text.size();
-    const char* p = skipSpaces(text.data(), end);
     bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const char* p = skipSpacesAndSign(text.data(), end, negative);
     int base = 10;
     if (p < end && *p == '0') {
         if (end - p > 2 && (p[1] == 'x' || p[1] == 'X') && std::isxdigit(static_cast<unsigned char>(p[2]))) {
@@ -252,12 +256,8 @@ bool readPlainDecimal(const char* p, const char* end, double& value)
 double textToDouble(std::string_view text)
 {
     const char* end = text.data() + text.size();
-    const char* p = skipSpaces(text.data(), end);
     bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const char* p = skipSpacesAndSign(text.data(), end, negative);
     double value = 0.0;
     std::chars_format format = std::chars_format::general;
     if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {

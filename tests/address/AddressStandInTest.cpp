@@ -2,6 +2,9 @@
 
 #include "WindowFixture.h"
 
+#include <QApplication>
+#include <QTreeWidget>
+
 using AddressStandInTest = WindowFixture;
 
 TEST_F(AddressStandInTest, ModifiedFlagMarksTheProject)
@@ -27,5 +30,23 @@ TEST_F(AddressStandInTest, EditActionsPassOnWithoutTheTreeFocus)
     EXPECT_TRUE(variables.onEdit_Delete());
     variables.fillTree(false);
     variables.fillTree(true);
-    EXPECT_EQ(standInCalls(), (QStringList{"Address_Main_Window::fillTree(false)", "Address_Main_Window::fillTree(true)"}));
+    EXPECT_EQ(standInCalls(), (QStringList{"Address_Main_Window::onEdit_Delete()", "Address_Main_Window::onEdit_Copy()",
+                                           "Address_Main_Window::onEdit_Cut()", "Address_Main_Window::onEdit_Paste()",
+                                           "Address_Main_Window::onEdit_Delete()",
+                                           "Address_Main_Window::fillTree(false)", "Address_Main_Window::fillTree(true)"}));
+}
+
+TEST_F(AddressStandInTest, TreeFocusConsumesTheEditActionsAndContextHelp)
+{
+    auto* variables = new Address_Main_Window(window.get());
+    window->setCentralWidget(variables);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    variables->tree()->setFocus();
+    ASSERT_TRUE(variables->tree()->hasFocus());
+    EXPECT_TRUE(variables->onEdit_Delete());
+    EXPECT_TRUE(variables->onEdit_Copy());
+    EXPECT_TRUE(variables->onEdit_Cut());
+    EXPECT_TRUE(variables->onEdit_Paste());
+    EXPECT_TRUE(variables->onContextHelp());
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 
 TEST(DialogSeam, MessageBoxesReachTheScriptWithTheirTexts)
 {
@@ -120,6 +121,34 @@ TEST(DialogSeam, ModalRunHandsTheDialogToTheScript)
     EXPECT_EQ(script.requests().front().title, "Maileinstellungen");
 }
 
+TEST(DialogSeam, PopupMenuGivesTheScriptedEntryOrNothing)
+{
+    QWidget owner;
+    QMenu menu(&owner);
+    QMenu* sub = menu.addMenu("Neue Visu Seite");
+    QAction* inner = sub->addAction("Skalierung Höhe (Smartphone)");
+    menu.addSeparator();
+    QAction* outer = menu.addAction("Neue Programm Seite");
+
+    DialogScript script;
+    QStringList shown;
+    script.step([&shown](const Dialog_Seam::Request& r) {
+        shown = DialogScript::menuTexts(r.menu);
+        return Dialog_Seam::Answer();
+    });
+    script.menuEntry("Skalierung Höhe (Smartphone)").menuEntry("Neue Programm Seite");
+
+    EXPECT_EQ(Dialog_Seam::popup(&menu, QPoint(10, 20)), nullptr);
+    EXPECT_EQ(shown, (QStringList{"Neue Visu Seite>", "Skalierung Höhe (Smartphone)", "-", "Neue Programm Seite"}));
+    EXPECT_EQ(Dialog_Seam::popup(&menu, QPoint()), inner);
+    EXPECT_EQ(Dialog_Seam::popup(&menu, QPoint()), outer);
+    const Dialog_Seam::Request& first = script.requests().front();
+    EXPECT_EQ(first.kind, Dialog_Seam::Kind::PopupMenu);
+    EXPECT_EQ(first.menu, &menu);
+    EXPECT_EQ(first.parent, &owner);
+    EXPECT_EQ(first.position, QPoint(10, 20));
+}
+
 TEST(DialogSeam, ScriptRemovesItsHandlerWhenDone)
 {
     {
@@ -135,4 +164,7 @@ TEST(DialogSeamDeathTest, UnscriptedDialogWithoutAScreenNeverWaits)
     // instead of blocking the run.
     ASSERT_FALSE(Dialog_Seam::hasHandler());
     EXPECT_DEATH(Dialog_Seam::question(nullptr, "Titel", "Frage ohne Antwort"), "unscripted modal dialog");
+    QMenu menu;
+    menu.addAction("Seite löschen");
+    EXPECT_DEATH(Dialog_Seam::popup(&menu, QPoint()), "unscripted modal dialog");
 }

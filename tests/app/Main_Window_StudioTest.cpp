@@ -69,7 +69,13 @@ TEST_F(StudioWindowTest, StartsOnTheWelcomeWorkplace)
     EXPECT_EQ(studio->cursor().shape(), Qt::ArrowCursor);
     // No project is opened and no connection made.
     EXPECT_STREQ(currentProject()->filePath(), "");
-    EXPECT_TRUE(studio->controllerProject() == DB_Project());
+    {
+        // A header made empty takes the current time as its save time, which
+        // may have moved on to the next second since the window made its own.
+        DB_Project nothingReceived;
+        nothingReceived.saveTime = studio->controllerProject().saveTime;
+        EXPECT_TRUE(studio->controllerProject() == nothingReceived);
+    }
     EXPECT_FALSE(studio->deferredDialogGuard());
     EXPECT_FALSE(studio->selectionFlag());
     EXPECT_EQ(studio->telegramsReceived(), 0);

@@ -472,6 +472,7 @@ TEST_F(SimulatorTest, FilesComeAndGoWithTheirFixedNames)
 
 TEST_F(SimulatorTest, ServiceCommandsAreAnswered)
 {
+    config.runtimeKind = 3;
     startSimulator();
     logIn();
 
@@ -480,6 +481,7 @@ TEST_F(SimulatorTest, ServiceCommandsAreAnswered)
     const DB_Control_Information information(textOf(*recorder.lastMessage(Command::Control_Information)));
     EXPECT_EQ(information.address, "127.0.0.1");
     EXPECT_FALSE(information.runtimeVersion.empty());
+    EXPECT_EQ(information.runtimeKind, 3);
 
     client.sendString(Command::Clock_Set, "2031-05-06 07:08");
     ASSERT_TRUE(waitForMessage(Command::Clock_Set_Done));

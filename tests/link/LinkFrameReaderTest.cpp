@@ -84,7 +84,8 @@ std::vector<Received> drain(LinkFrameReader& reader, int* dropped = nullptr)
 
 enum class Feed { AllAtOnce, ByteByByte, RandomChunks };
 
-std::vector<Received> feed(LinkFrameReader& reader, const Bytes& stream, Feed how, unsigned seed, int* dropped)
+std::vector<Received> feed(LinkFrameReader& reader, const Bytes& stream, Feed how, unsigned seed, int* dropped,
+                           std::size_t largestChunk = 70)
 {
     std::vector<Received> out;
     std::mt19937 random(seed);
@@ -94,7 +95,7 @@ std::vector<Received> feed(LinkFrameReader& reader, const Bytes& stream, Feed ho
         if (how == Feed::ByteByByte)
             chunk = 1;
         else if (how == Feed::RandomChunks)
-            chunk = std::min<std::size_t>(chunk, 1 + random() % 70);
+            chunk = std::min<std::size_t>(chunk, 1 + random() % largestChunk);
         reader.append(stream.data() + at, chunk);
         at += chunk;
         for (const Received& r : drain(reader, dropped))
@@ -170,11 +171,25 @@ TEST(LinkFrameReader, ManyFramesOfMixedSizesSurviveRandomChunks)
         stream.insert(stream.end(), frame.begin(), frame.end());
         expected.push_back(expectedFrom(writer, data));
     }
-    LinkFrameReader reader;
-    int dropped = 0;
-    const std::vector<Received> got = feed(reader, stream, Feed::RandomChunks, 11, &dropped);
-    EXPECT_EQ(dropped, 0);
-    EXPECT_TRUE(got == expected);
+
+    struct Row {
+        const char* name;
+        std::size_t largestChunk;
+    };
+    const Row rows[] = {
+        {"reads_shorter_than_a_frame", 70},
+        // Runs of whole blocks between a begun block and a block left open,
+        // while the buffer grows and moves.
+        {"reads_of_many_frames", 20000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LinkFrameReader reader;
+        int dropped = 0;
+        const std::vector<Received> got = feed(reader, stream, Feed::RandomChunks, 11, &dropped, row.largestChunk);
+        EXPECT_EQ(dropped, 0);
+        EXPECT_TRUE(got == expected);
+    }
 }
 
 TEST(LinkFrameReader, PayloadWaitsForItsLastByte)

@@ -22,6 +22,7 @@ TEST(SimulatorConfig, DefaultsAreThoseOfARealController)
     EXPECT_TRUE(config.projectPath.isEmpty());
     EXPECT_FALSE(config.demo);
     EXPECT_FALSE(config.testMode);
+    EXPECT_EQ(config.runtimeKind, 0);
 }
 
 TEST(SimulatorConfig, OptionsAreTakenOrRefused)
@@ -60,6 +61,11 @@ TEST(SimulatorConfig, OptionsAreTakenOrRefused)
          [](const Simulator_Config& c) {
              return c.projectPath == "/tmp/x.zpro" && c.demo && c.demoIntervalMs == 500 && c.testMode && c.recordFrames;
          }},
+        {"runtime_kind",
+         {"--runtime-kind", "7"},
+         true,
+         [](const Simulator_Config& c) { return c.runtimeKind == 7; }},
+        {"runtime_kind_not_a_number", {"--runtime-kind", "x"}, false, nullptr},
         {"key_too_short", {"--key", "abcd"}, false, nullptr},
         {"key_not_hex", {"--key", QString(64, QLatin1Char('g'))}, false, nullptr},
         {"port_out_of_range", {"--port", "70000"}, false, nullptr},

@@ -9,12 +9,16 @@
 //   script.button(QMessageBox::Yes).text("Seite 2").cancel();
 //   ... run the code ...
 //   EXPECT_EQ(script.requests().at(0).text, "Seite wirklich löschen?");
+//   script.menuEntry("Neue Programm Seite");   // a pop-up menu's choice
 
 #include "Dialog_Seam.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -86,10 +90,50 @@ public:
         });
     }
 
+    // A pop-up menu answered with its entry of that text (also inside its
+    // submenus); a menu without such an entry fails the test and is closed.
+    DialogScript& menuEntry(const QString& entryText)
+    {
+        return step([entryText](const Dialog_Seam::Request& r) {
+            Dialog_Seam::Answer a;
+            a.action = r.menu ? findAction(r.menu, entryText) : nullptr;
+            if (!a.action)
+                ADD_FAILURE() << "menu has no entry \"" << entryText.toStdString() << "\"";
+            return a;
+        });
+    }
+    // Lists the texts of a menu's entries, submenus as "title>" then their entries.
+    static QStringList menuTexts(const QMenu* menu)
+    {
+        QStringList texts;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                texts << QStringLiteral("-");
+            else if (action->menu())
+                texts << action->text() + ">" << menuTexts(action->menu());
+            else
+                texts << action->text();
+        }
+        return texts;
+    }
+
     const std::vector<Dialog_Seam::Request>& requests() const { return m_requests; }
     std::size_t remaining() const { return m_steps.size(); }
 
 private:
+    static QAction* findAction(const QMenu* menu, const QString& text)
+    {
+        for (QAction* action : menu->actions()) {
+            if (action->menu()) {
+                if (QAction* inner = findAction(action->menu(), text))
+                    return inner;
+            } else if (!action->isSeparator() && action->text() == text) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+
     static Dialog_Seam::Answer escape(const Dialog_Seam::Request& r)
     {
         Dialog_Seam::Answer a;

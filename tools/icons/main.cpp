@@ -338,6 +338,14 @@ const std::map<std::string, Painter>& icons()
              line(p, Soft, 8.5, 15.5, 15.5, 15.5, 1.0);
              line(p, Soft, 8.5, 18, 15.5, 18, 1.0);
          }},
+        {"export_white",
+         [](QPainter& p) {
+             // An arrow leaving an open tray.
+             line(p, White, 4, 13.5, 4, 20.5, 2.2);
+             line(p, White, 4, 20.5, 20, 20.5, 2.2);
+             line(p, White, 20, 20.5, 20, 13.5, 2.2);
+             arrow(p, White, 12, 17, 12, 3, 2.6);
+         }},
         {"hardware_configuration",
          [](QPainter& p) {
              box(p, QRectF(6, 6, 12, 12), Stroke, Panel, 1.2);
@@ -421,6 +429,14 @@ const std::map<std::string, Painter>& icons()
              p.setPen(pen(Stroke, 1.3));
              p.drawPolyline(points({{9.5, 7.5}, {12, 7.5}, {12, 11}, {14.5, 11}}));
              p.drawPolyline(points({{9.5, 17.5}, {12, 17.5}, {12, 14}, {14.5, 14}}));
+         }},
+        {"reload",
+         [](QPainter& p) {
+             // A circle of arrow, open at its head.
+             p.setPen(pen(Blue, 2.4));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(4.5, 4.5, 15, 15), 80 * 16, 290 * 16);
+             polygon(p, points({QPointF(13, 1.8), QPointF(18.5, 4.8), QPointF(13, 8.6)}), Blue);
          }},
         {"remove_cancel",
          [](QPainter& p) {

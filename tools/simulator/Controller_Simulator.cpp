@@ -3,6 +3,7 @@
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Connections.h"
 #include "LinkFixedTexts.h"
+#include "LinkPayload.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "PasswordDigest.h"
@@ -22,17 +23,6 @@
 namespace {
 
 using Command = Network_Command;
-
-std::string payloadText(const Network_Message& header, const unsigned char* payload)
-{
-    if (!payload || header.dataLength() <= 0)
-        return {};
-    std::string text(reinterpret_cast<const char*>(payload), static_cast<std::size_t>(header.dataLength()));
-    const std::size_t end = text.find('\0');
-    if (end != std::string::npos)
-        text.resize(end);
-    return text;
-}
 
 std::string lowerCase(const std::string& text)
 {
@@ -250,9 +240,9 @@ void Controller_Simulator::handleFrame(Simulator_Session* session, const Network
 
     const int command = header.command;
     if (!session->controllerSide) {
-        handleRelay(session, header, payloadText(header, payload));
+        handleRelay(session, header, linkPayloadText(header, payload));
     } else if (command == Command::Login_Client || command == Command::Login_Studio) {
-        handleLogin(session, payloadText(header, payload));
+        handleLogin(session, linkPayloadText(header, payload));
     } else if (session->loggedIn) {
         m_runtime->handle(*session, header, payload);
     }

@@ -29,6 +29,7 @@ const OptionRow optionRows[] = {
     {"demo", nullptr, "Ändert regelmäßig die Werte einiger Variablen."},
     {"demo-interval", "ms", "Abstand der Demo-Änderungen (Vorgabe 2000 ms)."},
     {"program-version", "version", "Neueste Programmversion, die der Relay-Server meldet (Vorgabe 1.278)."},
+    {"runtime-kind", "zahl", "Art der Runtime, die die Steuerung meldet (1 bis 4 bekannt, Vorgabe 0)."},
     {"test", nullptr, "Testbetrieb: jede empfangene Nachricht wird ausgegeben, Befehle kommen von stdin."},
 };
 
@@ -77,6 +78,7 @@ Simulator_Config::Simulator_Config()
     , demo(false)
     , demoIntervalMs(2000)
     , programVersion("1.278")
+    , runtimeKind(0)
     , versionDelayMs(300)
     , testMode(false)
     , recordFrames(false)
@@ -145,6 +147,15 @@ bool Simulator_Config::parseArguments(const QStringList& arguments, QString& err
     }
     if (parser.isSet(QStringLiteral("program-version")))
         programVersion = parser.value(QStringLiteral("program-version")).toStdString();
+    if (parser.isSet(QStringLiteral("runtime-kind"))) {
+        bool ok = false;
+        const int value = parser.value(QStringLiteral("runtime-kind")).toInt(&ok);
+        if (!ok) {
+            error = QStringLiteral("Ungültige Zahl für --runtime-kind: %1").arg(parser.value(QStringLiteral("runtime-kind")));
+            return false;
+        }
+        runtimeKind = value;
+    }
     testMode = parser.isSet(QStringLiteral("test"));
     recordFrames = testMode;
     return true;

@@ -37,6 +37,7 @@ public:
     bool demo;                  //!< change a few variables periodically
     int demoIntervalMs;         //!< period of the demo changes, ms
     std::string programVersion; //!< newest program version the relay reports (780)
+    int runtimeKind;            //!< kind of runtime the controller reports (29, search); default 0
     int versionDelayMs;         //!< a relay connection silent this long gets 780, ms
     bool testMode;              //!< print every received frame, take script lines on stdin
     bool recordFrames;          //!< keep every received frame in received() (tests, test mode)

@@ -9,6 +9,7 @@
 #include "DB_Data_Type.h"
 #include "LinkCrypto.h"
 #include "LinkFixedTexts.h"
+#include "LinkPayload.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "PasswordDigest.h"
@@ -36,23 +37,6 @@ constexpr int ControllerOrigin = 0;
 // Size of the pieces a file request reports progress for.
 constexpr int FileProgressStep = 64 * 1024;
 
-// The data bytes of a payload, never beyond the data length.
-std::string payloadBytes(const Network_Message& header, const unsigned char* payload)
-{
-    if (!payload || header.dataLength() <= 0)
-        return {};
-    return std::string(reinterpret_cast<const char*>(payload), static_cast<std::size_t>(header.dataLength()));
-}
-
-// A text payload: its bytes up to the terminating zero.
-std::string payloadText(const Network_Message& header, const unsigned char* payload)
-{
-    std::string bytes = payloadBytes(header, payload);
-    const std::size_t end = bytes.find('\0');
-    if (end != std::string::npos)
-        bytes.resize(end);
-    return bytes;
-}
 
 // A name field of 255 bytes (the name and its zero byte) followed by data.
 QByteArray nameAndFile(const std::string& name, const QByteArray& data)
@@ -177,6 +161,7 @@ std::string Simulator_Runtime::informationText(const QString& address)
     information.serialNumber = "SIM-0001";
     information.operatingSystem = "Simulator";
     information.address = address.toStdString();
+    information.runtimeKind = m_owner.config().runtimeKind;
     return information.serialize();
 }
 
@@ -229,10 +214,10 @@ void Simulator_Runtime::handle(Simulator_Session& session, const Network_Message
             commitTransfer();
         return;
     case Command::Block_Count:
-        blockCount = textToInt(payloadText(header, payload));
+        blockCount = textToInt(linkPayloadText(header, payload));
         return;
     case Command::Widget_Count:
-        widgetCount = textToInt(payloadText(header, payload));
+        widgetCount = textToInt(linkPayloadText(header, payload));
         return;
     case Command::Runtime_Process:
         processTransfer(session);
@@ -245,7 +230,7 @@ void Simulator_Runtime::handle(Simulator_Session& session, const Network_Message
         handleImage(session, header, payload);
         return;
     case Command::Database_Compact:
-        if (payloadText(header, payload) == "VACUUM")
+        if (linkPayloadText(header, payload) == "VACUUM")
             m_project.execIfOpen("VACUUM");
         session.sendCommand(Command::Project_Processed);
         return;
@@ -255,7 +240,7 @@ void Simulator_Runtime::handle(Simulator_Session& session, const Network_Message
 
     // Files.
     case Command::File_Request:
-        handleFileRequest(session, payloadText(header, payload));
+        handleFileRequest(session, linkPayloadText(header, payload));
         return;
     case Command::Persistent_Store:
         handleStoreFile(session, header, payload);
@@ -281,7 +266,7 @@ void Simulator_Runtime::handle(Simulator_Session& session, const Network_Message
         return;
     }
     case Command::Clock_Set: {
-        const QString text = QString::fromUtf8(payloadText(header, payload).c_str());
+        const QString text = QString::fromUtf8(linkPayloadText(header, payload).c_str());
         const QDateTime wanted = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm"));
         if (!wanted.isValid()) {
             session.sendText(Command::Command_Failed, "Ungültige Uhrzeit");
@@ -306,7 +291,7 @@ void Simulator_Runtime::handle(Simulator_Session& session, const Network_Message
         return;
     }
     case Command::Date_Time_Set: {
-        const std::vector<std::string> parts = splitString(payloadText(header, payload).c_str(), '#');
+        const std::vector<std::string> parts = splitString(linkPayloadText(header, payload).c_str(), '#');
         if (parts.size() < 6)
             return;
         const QDateTime wanted(QDate(textToInt(parts[0]), textToInt(parts[1]), textToInt(parts[2])),
@@ -317,7 +302,7 @@ void Simulator_Runtime::handle(Simulator_Session& session, const Network_Message
     }
     case Command::Password_Change: {
         // The text is the new password, already lower-cased, in Latin-1.
-        const std::string password = payloadText(header, payload);
+        const std::string password = linkPayloadText(header, payload);
         m_passwordDigest = Crypto_Md5_Hex(password.c_str());
         session.sendCommand(Command::Password_Changed);
         return;
@@ -326,7 +311,7 @@ void Simulator_Runtime::handle(Simulator_Session& session, const Network_Message
         break;
     }
 
-    const std::string text = payloadText(header, payload);
+    const std::string text = linkPayloadText(header, payload);
     if (m_transfer) {
         m_transfer->take(command, text);
         return;

@@ -1,4 +1,5 @@
 #include "Conection_Assistant.h"
+#include "LinkPayload.h"
 #include "ui_Conection_Assistant.h"
 
 #include "DB_Project_File.h"
@@ -70,18 +71,6 @@ std::string withoutBlanks(const QString& text)
     QString result = text;
     result.remove(QLatin1Char(' '));
     return result.toUtf8().toStdString();
-}
-
-// The text of a payload: its bytes up to the first zero, never beyond the
-// data length.
-std::string payloadText(const Network_Message* header, const unsigned char* payload)
-{
-    if (!payload || !header || header->dataLength() <= 0)
-        return std::string();
-    const auto* bytes = reinterpret_cast<const char*>(payload);
-    const std::size_t size = static_cast<std::size_t>(header->dataLength());
-    const void* zero = std::memchr(bytes, 0, size);
-    return std::string(bytes, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - bytes) : size);
 }
 
 } // namespace
@@ -551,7 +540,7 @@ void Conection_Assistant::onNetworkRead(Network_Message* header, unsigned char* 
         m_step = Step_Controller;
         if (payload && header->dataLength() > 0) {
             setStatus(tr("DNS Abfrage erfolgreich"));
-            m_entry.relayHost = payloadText(header, payload);
+            m_entry.relayHost = linkPayloadText(*header, payload);
             m_client->connectToRuntime(&m_entry);
         }
         break;

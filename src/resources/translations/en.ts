@@ -337,12 +337,570 @@
     </message>
 </context>
 <context>
+    <name>Studio_Write_Persistent_Project_Dlg</name>
+    <message>
+        <source>Projekt permanent auf Steuerung speichern</source>
+        <translation>Store project permanently on the controller</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Saving project</translation>
+    </message>
+    <message>
+        <source>Runtime halt</source>
+        <translation>Runtime halt</translation>
+    </message>
+    <message>
+        <source>Übertrage Projekt</source>
+        <translation>Transferring project</translation>
+    </message>
+    <message>
+        <source>Projekt wurde gesendet. Verarbeitung...</source>
+        <translation>Project sent. Processing...</translation>
+    </message>
+    <message>
+        <source>Variablen verarbeiten...</source>
+        <translation>Processing variables...</translation>
+    </message>
+    <message>
+        <source>Datenbankoptimierung...</source>
+        <translation>Optimising database...</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsprogramm...</source>
+        <translation>Processing program...</translation>
+    </message>
+    <message>
+        <source>Widgets verarbeiten...</source>
+        <translation>Processing widgets...</translation>
+    </message>
+    <message>
+        <source>Projekt erfolgreich auf Steuerung übertragen</source>
+        <translation>Project transferred to the controller</translation>
+    </message>
+    <message>
+        <source>Übertrage Ressourcen</source>
+        <translation>Transferring resources</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsressourcen...</source>
+        <translation>Processing resources...</translation>
+    </message>
+    <message>
+        <source>Projektoptimierung...</source>
+        <translation>Optimising project...</translation>
+    </message>
+    <message>
+        <source>Optimierung...</source>
+        <translation>Optimising...</translation>
+    </message>
+    <message>
+        <source>Vollendet</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Projekt erfolgreich gespeichert</source>
+        <translation>Project stored successfully</translation>
+    </message>
+    <message>
+        <source>Übertragung abgebrochen: Verbindung zur Steuerung unterbrochen</source>
+        <translation>Transfer aborted: connection to the controller lost</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Steuerung wurde während der Übertragung unterbrochen. Das Projekt ist nicht vollständig auf der Steuerung gespeichert.&#xa;Bitte verbinden Sie sich erneut und starten Sie die Übertragung noch einmal.</source>
+        <translation>The connection to the controller was lost during the transfer. The project is not completely stored on the controller.&#xa;Please connect again and restart the transfer.</translation>
+    </message>
+</context>
+<context>
     <name>Main_Window_Studio</name>
+    <message>
+        <source>Keine Verbindung vorhanden, bitte wählen Sie zuerst eine Verbindung aus.</source>
+        <translation>No connection available, please select a connection first.</translation>
+    </message>
+    <message>
+        <source>Empfange</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>Persistente Werte aus Steuerung laden?</source>
+        <translation>Load persistent values from the controller?</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>DB Dateien</source>
+        <translation>DB files</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Error opening the file</translation>
+    </message>
+    <message>
+        <source>Persistente Werte auf Steuerung gespeichert</source>
+        <translation>Persistent values saved on the controller</translation>
+    </message>
+    <message>
+        <source>Steuerung neu starten?</source>
+        <translation>Restart the controller?</translation>
+    </message>
+    <message>
+        <source>Projekt und persistente Daten zurücksetzen?</source>
+        <translation>Reset project and persistent data?</translation>
+    </message>
+    <message>
+        <source>Befehl erfolgreich ausgeführt. Steuerung startet nun neu.</source>
+        <translation>Command executed successfully. The controller is restarting now.</translation>
+    </message>
+    <message>
+        <source>Steuerung nicht verbunden</source>
+        <translation>Controller not connected</translation>
+    </message>
+    <message>
+        <source>Mit dieser Funktion wird ein online Update der Steuerung durchgeführt, fortfahten?</source>
+        <translation>This function performs an online update of the controller, continue?</translation>
+    </message>
+    <message>
+        <source>Der Befehl wurde nicht an die Steuerung gesendet: keine Verbindung zur Steuerung.</source>
+        <translation>The command was not sent to the controller: no connection to the controller.</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern</source>
+        <translation>Error while saving</translation>
+    </message>
+    <message>
+        <source>Datei speichern?</source>
+        <translation>Save file?</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Dateiformat.</source>
+        <translation>Unknown file format.</translation>
+    </message>
+    <message>
+        <source>Datei bereits geöffnet, soll diese noch einmal geöffnet werden?</source>
+        <translation>File already open, open it again?</translation>
+    </message>
+    <message>
+        <source>Öffne Projekt...</source>
+        <translation>Opening project...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Error opening the file: </translation>
+        <source>Keine Elemente mit ungültigen Verknüpfungen vorhanden!</source>
+        <translation>There are no elements with invalid links!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Aufruf von</source>
+        <translation>Error calling</translation>
+    </message>
+    <message>
+        <source>Kurzname+Kommentar</source>
+        <translation>Short name + comment</translation>
+    </message>
+    <message>
+        <source>Kurzname+Werte</source>
+        <translation>Short name + values</translation>
+    </message>
+    <message>
+        <source>Langnamen</source>
+        <translation>Long names</translation>
+    </message>
     <message>
         <source>Verbinden&#x9;F11
 %1</source>
         <translation>Connect&#x9;F11
 %1</translation>
+    </message>
+    <message>
+        <source>Datei neu</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Projekt wurde verändert, permanent auf Steuerung speichern?</source>
+        <translation>The project was changed, store it permanently on the controller?</translation>
+    </message>
+    <message>
+        <source>DB Dateien (*.db)</source>
+        <translation>DB files (*.db)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Lokales Projekt überschreiben?</source>
+        <translation>Overwrite the local project?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern der Datei</source>
+        <translation>Error saving the file</translation>
+    </message>
+    <message>
+        <source>Fehler bei Anmeldung an Steuerung</source>
+        <translation>Error logging in to the controller</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Update wird gestartet, Verbindung wird während des Updates unterbrochen.</source>
+        <translation>The update is starting; the connection is interrupted during the update.</translation>
+    </message>
+    <message>
+        <source>Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung zur Steueurng möglich</source>
+        <translation> The update may take a few minutes; only then can the controller be connected again</translation>
+    </message>
+    <message>
+        <source>Verbindung hergestellt, lade Daten...</source>
+        <translation>Connected, loading data...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden der Datei von der Steuerung</source>
+        <translation>Error loading the file from the controller</translation>
+    </message>
+    <message>
+        <source>Datenabgleich...</source>
+        <translation>Synchronising data...</translation>
+    </message>
+    <message>
+        <source>Befehl nicht ausgeführt: </source>
+        <translation>Command not executed: </translation>
+    </message>
+    <message>
+        <source>Steuerung nicht mit VPN Server verbunden.</source>
+        <translation>The controller is not connected to the VPN server.</translation>
+    </message>
+    <message>
+        <source>VPN ID nicht vorhanden</source>
+        <translation>VPN ID does not exist</translation>
+    </message>
+    <message>
+        <source>VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten</source>
+        <translation>VPN ID not linked to the e-mail address, or wrong access data</translation>
+    </message>
+    <message>
+        <source>Keine Verbindungen konfiguriert</source>
+        <translation>No connections configured</translation>
+    </message>
+    <message>
+        <source>Verbunden, Authentifizierung...</source>
+        <translation>Connected, authenticating...</translation>
+    </message>
+    <message>
+        <source>Datei erfolgreich auf Steuerung gespeichert.</source>
+        <translation>File stored on the controller.</translation>
+    </message>
+    <message>
+        <source>Fehler beim laden der Datei zur Steuerung</source>
+        <translation>Error storing the file on the controller</translation>
+    </message>
+    <message>
+        <source>Projekt aus Steuerung laden</source>
+        <translation>Load project from controller</translation>
+    </message>
+    <message>
+        <source>Projekt auf Steuerung überschreiben</source>
+        <translation>Overwrite project on controller</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Projekt auf Steuerung überschreiben?</source>
+        <translation>Overwrite the project on the controller?</translation>
+    </message>
+    <message>
+        <source>Speichere Projekt auf Steuerung...</source>
+        <translation>Saving project on the controller...</translation>
+    </message>
+    <message>
+        <source>Lokales Projekt aktueller als an der Steuerung, auf Steuerung überschreiben?</source>
+        <translation>The local project is newer than the controller's; overwrite it on the controller?</translation>
+    </message>
+    <message>
+        <source>Übertrage Projekt...</source>
+        <translation>Transferring project...</translation>
+    </message>
+    <message>
+        <source>Projekt an der Steuerung entspricht nicht dem aktuellen Projekt</source>
+        <translation>The project on the controller is not the current project</translation>
+    </message>
+    <message>
+        <source>Projekt auf Steuerung ist aktueller als das geöffnete.</source>
+        <translation>The project on the controller is newer than the open one.</translation>
+    </message>
+</context>
+<context>
+    <name>DEV_Welcome_Main_Form</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>  Neues Projekt</source>
+        <translation>  New project</translation>
+    </message>
+    <message>
+        <source>  Projekt öffnen</source>
+        <translation>  Open project</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zuletzt bearbeitete Projekte:</source>
+        <translation>Recently edited projects:</translation>
+    </message>
+</context>
+<context>
+    <name>Dev_Welcome_Main_Ui</name>
+    <message>
+        <source>Datei nicht mehr vorhanden, aus Liste entfernen?</source>
+        <translation>The file no longer exists, remove it from the list?</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileCopy</name>
+    <message>
+        <source>Im Ordner %1 kann keine Datei angelegt werden: %2</source>
+        <translation>Cannot create a file in the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Quelle kann nicht gelesen werden: %1</source>
+        <translation>Cannot read the source: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Schreibvorgang abgebrochen</source>
+        <translation>writing broke off</translation>
+    </message>
+    <message>
+        <source>Die Kopie für %1 weicht vom Original ab.</source>
+        <translation>The copy for %1 differs from the original.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ersetzt werden: %2</source>
+        <translation>Cannot replace the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>Cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelöscht werden: %2</source>
+        <translation>Cannot delete the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Main_Settings</name>
+    <message>
+        <source>Prüfe auf Update</source>
+        <translation>Checking for updates</translation>
+    </message>
+    <message>
+        <source>Versionsprüfung</source>
+        <translation>Version check</translation>
+    </message>
+    <message>
+        <source>Anwendung ist die neueste Version.</source>
+        <translation>The application is up to date.</translation>
+    </message>
+</context>
+<context>
+    <name>Studio_Settings_Dlg</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Projekt automatisch speichern nach</source>
+        <translation>Save project automatically after</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Auf Update prüfen</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Tabanzeige aktivieren (Neustart nötig)</source>
+        <translation>Show tabs (restart required)</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Dev_Select_Images_Dlg</name>
+    <message>
+        <source>Grafiken bearbeiten</source>
+        <translation>Edit images</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Verwendet</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Grafiken importieren</source>
+        <translation>Import images</translation>
+    </message>
+    <message>
+        <source>Grafik löschen</source>
+        <translation>Delete image</translation>
+    </message>
+    <message>
+        <source>Grafik exportierten</source>
+        <translation>Export image</translation>
+    </message>
+    <message>
+        <source>Verwendung prüfen</source>
+        <translation>Check usage</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 Byte</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Auswahl Grafiken</source>
+        <translation>Select images</translation>
+    </message>
+    <message>
+        <source>Grafiken (*.png)</source>
+        <translation>Images (*.png)</translation>
+    </message>
+    <message>
+        <source>Datei(en) bereits vorhanden, überschreiben?</source>
+        <translation>File(s) already exist, overwrite?</translation>
+    </message>
+    <message>
+        <source>Fehler Daten Import</source>
+        <translation>Error importing data</translation>
+    </message>
+    <message>
+        <source>Datei(en) wirklich löschen?</source>
+        <translation>Really delete the file(s)?</translation>
+    </message>
+    <message>
+        <source>Speichern Verzeichnis...</source>
+        <translation>Save directory...</translation>
+    </message>
+    <message>
+        <source>%1: Grafik nicht lesbar</source>
+        <translation>%1: image cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: Dateiformat unbekannt</source>
+        <translation>%1: unknown file format</translation>
+    </message>
+    <message>
+        <source>%1: Datei nicht schreibbar</source>
+        <translation>%1: file cannot be written</translation>
+    </message>
+    <message>
+        <source>Nicht exportiert:</source>
+        <translation>Not exported:</translation>
+    </message>
+    <message>
+        <source>Grafik erfolgreich exportiert!</source>
+        <translation>Image exported successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>Service_Setup_ControllerInfo</name>
+    <message>
+        <source>Runtime Systeminformationen</source>
+        <translation>Runtime system information</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Version RT</source>
+        <translation>Version RT</translation>
+    </message>
+    <message>
+        <source>Version Image</source>
+        <translation>Version image</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>IP Adresse</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>OS</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
     </message>
 </context>
 </TS>

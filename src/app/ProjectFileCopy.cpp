@@ -1,0 +1,222 @@
+#include "ProjectFileCopy.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+ProjectFileCopy::WriteFault& faultSlot()
+{
+    static ProjectFileCopy::WriteFault fault;
+    return fault;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ProjectFileCopy", text);
+}
+
+void fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Until the data is on the disk, a crash right after the rename could leave
+// an empty file behind in place of the old one.
+bool syncToDisk(QFile& file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+// The rename itself is only durable once the folder's entry is written.
+void syncFolder(const QString& folder)
+{
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+bool replaceFile(const QString& from, const QString& to, QString& reason)
+{
+#ifdef Q_OS_WIN
+    const BOOL moved = MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
+                                   reinterpret_cast<const wchar_t*>(to.utf16()),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!moved)
+        reason = QStringLiteral("Windows error %1").arg(GetLastError());
+    return moved != 0;
+#else
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    reason = systemError();
+    return false;
+#endif
+}
+
+// Reads both devices from their start and compares them block by block.
+bool sameBytes(QIODevice& first, QIODevice& second)
+{
+    if (!first.seek(0) || !second.seek(0) || first.size() != second.size())
+        return false;
+    std::vector<char> a(static_cast<std::size_t>(ProjectFileCopy::BlockSize));
+    std::vector<char> b(a.size());
+    for (;;) {
+        const qint64 gotA = first.read(a.data(), ProjectFileCopy::BlockSize);
+        const qint64 gotB = second.read(b.data(), ProjectFileCopy::BlockSize);
+        if (gotA < 0 || gotB < 0 || gotA != gotB)
+            return false;
+        if (gotA == 0)
+            return true;
+        if (std::memcmp(a.data(), b.data(), static_cast<std::size_t>(gotA)) != 0)
+            return false;
+    }
+}
+
+// A new file beside the target that no other writer uses.
+bool createTemporary(const QFileInfo& target, QFile& temp, QString& reason)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = QStringLiteral("%1/.~part.%2.%3")
+                                 .arg(target.absolutePath(), target.fileName())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        temp.setFileName(name);
+        if (temp.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        if (!QFileInfo::exists(name)) {
+            // Not a name taken by chance: the folder refuses new files.
+            reason = temp.errorString();
+            return false;
+        }
+    }
+    reason = temp.errorString();
+    return false;
+}
+
+// Copies everything `in` delivers into a temporary file beside `target`,
+// checks it and renames it over the target.
+bool writeThroughTemporary(QIODevice& in, const QString& target, QString* error)
+{
+    const QFileInfo targetInfo(target);
+    QFile temp;
+    QString reason;
+    if (!createTemporary(targetInfo, temp, reason)) {
+        fail(error, tr("Im Ordner %1 kann keine Datei angelegt werden: %2").arg(targetInfo.absolutePath(), reason));
+        return false;
+    }
+    auto abandon = [&](const QString& text) {
+        temp.close();
+        temp.remove();
+        fail(error, text);
+        return false;
+    };
+
+    std::vector<char> block(static_cast<std::size_t>(ProjectFileCopy::BlockSize));
+    qint64 written = 0;
+    for (;;) {
+        const qint64 got = in.read(block.data(), ProjectFileCopy::BlockSize);
+        if (got < 0)
+            return abandon(tr("Die Quelle kann nicht gelesen werden: %1").arg(in.errorString()));
+        if (got == 0)
+            break;
+        const ProjectFileCopy::WriteFault fault = faultSlot();
+        if (fault && !fault(target, written))
+            return abandon(tr("Die Datei %1 kann nicht geschrieben werden: %2")
+                               .arg(target, tr("Schreibvorgang abgebrochen")));
+        if (temp.write(block.data(), got) != got)
+            return abandon(tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(target, temp.errorString()));
+        written += got;
+    }
+    if (!syncToDisk(temp))
+        return abandon(tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(target, systemError()));
+    if (!sameBytes(in, temp))
+        return abandon(tr("Die Kopie für %1 weicht vom Original ab.").arg(target));
+    temp.close();
+
+    if (targetInfo.exists())
+        temp.setPermissions(QFile::permissions(target));
+    if (!replaceFile(temp.fileName(), target, reason)) {
+        temp.remove();
+        fail(error, tr("Die Datei %1 kann nicht ersetzt werden: %2").arg(target, reason));
+        return false;
+    }
+    syncFolder(targetInfo.absolutePath());
+    return true;
+}
+
+} // namespace
+
+bool ProjectFileCopy::copyFile(const QString& source, const QString& target, QString* error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        fail(error, tr("Die Datei %1 kann nicht gelesen werden: %2").arg(source, in.errorString()));
+        return false;
+    }
+    return writeThroughTemporary(in, target, error);
+}
+
+bool ProjectFileCopy::moveFile(const QString& source, const QString& target, QString* error)
+{
+    if (!copyFile(source, target, error))
+        return false;
+    QFile file(source);
+    if (!file.remove()) {
+        fail(error, tr("Die Datei %1 kann nicht gelöscht werden: %2").arg(source, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool ProjectFileCopy::writeFile(const QString& target, const QByteArray& data, QString* error)
+{
+    QByteArray copy(data);
+    QBuffer in(&copy);
+    in.open(QIODevice::ReadOnly);
+    return writeThroughTemporary(in, target, error);
+}
+
+bool ProjectFileCopy::sameContent(const QString& first, const QString& second)
+{
+    QFile a(first);
+    QFile b(second);
+    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && sameBytes(a, b);
+}
+
+void ProjectFileCopy::setWriteFault(WriteFault fault)
+{
+    faultSlot() = std::move(fault);
+}

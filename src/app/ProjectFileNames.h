@@ -1,0 +1,23 @@
+#pragma once
+
+// Names of the files the project life cycle writes besides the working copy:
+// the projects and the persistent-values backups that the controller sends.
+
+#include <QString>
+
+class ProjectFileNames
+{
+public:
+    // The file-name part of a name that came from the controller: no folder
+    // ("/" and "\" both count), never "." or "..". Empty when nothing is left,
+    // so a received name can never point outside the project folder.
+    static QString fileNamePart(const QString& received);
+    // The file a received project is stored as, inside `folder` (which ends
+    // with "/"): the file-name part of `typed`, with ".zpro" appended unless
+    // it holds ".zpro" already. Empty when no name is left.
+    static QString receivedProjectPath(const QString& folder, const QString& typed);
+    // The offered file of a persistent-values backup: `folder`, the base name
+    // of the open project file (up to its first point; empty with no project)
+    // and "_persistent.db".
+    static QString persistentBackupPath(const QString& folder, const QString& projectFile);
+};

@@ -1,0 +1,680 @@
+#include "Main_Window_Studio.h"
+
+#include "Address_Main_Window.h"
+#include "Controller_Simulator.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "DB_Project_File.h"
+#include "DialogScript.h"
+#include "Diagnostic_Main_Ui.h"
+#include "LinkTestSupport.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
+#include "Main_Window_Dev_UI_Edit_Search.h"
+#include "Main_Window_Studio_UI.h"
+#include "Network_Command.h"
+#include "PasswordDigest.h"
+#include "StandInCalls.h"
+#include "StudioFixture.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "UrlCatcher.h"
+#include "Widget_Dev_Select_Images_Dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Command = Network_Command;
+using Slot = void (Main_Window_Studio::*)();
+
+class StudioActionsTest : public StudioFixture
+{
+protected:
+    void SetUp() override
+    {
+        StudioFixture::SetUp();
+        settings->programFolder = QStringLiteral("/p/");
+        settings->language = QStringLiteral("de");
+        createStudio()->show();
+        standInCalls().clear();
+    }
+    void TearDown() override
+    {
+        if (networkClient())
+            networkClient()->disconnectFromRuntime();
+        StudioFixture::TearDown();
+        simulator.reset();
+    }
+
+    // What the stand-ins received since the last look, without the timer ticks.
+    QStringList takeCalls()
+    {
+        QStringList calls;
+        for (const QString& call : standInCalls()) {
+            if (!call.contains(QLatin1String("onTimerTick")))
+                calls << call;
+        }
+        standInCalls().clear();
+        return calls;
+    }
+
+    QTreeWidget* variableTree() const { return studio->variableWindow()->tree(); }
+
+    // The variable tree with the keyboard focus, or the focus on a page tab.
+    void focusVariableTree(bool on)
+    {
+        studio->showSidePanelTab(1);
+        QApplication::setActiveWindow(studio.get());
+        if (on)
+            variableTree()->setFocus();
+        else
+            studio->pageArea()->pageTabs()->setFocus();
+        ASSERT_EQ(variableTree()->hasFocus(), on);
+    }
+
+    void search(const QString& text)
+    {
+        ui()->searchLine->setText(text);
+        emit ui()->searchLine->editingFinished();
+    }
+
+    std::unique_ptr<Controller_Simulator> simulator;
+};
+
+TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
+{
+    studio->setWorkplace(2);
+    studio->pageArea()->addProgramPage("Heizung");
+
+    const QStringList fullDelete{
+        "Address_Main_Window::onEdit_Delete()",
+        "FB_Studio_Properties_Address::onEdit_Delete()",
+        "Widget_Studio_Properties_Widget_Address::onEdit_Delete()",
+        "FB_Page::onEdit_Delete()",
+        "Diagnostic_Main_Ui::onEdit_Delete()",
+        "Dev_Service_Setup_Main_Ui::onEdit_Delete()",
+    };
+    const QStringList fullPaste{
+        "Address_Main_Window::onEdit_Paste()",
+        "Widget_Studio_Properties_Widget_Address::onEdit_Paste()",
+        "FB_Page::onEdit_Paste()",
+        "Dev_Service_Setup_Main_Ui::onEdit_Paste()",
+    };
+    const QStringList fullCut{
+        "Address_Main_Window::onEdit_Cut()",
+        "Widget_Studio_Properties_Widget_Address::onEdit_Cut()",
+        "FB_Page::onEdit_Cut()",
+        "Dev_Service_Setup_Main_Ui::onEdit_Cut()",
+    };
+    const QStringList fullCopy{
+        "Address_Main_Window::onEdit_Copy()",
+        "Widget_Studio_Properties_Widget_Address::onEdit_Copy()",
+        "FB_Page::onEdit_Copy()",
+        "Diagnostic_Main_Ui::onEdit_Copy()",
+        "Dev_Service_Setup_Main_Ui::onEdit_Copy()",
+    };
+    const QStringList undo{"FB_Page::onEdit_Undo()"};
+    const QStringList selectAll{"FB_Page::onEdit_SelectAll()"};
+
+    struct Row {
+        const char* name;
+        QAction* Main_Window_Studio_UI::*action;
+        bool operatingMode;
+        bool treeFocus;
+        QStringList calls;
+    };
+    const Row rows[] = {
+        {"delete_goes_everywhere", &Main_Window_Studio_UI::actionEditDelete, false, false, fullDelete},
+        {"delete_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditDelete, false, true,
+         {"Address_Main_Window::onEdit_Delete()"}},
+        {"delete_refused_in_operating_mode", &Main_Window_Studio_UI::actionEditDelete, true, false, {}},
+        {"delete_refused_in_operating_mode_with_tree_focus", &Main_Window_Studio_UI::actionEditDelete, true, true, {}},
+        {"paste_goes_everywhere_but_diagnostics", &Main_Window_Studio_UI::actionEditPaste, false, false, fullPaste},
+        {"paste_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditPaste, false, true,
+         {"Address_Main_Window::onEdit_Paste()"}},
+        {"paste_refused_in_operating_mode", &Main_Window_Studio_UI::actionEditPaste, true, false, {}},
+        {"paste_refused_in_operating_mode_with_tree_focus", &Main_Window_Studio_UI::actionEditPaste, true, true, {}},
+        {"cut_goes_everywhere_but_diagnostics", &Main_Window_Studio_UI::actionEditCut, false, false, fullCut},
+        {"cut_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditCut, false, true,
+         {"Address_Main_Window::onEdit_Cut()"}},
+        {"cut_refused_in_operating_mode", &Main_Window_Studio_UI::actionEditCut, true, false, {}},
+        {"cut_refused_in_operating_mode_with_tree_focus", &Main_Window_Studio_UI::actionEditCut, true, true, {}},
+        {"copy_goes_everywhere", &Main_Window_Studio_UI::actionEditCopy, false, false, fullCopy},
+        {"copy_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditCopy, false, true,
+         {"Address_Main_Window::onEdit_Copy()"}},
+        {"copy_works_in_operating_mode", &Main_Window_Studio_UI::actionEditCopy, true, false, fullCopy},
+        {"copy_in_operating_mode_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditCopy, true, true,
+         {"Address_Main_Window::onEdit_Copy()"}},
+        {"undo_only_to_the_pages", &Main_Window_Studio_UI::actionEditUndo, false, false, undo},
+        {"undo_ignores_the_tree_focus", &Main_Window_Studio_UI::actionEditUndo, false, true, undo},
+        {"undo_in_operating_mode", &Main_Window_Studio_UI::actionEditUndo, true, false, undo},
+        {"undo_in_operating_mode_with_tree_focus", &Main_Window_Studio_UI::actionEditUndo, true, true, undo},
+        {"select_all_only_to_the_pages", &Main_Window_Studio_UI::actionEditSelectAll, false, false, selectAll},
+        {"select_all_ignores_the_tree_focus", &Main_Window_Studio_UI::actionEditSelectAll, false, true, selectAll},
+        {"select_all_in_operating_mode", &Main_Window_Studio_UI::actionEditSelectAll, true, false, selectAll},
+        {"select_all_in_operating_mode_with_tree_focus", &Main_Window_Studio_UI::actionEditSelectAll, true, true,
+         selectAll},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        focusVariableTree(row.treeFocus);
+        studio->operatingMode = row.operatingMode;
+        takeCalls();
+        (ui()->*row.action)->trigger();
+        EXPECT_EQ(takeCalls(), row.calls);
+    }
+}
+
+// The simulator on a free loopback port, the link connected to it, and a
+// variable tree of one main group with two middle groups.
+class StudioPlayTest : public StudioActionsTest
+{
+protected:
+    void SetUp() override
+    {
+        StudioActionsTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        Simulator_Config config;
+        config.directPort = 0;
+        config.relayPort = -1;
+        config.discoveryPort = -1;
+        config.password = "Geheim7";
+        config.projectPath = folder.filePath(QStringLiteral("controller.zpro"));
+        config.recordFrames = true;
+        simulator = std::make_unique<Controller_Simulator>(config);
+        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+        // The controller holds this very project (same name, same save time),
+        // so the comparison after the login asks nothing.
+        simulator->project().project().projectName = "Play";
+        simulator->project().project().saveTime = 1700000000;
+        currentProject()->project().projectName = "Play";
+        currentProject()->project().saveTime = 1700000000;
+
+        DB_Address_Database& variables = currentProject()->addressDatabase();
+        variables.addMainGroup(DB_Address_Main_Group(1, "Licht"));
+        variables.addMiddleGroup(DB_Address_Middle_Group(1, 1, "Erdgeschoss"));
+        variables.addSubGroup(DB_Address_Sub_Group(1, 1, 1, "Flur", DataType_Switch, 1));
+        variables.addSubGroup(DB_Address_Sub_Group(1, 1, 2, "Küche", DataType_Switch, 1));
+        variables.addMiddleGroup(DB_Address_Middle_Group(1, 2, "Obergeschoss"));
+        variables.addSubGroup(DB_Address_Sub_Group(1, 2, 1, "Bad", DataType_Switch, 1));
+    }
+
+    void connectLink()
+    {
+        entry = linktest::directEntry("127.0.0.1:" + std::to_string(simulator->directPort()));
+        entry.passwordDigest = passwordDigest(QStringLiteral("Geheim7"));
+        networkClient()->connectToRuntime(&entry);
+        ASSERT_TRUE(linktest::waitFor([] { return networkClient()->isConnected(); }));
+        // The link handling logs in, compares the projects and synchronises on
+        // its own; wait for all of it, however slow the machine, so none of it
+        // lands in the middle of the test.
+        ASSERT_TRUE(linktest::waitFor([&] {
+            return studio->loggedIn && simulator->countReceived(Command::Sync_Request) > 0
+                && !ui()->isProgressShown();
+        }));
+        linktest::spin(100);
+        simulator->clearReceived();
+    }
+
+    std::vector<int> receivedCommands() const
+    {
+        std::vector<int> commands;
+        for (const Simulator_Frame& frame : simulator->received())
+            commands.push_back(frame.command());
+        return commands;
+    }
+
+    QTemporaryDir folder;
+    DB_Connections::ITEM entry;
+};
+
+TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndResume)
+{
+    connectLink();
+    studio->pageArea()->addProgramPage("Heizung");
+    studio->variableWindow()->setModified(true);
+    takeCalls();
+
+    ui()->actionControlPlay->trigger();
+    EXPECT_TRUE(studio->operatingMode);
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Resend_End) > 0; }));
+    linktest::spin(100);
+    EXPECT_EQ(receivedCommands(),
+              (std::vector<int>{Command::Persistent_Save, Command::Resend_Begin, Command::Variables_Begin,
+                                Command::Main_Group, Command::Middle_Group, Command::Variable, Command::Variable,
+                                Command::Middle_Group, Command::Variable, Command::Variables_End,
+                                Command::Resend_End}));
+    EXPECT_FALSE(studio->variableWindow()->isModified());
+    EXPECT_EQ(takeCalls(), (QStringList{"Dev_Service_Setup_Main_Ui::setOperatingMode(true)",
+                                        "Studio_Main_Pages_Ui::setOperatingMode(true)", "FB_Page::setOperatingMode(true)",
+                                        "Diagnostic_Main_Ui::setOperatingMode(true)"}));
+
+    // Off again: the panels are told, nothing is sent, even with changes.
+    simulator->clearReceived();
+    studio->variableWindow()->setModified(true);
+    ui()->actionControlPlay->trigger();
+    EXPECT_FALSE(studio->operatingMode);
+    linktest::spin(300);
+    EXPECT_TRUE(receivedCommands().empty());
+    EXPECT_TRUE(studio->variableWindow()->isModified());
+    EXPECT_EQ(takeCalls(), (QStringList{"Dev_Service_Setup_Main_Ui::setOperatingMode(false)",
+                                        "Studio_Main_Pages_Ui::setOperatingMode(false)",
+                                        "FB_Page::setOperatingMode(false)",
+                                        "Diagnostic_Main_Ui::setOperatingMode(false)"}));
+}
+
+TEST_F(StudioPlayTest, SwitchingOnSendsNothingWithoutChangesOrWithoutLink)
+{
+    // Unchanged variables, link up.
+    connectLink();
+    ui()->actionControlPlay->trigger();
+    ASSERT_TRUE(studio->operatingMode);
+    linktest::spin(300);
+    EXPECT_TRUE(receivedCommands().empty());
+    ui()->actionControlPlay->trigger();
+
+    // Changed variables, link down: the panels switch all the same and the
+    // changes wait for the next time.
+    networkClient()->disconnectFromRuntime();
+    simulator->clearReceived();
+    studio->variableWindow()->setModified(true);
+    takeCalls();
+    ui()->actionControlPlay->trigger();
+    EXPECT_TRUE(studio->operatingMode);
+    linktest::spin(300);
+    EXPECT_TRUE(receivedCommands().empty());
+    EXPECT_TRUE(studio->variableWindow()->isModified());
+    EXPECT_EQ(takeCalls(), (QStringList{"Dev_Service_Setup_Main_Ui::setOperatingMode(true)",
+                                        "Studio_Main_Pages_Ui::setOperatingMode(true)",
+                                        "Diagnostic_Main_Ui::setOperatingMode(true)"}));
+}
+
+TEST_F(StudioActionsTest, HelpContentsOpenTheStartPageOfTheLanguageFolder)
+{
+    {
+        UrlCatcher catcher;
+        DialogScript script; // no message
+        ui()->actionHelpBrowser->trigger();
+        EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl::fromLocalFile("/p/help_de/index.html")});
+    }
+    {
+        settings->programFolder = QStringLiteral("/opt/tesmo/");
+        settings->language = QStringLiteral("en");
+        UrlCatcher catcher;
+        studio->onHelpContextTriggered(QStringLiteral("program/fb_10.html"));
+        EXPECT_EQ(catcher.paths(), QStringList{"/opt/tesmo/help_en/program/fb_10.html"});
+    }
+
+    // Without a handler the offscreen platform opens nothing: the failure
+    // message shows the path in quotes.
+    settings->programFolder = QStringLiteral("/p/");
+    settings->language = QStringLiteral("de");
+    DialogScript script;
+    script.button(QMessageBox::Ok);
+    ui()->actionHelpBrowser->trigger();
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests()[0].title, Main_Window_Base::programTitle());
+    EXPECT_EQ(script.requests()[0].text, "Fehler beim Aufruf von:\n\"/p/help_de/index.html\"");
+    EXPECT_EQ(script.requests()[0].parent, studio.get());
+}
+
+TEST_F(StudioActionsTest, ContextHelpAsksThePanelsInTurn)
+{
+    struct Row {
+        const char* name;
+        int workplace;
+        bool pages;
+        bool treeFocus;
+        bool diagnosticsShown;
+        QStringList opened;
+    };
+    const Row rows[] = {
+        {"empty_page_area_answers_but_opens_nothing", 2, false, true, true, {}},
+        {"page_area_before_all_others", 2, true, true, true, {"/p/help_de/program/allgemein-editor.html"}},
+        {"variable_tree_when_the_page_area_is_hidden", 1, true, true, true, {"/p/help_de/allgemein/variablen.html"}},
+        {"diagnostics_when_shown", 1, true, false, true, {"/p/help_de/allgemein/diagnose.html"}},
+        {"setup_area_last", 1, true, false, false, {"/p/help_de/hwcfg/allgemein.html"}},
+        {"welcome_page_has_no_help", 0, true, false, false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.pages && studio->pageArea()->allPages().isEmpty())
+            studio->pageArea()->addProgramPage("Heizung");
+        studio->setWorkplace(row.workplace);
+        ui()->diagnosticsDock->setVisible(row.diagnosticsShown);
+        if (row.workplace != 0)
+            focusVariableTree(row.treeFocus);
+        UrlCatcher catcher;
+        ui()->actionHelpContext->trigger();
+        EXPECT_EQ(catcher.paths(), row.opened);
+    }
+}
+
+TEST_F(StudioActionsTest, SearchTellsGroupAddressesFromText)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        QStringList calls;
+    };
+    const QString showResults = "Diagnostic_Main_Ui::showPage(5,true)";
+    const Row rows[] = {
+        {"group_address", "1/2/3", {showResults, showResults, "Diagnostic_Search::searchGroupAddress(1/2/3)"}},
+        {"dotted_group_address", "31.7.255", {showResults, showResults, "Diagnostic_Search::searchGroupAddress(31/7/255)"}},
+        {"internal_address", "40/0/1", {showResults, showResults, "Diagnostic_Search::searchGroupAddress(40/0/1)"}},
+        {"zero_address_is_text", "0/0/0", {showResults, "Diagnostic_Search::searchText(0/0/0)"}},
+        {"name_is_text", "abc", {showResults, "Diagnostic_Search::searchText(abc)"}},
+        {"umlauts_stay_text", "Küche", {showResults, "Diagnostic_Search::searchText(Küche)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        takeCalls();
+        search(QString::fromUtf8(row.text));
+        EXPECT_EQ(takeCalls(), row.calls);
+    }
+}
+
+TEST_F(StudioActionsTest, EmptySearchLineSearchesTheVariableOfTheFocusedTree)
+{
+    studio->setWorkplace(2);
+    auto* row = new QTreeWidgetItem(variableTree(), QStringList{"1/1/2"});
+    variableTree()->setCurrentItem(row);
+
+    focusVariableTree(true);
+    takeCalls();
+    search(QString());
+    EXPECT_EQ(takeCalls(), (QStringList{"Address_Main_Window::onSearchCurrent()",
+                                        "Diagnostic_Main_Ui::showPage(5,true)",
+                                        "Diagnostic_Search::searchGroupAddress(1/1/2)"}));
+
+    focusVariableTree(false);
+    takeCalls();
+    search(QString());
+    EXPECT_EQ(takeCalls(), QStringList{"Address_Main_Window::onSearchCurrent()"});
+}
+
+TEST_F(StudioActionsTest, AlignmentActionsForwardToThePageArea)
+{
+    const struct {
+        Slot slot;
+        const char* call;
+    } rows[] = {
+        {&Main_Window_Studio::onProgramLeftTriggered, "alignLeft()"},
+        {&Main_Window_Studio::onDesignerLeftTriggered, "alignLeft()"},
+        {&Main_Window_Studio::onProgramTopTriggered, "alignTop()"},
+        {&Main_Window_Studio::onDesignerTopTriggered, "alignTop()"},
+        {&Main_Window_Studio::onProgramRightTriggered, "alignRight()"},
+        {&Main_Window_Studio::onDesignerRightTriggered, "alignRight()"},
+        {&Main_Window_Studio::onProgramBottomTriggered, "alignBottom()"},
+        {&Main_Window_Studio::onDesignerBottomTriggered, "alignBottom()"},
+        {&Main_Window_Studio::onProgramRasterHTriggered, "distributeHorizontally()"},
+        {&Main_Window_Studio::onDesignerRasterHTriggered, "distributeHorizontally()"},
+        {&Main_Window_Studio::onProgramRasterVTriggered, "distributeVertically()"},
+        {&Main_Window_Studio::onDesignerRasterVTriggered, "distributeVertically()"},
+        {&Main_Window_Studio::onProgramCenterHTriggered, "centerHorizontally()"},
+        {&Main_Window_Studio::onDesignerCenterHTriggered, "centerHorizontally()"},
+        {&Main_Window_Studio::onProgramCenterVTriggered, "centerVertically()"},
+        {&Main_Window_Studio::onDesignerCenterVTriggered, "centerVertically()"},
+        {&Main_Window_Studio::onDesignerSameSizeTriggered, "arrangeSameSize()"},
+        {&Main_Window_Studio::onDesignerSameWidhtTriggered, "arrangeSameWidth()"},
+        {&Main_Window_Studio::onDesignerSameHeightTriggered, "arrangeSameHeight()"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.call);
+        takeCalls();
+        (studio.get()->*row.slot)();
+        EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("Studio_Main_Pages_Ui::") + row.call});
+    }
+}
+
+TEST_F(StudioActionsTest, GridActionsStoreTheSettingsAndRepaint)
+{
+    ASSERT_TRUE(ui()->actionEditGridOnOff->isChecked());
+    // Each row starts where the row before left.
+    struct Row {
+        const char* name;
+        QAction* Main_Window_Studio_UI::*action;
+        unsigned programGrid;
+        unsigned designerGrid;
+    };
+    const Row rows[] = {
+        {"program_grid_off", &Main_Window_Studio_UI::actionProgramShowGrid, 0, 1},
+        {"both_off", &Main_Window_Studio_UI::actionEditGridOnOff, 0, 0},
+        {"both_on", &Main_Window_Studio_UI::actionEditGridOnOff, 1, 1},
+        {"designer_grid_off", &Main_Window_Studio_UI::actionDesignerShowGrid, 1, 0},
+        {"designer_grid_on", &Main_Window_Studio_UI::actionDesignerShowGrid, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        takeCalls();
+        (ui()->*row.action)->trigger();
+        EXPECT_EQ(settings->programGrid, row.programGrid);
+        EXPECT_EQ(settings->designerGrid, row.designerGrid);
+        EXPECT_EQ(ui()->actionProgramShowGrid->isChecked(), row.programGrid != 0);
+        EXPECT_EQ(ui()->actionDesignerShowGrid->isChecked(), row.designerGrid != 0);
+        EXPECT_TRUE(takeCalls().contains("Studio_Main_Pages_Ui::updateAllPages()"));
+        const Main_Settings stored;
+        EXPECT_EQ(stored.programGrid, row.programGrid);
+        EXPECT_EQ(stored.designerGrid, row.designerGrid);
+    }
+}
+
+TEST_F(StudioActionsTest, ChecksWithoutFindingsTellTheUser)
+{
+    struct Row {
+        const char* name;
+        Slot slot;
+        const char* check;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"valid_addresses", &Main_Window_Studio::onProgramCheckValidAddressTriggered,
+         "Diagnostic_Search::checkValidAddresses()", "Keine Elemente mit ungültigen Verknüpfungen vorhanden!"},
+        {"multiple_outputs_tell_the_user_themselves", &Main_Window_Studio::onProgramCheckMultipleUsedOutputsTriggered,
+         "Diagnostic_Search::checkMultipleOutputs()",
+         "Keine Funktionsbausteine mit doppelter Ausgangsverknüpfung gefunden."},
+        {"modbus_slave_registers", &Main_Window_Studio::onModbusSlaveCheckRegAddressAssignmentTriggered,
+         "Diagnostic_Search::checkModbusSlaveRegisters()", "Keine Register mit ungültigen Verknüpfungen vorhanden!"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogScript script;
+        script.button(QMessageBox::Ok);
+        takeCalls();
+        (studio.get()->*row.slot)();
+        EXPECT_EQ(takeCalls(), QStringList{row.check}); // the search view stays closed
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].text, QString::fromUtf8(row.message));
+        EXPECT_EQ(script.requests()[0].title, Main_Window_Base::programTitle());
+        EXPECT_EQ(script.requests()[0].buttons, QMessageBox::Ok);
+    }
+}
+
+TEST_F(StudioActionsTest, AboutShowsTitleAndVersion)
+{
+    DialogScript script;
+    script.button(QMessageBox::Ok);
+    ui()->actionShowAbout->trigger();
+    ASSERT_EQ(script.requests().size(), 1u);
+    const QString title = Main_Window_Base::programTitle();
+    EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Information);
+    EXPECT_EQ(script.requests()[0].title, title);
+    EXPECT_EQ(script.requests()[0].text, "<h3>" + title + "</h3>\n<b>Version:\t1.278</b><br>");
+    EXPECT_EQ(script.requests()[0].parent, studio.get());
+}
+
+TEST_F(StudioActionsTest, LanguageSwitchStoresTheChoiceAndAsksForARestart)
+{
+    struct Row {
+        const char* name;
+        QAction* Main_Window_Studio_UI::*action;
+        const char* language;
+        bool deChecked;
+    };
+    const Row rows[] = {
+        {"german_while_english_checked", &Main_Window_Studio_UI::actionLanguageDe, "de", true},
+        {"english", &Main_Window_Studio_UI::actionLanguageEn, "en", false},
+        {"english_again", &Main_Window_Studio_UI::actionLanguageEn, "en", false},
+        {"back_to_german", &Main_Window_Studio_UI::actionLanguageDe, "de", true},
+    };
+    settings->language = QStringLiteral("en");
+    ui()->actionLanguageEn->setChecked(true);
+    ui()->actionLanguageDe->setChecked(false);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogScript script;
+        script.button(QMessageBox::Ok);
+        (ui()->*row.action)->trigger();
+        EXPECT_EQ(settings->language, row.language);
+        EXPECT_EQ(Main_Settings().language, row.language);
+        EXPECT_EQ(ui()->actionLanguageDe->isChecked(), row.deChecked);
+        EXPECT_EQ(ui()->actionLanguageEn->isChecked(), !row.deChecked);
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].text, QString::fromUtf8("Anwendung muss neu gestartet werden damit Änderungen "
+                                                               "wirksam werden.\nApplication must be restarted for "
+                                                               "changes to take effect"));
+    }
+}
+
+TEST_F(StudioActionsTest, PortLabelMenuShowsTheModeAndSetsTheChosenOne)
+{
+    ASSERT_EQ(studio->pageArea()->portLabelMode(), 2);
+    QStringList texts;
+    QList<bool> checks;
+    DialogScript script;
+    script.step([&](const Dialog_Seam::Request& r) {
+        texts = DialogScript::menuTexts(r.menu);
+        for (QAction* action : r.menu->actions())
+            checks << action->isChecked();
+        return Dialog_Seam::Answer(); // closed without a choice
+    });
+    script.menuEntry("Kurzname+Werte").menuEntry("Kurzname+Kommentar");
+
+    ui()->actionProgramShowDebug->trigger();
+    EXPECT_EQ(texts, (QStringList{"Kurzname+Kommentar", "Kurzname+Werte", "Langnamen"}));
+    EXPECT_EQ(checks, (QList<bool>{false, false, true}));
+    EXPECT_EQ(studio->pageArea()->portLabelMode(), 2);
+    ui()->actionProgramShowDebug->trigger();
+    EXPECT_EQ(studio->pageArea()->portLabelMode(), 1);
+    ui()->actionProgramShowDebug->trigger();
+    EXPECT_EQ(studio->pageArea()->portLabelMode(), 0);
+}
+
+TEST_F(StudioActionsTest, EnglishTextsWhereATranslationExists)
+{
+    studio.reset();
+    settings->language = QStringLiteral("en");
+    createStudio();
+
+    QStringList texts;
+    DialogScript script;
+    script.step([&](const Dialog_Seam::Request& r) {
+        texts = DialogScript::menuTexts(r.menu);
+        return Dialog_Seam::Answer();
+    });
+    script.button(QMessageBox::Ok).button(QMessageBox::Ok).button(QMessageBox::Ok);
+    ui()->actionProgramShowDebug->trigger();
+    EXPECT_EQ(texts, (QStringList{"Short name + comment", "Short name + values", "Long names"}));
+    studio->onProgramCheckValidAddressTriggered();
+    EXPECT_EQ(script.requests().at(1).text, "There are no elements with invalid links!");
+    studio->onModbusSlaveCheckRegAddressAssignmentTriggered(); // no English text
+    EXPECT_EQ(script.requests().at(2).text, QString::fromUtf8("Keine Register mit ungültigen Verknüpfungen vorhanden!"));
+    ui()->actionHelpBrowser->trigger();
+    EXPECT_EQ(script.requests().at(3).text, "Error calling:\n\"/p/help_en/index.html\"");
+}
+
+TEST_F(StudioActionsTest, DialogsMarkTheProjectOrRestartTheAutosave)
+{
+    DialogScript script;
+    const auto accept = [](QDialog*) { return int(QDialog::Accepted); };
+
+    // Images: the project counts as changed whatever the dialog's result.
+    studio->setModified(false);
+    script.cancel();
+    ui()->actionEditRessourceImages->trigger();
+    EXPECT_EQ(script.requests().back().dialog, studio->imagesDialog());
+    EXPECT_TRUE(studio->isModified());
+
+    studio->setModified(false);
+    script.cancel();
+    ui()->actionEditMailserver->trigger();
+    EXPECT_FALSE(studio->isModified());
+    script.run(accept);
+    ui()->actionEditMailserver->trigger();
+    EXPECT_TRUE(studio->isModified());
+
+    const int countdown = studio->autosaveCountdown();
+    settings->autosaveMinutes = 5;
+    script.cancel();
+    ui()->actionExtrasSettingsDev->trigger();
+    EXPECT_EQ(studio->autosaveCountdown(), countdown);
+    script.run(accept);
+    ui()->actionExtrasSettingsDev->trigger();
+    EXPECT_EQ(studio->autosaveCountdown(), 300);
+}
+
+TEST_F(StudioActionsTest, WorkplacesToolBarsZoomAndPanelsFollowTheirActions)
+{
+    studio->pageArea()->addProgramPage("Heizung");
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        QStringList calls;
+    };
+    const Row rows[] = {
+        {"zoom_plus", [&] { ui()->actionZoomPlus->trigger(); }, {"FB_Page::onZoomPlus()"}},
+        {"zoom_minus", [&] { ui()->actionZoomMinus->trigger(); }, {"FB_Page::onZoomMinus()"}},
+        {"esf_import", [&] { ui()->actionEditODBCImport->trigger(); }, {"Address_Main_Window::onODBCImport()"}},
+        {"diagnostics_button_on", [&] { studio->onDiagosticTriggered(3, true); },
+         {"Diagnostic_Main_Ui::showPage(3,true)"}},
+        {"diagnostics_button_off", [&] { studio->onDiagosticTriggered(0, false); },
+         {"Diagnostic_Main_Ui::showPage(0,false)"}},
+        {"address_search_from_the_variable_window", [&] { studio->onEditSearchTriggered(DB_Address(2, 3, 4)); },
+         {"Diagnostic_Main_Ui::showPage(5,true)", "Diagnostic_Search::searchGroupAddress(2/3/4)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        takeCalls();
+        row.act();
+        EXPECT_EQ(takeCalls(), row.calls);
+    }
+
+    const struct {
+        int index;
+        int workplace;
+    } workplaces[] = {{1, 1}, {-1, 1}, {2, 2}, {0, 0}};
+    for (const auto& row : workplaces) {
+        studio->onShowWorkplaceTriggered(row.index);
+        EXPECT_EQ(studio->workplace(), row.workplace) << row.index;
+    }
+    ui()->actionShowServiceSetup->trigger();
+    EXPECT_EQ(studio->workplace(), 1);
+    ui()->actionShowPages->trigger();
+    EXPECT_EQ(studio->workplace(), 2);
+    ui()->actionShowWelcome->trigger();
+    EXPECT_EQ(studio->workplace(), 0);
+
+    studio->setWorkplace(2);
+    studio->onShowDevVisuTriggered();
+    EXPECT_TRUE(ui()->toolBarProgram->isHidden());
+    EXPECT_FALSE(ui()->toolBarDesigner->isHidden());
+    studio->onShowDevFBTriggered();
+    EXPECT_FALSE(ui()->toolBarProgram->isHidden());
+    EXPECT_TRUE(ui()->toolBarDesigner->isHidden());
+}
+
+} // namespace

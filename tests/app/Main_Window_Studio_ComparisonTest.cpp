@@ -1,0 +1,281 @@
+// The comparison of the open project with the controller's after the login,
+// against the controller simulator: which box is asked, what each answer
+// sends, and that the synchronisation request always comes last.
+
+#include "StudioLinkFixture.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+
+using namespace studiolinktest;
+using linktest::spin;
+using linktest::waitFor;
+
+namespace {
+
+const QString LoadButton = QStringLiteral("Projekt aus Steuerung laden");
+const QString OverwriteButton = QStringLiteral("Projekt auf Steuerung überschreiben");
+const QString CancelButton = QStringLiteral("Abbrechen");
+
+const QString NameBoxText = QStringLiteral("Projekt an der Steuerung entspricht nicht dem aktuellen Projekt");
+const QString LocalNewerText =
+    QStringLiteral("Lokales Projekt aktueller als an der Steuerung, auf Steuerung überschreiben?");
+const QString OverwriteQuestion = QStringLiteral("Projekt auf Steuerung überschreiben?");
+
+QString timeText(int seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
+}
+
+// One of the two choice boxes: its text, its three buttons in order with
+// their roles, then a click on `press` (none: the box is closed otherwise).
+DialogScript::Step choiceBox(const QString& text, QMessageBox::ButtonRole loadRole, const QString& press)
+{
+    return [=](const Dialog_Seam::Request& r) {
+        EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::RunDialog));
+        auto* box = qobject_cast<QMessageBox*>(r.dialog);
+        Dialog_Seam::Answer a;
+        a.dialogResult = QDialog::Rejected;
+        if (!box) {
+            ADD_FAILURE() << "not a message box";
+            return a;
+        }
+        EXPECT_EQ(box->text().toStdString(), text.toStdString());
+        const QList<QAbstractButton*> buttons = box->buttons();
+        const QStringList labels = {LoadButton, OverwriteButton, CancelButton};
+        const QMessageBox::ButtonRole roles[] = {loadRole, QMessageBox::AcceptRole, QMessageBox::RejectRole};
+        EXPECT_EQ(buttons.size(), 3);
+        for (int i = 0; i < labels.size(); ++i) {
+            QAbstractButton* button = nullptr;
+            for (QAbstractButton* b : buttons)
+                if (b->text() == labels[i])
+                    button = b;
+            EXPECT_NE(button, nullptr) << labels[i].toStdString();
+            if (!button)
+                continue;
+            EXPECT_EQ(box->buttonRole(button), roles[i]) << labels[i].toStdString();
+            if (labels[i] == press)
+                button->click();
+        }
+        a.dialogResult = box->result();
+        return a;
+    };
+}
+
+// The controller's project file arrives and its name is asked; the test
+// goes no further (taking the file over belongs to the file life cycle).
+DialogScript::Step receivedProjectNameAsked()
+{
+    return [](const Dialog_Seam::Request& r) {
+        EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::InputText));
+        EXPECT_EQ(r.title, QStringLiteral("Datei speichern"));
+        EXPECT_EQ(r.value.toStdString(), std::string(ControllerProjectName));
+        return Dialog_Seam::Answer(); // cancelled
+    };
+}
+
+// What the controller received from the studio after the login.
+enum class Sent {
+    SyncOnly, // 33
+    Resend,   // 17, the project, 19, then 33
+    Load,     // 25, then 33
+};
+
+} // namespace
+
+TEST_F(StudioLinkFixture, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAlwaysEndsWithTheSyncRequest)
+{
+    struct Row {
+        const char* name;
+        bool sameName;
+        int controllerNewerBy; // seconds the controller's save time is after the open project's
+        bool modified;
+        std::vector<DialogScript::Step> boxes;
+        Sent sent;
+        int progressBeforeSend; // the status bar value shown while sending; 0 when nothing is sent
+    };
+    const int local = ControllerSaveTime - 1;
+    const QString newerText = QStringLiteral("Projekt auf Steuerung ist aktueller als das geöffnete.\nSteuerung:\t%1\n"
+                                             "Lokal:    \t\t%2")
+                                  .arg(timeText(ControllerSaveTime), timeText(local));
+    using K = Dialog_Seam::Kind;
+    const std::vector<Row> rows = {
+        {"same name and time, unmodified", true, 0, false, {}, Sent::SyncOnly, 0},
+        {"same name and time, modified, No", true, 0, true, {box(K::Question, LocalNewerText, QMessageBox::No)},
+         Sent::SyncOnly, 0},
+        {"same name and time, modified, Yes", true, 0, true, {box(K::Question, LocalNewerText, QMessageBox::Yes)},
+         Sent::Resend, 4},
+        {"controller older, Yes", true, -60, false, {box(K::Question, LocalNewerText, QMessageBox::Yes)},
+         Sent::Resend, 4},
+        {"controller newer but the open project modified", true, 1, true,
+         {box(K::Question, LocalNewerText, QMessageBox::No)}, Sent::SyncOnly, 0},
+        {"controller one second newer, Abbrechen", true, 1, false,
+         {choiceBox(newerText, QMessageBox::AcceptRole, CancelButton)}, Sent::SyncOnly, 0},
+        {"controller newer, box closed without a button", true, 1, false,
+         {choiceBox(newerText, QMessageBox::AcceptRole, QString())}, Sent::SyncOnly, 0},
+        {"controller newer, overwrite, No", true, 1, false,
+         {choiceBox(newerText, QMessageBox::AcceptRole, OverwriteButton),
+          box(K::Question, OverwriteQuestion, QMessageBox::No)},
+         Sent::SyncOnly, 0},
+        {"controller newer, overwrite, Yes", true, 1, false,
+         {choiceBox(newerText, QMessageBox::AcceptRole, OverwriteButton),
+          box(K::Question, OverwriteQuestion, QMessageBox::Yes)},
+         Sent::Resend, 4},
+        {"controller newer, load", true, 1, false,
+         {choiceBox(newerText, QMessageBox::AcceptRole, LoadButton), receivedProjectNameAsked()}, Sent::Load, 0},
+        {"other name, load", false, 0, false,
+         {choiceBox(NameBoxText, QMessageBox::RejectRole, LoadButton), receivedProjectNameAsked()}, Sent::Load, 0},
+        {"other name, Abbrechen", false, -60, true, {choiceBox(NameBoxText, QMessageBox::RejectRole, CancelButton)},
+         Sent::SyncOnly, 0},
+        {"other name, overwrite, No", false, 0, false,
+         {choiceBox(NameBoxText, QMessageBox::RejectRole, OverwriteButton),
+          box(K::Question, OverwriteQuestion, QMessageBox::No)},
+         Sent::SyncOnly, 0},
+        {"other name, overwrite, Yes", false, 60, false,
+         {choiceBox(NameBoxText, QMessageBox::RejectRole, OverwriteButton),
+          box(K::Question, OverwriteQuestion, QMessageBox::Yes)},
+         Sent::Resend, 4},
+    };
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        startSimulator();
+        useConnection(directEntry());
+        project().project().projectName = row.sameName ? ControllerProjectName : "Anlage Süd";
+        project().project().saveTime = ControllerSaveTime - row.controllerNewerBy;
+        window->setModified(row.modified);
+        DialogScript script;
+        for (const DialogScript::Step& step : row.boxes)
+            script.step(step);
+        BarTrace bar(ui().progressBar);
+        standInCalls().clear();
+
+        connectCurrent();
+        ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+        ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+        spin(100);
+        EXPECT_EQ(script.requests().size(), row.boxes.size());
+
+        std::vector<int> sent = receivedCommands();
+        ASSERT_GE(sent.size(), 2u);
+        ASSERT_EQ(sent.front(), Command::Login_Studio);
+        sent.erase(sent.begin());
+        EXPECT_EQ(sent.back(), Command::Sync_Request);
+        EXPECT_EQ(simulator->countReceived(Command::Sync_Request), 1);
+        switch (row.sent) {
+        case Sent::SyncOnly:
+            EXPECT_EQ(sent, std::vector<int>{Command::Sync_Request});
+            break;
+        case Sent::Load: {
+            const std::vector<int> expected = {Command::File_Request, Command::Sync_Request};
+            EXPECT_EQ(sent, expected);
+            break;
+        }
+        case Sent::Resend: {
+            ASSERT_GE(sent.size(), 4u);
+            EXPECT_EQ(sent[0], Command::Resend_Begin);
+            EXPECT_EQ(sent[1], Command::Project_Header);
+            EXPECT_EQ(sent[sent.size() - 2], Command::Resend_End);
+            // What is sent is what the editors show: they wrote into the model first.
+            EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::updateAll(true)"), 1);
+            EXPECT_EQ(countCalls("Address_Main_Window::fillTree(true)"), 1);
+            EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncAllPages(true)"), 1);
+            break;
+        }
+        }
+        if (row.sent != Sent::Resend) {
+            EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::updateAll(true)"), 0);
+        }
+        if (row.progressBeforeSend > 0) {
+            EXPECT_TRUE(bar.contains(row.progressBeforeSend));
+            EXPECT_TRUE(bar.contains(5));
+        }
+    }
+}
+
+TEST_F(StudioLinkFixture, ComparisonStatusTextsWhileTheProjectIsSent)
+{
+    struct Row {
+        const char* name;
+        bool sameName;
+        const char* sendingText;
+    };
+    const Row rows[] = {
+        {"same name, local newer", true, "Übertrage Projekt..."},
+        {"other name", false, "Speichere Projekt auf Steuerung..."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        startSimulator();
+        useConnection(directEntry());
+        project().project().projectName = row.sameName ? ControllerProjectName : "Anlage Süd";
+        project().project().saveTime = ControllerSaveTime + 60;
+        window->setModified(false);
+
+        // The texts shown while the editors commit and once the project is sent.
+        QStringList shown;
+        const auto noteStatus = [&shown, this] { shown << ui().statusLabel->text(); };
+        QObject::connect(ui().progressBar, &QProgressBar::valueChanged, window.get(), noteStatus);
+        DialogScript script;
+        if (row.sameName) {
+            script.step(box(Dialog_Seam::Kind::Question, LocalNewerText, QMessageBox::Yes));
+        } else {
+            script.step(choiceBox(NameBoxText, QMessageBox::RejectRole, OverwriteButton));
+            script.step(box(Dialog_Seam::Kind::Question, OverwriteQuestion, QMessageBox::Yes));
+        }
+        connectCurrent();
+        ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+        ui().progressBar->disconnect(window.get());
+
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(row.sendingText))) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Project was sent. Processing..."))) << shown.join('|').toStdString();
+    }
+}
+
+TEST_F(StudioLinkFixture, SecondProjectHeaderWhileAComparisonBoxIsOpenIsIgnored)
+{
+    startSimulator();
+    useConnection(directEntry());
+    project().project().projectName = "Anlage Süd";
+    window->setModified(false);
+
+    DialogScript script;
+    script.step([this](const Dialog_Seam::Request& r) {
+        DB_Project header;
+        header.projectName = "Noch eine Anlage";
+        deliver(Command::Project_Header, text(header.serialize()));
+        spin(40); // its comparison would run now
+        return choiceBox(NameBoxText, QMessageBox::RejectRole, CancelButton)(r);
+    });
+    connectCurrent();
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+    spin(150);
+    EXPECT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(simulator->countReceived(Command::Sync_Request), 1);
+}
+
+TEST_F(StudioLinkFixture, LoginAndProjectHeaderDuringAConnectionTestStartNothing)
+{
+    DB_Project before = window->controllerProject();
+    DialogScript script;
+    // While the selection dialog runs, it may test a connection.
+    script.run([&](QDialog*) {
+        deliver(Command::Login_Accepted);
+        EXPECT_FALSE(window->loggedIn);
+        EXPECT_TRUE(ui().isProgressShown());
+        EXPECT_EQ(ui().progressBar->value(), 18);
+
+        DB_Project header;
+        header.projectName = "Getestete Anlage";
+        standInCalls().clear();
+        deliver(Command::Project_Header, text(header.serialize()));
+        spin(40); // no comparison starts
+        EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()"), 1);
+        EXPECT_EQ(countCalls("Diagnostic_Main_Ui::onNetworkMessage()"), 1);
+        return int(QDialog::Rejected);
+    });
+    window->onControlSelectConnectionTriggered();
+    EXPECT_EQ(window->controllerProject().projectName, before.projectName);
+    EXPECT_FALSE(window->loggedIn);
+    EXPECT_EQ(script.requests().size(), 1u);
+}

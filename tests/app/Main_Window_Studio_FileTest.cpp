@@ -1,0 +1,824 @@
+#include "Main_Window_Studio.h"
+
+#include "DB_Project_File.h"
+#include "DialogScript.h"
+#include "FileFaults.h"
+#include "LinkFixedTexts.h"
+#include "Main_Settings.h"
+#include "Main_Window_Studio_UI.h"
+#include "PasswordDigest.h"
+#include "ProjectFileCopy.h"
+#include "StandInCalls.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// Plays the message switch: hands in what the controller sent.
+class StudioFileTestPeer
+{
+public:
+    static void receive(Main_Window_Studio* studio, const QString& name, const QByteArray& data)
+    {
+        studio->m_receivedFileName = name;
+        studio->m_receivedFileData = data;
+    }
+    static void setControllerProjectName(Main_Window_Studio* studio, const std::string& name)
+    {
+        studio->m_controllerProject.projectName = name;
+    }
+    static int autosaveCountdown(Main_Window_Studio* studio) { return studio->m_autosaveCountdown; }
+};
+
+namespace {
+
+const char* const oldSaveTimeText = "1000";
+constexpr int oldSaveTime = 1000;
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A project file as another installation would have written it.
+void makeProject(const QString& path, const std::function<void(DB_Project_File&)>& fill = {})
+{
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(path.toUtf8().constData())) << project.lastError();
+    project.project().saveTime = oldSaveTime;
+    if (fill)
+        fill(project);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    project.close();
+}
+
+// Reads a project file through a copy, so the file itself is never touched.
+struct ProjectOnDisk {
+    bool readable = false;
+    int saveTime = 0;
+    bool hasVariable = false;
+    int korraActive = 0;
+    std::vector<DB_Connections::ITEM> connections;
+    int currentConnection = -1;
+};
+
+ProjectOnDisk readProject(const QString& path)
+{
+    ProjectOnDisk result;
+    QTemporaryDir dir;
+    const QString probe = dir.path() + "/probe.zpro";
+    if (!QFile::copy(path, probe))
+        return result;
+    DB_Project_File project;
+    if (!project.open(probe.toUtf8().constData()))
+        return result;
+    result.readable = true;
+    result.saveTime = project.project().saveTime;
+    result.hasVariable = project.addressDatabase().findSubGroup(1, 2, 3) != nullptr;
+    result.korraActive = project.korra().active;
+    result.connections = project.connections().items();
+    result.currentConnection = project.connections().current();
+    project.close();
+    return result;
+}
+
+DB_Connections::ITEM connectionTo(const std::string& address)
+{
+    DB_Connections::ITEM item;
+    item.address = address;
+    item.user = "root";
+    item.passwordDigest = passwordDigest("geheim");
+    return item;
+}
+
+QString openFile()
+{
+    return QString::fromUtf8(currentProject()->filePath());
+}
+
+class StudioFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        settings = std::make_unique<Main_Settings>();
+        setMainSettings(settings.get());
+        settings->recentProjects.clear();
+        settings->projectFolder = m_dir.path() + "/";
+        settings->autosaveMinutes = 0;
+        studio = std::make_unique<Main_Window_Studio>();
+        standInCalls().clear();
+        setStandInRecording(true);
+    }
+    void TearDown() override
+    {
+        ProjectFileCopy::setWriteFault({});
+        setStandInRecording(false);
+        standInCalls().clear();
+        studio.reset();
+        setMainSettings(nullptr);
+        settings.reset();
+    }
+
+    QString path(const QString& name) const { return m_dir.path() + "/" + name; }
+
+    // Opens without any box.
+    void open(const QString& file)
+    {
+        DialogScript none;
+        studio->onFileOpenTriggered(file);
+        ASSERT_EQ(openFile(), Main_Window_Base::workingCopyPath(file));
+    }
+    // A change of the model as an editor would make it.
+    void modify()
+    {
+        currentProject()->addressDatabase().findOrCreateSubGroup(1, 2, 3);
+        studio->setModified(true);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Main_Settings> settings;
+    std::unique_ptr<Main_Window_Studio> studio;
+};
+
+TEST_F(StudioFileTest, OpenWorksOnAWorkingCopyAndCloseWritesItBack)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    const QString copy = path(".~lock.Haus.zpro.tmp");
+
+    open(file);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(studio->windowTitle(), Main_Window_Base::programTitle() + " [Haus]");
+    EXPECT_EQ(studio->workplace(), 2);
+    EXPECT_TRUE(studio->ui()->actionFileSave->isEnabled());
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_EQ(currentProject()->project().projectName, "Haus");
+    EXPECT_EQ(settings->recentProjects.value(0), file);
+    EXPECT_EQ(settings->projectFolder, m_dir.path() + "/");
+
+    // Images go straight into the working copy; the close takes them along.
+    const unsigned char image[] = {1, 2, 3};
+    ASSERT_TRUE(currentProject()->putFile("bild.png", image, 3));
+    const QByteArray lastWritten = bytesOf(copy);
+    {
+        DialogScript none;
+        studio->onFileCloseTriggered();
+    }
+    EXPECT_EQ(bytesOf(file), lastWritten);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(openFile(), "");
+    EXPECT_EQ(studio->windowTitle(), Main_Window_Base::programTitle());
+    EXPECT_EQ(studio->workplace(), 0);
+    EXPECT_FALSE(studio->ui()->actionFileSave->isEnabled());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Haus.zpro"}));
+}
+
+TEST_F(StudioFileTest, SaveStampsTheTimeOnlyWhenSomethingChanged)
+{
+    struct Row {
+        const char* name;
+        bool modified;
+        bool newTime;
+    };
+    const Row rows[] = {{"unmodified_keeps_the_time", false, false}, {"modified_renews_the_time", true, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = path(QString::fromLatin1(row.name) + ".zpro");
+        makeProject(file);
+        open(file);
+        if (row.modified)
+            modify();
+        {
+            DialogScript none;
+            studio->onFileSaveTriggered();
+        }
+        EXPECT_FALSE(studio->isModified());
+        const ProjectOnDisk saved = readProject(file);
+        ASSERT_TRUE(saved.readable);
+        EXPECT_EQ(saved.saveTime != oldSaveTime, row.newTime) << "was " << oldSaveTimeText;
+        EXPECT_EQ(saved.hasVariable, row.modified);
+        EXPECT_TRUE(ProjectFileCopy::sameContent(file, openFile())) << "the project file equals the working copy";
+    }
+}
+
+TEST_F(StudioFileTest, AutosaveSavesAModifiedProjectWhenTheCountdownRunsOut)
+{
+    struct Row {
+        const char* name;
+        unsigned minutes;
+        bool modified;
+        bool saved;
+    };
+    const Row rows[] = {
+        {"modified_is_saved_after_a_minute", 1, true, true},
+        {"unmodified_is_never_saved", 1, false, false},
+        {"autosave_off_never_saves", 0, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        settings->autosaveMinutes = row.minutes;
+        const QString file = path(QString::fromLatin1(row.name) + ".zpro");
+        makeProject(file);
+        open(file);
+        EXPECT_EQ(StudioFileTestPeer::autosaveCountdown(studio.get()), int(row.minutes) * 60);
+        if (row.modified)
+            modify();
+        const QByteArray before = bytesOf(file);
+        DialogScript none;
+        for (int second = 1; second < 60; ++second)
+            studio->onAutosaveTick();
+        EXPECT_EQ(bytesOf(file), before) << "nothing before the minute is over";
+        studio->onAutosaveTick();
+        EXPECT_EQ(bytesOf(file) != before, row.saved);
+        EXPECT_EQ(readProject(file).hasVariable, row.saved);
+        EXPECT_EQ(studio->isModified(), row.modified && !row.saved);
+        if (row.minutes > 0) {
+            EXPECT_EQ(StudioFileTestPeer::autosaveCountdown(studio.get()), 60) << "the countdown starts again";
+        }
+    }
+}
+
+TEST_F(StudioFileTest, ANewProjectHoldsOneDirectConnectionAndTheTwoFirstPages)
+{
+    settings->newProjectPassword = "werkseitig";
+    const QString file = path("Neu.zpro");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("alter Inhalt, vom Dialog zum Überschreiben bestätigt");
+    }
+    DialogScript script;
+    script.text(file);
+    studio->onFileNewTriggered();
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests().at(0).title, "Datei neu");
+    EXPECT_EQ(script.requests().at(0).value, m_dir.path() + "/");
+    EXPECT_EQ(script.requests().at(0).filter, Main_Window_Base::programTitle() + " Projekte (*.zpro)");
+
+    EXPECT_EQ(openFile(), path(".~lock.Neu.zpro.tmp"));
+    const ProjectOnDisk created = readProject(file);
+    ASSERT_TRUE(created.readable) << "the new project is saved at once";
+    EXPECT_EQ(created.korraActive, 1);
+    ASSERT_EQ(created.connections.size(), 1u);
+    EXPECT_EQ(created.currentConnection, 0);
+    const DB_Connections::ITEM& connection = created.connections.front();
+    EXPECT_FALSE(connection.address.empty());
+    EXPECT_EQ(connection.user, "root");
+    EXPECT_EQ(connection.type, 0);
+    EXPECT_EQ(connection.passwordDigest, passwordDigest("werkseitig"));
+    EXPECT_EQ(connection.relayPasswordDigest, connection.passwordDigest);
+    EXPECT_TRUE(connection.relayHost.empty());
+    EXPECT_TRUE(connection.relayAccount.empty());
+    EXPECT_TRUE(standInCalls().contains("Studio_Main_Pages_Ui::addProgramPage(Seite)"));
+    EXPECT_TRUE(standInCalls().contains("Studio_Main_Pages_Ui::addVisuPage(Übersicht,1024,768)"));
+}
+
+TEST_F(StudioFileTest, FilesThatAreNoProjectAreRefusedUnchanged)
+{
+    struct Row {
+        const char* name;
+        const char* file;
+        std::function<void(const QString&)> make;
+    };
+    const Row rows[] = {
+        {"text_file", "Notizen.zpro",
+         [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("Zählerstände\n4711\n");
+         }},
+        {"foreign_database", "Kunden.zpro",
+         [](const QString& p) {
+             DB_SQLite db;
+             ASSERT_TRUE(db.open(p.toUtf8().constData()));
+             ASSERT_TRUE(db.exec("CREATE TABLE kunden(name TEXT); INSERT INTO kunden VALUES('Meier');"));
+             db.close();
+         }},
+        {"a_working_copy_itself", ".~lock.Haus.zpro.tmp", [](const QString& p) { makeProject(p); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QString file = dir.path() + "/" + row.file;
+        row.make(file);
+        const QByteArray before = bytesOf(file);
+        DialogScript script;
+        script.button(QMessageBox::Ok);
+        studio->onFileOpenTriggered(file);
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests().at(0).kind, Dialog_Seam::Kind::Critical);
+        EXPECT_EQ(script.requests().at(0).text, "Unbekanntes Dateiformat.");
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QString(row.file)}))
+            << "no working copy stays behind";
+        EXPECT_EQ(openFile(), "");
+        EXPECT_TRUE(settings->recentProjects.isEmpty());
+        EXPECT_EQ(studio->workplace(), 0);
+    }
+}
+
+TEST_F(StudioFileTest, AnOpenThatCannotMakeTheWorkingCopyTellsWhy)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    const QByteArray before = bytesOf(file);
+    ProjectFileCopy::setWriteFault([](const QString&, qint64 written) { return written < ProjectFileCopy::BlockSize; });
+    DialogScript script;
+    script.button(QMessageBox::Ok);
+    studio->onFileOpenTriggered(file);
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_TRUE(script.requests().at(0).text.startsWith("Fehler beim Öffnen der Datei: Die Datei "))
+        << script.requests().at(0).text.toStdString();
+    EXPECT_EQ(openFile(), "");
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Haus.zpro"}));
+    EXPECT_FALSE(studio->ui()->actionFileSave->isEnabled());
+    EXPECT_TRUE(settings->recentProjects.isEmpty());
+}
+
+TEST_F(StudioFileTest, OpeningAnOpenProjectAgainAsksFirst)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    modify();
+    {
+        DialogScript script;
+        script.button(QMessageBox::No);
+        studio->onFileOpenTriggered(file);
+        EXPECT_EQ(script.requests().at(0).text, "Datei bereits geöffnet, soll diese noch einmal geöffnet werden?");
+        EXPECT_TRUE(studio->isModified()) << "No leaves the project as it is";
+    }
+    DialogScript script;
+    script.button(QMessageBox::Yes).button(QMessageBox::Yes);
+    studio->onFileOpenTriggered(file);
+    ASSERT_EQ(script.requests().size(), 2u);
+    EXPECT_EQ(script.requests().at(1).text, "Datei speichern?");
+    EXPECT_EQ(openFile(), path(".~lock.Haus.zpro.tmp"));
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_NE(currentProject()->addressDatabase().findSubGroup(1, 2, 3), nullptr) << "saved by the close, read back";
+}
+
+// Where a save or close breaks off, nothing may be lost: the project file
+// keeps its content, the working copy stays, the flag stays set, the user is
+// told; once the fault is gone the next save brings the change home.
+struct Fault {
+    const char* name;
+    // Sets the fault up in `folder` after the project there is open; false: skip.
+    std::function<bool(const QString& folder)> arm;
+    std::function<void(const QString& folder)> disarm;
+};
+
+struct Operation {
+    const char* name;
+    // Runs the operation under the fault, answering its boxes.
+    std::function<void(StudioFileTest&, Main_Window_Studio*, const QString& folder)> run;
+};
+
+class StudioFileFaultTest : public StudioFileTest
+{
+protected:
+    void runMatrix(const Fault& fault, const QString& folder)
+    {
+        const Operation operations[] = {
+            {"save",
+             [](StudioFileTest&, Main_Window_Studio* s, const QString&) {
+                 DialogScript script;
+                 script.button(QMessageBox::Ok);
+                 s->onFileSaveTriggered();
+                 EXPECT_TRUE(script.requests().at(0).text.startsWith("Fehler beim Speichern: "));
+             }},
+            {"autosave",
+             [](StudioFileTest&, Main_Window_Studio* s, const QString&) {
+                 mainSettings()->autosaveMinutes = 1;
+                 DialogScript script;
+                 script.button(QMessageBox::Ok);
+                 for (int second = 0; second <= 60 && script.requests().empty(); ++second)
+                     s->onAutosaveTick();
+                 ASSERT_EQ(script.requests().size(), 1u);
+                 EXPECT_TRUE(script.requests().at(0).text.startsWith("Fehler beim Speichern: "));
+                 mainSettings()->autosaveMinutes = 0;
+             }},
+            {"close_saving",
+             [](StudioFileTest&, Main_Window_Studio* s, const QString&) {
+                 DialogScript script;
+                 script.button(QMessageBox::Yes).button(QMessageBox::Ok);
+                 s->onFileCloseTriggered();
+                 EXPECT_TRUE(script.requests().at(1).text.startsWith("Fehler beim Speichern: "));
+                 EXPECT_TRUE(s->ui()->actionFileSave->isEnabled()) << "still open, still editable";
+             }},
+            {"window_close_saving",
+             [](StudioFileTest&, Main_Window_Studio* s, const QString&) {
+                 DialogScript script;
+                 script.button(QMessageBox::Yes).button(QMessageBox::Ok);
+                 QCloseEvent event;
+                 QCoreApplication::sendEvent(s, &event);
+                 EXPECT_FALSE(event.isAccepted()) << "the window stays open";
+             }},
+            {"quit",
+             [](StudioFileTest&, Main_Window_Studio* s, const QString&) {
+                 DialogScript script;
+                 script.button(QMessageBox::Yes).button(QMessageBox::Ok);
+                 s->onFileQuitTriggered();
+             }},
+            {"save_as",
+             [](StudioFileTest&, Main_Window_Studio* s, const QString& folder) {
+                 DialogScript script;
+                 script.text(folder + "/Kopie.zpro").button(QMessageBox::Ok);
+                 s->onFileSaveAsTriggered();
+                 EXPECT_TRUE(script.requests().at(1).text.startsWith("Fehler beim Speichern: "));
+                 EXPECT_FALSE(QFileInfo::exists(folder + "/Kopie.zpro"));
+                 EXPECT_EQ(currentProject()->project().projectName, "Haus") << "the old name stays";
+             }},
+        };
+        for (const Operation& operation : operations) {
+            SCOPED_TRACE(operation.name);
+            const QString file = folder + "/Haus.zpro";
+            const QString copy = folder + "/.~lock.Haus.zpro.tmp";
+            makeProject(file);
+            open(file);
+            modify();
+            const QByteArray before = bytesOf(file);
+            if (!fault.arm(folder)) {
+                GTEST_SKIP() << fault.name << " cannot be set up here";
+            }
+            operation.run(*this, studio.get(), folder);
+            fault.disarm(folder);
+
+            EXPECT_EQ(bytesOf(file), before) << "the project file is untouched";
+            EXPECT_EQ(openFile(), copy) << "the project stays open";
+            EXPECT_TRUE(studio->isModified()) << "the change is still unsaved";
+            EXPECT_EQ(studio->workplace(), 2);
+            const QStringList left = QDir(folder).entryList({"*Haus*"}, QDir::Files | QDir::Hidden);
+            EXPECT_EQ(left, QStringList({".~lock.Haus.zpro.tmp", "Haus.zpro"})) << "no part file stays";
+
+            DialogScript none;
+            studio->onFileSaveTriggered();
+            EXPECT_FALSE(studio->isModified());
+            EXPECT_TRUE(readProject(file).hasVariable) << "the change reaches the project file after all";
+            studio->onFileCloseTriggered();
+            ASSERT_EQ(openFile(), "");
+            QFile::remove(file);
+        }
+    }
+};
+
+TEST_F(StudioFileFaultTest, ACopyBreakingOffHalfWayLosesNothing)
+{
+    const Fault fault{
+        "copy breaking off",
+        [](const QString& folder) {
+            ProjectFileCopy::setWriteFault([folder](const QString& target, qint64 written) {
+                return !target.startsWith(folder) || written < ProjectFileCopy::BlockSize;
+            });
+            return true;
+        },
+        [](const QString&) { ProjectFileCopy::setWriteFault({}); }};
+    runMatrix(fault, m_dir.path());
+}
+
+TEST_F(StudioFileFaultTest, AReadOnlyFolderLosesNothing)
+{
+    const QString folder = path("anlage");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), UnprivilegedScope::traversable()));
+    if (!UnprivilegedScope::giveToNobody(folder))
+        GTEST_SKIP() << "needs root to hand the folder to another user";
+    UnprivilegedScope nobody;
+    if (!nobody.effective())
+        GTEST_SKIP() << "cannot leave root here, and root writes into read-only folders";
+    const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const Fault fault{"read-only folder",
+                      [](const QString& f) { return QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner); },
+                      [writable](const QString& f) { QFile::setPermissions(f, writable); }};
+    runMatrix(fault, folder);
+}
+
+TEST_F(StudioFileFaultTest, AFullDiskLosesNothing)
+{
+    const QString folder = path("disk");
+    TmpfsMount disk(folder, 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const Fault fault{"full disk", [](const QString& f) { return TmpfsMount::fill(f + "/filler"); },
+                      [](const QString& f) { QFile::remove(f + "/filler"); }};
+    runMatrix(fault, folder);
+}
+
+TEST_F(StudioFileTest, CloseAnsweredNoWritesBackTheLastSave)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    modify();
+    DialogScript script;
+    script.button(QMessageBox::No);
+    studio->onFileCloseTriggered();
+    EXPECT_EQ(script.requests().at(0).text, "Datei speichern?");
+    EXPECT_EQ(openFile(), "");
+    EXPECT_FALSE(studio->isModified()) << "the flag goes with the closed project";
+    const ProjectOnDisk onDisk = readProject(file);
+    EXPECT_TRUE(onDisk.readable);
+    EXPECT_FALSE(onDisk.hasVariable);
+}
+
+TEST_F(StudioFileTest, ClosingTheWindowAsksSavesOrStaysOpen)
+{
+    struct Row {
+        const char* name;
+        bool modified;
+        QMessageBox::StandardButton answer; // NoButton: no question expected
+        bool accepted;
+        bool saved;
+    };
+    const Row rows[] = {
+        {"unmodified_closes_without_asking", false, QMessageBox::NoButton, true, false},
+        {"cancel_keeps_the_window", true, QMessageBox::Cancel, false, false},
+        {"yes_saves_and_closes", true, QMessageBox::Yes, true, true},
+        {"no_closes_with_the_last_save", true, QMessageBox::No, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = path(QString::fromLatin1(row.name) + ".zpro");
+        makeProject(file);
+        open(file);
+        if (row.modified)
+            modify();
+        DialogScript script;
+        if (row.answer != QMessageBox::NoButton)
+            script.button(row.answer);
+        QCloseEvent event;
+        QCoreApplication::sendEvent(studio.get(), &event);
+        EXPECT_EQ(event.isAccepted(), row.accepted);
+        if (row.answer != QMessageBox::NoButton) {
+            EXPECT_EQ(script.requests().at(0).text, "Datei speichern?");
+            EXPECT_EQ(script.requests().at(0).parent, nullptr);
+            EXPECT_EQ(script.requests().at(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        }
+        EXPECT_EQ(openFile().isEmpty(), row.accepted);
+        EXPECT_EQ(readProject(file).hasVariable, row.saved);
+        if (!row.accepted) {
+            EXPECT_TRUE(studio->isModified());
+            DialogScript answer;
+            answer.button(QMessageBox::No);
+            studio->onFileCloseTriggered();
+        }
+    }
+}
+
+TEST_F(StudioFileTest, QuitClosesTheProjectAndEndsTheProgram)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    DialogScript none;
+    // A quit that never comes would leave the loop to this timer.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(0, studio.get(), [this] { studio->onFileQuitTriggered(); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(openFile(), "");
+    EXPECT_FALSE(QFileInfo::exists(path(".~lock.Haus.zpro.tmp")));
+}
+
+TEST_F(StudioFileTest, SaveAsGoesOnWithTheNewFileAndLeavesTheOldOneAsLastSaved)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    modify();
+    const QByteArray old = bytesOf(file);
+    DialogScript script;
+    script.text(path("Kopie.zpro"));
+    studio->onFileSaveAsTriggered();
+    EXPECT_EQ(script.requests().at(0).title, "Datei speichern");
+    EXPECT_EQ(script.requests().at(0).value, file);
+    EXPECT_EQ(bytesOf(file), old);
+    EXPECT_FALSE(QFileInfo::exists(path(".~lock.Haus.zpro.tmp")));
+    EXPECT_EQ(openFile(), path(".~lock.Kopie.zpro.tmp"));
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_EQ(currentProject()->project().projectName, "Kopie");
+    const ProjectOnDisk copy = readProject(path("Kopie.zpro"));
+    EXPECT_TRUE(copy.hasVariable);
+    EXPECT_NE(copy.saveTime, oldSaveTime);
+    EXPECT_EQ(settings->recentProjects.value(0), path("Kopie.zpro"));
+}
+
+// Timers and link messages run while a project opens; none of them may save
+// the editors of the closed project into the one being opened.
+TEST_F(StudioFileTest, WhileAnOpenRunsNothingSaves)
+{
+    const QString before = path("Alt.zpro");
+    const QString next = path("Neu.zpro");
+    makeProject(before);
+    makeProject(next);
+    open(before);
+    modify();
+    studio->show();
+
+    settings->autosaveMinutes = 1;
+    const QString nextCopy = path(".~lock.Neu.zpro.tmp");
+    int attempts = 0;
+    int attemptsOutsideTheOpen = 0;
+    bool sawTheNewProjectLoaded = false;
+    // Runs in every event pause of the open, before the old project is
+    // closed and after the new one was read, until it sees the new one.
+    std::function<void()> tryToSave = [&] {
+        ++attempts;
+        if (!studio->isOpenInProgress())
+            ++attemptsOutsideTheOpen;
+        sawTheNewProjectLoaded = openFile() == nextCopy;
+        for (int second = 0; second <= 60; ++second)
+            studio->onAutosaveTick();
+        studio->onFileSaveTriggered();
+        studio->onFileCloseTriggered();
+        if (attempts == 1) {
+            StudioFileTestPeer::receive(studio.get(), "Garage.zpro", "vom Controller");
+            studio->onFileReceivedTriggered();
+        }
+        if (!sawTheNewProjectLoaded)
+            QTimer::singleShot(0, studio.get(), tryToSave);
+    };
+    QTimer::singleShot(0, studio.get(), tryToSave);
+
+    const QByteArray nextBefore = bytesOf(next);
+    {
+        DialogScript script;
+        script.button(QMessageBox::No);
+        studio->onFileOpenTriggered(next);
+        EXPECT_EQ(script.requests().size(), 1u) << "only the close's question";
+    }
+    EXPECT_GT(attempts, 1);
+    EXPECT_EQ(attemptsOutsideTheOpen, 0);
+    EXPECT_TRUE(sawTheNewProjectLoaded) << "a timer ran after the old project was closed";
+    EXPECT_EQ(bytesOf(next), nextBefore) << "nothing was saved into the project being opened";
+    EXPECT_FALSE(readProject(before).hasVariable) << "the No of the close held";
+    EXPECT_EQ(openFile(), path(".~lock.Neu.zpro.tmp")) << "no close reached the project being opened";
+
+    // The file the controller sent meanwhile is offered once the open is done.
+    DialogScript script;
+    script.cancel();
+    for (int wait = 0; wait < 100 && script.requests().empty(); ++wait)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests().at(0).value, "Garage.zpro");
+
+    studio->hide();
+}
+
+TEST_F(StudioFileTest, APersistentValuesBackupIsOfferedBesideTheProject)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    struct Row {
+        const char* name;
+        bool projectOpen;
+        const char* offered;
+    };
+    const Row rows[] = {{"named_after_the_open_project", true, "Haus_persistent.db"},
+                        {"no_project_open", false, "_persistent.db"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.projectOpen)
+            open(file);
+        const QByteArray backup("persistente Werte\0\x01\x02", 20);
+        StudioFileTestPeer::receive(studio.get(), "/var/lib/" + QString::fromStdString(controllerPersistentValuesFileName()),
+                                    backup);
+        const QString chosen = path("Sicherung.db");
+        DialogScript script;
+        script.text(chosen);
+        studio->onFileReceivedTriggered();
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests().at(0).title, "Datei speichern");
+        EXPECT_EQ(script.requests().at(0).filter, "DB Dateien (*.db)");
+        EXPECT_EQ(script.requests().at(0).value, m_dir.path() + "/" + row.offered);
+        EXPECT_EQ(bytesOf(chosen), backup);
+        EXPECT_EQ(openFile().isEmpty(), !row.projectOpen) << "the open project is not touched";
+        DialogScript none;
+        studio->onFileCloseTriggered();
+    }
+}
+
+TEST_F(StudioFileTest, AReceivedProjectIsStoredInTheFolderAndKeepsTheLocalConnections)
+{
+    const QString local = path("Lokal.zpro");
+    makeProject(local, [](DB_Project_File& p) {
+        p.connections().addItem(connectionTo("10.0.0.5"));
+        p.connections().addItem(connectionTo("10.0.0.6"));
+        p.connections().setCurrent(1);
+    });
+    QTemporaryDir controller;
+    const QString sent = controller.path() + "/sent.zpro";
+    makeProject(sent, [](DB_Project_File& p) {
+        p.addressDatabase().findOrCreateSubGroup(1, 2, 3);
+        p.connections().addItem(connectionTo("172.16.0.1"));
+    });
+    const QByteArray data = bytesOf(sent);
+
+    struct Row {
+        const char* name;
+        QString received;
+        std::string controllerName;
+        QString offered;
+        QString typed;
+        QString stored;
+    };
+    const QString projectName = QString::fromStdString(controllerProjectFileName());
+    const Row rows[] = {
+        {"controller_project_offers_its_header_name", projectName, "Haus", "Haus", "Haus", "Haus.zpro"},
+        {"suffix_typed_is_not_doubled", projectName, "Haus", "Haus", "Haus.zpro", "Haus.zpro"},
+        {"other_file_offers_its_name", "Garage.zpro", "", "Garage.zpro", "Garage.zpro", "Garage.zpro"},
+        {"parent_folders_are_dropped", "../../Keller.zpro", "", "Keller.zpro", "../../Keller.zpro", "Keller.zpro"},
+        {"absolute_header_name_stays_inside", projectName, "/etc/Dach", "Dach", "/etc/Dach", "Dach.zpro"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        open(local);
+        StudioFileTestPeer::receive(studio.get(), row.received, data);
+        StudioFileTestPeer::setControllerProjectName(studio.get(), row.controllerName);
+        DialogScript script;
+        script.text(row.typed);
+        studio->onFileReceivedTriggered();
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests().at(0).kind, Dialog_Seam::Kind::InputText);
+        EXPECT_EQ(script.requests().at(0).title, "Datei speichern");
+        EXPECT_EQ(script.requests().at(0).text, "Name");
+        EXPECT_EQ(script.requests().at(0).value, row.offered);
+
+        const QString stored = path(row.stored);
+        EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(stored));
+        EXPECT_EQ(bytesOf(stored), data) << "stored as sent";
+        EXPECT_EQ(studio->workplace(), 2);
+        EXPECT_FALSE(studio->isModified());
+        const DB_Connections& connections = currentProject()->connections();
+        ASSERT_EQ(connections.count(), 2) << "the local connections stay";
+        EXPECT_EQ(connections.items().at(0).address, "10.0.0.5");
+        EXPECT_EQ(connections.current(), 1);
+        EXPECT_NE(currentProject()->addressDatabase().findSubGroup(1, 2, 3), nullptr) << "the controller's project";
+        QStringList expected{".~lock." + row.stored + ".tmp", "Lokal.zpro", row.stored};
+        expected.sort();
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+
+        DialogScript none;
+        studio->onFileCloseTriggered();
+        EXPECT_EQ(readProject(stored).connections.size(), 2u);
+        QFile::remove(stored);
+    }
+}
+
+TEST_F(StudioFileTest, AReceivedProjectThatCannotBeWrittenLeavesTheLocalFileAlone)
+{
+    const QString local = path("Lokal.zpro");
+    makeProject(local);
+    const QString existing = path("Haus.zpro");
+    makeProject(existing, [](DB_Project_File& p) { p.connections().addItem(connectionTo("10.0.0.9")); });
+    const QByteArray existingBefore = bytesOf(existing);
+    QByteArray data(int(ProjectFileCopy::BlockSize) * 4, 'x');
+
+    open(local);
+    StudioFileTestPeer::receive(studio.get(), QString::fromStdString(controllerProjectFileName()), data);
+    StudioFileTestPeer::setControllerProjectName(studio.get(), "Haus");
+    ProjectFileCopy::setWriteFault([existing](const QString& target, qint64 written) {
+        return target != existing || written < ProjectFileCopy::BlockSize;
+    });
+    DialogScript script;
+    script.text("Haus").button(QMessageBox::Yes).button(QMessageBox::Ok);
+    studio->onFileReceivedTriggered();
+    ASSERT_EQ(script.requests().size(), 3u);
+    EXPECT_EQ(script.requests().at(1).text, "Lokales Projekt überschreiben?");
+    EXPECT_TRUE(script.requests().at(2).text.startsWith("Fehler beim Speichern der Datei: "));
+    EXPECT_EQ(bytesOf(existing), existingBefore) << "a transfer that broke off replaces nothing";
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Haus.zpro", "Lokal.zpro"}));
+    EXPECT_EQ(openFile(), "");
+}
+
+TEST_F(StudioFileTest, AReceivedProjectNotOverwrittenWhenTheUserSaysNo)
+{
+    const QString local = path("Lokal.zpro");
+    makeProject(local);
+    const QString existing = path("Haus.zpro");
+    makeProject(existing);
+    const QByteArray existingBefore = bytesOf(existing);
+    open(local);
+    StudioFileTestPeer::receive(studio.get(), "Haus.zpro", "anderes");
+    DialogScript script;
+    script.text("Haus").button(QMessageBox::No);
+    studio->onFileReceivedTriggered();
+    EXPECT_EQ(bytesOf(existing), existingBefore);
+    EXPECT_EQ(openFile(), path(".~lock.Lokal.zpro.tmp"));
+}
+
+} // namespace

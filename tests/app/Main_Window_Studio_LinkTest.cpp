@@ -1,0 +1,471 @@
+// The studio's link handling against the controller simulator over loopback:
+// login (direct and through the relay), heartbeat, refused login with the
+// password prompt, synchronisation progress and the lost link.
+
+#include "StudioLinkFixture.h"
+
+#include "Address_Main_Window.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "Dev_Connect_Progress_Dlg.h"
+#include "Service_Setup_ControllerInfo.h"
+#include "LinkCrypto.h"
+#include "Studio_Write_Persistent_Project_Dlg.h"
+
+#include <QAction>
+
+using namespace studiolinktest;
+using linktest::spin;
+using linktest::waitFor;
+
+namespace {
+
+// Every tick the base timer gives in ten seconds, the 10000 tick last.
+void tickTenSeconds(Main_Window_Studio& window)
+{
+    for (int period : {100, 300, 500, 1000, 5000, 10000})
+        window.onTimer(period);
+}
+
+} // namespace
+
+TEST_F(StudioLinkFixture, DirectLoginSendsTheEntryTextAndOneHeartbeatPerTenSecondsUntilThePeerCloses)
+{
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    DialogScript script; // an unchanged project asks nothing
+
+    connectCurrent();
+    ASSERT_TRUE(waitFor([&] { return window->loggedIn; }));
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+
+    EXPECT_EQ(receivedText(Command::Login_Studio), DB_Connections::itemToText(*project().connections().currentItem()));
+    EXPECT_EQ(simulator->countReceived(Command::Relay_Login_Studio), 0);
+    EXPECT_TRUE(ui().actionControlConnect->isChecked());
+    EXPECT_TRUE(ui().actionControlRestart->isEnabled());
+    EXPECT_EQ(ui().actionControlConnect->toolTip().toStdString(),
+              "Verbinden\tF11\n127.0.0.1:" + std::to_string(simulator->directPort()));
+    EXPECT_EQ(countCalls("Diagnostic_Main_Ui::clearAll()"), 1);
+
+    for (int round = 1; round <= 3; ++round) {
+        tickTenSeconds(*window);
+        ASSERT_TRUE(waitFor([&] { return simulator->runtime().heartbeats == round; }));
+    }
+    // Only the 10000 tick sends it.
+    for (int period : {100, 300, 500, 1000, 5000})
+        window->onTimer(period);
+    spin(150);
+    EXPECT_EQ(simulator->runtime().heartbeats, 3);
+
+    simulator->closeAllSessions();
+    ASSERT_TRUE(waitFor([&] { return !client().isConnected(); }));
+    EXPECT_FALSE(window->loggedIn);
+    EXPECT_FALSE(ui().actionControlConnect->isChecked());
+    EXPECT_FALSE(ui().actionControlRestart->isEnabled());
+    tickTenSeconds(*window);
+    tickTenSeconds(*window);
+    spin(150);
+    EXPECT_EQ(simulator->countReceived(Command::Heartbeat), 3);
+}
+
+TEST_F(StudioLinkFixture, NoHeartbeatBeforeTheLoginIsAccepted)
+{
+    linktest::RawPeer peer; // takes the connection and never answers
+    useConnection(linktest::directEntry(peer.address()));
+    connectCurrent();
+    ASSERT_TRUE(peer.waitForConnection());
+    ASSERT_TRUE(waitFor([&] { return peer.frames.size() == 1; }));
+
+    tickTenSeconds(*window);
+    tickTenSeconds(*window);
+    spin(200);
+    ASSERT_EQ(peer.frames.size(), 1u);
+    EXPECT_EQ(peer.frames[0].command, Command::Login_Studio);
+    EXPECT_FALSE(window->loggedIn);
+}
+
+TEST_F(StudioLinkFixture, RelayLoginIsAnsweredWithTheStudioLoginOfTheCurrentConnection)
+{
+    startSimulator();
+    useConnection(relayEntry());
+    matchControllerProject();
+    DialogScript script;
+
+    connectCurrent();
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+    EXPECT_TRUE(window->loggedIn);
+
+    const std::vector<int> expected = {Command::Relay_Login_Studio, Command::Login_Studio, Command::Sync_Request};
+    EXPECT_EQ(receivedCommands(), expected);
+    const std::string current = DB_Connections::itemToText(*project().connections().currentItem());
+    EXPECT_EQ(receivedText(Command::Relay_Login_Studio), current);
+    EXPECT_EQ(receivedText(Command::Login_Studio), current);
+    EXPECT_EQ(ui().actionControlConnect->toolTip(), QStringLiteral("Verbinden\tF11\n%1").arg(RelayAccount));
+}
+
+TEST_F(StudioLinkFixture, RelayRefusalsInformAndDisconnect)
+{
+    struct Row {
+        const char* name;
+        const char* account;       // relay account of the entry
+        const char* relayPassword; // as typed into the entry
+        bool controllerAtRelay;    // the relay has reached the controller
+        const char* message;
+    };
+    const Row rows[] = {
+        {"unknown relay id", "niemand@example.org", RelayPassword, true, "VPN ID nicht vorhanden"},
+        {"wrong relay password", RelayAccount, "falsch", true,
+         "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"},
+        {"controller not at the relay", RelayAccount, RelayPassword, false,
+         "Steuerung nicht mit VPN Server verbunden."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        config.relayControllerOnline = row.controllerAtRelay;
+        startSimulator();
+        DB_Connections::ITEM entry = relayEntry();
+        entry.relayAccount = row.account;
+        entry.relayPasswordDigest = passwordDigest(QString::fromLatin1(row.relayPassword));
+        useConnection(entry);
+
+        DialogScript script;
+        bool connectedWhileShown = false;
+        script.step([&](const Dialog_Seam::Request& r) {
+            connectedWhileShown = client().isConnected(); // the user reads it before the link goes
+            return box(Dialog_Seam::Kind::Information, QString::fromUtf8(row.message))(r);
+        });
+        connectCurrent();
+        ASSERT_TRUE(waitFor([&] { return script.remaining() == 0 && !client().isConnected(); }));
+        EXPECT_TRUE(connectedWhileShown);
+        spin(150);
+        EXPECT_FALSE(client().isConnected());
+        EXPECT_FALSE(window->loggedIn);
+        const std::vector<int> expected = {Command::Relay_Login_Studio};
+        EXPECT_EQ(receivedCommands(), expected);
+        EXPECT_EQ(receivedText(Command::Relay_Login_Studio), DB_Connections::itemToText(entry));
+    }
+}
+
+TEST_F(StudioLinkFixture, RelayAskingForTheLoginWithoutAConnectionInformsAndSendsNothing)
+{
+    startSimulator();
+    DB_Connections::ITEM entry = relayEntry(); // not in the project's list
+    project().connections().clearItems();
+    DialogScript script;
+    script.step(box(Dialog_Seam::Kind::Information, QStringLiteral("Keine Verbindungen konfiguriert")));
+
+    client().connectToRuntime(&entry);
+    ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+    spin(150);
+    const std::vector<int> expected = {Command::Relay_Login_Studio};
+    EXPECT_EQ(receivedCommands(), expected);
+    EXPECT_FALSE(window->loggedIn);
+}
+
+TEST_F(StudioLinkFixture, PasswordChangeConfirmationAfterTheLoginKeepsTheLink)
+{
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    openServiceDialogs();
+    DialogScript script; // no relay message may appear
+    logInAndSynchronise();
+    standInCalls().clear();
+
+    const int reached = countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()");
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Password_Changed, QByteArray()), 1);
+    ASSERT_TRUE(waitFor([&] { return countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()") > reached; }));
+    spin(150);
+    EXPECT_TRUE(client().isConnected());
+    EXPECT_TRUE(window->loggedIn);
+    EXPECT_EQ(countCalls("Service_Setup_Password_Runtime_Dlg::onNetworkRead()"), 1);
+}
+
+TEST_F(StudioLinkFixture, SoftwareUpdateStartedDisconnectsAndInforms)
+{
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    DialogScript script;
+    logInAndSynchronise();
+
+    bool connectedWhileShown = true;
+    script.step([&](const Dialog_Seam::Request& r) {
+        connectedWhileShown = client().isConnected();
+        return box(Dialog_Seam::Kind::Information,
+                   QStringLiteral("Update wird gestartet, Verbindung wird während des Updates unterbrochen."
+                                  "Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung "
+                                  "zur Steueurng möglich"))(r);
+    });
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Update_Started, QByteArray()), 1);
+    ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+    EXPECT_FALSE(connectedWhileShown);
+    EXPECT_FALSE(client().isConnected());
+    EXPECT_FALSE(window->loggedIn);
+    EXPECT_FALSE(ui().actionControlConnect->isChecked());
+    spin(150);
+    EXPECT_FALSE(client().isConnected());
+}
+
+TEST_F(StudioLinkFixture, RefusedLoginAsksOnePasswordAndReconnectsWithItsLowerCaseDigest)
+{
+    config.password = "abc";
+    startSimulator();
+    DB_Connections::ITEM entry = directEntry();
+    entry.passwordDigest = passwordDigest(QStringLiteral("falsch"));
+    useConnection(entry);
+    matchControllerProject();
+
+    DialogScript script;
+    script.step([&](const Dialog_Seam::Request& r) {
+        EXPECT_FALSE(client().isConnected()); // disconnected before the message
+        return box(Dialog_Seam::Kind::Critical, QStringLiteral("Fehler bei Anmeldung an Steuerung"))(r);
+    });
+    script.step([&](const Dialog_Seam::Request& r) {
+        EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::InputText));
+        EXPECT_EQ(r.title, QStringLiteral("Passwort"));
+        EXPECT_EQ(r.text, QStringLiteral("Passwort"));
+        EXPECT_EQ(r.intValue, static_cast<int>(QLineEdit::Password));
+        EXPECT_TRUE(r.value.isEmpty());
+        // A second refusal while the prompt is open asks nothing more.
+        deliver(Command::Login_Refused);
+        spin(40);
+        Dialog_Seam::Answer a;
+        a.accepted = true;
+        a.text = QStringLiteral("Abc");
+        return a;
+    });
+
+    connectCurrent();
+    ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+    ASSERT_TRUE(waitFor([&] { return window->loggedIn; }));
+    spin(100);
+
+    EXPECT_EQ(script.requests().size(), 2u);
+    EXPECT_EQ(project().connections().currentItem()->passwordDigest, Crypto_Md5_Hex("abc"));
+    EXPECT_EQ(simulator->countReceived(Command::Login_Studio), 2);
+    EXPECT_EQ(DB_Connections::itemFromText(receivedText(Command::Login_Studio)).passwordDigest, Crypto_Md5_Hex("abc"));
+    EXPECT_FALSE(window->isModified());
+}
+
+TEST_F(StudioLinkFixture, RefusedLoginStoresNothingWhenThePromptIsCancelledOrNoConnectionIsCurrent)
+{
+    struct Row {
+        const char* name;
+        bool inProjectList; // the refused connection is the project's current one
+        bool answer;        // the prompt is accepted with "abc"
+    };
+    const Row rows[] = {
+        {"prompt cancelled", true, false},
+        {"no current connection", false, true},
+    };
+    config.password = "abc";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        startSimulator();
+        DB_Connections::ITEM entry = directEntry();
+        entry.passwordDigest = passwordDigest(QStringLiteral("falsch"));
+        if (row.inProjectList)
+            useConnection(entry);
+        else
+            project().connections().clearItems();
+
+        DialogScript script;
+        script.button(QMessageBox::Ok);
+        if (row.answer)
+            script.text(QStringLiteral("abc"));
+        else
+            script.cancel();
+        client().connectToRuntime(&entry);
+        ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+        spin(200);
+
+        EXPECT_FALSE(client().isConnected());
+        EXPECT_FALSE(window->loggedIn);
+        EXPECT_EQ(simulator->countReceived(Command::Login_Studio), 1);
+        if (row.inProjectList) {
+            EXPECT_EQ(project().connections().currentItem()->passwordDigest, entry.passwordDigest);
+        } else {
+            EXPECT_EQ(project().connections().count(), 0);
+        }
+    }
+}
+
+TEST_F(StudioLinkFixture, SynchronisationMovesTheProgressToOneHundredAndThenEveryoneGoesOnline)
+{
+    startSimulator();
+    DB_Address_Database& variables = simulator->project().addressDatabase();
+    variables.addMainGroup(DB_Address_Main_Group(1, "Licht"));
+    variables.addMiddleGroup(DB_Address_Middle_Group(1, 1, "Etage"));
+    for (int sub = 1; sub <= 200; ++sub)
+        variables.addSubGroup(DB_Address_Sub_Group(1, 1, sub, "Leuchte", DataType_Switch, 1));
+    window->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    useConnection(directEntry());
+    matchControllerProject();
+    openServiceDialogs();
+    window->passwordDialog()->setOnline(false);
+    window->clockDialog()->setOnline(false);
+    DialogScript script;
+    BarTrace bar(ui().progressBar);
+
+    logInAndSynchronise();
+
+    // 18 after the login, 15 when 34 announced 200, then telegram k at k / 2.
+    ASSERT_FALSE(bar.values.empty());
+    EXPECT_TRUE(bar.contains(18));
+    EXPECT_TRUE(bar.contains(15));
+    EXPECT_TRUE(bar.contains(25));
+    EXPECT_EQ(bar.values.back(), 100);
+    for (int v : bar.values)
+        EXPECT_LE(v, 100);
+    EXPECT_FALSE(ui().isProgressShown());
+    EXPECT_EQ(window->telegramsAnnounced(), 0);
+    EXPECT_EQ(window->telegramsReceived(), 0);
+
+    EXPECT_EQ(countCalls("Address_Main_Window::updateValue()"), 200);
+    EXPECT_EQ(countCalls("FB_Page::onTelegram()"), 200);
+    EXPECT_EQ(countCalls("FB_Page::setRuntimeReady(true)"), 1);
+    EXPECT_EQ(countCalls("Diagnostic_Main_Ui::setOnline(true)"), 1);
+    EXPECT_TRUE(window->passwordDialog()->passwordGroup()->isEnabled());
+    EXPECT_TRUE(window->clockDialog()->clockGroup()->isEnabled());
+}
+
+TEST_F(StudioLinkFixture, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTheOperatingMode)
+{
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    window->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    openServiceDialogs();
+    DialogScript script;
+    logInAndSynchronise();
+    EXPECT_TRUE(window->passwordDialog()->passwordGroup()->isEnabled());
+    EXPECT_TRUE(window->clockDialog()->clockGroup()->isEnabled());
+
+    ui().actionControlPlay->setChecked(true);
+    window->operatingMode = true;
+    // A transfer under way learns of the loss as well; it tells the user.
+    Studio_Write_Persistent_Project_Dlg* transfer = window->transferDialog();
+    transfer->show();
+    transfer->startTransfer(false);
+    ASSERT_TRUE(transfer->isTransferRunning());
+    script.step([](const Dialog_Seam::Request& r) {
+        EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::Warning));
+        Dialog_Seam::Answer a;
+        a.button = QMessageBox::Ok;
+        return a;
+    });
+    standInCalls().clear();
+
+    simulator->closeAllSessions();
+    ASSERT_TRUE(waitFor([&] { return !client().isConnected(); }));
+
+    const QStringList expected = {
+        // the local 1100 through the switch, in the receivers' order
+        QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
+        QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
+        QStringLiteral("FB_Page::onNetworkMessage()"),
+        QStringLiteral("Service_Setup_Password_Runtime_Dlg::onNetworkRead()"),
+        QStringLiteral("Service_Setup_Runtime_Clock_Dlg::onNetworkRead()"),
+        // then the connection-state handler itself
+        QStringLiteral("FB_Page::setRuntimeReady(false)"),
+        QStringLiteral("Diagnostic_Main_Ui::setOnline(false)"),
+    };
+    EXPECT_EQ(standInCalls(), expected);
+    EXPECT_FALSE(transfer->isTransferRunning());
+    EXPECT_FALSE(window->passwordDialog()->passwordGroup()->isEnabled());
+    EXPECT_FALSE(window->clockDialog()->clockGroup()->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+
+    EXPECT_FALSE(window->loggedIn);
+    EXPECT_FALSE(window->operatingMode);
+    EXPECT_FALSE(ui().actionControlPlay->isChecked());
+    EXPECT_FALSE(ui().isProgressShown());
+    transfer->hide();
+}
+
+TEST_F(StudioLinkFixture, ConnectCommandShowsTheConnectDialogUntilTheControllerAcceptsTheLogin)
+{
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    DialogScript script;
+    Dev_Connect_Progress_Dlg* dialog = window->connectProgressDialog();
+
+    window->onControlConnectTriggered();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(waitFor([&] { return window->loggedIn; }));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+}
+
+TEST_F(StudioLinkFixture, AnswersOfTheControllerOrRelayCloseTheConnectDialog)
+{
+    struct Row {
+        const char* name;
+        int command;
+        bool closes;
+        std::vector<DialogScript::Step> boxes;
+    };
+    using K = Dialog_Seam::Kind;
+    const std::vector<Row> rows = {
+        {"11 login accepted", Command::Login_Accepted, true, {}},
+        {"12 login refused", Command::Login_Refused, true,
+         {box(K::Critical, QStringLiteral("Fehler bei Anmeldung an Steuerung")),
+          [](const Dialog_Seam::Request&) { return Dialog_Seam::Answer(); }}},
+        {"325 before the login", Command::Relay_Controller_Absent, true,
+         {box(K::Information, QStringLiteral("Steuerung nicht mit VPN Server verbunden."))}},
+        {"1007 relay reached the controller", Command::Relay_Controller_Reached, true, {}},
+        {"20 clears the status only", Command::Progress_Hide, false, {}},
+        {"1002 informs only", Command::Relay_Unknown_Id, false,
+         {box(K::Information, QStringLiteral("VPN ID nicht vorhanden"))}},
+    };
+    startSimulator();
+    useConnection(directEntry());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogScript script;
+        for (const DialogScript::Step& step : row.boxes)
+            script.step(step);
+        window->connectProgressDialog()->show();
+        deliver(row.command);
+        ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+        EXPECT_EQ(window->connectProgressDialog()->isVisible(), !row.closes);
+        window->connectProgressDialog()->hide();
+        window->loggedIn = false;
+    }
+}
+
+TEST_F(StudioLinkFixture, RelayReachingTheControllerMovesTheConnectProgress)
+{
+    startSimulator();
+    useConnection(relayEntry());
+    DialogScript script;
+    ui().showProgress(QStringLiteral("Verbinde..."), 3);
+    deliver(Command::Relay_Controller_Reached);
+    EXPECT_EQ(ui().progressBar->value(), 8);
+    EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Verbunden, Authentifizierung..."));
+}
+
+TEST_F(StudioLinkFixture, ControllerInformationIsStoredBeforeTheInformationDialogReadsIt)
+{
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    openServiceDialogs();
+    DialogScript script; // version 1.278 is not higher than the studio's
+    logInAndSynchronise();
+    ui().actionControlSWUpdate->setVisible(false);
+
+    client().sendCommand(Command::Control_Information);
+    auto* version = window->controllerInfoDialog()->findChild<QLineEdit*>(QStringLiteral("lineEdit_version_rt"));
+    ASSERT_NE(version, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !version->text().isEmpty(); }));
+    EXPECT_EQ(version->text(), QStringLiteral("1.278"));
+    EXPECT_EQ(project().controlInformation().serialNumber, "SIM-0001");
+    EXPECT_TRUE(ui().actionControlSWUpdate->isVisible());
+}

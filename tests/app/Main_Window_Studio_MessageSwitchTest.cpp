@@ -1,0 +1,549 @@
+// The studio's message switch, one message at a time as the link client
+// hands them over, and the malformed payloads of the simulator's test mode.
+
+#include "StudioLinkFixture.h"
+
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Control_Information.h"
+#include "DB_Data_Type.h"
+#include "DB_FB_Control.h"
+#include "DB_FB_Page.h"
+#include "DB_Korra.h"
+#include "DB_SMTP_Mail.h"
+#include "DB_Setup_KNX.h"
+#include "DB_Setup_Modbus_MA.h"
+#include "DB_Setup_Modbus_SL.h"
+#include "DB_Widget.h"
+#include "DB_Widget_Page.h"
+#include "LinkFrameWriter.h"
+#include "Simulator_Script.h"
+
+#include <QAction>
+
+#include <functional>
+#include <utility>
+
+using namespace studiolinktest;
+using linktest::spin;
+using linktest::waitFor;
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b.append(static_cast<char>(v));
+    return b;
+}
+
+// A file message: the name in a 255-byte field, then the file.
+QByteArray fileMessage(const QByteArray& nameField, const QByteArray& data)
+{
+    QByteArray field = nameField.left(255);
+    field.append(QByteArray(255 - field.size(), '\0'));
+    return field + data;
+}
+
+std::string controllerInformation(const std::string& runtimeVersion)
+{
+    DB_Control_Information information;
+    information.projectName = "Anlage Nord";
+    information.runtimeVersion = runtimeVersion;
+    information.serialNumber = "4711";
+    return information.serialize();
+}
+
+} // namespace
+
+TEST_F(StudioLinkFixture, StatusProgressFollowsTheMessagesThatReportIt)
+{
+    struct Row {
+        const char* name;
+        bool shownBefore; // the status progress is shown at 33 with the text "vorher"
+        int command;
+        QByteArray payload;
+        bool shownAfter;
+        int valueAfter;
+        const char* textAfter;
+    };
+    const auto t = [](const char* s) { return StudioLinkFixture::text(s); };
+    const std::vector<Row> rows = {
+        {"53 at 255 while shown", true, Command::Progress_Variables, bytes({255}), true, 56, "Variablen verarbeiten..."},
+        {"53 while hidden changes nothing", false, Command::Progress_Variables, bytes({255}), false, 33, "vorher"},
+        {"54 at 0", true, Command::Progress_Program, bytes({0}), true, 45, "Verarbeitungsprogramm..."},
+        {"54 reads only its first byte", true, Command::Progress_Program, bytes({10, 200, 200}), true, 47,
+         "Verarbeitungsprogramm..."},
+        {"55 at 100", true, Command::Progress_Widgets, bytes({100}), true, 85, "Widgets verarbeiten..."},
+        {"55 at 255 is beyond the bar and leaves it", true, Command::Progress_Widgets, bytes({255}), true, 33,
+         "Widgets verarbeiten..."},
+        {"69 at 250", true, Command::Progress_Database, bytes({250}), true, 50, "Datenbankoptimierung..."},
+        {"53 without its byte", true, Command::Progress_Variables, QByteArray(), true, 33, "vorher"},
+        {"28 with 5000;20000", false, Command::File_Progress, t("5000;20000"), true, 60, "Empfange Daten: 20 kB"},
+        {"28 with 5000;20500", false, Command::File_Progress, t("5000;20500"), true, 60, "Empfange Daten: 20.5 kB"},
+        {"28 with an empty second part", false, Command::File_Progress, t("5000;"), true, 60, "Empfange Daten: 0 kB"},
+        {"28 with one number", false, Command::File_Progress, t("20000"), false, 33, "vorher"},
+        {"28 with three parts", false, Command::File_Progress, t("1;2;3"), false, 33, "vorher"},
+        {"28 without payload", false, Command::File_Progress, QByteArray(), false, 33, "vorher"},
+        {"34 announces the synchronisation", false, Command::Sync_Count, int32(200), true, 15, "Datenabgleich..."},
+        {"34 with two of its four bytes", false, Command::Sync_Count, bytes({200, 0}), false, 33, "vorher"},
+        {"11 after the login", false, Command::Login_Accepted, QByteArray(), true, 18,
+         "Verbindung hergestellt, lade Daten..."},
+        {"20 hides it", true, Command::Progress_Hide, QByteArray(), false, 33, "vorher"},
+        {"35 hides it", true, Command::Sync_Done, QByteArray(), false, 33, "vorher"},
+        {"26 hides it", true, Command::File_Data, QByteArray(), false, 33, "vorher"},
+    };
+    DialogScript script;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ui().showProgress(QStringLiteral("vorher"), 33);
+        if (!row.shownBefore)
+            ui().hideProgress();
+        deliver(row.command, row.payload);
+        EXPECT_EQ(ui().isProgressShown(), row.shownAfter);
+        EXPECT_EQ(ui().progressBar->value(), row.valueAfter);
+        EXPECT_EQ(ui().statusLabel->text().toStdString(), std::string(row.textAfter));
+        deliver(Command::Sync_Done); // no synchronisation pending for the next row
+    }
+}
+
+TEST_F(StudioLinkFixture, TelegramsMoveTheBarOnlyWithinTheAnnouncedCount)
+{
+    DialogScript script;
+    DB_Address_Network_Telegram telegram;
+    // Telegrams outside a synchronisation are passed on but not counted.
+    window->onNetworkTelegram(telegram);
+    EXPECT_EQ(window->telegramsReceived(), 0);
+
+    deliver(Command::Sync_Count, int32(200));
+    const std::pair<int, int> expected[] = {{1, 0}, {2, 1}, {50, 25}, {199, 99}, {200, 100}, {201, 100}};
+    int sent = 0;
+    for (const auto& [count, value] : expected) {
+        while (sent < count) {
+            window->onNetworkTelegram(telegram);
+            ++sent;
+        }
+        EXPECT_EQ(ui().progressBar->value(), value) << "after telegram " << count;
+    }
+    EXPECT_EQ(window->telegramsReceived(), 201);
+    EXPECT_EQ(countCalls("Address_Main_Window::updateValue()"), 202);
+
+    deliver(Command::Sync_Done);
+    EXPECT_EQ(window->telegramsReceived(), 0);
+    EXPECT_EQ(window->telegramsAnnounced(), 0);
+    EXPECT_FALSE(ui().isProgressShown());
+}
+
+TEST_F(StudioLinkFixture, BoxesOfTheMessageSwitch)
+{
+    struct Row {
+        const char* name;
+        int command;
+        QByteArray payload;
+        DialogScript::Step box;
+    };
+    using K = Dialog_Seam::Kind;
+    const QString title = Main_Window_Base::programTitle();
+    const std::vector<Row> rows = {
+        {"4 software update", Command::Update_Started, QByteArray(),
+         box(K::Information, QStringLiteral("Update wird gestartet, Verbindung wird während des Updates "
+                                            "unterbrochen.Das Update kann einige Minuten dauern, erst dann ist "
+                                            "wieder eine Verbindung zur Steueurng möglich"))},
+        {"27 file unavailable", Command::File_Unavailable, QByteArray(),
+         box(K::Critical, QStringLiteral("Fehler beim Laden der Datei von der Steuerung"))},
+        {"325 before the login", Command::Relay_Controller_Absent, QByteArray(),
+         box(K::Information, QStringLiteral("Steuerung nicht mit VPN Server verbunden."))},
+        {"1002", Command::Relay_Unknown_Id, QByteArray(), box(K::Information, QStringLiteral("VPN ID nicht vorhanden"))},
+        {"1006", Command::Relay_Not_Linked, QByteArray(),
+         box(K::Information, QStringLiteral("VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"))},
+        {"1007 without connections", Command::Relay_Controller_Reached, QByteArray(),
+         box(K::Information, QStringLiteral("Keine Verbindungen konfiguriert"))},
+        {"1026", Command::Persistent_Stored, QByteArray(),
+         box(K::Information, QStringLiteral("Datei erfolgreich auf Steuerung gespeichert."))},
+        {"1027", Command::Persistent_Not_Stored, QByteArray(),
+         box(K::Critical, QStringLiteral("Fehler beim laden der Datei zur Steuerung"))},
+        {"66 with its reason", Command::Command_Failed, text("Speicher voll"),
+         plainBox(QStringLiteral("Befehl nicht ausgeführt: Speicher voll"))},
+        {"66 without payload", Command::Command_Failed, QByteArray(),
+         plainBox(QStringLiteral("Befehl nicht ausgeführt: "))},
+        {"66 reason with markup stays text", Command::Command_Failed, text("<b>fett</b> &amp;"),
+         plainBox(QStringLiteral("Befehl nicht ausgeführt: <b>fett</b> &amp;"))},
+        {"66 reason without its zero ends at the data length", Command::Command_Failed, QByteArray("Grund"),
+         plainBox(QStringLiteral("Befehl nicht ausgeführt: Grund"))},
+        {"29 from a controller of a higher major version", Command::Control_Information,
+         text(controllerInformation("2.001")),
+         plainBox(QStringLiteral("Steuerung hat eine höhere Version als %1!\n\n%1: 1.278\nSteuerung: 2.001 \n")
+                      .arg(title))},
+        {"29 with markup in the version", Command::Control_Information, text(controllerInformation("3 <i>neu</i>")),
+         plainBox(QStringLiteral("Steuerung hat eine höhere Version als %1!\n\n%1: 1.278\nSteuerung: 3 <i>neu</i> \n")
+                      .arg(title))},
+    };
+    project().connections().clearItems();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogScript script;
+        script.step(row.box);
+        deliver(row.command, row.payload);
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+}
+
+TEST_F(StudioLinkFixture, ControllerInformationIsStoredAndOnlyAHigherMajorVersionIsReported)
+{
+    const char* const quiet[] = {"1.999", "1", "0.5", "", "x2"};
+    DialogScript script; // none of them shows a box
+    ui().actionControlSWUpdate->setVisible(false);
+    for (const char* version : quiet) {
+        SCOPED_TRACE(version);
+        deliver(Command::Control_Information, text(controllerInformation(version)));
+        EXPECT_EQ(project().controlInformation().runtimeVersion, version);
+        EXPECT_EQ(project().controlInformation().serialNumber, "4711");
+    }
+    EXPECT_TRUE(ui().actionControlSWUpdate->isVisible());
+}
+
+TEST_F(StudioLinkFixture, FileFromTheControllerNeedsMoreThanItsNameField)
+{
+    struct Row {
+        const char* name;
+        QByteArray payload;
+        bool delivered;
+        QString fileName;
+        QByteArray data;
+    };
+    const QByteArray longName(300, 'n');
+    const std::vector<Row> rows = {
+        {"name field only", fileMessage("plant.zpro", QByteArray()), false, QString(), QByteArray()},
+        {"one byte of file", fileMessage("plant.zpro", "x"), true, QStringLiteral("plant.zpro"), QByteArray("x")},
+        {"name in UTF-8", fileMessage("Anlage Süd.zpro", "abc"), true, QStringLiteral("Anlage Süd.zpro"),
+         QByteArray("abc")},
+        {"name without its zero ends with the field", longName.left(255) + QByteArray("data"), true,
+         QString(longName.left(255)), QByteArray("data")},
+        {"zero bytes in the file are kept", fileMessage("p", QByteArray("\0\1\0", 3)), true, QStringLiteral("p"),
+         QByteArray("\0\1\0", 3)},
+        {"shorter than the name field", QByteArray("kurz"), false, QString(), QByteArray()},
+        {"without payload", QByteArray(), false, QString(), QByteArray()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window.reset(); // nothing left from the row before
+        window = std::make_unique<QuietStudio>();
+        DialogScript script;
+        deliver(Command::File_Data, row.payload);
+        EXPECT_EQ(window->receivedFileName(), row.fileName);
+        EXPECT_EQ(window->receivedFileData(), row.data);
+    }
+}
+
+TEST_F(StudioLinkFixture, SetupRecordsFromTheControllerReplaceTheProjectsAndMarkItModified)
+{
+    DB_Setup_KNX knx;
+    knx.physicalAddress = DB_Address(1, 1, 42);
+    DB_SMTP_Mail mail;
+    mail.smtpServer = "mail.example.org";
+    DB_Setup_Modbus_MA master;
+    master.active = 1;
+    DB_Setup_Modbus_SL slave;
+    slave.active = 1;
+    slave.tcpPort = 1502;
+    DB_Korra korra;
+    korra.active = 1;
+
+    struct Row {
+        const char* name;
+        int command;
+        std::string text;
+        std::function<bool()> taken;
+    };
+    const std::vector<Row> rows = {
+        {"110 KNX", Command::Setup_Knx, knx.serialize(), [&] { return project().knx() == knx; }},
+        {"170 Modbus master", Command::Setup_Modbus_Master, master.serialize(),
+         [&] { return project().modbusMaster() == master; }},
+        {"172 Modbus slave", Command::Setup_Modbus_Slave, slave.serialize(),
+         [&] { return project().modbusSlave() == slave; }},
+        {"210 mail server", Command::Setup_Mail, mail.serialize(), [&] { return project().smtpMail() == mail; }},
+        {"350 module system", Command::Setup_Korra, korra.serialize(), [&] { return project().korra() == korra; }},
+    };
+    DialogScript script;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window->setModified(false);
+        EXPECT_FALSE(row.taken());
+        deliver(row.command, QByteArray());
+        EXPECT_FALSE(window->isModified()) << "a record without payload is not taken";
+        deliver(row.command, text(row.text));
+        EXPECT_TRUE(row.taken());
+        EXPECT_TRUE(window->isModified());
+    }
+}
+
+TEST_F(StudioLinkFixture, TablesFromTheControllerRebuildTheVariablesAndPagesInOrder)
+{
+    // The controller's project, sent as the project senders send one.
+    DB_Project_File source;
+    source.addressDatabase().addMainGroup(DB_Address_Main_Group(1, "Licht"));
+    source.addressDatabase().addMiddleGroup(DB_Address_Middle_Group(1, 2, "Etage"));
+    source.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 3, "Leuchte", DataType_Switch, 1));
+    source.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 4, "Dimmer", DataType_Percent, 1));
+    DB_FB_Page program;
+    program.id = "p1";
+    program.caption = "Programm";
+    source.fbPages().addPage(program);
+    DB_FB_Control block;
+    block.id = "b1";
+    block.pageId = "p1";
+    block.typeId = 7;
+    source.fbPages().addControl(block);
+    DB_Widget_Page visu;
+    visu.id = "v1";
+    visu.caption = "Bedienung";
+    source.widgetPages().addPage(visu);
+    DB_Widget widget;
+    widget.id = "w1";
+    widget.pageId = "v1";
+    widget.typeId = 3;
+    source.widgetPages().addWidget(widget);
+
+    // Something old that must go.
+    project().addressDatabase().addMainGroup(DB_Address_Main_Group(9, "Alt"));
+    DB_FB_Page old;
+    old.id = "alt";
+    project().fbPages().addPage(old);
+    window->setModified(false);
+    DialogScript script;
+
+    deliver(Command::Variables_Begin, text(""));
+    EXPECT_TRUE(window->isModified());
+    for (int m = 0; m < source.addressDatabase().mainGroupCount(); ++m) {
+        DB_Address_Main_Group& main = source.addressDatabase().mainGroupAt(m);
+        deliver(Command::Main_Group, text(main.serialize()));
+        for (int g = 0; g < main.middleGroupCount(); ++g) {
+            DB_Address_Middle_Group& middle = main.middleGroupAt(g);
+            deliver(Command::Middle_Group, text(middle.serialize()));
+            for (int v = 0; v < middle.variableCount(); ++v)
+                deliver(Command::Variable, text(middle.variableAt(v).serialize()));
+        }
+    }
+    deliver(Command::Variables_End, text(""));
+    deliver(Command::Visu_Pages_Begin, text(""));
+    for (DB_Widget_Page& page : source.widgetPages().pages) {
+        deliver(Command::Visu_Page, text(page.serialize()));
+        for (DB_Widget& w : page.widgets)
+            deliver(Command::Widget, text(w.serialize()));
+    }
+    deliver(Command::Visu_Pages_End, text(""));
+    deliver(Command::Program_Pages_Begin, text(""));
+    for (DB_FB_Page& page : source.fbPages().pages) {
+        deliver(Command::Program_Page, text(page.serialize()));
+        for (DB_FB_Control& b : page.controls)
+            deliver(Command::Block, text(b.serialize()));
+    }
+    deliver(Command::Program_Pages_End, text(""));
+
+    EXPECT_TRUE(project().addressDatabase() == source.addressDatabase());
+    EXPECT_TRUE(project().widgetPages() == source.widgetPages());
+    EXPECT_TRUE(project().fbPages() == source.fbPages());
+    EXPECT_TRUE(window->isModified());
+    EXPECT_EQ(countCalls("Address_Main_Window::fillTree(false)"), 1);
+    EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncVisuPages(false)"), 1);
+    EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncProgramPages(false)"), 1);
+
+    window->setModified(false);
+    deliver(Command::Block_Changed, text(block.serialize()));
+    EXPECT_TRUE(window->isModified());
+}
+
+TEST_F(StudioLinkFixture, LinkLostClearsTheLoginAndStillReachesEveryReceiver)
+{
+    window->pageArea()->addVisuPage(QStringLiteral("Bedienung"), 800, 480);
+    window->loggedIn = true;
+    standInCalls().clear();
+    DialogScript script;
+    deliver(Command::Link_Lost);
+    EXPECT_FALSE(window->loggedIn);
+    const QStringList expected = {
+        QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
+        QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
+        QStringLiteral("Widget_Page::onNetworkMessage()"),
+    };
+    EXPECT_EQ(standInCalls(), expected);
+}
+
+TEST_F(StudioLinkFixture, TicksReachThePagesAndOnlyTheSecondTickCountsTheAutosaveDown)
+{
+    window->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    settings->autosaveMinutes = 1;
+    window.reset();
+    window = std::make_unique<QuietStudio>(); // takes the interval at construction
+    window->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    standInCalls().clear();
+    EXPECT_EQ(window->autosaveCountdown(), 60);
+
+    for (int period : {100, 300, 500, 5000, 10000})
+        window->onTimer(period);
+    EXPECT_EQ(window->autosaveCountdown(), 60);
+    const QStringList expected = {
+        QStringLiteral("FB_Page::onTimerTick(100)"), QStringLiteral("FB_Page::onTimerTick(300)"),
+        QStringLiteral("FB_Page::onTimerTick(500)"), QStringLiteral("FB_Page::onTimerTick(5000)"),
+        QStringLiteral("FB_Page::onTimerTick(10000)")};
+    EXPECT_EQ(standInCalls(), expected);
+
+    // The countdown restarts every 60 seconds, modified or not.
+    for (int second = 1; second <= 59; ++second)
+        window->onTimer(1000);
+    EXPECT_EQ(window->autosaveCountdown(), 1);
+    window->onTimer(1000);
+    EXPECT_EQ(window->autosaveCountdown(), 60);
+    window->setModified(true);
+    for (int second = 1; second <= 60; ++second)
+        window->onTimer(1000);
+    EXPECT_EQ(window->autosaveCountdown(), 60);
+
+    // Switched off, nothing counts.
+    settings->autosaveMinutes = 0;
+    for (int second = 1; second <= 120; ++second)
+        window->onTimer(1000);
+    EXPECT_EQ(window->autosaveCountdown(), 60);
+
+    // Switched on again with a changed interval: it takes effect at the next restart.
+    settings->autosaveMinutes = 2;
+    for (int second = 1; second <= 60; ++second)
+        window->onTimer(1000);
+    EXPECT_EQ(window->autosaveCountdown(), 120);
+}
+
+TEST_F(StudioLinkFixture, TheSecondTickSavesAModifiedProjectWhenTheAutosaveRunsOut)
+{
+    settings->projectFolder = folder.path() + QStringLiteral("/");
+    settings->autosaveMinutes = 1;
+    const QString file = folder.filePath(QStringLiteral("Anlage.zpro"));
+    {
+        DB_Project_File stored;
+        ASSERT_TRUE(stored.open(file.toUtf8().constData())) << stored.lastError();
+        ASSERT_TRUE(stored.save(false)) << stored.lastError();
+        stored.close();
+    }
+    DialogScript script; // opening and saving ask nothing
+    window->onFileOpenTriggered(file);
+    ASSERT_EQ(QString::fromUtf8(project().filePath()), Main_Window_Base::workingCopyPath(file));
+    project().addressDatabase().addMainGroup(DB_Address_Main_Group(3, "Neu"));
+    window->setModified(true);
+
+    for (int second = 1; second < 60; ++second) {
+        for (int period : {100, 300, 500, 1000})
+            window->onTimer(period);
+    }
+    EXPECT_TRUE(window->isModified());
+    window->onTimer(1000);
+    EXPECT_FALSE(window->isModified());
+
+    DB_Project_File reread;
+    ASSERT_TRUE(reread.open(file.toUtf8().constData()));
+    EXPECT_EQ(reread.addressDatabase().mainGroupCount(), 1);
+    reread.close();
+}
+
+TEST_F(StudioLinkFixture, MalformedPayloadsOfTheSimulatorsTestModeChangeNothing)
+{
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    DialogScript script;
+    logInAndSynchronise();
+    Simulator_Script misbehave(*simulator);
+
+    // A text payload whose padding holds more text than the data length counts.
+    Network_Message overLong;
+    overLong.init(Command::Command_Failed, 4);
+    overLong.setPaddedLength(16);
+    LinkFrameWriter writer;
+    const QByteArray sixteen(16, 'A');
+    writer.buildRaw(overLong, sixteen.constData(), sixteen.size());
+    const QByteArray overLongFrame(reinterpret_cast<const char*>(writer.frame()), writer.frameSize());
+
+    struct Row {
+        const char* name;
+        QString line;     // a line of the test mode; empty: send `raw`
+        QByteArray raw;   // bytes as they are
+        QString boxText;  // the one box it may show (plain text), empty for none
+    };
+    const std::vector<Row> rows = {
+        {"34 with two of its four count bytes", QStringLiteral("frame 34 c800"), {}, {}},
+        {"34 without payload", QStringLiteral("frame 34"), {}, {}},
+        {"26 with a data length of 255", QStringLiteral("frame 26 ") + QString(QByteArray(255, 'A').toHex()), {}, {}},
+        {"26 with a data length below 255", QStringLiteral("frame 26 41424300"), {}, {}},
+        {"26 without payload", QStringLiteral("frame 26"), {}, {}},
+        {"28 without a semicolon", QStringLiteral("text 28 20000"), {}, {}},
+        {"28 with three parts", QStringLiteral("text 28 1;2;3"), {}, {}},
+        {"28 without payload", QStringLiteral("frame 28"), {}, {}},
+        {"29 without payload", QStringLiteral("frame 29"), {}, {}},
+        {"53 without its byte", QStringLiteral("frame 53"), {}, {}},
+        {"103 without payload", QStringLiteral("frame 103"), {}, {}},
+        {"110 without payload", QStringLiteral("frame 110"), {}, {}},
+        {"501 without payload", QStringLiteral("frame 501"), {}, {}},
+        {"a length beyond the padding", QStringLiteral("badlength 66 16 40"), {}, {}},
+        {"66 whose text runs past its data length", {}, overLongFrame,
+         QStringLiteral("Befehl nicht ausgeführt: AAAA")},
+        {"66 with markup", QStringLiteral("text 66 <h1>Fehler</h1><img src=x>"), {},
+         QStringLiteral("Befehl nicht ausgeführt: <h1>Fehler</h1><img src=x>")},
+        {"66 with a text of 100000 bytes", QStringLiteral("text 66 ") + QString(100000, QLatin1Char('L')), {},
+         QStringLiteral("Befehl nicht ausgeführt: ") + QString(100000, QLatin1Char('L'))},
+    };
+
+    const std::string information = project().controlInformation().serialize();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window->setModified(false);
+        ui().hideProgress();
+        if (!row.boxText.isEmpty())
+            script.step(plainBox(row.boxText));
+        const int reached = countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()");
+        const int syncRequests = simulator->countReceived(Command::Sync_Request);
+
+        if (row.line.isEmpty())
+            ASSERT_EQ(simulator->sendRawToAll(row.raw), 1);
+        else
+            ASSERT_TRUE(misbehave.execute(row.line).startsWith(QStringLiteral("ok"))) << row.line.left(40).toStdString();
+        const bool dropped = row.line.startsWith(QStringLiteral("badlength"));
+        if (dropped)
+            spin(150);
+        else
+            ASSERT_TRUE(waitFor([&] { return countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()") > reached; }));
+        spin(30); // a deferred dialog would start now
+
+        EXPECT_EQ(script.remaining(), 0u);
+        EXPECT_EQ(window->telegramsAnnounced(), 0);
+        EXPECT_TRUE(window->receivedFileName().isEmpty());
+        EXPECT_TRUE(window->receivedFileData().isEmpty());
+        EXPECT_FALSE(ui().isProgressShown());
+        EXPECT_FALSE(window->isModified());
+        EXPECT_EQ(project().controlInformation().serialize(), information);
+        EXPECT_EQ(simulator->countReceived(Command::Sync_Request), syncRequests);
+        if (!dropped) {
+            EXPECT_TRUE(client().isConnected());
+            EXPECT_TRUE(window->loggedIn);
+        }
+    }
+}
+
+TEST_F(StudioLinkFixture, SwitchTextsAreTranslatedButTheRuntimeStatusTextsStandAsTheyAre)
+{
+    settings->language = QStringLiteral("en");
+    window.reset();
+    window = std::make_unique<QuietStudio>();
+    DialogScript script;
+    script.step(box(Dialog_Seam::Kind::Information, QStringLiteral("VPN ID does not exist")));
+    deliver(Command::Relay_Unknown_Id);
+
+    deliver(Command::Sync_Count, int32(10));
+    EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Synchronising data..."));
+    deliver(Command::Progress_Variables, bytes({50}));
+    EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Variablen verarbeiten..."));
+    deliver(Command::File_Progress, text("1;2000"));
+    EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Empfange Daten: 2 kB"));
+
+    settings->language = QStringLiteral("de");
+    settings->save();
+}

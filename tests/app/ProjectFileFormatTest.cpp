@@ -1,0 +1,102 @@
+#include "ProjectFileFormat.h"
+
+#include "DB_Project_File.h"
+#include "ProjectTables.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using Kind = ProjectFileFormat::Kind;
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void runSql(const QString& path, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+std::string createTable(ProjectTable table)
+{
+    return "CREATE TABLE `" + std::string(projectTableName(table)) + "`(" + projectTableColumns(table) + ");";
+}
+
+void saveProject(const QString& path)
+{
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(path.toUtf8().constData())) << project.lastError();
+    project.addressDatabase().findOrCreateSubGroup(1, 2, 3);
+    ASSERT_TRUE(project.save(true)) << project.lastError();
+    project.close();
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(ProjectFileFormatTest, OnlyNewEmptyOrProjectFilesMayBeOpened)
+{
+    struct Row {
+        const char* name;
+        std::function<void(const QString&)> make;
+        Kind kind;
+    };
+    const Row rows[] = {
+        {"no_file_is_a_new_project", [](const QString&) {}, Kind::Missing},
+        {"zero_bytes_is_a_new_project", [](const QString& p) { writeBytes(p, QByteArray()); }, Kind::Empty},
+        {"saved_project", [](const QString& p) { saveProject(p); }, Kind::Project},
+        {"older_project_with_fewer_tables",
+         [](const QString& p) { runSql(p, createTable(ProjectTable::Project) + createTable(ProjectTable::Variables)); },
+         Kind::Project},
+        {"database_without_tables_holds_nothing_to_lose",
+         [](const QString& p) { runSql(p, "PRAGMA user_version=1;"); }, Kind::Project},
+        {"text_file", [](const QString& p) { writeBytes(p, "Einkaufsliste\nBrot\nMilch\n"); }, Kind::Foreign},
+        {"foreign_database", [](const QString& p) { runSql(p, "CREATE TABLE kunden(name TEXT); INSERT INTO kunden VALUES('Meier');"); },
+         Kind::Foreign},
+        {"project_tables_plus_a_foreign_one",
+         [](const QString& p) { runSql(p, createTable(ProjectTable::Project) + "CREATE TABLE kunden(name TEXT);"); },
+         Kind::Foreign},
+        {"plain_table_names_are_not_ours",
+         [](const QString& p) { runSql(p, "CREATE TABLE project(DATA TEXT);"); }, Kind::Foreign},
+        {"database_header_then_garbage",
+         [](const QString& p) { writeBytes(p, QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\x5a')); },
+         Kind::Foreign},
+        {"folder", [](const QString& p) { QDir().mkpath(p); }, Kind::Foreign},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/Haus.zpro";
+        row.make(path);
+        const QByteArray before = bytesOf(path);
+        const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_EQ(ProjectFileFormat::check(path), row.kind);
+        EXPECT_EQ(ProjectFileFormat::isAccepted(row.kind), row.kind != Kind::Foreign);
+        EXPECT_EQ(bytesOf(path), before) << "the check only reads";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), filesBefore)
+            << "no journal, no new file";
+    }
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// The studio window runs the settings and image dialogs from its actions and
+// shows the program-version check in its status bar.
+
+#include "StudioFixture.h"
+
+#include "Controller_Simulator.h"
+#include "DialogScript.h"
+#include "LinkTestSupport.h"
+#include "Main_Network_Client.h"
+#include "RelayHost.h"
+#include "Widget_Dev_Select_Images_Dlg.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace linktest;
+using StudioDialogsTest = StudioFixture;
+
+TEST_F(StudioDialogsTest, SettingsActionRestartsTheAutosaveCountdownWhenAccepted)
+{
+    struct Row {
+        const char* name;
+        int minutes;
+        bool accept;
+        int countdown;
+    };
+    const Row rows[] = {
+        {"ok_with_five_minutes", 5, true, 300},
+        {"ok_with_zero_minutes", 0, true, 0},
+        {"cancel_keeps_the_countdown", 5, false, 120},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        settings->autosaveMinutes = 2;
+        createStudio();
+        ASSERT_EQ(studio->autosaveCountdown(), 120);
+        DialogScript script;
+        script.run([&](QDialog* dialog) {
+            dialog->findChild<QSpinBox*>(QStringLiteral("spinBox_ProjectAutosave"))->setValue(row.minutes);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            buttons->button(row.accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            return dialog->result();
+        });
+        ui()->actionExtrasSettingsDev->trigger();
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests().front().title, QStringLiteral("Einstellungen"));
+        EXPECT_EQ(studio->autosaveCountdown(), row.countdown);
+        EXPECT_EQ(settings->autosaveMinutes, row.accept ? unsigned(row.minutes) : 2u);
+        studio.reset();
+    }
+}
+
+TEST_F(StudioDialogsTest, ImagesActionRunsTheWindowsDialogAndMarksTheProjectModified)
+{
+    createStudio();
+    ASSERT_FALSE(studio->modified);
+    DialogScript script;
+    QDialog* ran = nullptr;
+    script.run([&](QDialog* dialog) {
+        ran = dialog;
+        return int(QDialog::Rejected);
+    });
+    ui()->actionEditRessourceImages->trigger();
+    EXPECT_EQ(ran, studio->imagesDialog());
+    EXPECT_TRUE(studio->modified) << "whatever the dialog's result";
+}
+
+TEST_F(StudioDialogsTest, VersionCheckWaitsInTheStatusBar)
+{
+    Simulator_Config config;
+    config.directPort = 0;
+    config.relayPort = 0;
+    config.discoveryPort = -1;
+    config.versionDelayMs = 60000;
+    Controller_Simulator relay(config);
+    ASSERT_TRUE(relay.start()) << relay.errorText().toStdString();
+    settings->relayHost = QStringLiteral("127.0.0.1:%1").arg(relay.relayPort());
+    settings->save();
+    settings->setCheckTimeout(200);
+    createStudio();
+
+    settings->onCheckVersion(false);
+    ASSERT_TRUE(waitFor([this] { return ui()->isProgressShown(); }));
+    EXPECT_EQ(ui()->statusLabel->text(), QStringLiteral("Prüfe auf Update"));
+    EXPECT_EQ(ui()->progressBar->value(), 50);
+    EXPECT_EQ(studio->cursor().shape(), Qt::WaitCursor);
+
+    ASSERT_TRUE(waitFor([this] { return !ui()->isProgressShown(); }));
+    EXPECT_EQ(studio->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(settings->checkClient->isConnected());
+
+    // Without the window the check still runs, only without a status display.
+    studio.reset();
+    settings->onCheckVersion(false);
+    ASSERT_TRUE(waitFor([this] { return settings->checkClient->isConnected(); }));
+    ASSERT_TRUE(waitFor([this] { return !settings->checkClient->isConnected(); }));
+    setRelayHostName("");
+}
