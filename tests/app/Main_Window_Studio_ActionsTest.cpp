@@ -230,13 +230,7 @@ protected:
         simulator->clearReceived();
     }
 
-    std::vector<int> receivedCommands() const
-    {
-        std::vector<int> commands;
-        for (const Simulator_Frame& frame : simulator->received())
-            commands.push_back(frame.command());
-        return commands;
-    }
+    std::vector<int> receivedCommands() const { return simulator->receivedCommands(); }
 
     QTemporaryDir folder;
     DB_Connections::ITEM entry;

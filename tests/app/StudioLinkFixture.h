@@ -223,14 +223,7 @@ protected:
         ASSERT_NE(window->controllerInfoDialog(), nullptr);
     }
 
-    // Every command the simulator received, in order.
-    std::vector<int> receivedCommands() const
-    {
-        std::vector<int> commands;
-        for (const Simulator_Frame& frame : simulator->received())
-            commands.push_back(frame.command());
-        return commands;
-    }
+    std::vector<int> receivedCommands() const { return simulator->receivedCommands(); }
     // The text of the last frame with this command the simulator received.
     std::string receivedText(int command) const
     {

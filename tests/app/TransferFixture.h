@@ -240,14 +240,7 @@ protected:
         ASSERT_TRUE(p.save(false)) << p.lastError();
     }
 
-    // Every command the simulator received since the last clear, in order.
-    std::vector<int> receivedCommands() const
-    {
-        std::vector<int> commands;
-        for (const Simulator_Frame& frame : simulator->received())
-            commands.push_back(frame.command());
-        return commands;
-    }
+    std::vector<int> receivedCommands() const { return simulator->receivedCommands(); }
     std::string receivedText(int command) const
     {
         for (const Simulator_Frame& frame : simulator->received())

@@ -149,6 +149,15 @@ int Controller_Simulator::countReceived(int command) const
                                           [command](const Simulator_Frame& frame) { return frame.command() == command; }));
 }
 
+std::vector<int> Controller_Simulator::receivedCommands() const
+{
+    std::vector<int> commands;
+    commands.reserve(m_received.size());
+    for (const Simulator_Frame& frame : m_received)
+        commands.push_back(frame.command());
+    return commands;
+}
+
 int Controller_Simulator::loggedInCount() const
 {
     return static_cast<int>(std::count_if(m_sessions.begin(), m_sessions.end(),

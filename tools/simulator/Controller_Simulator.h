@@ -57,6 +57,8 @@ public:
     // Records of everything received, in arrival order.
     const std::vector<Simulator_Frame>& received() const { return m_received; }
     int countReceived(int command) const;
+    // The command numbers of everything received since the last clear, in order.
+    std::vector<int> receivedCommands() const;
     void clearReceived() { m_received.clear(); }
 
     int sessionCount() const { return static_cast<int>(m_sessions.size()); }
