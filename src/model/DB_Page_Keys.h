@@ -67,16 +67,6 @@
 
 namespace PageKeys {
 
-#define STUDIO_PAGE_KEY_FUNCTION(name, plain)                                              \
-    inline ScrambledLiteral name() { return STUDIO_SCRAMBLED_LITERAL(plain); }
-STUDIO_PAGE_RECORD_KEYS(STUDIO_PAGE_KEY_FUNCTION)
-#undef STUDIO_PAGE_KEY_FUNCTION
-
-inline std::vector<std::string> allKeys()
-{
-#define STUDIO_PAGE_KEY_ENTRY(name, plain) name(),
-    return {STUDIO_PAGE_RECORD_KEYS(STUDIO_PAGE_KEY_ENTRY)};
-#undef STUDIO_PAGE_KEY_ENTRY
-}
+STUDIO_DEFINE_RECORD_KEYS(STUDIO_PAGE_RECORD_KEYS)
 
 } // namespace PageKeys

@@ -49,16 +49,6 @@
 
 namespace ProjectKeys {
 
-#define STUDIO_PROJECT_KEY_FUNCTION(name, plain)                                           \
-    inline ScrambledLiteral name() { return STUDIO_SCRAMBLED_LITERAL(plain); }
-STUDIO_PROJECT_RECORD_KEYS(STUDIO_PROJECT_KEY_FUNCTION)
-#undef STUDIO_PROJECT_KEY_FUNCTION
-
-inline std::vector<std::string> allKeys()
-{
-#define STUDIO_PROJECT_KEY_ENTRY(name, plain) name(),
-    return {STUDIO_PROJECT_RECORD_KEYS(STUDIO_PROJECT_KEY_ENTRY)};
-#undef STUDIO_PROJECT_KEY_ENTRY
-}
+STUDIO_DEFINE_RECORD_KEYS(STUDIO_PROJECT_RECORD_KEYS)
 
 } // namespace ProjectKeys

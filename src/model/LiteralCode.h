@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace studio::literal_detail {
 
@@ -74,6 +75,17 @@ constexpr Scrambled<N> scramble(const char (&plain)[N])
         return ScrambledLiteral(scrambled_.c_str(), scrambled_.Length, sizeof(plain) - 1,  \
                                 scrambled_.backslash, scrambled_.control);                 \
     }())
+
+// A family of record keys from one list `LIST(KEY)` of `KEY(name, "@Text")`
+// rows: one function per key returning it scrambled, and allKeys() with the
+// plain texts for the check that no key's pattern hides in another. Use it
+// inside the family's namespace.
+#define STUDIO_RECORD_KEY_FUNCTION_(name, plain) \
+    inline ScrambledLiteral name() { return STUDIO_SCRAMBLED_LITERAL(plain); }
+#define STUDIO_RECORD_KEY_ENTRY_(name, plain) name(),
+#define STUDIO_DEFINE_RECORD_KEYS(LIST)                                                    \
+    LIST(STUDIO_RECORD_KEY_FUNCTION_)                                                      \
+    inline std::vector<std::string> allKeys() { return {LIST(STUDIO_RECORD_KEY_ENTRY_)}; }
 
 // The 64-character alphabet; position n stands for the 6-bit number n.
 extern const char* const codeAlphabet;
