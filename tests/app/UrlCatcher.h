@@ -1,19 +1,29 @@
 #pragma once
 
-// Takes the local-file URLs the program hands to the system browser, for
-// the life of the object.
+// Takes the URLs of the given schemes (local files by default) that the
+// program hands to the system browser, for the life of the object.
 
 #include <QDesktopServices>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 
 class UrlCatcher : public QObject
 {
     Q_OBJECT
 public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    explicit UrlCatcher(const QStringList& schemes = {QStringLiteral("file")})
+        : m_schemes(schemes)
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCatcher() override
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
 
     // The paths of the caught URLs, in order.
     QStringList paths() const
@@ -28,4 +38,7 @@ public:
 
 public slots:
     void open(const QUrl& url) { urls << url; }
+
+private:
+    QStringList m_schemes; //!< the schemes this catcher answers
 };

@@ -12,11 +12,11 @@
 #include "Network_Message.h"
 #include "RelayHost.h"
 #include "Studio_Settings_Dlg.h"
+#include "UrlCatcher.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QSettings>
 #include <QUrl>
 
@@ -24,17 +24,6 @@
 #include <vector>
 
 using namespace linktest;
-
-// Takes the URLs the program hands to the system browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public slots:
-    void open(const QUrl& url) { urls.push_back(url); }
-
-public:
-    std::vector<QUrl> urls;
-};
 
 namespace {
 
@@ -51,13 +40,11 @@ protected:
         setMainSettings(settings.get());
         settings->setCheckStatusDisplay([this](const QString& text, int value) { shown.push_back({text, value}); },
                                         [this] { ++hidden; });
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+        browser = std::make_unique<UrlCatcher>(QStringList{QStringLiteral("https"), QStringLiteral("http")});
     }
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        browser.reset();
         setMainSettings(nullptr);
         settings.reset();
         simulator.reset();
@@ -95,7 +82,7 @@ protected:
 
     std::unique_ptr<Main_Settings> settings;
     std::unique_ptr<Controller_Simulator> simulator;
-    UrlCatcher browser;
+    std::unique_ptr<UrlCatcher> browser;
     std::vector<Shown> shown;
     int hidden = 0;
 };
@@ -126,7 +113,7 @@ TEST_F(VersionCheckTest, ReplyIsComparedAsADecimalNumber)
         startRelay(row.offered);
         shown.clear();
         hidden = 0;
-        browser.urls.clear();
+        browser->urls.clear();
         // A listener connected after the settings object learns when the
         // reply has passed every listener, i.e. left the link handler.
         bool replyDelivered = false;
@@ -186,10 +173,10 @@ TEST_F(VersionCheckTest, ReplyIsComparedAsADecimalNumber)
             }
         }
         if (row.opensDownload) {
-            ASSERT_EQ(browser.urls.size(), 1u);
-            EXPECT_EQ(browser.urls.front(), QUrl(Main_Settings::downloadUrl()));
+            ASSERT_EQ(browser->urls.size(), 1u);
+            EXPECT_EQ(browser->urls.first(), QUrl(Main_Settings::downloadUrl()));
         } else {
-            EXPECT_TRUE(browser.urls.empty());
+            EXPECT_TRUE(browser->urls.empty());
         }
         EXPECT_EQ(simulator->sessionCount(), 0) << "nothing stays connected to the relay";
     }
@@ -214,7 +201,7 @@ TEST_F(VersionCheckTest, ReplyWithoutPayloadOnlyHidesTheStatus)
     ASSERT_TRUE(waitForDisconnect());
     EXPECT_EQ(hidden, 1) << "nothing else of the status bar is hidden";
     EXPECT_TRUE(noBoxes.requests().empty());
-    EXPECT_TRUE(browser.urls.empty());
+    EXPECT_TRUE(browser->urls.empty());
 }
 
 TEST_F(VersionCheckTest, NoReplyWithinTheTimeOutDisconnectsAndNeverRetries)
@@ -291,5 +278,3 @@ TEST_F(VersionCheckTest, TickingTheBoxInTheSettingsDialogChecksAtOnce)
     EXPECT_FALSE(settings->autoVersionCheck);
     EXPECT_FALSE(QSettings("Tesmo-DEV", "Settings").value("880c5600-5182-4b22-9eed-dd7c0e9778ef", false).toBool());
 }
-
-#include "VersionCheckTest.moc"
