@@ -25,6 +25,7 @@
 #include "DB_Widget_Page_List.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,20 +117,16 @@ private:
     std::array<SingleRecord, 7> singleRecords();
     ReadResult readFirstRow(const char* table, DB_Data_Base& record, bool unscramble);
     bool readSingleRecords();
-    bool readVariableRows(DB_Address_Database& tree, bool unscramble);
+    struct ReleasedLists;
+    // The lists and the one-row records, as the open reads them; the lists
+    // of the project open before are freed meanwhile.
+    bool loadModel(std::unique_ptr<ReleasedLists> previous);
     bool writeSingleRecords();
     // Deletes the items' rows, then the pages' rows; writes each page's row
     // followed by the rows of its items.
     template <typename Page, typename Item>
     bool savePages(std::vector<Page>& pages, std::vector<Item> Page::*items, ProjectTable pageTable,
                    ProjectTable itemTable, bool scramble);
-    template <typename List, typename Page, typename Item>
-    bool loadPages(List& target, void (List::*addPage)(const Page&), void (Page::*addItem)(Item&&),
-                   ProjectTable pageTable, ProjectTable itemTable, bool unscramble);
-    // Calls `add(rowText)` for every row of the table in stored order; the
-    // text is SQLite's own and lives until the call returns.
-    template <typename Add>
-    bool readRows(ProjectTable table, Add add);
     bool deleteRows(ProjectTable table);
     // Serializes, scrambles and inserts through a prepared INSERT, which is
     // reset for the next row.

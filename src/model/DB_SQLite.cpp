@@ -21,10 +21,20 @@ DB_SQLite::~DB_SQLite()
 
 bool DB_SQLite::open(const char* path)
 {
+    return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+bool DB_SQLite::openReadOnly(const char* path)
+{
+    return openWith(path, SQLITE_OPEN_READONLY);
+}
+
+bool DB_SQLite::openWith(const char* path, int flags)
+{
     close();
     clearError();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open(path ? path : "", &db);
+    const int rc = sqlite3_open_v2(path ? path : "", &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         // SQLite hands back a handle even for a failed open; it only carries
         // the message and must be closed all the same.
@@ -47,6 +57,12 @@ bool DB_SQLite::close()
     m_error = sqlite3_errmsg(db);
     sqlite3_close_v2(db);
     return false;
+}
+
+std::string DB_SQLite::fileName() const
+{
+    const char* name = m_db ? sqlite3_db_filename(m_db, "main") : nullptr;
+    return name ? name : std::string();
 }
 
 bool DB_SQLite::exec(const char* sql)

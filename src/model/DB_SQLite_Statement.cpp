@@ -56,6 +56,11 @@ bool DB_SQLite_Statement::bindBlob(int parameter, const void* data, int size)
     return sqlite3_bind_blob(m_statement, parameter, data, size, SQLITE_STATIC) == SQLITE_OK;
 }
 
+bool DB_SQLite_Statement::bindInt64(int parameter, long long value)
+{
+    return m_statement && sqlite3_bind_int64(m_statement, parameter, value) == SQLITE_OK;
+}
+
 int DB_SQLite_Statement::step()
 {
     return m_statement ? sqlite3_step(m_statement) : SQLITE_MISUSE;
@@ -99,6 +104,11 @@ std::string_view DB_SQLite_Statement::columnTextView(int column) const
         return {};
     return std::string_view(reinterpret_cast<const char*>(text),
                             static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
+}
+
+long long DB_SQLite_Statement::columnInt64(int column) const
+{
+    return m_statement ? sqlite3_column_int64(m_statement, column) : 0;
 }
 
 const unsigned char* DB_SQLite_Statement::columnBlob(int column) const

@@ -1,5 +1,6 @@
 #include "DB_Project_File.h"
 
+#include "DB_Address_Network_Telegram.h"
 #include "DB_Data_Type.h"
 #include "LiteralCode.h"
 #include "ProjectTables.h"
@@ -846,6 +847,172 @@ TEST_F(ProjectFileTest, AFailingStatementRollsTheWholeSaveBack)
     EXPECT_EQ(reopened.project().projectName, "geändert");
 }
 
+// A long variable table with groups in turn, runs of every length, later
+// duplicates and gaps in the row numbers: an open reads it in several parts
+// side by side, and must give exactly what adding the rows one after the
+// other gives.
+TEST_F(ProjectFileTest, AVariableTableReadInPartsLoadsAsRowAfterRow)
+{
+    const std::string file = path("teile.zpro");
+    {
+        DB_Project_File creator;
+        ASSERT_TRUE(creator.open(file.c_str()));
+    }
+    DB_Address_Database expected;
+    {
+        RawFile raw(file);
+        raw.exec("BEGIN");
+        DB_Address_Main_Group named(2, "Keller");
+        raw.insertRecord(ProjectTable::MainGroups, named);
+        expected.addMainGroup(named);
+        unsigned seed = 12345;
+        const auto next = [&seed](unsigned range) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % range;
+        };
+        long long rowid = 1;
+        for (int run = 0; run < 120; ++run) {
+            const int main = static_cast<int>(next(4));
+            const int middle = static_cast<int>(next(3));
+            const int length = 1 + static_cast<int>(next(run % 10 == 0 ? 1200 : 60));
+            for (int i = 0; i < length; ++i) {
+                // Subs repeat within a group, so later rows overwrite earlier ones.
+                const int sub = static_cast<int>(next(300));
+                DB_Address_Sub_Group variable(main, middle, sub, "V" + std::to_string(rowid), DataType_Switch, 0);
+                if (next(7) == 0)
+                    variable.setConnectedAddresses({DB_Address(main, middle, (sub + 1) % 300)});
+                const std::string text = variable.serialize();
+                raw.query("INSERT INTO " + quoted(ProjectTable::Variables) + "(rowid, DATA) VALUES(" +
+                              std::to_string(rowid) + ", ?)",
+                          {scrambleText(text)});
+                expected.addSubGroup(DB_Address_Sub_Group(text));
+                rowid += 1 + static_cast<long long>(next(3)) * (rowid % 5 == 0 ? 1000 : 1);
+            }
+        }
+        raw.exec("COMMIT");
+        ASSERT_GT(raw.rowCount(ProjectTable::Variables), 5000u);
+    }
+
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    DB_Address_Database& tree = project.addressDatabase();
+    ASSERT_EQ(tree.mainGroupCount(), expected.mainGroupCount());
+    for (int m = 0; m < expected.mainGroupCount(); ++m) {
+        const DB_Address_Main_Group& wantMain = expected.mainGroupAt(m);
+        const DB_Address_Main_Group& gotMain = tree.mainGroupAt(m);
+        ASSERT_EQ(gotMain.main(), wantMain.main());
+        EXPECT_EQ(gotMain.name(), wantMain.name());
+        ASSERT_EQ(gotMain.middleGroupCount(), wantMain.middleGroupCount());
+        for (int d = 0; d < wantMain.middleGroupCount(); ++d) {
+            const DB_Address_Middle_Group& want = wantMain.middleGroupAt(d);
+            const DB_Address_Middle_Group& got = gotMain.middleGroupAt(d);
+            ASSERT_EQ(got.middle(), want.middle());
+            EXPECT_EQ(got.name(), want.name());
+            ASSERT_EQ(got.variableCount(), want.variableCount());
+            for (int v = 0; v < want.variableCount(); ++v) {
+                ASSERT_EQ(got.variableAt(v), want.variableAt(v)) << m << "/" << d << "/" << v;
+                // The index points at the loaded place.
+                const DB_Address& address = got.variableAt(v).address();
+                ASSERT_EQ(tree.findSubGroup(address.main, address.middle, address.sub), &got.variableAt(v));
+            }
+        }
+    }
+    // The addresses are indexed too: a telegram to a connected address
+    // reaches the same variables as in the tree built row by row.
+    for (const DB_Address address : {DB_Address(0, 0, 1), DB_Address(3, 2, 150), DB_Address(1, 1, 299)}) {
+        DB_Address_Network_Telegram telegram;
+        telegram.setGroupAddress(address.main, address.middle, address.sub);
+        telegram.setMode(DB_Address_Network_Telegram::Mode_Write);
+        std::vector<DB_Address> got;
+        for (const DB_Address_Sub_Group* variable : tree.applyTelegram(telegram))
+            got.push_back(variable->address());
+        std::vector<DB_Address> want;
+        for (const DB_Address_Sub_Group* variable : expected.applyTelegram(telegram))
+            want.push_back(variable->address());
+        EXPECT_EQ(got, want);
+    }
+}
+
+TEST_F(ProjectFileTest, RowNumbersAtTheEndsOfTheirRangeLoadInOrder)
+{
+    const std::string file = path("grenzen.zpro");
+    {
+        DB_Project_File creator;
+        ASSERT_TRUE(creator.open(file.c_str()));
+    }
+    {
+        RawFile raw(file);
+        const char* const rowids[] = {"-9223372036854775808", "-1", "0", "7", "9223372036854775807"};
+        int sub = 0;
+        for (const char* rowid : rowids) {
+            DB_Address_Sub_Group variable(1, 1, ++sub, std::string("Zeile ") + rowid, DataType_Switch, 0);
+            raw.query("INSERT INTO " + quoted(ProjectTable::Variables) + "(rowid, DATA) VALUES(" + rowid + ", ?)",
+                      {scrambleText(variable.serialize())});
+        }
+    }
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    const DB_Address_Middle_Group* group = project.addressDatabase().findMiddleGroup(1, 1);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->variableCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(group->variableAt(i).address().sub, i + 1);
+    EXPECT_EQ(group->name(), "Zeile -9223372036854775808");
+}
+
+// The records of an open are parsed on several threads, each with a search
+// position of its own; the opening thread's lookups start from the
+// beginning afterwards, whatever was read last.
+TEST_F(ProjectFileTest, AnOpenLeavesTheSearchPositionAtTheStart)
+{
+    // A variable with all of its connected addresses: its parse ends after
+    // the last of them, not at 0.
+    DB_Address_Sub_Group variable(4, 2, 1, "Kanal", DataType_Dimming, 1);
+    std::vector<DB_Address> connected;
+    for (int i = 0; i < DB_Address_Sub_Group::MaxConnectedAddresses; ++i)
+        connected.emplace_back(5, 1, i);
+    variable.setConnectedAddresses(connected);
+    const std::string text = variable.serialize();
+    DB_Address_Sub_Group parsed(text);
+    ASSERT_NE(DB_Data_Base::searchPosition(), 0u);
+
+    const std::string variables = path("variablen.zpro");
+    {
+        DB_Project_File creator;
+        ASSERT_TRUE(creator.open(variables.c_str()));
+        RawFile raw(variables);
+        for (int i = 0; i < 10; ++i)
+            raw.insertData(ProjectTable::Variables, scrambleText(text));
+    }
+    const std::string fixture = path("vorlage.zpro");
+    saveFixture(fixture);
+    for (const std::string& file : {variables, fixture, path("neu.zpro")}) {
+        SCOPED_TRACE(file);
+        DB_Data_Base::setSearchPosition(12345);
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+        EXPECT_EQ(DB_Data_Base::searchPosition(), 0u);
+    }
+}
+
+// Without a file behind it (a database in memory) there is no second
+// connection: the lists are read on the one connection, with the same result.
+TEST_F(ProjectFileTest, ADatabaseInMemoryLoadsItsListsOnItsOwnConnection)
+{
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(":memory:")) << project.lastError();
+    fillFixture(project);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    const TableTexts before = recordTexts(project);
+    project.addressDatabase().clear();
+    project.widgetPages().clear();
+    project.fbPages().clear();
+    ASSERT_TRUE(project.loadAddressTree(true)) << project.lastError();
+    ASSERT_TRUE(project.loadWidgetPages(true)) << project.lastError();
+    ASSERT_TRUE(project.loadFbPages(true)) << project.lastError();
+    EXPECT_EQ(recordTexts(project), before);
+}
+
 TEST_F(ProjectFileTest, AFileThatIsNoReadableProjectDoesNotOpen)
 {
     const std::string good = path("gut.zpro");
@@ -891,6 +1058,36 @@ TEST_F(ProjectFileTest, AFileThatIsNoReadableProjectDoesNotOpen)
                  pageSize = std::stoul(raw.query("PRAGMA page_size")[0][0]);
              }
              std::string bytes = fileBytes(good);
+             for (std::size_t i = (page - 1) * pageSize; i < page * pageSize; ++i)
+                 bytes[i] = static_cast<char>(0x5A ^ (i * 7));
+             writeFileBytes(file, bytes);
+         }},
+        {"damaged_middle_page_of_a_long_variable_table",
+         [&](const std::string& file) {
+             // The open reads a long table in parts side by side: a part
+             // read on a connection of its own fails the open all the same.
+             // (The first and last pages stay readable: they tell where the
+             // parts begin.)
+             {
+                 DB_Project_File project;
+                 ASSERT_TRUE(project.open(file.c_str()));
+                 for (int sub = 0; sub < 3000; ++sub)
+                     project.addressDatabase().addSubGroup(
+                         DB_Address_Sub_Group(1, sub % 8, sub, "Variable " + std::to_string(sub), DataType_Switch, 0));
+                 ASSERT_TRUE(project.save(false)) << project.lastError();
+             }
+             std::size_t page = 0;
+             std::size_t pageSize = 0;
+             {
+                 RawFile raw(file);
+                 const std::string table = projectTableName(ProjectTable::Variables);
+                 page = std::stoul(raw.query("SELECT pageno FROM dbstat WHERE name=?1 AND pagetype='leaf' "
+                                             "ORDER BY path LIMIT 1 OFFSET (SELECT count(*) / 2 FROM dbstat "
+                                             "WHERE name=?1 AND pagetype='leaf')",
+                                             {table})[0][0]);
+                 pageSize = std::stoul(raw.query("PRAGMA page_size")[0][0]);
+             }
+             std::string bytes = fileBytes(file);
              for (std::size_t i = (page - 1) * pageSize; i < page * pageSize; ++i)
                  bytes[i] = static_cast<char>(0x5A ^ (i * 7));
              writeFileBytes(file, bytes);
