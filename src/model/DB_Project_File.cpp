@@ -1,25 +1,23 @@
 #include "DB_Project_File.h"
 
-#include "HandOverQueue.h"
-
 #include "LiteralCode.h"
+#include "ProjectTableRows.h"
 #include "ProjectTables.h"
 #include "StudioAssert.h"
+#include "VariableTreeRows.h"
 
 #include <sqlite3.h>
 
 #include <cstring>
 #include <ctime>
 #include <future>
-#include <limits>
 #include <memory>
-#include <system_error>
 
 namespace {
 
 std::string tableName(ProjectTable table)
 {
-    return quotedTableName(projectTableName(table));
+    return quotedProjectTable(table);
 }
 
 // Rows come back in the order they were written.
@@ -28,293 +26,9 @@ std::string selectData(const std::string& quotedTable)
     return "SELECT DATA FROM " + quotedTable + " ORDER BY rowid";
 }
 
-std::string selectDataBetween(const std::string& quotedTable)
-{
-    return "SELECT DATA FROM " + quotedTable + " WHERE rowid BETWEEN ? AND ? ORDER BY rowid";
-}
-
 std::string insertData(const std::string& quotedTable)
 {
     return "INSERT INTO " + quotedTable + "(DATA) VALUES(?)";
-}
-
-// The common step of every reader: defaults first, then the stored text,
-// unscrambled, parsed. The text is decoded straight from SQLite's buffer into
-// the record rather than copied in scrambled and decoded there: the same
-// result, two copies less per row.
-void readRowInto(DB_Data_Base& record, std::string_view rowText, bool unscramble)
-{
-    record.loadText(std::string());
-    std::string& text = record.recordText();
-    if (unscramble) {
-        text.resize(unscrambledCapacity(rowText.size()));
-        text.resize(unscrambleInto(rowText.data(), rowText.size(), text.data()));
-    } else {
-        text.assign(rowText);
-    }
-    record.parse();
-}
-
-// Rows by their rowid, both ends included.
-struct RowRange {
-    long long first = std::numeric_limits<long long>::min();
-    long long last = std::numeric_limits<long long>::max();
-};
-
-// Calls `add(rowText)` for every row of the table (of the range, if one is
-// given) in stored order; the text is SQLite's own and lives until the call
-// returns.
-template <typename Add>
-bool readRows(DB_SQLite& db, ProjectTable table, Add add, const RowRange* range = nullptr)
-{
-    DB_SQLite_Statement select = db.prepare(range ? selectDataBetween(tableName(table)) : selectData(tableName(table)));
-    if (!select.isValid())
-        return false;
-    if (range && (!select.bindInt64(1, range->first) || !select.bindInt64(2, range->last))) {
-        db.keepSQLiteError();
-        return false;
-    }
-    for (;;) {
-        const int rc = select.step();
-        if (rc == SQLITE_DONE)
-            return true;
-        if (rc != SQLITE_ROW) {
-            db.keepSQLiteError();
-            return false;
-        }
-        add(select.columnTextView(0));
-    }
-}
-
-// The rows of a table cut into `count` parts of about equal rowid spans, in
-// stored order; one part for fewer rows or when the bounds cannot be read
-// (the reading then tells why).
-std::vector<RowRange> rowParts(DB_SQLite& db, ProjectTable table, int count)
-{
-    std::vector<RowRange> parts(1);
-    // Each bound in a query of its own: SQLite finds a lone min() or max()
-    // of the rowid at once, both in one query only by a scan of the table.
-    const std::string quoted = tableName(table);
-    DB_SQLite_Statement bounds =
-        db.prepare("SELECT (SELECT min(rowid) FROM " + quoted + "), (SELECT max(rowid) FROM " + quoted + ")");
-    if (count < 2 || !bounds.isValid() || bounds.step() != SQLITE_ROW)
-        return parts;
-    // In unsigned arithmetic, as the span may exceed the signed range.
-    const auto low = static_cast<unsigned long long>(bounds.columnInt64(0));
-    const auto high = static_cast<unsigned long long>(bounds.columnInt64(1));
-    if (bounds.columnInt64(1) <= bounds.columnInt64(0))
-        return parts;
-    const unsigned long long step = (high - low) / static_cast<unsigned long long>(count) + 1;
-    for (int i = 1; i < count; ++i) {
-        const unsigned long long offset = step * static_cast<unsigned long long>(i);
-        if (offset > high - low)
-            break;
-        const auto first = static_cast<long long>(low + offset);
-        parts.back().last = first - 1;
-        parts.emplace_back().first = first;
-    }
-    return parts;
-}
-
-using VariableRun = std::vector<DB_Address_Sub_Group>;
-
-// Adds one run of variables of one middle group to the tree: the list grows
-// once for all of them, instead of step by step with a move of every
-// variable each time.
-void addVariableRun(DB_Address_Database& tree, VariableRun& run)
-{
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        const DB_Address address = run[i].address();
-        tree.addSubGroup(std::move(run[i]));
-        if (i == 0)
-            tree.reserveSubGroups(address.main, address.middle, static_cast<int>(run.size() - 1));
-    }
-    run.clear();
-}
-
-// A stored tree holds the variables of one middle group one after the other:
-// the rows are parsed into runs of one middle group each, and every finished
-// run goes to `emit`. A long run is handed on in parts, so the parsed records
-// never pile up. `fresh(size)` gives the list for the next run.
-template <typename Emit, typename Fresh>
-bool readVariableRuns(DB_SQLite& db, const RowRange* range, bool unscramble, Emit emit, Fresh fresh)
-{
-    constexpr std::size_t MaxRun = 1024;
-    VariableRun run = fresh(0);
-    const bool read = readRows(
-        db, ProjectTable::Variables,
-        [&](std::string_view text) {
-            DB_Address_Sub_Group& variable = run.emplace_back();
-            readRowInto(variable, text, unscramble);
-            const DB_Address& first = run.front().address();
-            if (variable.address().main != first.main || variable.address().middle != first.middle
-                || run.size() > MaxRun) {
-                DB_Address_Sub_Group next = std::move(variable);
-                run.pop_back();
-                const std::size_t size = run.size();
-                emit(std::move(run));
-                run = fresh(size);
-                run.push_back(std::move(next));
-            }
-        },
-        range);
-    if (read && !run.empty())
-        emit(std::move(run));
-    return read;
-}
-
-// A list for the next run: one given back, or one as large as the last run.
-VariableRun freshRun(VariableRun spare, std::size_t lastSize)
-{
-    if (spare.capacity() < lastSize)
-        spare.reserve(lastSize);
-    return spare;
-}
-
-// Parts of the variables read side by side. The same on every machine, so a
-// project loads the same way everywhere; on fewer cores the threads share them.
-constexpr int VariableParts = 4;
-
-// Hands the runs of each part to the adding thread, part after part. The
-// first part is read by the thread that waits for the others anyway; it
-// never runs more than a few runs ahead. The others are read meanwhile, and
-// their runs wait until the parts before them are added.
-class VariableRunQueues
-{
-public:
-    explicit VariableRunQueues(std::size_t parts)
-    {
-        for (std::size_t i = 0; i < parts; ++i)
-            m_queues.push_back(std::make_unique<HandOverQueue<VariableRun>>(
-                i == 0 ? 8 : std::numeric_limits<std::size_t>::max()));
-    }
-    // Releases every waiting side.
-    ~VariableRunQueues() { closeAll(); }
-
-    HandOverQueue<VariableRun>& part(std::size_t index) { return *m_queues[index]; }
-    void closeAll()
-    {
-        for (auto& queue : m_queues)
-            queue->close();
-    }
-    // Adds the runs of every part from `first` on in order, each as soon as
-    // it comes, until the part's reader closes its queue.
-    void addAll(DB_Address_Database& tree, std::size_t first = 0)
-    {
-        for (std::size_t i = first; i < m_queues.size(); ++i) {
-            VariableRun run;
-            while (m_queues[i]->pop(run)) {
-                addVariableRun(tree, run);
-                m_queues[i]->giveBack(std::move(run));
-            }
-        }
-    }
-
-private:
-    std::vector<std::unique_ptr<HandOverQueue<VariableRun>>> m_queues;
-};
-
-// Reads one part of the variables into its queue and closes it, also when
-// the reading fails or throws; the error text is kept on the connection.
-bool readVariablePart(DB_SQLite& db, const RowRange* range, bool unscramble, HandOverQueue<VariableRun>& queue)
-{
-    struct Closer {
-        HandOverQueue<VariableRun>& queue;
-        ~Closer() { queue.close(); }
-    } closer{queue};
-    return readVariableRuns(
-        db, range, unscramble, [&queue](VariableRun&& run) { queue.push(std::move(run)); },
-        [&queue](std::size_t lastSize) { return freshRun(queue.spare(), lastSize); });
-}
-
-// The variables are read in parts side by side: the first here, the others
-// each on a connection and a thread of their own (when the file can be
-// opened once more), while a further thread adds every finished run to the
-// tree in stored order. The tree is the one that reading and adding one run
-// after the other builds. As the records were parsed on several threads,
-// this thread's search position is left at 0.
-bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble)
-{
-    const std::string file = db.fileName();
-    std::vector<RowRange> parts = file.empty() ? std::vector<RowRange>(1)
-                                               : rowParts(db, ProjectTable::Variables, VariableParts);
-    // Declared before the threads, so the connections outlive them.
-    std::vector<std::unique_ptr<DB_SQLite>> readers;
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        auto reader = std::make_unique<DB_SQLite>();
-        if (!reader->openReadOnly(file.c_str())) {
-            // What is left is read here, after the parts started so far.
-            parts[i].last = parts.back().last;
-            parts.resize(i + 1);
-            break;
-        }
-        readers.push_back(std::move(reader));
-    }
-    if (readers.empty())
-        parts.resize(1);
-    const bool leftHere = parts.size() > readers.size() + 1;
-
-    VariableRunQueues queues(parts.size());
-    std::future<void> adding;
-    try {
-        adding = std::async(std::launch::async, [&queues, &tree] {
-            try {
-                queues.addAll(tree);
-            } catch (...) {
-                queues.closeAll();
-                throw;
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: the first part's runs are added here as they
-        // come, the other parts' after it.
-    }
-    std::vector<std::future<bool>> further;
-    for (std::size_t i = 0; i < readers.size(); ++i) {
-        further.push_back(std::async([reader = readers[i].get(), range = parts[i + 1], unscramble, &queues, i] {
-            return readVariablePart(*reader, &range, unscramble, queues.part(i + 1));
-        }));
-    }
-    // Ends the hand-over on every way out, so the adding thread stops.
-    struct Closer {
-        VariableRunQueues& queues;
-        ~Closer() { queues.closeAll(); }
-    } closer{queues};
-
-    // The first part: all rows when there is one part only.
-    const RowRange* firstRange = parts.size() == 1 ? nullptr : &parts[0];
-    bool read = false;
-    if (adding.valid()) {
-        read = readVariablePart(db, firstRange, unscramble, queues.part(0));
-    } else {
-        read = readVariableRuns(
-            db, firstRange, unscramble,
-            [&tree](VariableRun&& run) {
-                addVariableRun(tree, run);
-            },
-            [](std::size_t lastSize) { return freshRun(VariableRun(), lastSize); });
-        queues.part(0).close();
-    }
-    // Every part is waited for, so a part that could not get a thread of its
-    // own is read now; the first failure in stored order counts.
-    for (std::size_t i = 0; i < further.size(); ++i) {
-        if (!further[i].get() && read) {
-            db.setError(readers[i]->lastError());
-            read = false;
-        }
-    }
-    if (leftHere) {
-        if (read)
-            read = readVariablePart(db, &parts.back(), unscramble, queues.part(parts.size() - 1));
-        else
-            queues.part(parts.size() - 1).close();
-    }
-    if (adding.valid())
-        adding.get();
-    else if (read)
-        queues.addAll(tree, 1);
-    DB_Data_Base::setSearchPosition(0);
-    return read;
 }
 
 // The variable tree from its three tables: groups first, then the variables,
@@ -322,18 +36,18 @@ bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble)
 bool readAddressTree(DB_SQLite& db, DB_Address_Database& tree, bool unscramble)
 {
     tree.beginLoading();
-    const bool read = readRows(db, ProjectTable::MainGroups,
-                               [&](std::string_view text) {
-                                   DB_Address_Main_Group mainGroup;
-                                   readRowInto(mainGroup, text, unscramble);
-                                   tree.addMainGroup(mainGroup);
-                               })
-        && readRows(db, ProjectTable::MiddleGroups,
-                    [&](std::string_view text) {
-                        DB_Address_Middle_Group middleGroup;
-                        readRowInto(middleGroup, text, unscramble);
-                        tree.addMiddleGroup(middleGroup);
-                    })
+    const bool read = readTableRows(db, ProjectTable::MainGroups,
+                                    [&](std::string_view text) {
+                                        DB_Address_Main_Group mainGroup;
+                                        readRowInto(mainGroup, text, unscramble);
+                                        tree.addMainGroup(mainGroup);
+                                    })
+        && readTableRows(db, ProjectTable::MiddleGroups,
+                         [&](std::string_view text) {
+                             DB_Address_Middle_Group middleGroup;
+                             readRowInto(middleGroup, text, unscramble);
+                             tree.addMiddleGroup(middleGroup);
+                         })
         && readVariableRows(db, tree, unscramble);
     if (!read)
         return false;
@@ -350,13 +64,13 @@ bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(const Page&), vo
                ProjectTable pageTable, ProjectTable itemTable, bool unscramble)
 {
     Page* page = nullptr;
-    return readRows(db, pageTable,
-                    [&](std::string_view text) {
-                        Page record;
-                        readRowInto(record, text, unscramble);
-                        (list.*addPage)(record);
-                    })
-        && readRows(db, itemTable, [&](std::string_view text) {
+    return readTableRows(db, pageTable,
+                         [&](std::string_view text) {
+                             Page record;
+                             readRowInto(record, text, unscramble);
+                             (list.*addPage)(record);
+                         })
+        && readTableRows(db, itemTable, [&](std::string_view text) {
                Item item;
                readRowInto(item, text, unscramble);
                if (!page || page->id != item.pageId)
@@ -399,7 +113,6 @@ std::future<ListLoad<List>> startListLoad(std::unique_ptr<DB_SQLite> reader, Rea
         return load;
     });
 }
-
 
 } // namespace
 
