@@ -179,6 +179,11 @@ bool DB_SQLite::beginTransaction()
     return exec("BEGIN TRANSACTION");
 }
 
+bool DB_SQLite::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
 bool DB_SQLite::commitTransaction()
 {
     return exec("END TRANSACTION");

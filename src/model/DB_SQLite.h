@@ -55,6 +55,9 @@ public:
     DB_SQLite_Statement prepare(const std::string& sql) { return prepare(sql.c_str()); }
 
     bool beginTransaction();
+    // True between beginTransaction() and its commit or rollback: other
+    // connections do not see what was written meanwhile.
+    bool inTransaction() const;
     bool commitTransaction();
     // Undoes the open transaction, if any, and keeps the error text of the
     // failure that made the caller roll back.

@@ -76,7 +76,9 @@ bool readVariablePart(DB_SQLite& db, const RowRange* range, bool unscramble, Han
 // more).
 bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble)
 {
-    const std::string file = db.fileName();
+    // Other connections see neither a database in memory nor what an open
+    // transaction wrote: then everything is read here.
+    const std::string file = db.inTransaction() ? std::string() : db.fileName();
     std::vector<RowRange> parts = file.empty() ? std::vector<RowRange>(1)
                                                : rowParts(db, ProjectTable::Variables, VariableParts);
     // Declared before the threads, so the connections outlive them.

@@ -995,6 +995,26 @@ TEST_F(ProjectFileTest, AnOpenLeavesTheSearchPositionAtTheStart)
     }
 }
 
+// Rows written in a transaction that is still open are not seen by other
+// connections: loading then reads everything on the project's own.
+TEST_F(ProjectFileTest, LoadingInAnOpenTransactionSeesItsUncommittedRows)
+{
+    const std::string file = path("transaktion.zpro");
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    ASSERT_TRUE(project.beginTransaction());
+    const std::string table = projectTableName(ProjectTable::Variables);
+    for (int sub = 0; sub < 40; ++sub) {
+        DB_Address_Sub_Group variable(2, 1, sub, "offen", DataType_Switch, 0);
+        ASSERT_TRUE(project.writeRecord(table, variable, false, true)) << project.lastError();
+    }
+    ASSERT_TRUE(project.loadAddressTree(true)) << project.lastError();
+    const DB_Address_Middle_Group* group = project.addressDatabase().findMiddleGroup(2, 1);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->variableCount(), 40);
+    project.rollbackTransaction();
+}
+
 // Without a file behind it (a database in memory) there is no second
 // connection: the lists are read on the one connection, with the same result.
 TEST_F(ProjectFileTest, ADatabaseInMemoryLoadsItsListsOnItsOwnConnection)
