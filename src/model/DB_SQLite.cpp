@@ -12,6 +12,20 @@ std::string quotedTableName(const char* name)
     return out;
 }
 
+namespace {
+
+// Before SQLite's first use in the process: its memory statistics, which no
+// part of the program reads, cost a lock shared by all connections at every
+// allocation, and projects are read on several connections at once. Later
+// calls (SQLite already in use) change nothing.
+void configureSQLite()
+{
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)configured;
+}
+
+} // namespace
+
 DB_SQLite::DB_SQLite() = default;
 
 DB_SQLite::~DB_SQLite()
@@ -33,6 +47,7 @@ bool DB_SQLite::openWith(const char* path, int flags)
 {
     close();
     clearError();
+    configureSQLite();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path ? path : "", &db, flags, nullptr);
     if (rc != SQLITE_OK) {

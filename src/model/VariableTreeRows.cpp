@@ -48,11 +48,13 @@ bool readVariableRuns(DB_SQLite& db, const RowRange* range, bool unscramble, Emi
     return read;
 }
 
-// A list for the next run: one given back, or one as large as the last run.
+// A list for the next run: one given back, or a new one. It has room for a
+// run as long as the last one and for the row after it, which is parsed into
+// the list before it shows that it starts the next run.
 VariableRun freshRun(VariableRun spare, std::size_t lastSize)
 {
-    if (spare.capacity() < lastSize)
-        spare.reserve(lastSize);
+    if (spare.capacity() < lastSize + 1)
+        spare.reserve(lastSize + 1);
     return spare;
 }
 
