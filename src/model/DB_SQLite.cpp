@@ -40,7 +40,9 @@ bool DB_SQLite::open(const char* path)
 
 bool DB_SQLite::openReadOnly(const char* path)
 {
-    return openWith(path, SQLITE_OPEN_READONLY);
+    // Such a connection serves one thread at a time, so SQLite need not
+    // lock it at every call.
+    return openWith(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
 }
 
 bool DB_SQLite::openWith(const char* path, int flags)

@@ -23,6 +23,7 @@ public:
     bool open(const char* path);
     // Opens an existing file for reading only: a further connection beside
     // the one that writes the file, such as for a loader on another thread.
+    // It may pass from thread to thread but serves one thread at a time.
     bool openReadOnly(const char* path);
     // True when nothing was open or the file closed cleanly. A failed close
     // keeps the error text and still hands the handle back to SQLite, which
