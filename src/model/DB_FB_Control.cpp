@@ -5,6 +5,8 @@
 #include "StringUtils.h"
 
 #include <cstddef>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -44,16 +46,35 @@ void writePorts(DB_Data_Base& record, const std::vector<DB_FB_Control::PORT>& po
 void readPorts(const RecordReader& fields, std::vector<DB_FB_Control::PORT>& ports, const PortKeys& keys)
 {
     ports.clear();
-    // Built once: constructing a variable moves the shared search position
-    // back to 0, copying it does not.
+    // Made before the lookups, as constructing a variable moves the shared
+    // search position back to 0 (copying it does not).
     const DB_FB_Control::PORT blank;
+    // The fields of every port are looked up first and the ports made after:
+    // the list then grows once instead of port by port, each step copying
+    // every port made before. The lookups come in the same order either way
+    // (making a port moves no search position). The values lie in the record
+    // text, which stays as it is while it is parsed.
+    struct PortFields {
+        std::string_view address;
+        std::optional<std::string_view> comment;
+        bool inverted;
+    };
+    thread_local std::vector<PortFields> found;
+    found.clear();
     for (int i = 0;; ++i) {
         if (fields.getInt(keys.present, -1, i) < 0)
             break;
-        DB_FB_Control::PORT& port = ports.emplace_back(blank);
-        port.variable.setAddress(parseGroupAddress(fields.findField(keys.address, i).value_or(std::string_view())));
-        port.variable.setComment(fields.getString(keys.comment, std::string(), i));
+        PortFields& port = found.emplace_back();
+        port.address = fields.findField(keys.address, i).value_or(std::string_view());
+        port.comment = fields.findField(keys.comment, i);
         port.inverted = fields.getInt(keys.inverted, 0, i) != 0;
+    }
+    ports.reserve(found.size());
+    for (const PortFields& port : found) {
+        DB_FB_Control::PORT& added = ports.emplace_back(blank);
+        added.variable.setAddress(parseGroupAddress(port.address));
+        added.variable.setComment(DB_Data_Base::stringValue(port.comment, std::string()));
+        added.inverted = port.inverted;
     }
 }
 
