@@ -20,12 +20,6 @@ std::string tableName(ProjectTable table)
     return quotedProjectTable(table);
 }
 
-// Rows come back in the order they were written.
-std::string selectData(const std::string& quotedTable)
-{
-    return "SELECT DATA FROM " + quotedTable + " ORDER BY rowid";
-}
-
 std::string insertData(const std::string& quotedTable)
 {
     return "INSERT INTO " + quotedTable + "(DATA) VALUES(?)";
@@ -338,7 +332,7 @@ bool DB_Project_File::writeRecord(const std::string& table, DB_Data_Base& record
 
 DB_Project_File::ReadResult DB_Project_File::readFirstRow(const char* table, DB_Data_Base& record, bool unscramble)
 {
-    DB_SQLite_Statement select = prepare(selectData(quotedTableName(table)));
+    DB_SQLite_Statement select = prepare(selectDataSql(quotedTableName(table)));
     if (!select.isValid())
         return ReadResult::Failed;
     const int rc = select.step();

@@ -8,10 +8,9 @@ std::string quotedProjectTable(ProjectTable table)
 }
 
 // Rows come back in the order they were written.
-std::string selectDataSql(ProjectTable table, bool inRange)
+std::string selectDataSql(const std::string& quotedTable, bool inRange)
 {
-    return "SELECT DATA FROM " + quotedProjectTable(table) + (inRange ? " WHERE rowid BETWEEN ? AND ?" : "")
-        + " ORDER BY rowid";
+    return "SELECT DATA FROM " + quotedTable + (inRange ? " WHERE rowid BETWEEN ? AND ?" : "") + " ORDER BY rowid";
 }
 
 // The text is decoded straight from SQLite's buffer into the record rather

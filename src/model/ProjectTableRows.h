@@ -23,9 +23,9 @@ struct RowRange {
 
 // "`name`" of the table, as every statement writes it.
 std::string quotedProjectTable(ProjectTable table);
-// Every row's DATA in stored order; with a range, the rowid bounds are the
-// parameters 1 and 2.
-std::string selectDataSql(ProjectTable table, bool inRange = false);
+// Every row's DATA of the table ("`name`") in stored order; with a range,
+// the rowid bounds are the parameters 1 and 2.
+std::string selectDataSql(const std::string& quotedTable, bool inRange = false);
 
 // The common step of every reader: defaults first, then the stored text,
 // unscrambled, parsed.
@@ -42,7 +42,7 @@ std::vector<RowRange> rowParts(DB_SQLite& db, ProjectTable table, int count);
 template <typename Add>
 bool readTableRows(DB_SQLite& db, ProjectTable table, Add add, const RowRange* range = nullptr)
 {
-    DB_SQLite_Statement select = db.prepare(selectDataSql(table, range != nullptr));
+    DB_SQLite_Statement select = db.prepare(selectDataSql(quotedProjectTable(table), range != nullptr));
     if (!select.isValid())
         return false;
     if (range && (!select.bindInt64(1, range->first) || !select.bindInt64(2, range->last))) {
