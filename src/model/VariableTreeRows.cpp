@@ -5,17 +5,35 @@
 #include "ProjectTableRows.h"
 #include "VariableRunQueues.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
 
-// Parts of the variables read side by side. The same on every machine, so a
-// project loads the same way everywhere; on fewer cores the threads share them.
-constexpr int VariableParts = 4;
+// Parts of the variables read side by side at most: beyond that the adding
+// thread is the slower side.
+constexpr int MaxVariableParts = 4;
+
+// Cores this process may run on (a CPU set or affinity mask may leave it
+// fewer than the machine has).
+int usableCores()
+{
+#ifdef __linux__
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return CPU_COUNT(&cores);
+#endif
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
 
 // A stored tree holds the variables of one middle group one after the other:
 // the rows are parsed into runs of one middle group each, and every finished
@@ -73,16 +91,22 @@ bool readVariablePart(DB_SQLite& db, const RowRange* range, bool unscramble, Han
 
 } // namespace
 
+// More parts than cores only add threads that wait for each other.
+int variableReadParts()
+{
+    return std::clamp(usableCores(), 1, MaxVariableParts);
+}
+
 // The first part is read on the calling thread, the others each on a
 // connection and a thread of their own (when the file can be opened once
 // more).
-bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble)
+bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, int partCount)
 {
     // Other connections see neither a database in memory nor what an open
     // transaction wrote: then everything is read here.
     const std::string file = db.inTransaction() ? std::string() : db.fileName();
     std::vector<RowRange> parts = file.empty() ? std::vector<RowRange>(1)
-                                               : rowParts(db, ProjectTable::Variables, VariableParts);
+                                               : rowParts(db, ProjectTable::Variables, partCount);
     // Declared before the threads, so the connections outlive them.
     std::vector<std::unique_ptr<DB_SQLite>> readers;
     for (std::size_t i = 1; i < parts.size(); ++i) {

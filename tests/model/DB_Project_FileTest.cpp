@@ -4,6 +4,7 @@
 #include "DB_Data_Type.h"
 #include "LiteralCode.h"
 #include "ProjectTables.h"
+#include "VariableTreeRows.h"
 
 #include <gtest/gtest.h>
 
@@ -847,55 +848,55 @@ TEST_F(ProjectFileTest, AFailingStatementRollsTheWholeSaveBack)
     EXPECT_EQ(reopened.project().projectName, "geändert");
 }
 
+namespace {
+
 // A long variable table with groups in turn, runs of every length, later
-// duplicates and gaps in the row numbers: an open reads it in several parts
-// side by side, and must give exactly what adding the rows one after the
-// other gives.
-TEST_F(ProjectFileTest, AVariableTableReadInPartsLoadsAsRowAfterRow)
+// duplicates and gaps in the row numbers, written straight into a new
+// project file; `expected` gets what adding its rows one after the other
+// gives.
+void writeLongVariableTable(const std::string& file, DB_Address_Database& expected)
 {
-    const std::string file = path("teile.zpro");
     {
         DB_Project_File creator;
         ASSERT_TRUE(creator.open(file.c_str()));
     }
-    DB_Address_Database expected;
-    {
-        RawFile raw(file);
-        raw.exec("BEGIN");
-        DB_Address_Main_Group named(2, "Keller");
-        raw.insertRecord(ProjectTable::MainGroups, named);
-        expected.addMainGroup(named);
-        unsigned seed = 12345;
-        const auto next = [&seed](unsigned range) {
-            seed = seed * 1103515245u + 12345u;
-            return (seed >> 16) % range;
-        };
-        long long rowid = 1;
-        for (int run = 0; run < 120; ++run) {
-            const int main = static_cast<int>(next(4));
-            const int middle = static_cast<int>(next(3));
-            const int length = 1 + static_cast<int>(next(run % 10 == 0 ? 1200 : 60));
-            for (int i = 0; i < length; ++i) {
-                // Subs repeat within a group, so later rows overwrite earlier ones.
-                const int sub = static_cast<int>(next(300));
-                DB_Address_Sub_Group variable(main, middle, sub, "V" + std::to_string(rowid), DataType_Switch, 0);
-                if (next(7) == 0)
-                    variable.setConnectedAddresses({DB_Address(main, middle, (sub + 1) % 300)});
-                const std::string text = variable.serialize();
-                raw.query("INSERT INTO " + quoted(ProjectTable::Variables) + "(rowid, DATA) VALUES(" +
-                              std::to_string(rowid) + ", ?)",
-                          {scrambleText(text)});
-                expected.addSubGroup(DB_Address_Sub_Group(text));
-                rowid += 1 + static_cast<long long>(next(3)) * (rowid % 5 == 0 ? 1000 : 1);
-            }
+    RawFile raw(file);
+    raw.exec("BEGIN");
+    DB_Address_Main_Group named(2, "Keller");
+    raw.insertRecord(ProjectTable::MainGroups, named);
+    expected.addMainGroup(named);
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    long long rowid = 1;
+    for (int run = 0; run < 120; ++run) {
+        const int main = static_cast<int>(next(4));
+        const int middle = static_cast<int>(next(3));
+        const int length = 1 + static_cast<int>(next(run % 10 == 0 ? 1200 : 60));
+        for (int i = 0; i < length; ++i) {
+            // Subs repeat within a group, so later rows overwrite earlier ones.
+            const int sub = static_cast<int>(next(300));
+            DB_Address_Sub_Group variable(main, middle, sub, "V" + std::to_string(rowid), DataType_Switch, 0);
+            if (next(7) == 0)
+                variable.setConnectedAddresses({DB_Address(main, middle, (sub + 1) % 300)});
+            const std::string text = variable.serialize();
+            raw.query("INSERT INTO " + quoted(ProjectTable::Variables) + "(rowid, DATA) VALUES(" +
+                          std::to_string(rowid) + ", ?)",
+                      {scrambleText(text)});
+            expected.addSubGroup(DB_Address_Sub_Group(text));
+            rowid += 1 + static_cast<long long>(next(3)) * (rowid % 5 == 0 ? 1000 : 1);
         }
-        raw.exec("COMMIT");
-        ASSERT_GT(raw.rowCount(ProjectTable::Variables), 5000u);
     }
+    raw.exec("COMMIT");
+    ASSERT_GT(raw.rowCount(ProjectTable::Variables), 5000u);
+}
 
-    DB_Project_File project;
-    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
-    DB_Address_Database& tree = project.addressDatabase();
+// The tree as read against the one built row by row: the same groups and
+// variables in the same order, each indexed at its place.
+void expectSameTree(DB_Address_Database& tree, DB_Address_Database& expected)
+{
     ASSERT_EQ(tree.mainGroupCount(), expected.mainGroupCount());
     for (int m = 0; m < expected.mainGroupCount(); ++m) {
         const DB_Address_Main_Group& wantMain = expected.mainGroupAt(m);
@@ -930,6 +931,40 @@ TEST_F(ProjectFileTest, AVariableTableReadInPartsLoadsAsRowAfterRow)
         for (const DB_Address_Sub_Group* variable : expected.applyTelegram(telegram))
             want.push_back(variable->address());
         EXPECT_EQ(got, want);
+    }
+}
+
+} // namespace
+
+// An open reads a long variable table in parts side by side, and must give
+// exactly what adding the rows one after the other gives.
+TEST_F(ProjectFileTest, AVariableTableReadInPartsLoadsAsRowAfterRow)
+{
+    const std::string file = path("teile.zpro");
+    DB_Address_Database expected;
+    ASSERT_NO_FATAL_FAILURE(writeLongVariableTable(file, expected));
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    expectSameTree(project.addressDatabase(), expected);
+}
+
+// How many parts are read side by side follows the machine's cores: every
+// count gives the same tree.
+TEST_F(ProjectFileTest, EveryNumberOfPartsGivesTheSameTree)
+{
+    const std::string file = path("kerne.zpro");
+    DB_Address_Database expected;
+    ASSERT_NO_FATAL_FAILURE(writeLongVariableTable(file, expected));
+    for (const int parts : {1, 2, 3, 4, 7}) {
+        SCOPED_TRACE(parts);
+        DB_SQLite db;
+        ASSERT_TRUE(db.open(file.c_str())) << db.lastError();
+        DB_Address_Database tree;
+        tree.beginLoading();
+        tree.addMainGroup(DB_Address_Main_Group(2, "Keller"));
+        ASSERT_TRUE(readVariableRows(db, tree, true, parts)) << db.lastError();
+        tree.endLoading();
+        expectSameTree(tree, expected);
     }
 }
 
