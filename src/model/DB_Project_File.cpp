@@ -244,12 +244,13 @@ bool DB_Project_File::readSingleRecords()
 
 bool DB_Project_File::loadModel(std::unique_ptr<ReleasedLists> previous)
 {
-    // The three lists are read side by side, each on a read-only connection
-    // of its own, while this thread reads the one-row records. A database
-    // without a file (in memory) cannot be opened twice: it is read here,
-    // one list after the other, as is a file that will not open again.
+    // The variable tree and the program pages are read side by side, each on
+    // a read-only connection and a thread of its own, while this thread reads
+    // the one-row records and the visualization pages. A database without a
+    // file (in memory) cannot be opened twice: it is read here, one list
+    // after the other, as is a file that will not open again.
     const std::string file = fileName();
-    std::array<std::unique_ptr<DB_SQLite>, 3> readers;
+    std::array<std::unique_ptr<DB_SQLite>, 2> readers;
     bool aside = !file.empty();
     for (std::unique_ptr<DB_SQLite>& reader : readers) {
         if (!aside)
@@ -263,27 +264,28 @@ bool DB_Project_File::loadModel(std::unique_ptr<ReleasedLists> previous)
     }
 
     auto tree = startListLoad<DB_Address_Database>(std::move(readers[0]), readAddressTree);
-    auto widgets = startListLoad<DB_Widget_Page_List>(std::move(readers[1]), readWidgetPages);
-    auto blocks = startListLoad<DB_FB_Page_List>(std::move(readers[2]), readFbPages);
-    const bool singlesRead = readSingleRecords();
+    auto blocks = startListLoad<DB_FB_Page_List>(std::move(readers[1]), readFbPages);
     previous.reset();
+    DB_Widget_Page_List widgets;
+    const bool singlesRead = readSingleRecords();
+    const bool widgetsRead = singlesRead && readWidgetPages(*this, widgets, true);
     ListLoad<DB_Address_Database> treeLoad = tree.get();
-    ListLoad<DB_Widget_Page_List> widgetLoad = widgets.get();
     ListLoad<DB_FB_Page_List> blockLoad = blocks.get();
 
-    // The first failure in reading order counts.
+    // The first failure in reading order counts; the error text of this
+    // thread's reading is already set.
     if (!treeLoad.read) {
         setError(treeLoad.error);
         return false;
     }
-    if (!singlesRead)
+    if (!widgetsRead)
         return false;
-    if (!widgetLoad.read || !blockLoad.read) {
-        setError(!widgetLoad.read ? widgetLoad.error : blockLoad.error);
+    if (!blockLoad.read) {
+        setError(blockLoad.error);
         return false;
     }
     m_addressDatabase = std::move(treeLoad.list);
-    m_widgetPages = std::move(widgetLoad.list);
+    m_widgetPages = std::move(widgets);
     m_fbPages = std::move(blockLoad.list);
     return true;
 }

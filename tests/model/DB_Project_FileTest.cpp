@@ -1072,6 +1072,23 @@ TEST_F(ProjectFileTest, AFileThatIsNoReadableProjectDoesNotOpen)
 {
     const std::string good = path("gut.zpro");
     saveFixture(good);
+    // The good file with the first page of one table's rows made garbage.
+    const auto damageOnly = [&good](ProjectTable table) {
+        return [&good, table](const std::string& file) {
+            std::size_t page = 0;
+            std::size_t pageSize = 0;
+            {
+                RawFile raw(good);
+                page = std::stoul(raw.query("SELECT rootpage FROM sqlite_master WHERE name=?",
+                                            {projectTableName(table)})[0][0]);
+                pageSize = std::stoul(raw.query("PRAGMA page_size")[0][0]);
+            }
+            std::string bytes = fileBytes(good);
+            for (std::size_t i = (page - 1) * pageSize; i < page * pageSize; ++i)
+                bytes[i] = static_cast<char>(0x5A ^ (i * 7));
+            writeFileBytes(file, bytes);
+        };
+    };
     struct Row {
         const char* name;
         std::function<void(const std::string&)> make;
@@ -1100,23 +1117,11 @@ TEST_F(ProjectFileTest, AFileThatIsNoReadableProjectDoesNotOpen)
                  bytes[i] = static_cast<char>(0x5A ^ (i * 7));
              writeFileBytes(file, bytes);
          }},
-        {"damaged_variable_table_only",
-         [&](const std::string& file) {
-             // Every other table reads fine: the variable loader alone must
-             // make the open fail, or an empty tree would be saved over it.
-             std::size_t page = 0;
-             std::size_t pageSize = 0;
-             {
-                 RawFile raw(good);
-                 page = std::stoul(raw.query("SELECT rootpage FROM sqlite_master WHERE name=?",
-                                             {projectTableName(ProjectTable::Variables)})[0][0]);
-                 pageSize = std::stoul(raw.query("PRAGMA page_size")[0][0]);
-             }
-             std::string bytes = fileBytes(good);
-             for (std::size_t i = (page - 1) * pageSize; i < page * pageSize; ++i)
-                 bytes[i] = static_cast<char>(0x5A ^ (i * 7));
-             writeFileBytes(file, bytes);
-         }},
+        // Every other table reads fine: the loader of the damaged one alone
+        // must make the open fail, or an empty list would be saved over it.
+        {"damaged_variable_table_only", damageOnly(ProjectTable::Variables)},
+        {"damaged_widget_table_only", damageOnly(ProjectTable::Widgets)},
+        {"damaged_block_table_only", damageOnly(ProjectTable::FbControls)},
         {"damaged_middle_page_of_a_long_variable_table",
          [&](const std::string& file) {
              // The open reads a long table in parts side by side: a part
