@@ -185,4 +185,23 @@ TEST_F(TraceLogTest, FourThreadsWriteWholeLines)
     }
 }
 
+// Eleven components report under names of their own; every other number,
+// 0 and the largest included, under one common name.
+TEST(SourceName, NamedComponentsDifferFromEachOtherAndFromTheRest)
+{
+    const unsigned named[] = {1, 2, 4, 5, 6, 13, 16, 19, 25, 27, 30};
+    const std::string common = sourceName(0);
+    std::set<std::string> names;
+    for (const unsigned number : named) {
+        const std::string name = sourceName(number);
+        EXPECT_FALSE(name.empty()) << number;
+        EXPECT_NE(name, common) << number;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), std::size(named));
+    EXPECT_FALSE(common.empty());
+    for (const unsigned number : {3u, 7u, 12u, 14u, 26u, 31u, 4294967295u})
+        EXPECT_EQ(sourceName(number), common) << number;
+}
+
 } // namespace
