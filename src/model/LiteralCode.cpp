@@ -48,6 +48,21 @@ constexpr bool LittleEndian = true;
 constexpr bool LittleEndian = false;
 #endif
 
+// The three bytes of a decoded group at `out`. On a little-endian machine as
+// one store of four bytes: the fourth lies inside the output's capacity and is
+// overwritten by the next group or cut off; decoding in place, it lands on a
+// character already read.
+inline void storeGroup(char* out, std::uint32_t group)
+{
+    if constexpr (LittleEndian) {
+        std::memcpy(out, &group, 4);
+    } else {
+        out[0] = static_cast<char>(group);
+        out[1] = static_cast<char>(group >> 8);
+        out[2] = static_cast<char>(group >> 16);
+    }
+}
+
 } // namespace
 
 bool isCodeCharacter(char c)
@@ -117,16 +132,7 @@ std::size_t unscrambleInto(const char* scrambled, std::size_t size, char* out)
         const std::uint32_t group = Group.at[0][p[0]] | Group.at[1][p[1]] | Group.at[2][p[2]] | Group.at[3][p[3]];
         if (group & 0x80000000u)
             break;
-        if constexpr (LittleEndian) {
-            // One store of four bytes; the fourth lies inside the output's
-            // capacity and is overwritten by the next group or cut off. In
-            // place it lands on a character already read.
-            std::memcpy(o, &group, 4);
-        } else {
-            o[0] = static_cast<char>(group);
-            o[1] = static_cast<char>(group >> 8);
-            o[2] = static_cast<char>(group >> 16);
-        }
+        storeGroup(o, group);
     }
     const auto i = static_cast<std::size_t>(p - in);
     // The code characters of the last, incomplete group: two give one byte,
@@ -151,23 +157,14 @@ std::size_t unscrambleScrambledLiteral(const char* scrambled, std::size_t plainS
     // Record keys pass through here at every lookup.
     const auto* p = reinterpret_cast<const unsigned char*>(scrambled);
     char* o = out;
-    const auto store = [&](std::uint32_t group) {
-        if constexpr (LittleEndian) {
-            std::memcpy(o, &group, 4);
-        } else {
-            o[0] = static_cast<char>(group);
-            o[1] = static_cast<char>(group >> 8);
-            o[2] = static_cast<char>(group >> 16);
-        }
-    };
     for (std::size_t groups = plainSize / 3; groups > 0; --groups, p += 4, o += 3)
-        store(Group.at[0][p[0]] | Group.at[1][p[1]] | Group.at[2][p[2]] | Group.at[3][p[3]]);
+        storeGroup(o, Group.at[0][p[0]] | Group.at[1][p[1]] | Group.at[2][p[2]] | Group.at[3][p[3]]);
     // The last group's fill characters carry no bits.
     const std::size_t rest = plainSize % 3;
     if (rest == 1)
-        store(Group.at[0][p[0]] | Group.at[1][p[1]]);
+        storeGroup(o, Group.at[0][p[0]] | Group.at[1][p[1]]);
     else if (rest == 2)
-        store(Group.at[0][p[0]] | Group.at[1][p[1]] | Group.at[2][p[2]]);
+        storeGroup(o, Group.at[0][p[0]] | Group.at[1][p[1]] | Group.at[2][p[2]]);
     return plainSize;
 }
 
