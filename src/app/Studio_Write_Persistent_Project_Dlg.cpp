@@ -1,11 +1,11 @@
 #include "Studio_Write_Persistent_Project_Dlg.h"
-#include "LinkPayload.h"
 #include "ui_Studio_Write_Persistent_Project_Dlg.h"
 
 #include "Address_Main_Window.h"
 #include "DB_Project.h"
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
+#include "LinkPayload.h"
 #include "Main_Network_Client.h"
 #include "Main_Window_Base.h"
 #include "Main_Window_Studio.h"

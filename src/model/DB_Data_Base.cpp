@@ -199,39 +199,42 @@ std::string keyIndexSuffix(int index)
     return std::string(suffix, writeIndexSuffix(index, suffix));
 }
 
-std::string formatField(const FieldKey& key, int value, int index)
+namespace {
+
+// One field on its own, written as the record's put operations append it.
+template <typename Value, typename Append>
+std::string fieldText(const FieldKey& key, int index, const Value& value, Append append)
 {
     std::string out;
-    appendNumberField(out, key, index, value);
+    append(out, key, index, value);
     return out;
+}
+
+} // namespace
+
+std::string formatField(const FieldKey& key, int value, int index)
+{
+    return fieldText(key, index, value, appendNumberField<int>);
 }
 
 std::string formatField(const FieldKey& key, unsigned value, int index)
 {
-    std::string out;
-    appendNumberField(out, key, index, value);
-    return out;
+    return fieldText(key, index, value, appendNumberField<unsigned>);
 }
 
 std::string formatField(const FieldKey& key, unsigned long value, int index)
 {
-    std::string out;
-    appendNumberField(out, key, index, value);
-    return out;
+    return fieldText(key, index, value, appendNumberField<unsigned long>);
 }
 
 std::string formatField(const FieldKey& key, double value, int index)
 {
-    std::string out;
-    appendDoubleField(out, key, index, value);
-    return out;
+    return fieldText(key, index, value, appendDoubleField);
 }
 
 std::string formatField(const FieldKey& key, const std::string& value, int index)
 {
-    std::string out;
-    appendStringField(out, key, index, value);
-    return out;
+    return fieldText(key, index, value, appendStringField);
 }
 
 DB_Data_Base::DB_Data_Base()

@@ -55,4 +55,3 @@ std::vector<RowRange> rowParts(DB_SQLite& db, ProjectTable table, int count)
     }
     return parts;
 }
-

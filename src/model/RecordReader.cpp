@@ -125,7 +125,7 @@ std::size_t RecordReader::separatorFrom(std::size_t from) const
     return m_separators.from(from);
 }
 
-std::optional<std::string_view> RecordReader::findInText(const FieldKey& key, int index) const
+std::optional<std::string_view> RecordReader::findField(const FieldKey& key, int index) const
 {
     return DB_Data_Base::findValueView(m_text, key, index, m_located ? this : nullptr);
 }

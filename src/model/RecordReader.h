@@ -29,16 +29,7 @@ public:
     RecordReader& operator=(const RecordReader&) = delete;
 
     // As DB_Data_Base's operations of the same names.
-    std::optional<std::string_view> findField(const FieldKey& key, int index = -1) const
-    {
-        // Resetting a record parses the empty text: answered here, as the
-        // lookup would answer it, at the cost of next to nothing.
-        if (m_text.empty()) {
-            DB_Data_Base::setSearchPosition(0);
-            return std::nullopt;
-        }
-        return findInText(key, index);
-    }
+    std::optional<std::string_view> findField(const FieldKey& key, int index = -1) const;
     std::string getString(const FieldKey& key, const std::string& def, int index = -1) const
     {
         return DB_Data_Base::stringValue(findField(key, index), def);
@@ -64,8 +55,6 @@ public:
     std::size_t separatorFrom(std::size_t from) const;
 
 private:
-    std::optional<std::string_view> findInText(const FieldKey& key, int index) const;
-
     // Offsets in ascending order; the first ones without a heap allocation.
     class Offsets
     {

@@ -37,7 +37,6 @@ constexpr int ControllerOrigin = 0;
 // Size of the pieces a file request reports progress for.
 constexpr int FileProgressStep = 64 * 1024;
 
-
 // A name field of 255 bytes (the name and its zero byte) followed by data.
 QByteArray nameAndFile(const std::string& name, const QByteArray& data)
 {

@@ -1,9 +1,9 @@
 #include "Conection_Assistant.h"
-#include "LinkPayload.h"
 #include "ui_Conection_Assistant.h"
 
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
+#include "LinkPayload.h"
 #include "LiteralCode.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
