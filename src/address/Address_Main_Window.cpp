@@ -1,33 +1,165 @@
-// Placeholder of the variable window until the address database editor is built.
 #include "Address_Main_Window.h"
+#include "ui_Address_Main_Window.h"
 
-#include "DB_Address.h"
+#include "Address_Main_Window_Tree.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Project_File.h"
+#include "Dialog_Seam.h"
+#include "Item_MainGroup.h"
+#include "Item_Middle_Group.h"
+#include "Item_SubGroup.h"
+#include "LiteralCode.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "StandInCalls.h"
+#include "VariableRowIcons.h"
 
+#include <QAction>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLineEdit>
+#include <QList>
+#include <QMenu>
 #include <QMetaObject>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+bool operatingModeOn()
+{
+    return currentMainWindow() && currentMainWindow()->operatingMode;
+}
+
+bool linkConnected()
+{
+    return networkClient() && networkClient()->isConnected();
+}
+
+// The title of the boxes about the persistent main group.
+QString persistentBoxTitle()
+{
+    return QString::fromStdString(STUDIO_TEXT("Persistente Variablen"));
+}
+
+// The studio window's search for every use of a variable.
+void askStudioToSearch(const DB_Address& address)
+{
+    Main_Window_Base* window = currentMainWindow();
+    if (window && window->metaObject()->indexOfSlot("onEditSearchTriggered(DB_Address)") >= 0)
+        QMetaObject::invokeMethod(window, "onEditSearchTriggered", Qt::DirectConnection, Q_ARG(DB_Address, address));
+}
+
+QAction* addEntry(QMenu& menu, const QString& text, const QString& icon, int number, bool enabled = true)
+{
+    QAction* action = icon.isEmpty() ? menu.addAction(text) : menu.addAction(QIcon(icon), text);
+    action->setData(number);
+    action->setEnabled(enabled);
+    return action;
+}
+
+} // namespace
 
 Address_Main_Window::Address_Main_Window(QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), ui(new Ui::Address_Main_Window)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_tree = new QTreeWidget(this);
-    layout->addWidget(m_tree);
+    ui->setupUi(this);
+
+    m_tree = new Address_Main_Window_Tree(this, ui->frame_Background);
+    auto* frameLayout = new QGridLayout(ui->frame_Background);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(m_tree, 0, 0);
+
+    m_tree->setColumnCount(ColumnCount);
+    auto* header = new QTreeWidgetItem(Item_MainGroup::ItemType);
+    const QString headers[ColumnCount] = {tr("Adresse"), tr("Wert"), tr("Kommentar"), tr("Typ"), tr("L.Init"),
+                                          tr("L.Zykl"), tr("Adresse"), tr("Verbundene Gruppenadressen")};
+    for (int column = 0; column < ColumnCount; ++column)
+        header->setText(column, headers[column]);
+    m_tree->setHeaderItem(header);
+
+    m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_tree->setAlternatingRowColors(true);
+
+    connect(m_tree, &QTreeWidget::customContextMenuRequested, this,
+            &Address_Main_Window::onMainTree_customContextMenuRequested);
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &Address_Main_Window::onMainTree_itemDoubleClicked);
+    connect(m_tree, &QTreeWidget::itemChanged, this, &Address_Main_Window::onMainTree_itemChanged);
+
+    for (int column : {Column_Type, Column_ReadInit, Column_ReadCyclic, Column_Connected, Column_FullAddress})
+        m_tree->setColumnHidden(column, true);
+
+    // The value dialog and the variable properties dialog, kept for the
+    // window's life, are made here once they exist.
+
+    fillTree(false);
 }
 
-void Address_Main_Window::fillTree(bool keep)
+Address_Main_Window::~Address_Main_Window()
 {
-    recordStandInCall(QStringLiteral("Address_Main_Window::fillTree(%1)").arg(keep ? "true" : "false"));
+    delete ui;
 }
 
-void Address_Main_Window::setModified(bool modified)
+void Address_Main_Window::fillTree(bool commit)
 {
-    m_modified = modified;
-    if (modified && currentMainWindow())
-        currentMainWindow()->setModified(true);
+    if (commit)
+        return;
+    DB_Project_File* project = currentProject();
+
+    m_rebuilding = true;
+    m_tree->setSortingEnabled(false);
+    m_tree->rowIndex().clear();
+    m_tree->clear();
+
+    // The rows are made outside the tree and go in at once: one insertion,
+    // and no row tells anyone of its texts while it is being filled.
+    QList<QTreeWidgetItem*> mainRows;
+    if (project) {
+        DB_Address_Database& variables = project->addressDatabase();
+        m_tree->rowIndex().reserve(variables.countSubGroups());
+        mainRows.reserve(variables.mainGroupCount());
+        for (int m = 0; m < variables.mainGroupCount(); ++m) {
+            DB_Address_Main_Group& mainGroup = variables.mainGroupAt(m);
+            auto* mainRow = new Item_MainGroup(Item_MainGroup::ItemType, &mainGroup, m_tree);
+            mainRows.append(mainRow);
+            for (int g = 0; g < mainGroup.middleGroupCount(); ++g) {
+                DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(g);
+                auto* middleRow = new Item_Middle_Group(mainRow, Item_Middle_Group::ItemType, &middleGroup, m_tree);
+                for (int v = 0; v < middleGroup.variableCount(); ++v) {
+                    auto* row = new Item_SubGroup(middleRow, Item_SubGroup::ItemType, &middleGroup.variableAt(v),
+                                                  m_tree);
+                    row->setTextAlignment(Column_Value, Qt::AlignCenter);
+                }
+            }
+        }
+    }
+    m_tree->addTopLevelItems(mainRows);
+
+    setColumnsBySettings();
+    resizeColumns();
+    // Setting the indicator first makes switching sorting on the one sort,
+    // by column 0, whatever column the user sorted by before.
+    m_tree->header()->setSortIndicator(Column_Address, Qt::AscendingOrder);
+    m_tree->setSortingEnabled(true);
+    updateToolTip();
+    m_rebuilding = false;
+}
+
+void Address_Main_Window::setColumnsBySettings()
+{
+    const Main_Settings* settings = mainSettings();
+    const auto shown = [settings](unsigned Main_Settings::*field) { return settings && settings->*field != 0; };
+    m_tree->setColumnHidden(Column_Type, !shown(&Main_Settings::columnType));
+    m_tree->setColumnHidden(Column_Connected, !shown(&Main_Settings::columnConnected));
+    m_tree->setColumnHidden(Column_ReadInit, !shown(&Main_Settings::columnLInit));
+    m_tree->setColumnHidden(Column_ReadCyclic, !shown(&Main_Settings::columnLZykl));
+    m_tree->setColumnHidden(Column_FullAddress, !shown(&Main_Settings::columnAddress));
 }
 
 bool Address_Main_Window::isModified()
@@ -35,56 +167,398 @@ bool Address_Main_Window::isModified()
     return m_modified;
 }
 
-void Address_Main_Window::updateValue(DB_Address_Network_Telegram)
+void Address_Main_Window::setModified(bool modified)
 {
-    recordStandInCall("Address_Main_Window::updateValue()");
+    if (modified != m_modified) {
+        m_modified = modified;
+        ui->label_Changed->setText(modified ? QStringLiteral("*") : QStringLiteral(" "));
+    }
+    if (m_modified && currentMainWindow())
+        currentMainWindow()->setModified(true);
 }
 
-bool Address_Main_Window::onEdit_Delete()
+bool Address_Main_Window::isAddressTree(const QObject* object) const
 {
-    recordStandInCall("Address_Main_Window::onEdit_Delete()");
-    return (currentMainWindow() && currentMainWindow()->operatingMode) || m_tree->hasFocus();
+    return object && object == m_tree;
 }
 
-bool Address_Main_Window::onEdit_Copy()
+Item_SubGroup* Address_Main_Window::findItem(int main, int middle, int sub)
 {
-    recordStandInCall("Address_Main_Window::onEdit_Copy()");
-    return m_tree->hasFocus();
+    const VariableRowIndex::Lookup lookup = m_tree->rowIndex().find(DB_Address(main, middle, sub));
+    if (lookup.ambiguous)
+        return walkForItem(main, middle, sub);
+    // A row taken out of the tree is still indexed until it dies.
+    return lookup.row && lookup.row->treeWidget() == m_tree ? lookup.row : nullptr;
 }
 
-bool Address_Main_Window::onEdit_Cut()
+Item_SubGroup* Address_Main_Window::walkForItem(int main, int middle, int sub) const
 {
-    recordStandInCall("Address_Main_Window::onEdit_Cut()");
-    return m_tree->hasFocus();
+    for (int m = 0; m < m_tree->topLevelItemCount(); ++m) {
+        const auto* mainRow = dynamic_cast<const Item_MainGroup*>(m_tree->topLevelItem(m));
+        if (!mainRow || mainRow->mainNumber() != main)
+            continue;
+        for (int g = 0; g < mainRow->childCount(); ++g) {
+            const auto* middleRow = dynamic_cast<const Item_Middle_Group*>(mainRow->child(g));
+            if (!middleRow || middleRow->middleNumber() != middle)
+                continue;
+            for (int v = 0; v < middleRow->childCount(); ++v) {
+                auto* row = dynamic_cast<Item_SubGroup*>(middleRow->child(v));
+                if (row && row->subNumber() == sub)
+                    return row;
+            }
+        }
+    }
+    return nullptr;
 }
 
-bool Address_Main_Window::onEdit_Paste()
+Item_SubGroup* Address_Main_Window::selectAddress(int main, int middle, int sub)
 {
-    recordStandInCall("Address_Main_Window::onEdit_Paste()");
-    return m_tree->hasFocus();
+    Item_SubGroup* row = findItem(main, middle, sub);
+    if (!row)
+        return nullptr;
+    m_tree->setCurrentItem(row);
+    row->setExpanded(true);
+    row->setSelected(true);
+    return row;
 }
 
-void Address_Main_Window::onSearchCurrent()
+void Address_Main_Window::selectAddressRange(int main, int middle, int sub, int count)
 {
-    recordStandInCall("Address_Main_Window::onSearchCurrent()");
-    QTreeWidgetItem* row = m_tree->currentItem();
-    if (!m_tree->hasFocus() || !row)
+    if (Item_SubGroup* first = findItem(main, middle, sub)) {
+        // Through the row above, so that the first row becomes current anew
+        // even when it was current already.
+        m_tree->setCurrentItem(m_tree->itemAbove(first));
+        m_tree->setCurrentItem(first);
+        first->setExpanded(true);
+        first->setSelected(true);
+    }
+    if (count < 2)
         return;
-    const DB_Address address = parseGroupAddress(row->text(0).toStdString());
-    Main_Window_Base* window = currentMainWindow();
-    if (address.isSet() && window && window->metaObject()->indexOfSlot("onEditSearchTriggered(DB_Address)") >= 0)
-        QMetaObject::invokeMethod(window, "onEditSearchTriggered", Qt::DirectConnection, Q_ARG(DB_Address, address));
+    // The rest of the range is looked for among the middle group's rows, so
+    // that a range far larger than the group costs no more than the group.
+    const long long last = static_cast<long long>(sub) + count - 1;
+    QTreeWidgetItem* middleRow = findMiddleGroupItem(main, middle);
+    for (int i = 0; middleRow && i < middleRow->childCount(); ++i) {
+        auto* row = dynamic_cast<Item_SubGroup*>(middleRow->child(i));
+        if (row && row->subNumber() > sub && row->subNumber() <= last)
+            row->setSelected(true);
+    }
+}
+
+Item_MainGroup* Address_Main_Window::findMainGroupItem(int main)
+{
+    for (int m = 0; m < m_tree->topLevelItemCount(); ++m) {
+        auto* row = dynamic_cast<Item_MainGroup*>(m_tree->topLevelItem(m));
+        if (row && row->mainNumber() == main)
+            return row;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* Address_Main_Window::findMiddleGroupItem(int main, int middle)
+{
+    Item_MainGroup* mainRow = findMainGroupItem(main);
+    for (int i = 0; mainRow && i < mainRow->childCount(); ++i) {
+        auto* row = dynamic_cast<Item_Middle_Group*>(mainRow->child(i));
+        if (row && row->middleNumber() == middle)
+            return row;
+    }
+    return nullptr;
+}
+
+void Address_Main_Window::resizeColumns()
+{
+    for (int column = 0; column < ColumnCount; ++column)
+        m_tree->resizeColumnToContents(column);
+    m_tree->setColumnWidth(Column_Address, 180);
+}
+
+void Address_Main_Window::updateValue(DB_Address_Network_Telegram telegram)
+{
+    DB_Project_File* project = currentProject();
+    if (!project)
+        return;
+    // The project hands back only variables it holds, so each one's row is
+    // all that is left to find.
+    for (const DB_Address_Sub_Group* variable : project->addressDatabase().applyTelegram(telegram)) {
+        const DB_Address& a = variable->address();
+        if (Item_SubGroup* row = findItem(a.main, a.middle, a.sub))
+            Item_SubGroup::valueText(row, variable);
+    }
+}
+
+void Address_Main_Window::updateToolTip()
+{
+    if (!parentWidget())
+        return;
+    const DB_Project_File* project = currentProject();
+    const int count = project ? project->addressDatabase().countSubGroups() : 0;
+    setToolTip(QStringLiteral("%1: %2").arg(tr("Variablen")).arg(count));
+}
+
+bool Address_Main_Window::treeHasFocus() const
+{
+    return m_tree->hasFocus();
+}
+
+void Address_Main_Window::on_buttonSearch_clicked()
+{
+    const QString text = ui->search->text().trimmed();
+    if (text.isEmpty())
+        return;
+    m_tree->clearSelection();
+    // "5" and "Licht 2" read as addresses (5/0/0, 0/2/0) and never search
+    // the names; only a text that gives no address does.
+    const DB_Address address = parseGroupAddress(text.toStdString());
+    if (address.isSet())
+        selectAddress(address.main, address.middle, address.sub);
+    else
+        searchText(text);
+}
+
+void Address_Main_Window::searchText(const QString& text)
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        QTreeWidgetItem* row = *it;
+        if (!row->text(Column_Comment).contains(text, Qt::CaseInsensitive))
+            continue;
+        row->setExpanded(true);
+        row->setSelected(true);
+        m_tree->scrollToItem(row);
+    }
+}
+
+void Address_Main_Window::on_search_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void Address_Main_Window::on_newMAG_clicked()
+{
+    if (operatingModeOn()) {
+        Dialog_Seam::information(this, Main_Window_Base::programTitle(),
+                                 tr("Nicht möglich wenn Modus Bedienung aktiv!"), QMessageBox::Ok);
+        return;
+    }
+    const QString plus = QStringLiteral(":/icons/plus_white.png");
+    QMenu menu(this);
+    addEntry(menu, tr("Neue Hauptgruppe"), plus, Entry_NewMainGroup);
+    if (!findMainGroupItem(VariableRowIcons::PersistentMain))
+        addEntry(menu, tr("Neue Hauptgruppe für persistente Daten"), plus, Entry_NewPersistentGroup);
+    menu.addSeparator();
+    addEntry(menu, tr("Variablen Gruppe hinzufügen"), plus, Entry_NewVariableGroup);
+
+    QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
+    if (!chosen)
+        return;
+    const int entry = chosen->data().toInt();
+    if (entry == Entry_NewPersistentGroup)
+        addPersistentGroup();
+    else
+        newGroup(entry);
+}
+
+void Address_Main_Window::addPersistentGroup()
+{
+    if (findMainGroupItem(VariableRowIcons::PersistentMain)) {
+        Dialog_Seam::information(this, persistentBoxTitle(), tr("Hauptgruppe bereits vorhanden"), QMessageBox::Ok);
+        return;
+    }
+    DB_Project_File* project = currentProject();
+    if (!project)
+        return;
+    DB_Address_Database& variables = project->addressDatabase();
+    variables.addMainGroup(DB_Address_Main_Group(VariableRowIcons::PersistentMain,
+                                                 tr("Persistente Daten").toStdString()));
+    variables.addMiddleGroup(DB_Address_Middle_Group(VariableRowIcons::PersistentMain, 0, tr("Daten").toStdString()));
+    fillTree(false);
+    setModified(true);
+    Dialog_Seam::information(this, persistentBoxTitle(),
+                             tr("Hauptgruppe für persistente Daten hinzugefügt. Alle Variablen die unter dieser "
+                                "Hauptgruppe angelegt werden, werden persistent an der Steuerung gespeichert."),
+                             QMessageBox::Ok);
+}
+
+void Address_Main_Window::newGroup(int entry)
+{
+    Q_UNUSED(entry);
+    if (operatingModeOn())
+        return;
+    // The group creation dialogs (new main group, middle group, variables,
+    // run of variables) open here; accepted, they mark the window modified.
+}
+
+void Address_Main_Window::onMainTree_customContextMenuRequested(QPoint position)
+{
+    Q_UNUSED(position);
+    m_copyList.clear();
+    const QList<QTreeWidgetItem*> selection = m_tree->selectedItems();
+    if (selection.isEmpty())
+        return;
+    const int kind = selection.first()->type();
+    const bool addressRow = kind == Item_SubGroup::ItemType;
+    const bool mainRow = kind == Item_MainGroup::ItemType;
+    const bool editable = !operatingModeOn();
+    const QString plus = QStringLiteral(":/icons/plus_white.png");
+
+    QMenu menu(this);
+    if (addressRow) {
+        addEntry(menu, tr("Wert senden/lesen"), QStringLiteral(":/icons/number.png"), Entry_ValueChange,
+                 linkConnected());
+        menu.addSeparator();
+    }
+    if (mainRow)
+        addEntry(menu, tr("Mittelgruppe einfügen"), plus, Entry_NewMiddleGroup, editable);
+    if (!mainRow) {
+        addEntry(menu, tr("Untergruppe einfügen"), plus, Entry_NewSubGroup, editable);
+        menu.addSeparator();
+    }
+    if (mainRow)
+        menu.addSeparator();
+    addEntry(menu, tr("Wert kopieren"), QString(), Entry_CopyValue);
+    addEntry(menu, tr("Adresse kopieren"), QString(), Entry_CopyAddress);
+    menu.addSeparator();
+    if (addressRow)
+        addEntry(menu, tr("Suchen"), QStringLiteral(":/icons/search.png"), Entry_Search);
+    addEntry(menu, tr("Löschen (ENTF)"), QStringLiteral(":/icons/remove_cancel.png"), Entry_Delete, editable);
+    addEntry(menu, tr("Eigenschaften"), QString(), Entry_Properties, editable);
+
+    if (QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos()))
+        runContextEntry(chosen->data().toInt());
+}
+
+void Address_Main_Window::runContextEntry(int entry)
+{
+    switch (entry) {
+    case Entry_ValueChange:
+        onValueChange();
+        break;
+    case Entry_NewMiddleGroup:
+    case Entry_NewSubGroup:
+        newGroup(entry);
+        break;
+    case Entry_CopyValue:
+        onCopyCurrentValue();
+        break;
+    case Entry_CopyAddress:
+        onCopyCurrentAddress();
+        break;
+    case Entry_Search: {
+        // The current row, which need not be the first selected one; the
+        // studio's search looks the variable up itself.
+        const auto* row = dynamic_cast<const Item_SubGroup*>(m_tree->currentItem());
+        if (row)
+            askStudioToSearch(row->address());
+        break;
+    }
+    case Entry_Delete:
+        onEdit_Delete();
+        break;
+    case Entry_Properties:
+        onAddressProperties();
+        break;
+    default:
+        break;
+    }
+}
+
+void Address_Main_Window::onMainTree_itemDoubleClicked(QTreeWidgetItem* row, int column)
+{
+    Q_UNUSED(column);
+    if (row)
+        row->setFlags(row->flags() & ~Qt::ItemIsEditable);
+    onAddressProperties();
+    m_copyList.clear();
+}
+
+void Address_Main_Window::onMainTree_itemChanged(QTreeWidgetItem* row, int column)
+{
+    if (m_rebuilding || !row || column != Column_Value)
+        return;
+    if (auto* variableRow = dynamic_cast<Item_SubGroup*>(row))
+        variableRow->refresh(true);
+    else if (auto* middleRow = dynamic_cast<Item_Middle_Group*>(row))
+        middleRow->refresh(true);
+    else if (auto* mainRow = dynamic_cast<Item_MainGroup*>(row))
+        mainRow->refresh(true);
+}
+
+void Address_Main_Window::onAddressProperties()
+{
+    QTreeWidgetItem* row = m_tree->currentItem();
+    if (operatingModeOn() || !row)
+        return;
+    if (row->type() == Item_MainGroup::ItemType) {
+        // The persistent main group keeps its number and name.
+        const QList<QTreeWidgetItem*> selection = m_tree->selectedItems();
+        const auto* first = selection.isEmpty() ? nullptr : dynamic_cast<const Item_MainGroup*>(selection.first());
+        if (!first || first->mainNumber() == VariableRowIcons::PersistentMain)
+            return;
+    }
+    // The properties dialog of the row's kind opens here: modal for groups
+    // (accepted, the window is marked modified), modeless for variables.
+}
+
+void Address_Main_Window::onODBCImport()
+{
+    // Stand-in until the ESF import exists; the studio's action test reads it.
+    recordStandInCall("Address_Main_Window::onODBCImport()");
 }
 
 bool Address_Main_Window::onContextHelp()
 {
-    if (!m_tree->hasFocus())
+    if (!treeHasFocus())
         return false;
     openContextHelp(QStringLiteral("allgemein/variablen.html"));
     return true;
 }
 
-void Address_Main_Window::onODBCImport()
+bool Address_Main_Window::onEdit_Delete()
 {
-    recordStandInCall("Address_Main_Window::onODBCImport()");
+    return operatingModeOn() || treeHasFocus();
+}
+
+bool Address_Main_Window::onEdit_Copy()
+{
+    return treeHasFocus();
+}
+
+bool Address_Main_Window::onEdit_Cut()
+{
+    // Variables are never cut; the focused tree only keeps the action from others.
+    return treeHasFocus();
+}
+
+bool Address_Main_Window::onEdit_Paste()
+{
+    return treeHasFocus();
+}
+
+void Address_Main_Window::onSearchCurrent()
+{
+    const auto* row = dynamic_cast<const Item_SubGroup*>(m_tree->currentItem());
+    DB_Project_File* project = currentProject();
+    if (!treeHasFocus() || !row || !project)
+        return;
+    const DB_Address& a = row->address();
+    if (project->addressDatabase().findSubGroup(a.main, a.middle, a.sub))
+        askStudioToSearch(a);
+}
+
+void Address_Main_Window::onValueChange()
+{
+    // The value dialog for the first selected variable opens here.
+}
+
+// The clipboard actions of the variables come with the drag and clipboard work.
+void Address_Main_Window::onCopyCurrentValue()
+{
+}
+
+void Address_Main_Window::onCopyCurrentAddress()
+{
+}
+
+void Address_Main_Window::onPasteAddress()
+{
 }

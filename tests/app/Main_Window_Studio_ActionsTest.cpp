@@ -1,6 +1,7 @@
 #include "Main_Window_Studio.h"
 
 #include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
 #include "Controller_Simulator.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"

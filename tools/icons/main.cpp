@@ -207,6 +207,34 @@ void badge(QPainter& p, const QColor& fill, bool online)
         cross(p, White, 17.5, 17.5, 2.0, 1.7);
 }
 
+// A group of variables: a card with a coloured head and rows below it.
+void variableGroup(QPainter& p, const QRectF& r, const QColor& head, int rows)
+{
+    box(p, r, Stroke, Panel, 1.5);
+    box(p, QRectF(r.left(), r.top(), r.width(), 4.0), Qt::transparent, head, 1.2);
+    const double step = (r.height() - 5.5) / (rows + 1);
+    for (int i = 1; i <= rows; ++i) {
+        const double y = r.top() + 4.5 + step * i;
+        line(p, Soft, r.left() + 2.5, y, r.right() - 2.5, y, 1.3);
+    }
+}
+
+// A stored-data drum: the sign of values the controller keeps over a restart.
+void drum(QPainter& p, const QRectF& r, const QColor& fill)
+{
+    const double lid = r.height() * 0.28;
+    QPainterPath body;
+    body.moveTo(r.left(), r.top() + lid / 2);
+    body.lineTo(r.left(), r.bottom() - lid / 2);
+    body.arcTo(QRectF(r.left(), r.bottom() - lid, r.width(), lid), 180, 180);
+    body.lineTo(r.right(), r.top() + lid / 2);
+    p.setPen(pen(Stroke, 1.2));
+    p.setBrush(fill);
+    p.drawPath(body);
+    p.drawEllipse(QRectF(r.left(), r.top(), r.width(), lid));
+    p.setBrush(Qt::NoBrush);
+}
+
 using Painter = std::function<void(QPainter&)>;
 
 const std::map<std::string, Painter>& icons()
@@ -377,6 +405,27 @@ const std::map<std::string, Painter>& icons()
              p.setPen(Qt::NoPen);
              p.setBrush(Green);
              p.drawEllipse(QPointF(17.2, 17.2), 2.0, 2.0);
+         }},
+        {"gear_settings",
+         [](QPainter& p) {
+             variableGroup(p, QRectF(2.5, 3, 15, 15), Soft, 2);
+             gear(p, 16.5, 16.5, 6.0, Amber);
+         }},
+        {"main_group", [](QPainter& p) { variableGroup(p, QRectF(2.5, 3, 19, 18), Blue, 3); }},
+        {"main_group_persistent",
+         [](QPainter& p) {
+             variableGroup(p, QRectF(2.5, 3, 15, 15), Blue, 2);
+             drum(p, QRectF(13, 11.5, 9, 10.5), Amber);
+         }},
+        {"middle_group", [](QPainter& p) { variableGroup(p, QRectF(5, 5.5, 14, 14), Green, 2); }},
+        {"sub_group",
+         [](QPainter& p) {
+             // One variable: a value tag.
+             polygon(p, points({{3.5, 8}, {15, 8}, {20.5, 12}, {15, 16}, {3.5, 16}}), Panel, Stroke);
+             p.setPen(Qt::NoPen);
+             p.setBrush(Green);
+             p.drawEllipse(QPointF(7.5, 12), 1.8, 1.8);
+             p.setBrush(Qt::NoBrush);
          }},
         {"minus_white", [](QPainter& p) { minus(p, White, 12, 12, 7.5, 3.0); }},
         {"plus_white", [](QPainter& p) { plus(p, White, 12, 12, 7.5, 3.0); }},

@@ -1,0 +1,59 @@
+#include "Item_Middle_Group.h"
+
+#include "DB_Address_Database.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Project_File.h"
+#include "Main_Window_Base.h"
+#include "VariableRowIcons.h"
+#include "VariableRowText.h"
+
+Item_Middle_Group::Item_Middle_Group(QTreeWidgetItem* parent, int type, DB_Address_Middle_Group* record,
+                                     QTreeWidget* tree)
+    : QTreeWidgetItem(parent, type), m_tree(tree)
+{
+    update(false, record);
+    updateIcon(record);
+}
+
+Item_Middle_Group::~Item_Middle_Group() = default;
+
+bool Item_Middle_Group::operator<(const QTreeWidgetItem& other) const
+{
+    const auto* row = dynamic_cast<const Item_Middle_Group*>(&other);
+    const int column = VariableRowText::sortColumn(m_tree);
+    // Column 0 shows "main/middle" or "middle"; either way the middle number
+    // orders the rows. Column 6 ("Adresse") orders them the same way.
+    if (!row || (column != 0 && column != 6))
+        return VariableRowText::textLess(*this, other, column);
+    return static_cast<unsigned>(m_middle) < static_cast<unsigned>(row->m_middle);
+}
+
+void Item_Middle_Group::update(bool toRecord, DB_Address_Middle_Group* record)
+{
+    if (!record)
+        return;
+    if (toRecord) {
+        if (VariableRowText::differs(text(2), record->name()))
+            record->setName(text(2).toStdString());
+        return;
+    }
+    m_main = record->main();
+    m_middle = record->middle();
+    setText(0, VariableRowText::fullAddressDisplay()
+                   ? QString::number(m_main) + QLatin1Char('/') + QString::number(m_middle)
+                   : QString::number(m_middle));
+    setText(2, QString::fromStdString(record->name()));
+}
+
+void Item_Middle_Group::refresh(bool toRecord)
+{
+    DB_Project_File* project = currentProject();
+    if (project)
+        update(toRecord, project->addressDatabase().findMiddleGroup(m_main, m_middle));
+}
+
+void Item_Middle_Group::updateIcon(const DB_Address_Middle_Group* record)
+{
+    if (record)
+        VariableRowIcons::apply(this, VariableRowIcons::forMiddleGroup(record->main(), record->middle()));
+}
