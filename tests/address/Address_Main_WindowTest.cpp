@@ -13,8 +13,10 @@
 #include "Item_Middle_Group.h"
 #include "Item_SubGroup.h"
 #include "Main_Settings.h"
+#include "StudioResources.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <string>
 
@@ -454,4 +457,18 @@ TEST_F(AddressWindowTest, BrokenCommentSurvivesLiveValuesAndRebuild)
     ASSERT_TRUE(currentProject()->save(false));
     ASSERT_TRUE(currentProject()->open(folder.filePath(QStringLiteral("anlage.zpro")).toUtf8().constData()));
     EXPECT_EQ(project().findSubGroup(1, 1, 1)->comment(), broken);
+}
+
+TEST_F(AddressWindowTest, EnglishTexts)
+{
+    initStudioResources();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    makeWindow();
+    EXPECT_EQ(variables->windowTitle(), "Addresses");
+    EXPECT_EQ(tree()->headerItem()->text(7), "Connected group addresses");
+    EXPECT_EQ(tree()->headerItem()->text(4), "R.Init");
+    EXPECT_EQ(variables->toolTip(), "Variables: 0");
+    QCoreApplication::removeTranslator(&english);
 }

@@ -1,4 +1,107 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>Address_Main_Window</name>
+    <message>
+        <source>Adressen</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>L.Init</source>
+        <translation>R.Init</translation>
+    </message>
+    <message>
+        <source>L.Zykl</source>
+        <translation>R.Cycl</translation>
+    </message>
+    <message>
+        <source>Verbundene Gruppenadressen</source>
+        <translation>Connected group addresses</translation>
+    </message>
+    <message>
+        <source>Variablen</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Nicht möglich wenn Modus Bedienung aktiv!</source>
+        <translation>Not possible while the operating mode is on!</translation>
+    </message>
+    <message>
+        <source>Neue Hauptgruppe</source>
+        <translation>New main group</translation>
+    </message>
+    <message>
+        <source>Neue Hauptgruppe für persistente Daten</source>
+        <translation>New main group for persistent data</translation>
+    </message>
+    <message>
+        <source>Variablen Gruppe hinzufügen</source>
+        <translation>Add a group of variables</translation>
+    </message>
+    <message>
+        <source>Hauptgruppe bereits vorhanden</source>
+        <translation>Main group already exists</translation>
+    </message>
+    <message>
+        <source>Persistente Daten</source>
+        <translation>Persistent data</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Hauptgruppe für persistente Daten hinzugefügt. Alle Variablen die unter dieser Hauptgruppe angelegt werden, werden persistent an der Steuerung gespeichert.</source>
+        <translation>Main group for persistent data added. Every variable created below this main group is stored persistently on the controller.</translation>
+    </message>
+    <message>
+        <source>Wert senden/lesen</source>
+        <translation>Send/read value</translation>
+    </message>
+    <message>
+        <source>Mittelgruppe einfügen</source>
+        <translation>Insert middle group</translation>
+    </message>
+    <message>
+        <source>Untergruppe einfügen</source>
+        <translation>Insert sub group</translation>
+    </message>
+    <message>
+        <source>Wert kopieren</source>
+        <translation>Copy value</translation>
+    </message>
+    <message>
+        <source>Adresse kopieren</source>
+        <translation>Copy address</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Löschen (ENTF)</source>
+        <translation>Delete (DEL)</translation>
+    </message>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,178 @@
+// The variable window under the two loads it meets: rebuilds after every
+// dialog, generator and import, and live values by the hundred per second.
+//
+//   BM_FillTree vs BM_FillTreeBaseline: one rebuild of 50,000 variables
+//   (10 main groups x 50 middle groups x 100) against a bare QTreeWidget
+//   filled with plain rows of the same three levels and eight texts made in
+//   the loop, inserted once and sorted once. Goal: ratio <= 2.0.
+//   BM_UpdateValue/500 vs /50000: one received telegram, writes that reach
+//   connected variables included. Goal: ratio <= 1.5.
+//
+// Both windows are shown (offscreen), collapsed as a rebuild leaves them.
+
+#include "Address_Main_Window.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "DB_Project_File.h"
+#include "Main_Settings.h"
+#include "Main_Window_Base.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QHeaderView>
+#include <QList>
+#include <QString>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int MainGroups = 10;
+constexpr int MiddleGroups = 50;
+constexpr int Subs = 100;
+
+DB_Address addressOf(int i)
+{
+    return DB_Address(i / (MiddleGroups * Subs), (i / Subs) % MiddleGroups, i % Subs);
+}
+
+// Scene-like addresses no variable owns; every 8th variable listens to one
+// (four listeners each) and to its neighbour, whatever the tree size.
+DB_Address centralAddress(int i)
+{
+    const int central = i / 32;
+    return DB_Address(100, central / 256, central % 256);
+}
+
+// A main window with its project holding `count` variables, and the
+// variable window on it.
+class Studio
+{
+public:
+    explicit Studio(int count)
+    {
+        settings = std::make_unique<Main_Settings>();
+        setMainSettings(settings.get());
+        window = std::make_unique<Main_Window_Base>();
+        DB_Address_Database& variables = currentProject()->addressDatabase();
+        static const int types[] = {DataType_Float16, DataType_Switch, DataType_Percent, DataType_Counter16};
+        for (int i = 0; i < count; ++i) {
+            const DB_Address a = addressOf(i);
+            DB_Address_Sub_Group variable(a.main, a.middle, a.sub, "Variable " + std::to_string(i), types[i % 4], 1);
+            if (i % 8 == 0)
+                variable.setConnectedAddresses({centralAddress(i), addressOf((i + 1) % count)});
+            variables.addSubGroup(variable);
+        }
+        variablesWindow = new Address_Main_Window(window.get());
+        window->setCentralWidget(variablesWindow);
+        window->resize(354, 496);
+        window->show();
+    }
+    ~Studio()
+    {
+        window.reset();
+        setMainSettings(nullptr);
+    }
+
+    std::unique_ptr<Main_Settings> settings;
+    std::unique_ptr<Main_Window_Base> window;
+    Address_Main_Window* variablesWindow = nullptr; //!< a child of the window
+};
+
+void BM_FillTree(benchmark::State& state)
+{
+    Studio studio(MainGroups * MiddleGroups * Subs);
+    for (auto _ : state)
+        studio.variablesWindow->fillTree(false);
+    state.SetItemsProcessed(state.iterations() * MainGroups * MiddleGroups * Subs);
+}
+BENCHMARK(BM_FillTree)->Unit(benchmark::kMillisecond);
+
+void BM_FillTreeBaseline(benchmark::State& state)
+{
+    Studio studio(0); // the same screen, fonts and style as the window's tree
+    QTreeWidget tree;
+    tree.setColumnCount(8);
+    tree.resize(350, 440);
+    tree.show();
+    for (auto _ : state) {
+        tree.clear();
+        QList<QTreeWidgetItem*> mainRows;
+        for (int m = 0; m < MainGroups; ++m) {
+            auto* mainRow = new QTreeWidgetItem();
+            mainRow->setText(0, QString::number(m));
+            mainRow->setText(2, QStringLiteral("Main group"));
+            for (int g = 0; g < MiddleGroups; ++g) {
+                auto* middleRow = new QTreeWidgetItem(mainRow);
+                middleRow->setText(0, QString::number(g));
+                middleRow->setText(2, QStringLiteral("Middle group"));
+                for (int s = 0; s < Subs; ++s) {
+                    auto* row = new QTreeWidgetItem(middleRow);
+                    row->setText(0, QString::number(s));
+                    row->setText(1, QString::number(0.0, 'f', 1));
+                    row->setText(2, QStringLiteral("Variable ") + QString::number(s));
+                    row->setText(3, QStringLiteral("DPT 5"));
+                    row->setText(4, QStringLiteral("N"));
+                    row->setText(5, QString::number(0.0, 'g', 6));
+                    row->setText(6, QString::number(m) + '/' + QString::number(g) + '/' + QString::number(s));
+                    row->setText(7, QString());
+                }
+            }
+            mainRows.append(mainRow);
+        }
+        tree.addTopLevelItems(mainRows);
+        tree.sortItems(0, Qt::AscendingOrder);
+    }
+    state.SetItemsProcessed(state.iterations() * MainGroups * MiddleGroups * Subs);
+}
+BENCHMARK(BM_FillTreeBaseline)->Unit(benchmark::kMillisecond);
+
+// The same mix for every tree size: 60 % writes to a variable's own address
+// (some reach a connected variable too), 15 % writes to a central address
+// (connected variables only), 15 % responses, 10 % read requests.
+std::vector<DB_Address_Network_Telegram> telegramMix(int count)
+{
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> anyVariable(0, count - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<int> anyValue(-500, 500);
+    std::vector<DB_Address_Network_Telegram> telegrams(1024);
+    for (DB_Address_Network_Telegram& telegram : telegrams) {
+        const int kind = percent(random);
+        const int i = anyVariable(random);
+        int mode = DB_Address_Network_Telegram::Mode_Write;
+        DB_Address group = addressOf(i);
+        if (kind >= 60 && kind < 75)
+            group = centralAddress(i);
+        else if (kind >= 75 && kind < 90)
+            mode = DB_Address_Network_Telegram::Mode_Response;
+        else if (kind >= 90)
+            mode = DB_Address_Network_Telegram::Mode_Read;
+        DB_Address_Sub_Group source(group.main, group.middle, group.sub, "", DataType_Float16, 1);
+        source.setValue(anyValue(random) / 10.0);
+        telegram.fromVariable(source, mode, DB_Address_Network_Telegram::StudioOrigin, 1, 1, 250);
+    }
+    return telegrams;
+}
+
+void BM_UpdateValue(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    Studio studio(count);
+    const std::vector<DB_Address_Network_Telegram> telegrams = telegramMix(count);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        studio.variablesWindow->updateValue(telegrams[next]);
+        next = (next + 1) % telegrams.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UpdateValue)->Arg(500)->Arg(50000);
+
+} // namespace
