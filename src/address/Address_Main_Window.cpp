@@ -271,6 +271,12 @@ void Address_Main_Window::resizeColumns()
     for (int column = 0; column < ColumnCount; ++column)
         m_tree->resizeColumnToContents(column);
     m_tree->setColumnWidth(Column_Address, 180);
+    // After a rebuild every group is collapsed, so the contents measured are
+    // the header and the main groups, which show no value; the value column
+    // is kept wide enough for a value such as -1234.56 nonetheless.
+    const int valueWidth = m_tree->fontMetrics().horizontalAdvance(QStringLiteral("-1234.56")) + 16;
+    if (m_tree->columnWidth(Column_Value) < valueWidth)
+        m_tree->setColumnWidth(Column_Value, valueWidth);
 }
 
 void Address_Main_Window::updateValue(DB_Address_Network_Telegram telegram)
