@@ -15,6 +15,7 @@
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
+#include "TelegramMix.h"
 #include "DB_Project_File.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
@@ -28,7 +29,6 @@
 #include <QTreeWidgetItem>
 
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
@@ -40,14 +40,6 @@ constexpr int Subs = 100;
 DB_Address addressOf(int i)
 {
     return DB_Address(i / (MiddleGroups * Subs), (i / Subs) % MiddleGroups, i % Subs);
-}
-
-// Scene-like addresses no variable owns; every 8th variable listens to one
-// (four listeners each) and to its neighbour, whatever the tree size.
-DB_Address centralAddress(int i)
-{
-    const int central = i / 32;
-    return DB_Address(100, central / 256, central % 256);
 }
 
 // A main window with its project holding `count` variables, and the
@@ -133,39 +125,12 @@ void BM_FillTreeBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_FillTreeBaseline)->Unit(benchmark::kMillisecond);
 
-// The same mix for every tree size: 60 % writes to a variable's own address
-// (some reach a connected variable too), 15 % writes to a central address
-// (connected variables only), 15 % responses, 10 % read requests.
-std::vector<DB_Address_Network_Telegram> telegramMix(int count)
-{
-    std::mt19937 random(12345);
-    std::uniform_int_distribution<int> anyVariable(0, count - 1);
-    std::uniform_int_distribution<int> percent(0, 99);
-    std::uniform_int_distribution<int> anyValue(-500, 500);
-    std::vector<DB_Address_Network_Telegram> telegrams(1024);
-    for (DB_Address_Network_Telegram& telegram : telegrams) {
-        const int kind = percent(random);
-        const int i = anyVariable(random);
-        int mode = DB_Address_Network_Telegram::Mode_Write;
-        DB_Address group = addressOf(i);
-        if (kind >= 60 && kind < 75)
-            group = centralAddress(i);
-        else if (kind >= 75 && kind < 90)
-            mode = DB_Address_Network_Telegram::Mode_Response;
-        else if (kind >= 90)
-            mode = DB_Address_Network_Telegram::Mode_Read;
-        DB_Address_Sub_Group source(group.main, group.middle, group.sub, "", DataType_Float16, 1);
-        source.setValue(anyValue(random) / 10.0);
-        telegram.fromVariable(source, mode, DB_Address_Network_Telegram::StudioOrigin, 1, 1, 250);
-    }
-    return telegrams;
-}
 
 void BM_UpdateValue(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     Studio studio(count);
-    const std::vector<DB_Address_Network_Telegram> telegrams = telegramMix(count);
+    const std::vector<DB_Address_Network_Telegram> telegrams = telegramMix(count, addressOf);
     std::size_t next = 0;
     for (auto _ : state) {
         studio.variablesWindow->updateValue(telegrams[next]);

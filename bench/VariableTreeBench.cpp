@@ -6,10 +6,10 @@
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Data_Type.h"
+#include "TelegramMix.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <vector>
 
 namespace {
@@ -17,15 +17,6 @@ namespace {
 DB_Address addressOf(int i)
 {
     return DB_Address(i / 2048, (i / 256) % 8, i % 256);
-}
-
-// Scene-like addresses that no variable owns (internal range); every 8th
-// variable listens to one, four listeners each whatever the tree size, so a
-// telegram concerns as many variables in a small tree as in a large one.
-DB_Address centralAddress(int i)
-{
-    const int central = i / 32;
-    return DB_Address(100, central / 256, central % 256);
 }
 
 DB_Address_Sub_Group makeVariable(int i, int count)
@@ -44,40 +35,12 @@ void fillTree(DB_Address_Database& db, int count)
         db.addSubGroup(makeVariable(i, count));
 }
 
-// The same mix for every tree size: 60 % writes to a variable's own address
-// (some reach a connected variable too), 15 % writes to a central address
-// (connected variables only), 15 % responses, 10 % read requests.
-std::vector<DB_Address_Network_Telegram> telegramMix(int count)
-{
-    std::mt19937 random(12345);
-    std::uniform_int_distribution<int> anyVariable(0, count - 1);
-    std::uniform_int_distribution<int> percent(0, 99);
-    std::uniform_int_distribution<int> anyValue(-500, 500);
-    std::vector<DB_Address_Network_Telegram> telegrams(1024);
-    for (DB_Address_Network_Telegram& telegram : telegrams) {
-        const int kind = percent(random);
-        const int i = anyVariable(random);
-        int mode = DB_Address_Network_Telegram::Mode_Write;
-        DB_Address group = addressOf(i);
-        if (kind >= 60 && kind < 75)
-            group = centralAddress(i);
-        else if (kind >= 75 && kind < 90)
-            mode = DB_Address_Network_Telegram::Mode_Response;
-        else if (kind >= 90)
-            mode = DB_Address_Network_Telegram::Mode_Read;
-        DB_Address_Sub_Group source(group.main, group.middle, group.sub, "", DataType_Float16, 1);
-        source.setValue(anyValue(random) / 10.0);
-        telegram.fromVariable(source, mode, DB_Address_Network_Telegram::StudioOrigin, 1, 1, 250);
-    }
-    return telegrams;
-}
-
 void BM_ApplyTelegram(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     DB_Address_Database db;
     fillTree(db, count);
-    const std::vector<DB_Address_Network_Telegram> telegrams = telegramMix(count);
+    const std::vector<DB_Address_Network_Telegram> telegrams = telegramMix(count, addressOf);
     std::size_t next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(db.applyTelegram(telegrams[next]));
@@ -90,7 +53,7 @@ BENCHMARK(BM_ApplyTelegram)->Arg(500)->Arg(50000);
 void BM_ApplyTelegramBaseline(benchmark::State& state)
 {
     DB_Address_Sub_Group variable = makeVariable(0, 1);
-    const std::vector<DB_Address_Network_Telegram> telegrams = telegramMix(500);
+    const std::vector<DB_Address_Network_Telegram> telegrams = telegramMix(500, addressOf);
     std::size_t next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(variable.applyTelegram(telegrams[next]));
