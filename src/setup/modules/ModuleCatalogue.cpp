@@ -170,20 +170,18 @@ constexpr SubmenuTitle SubmenuTitles[] = {
     {Sub::Other, QT_TRANSLATE_NOOP("ModuleCatalogue", "Sonstiges")},
 };
 
-// One side of the add-module menu: its title, its submenus in menu order and
-// whether its entries show the description beside the code.
+// One side of the add-module menu: its title and its submenus in menu order.
 struct MenuSide {
     bool fieldBus;
     const char* title;
     std::vector<ModuleSubmenu> submenus;
-    bool withDescription;
 };
 
 const MenuSide MenuSides[] = {
     {false, QT_TRANSLATE_NOOP("ModuleCatalogue", "Modul Korra"),
-     {Sub::Digital, Sub::Analog, Sub::AnalogDigital, Sub::Panel, Sub::Other}, true},
+     {Sub::Digital, Sub::Analog, Sub::AnalogDigital, Sub::Panel, Sub::Other}},
     {true, QT_TRANSLATE_NOOP("ModuleCatalogue", "Feldbusmodule"),
-     {Sub::Digital, Sub::AnalogDigital, Sub::Analog, Sub::Other}, false},
+     {Sub::Digital, Sub::AnalogDigital, Sub::Analog, Sub::Other}},
 };
 
 const char* submenuTitle(ModuleSubmenu submenu)
@@ -211,9 +209,9 @@ void addSubmenu(QMenu* sideMenu, const MenuSide& side, ModuleSubmenu submenu)
         const ModuleCatalogueRow* row = entries[i];
         if (i > 0 && entries[i - 1]->separatorGroup != row->separatorGroup)
             menu->addSeparator();
-        const QString text = side.withDescription
-                                 ? QStringLiteral("%1: %2").arg(moduleText(row->type, true), moduleText(row->type, false))
-                                 : moduleText(row->type, true);
+        // A field-bus code says all there is; a Korra code needs its description.
+        const QString code = moduleText(row->type, true);
+        const QString text = side.fieldBus ? code : QStringLiteral("%1: %2").arg(code, moduleText(row->type, false));
         menu->addAction(text)->setData(int(row->type));
     }
 }
