@@ -28,3 +28,14 @@ QList<Widget_Base*> Widget_Page::widgets() const
 {
     return findChildren<Widget_Base*>(QString(), Qt::FindDirectChildrenOnly);
 }
+
+void reapplyPageSettings(const QList<Widget_Page*>& pages)
+{
+    for (Widget_Page* page : pages) {
+        if (!page)
+            continue;
+        page->applyPageSettings();
+        for (Widget_Base* widget : page->widgets())
+            widget->applyParams();
+    }
+}

@@ -3,6 +3,7 @@
 
 #include "Studio_Page_Stand_In.h"
 
+#include <QList>
 #include <QStringList>
 
 class Widget_Base;
@@ -25,3 +26,8 @@ public:
     int scalingMode = 0;        //!< 0 full screen (landscape formats), 1 height scaling
     QString backgroundImage;    //!< project image name, empty for none
 };
+
+// What a change of the project's images asks of the visualization pages: each
+// page re-applies its own settings, then every widget on it its parameters,
+// page by page in list order. The main windows call it from refreshPages().
+void reapplyPageSettings(const QList<Widget_Page*>& pages);

@@ -47,6 +47,12 @@ public:
     void onNetworkMessage(Network_Message* header, unsigned char*) override { messages.push_back(header); }
     void onNetworkConnect(bool connected, DB_Connections::ITEM) override { connects.push_back(connected); }
     QList<Widget_Page*> pages() override { return pageList; }
+    // As a window with visualization pages refreshes them.
+    void refreshPages() override
+    {
+        reapplyPageSettings(pages());
+        Main_Window_Base::refreshPages();
+    }
     void onPageAreaResized(int width, int height) override { resized.push_back(QSize(width, height)); }
     void setOrientation(int value) override
     {

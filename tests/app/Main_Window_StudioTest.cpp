@@ -350,6 +350,23 @@ TEST_F(StudioWindowTest, PagesAreTheVisualizationPagesAndCurrentIsTheVisibleOne)
     EXPECT_EQ(studio->currentPage(), list.at(0));
 }
 
+TEST_F(StudioWindowTest, ClearingTheProjectImagesReappliesEveryVisualizationPage)
+{
+    createStudio();
+    Studio_Main_Pages_Ui* area = studio->pageArea();
+    area->addVisuPage("Übersicht", 1024, 768);
+    area->addProgramPage("Seite");
+    area->addVisuPage("Keller", 1024, 768);
+    const QList<Widget_Page*> list = studio->pages();
+    ASSERT_EQ(list.size(), 2);
+    standInCalls().clear();
+
+    studio->clearProjectPixmaps();
+    const QStringList applied = standInCalls().filter("applyPageSettings");
+    EXPECT_EQ(applied, (QStringList{"Widget_Page::applyPageSettings(" + list.at(0)->pageId() + ")",
+                                    "Widget_Page::applyPageSettings(" + list.at(1)->pageId() + ")"}));
+}
+
 TEST_F(StudioWindowTest, SyncEditorsAsksEveryEditorInOrder)
 {
     createStudio();

@@ -37,6 +37,12 @@ class ImageWindow : public Main_Window_Base
 {
 public:
     QList<Widget_Page*> pages() override { return pageList; }
+    // As a window with visualization pages refreshes them.
+    void refreshPages() override
+    {
+        reapplyPageSettings(pages());
+        Main_Window_Base::refreshPages();
+    }
     QList<Widget_Page*> pageList;
 };
 

@@ -56,8 +56,14 @@ public:
     // image is tried again on the next request; null otherwise.
     QPixmap* projectPixmap(const QString& name);
     QPixmap loadProjectPixmap(const QString& name, int* size = nullptr);
+    // Empties the project image cache, then refreshPages().
     void clearProjectPixmaps();
-    void refreshPages();
+    // Whatever shows project images takes them anew. The base has no pages
+    // and only fits the page area (onPageAreaResized with the window's size);
+    // a window with visualization pages re-applies them first (see
+    // reapplyPageSettings in Widget_Page.h), which the base cannot, as the
+    // pages belong to an area above it.
+    virtual void refreshPages();
 
     // The fixed program title, also the title of the message boxes.
     static QString programTitle();

@@ -6,8 +6,6 @@
 #include "Main_Settings.h"
 #include "Network_Message.h"
 #include "StudioResources.h"
-#include "Widget_Base.h"
-#include "Widget_Page.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -272,14 +270,6 @@ void Main_Window_Base::clearProjectPixmaps()
 
 void Main_Window_Base::refreshPages()
 {
-    const QList<Widget_Page*> list = pages();
-    for (Widget_Page* page : list) {
-        if (!page)
-            continue;
-        page->applyPageSettings();
-        for (Widget_Base* widget : page->widgets())
-            widget->applyParams();
-    }
     onPageAreaResized(width(), height());
 }
 

@@ -1,0 +1,58 @@
+// A main window shaped like the operating client's: the main-window base with
+// visualization pages and no studio window. It builds the window, a page with
+// a widget, refreshes the pages as a change of the project's images does and
+// quits; it exits with 1 when any of that misbehaves.
+
+#include "Main_Window_Base.h"
+#include "Widget_Base.h"
+#include "Widget_Page.h"
+
+#include <QApplication>
+#include <QList>
+
+#include <cstdio>
+
+namespace {
+
+class ClientShapedWindow : public Main_Window_Base
+{
+public:
+    ClientShapedWindow()
+    {
+        m_page = new Widget_Page(this, QStringLiteral("start"), QStringLiteral("Start"));
+        new Widget_Base(m_page, QStringLiteral("value"));
+        setCentralWidget(m_page);
+    }
+
+    QList<Widget_Page*> pages() override { return {m_page}; }
+    Widget_Page* currentPage() override { return m_page; }
+    void refreshPages() override
+    {
+        reapplyPageSettings(pages());
+        Main_Window_Base::refreshPages();
+    }
+    void onPageAreaResized(int, int) override { ++fits; }
+
+    int fits = 0; //!< calls of onPageAreaResized
+
+private:
+    Widget_Page* m_page = nullptr; //!< the one page, a child
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ClientShapedWindow window;
+    if (currentMainWindow() != &window) {
+        std::fputs("the window is not the current main window\n", stderr);
+        return 1;
+    }
+    window.clearProjectPixmaps();
+    if (window.fits != 1) {
+        std::fputs("refreshing the pages did not fit them once\n", stderr);
+        return 1;
+    }
+    return 0;
+}
