@@ -48,6 +48,15 @@ protected:
         panel->show();
         return panel;
     }
+    // Clicks an entry of a fresh navigation tree; child -1: the top-level entry itself.
+    void clickNavigationEntry(int top, int child)
+    {
+        auto* navigation = add<Main_Window_Dev_Navigation>();
+        navigation->rebuildTree();
+        auto* tree = navigation->findChild<QTreeWidget*>("treeWidget");
+        QTreeWidgetItem* entry = tree->topLevelItem(top);
+        emit tree->itemClicked(child < 0 ? entry : entry->child(child), 0);
+    }
     Address_Main_Window* variablesWithCurrentVariable(const QString& address)
     {
         auto* variables = add<Address_Main_Window>();
@@ -111,22 +120,8 @@ TEST_F(StudioServicesTest, EveryRouteUpGoesThroughTheServicesAndIsDroppedWithout
         {"welcome_page_back_to_the_pages",
          [&] { add<Dev_Welcome_Main_Ui>()->findChild<QToolButton*>("toolButton_Cancel")->click(); },
          {"setWorkplace(2)"}},
-        {"navigation_start_entry",
-         [&] {
-             auto* navigation = add<Main_Window_Dev_Navigation>();
-             navigation->rebuildTree();
-             auto* tree = navigation->findChild<QTreeWidget*>("treeWidget");
-             emit tree->itemClicked(tree->topLevelItem(0), 0);
-         },
-         {"setWorkplace(0)"}},
-        {"navigation_interface_entry",
-         [&] {
-             auto* navigation = add<Main_Window_Dev_Navigation>();
-             navigation->rebuildTree();
-             auto* tree = navigation->findChild<QTreeWidget*>("treeWidget");
-             emit tree->itemClicked(tree->topLevelItem(1)->child(0), 0);
-         },
-         {"setWorkplace(1)"}},
+        {"navigation_start_entry", [&] { clickNavigationEntry(0, -1); }, {"setWorkplace(0)"}},
+        {"navigation_interface_entry", [&] { clickNavigationEntry(1, 0); }, {"setWorkplace(1)"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
