@@ -21,6 +21,7 @@
 #include "Network_Command.h"
 #include "PasswordDigest.h"
 #include "RelayHost.h"
+#include "Simulator_Handler_Table.h"
 #include "Simulator_Runtime.h"
 #include "Simulator_Script.h"
 
@@ -256,6 +257,42 @@ TEST_F(SimulatorTest, SilentRelayConnectionGetsTheProgramVersion)
     ASSERT_TRUE(waitForMessage(Command::Program_Version));
     EXPECT_EQ(textOf(*recorder.lastMessage(Command::Program_Version)), "1.300");
     setRelayHostName("");
+}
+
+TEST_F(SimulatorTest, ConversationsStartOnlyAtTheirStage)
+{
+    EXPECT_EQ(Simulator_Handler_Table::commandsGivenTwice(), std::vector<int>{});
+    startSimulator();
+
+    // The controller's side answers nothing but the login before it.
+    entry = directLogin(QString::fromLatin1(Password));
+    client.connectToRuntime(&entry);
+    ASSERT_TRUE(waitFor([this] { return client.isConnected(); }));
+    client.sendCommand(Command::Control_Information);
+    client.sendCommand(Command::Heartbeat);
+    client.sendString(Command::Login_Studio, DB_Connections::itemToText(entry).c_str());
+    client.sendCommand(Command::Control_Information);
+    ASSERT_TRUE(waitForMessage(Command::Control_Information));
+    spin(100);
+    EXPECT_EQ(recorder.countMessages(Command::Control_Information), 1);
+    EXPECT_EQ(simulator->runtime().heartbeats, 0);
+    client.disconnectFromRuntime();
+
+    // A relay connection reaches the controller's logins only through the
+    // relay login; the relay's own commands end there.
+    Main_Network_Client relayClient;
+    ClientRecorder relayRecorder(relayClient);
+    DB_Connections::ITEM e = relayLogin(QString::fromLatin1(RelayAccount), QString::fromLatin1(RelayPassword));
+    relayClient.connectToRuntime(&e);
+    ASSERT_TRUE(waitFor([&] { return relayClient.isConnected(); }));
+    relayClient.sendString(Command::Login_Studio, DB_Connections::itemToText(e).c_str());
+    relayClient.sendString(Command::Relay_Login_Studio, DB_Connections::itemToText(e).c_str());
+    ASSERT_TRUE(waitFor([&] { return relayRecorder.countMessages(Command::Relay_Controller_Reached) == 1; }));
+    EXPECT_EQ(relayRecorder.countMessages(Command::Login_Accepted), 0);
+    relayClient.sendString(Command::Relay_Login_Studio, DB_Connections::itemToText(e).c_str());
+    relayClient.sendString(Command::Login_Studio, DB_Connections::itemToText(e).c_str());
+    ASSERT_TRUE(waitFor([&] { return relayRecorder.countMessages(Command::Login_Accepted) == 1; }));
+    EXPECT_EQ(relayRecorder.countMessages(Command::Relay_Controller_Reached), 1);
 }
 
 // ---------------------------------------------------------------------------

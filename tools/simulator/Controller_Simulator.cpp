@@ -1,12 +1,11 @@
 #include "Controller_Simulator.h"
 
 #include "DB_Address_Network_Telegram.h"
-#include "DB_Connections.h"
 #include "LinkFixedTexts.h"
-#include "LinkPayload.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
-#include "PasswordDigest.h"
+#include "Simulator_Handler_Table.h"
+#include "Simulator_Request.h"
 #include "Simulator_Runtime.h"
 #include "Simulator_Session.h"
 
@@ -23,11 +22,6 @@
 namespace {
 
 using Command = Network_Command;
-
-std::string lowerCase(const std::string& text)
-{
-    return QString::fromUtf8(text.c_str()).toLower().toStdString();
-}
 
 } // namespace
 
@@ -247,57 +241,9 @@ void Controller_Simulator::handleFrame(Simulator_Session* session, const Network
     if (m_config.recordFrames)
         m_received.push_back(frame);
 
-    const int command = header.command;
-    if (!session->controllerSide) {
-        handleRelay(session, header, linkPayloadText(header, payload));
-    } else if (command == Command::Login_Client || command == Command::Login_Studio) {
-        handleLogin(session, linkPayloadText(header, payload));
-    } else if (session->loggedIn) {
-        m_runtime->handle(*session, header, payload);
-    }
+    Simulator_Request request{*this, *m_runtime, *session, header, payload};
+    Simulator_Handler_Table::dispatch(request);
     emit frameHandled(frame);
-}
-
-void Controller_Simulator::handleRelay(Simulator_Session* session, const Network_Message& header,
-                                       const std::string& text)
-{
-    const int command = header.command;
-    if (command == Command::Relay_Lookup) {
-        // The relay server that serves this controller: this one.
-        session->sendText(Command::Relay_Lookup_Answer,
-                          QStringLiteral("%1:%2").arg(m_config.listenAddress).arg(relayPort()).toStdString());
-        return;
-    }
-    if (command != Command::Relay_Login_Client && command != Command::Relay_Login_Studio)
-        return;
-
-    const DB_Connections::ITEM entry = DB_Connections::itemFromText(text);
-    if (!m_config.relayControllerOnline) {
-        session->sendCommand(Command::Relay_Controller_Absent);
-    } else if (lowerCase(entry.relayAccount) != lowerCase(m_config.relayAccount)) {
-        session->sendCommand(Command::Relay_Unknown_Id);
-    } else if (entry.relayPasswordDigest != passwordDigest(QString::fromUtf8(m_config.relayPassword.c_str()))) {
-        // The connection assistant knows 1003 as "wrong e-mail or password";
-        // the main windows know the same refusal as 1006.
-        session->sendCommand(command == Command::Relay_Login_Client ? Command::Relay_Access_Wrong
-                                                                    : Command::Relay_Not_Linked);
-    } else {
-        session->controllerSide = true;
-        session->sendCommand(Command::Relay_Controller_Reached);
-    }
-}
-
-void Controller_Simulator::handleLogin(Simulator_Session* session, const std::string& text)
-{
-    const DB_Connections::ITEM entry = DB_Connections::itemFromText(text);
-    session->loggedIn = m_runtime->acceptsLogin(entry.user, entry.passwordDigest);
-    if (!session->loggedIn) {
-        session->sendCommand(Command::Login_Refused);
-        return;
-    }
-    session->sendCommand(Command::Login_Accepted);
-    // The studio relies on the project header after every accepted login.
-    session->sendText(Command::Project_Header, m_runtime->project().project().serialize());
 }
 
 void Controller_Simulator::onDiscoveryDatagram()

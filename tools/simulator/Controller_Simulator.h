@@ -17,7 +17,6 @@
 #include <QString>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 class DB_Address_Network_Telegram;
@@ -89,8 +88,6 @@ private slots:
 
 private:
     void acceptSessions(QTcpServer* server, bool relay);
-    void handleRelay(Simulator_Session* session, const Network_Message& header, const std::string& text);
-    void handleLogin(Simulator_Session* session, const std::string& text);
     void sendProgramVersionIfSilent(Simulator_Session* session);
 
     Simulator_Config m_config;                  //!< as given; the password follows 324
@@ -99,7 +96,7 @@ private:
     QTcpServer* m_relayServer = nullptr;        //!< relay port; null when off
     QUdpSocket* m_discovery = nullptr;          //!< search answers; null when off
     QTimer* m_demoTimer = nullptr;              //!< demo value changes
-    std::unique_ptr<Simulator_Runtime> m_runtime; //!< the controller's state and conversations
+    std::unique_ptr<Simulator_Runtime> m_runtime; //!< the controller's state
     std::vector<Simulator_Session*> m_sessions; //!< open sessions (children)
     std::vector<Simulator_Frame> m_received;    //!< every frame received
     int m_nextSessionId = 1;                    //!< id of the next session

@@ -2,8 +2,8 @@
 
 // The controller runtime of the simulator: its project (a real project file),
 // the project data a transfer is sending, the persistent-values file, its
-// clock and its password, and its answers to the controller's commands once
-// a session is logged in.
+// clock and its password. The conversations that read and change it are the
+// handlers of Simulator_Handler_Table.
 
 #include "DB_Project_File.h"
 
@@ -15,14 +15,16 @@
 #include <string>
 
 class Controller_Simulator;
-class Network_Message;
-class Simulator_Session;
+class DB_Address_Network_Telegram;
 class Simulator_Transfer;
 class QTemporaryDir;
 
 class Simulator_Runtime
 {
 public:
+    // Origin of the telegrams the controller itself produces.
+    static constexpr int ControllerOrigin = 0;
+
     Simulator_Runtime(Controller_Simulator& owner, const QString& projectPath, const std::string& user,
                       const std::string& password);
     ~Simulator_Runtime();
@@ -39,13 +41,9 @@ public:
     // lower-cased, like the studio hashes it).
     void setLogin(const std::string& user, const std::string& password);
     void setPassword(const std::string& password);
+    // The digest of a password the studio changed (324).
+    void setPasswordDigest(const std::string& digest);
 
-    // One frame of a logged-in session.
-    void handle(Simulator_Session& session, const Network_Message& header, const unsigned char* payload);
-
-    // Sends the synchronisation: 34 with the count, one response per
-    // variable, 35.
-    void synchronise(Simulator_Session& session);
     // Changes a few variables and spreads them (demo).
     void demoStep();
 
@@ -54,6 +52,25 @@ public:
     // Project name, versions and the address the controller reports (29 and
     // the search answer).
     std::string informationText(const QString& address);
+
+    // The project data of a transfer; null outside one.
+    Simulator_Transfer* transfer() { return m_transfer.get(); }
+    // A new transfer, starting from the project as it is.
+    Simulator_Transfer& beginTransfer();
+    // The transfer's data into the project and its file; ends the transfer.
+    void commitTransfer();
+    // The project as its file holds it.
+    void reload();
+    // An empty project, no images, no persistent values.
+    void reset();
+    bool saveProject();
+    QString persistentValuesPath() const;
+    // Seconds since 1970 on the controller's clock.
+    std::int64_t controllerTime() const;
+
+    // Bytes a value telegram takes on the link: its head, its value and one
+    // byte more, never beyond the record.
+    static int telegramLength(const DB_Address_Network_Telegram& telegram);
 
     // What the simulator has been asked to do, for tests and the demo log.
     int heartbeats = 0;          //!< 2000 received
@@ -67,19 +84,6 @@ public:
     QByteArray persistentValues; //!< the stored persistent-values file
 
 private:
-    void handleTelegram(const Network_Message& header, const unsigned char* payload);
-    void handleFileRequest(Simulator_Session& session, const std::string& name);
-    void handleStoreFile(Simulator_Session& session, const Network_Message& header, const unsigned char* payload);
-    void handleImage(Simulator_Session& session, const Network_Message& header, const unsigned char* payload);
-    bool handleTransferRecord(int command, const std::string& text);
-    void processTransfer(Simulator_Session& session);
-    void commitTransfer();
-    void reload();
-    void reset();
-    bool saveProject();
-    QString persistentValuesPath() const;
-    std::int64_t controllerTime() const;
-
     Controller_Simulator& m_owner;           //!< sessions and broadcasts
     QString m_projectPath;                   //!< the project file served and stored
     std::unique_ptr<QTemporaryDir> m_temporaryFolder; //!< holds the project when no path was given
