@@ -124,8 +124,8 @@ public slots:
     // Started 5 ms after the controller reported its project header.
     void onProjectLoadedTriggered();
 private:
-    // The message switch hands each of these its message; the switch and its
-    // order of cases stay in onNetworkMessage.
+    // The cases of the message switch that take more than a few lines, one
+    // handler per message.
     void handleUpdateStarted();
     void handleLoginAccepted();
     void handleFileData(Network_Message* header, unsigned char* payload);
