@@ -4,8 +4,8 @@
 #include "DB_Address.h"
 #include "Main_Window_Base.h"
 #include "StandInCalls.h"
+#include "Studio_Services.h"
 
-#include <QMetaObject>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -71,9 +71,9 @@ void Address_Main_Window::onSearchCurrent()
     if (!m_tree->hasFocus() || !row)
         return;
     const DB_Address address = parseGroupAddress(row->text(0).toStdString());
-    Main_Window_Base* window = currentMainWindow();
-    if (address.isSet() && window && window->metaObject()->indexOfSlot("onEditSearchTriggered(DB_Address)") >= 0)
-        QMetaObject::invokeMethod(window, "onEditSearchTriggered", Qt::DirectConnection, Q_ARG(DB_Address, address));
+    Studio_Services* studio = studioServices();
+    if (address.isSet() && studio)
+        studio->onEditSearchTriggered(address);
 }
 
 bool Address_Main_Window::onContextHelp()
