@@ -15,6 +15,7 @@
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "StandInCalls.h"
+#include "Studio_Services.h"
 #include "VariableRowIcons.h"
 
 #include <QAction>
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
-#include <QMetaObject>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -46,12 +46,12 @@ QString persistentBoxTitle()
     return QString::fromStdString(STUDIO_TEXT("Persistente Variablen"));
 }
 
-// The studio window's search for every use of a variable.
+// The studio window's search for every use of a variable; nothing without
+// a studio window.
 void askStudioToSearch(const DB_Address& address)
 {
-    Main_Window_Base* window = currentMainWindow();
-    if (window && window->metaObject()->indexOfSlot("onEditSearchTriggered(DB_Address)") >= 0)
-        QMetaObject::invokeMethod(window, "onEditSearchTriggered", Qt::DirectConnection, Q_ARG(DB_Address, address));
+    if (Studio_Services* studio = studioServices())
+        studio->onEditSearchTriggered(address);
 }
 
 QAction* addEntry(QMenu& menu, const QString& text, const QString& icon, int number, bool enabled = true)

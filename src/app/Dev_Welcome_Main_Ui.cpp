@@ -6,7 +6,7 @@
 #include "Dialog_Seam.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
-#include "Main_Window_Studio.h"
+#include "Studio_Services.h"
 
 #include <QFileInfo>
 #include <QShowEvent>
@@ -93,8 +93,9 @@ void Dev_Welcome_Main_Ui::openRecent(int row)
 {
     if (recentProjects().size() < row)
         return;
-    if (checkRecentFile(recentProjects().at(row - 1)) && mainWindowStudio())
-        mainWindowStudio()->onFileOpenTriggered(recentProjects().at(row - 1));
+    Studio_Services* studio = studioServices();
+    if (checkRecentFile(recentProjects().at(row - 1)) && studio)
+        studio->onFileOpenTriggered(recentProjects().at(row - 1));
 }
 
 void Dev_Welcome_Main_Ui::showEvent(QShowEvent* event)
@@ -105,14 +106,14 @@ void Dev_Welcome_Main_Ui::showEvent(QShowEvent* event)
 
 void Dev_Welcome_Main_Ui::on_toolButton_open_clicked()
 {
-    if (mainWindowStudio())
-        mainWindowStudio()->onFileOpenTriggered();
+    if (Studio_Services* studio = studioServices())
+        studio->onFileOpenTriggered();
 }
 
 void Dev_Welcome_Main_Ui::on_toolButton_new_clicked()
 {
-    if (mainWindowStudio())
-        mainWindowStudio()->onFileNewTriggered();
+    if (Studio_Services* studio = studioServices())
+        studio->onFileNewTriggered();
 }
 
 void Dev_Welcome_Main_Ui::on_pushButton_open_01_clicked()
@@ -142,8 +143,8 @@ void Dev_Welcome_Main_Ui::on_pushButton_open_05_clicked()
 
 void Dev_Welcome_Main_Ui::on_toolButton_Cancel_clicked()
 {
-    if (mainWindowStudio())
-        mainWindowStudio()->onShowPagesTriggered();
+    if (Studio_Services* studio = studioServices())
+        studio->setWorkplace(Studio_Services::Pages_Workplace);
 }
 
 void Dev_Welcome_Main_Ui::on_toolButton_Cancel_right_clicked()

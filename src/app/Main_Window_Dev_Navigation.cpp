@@ -6,6 +6,7 @@
 #include "Main_Window_Base.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
+#include "Studio_Services.h"
 #include "Widget_Page.h"
 
 #include <QAction>
@@ -13,8 +14,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
-#include <QByteArray>
-#include <QMetaObject>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -41,13 +40,10 @@ QIcon pageIcon(Studio_Page_Base* page)
                                                : QStringLiteral(":/icons/page_vertical.png"));
 }
 
-// The studio window's workplace slots; reached by name so that this panel
-// does not depend on the studio window itself.
-void callStudio(const char* method)
+void showWorkplace(Studio_Services::Workplace workplace)
 {
-    Main_Window_Base* window = currentMainWindow();
-    if (window && window->metaObject()->indexOfSlot(QByteArray(method).append("()").constData()) >= 0)
-        QMetaObject::invokeMethod(window, method, Qt::DirectConnection);
+    if (Studio_Services* studio = studioServices())
+        studio->setWorkplace(workplace);
 }
 
 bool operatingModeOn()
@@ -75,16 +71,14 @@ Main_Window_Dev_Navigation::~Main_Window_Dev_Navigation()
 
 Studio_Main_Pages_Ui* Main_Window_Dev_Navigation::pageArea()
 {
-    if (!m_pageArea && currentMainWindow())
-        m_pageArea = currentMainWindow()->findChild<Studio_Main_Pages_Ui*>();
-    return m_pageArea;
+    Studio_Services* studio = studioServices();
+    return studio ? studio->pageArea() : nullptr;
 }
 
 Dev_Service_Setup_Main_Ui* Main_Window_Dev_Navigation::setupContainer()
 {
-    if (!m_setupContainer && currentMainWindow())
-        m_setupContainer = currentMainWindow()->findChild<Dev_Service_Setup_Main_Ui*>();
-    return m_setupContainer;
+    Studio_Services* studio = studioServices();
+    return studio ? studio->setupContainer() : nullptr;
 }
 
 void Main_Window_Dev_Navigation::showEvent(QShowEvent* event)
@@ -221,7 +215,7 @@ void Main_Window_Dev_Navigation::activate(QTreeWidgetItem* item)
         return;
     if (!item->parent()) {
         if (item == m_startEntry)
-            callStudio("onShowWelcomeTriggered");
+            showWorkplace(Studio_Services::Welcome_Workplace);
         return;
     }
     if (item->parent() == m_projectGroup) {
@@ -232,7 +226,7 @@ void Main_Window_Dev_Navigation::activate(QTreeWidgetItem* item)
     }
     if (item->parent() == m_interfaceGroup) {
         const int type = item->type();
-        callStudio("onShowServiceSetupTriggered");
+        showWorkplace(Studio_Services::Setup_Workplace);
         if (Dev_Service_Setup_Main_Ui* setup = setupContainer())
             setup->showSetupPage(type);
     }

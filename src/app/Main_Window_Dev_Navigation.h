@@ -13,7 +13,6 @@
 // entry's type is its tab position, which collides with the types of the
 // other entries once there are 100 pages or more.
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -59,8 +58,8 @@ private slots:
     void on_Delete_clicked();
 
 private:
-    // The page area and the setup container of the current main window,
-    // looked up once and then kept while they live.
+    // The studio window's page area and setup container; null without a
+    // studio window.
     Studio_Main_Pages_Ui* pageArea();
     Dev_Service_Setup_Main_Ui* setupContainer();
 
@@ -77,6 +76,4 @@ private:
     QTreeWidgetItem* m_startEntry = nullptr;      //!< owned by the tree; reset with every rebuild
     QTreeWidgetItem* m_interfaceGroup = nullptr;  //!< owned by the tree; reset with every rebuild
     QTreeWidgetItem* m_projectGroup = nullptr;    //!< owned by the tree; reset with every rebuild
-    QPointer<Studio_Main_Pages_Ui> m_pageArea;         //!< not owned
-    QPointer<Dev_Service_Setup_Main_Ui> m_setupContainer; //!< not owned
 };

@@ -40,6 +40,7 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
 {
     g_studio = this;
     setCurrentMainWindow(this);
+    setStudioServices(this);
 
     const int minutes = mainSettings() ? int(mainSettings()->autosaveMinutes) : 0;
     m_autosaveCountdown = minutes * 60;
@@ -78,6 +79,10 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
 
 Main_Window_Studio::~Main_Window_Studio()
 {
+    // The panels are deleted after this body; none of them may reach the
+    // window meanwhile.
+    if (studioServices() == this)
+        setStudioServices(nullptr);
     // The search line reports editingFinished when it loses the focus, which
     // can happen while the children go; this window's slots must not run then.
     if (m_ui && m_ui->searchLine)

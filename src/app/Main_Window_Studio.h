@@ -19,6 +19,7 @@
 #include "DB_Address.h"
 #include "DB_Project.h"
 #include "Main_Window_Base.h"
+#include "Studio_Services.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,7 +44,8 @@ class Studio_Main_Pages_Ui;
 class Studio_Write_Persistent_Project_Dlg;
 class Widget_Dev_Select_Images_Dlg;
 
-class Main_Window_Studio : public Main_Window_Base
+// The window is the studio services (Studio_Services.h) of the areas below it.
+class Main_Window_Studio : public Main_Window_Base, public Studio_Services
 {
     Q_OBJECT
 public:
@@ -72,12 +74,12 @@ public:
 
     int workplace() const { return m_workplace; }
     Main_Window_Studio_UI* ui() const { return m_ui; }
-    Dev_Service_Setup_Main_Ui* setupContainer() const { return m_setupContainer; }
-    Studio_Main_Pages_Ui* pageArea() const { return m_pageArea; }
+    Dev_Service_Setup_Main_Ui* setupContainer() const override { return m_setupContainer; }
+    Studio_Main_Pages_Ui* pageArea() const override { return m_pageArea; }
     Dev_Connect_Progress_Dlg* connectProgressDialog() const { return m_connectProgressDlg; }
     Studio_Write_Persistent_Project_Dlg* transferDialog() const { return m_transferDlg; }
     Main_Window_Dev_Navigation* navigation() const { return m_navigation; }
-    Address_Main_Window* variableWindow() const { return m_variableWindow; }
+    Address_Main_Window* variableWindow() const override { return m_variableWindow; }
     QStackedWidget* centralStack() const { return m_centralStack; }
     QStackedWidget* elementPanelStack() const { return m_elementPanelStack; }
     QFrame* variableFrame() const { return m_variableFrame; }
@@ -102,13 +104,13 @@ public:
 public slots:
     // 0 welcome page, 1 controller setup, 2 page editors: checks the matching
     // workplace action and shows exactly the panels and tool bars that belong
-    // to it. The page area reaches it by name.
-    void setWorkplace(int workplace);
+    // to it.
+    void setWorkplace(int workplace) override;
     // 0 "Navigation", 1 "Variablen".
     void showSidePanelTab(int index);
     // side 0 program side, 1 visualization side of the page area's panel
     // stack; tab >= 0 also makes that tab of the side current.
-    void showElementPanel(int side, int tab);
+    void showElementPanel(int side, int tab) override;
 
     // ---- Link handling, message switch, comparison after login (Main_Window_Studio_Link.cpp) ----
 public:
@@ -121,12 +123,30 @@ public slots:
     void onErrorAuthentificationTriggered();
     // Started 5 ms after the controller reported its project header.
     void onProjectLoadedTriggered();
+private:
+    // The cases of the message switch that take more than a few lines, one
+    // handler per message.
+    void handleUpdateStarted();
+    void handleLoginAccepted();
+    void handleFileData(Network_Message* header, unsigned char* payload);
+    void handleFileProgress(Network_Message* header, unsigned char* payload);
+    void handleControlInformation(Network_Message* header, unsigned char* payload);
+    void handleSyncCount(Network_Message* header, unsigned char* payload);
+    void handleSyncDone();
+    void handleRelayControllerAbsent();
+    void handleRelayControllerReached();
+    // Closes the connect progress dialog when it shows.
+    void closeConnectDialog();
+    void disconnectLink();
+    // The controller's data are in step (true) or the link is gone (false):
+    // the page area, the diagnostics and the open service dialogs follow.
+    void setRuntimeOnline(bool online);
 
     // ---- Project file life cycle (Main_Window_Studio_File.cpp) ----
 public slots:
-    void onFileNewTriggered();
-    void onFileOpenTriggered();
-    void onFileOpenTriggered(QString path);
+    void onFileNewTriggered() override;
+    void onFileOpenTriggered() override;
+    void onFileOpenTriggered(QString path) override;
     void onFileRecentTriggered(QAction* action);
     void onFileSaveTriggered();
     void onFileSaveAsTriggered();
@@ -190,7 +210,7 @@ public slots:
     void onShowAboutTriggered();
     void onHelpBrowserTriggered();
     void onHelpContextTriggered();
-    void onHelpContextTriggered(QString page);
+    void onHelpContextTriggered(QString page) override;
     void onExtraslanguageDeTriggered();
     void onExtraslanguageEnTriggered();
     // The operating-mode toggle: follows the check state of the Play action.
@@ -217,7 +237,7 @@ public slots:
     void onEditDeleteTriggered();
     // Runs the search typed into (or dropped on) the status bar's search line.
     void onEditSearchTriggered();
-    void onEditSearchTriggered(DB_Address address);
+    void onEditSearchTriggered(DB_Address address) override;
 
     // ---- Controller service commands (Main_Window_Studio_Service.cpp) ----
 public slots:
@@ -281,5 +301,6 @@ private:
     QString m_rememberedPageId;         //!< page of the last jump, for the back id
 };
 
-// The one studio window of the run, null while none exists.
+// The one studio window of the run, null while none exists. For the studio's
+// own files; the areas below reach the window through studioServices().
 Main_Window_Studio* mainWindowStudio();

@@ -145,12 +145,7 @@ void Main_Window_Studio::onNetworkConnect(bool connected, DB_Connections::ITEM e
         lost.init(Command::Link_Lost, 0);
         onNetworkMessage(&lost, nullptr);
 
-        m_pageArea->setRuntimeReady(false);
-        m_diagnostics->setOnline(false);
-        if (m_clockDlg)
-            m_clockDlg->setOnline(false);
-        if (m_passwordDlg)
-            m_passwordDlg->setOnline(false);
+        setRuntimeOnline(false);
     }
 
     // The operating mode ends with every change of the link; the pages are
@@ -212,16 +207,7 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
     if (!header)
         return;
     DB_Project_File* project = currentProject();
-    Main_Network_Client* client = networkClient();
 
-    const auto closeConnectDialog = [this] {
-        if (m_connectProgressDlg && m_connectProgressDlg->isVisible())
-            m_connectProgressDlg->done(0);
-    };
-    const auto disconnectLink = [client] {
-        if (client)
-            client->disconnectFromRuntime();
-    };
     // A runtime progress report moves the status bar only while it shows.
     const auto runtimeProgress = [this, header, payload](const char* text, int divisor, int offset) {
         if (!hasPayload(header, payload) || !m_ui->isProgressShown())
@@ -238,20 +224,11 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
 
     switch (header->command) {
     case Command::Update_Started:
-        onControlDisConnectTriggered();
-        Dialog_Seam::information(this, programTitle(),
-                                 tr("Update wird gestartet, Verbindung wird während des Updates unterbrochen.")
-                                     + tr("Das Update kann einige Minuten dauern, erst dann ist wieder eine "
-                                          "Verbindung zur Steueurng möglich"),
-                                 QMessageBox::Ok);
+        handleUpdateStarted();
         break;
 
     case Command::Login_Accepted:
-        closeConnectDialog();
-        m_loginAccepted = true;
-        if (!m_selectionFlag)
-            loggedIn = true;
-        m_ui->showProgress(tr("Verbindung hergestellt, lade Daten..."), 18);
+        handleLoginAccepted();
         break;
 
     case Command::Login_Refused:
@@ -263,19 +240,9 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
         m_ui->hideProgress();
         break;
 
-    case Command::File_Data: {
-        m_ui->hideProgress();
-        const int size = linkPayloadSize(*header, payload);
-        if (size <= FileNameField)
-            break;
-        const char* field = reinterpret_cast<const char*>(payload);
-        const void* end = std::memchr(field, '\0', FileNameField);
-        const int nameLength = end ? static_cast<int>(static_cast<const char*>(end) - field) : FileNameField;
-        m_receivedFileName = QString::fromUtf8(field, nameLength);
-        m_receivedFileData = QByteArray(field + FileNameField, size - FileNameField);
-        QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onFileReceivedTriggered);
+    case Command::File_Data:
+        handleFileData(header, payload);
         break;
-    }
 
     case Command::File_Unavailable:
         popBusyCursor(false);
@@ -284,54 +251,20 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
                               QMessageBox::Ok);
         break;
 
-    case Command::File_Progress: {
-        if (!hasPayload(header, payload))
-            break;
-        const QStringList parts = payloadQString(header, payload).split(QLatin1Char(';'), Qt::KeepEmptyParts);
-        if (parts.size() != 2)
-            break;
-        const double kilobytes = textToDouble(parts.at(1).toStdString()) / 1000.0;
-        m_ui->showProgress(QStringLiteral("Empfange Daten: %2 kB").arg(QString::number(kilobytes, 'g', 6)), 60);
+    case Command::File_Progress:
+        handleFileProgress(header, payload);
         break;
-    }
 
-    case Command::Control_Information: {
-        if (!hasPayload(header, payload) || !project)
-            break;
-        project->controlInformation().setText(payloadText(header, payload));
-        m_ui->actionControlSWUpdate->setVisible(true);
-        // Only the parts before the first point are compared.
-        const std::string& theirs = project->controlInformation().runtimeVersion;
-        const std::string ours = DB_Project::currentProgramVersion();
-        if (textToInt(theirs) > textToInt(ours)) {
-            const QString title = programTitle();
-            informPlain(this, QStringLiteral("Steuerung hat eine höhere Version als %1!\n\n").arg(title)
-                                  + QStringLiteral("%1: %2\n").arg(title, QString::fromStdString(ours))
-                                  + QStringLiteral("Steuerung: %1 \n").arg(QString::fromStdString(theirs)));
-        }
+    case Command::Control_Information:
+        handleControlInformation(header, payload);
         break;
-    }
 
-    case Command::Sync_Count: {
-        std::int32_t count = 0;
-        if (!linkPayloadInt32(*header, payload, count))
-            break;
-        m_telegramsReceived = 0;
-        m_telegramsAnnounced = count;
-        m_ui->showProgress(tr("Datenabgleich..."), 15);
+    case Command::Sync_Count:
+        handleSyncCount(header, payload);
         break;
-    }
 
     case Command::Sync_Done:
-        m_telegramsReceived = 0;
-        m_telegramsAnnounced = 0;
-        m_pageArea->setRuntimeReady(true);
-        m_diagnostics->setOnline(true);
-        if (m_clockDlg)
-            m_clockDlg->setOnline(true);
-        if (m_passwordDlg)
-            m_passwordDlg->setOnline(true);
-        m_ui->hideProgress();
+        handleSyncDone();
         break;
 
     case Command::Progress_Variables:
@@ -381,14 +314,7 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
         break;
 
     case Command::Relay_Controller_Absent:
-        // The same number confirms a changed password once the controller
-        // has accepted the login: that is the runtime password dialog's.
-        if (m_loginAccepted)
-            break;
-        closeConnectDialog();
-        Dialog_Seam::information(this, programTitle(), tr("Steuerung nicht mit VPN Server verbunden."),
-                                 QMessageBox::Ok);
-        disconnectLink();
+        handleRelayControllerAbsent();
         break;
 
     case Command::Variables_Begin:
@@ -481,19 +407,9 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
         disconnectLink();
         break;
 
-    case Command::Relay_Controller_Reached: {
-        DB_Connections::ITEM* connection = project ? project->connections().currentItem() : nullptr;
-        if (!connection) {
-            Dialog_Seam::information(this, programTitle(), tr("Keine Verbindungen konfiguriert"), QMessageBox::Ok);
-            break;
-        }
-        if (client)
-            client->sendString(Command::Login_Studio, DB_Connections::itemToText(*connection).c_str());
-        closeConnectDialog();
-        m_ui->setProgressValue(8);
-        m_ui->setStatusText(tr("Verbunden, Authentifizierung..."));
+    case Command::Relay_Controller_Reached:
+        handleRelayControllerReached();
         break;
-    }
 
     case Command::Persistent_Stored:
         Dialog_Seam::information(this, programTitle(), tr("Datei erfolgreich auf Steuerung gespeichert."),
@@ -525,6 +441,137 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
     if (m_controllerInfoDlg)
         m_controllerInfoDlg->onNetworkRead(header, payload);
     m_transferDlg->onNetworkMessage(header, payload);
+}
+
+// ---------------------------------------------------------------------------
+// Handlers of the message switch
+
+void Main_Window_Studio::closeConnectDialog()
+{
+    if (m_connectProgressDlg && m_connectProgressDlg->isVisible())
+        m_connectProgressDlg->done(0);
+}
+
+void Main_Window_Studio::disconnectLink()
+{
+    if (networkClient())
+        networkClient()->disconnectFromRuntime();
+}
+
+void Main_Window_Studio::setRuntimeOnline(bool online)
+{
+    m_pageArea->setRuntimeReady(online);
+    m_diagnostics->setOnline(online);
+    if (m_clockDlg)
+        m_clockDlg->setOnline(online);
+    if (m_passwordDlg)
+        m_passwordDlg->setOnline(online);
+}
+
+void Main_Window_Studio::handleUpdateStarted()
+{
+    onControlDisConnectTriggered();
+    Dialog_Seam::information(this, programTitle(),
+                             tr("Update wird gestartet, Verbindung wird während des Updates unterbrochen.")
+                                 + tr("Das Update kann einige Minuten dauern, erst dann ist wieder eine "
+                                      "Verbindung zur Steueurng möglich"),
+                             QMessageBox::Ok);
+}
+
+void Main_Window_Studio::handleLoginAccepted()
+{
+    closeConnectDialog();
+    m_loginAccepted = true;
+    if (!m_selectionFlag)
+        loggedIn = true;
+    m_ui->showProgress(tr("Verbindung hergestellt, lade Daten..."), 18);
+}
+
+void Main_Window_Studio::handleFileData(Network_Message* header, unsigned char* payload)
+{
+    m_ui->hideProgress();
+    const int size = linkPayloadSize(*header, payload);
+    if (size <= FileNameField)
+        return;
+    const char* field = reinterpret_cast<const char*>(payload);
+    const void* end = std::memchr(field, '\0', FileNameField);
+    const int nameLength = end ? static_cast<int>(static_cast<const char*>(end) - field) : FileNameField;
+    m_receivedFileName = QString::fromUtf8(field, nameLength);
+    m_receivedFileData = QByteArray(field + FileNameField, size - FileNameField);
+    QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onFileReceivedTriggered);
+}
+
+void Main_Window_Studio::handleFileProgress(Network_Message* header, unsigned char* payload)
+{
+    if (!hasPayload(header, payload))
+        return;
+    const QStringList parts = payloadQString(header, payload).split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    if (parts.size() != 2)
+        return;
+    const double kilobytes = textToDouble(parts.at(1).toStdString()) / 1000.0;
+    m_ui->showProgress(QStringLiteral("Empfange Daten: %2 kB").arg(QString::number(kilobytes, 'g', 6)), 60);
+}
+
+void Main_Window_Studio::handleControlInformation(Network_Message* header, unsigned char* payload)
+{
+    DB_Project_File* project = currentProject();
+    if (!hasPayload(header, payload) || !project)
+        return;
+    project->controlInformation().setText(payloadText(header, payload));
+    m_ui->actionControlSWUpdate->setVisible(true);
+    // Only the parts before the first point are compared.
+    const std::string& theirs = project->controlInformation().runtimeVersion;
+    const std::string ours = DB_Project::currentProgramVersion();
+    if (textToInt(theirs) > textToInt(ours)) {
+        const QString title = programTitle();
+        informPlain(this, QStringLiteral("Steuerung hat eine höhere Version als %1!\n\n").arg(title)
+                              + QStringLiteral("%1: %2\n").arg(title, QString::fromStdString(ours))
+                              + QStringLiteral("Steuerung: %1 \n").arg(QString::fromStdString(theirs)));
+    }
+}
+
+void Main_Window_Studio::handleSyncCount(Network_Message* header, unsigned char* payload)
+{
+    std::int32_t count = 0;
+    if (!linkPayloadInt32(*header, payload, count))
+        return;
+    m_telegramsReceived = 0;
+    m_telegramsAnnounced = count;
+    m_ui->showProgress(tr("Datenabgleich..."), 15);
+}
+
+void Main_Window_Studio::handleSyncDone()
+{
+    m_telegramsReceived = 0;
+    m_telegramsAnnounced = 0;
+    setRuntimeOnline(true);
+    m_ui->hideProgress();
+}
+
+void Main_Window_Studio::handleRelayControllerAbsent()
+{
+    // The same number confirms a changed password once the controller has
+    // accepted the login: that is the runtime password dialog's.
+    if (m_loginAccepted)
+        return;
+    closeConnectDialog();
+    Dialog_Seam::information(this, programTitle(), tr("Steuerung nicht mit VPN Server verbunden."), QMessageBox::Ok);
+    disconnectLink();
+}
+
+void Main_Window_Studio::handleRelayControllerReached()
+{
+    DB_Project_File* project = currentProject();
+    DB_Connections::ITEM* connection = project ? project->connections().currentItem() : nullptr;
+    if (!connection) {
+        Dialog_Seam::information(this, programTitle(), tr("Keine Verbindungen konfiguriert"), QMessageBox::Ok);
+        return;
+    }
+    if (networkClient())
+        networkClient()->sendString(Command::Login_Studio, DB_Connections::itemToText(*connection).c_str());
+    closeConnectDialog();
+    m_ui->setProgressValue(8);
+    m_ui->setStatusText(tr("Verbunden, Authentifizierung..."));
 }
 
 // ---------------------------------------------------------------------------

@@ -6,13 +6,13 @@
 #include "Main_Settings.h"
 #include "Network_Message.h"
 #include "StudioResources.h"
+#include "Studio_Services.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QMetaObject>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimerEvent>
@@ -351,10 +351,6 @@ void popBusyCursor(bool reset)
 
 void openContextHelp(const QString& page)
 {
-    Main_Window_Base* window = currentMainWindow();
-    if (!window)
-        return;
-    if (window->metaObject()->indexOfSlot("onHelpContextTriggered(QString)") < 0)
-        return;
-    QMetaObject::invokeMethod(window, "onHelpContextTriggered", Qt::DirectConnection, Q_ARG(QString, page));
+    if (Studio_Services* studio = studioServices())
+        studio->onHelpContextTriggered(page);
 }

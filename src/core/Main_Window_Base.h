@@ -124,6 +124,6 @@ Main_Network_Client* networkClient();
 void pushBusyCursor();
 void popBusyCursor(bool reset = false);
 
-// Opens a help page through the studio window's context-help slot, when the
-// current main window has one; the areas below the studio reach it this way.
+// Opens a help page through the studio window (Studio_Services); nothing in a
+// program without one.
 void openContextHelp(const QString& page);

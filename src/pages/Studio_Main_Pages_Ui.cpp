@@ -6,29 +6,15 @@
 #include "FB_Studio_Properties_Address.h"
 #include "Main_Window_Base.h"
 #include "StandInCalls.h"
+#include "Studio_Services.h"
 #include "Widget_Page.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
 
-#include <QMetaObject>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUuid>
 #include <QVBoxLayout>
-
-namespace {
-
-// The page area reaches the studio window by slot name, so this library does
-// not link the studio.
-void callStudio(const char* signature, const char* method, QGenericArgument a = QGenericArgument(),
-                QGenericArgument b = QGenericArgument())
-{
-    Main_Window_Base* window = currentMainWindow();
-    if (window && window->metaObject()->indexOfMethod(signature) >= 0)
-        QMetaObject::invokeMethod(window, method, Qt::DirectConnection, a, b);
-}
-
-} // namespace
 
 Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elementPanels)
     : QWidget(parent)
@@ -121,13 +107,15 @@ void Studio_Main_Pages_Ui::updateAllPages()
 void Studio_Main_Pages_Ui::selectPage(QString id)
 {
     record(QStringLiteral("selectPage(%1)").arg(id));
-    callStudio("setWorkplace(int)", "setWorkplace", Q_ARG(int, 2));
+    Studio_Services* studio = studioServices();
+    if (studio)
+        studio->setWorkplace(Studio_Services::Pages_Workplace);
     const int index = pageIndex(id);
     if (index < 0)
         return;
     m_pages->setCurrentIndex(index);
-    const int kind = allPages().at(index)->pageType();
-    callStudio("showElementPanel(int,int)", "showElementPanel", Q_ARG(int, kind), Q_ARG(int, 0));
+    if (studio)
+        studio->showElementPanel(allPages().at(index)->pageType(), 0);
 }
 
 void Studio_Main_Pages_Ui::syncAllPages(bool store)

@@ -6,6 +6,7 @@
 #include "Main_Window_Base.h"
 #include "Main_Window_Studio.h"
 #include "StandInCalls.h"
+#include "StudioServicesFake.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
 #include "Widget_Page.h"
@@ -26,18 +27,6 @@
 
 namespace {
 
-// A main window with the slots the panel reaches by name, recorded like the
-// stand-ins record their calls.
-class NavigationHostWindow : public Main_Window_Base
-{
-    Q_OBJECT
-public slots:
-    void onShowWelcomeTriggered() { recordStandInCall("Main_Window_Studio::onShowWelcomeTriggered()"); }
-    void onShowServiceSetupTriggered() { recordStandInCall("Main_Window_Studio::onShowServiceSetupTriggered()"); }
-    void setWorkplace(int index) { recordStandInCall(QStringLiteral("Main_Window_Studio::setWorkplace(%1)").arg(index)); }
-    void showElementPanel(int, int) {}
-};
-
 class NavigationTest : public ::testing::Test
 {
 protected:
@@ -45,7 +34,7 @@ protected:
     {
         settings = std::make_unique<Main_Settings>();
         setMainSettings(settings.get());
-        window = std::make_unique<NavigationHostWindow>();
+        window = std::make_unique<Main_Window_Base>();
         auto* central = new QWidget(window.get());
         auto* layout = new QHBoxLayout(central);
         setup = new Dev_Service_Setup_Main_Ui(central);
@@ -53,6 +42,8 @@ protected:
         layout->addWidget(setup);
         layout->addWidget(area);
         window->setCentralWidget(central);
+        studio.pages = area;
+        studio.setup = setup;
         navigation = new Main_Window_Dev_Navigation(central);
         layout->addWidget(navigation);
         tree = navigation->findChild<QTreeWidget*>("treeWidget");
@@ -73,6 +64,7 @@ protected:
     {
         window->show();
         standInCalls().clear();
+        studio.asked.clear();
         setStandInRecording(true);
     }
 
@@ -118,7 +110,8 @@ protected:
     }
 
     std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<NavigationHostWindow> window;
+    std::unique_ptr<Main_Window_Base> window;
+    StudioServicesFake studio; //!< hands out the page area and the setup container
     Dev_Service_Setup_Main_Ui* setup = nullptr;
     Studio_Main_Pages_Ui* area = nullptr;
     Main_Window_Dev_Navigation* navigation = nullptr;
@@ -215,27 +208,31 @@ TEST_F(NavigationTest, ClickActsByTheEntrysPlace)
     struct Row {
         const char* name;
         std::function<QTreeWidgetItem*()> entry;
-        QStringList calls;
+        QStringList calls;       //!< of the page area and the setup container
+        QStringList studioAsked; //!< of the studio window
     };
     const Row rows[] = {
-        {"start_entry_shows_the_welcome_page", [&] { return top(0); },
-         {"Main_Window_Studio::onShowWelcomeTriggered()"}},
-        {"interfaces_group_does_nothing", [&] { return top(1); }, {}},
-        {"project_group_does_nothing", [&] { return top(2); }, {}},
+        {"start_entry_shows_the_welcome_page", [&] { return top(0); }, {}, {"setWorkplace(0)"}},
+        {"interfaces_group_does_nothing", [&] { return top(1); }, {}, {}},
+        {"project_group_does_nothing", [&] { return top(2); }, {}, {}},
         {"interface_entry_shows_its_setup_page", [&] { return interfaceEntry(2); },
-         {"Main_Window_Studio::onShowServiceSetupTriggered()", "Dev_Service_Setup_Main_Ui::showSetupPage(2)"}},
+         {"Dev_Service_Setup_Main_Ui::showSetupPage(2)"}, {"setWorkplace(1)"}},
         {"page_entry_selects_its_page", [&] { return pageEntry(1); },
-         {"Studio_Main_Pages_Ui::selectPage(" + secondId + ")", "Main_Window_Studio::setWorkplace(2)"}},
-        {"no_entry_does_nothing", [] { return nullptr; }, {}},
+         {"Studio_Main_Pages_Ui::selectPage(" + secondId + ")"}, {"setWorkplace(2)", "showElementPanel(0,0)"}},
+        {"no_entry_does_nothing", [] { return nullptr; }, {}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         standInCalls().clear();
+        studio.asked.clear();
         click(row.entry());
         EXPECT_EQ(standInCalls(), row.calls);
+        EXPECT_EQ(studio.asked, row.studioAsked);
         standInCalls().clear();
+        studio.asked.clear();
         emit tree->itemDoubleClicked(row.entry(), 0);
         EXPECT_EQ(standInCalls(), row.calls) << "double click";
+        EXPECT_EQ(studio.asked, row.studioAsked) << "double click";
     }
     EXPECT_EQ(area->pageTabs()->currentIndex(), 1);
 }
@@ -252,13 +249,14 @@ TEST_F(NavigationTest, SearchSelectsEveryMatchAndActsOnTheFirst)
         SCOPED_TRACE(text);
         top(1)->setExpanded(false);
         standInCalls().clear();
+        studio.asked.clear();
         line->setText(text);
         press("toolButton_Search");
         EXPECT_EQ(selectedTexts(), (QStringList{"Modbus Korra", "Modbus Master", "Modbus Slave", "Modbus Zähler"}));
         EXPECT_TRUE(top(1)->isExpanded());
         // The first match in tree order is the module system's entry.
-        EXPECT_EQ(standInCalls(), (QStringList{"Main_Window_Studio::onShowServiceSetupTriggered()",
-                                               "Dev_Service_Setup_Main_Ui::showSetupPage(3)"}));
+        EXPECT_EQ(studio.asked, QStringList{"setWorkplace(1)"});
+        EXPECT_EQ(standInCalls(), QStringList{"Dev_Service_Setup_Main_Ui::showSetupPage(3)"});
     }
 
     // Finishing the line does the same as the button.
@@ -272,9 +270,11 @@ TEST_F(NavigationTest, SearchSelectsEveryMatchAndActsOnTheFirst)
     for (const char* text : nothing) {
         SCOPED_TRACE(text);
         standInCalls().clear();
+        studio.asked.clear();
         line->setText(text);
         press("toolButton_Search");
         EXPECT_TRUE(standInCalls().isEmpty());
+        EXPECT_TRUE(studio.asked.isEmpty());
     }
 }
 
@@ -460,7 +460,7 @@ TEST_F(NavigationTest, OperatingModeRefusesAddDeleteAndContextMenuButNotMoveOrSe
     standInCalls().clear();
     navigation->findChild<QLineEdit*>("lineEdit_search")->setText("knx");
     press("toolButton_Search");
-    EXPECT_EQ(standInCalls().value(1), "Dev_Service_Setup_Main_Ui::showSetupPage(0)");
+    EXPECT_EQ(standInCalls().value(0), "Dev_Service_Setup_Main_Ui::showSetupPage(0)");
 }
 
 TEST_F(NavigationTest, PageBeyondOneHundredTwentyIsNotTheStartEntry)
@@ -470,9 +470,10 @@ TEST_F(NavigationTest, PageBeyondOneHundredTwentyIsNotTheStartEntry)
     QTreeWidgetItem* entry = pageEntry(120);
     ASSERT_EQ(entry->type(), 120);
     standInCalls().clear();
+    studio.asked.clear();
     click(entry);
     EXPECT_EQ(standInCalls().value(0), "Studio_Main_Pages_Ui::selectPage(" + area->allPages().at(120)->pageId() + ")");
-    EXPECT_FALSE(standInCalls().contains("Main_Window_Studio::onShowWelcomeTriggered()"));
+    EXPECT_FALSE(studio.asked.contains("setWorkplace(0)"));
 }
 
 TEST(NavigationInTheStudio, EntriesSwitchTheStudiosWorkplaces)
@@ -517,4 +518,3 @@ TEST(NavigationInTheStudio, EntriesSwitchTheStudiosWorkplaces)
 
 } // namespace
 
-#include "Main_Window_Dev_NavigationTest.moc"

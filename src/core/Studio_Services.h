@@ -1,0 +1,51 @@
+#pragma once
+
+// What the areas below the studio window may ask of it: its panels, its
+// workplaces, context help, the search for a variable and the project file
+// commands of the welcome page. The studio window implements it; areas reach
+// it through studioServices() and never name the studio window itself, so
+// they also run in a program without one (the operating client), where
+// studioServices() is null and every such request is dropped.
+//
+// An area that needs something more of the studio window adds it here.
+
+#include "DB_Address.h"
+
+#include <QString>
+
+class Address_Main_Window;
+class Dev_Service_Setup_Main_Ui;
+class Studio_Main_Pages_Ui;
+
+class Studio_Services
+{
+public:
+    virtual ~Studio_Services();
+
+    // The studio's panels, created with the window and kept for its life.
+    virtual Address_Main_Window* variableWindow() const = 0;
+    virtual Studio_Main_Pages_Ui* pageArea() const = 0;
+    virtual Dev_Service_Setup_Main_Ui* setupContainer() const = 0;
+
+    // The workplaces, the pages of the studio's central stack.
+    enum Workplace { Welcome_Workplace = 0, Setup_Workplace = 1, Pages_Workplace = 2 };
+    virtual void setWorkplace(int workplace) = 0;
+    // side 0 program side, 1 visualization side of the element panel; tab >= 0
+    // also makes that tab of the side current.
+    virtual void showElementPanel(int side, int tab) = 0;
+
+    // Opens the local help page of that name (such as "allgemein/variablen.html").
+    virtual void onHelpContextTriggered(QString page) = 0;
+    // Shows the diagnostics search page with every use of the variable.
+    virtual void onEditSearchTriggered(DB_Address address) = 0;
+
+    // The project file commands: new project, open through the file dialog,
+    // open that file.
+    virtual void onFileNewTriggered() = 0;
+    virtual void onFileOpenTriggered() = 0;
+    virtual void onFileOpenTriggered(QString path) = 0;
+};
+
+// The studio window's services; null while no studio window exists.
+Studio_Services* studioServices();
+void setStudioServices(Studio_Services* services);

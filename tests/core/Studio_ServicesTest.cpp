@@ -1,0 +1,178 @@
+// Every request of an area to the studio window goes through the studio
+// services, and without a studio window (null services) it is dropped.
+#include "Studio_Services.h"
+
+#include "Address_Main_Window.h"
+#include "Dev_Service_Setup_Main_Ui.h"
+#include "Dev_Welcome_Main_Ui.h"
+#include "Main_Window_Dev_Navigation.h"
+#include "Main_Window_Studio.h"
+#include "StudioServicesFake.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Page_Base.h"
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class StudioServicesTest : public WindowFixture
+{
+protected:
+    // A fresh panel area in the shown, active window; deleted with the next one.
+    QWidget* freshArea()
+    {
+        auto* area = new QWidget();
+        area->setLayout(new QVBoxLayout());
+        window->setCentralWidget(area);
+        window->show();
+        area->show();
+        QApplication::setActiveWindow(window.get());
+        return area;
+    }
+    template <typename Panel, typename... Args>
+    Panel* add(Args&&... args)
+    {
+        QWidget* area = window->centralWidget();
+        auto* panel = new Panel(area, std::forward<Args>(args)...);
+        area->layout()->addWidget(panel);
+        panel->show();
+        return panel;
+    }
+    // Clicks an entry of a fresh navigation tree; child -1: the top-level entry itself.
+    void clickNavigationEntry(int top, int child)
+    {
+        auto* navigation = add<Main_Window_Dev_Navigation>();
+        navigation->rebuildTree();
+        auto* tree = navigation->findChild<QTreeWidget*>("treeWidget");
+        QTreeWidgetItem* entry = tree->topLevelItem(top);
+        emit tree->itemClicked(child < 0 ? entry : entry->child(child), 0);
+    }
+    Address_Main_Window* variablesWithCurrentVariable(const QString& address)
+    {
+        auto* variables = add<Address_Main_Window>();
+        auto* row = new QTreeWidgetItem(variables->tree(), QStringList{address});
+        variables->tree()->setCurrentItem(row);
+        variables->tree()->setFocus();
+        return variables;
+    }
+};
+
+TEST_F(StudioServicesTest, EveryRouteUpGoesThroughTheServicesAndIsDroppedWithoutThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString recent = dir.filePath("Haus.zpro");
+    QFile file(recent);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        QStringList asked;
+    };
+    const Row rows[] = {
+        {"variable_window_context_help", [&] { variablesWithCurrentVariable("1/2/3")->onContextHelp(); },
+         {"onHelpContextTriggered(allgemein/variablen.html)"}},
+        {"variable_window_search_for_its_current_variable",
+         [&] { variablesWithCurrentVariable("1/2/3")->onSearchCurrent(); }, {"onEditSearchTriggered(1/2/3)"}},
+        {"variable_window_search_without_a_variable",
+         [&] { variablesWithCurrentVariable("Beleuchtung")->onSearchCurrent(); }, {}},
+        {"page_area_context_help",
+         [&] {
+             auto* pages = add<Studio_Main_Pages_Ui>();
+             pages->addVisuPage("Übersicht", 1024, 768);
+             pages->showContextHelp();
+         },
+         {"onHelpContextTriggered(visu/allgemein-editor.html)"}},
+        {"page_area_shows_the_workplace_and_the_panel_of_the_page_it_selects",
+         [&] {
+             auto* pages = add<Studio_Main_Pages_Ui>();
+             pages->addVisuPage("Übersicht", 1024, 768);
+             pages->addProgramPage("Heizung");
+             pages->selectPage(pages->allPages().at(0)->pageId());
+         },
+         {"setWorkplace(2)", "showElementPanel(1,0)"}},
+        {"setup_context_help", [&] { add<Dev_Service_Setup_Main_Ui>()->showHelp(); },
+         {"onHelpContextTriggered(hwcfg/allgemein.html)"}},
+        {"welcome_page_new_project",
+         [&] { add<Dev_Welcome_Main_Ui>()->findChild<QToolButton*>("toolButton_new")->click(); },
+         {"onFileNewTriggered()"}},
+        {"welcome_page_open_project",
+         [&] { add<Dev_Welcome_Main_Ui>()->findChild<QToolButton*>("toolButton_open")->click(); },
+         {"onFileOpenTriggered()"}},
+        {"welcome_page_recent_project",
+         [&] {
+             settings->recentProjects = QStringList{recent};
+             add<Dev_Welcome_Main_Ui>()->findChild<QPushButton*>("pushButton_open_01")->click();
+         },
+         {"onFileOpenTriggered(" + recent + ")"}},
+        {"welcome_page_back_to_the_pages",
+         [&] { add<Dev_Welcome_Main_Ui>()->findChild<QToolButton*>("toolButton_Cancel")->click(); },
+         {"setWorkplace(2)"}},
+        {"navigation_start_entry", [&] { clickNavigationEntry(0, -1); }, {"setWorkplace(0)"}},
+        {"navigation_interface_entry", [&] { clickNavigationEntry(1, 0); }, {"setWorkplace(1)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            StudioServicesFake studio;
+            freshArea();
+            row.act();
+            EXPECT_EQ(studio.asked, row.asked);
+        }
+        ASSERT_EQ(studioServices(), nullptr);
+        freshArea();
+        row.act();
+    }
+}
+
+TEST_F(StudioServicesTest, NavigationShowsThePagesAndInterfacesTheServicesHandOut)
+{
+    StudioServicesFake studio;
+    QWidget* area = freshArea();
+    studio.pages = add<Studio_Main_Pages_Ui>();
+    studio.pages->addProgramPage("Heizung");
+    studio.setup = add<Dev_Service_Setup_Main_Ui>();
+    auto* navigation = new Main_Window_Dev_Navigation(area);
+    navigation->rebuildTree();
+    auto* tree = navigation->findChild<QTreeWidget*>("treeWidget");
+    ASSERT_EQ(tree->topLevelItem(2)->childCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(2)->child(0)->text(0), "Heizung");
+
+    standInCalls().clear();
+    emit tree->itemClicked(tree->topLevelItem(1)->child(3), 0);
+    EXPECT_EQ(standInCalls(), QStringList{"Dev_Service_Setup_Main_Ui::showSetupPage(0)"});
+
+    studio.pages = nullptr;
+    navigation->rebuildTree();
+    EXPECT_EQ(tree->topLevelItem(2)->childCount(), 0) << "no page area, no pages";
+}
+
+TEST(StudioServicesOfTheStudio, TheStudioWindowIsTheServicesWhileItLives)
+{
+    Main_Settings settings;
+    setMainSettings(&settings);
+    EXPECT_EQ(studioServices(), nullptr);
+    {
+        Main_Window_Studio studio;
+        EXPECT_EQ(studioServices(), static_cast<Studio_Services*>(&studio));
+        EXPECT_EQ(studioServices()->pageArea(), studio.pageArea());
+        EXPECT_EQ(studioServices()->variableWindow(), studio.variableWindow());
+        EXPECT_EQ(studioServices()->setupContainer(), studio.setupContainer());
+    }
+    EXPECT_EQ(studioServices(), nullptr);
+    setMainSettings(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+// Studio services without a studio window, for tests of an area whose
+// neighbours are not built into the test: it records every request as
+// "operation(arguments)" and hands out the panels the test gives it. It is
+// the process's studio services while it lives.
+
+#include "Studio_Services.h"
+
+#include <QString>
+#include <QStringList>
+
+class StudioServicesFake : public Studio_Services
+{
+public:
+    StudioServicesFake() { setStudioServices(this); }
+    ~StudioServicesFake() override
+    {
+        if (studioServices() == this)
+            setStudioServices(nullptr);
+    }
+    StudioServicesFake(const StudioServicesFake&) = delete;
+    StudioServicesFake& operator=(const StudioServicesFake&) = delete;
+
+    Address_Main_Window* variableWindow() const override { return variables; }
+    Studio_Main_Pages_Ui* pageArea() const override { return pages; }
+    Dev_Service_Setup_Main_Ui* setupContainer() const override { return setup; }
+
+    void setWorkplace(int workplace) override { asked << QStringLiteral("setWorkplace(%1)").arg(workplace); }
+    void showElementPanel(int side, int tab) override
+    {
+        asked << QStringLiteral("showElementPanel(%1,%2)").arg(side).arg(tab);
+    }
+    void onHelpContextTriggered(QString page) override
+    {
+        asked << QStringLiteral("onHelpContextTriggered(%1)").arg(page);
+    }
+    void onEditSearchTriggered(DB_Address address) override
+    {
+        asked << QStringLiteral("onEditSearchTriggered(%1)").arg(QString::fromStdString(address.toString()));
+    }
+    void onFileNewTriggered() override { asked << QStringLiteral("onFileNewTriggered()"); }
+    void onFileOpenTriggered() override { asked << QStringLiteral("onFileOpenTriggered()"); }
+    void onFileOpenTriggered(QString path) override { asked << QStringLiteral("onFileOpenTriggered(%1)").arg(path); }
+
+    QStringList asked; //!< every request, in order
+
+    // The panels handed out; null unless the test sets them.
+    Address_Main_Window* variables = nullptr;
+    Studio_Main_Pages_Ui* pages = nullptr;
+    Dev_Service_Setup_Main_Ui* setup = nullptr;
+};
