@@ -14,6 +14,7 @@
 #include "Item_SubGroup.h"
 #include "LinkTestSupport.h"
 #include "Main_Network_Client.h"
+#include "StudioServicesFake.h"
 
 #include <QAction>
 #include <QLabel>
@@ -200,6 +201,22 @@ TEST_F(AddressMenuTest, NoSelectionNoMenu)
     tree()->clearSelection();
     emit tree()->customContextMenuRequested(QPoint(1, 1));
     EXPECT_TRUE(script.requests().empty());
+}
+
+TEST_F(AddressMenuTest, SearchEntryAsksTheStudioForTheCurrentRow)
+{
+    StudioServicesFake studio;
+    tree()->clearSelection();
+    variables->findItem(1, 2, 3)->setSelected(true);
+    for (QTreeWidgetItem* current : {static_cast<QTreeWidgetItem*>(variables->findMainGroupItem(1)),
+                                     static_cast<QTreeWidgetItem*>(variables->findItem(1, 2, 3))}) {
+        tree()->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+        DialogScript script;
+        script.menuEntry(QStringLiteral("Suchen"));
+        emit tree()->customContextMenuRequested(QPoint(1, 1));
+    }
+    // The group row current asked nothing; the variable row its address.
+    EXPECT_EQ(studio.asked, QStringList{"onEditSearchTriggered(1/2/3)"});
 }
 
 TEST_F(AddressMenuTest, NewGroupButtonRefusesInOperatingMode)

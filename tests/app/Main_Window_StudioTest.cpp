@@ -4,6 +4,9 @@
 #include "StudioFixture.h"
 
 #include "Address_Main_Window.h"
+#include "DB_Address_Database.h"
+#include "DB_Project_File.h"
+#include "Item_SubGroup.h"
 #include "DB_Connections.h"
 #include "DB_Project_File.h"
 #include "Dev_Connect_Progress_Dlg.h"
@@ -373,15 +376,18 @@ TEST_F(StudioWindowTest, SyncEditorsAsksEveryEditorInOrder)
     for (bool commit : {true, false}) {
         SCOPED_TRACE(commit ? "commit" : "rebuild");
         standInCalls().clear();
+        // A variable the variable window does not show yet: a rebuild shows
+        // it, a commit leaves the window as it is.
+        currentProject()->addressDatabase().createSubGroup(1, 2, commit ? 3 : 4);
         studio->syncEditors(commit);
+        EXPECT_EQ(studio->variableWindow()->findItem(1, 2, 3) != nullptr, !commit);
+        EXPECT_EQ(studio->variableWindow()->findItem(1, 2, 4) != nullptr, !commit);
         const QString flag = commit ? "true" : "false";
         const QStringList expected = {"Dev_Service_Setup_Main_Ui::updateAll(" + flag + ")",
-                                      "Address_Main_Window::fillTree(" + flag + ")",
                                       "Studio_Main_Pages_Ui::syncAllPages(" + flag + ")"};
         QStringList seen;
         for (const QString& call : standInCalls()) {
             if (call.startsWith("Dev_Service_Setup_Main_Ui::updateAll") ||
-                call.startsWith("Address_Main_Window::fillTree") ||
                 call.startsWith("Studio_Main_Pages_Ui::syncAllPages"))
                 seen << call;
         }

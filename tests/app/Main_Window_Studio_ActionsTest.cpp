@@ -101,8 +101,9 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
     studio->setWorkplace(2);
     studio->pageArea()->addProgramPage("Heizung");
 
+    // The variable window is asked first; with the tree focused it takes the
+    // action and no other panel hears of it.
     const QStringList fullDelete{
-        "Address_Main_Window::onEdit_Delete()",
         "FB_Studio_Properties_Address::onEdit_Delete()",
         "Widget_Studio_Properties_Widget_Address::onEdit_Delete()",
         "FB_Page::onEdit_Delete()",
@@ -110,19 +111,16 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
         "Dev_Service_Setup_Main_Ui::onEdit_Delete()",
     };
     const QStringList fullPaste{
-        "Address_Main_Window::onEdit_Paste()",
         "Widget_Studio_Properties_Widget_Address::onEdit_Paste()",
         "FB_Page::onEdit_Paste()",
         "Dev_Service_Setup_Main_Ui::onEdit_Paste()",
     };
     const QStringList fullCut{
-        "Address_Main_Window::onEdit_Cut()",
         "Widget_Studio_Properties_Widget_Address::onEdit_Cut()",
         "FB_Page::onEdit_Cut()",
         "Dev_Service_Setup_Main_Ui::onEdit_Cut()",
     };
     const QStringList fullCopy{
-        "Address_Main_Window::onEdit_Copy()",
         "Widget_Studio_Properties_Widget_Address::onEdit_Copy()",
         "FB_Page::onEdit_Copy()",
         "Diagnostic_Main_Ui::onEdit_Copy()",
@@ -140,26 +138,21 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
     };
     const Row rows[] = {
         {"delete_goes_everywhere", &Main_Window_Studio_UI::actionEditDelete, false, false, fullDelete},
-        {"delete_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditDelete, false, true,
-         {"Address_Main_Window::onEdit_Delete()"}},
+        {"delete_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditDelete, false, true, {}},
         {"delete_refused_in_operating_mode", &Main_Window_Studio_UI::actionEditDelete, true, false, {}},
         {"delete_refused_in_operating_mode_with_tree_focus", &Main_Window_Studio_UI::actionEditDelete, true, true, {}},
         {"paste_goes_everywhere_but_diagnostics", &Main_Window_Studio_UI::actionEditPaste, false, false, fullPaste},
-        {"paste_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditPaste, false, true,
-         {"Address_Main_Window::onEdit_Paste()"}},
+        {"paste_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditPaste, false, true, {}},
         {"paste_refused_in_operating_mode", &Main_Window_Studio_UI::actionEditPaste, true, false, {}},
         {"paste_refused_in_operating_mode_with_tree_focus", &Main_Window_Studio_UI::actionEditPaste, true, true, {}},
         {"cut_goes_everywhere_but_diagnostics", &Main_Window_Studio_UI::actionEditCut, false, false, fullCut},
-        {"cut_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditCut, false, true,
-         {"Address_Main_Window::onEdit_Cut()"}},
+        {"cut_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditCut, false, true, {}},
         {"cut_refused_in_operating_mode", &Main_Window_Studio_UI::actionEditCut, true, false, {}},
         {"cut_refused_in_operating_mode_with_tree_focus", &Main_Window_Studio_UI::actionEditCut, true, true, {}},
         {"copy_goes_everywhere", &Main_Window_Studio_UI::actionEditCopy, false, false, fullCopy},
-        {"copy_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditCopy, false, true,
-         {"Address_Main_Window::onEdit_Copy()"}},
+        {"copy_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditCopy, false, true, {}},
         {"copy_works_in_operating_mode", &Main_Window_Studio_UI::actionEditCopy, true, false, fullCopy},
-        {"copy_in_operating_mode_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditCopy, true, true,
-         {"Address_Main_Window::onEdit_Copy()"}},
+        {"copy_in_operating_mode_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditCopy, true, true, {}},
         {"undo_only_to_the_pages", &Main_Window_Studio_UI::actionEditUndo, false, false, undo},
         {"undo_ignores_the_tree_focus", &Main_Window_Studio_UI::actionEditUndo, false, true, undo},
         {"undo_in_operating_mode", &Main_Window_Studio_UI::actionEditUndo, true, false, undo},
@@ -386,20 +379,20 @@ TEST_F(StudioActionsTest, SearchTellsGroupAddressesFromText)
 TEST_F(StudioActionsTest, EmptySearchLineSearchesTheVariableOfTheFocusedTree)
 {
     studio->setWorkplace(2);
-    auto* row = new QTreeWidgetItem(variableTree(), QStringList{"1/1/2"});
-    variableTree()->setCurrentItem(row);
+    currentProject()->addressDatabase().createSubGroup(1, 1, 2);
+    studio->variableWindow()->fillTree(false);
+    studio->variableWindow()->selectAddress(1, 1, 2);
 
     focusVariableTree(true);
     takeCalls();
     search(QString());
-    EXPECT_EQ(takeCalls(), (QStringList{"Address_Main_Window::onSearchCurrent()",
-                                        "Diagnostic_Main_Ui::showPage(5,true)",
+    EXPECT_EQ(takeCalls(), (QStringList{"Diagnostic_Main_Ui::showPage(5,true)",
                                         "Diagnostic_Search::searchGroupAddress(1/1/2)"}));
 
     focusVariableTree(false);
     takeCalls();
     search(QString());
-    EXPECT_EQ(takeCalls(), QStringList{"Address_Main_Window::onSearchCurrent()"});
+    EXPECT_EQ(takeCalls(), QStringList{});
 }
 
 TEST_F(StudioActionsTest, AlignmentActionsForwardToThePageArea)

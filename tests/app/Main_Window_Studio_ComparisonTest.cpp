@@ -3,6 +3,8 @@
 // sends, and that the synchronisation request always comes last.
 
 #include "StudioLinkFixture.h"
+#include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -178,7 +180,9 @@ TEST_F(StudioLinkFixture, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAl
             EXPECT_EQ(sent[sent.size() - 2], Command::Resend_End);
             // What is sent is what the editors show: they wrote into the model first.
             EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::updateAll(true)"), 1);
-            EXPECT_EQ(countCalls("Address_Main_Window::fillTree(true)"), 1);
+            // The variable window keeps nothing the project lacks: it shows what was sent.
+            EXPECT_EQ(window->variableWindow()->tree()->topLevelItemCount(),
+                      project().addressDatabase().mainGroupCount());
             EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncAllPages(true)"), 1);
             break;
         }

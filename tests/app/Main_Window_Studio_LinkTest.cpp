@@ -5,6 +5,7 @@
 #include "StudioLinkFixture.h"
 
 #include "Address_Main_Window.h"
+#include "Item_SubGroup.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
@@ -300,8 +301,15 @@ TEST_F(StudioLinkFixture, SynchronisationMovesTheProgressToOneHundredAndThenEver
     DB_Address_Database& variables = simulator->project().addressDatabase();
     variables.addMainGroup(DB_Address_Main_Group(1, "Licht"));
     variables.addMiddleGroup(DB_Address_Middle_Group(1, 1, "Etage"));
-    for (int sub = 1; sub <= 200; ++sub)
-        variables.addSubGroup(DB_Address_Sub_Group(1, 1, sub, "Leuchte", DataType_Switch, 1));
+    for (int sub = 1; sub <= 200; ++sub) {
+        DB_Address_Sub_Group lamp(1, 1, sub, "Leuchte", DataType_Switch, 1);
+        // The studio's project knows the variables switched off; the
+        // controller reports them switched on.
+        project().addressDatabase().addSubGroup(lamp);
+        lamp.setValue(1);
+        variables.addSubGroup(lamp);
+    }
+    window->variableWindow()->fillTree(false);
     window->pageArea()->addProgramPage(QStringLiteral("Programm"));
     useConnection(directEntry());
     matchControllerProject();
@@ -325,7 +333,10 @@ TEST_F(StudioLinkFixture, SynchronisationMovesTheProgressToOneHundredAndThenEver
     EXPECT_EQ(window->telegramsAnnounced(), 0);
     EXPECT_EQ(window->telegramsReceived(), 0);
 
-    EXPECT_EQ(countCalls("Address_Main_Window::updateValue()"), 200);
+    int switchedOn = 0;
+    for (int sub = 1; sub <= 200; ++sub)
+        switchedOn += window->variableWindow()->findItem(1, 1, sub)->text(1) == QLatin1String("1") ? 1 : 0;
+    EXPECT_EQ(switchedOn, 200);
     EXPECT_EQ(countCalls("FB_Page::onTelegram()"), 200);
     EXPECT_EQ(countCalls("FB_Page::setRuntimeReady(true)"), 1);
     EXPECT_EQ(countCalls("Diagnostic_Main_Ui::setOnline(true)"), 1);

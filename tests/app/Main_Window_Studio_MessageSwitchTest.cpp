@@ -3,9 +3,14 @@
 
 #include "StudioLinkFixture.h"
 
+#include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "Item_MainGroup.h"
+#include "Item_SubGroup.h"
 #include "DB_Control_Information.h"
 #include "DB_Data_Type.h"
 #include "DB_FB_Control.h"
@@ -112,9 +117,19 @@ TEST_F(StudioLinkFixture, StatusProgressFollowsTheMessagesThatReportIt)
 TEST_F(StudioLinkFixture, TelegramsMoveTheBarOnlyWithinTheAnnouncedCount)
 {
     DialogScript script;
-    DB_Address_Network_Telegram telegram;
+    // Each telegram writes the next number to a variable the variable window
+    // shows, so its row tells how many reached the window.
+    DB_Address_Sub_Group counter(1, 1, 1, "Zähler", DataType_Counter16, 1);
+    project().addressDatabase().addSubGroup(counter);
+    window->variableWindow()->fillTree(false);
+    const auto telegram = [&counter] {
+        counter.setValue(counter.value() + 1);
+        DB_Address_Network_Telegram t;
+        t.fromVariable(counter, DB_Address_Network_Telegram::Mode_Write, 1, 1, 1, 1);
+        return t;
+    };
     // Telegrams outside a synchronisation are passed on but not counted.
-    window->onNetworkTelegram(telegram);
+    window->onNetworkTelegram(telegram());
     EXPECT_EQ(window->telegramsReceived(), 0);
 
     deliver(Command::Sync_Count, int32(200));
@@ -122,13 +137,13 @@ TEST_F(StudioLinkFixture, TelegramsMoveTheBarOnlyWithinTheAnnouncedCount)
     int sent = 0;
     for (const auto& [count, value] : expected) {
         while (sent < count) {
-            window->onNetworkTelegram(telegram);
+            window->onNetworkTelegram(telegram());
             ++sent;
         }
         EXPECT_EQ(ui().progressBar->value(), value) << "after telegram " << count;
     }
     EXPECT_EQ(window->telegramsReceived(), 201);
-    EXPECT_EQ(countCalls("Address_Main_Window::updateValue()"), 202);
+    EXPECT_EQ(window->variableWindow()->findItem(1, 1, 1)->text(1), "202");
 
     deliver(Command::Sync_Done);
     EXPECT_EQ(window->telegramsReceived(), 0);
@@ -346,7 +361,14 @@ TEST_F(StudioLinkFixture, TablesFromTheControllerRebuildTheVariablesAndPagesInOr
     EXPECT_TRUE(project().widgetPages() == source.widgetPages());
     EXPECT_TRUE(project().fbPages() == source.fbPages());
     EXPECT_TRUE(window->isModified());
-    EXPECT_EQ(countCalls("Address_Main_Window::fillTree(false)"), 1);
+    // The variable window shows the received tree, and nothing of the old one.
+    EXPECT_EQ(window->variableWindow()->findMainGroupItem(9), nullptr);
+    EXPECT_EQ(window->variableWindow()->tree()->topLevelItemCount(), source.addressDatabase().mainGroupCount());
+    for (const DB_Address_Main_Group& main : source.addressDatabase().mainGroups())
+        for (const DB_Address_Middle_Group& middle : main.middleGroups())
+            for (const DB_Address_Sub_Group& v : middle.variables())
+                EXPECT_NE(window->variableWindow()->findItem(v.address().main, v.address().middle, v.address().sub),
+                          nullptr);
     EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncVisuPages(false)"), 1);
     EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncProgramPages(false)"), 1);
 

@@ -20,6 +20,7 @@
 #include "StandInCalls.h"
 #include "Studio_Write_Persistent_Project_Dlg.h"
 #include "Address_Main_Window.h"
+#include "Item_SubGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -551,11 +552,16 @@ TEST_F(ServiceTest, StoringTheProjectOpensTheTransferWhichCommitsTheEditors)
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
 
+    // Committing the variable window changes nothing: the rows stay as they are.
+    project().addressDatabase().createSubGroup(1, 2, 3);
+    window->variableWindow()->fillTree(false);
+    Item_SubGroup* row = window->variableWindow()->selectAddress(1, 2, 3);
+    ASSERT_NE(row, nullptr);
     window->variableWindow()->setModified(true);
     ASSERT_TRUE(window->isModified());
-    standInCalls().clear();
     dialog->findChild<QPushButton*>(QStringLiteral("Start"))->click();
-    EXPECT_TRUE(standInCalls().contains(QStringLiteral("Address_Main_Window::fillTree(true)")));
+    EXPECT_EQ(window->variableWindow()->findItem(1, 2, 3), row);
+    EXPECT_TRUE(row->isSelected());
     EXPECT_FALSE(window->variableWindow()->isModified());
     EXPECT_FALSE(window->isModified());
 }

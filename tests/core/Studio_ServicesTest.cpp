@@ -3,8 +3,14 @@
 #include "Studio_Services.h"
 
 #include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Project_File.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Dev_Welcome_Main_Ui.h"
+#include "Item_MainGroup.h"
+#include "Item_SubGroup.h"
 #include "Main_Window_Dev_Navigation.h"
 #include "Main_Window_Studio.h"
 #include "StudioServicesFake.h"
@@ -57,10 +63,20 @@ protected:
         QTreeWidgetItem* entry = tree->topLevelItem(top);
         emit tree->itemClicked(child < 0 ? entry : entry->child(child), 0);
     }
+    // The variable window with the row of that variable current (the
+    // variable made in the project), or, for a text that is no address, the
+    // row of a main group of that name.
     Address_Main_Window* variablesWithCurrentVariable(const QString& address)
     {
+        const DB_Address a = parseGroupAddress(address.toStdString());
+        DB_Address_Database& tree = currentProject()->addressDatabase();
+        if (a.isSet())
+            tree.createSubGroup(a.main, a.middle, a.sub);
+        else
+            tree.addMainGroup(DB_Address_Main_Group(400, address.toStdString()));
         auto* variables = add<Address_Main_Window>();
-        auto* row = new QTreeWidgetItem(variables->tree(), QStringList{address});
+        QTreeWidgetItem* row = a.isSet() ? static_cast<QTreeWidgetItem*>(variables->findItem(a.main, a.middle, a.sub))
+                                         : variables->findMainGroupItem(400);
         variables->tree()->setCurrentItem(row);
         variables->tree()->setFocus();
         return variables;
