@@ -480,3 +480,46 @@ TEST_F(StudioLinkFixture, ControllerInformationIsStoredBeforeTheInformationDialo
     EXPECT_EQ(project().controlInformation().serialNumber, "SIM-0001");
     EXPECT_TRUE(ui().actionControlSWUpdate->isVisible());
 }
+
+TEST_F(StudioLinkFixture, ControllerWritesReachTheVariableRowsThatListenToTheAddress)
+{
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    DB_Address_Database& variables = project().addressDatabase();
+    variables.addSubGroup(DB_Address_Sub_Group(1, 1, 1, "Sensor", DataType_Counter16, 1));
+    for (const DB_Address& listener : {DB_Address(1, 1, 2), DB_Address(2, 0, 7)}) {
+        DB_Address_Sub_Group display(listener.main, listener.middle, listener.sub, "Anzeige", DataType_Counter16, 1);
+        display.setConnectedAddresses({DB_Address(9, 9, 9)});
+        variables.addSubGroup(display);
+    }
+    Address_Main_Window* variableWindow = window->variableWindow();
+    variableWindow->fillTree(false);
+    DialogScript script;
+    logInAndSynchronise();
+
+    const auto rows = [variableWindow] {
+        QStringList texts;
+        for (const DB_Address& a : {DB_Address(1, 1, 1), DB_Address(1, 1, 2), DB_Address(2, 0, 7)})
+            for (int column = 0; column < Address_Main_Window::ColumnCount; ++column)
+                texts << variableWindow->findItem(a.main, a.middle, a.sub)->text(column);
+        return texts;
+    };
+    const auto send = [this](int mode, int value) {
+        DB_Address_Sub_Group source(9, 9, 9, "", DataType_Counter16, 1);
+        source.setValue(value);
+        DB_Address_Network_Telegram telegram;
+        telegram.fromVariable(source, mode, 1, 1, 1, 1);
+        simulator->broadcastTelegram(telegram, DB_Address_Network_Telegram::HeadSize + 1 + 2);
+    };
+    const QStringList before = rows();
+
+    // A read request of the address changes no row; the write after it does.
+    send(DB_Address_Network_Telegram::Mode_Read, 5);
+    send(DB_Address_Network_Telegram::Mode_Write, 42);
+    ASSERT_TRUE(linktest::waitFor([&] { return variableWindow->findItem(1, 1, 2)->text(1) == "42"; }));
+    QStringList expected = before;
+    expected[Address_Main_Window::ColumnCount + 1] = "42";
+    expected[2 * Address_Main_Window::ColumnCount + 1] = "42";
+    EXPECT_EQ(rows(), expected);
+}
