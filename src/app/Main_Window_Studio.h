@@ -72,12 +72,9 @@ public:
     // The page id that asks to go back to the page of the last jump.
     static const char* const backPageId;
 
-    int workplace() const { return m_workplace; }
     Main_Window_Studio_UI* ui() const { return m_ui; }
     Dev_Service_Setup_Main_Ui* setupContainer() const override { return m_setupContainer; }
     Studio_Main_Pages_Ui* pageArea() const override { return m_pageArea; }
-    Dev_Connect_Progress_Dlg* connectProgressDialog() const { return m_connectProgressDlg; }
-    Studio_Write_Persistent_Project_Dlg* transferDialog() const { return m_transferDlg; }
     Main_Window_Dev_Navigation* navigation() const { return m_navigation; }
     Address_Main_Window* variableWindow() const override { return m_variableWindow; }
     QStackedWidget* centralStack() const { return m_centralStack; }
@@ -85,21 +82,7 @@ public:
     QFrame* variableFrame() const { return m_variableFrame; }
     QTabWidget* sideTabs() const { return m_sideTabs; }
     Dev_Welcome_Main_Ui* welcomePage() const { return m_welcomePage; }
-    Widget_Dev_Select_Images_Dlg* imagesDialog() const { return m_imagesDlg; }
     Diagnostic_Main_Ui* diagnostics() const { return m_diagnostics; }
-    // Null until their command first runs.
-    Service_Setup_Password_Runtime_Dlg* passwordDialog() const { return m_passwordDlg; }
-    Service_Setup_Runtime_Clock_Dlg* clockDialog() const { return m_clockDlg; }
-    Dev_Select_Connection* selectConnectionDialog() const { return m_selectConnectionDlg; }
-    Service_Setup_ControllerInfo* controllerInfoDialog() const { return m_controllerInfoDlg; }
-    const DB_Project& controllerProject() const { return m_controllerProject; }
-    const QString& receivedFileName() const { return m_receivedFileName; }
-    const QByteArray& receivedFileData() const { return m_receivedFileData; }
-    bool deferredDialogGuard() const { return m_deferredDialogGuard; }
-    int telegramsReceived() const { return m_telegramsReceived; }
-    int telegramsAnnounced() const { return m_telegramsAnnounced; }
-    int autosaveCountdown() const { return m_autosaveCountdown; }
-    bool selectionFlag() const { return m_selectionFlag; }
 
 public slots:
     // 0 welcome page, 1 controller setup, 2 page editors: checks the matching
@@ -158,9 +141,6 @@ public:
     // Once a second from the tick: counts the autosave down and saves a
     // modified project when it runs out.
     void onAutosaveTick();
-    // True while an open replaces the project: saving and editing are
-    // refused then, as the editors do not show the project being opened.
-    bool isOpenInProgress() const { return m_openInProgress; }
 protected:
     void closeEvent(QCloseEvent* event) override;
 private:
@@ -171,7 +151,7 @@ private:
     bool openProject(const QString& path);
     void restartAutosave();
     void showSaveError(const QString& reason);
-    bool m_openInProgress = false; //!< an open runs; see isOpenInProgress
+    bool m_openInProgress = false; //!< an open runs: saving and editing are refused meanwhile
     // The life-cycle tests play the message switch: they hand in the file
     // the controller sent and the header it reported.
     friend class StudioFileTestPeer;
@@ -258,10 +238,6 @@ public slots:
     void onControlSytemClockTriggered();
     void onControlPasswordTriggered();
     void onControlInformationTriggered();
-public:
-    // The connection selection dialog runs; the controller's project header
-    // is not compared meanwhile.
-    bool isSelectingConnection() const { return m_selectionFlag; }
 private:
     // The error shown instead of a success text when a command did not go out.
     void showCommandNotSent();

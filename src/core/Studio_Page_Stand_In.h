@@ -1,5 +1,6 @@
 #pragma once
 // Placeholder: the shared behaviour of the program and visualization page placeholders.
+// The tests that read the calls it records are named in FB_Page.h and Widget_Page.h.
 
 #include "Studio_Page_Base.h"
 

@@ -1,5 +1,13 @@
 #pragma once
 // Placeholder of the diagnostics panel until the diagnostics are built.
+//
+// Tests that read its recorded calls (StandInCalls.h); the change that
+// replaces it turns them into checks of what the user gets:
+//   tests/app/Main_Window_Studio_ActionsTest.cpp
+//   tests/app/Main_Window_Studio_ComparisonTest.cpp
+//   tests/app/Main_Window_Studio_LinkTest.cpp
+//   tests/app/Main_Window_Studio_MessageSwitchTest.cpp
+//   tests/app/Main_Window_Studio_StatusBarTest.cpp
 
 #include <QWidget>
 

@@ -1,5 +1,10 @@
 #pragma once
 // Placeholder of the diagnostics search view until the diagnostics are built.
+//
+// Tests that read its recorded calls (StandInCalls.h); the change that
+// replaces it turns them into checks of what the user gets:
+//   tests/app/Main_Window_Studio_ActionsTest.cpp
+//   tests/diagnostics/DiagnosticsStandInTest.cpp
 
 #include <QString>
 #include <QWidget>

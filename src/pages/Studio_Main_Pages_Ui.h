@@ -1,5 +1,14 @@
 #pragma once
 // Placeholder of the page area until the page editor is built.
+//
+// Tests that read its recorded calls (StandInCalls.h); the change that
+// replaces it turns them into checks of what the user gets:
+//   tests/app/Main_Window_Dev_NavigationTest.cpp
+//   tests/app/Main_Window_StudioTest.cpp
+//   tests/app/Main_Window_Studio_ActionsTest.cpp
+//   tests/app/Main_Window_Studio_ComparisonTest.cpp
+//   tests/app/Main_Window_Studio_FileTest.cpp
+//   tests/app/Main_Window_Studio_MessageSwitchTest.cpp
 
 #include "DB_Address_Network_Telegram.h"
 

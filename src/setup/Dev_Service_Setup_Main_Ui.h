@@ -1,5 +1,16 @@
 #pragma once
 // Placeholder of the controller setup container until the setup pages are built.
+//
+// Tests that read its recorded calls (StandInCalls.h); the change that
+// replaces it turns them into checks of what the user gets:
+//   tests/app/Main_Window_Dev_NavigationTest.cpp
+//   tests/app/Main_Window_StudioTest.cpp
+//   tests/app/Main_Window_Studio_ActionsTest.cpp
+//   tests/app/Main_Window_Studio_ComparisonTest.cpp
+//   tests/app/Main_Window_Studio_LinkTest.cpp
+//   tests/app/Main_Window_Studio_MessageSwitchTest.cpp
+//   tests/core/Studio_ServicesTest.cpp
+//   tests/setup/SetupStandInTest.cpp
 
 #include <QString>
 #include <QWidget>

@@ -1,5 +1,9 @@
 #pragma once
 // Placeholder of the runtime password dialog until the controller setup is built.
+//
+// Tests that read its recorded calls (StandInCalls.h); the change that
+// replaces it turns them into checks of what the user gets:
+//   tests/app/Main_Window_Studio_LinkTest.cpp
 
 #include <QDialog>
 

@@ -1,5 +1,13 @@
 #pragma once
 // Placeholder of the visualization page until the visualization core is built.
+//
+// Tests that read its recorded calls (StandInCalls.h); the change that
+// replaces it turns them into checks of what the user gets:
+//   tests/app/Main_Window_BaseTest.cpp
+//   tests/app/Main_Window_StudioTest.cpp
+//   tests/app/Main_Window_Studio_MessageSwitchTest.cpp
+//   tests/app/Widget_Dev_Select_Images_DlgTest.cpp
+//   tests/pages/Studio_Main_Pages_UiTest.cpp
 
 #include "Studio_Page_Stand_In.h"
 

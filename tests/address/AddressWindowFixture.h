@@ -8,7 +8,7 @@
 #include "Address_Main_Window_Tree.h"
 #include "DB_Address_Database.h"
 #include "DB_Project_File.h"
-#include "WindowFixture.h"
+#include "StudioHarness.h"
 
 #include <QIcon>
 #include <QImage>
@@ -29,12 +29,12 @@ inline bool showsIcon(const QTreeWidgetItem* row, const char* file)
     return !icon.isNull() && !expected.isNull() && icon.pixmap(16, 16).toImage() == expected;
 }
 
-class AddressWindowFixture : public WindowFixture
+class AddressWindowFixture : public BareWindowHarness
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        BareWindowHarness::SetUp();
         ASSERT_TRUE(folder.isValid());
     }
 
@@ -81,6 +81,5 @@ protected:
         return list;
     }
 
-    QTemporaryDir folder;
     Address_Main_Window* variables = nullptr; //!< a child of the main window
 };

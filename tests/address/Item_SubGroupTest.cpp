@@ -39,7 +39,7 @@ DB_Address_Sub_Group variableWithValue(int type, double value, int decimals = 1)
 
 } // namespace
 
-class VariableRowTest : public WindowFixture
+class VariableRowTest : public BareWindowHarness
 {
 protected:
     // The text a top-level row of a plain tree shows in the column.

@@ -1,11 +1,6 @@
 #include "Dev_Welcome_Main_Ui.h"
 
-#include "DB_Project_File.h"
-#include "DialogScript.h"
-#include "Main_Settings.h"
-#include "Main_Window_Studio.h"
-
-#include <gtest/gtest.h>
+#include "StudioHarness.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,36 +15,17 @@
 
 namespace {
 
-class WelcomePageTest : public ::testing::Test
+class WelcomePageTest : public StudioHarness
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        settings = std::make_unique<Main_Settings>();
-        setMainSettings(settings.get());
+        StudioHarness::SetUp();
         settings->recentProjects.clear();
-        settings->projectFolder = m_dir.path() + "/";
-        studio = std::make_unique<Main_Window_Studio>();
+        createStudio();
         page = studio->welcomePage();
     }
-    void TearDown() override
-    {
-        studio.reset();
-        setMainSettings(nullptr);
-        settings.reset();
-    }
 
-    // An existing project file in the temporary folder.
-    QString project(const QString& name)
-    {
-        const QString file = m_dir.path() + "/" + name;
-        DB_Project_File created;
-        EXPECT_TRUE(created.open(file.toUtf8().constData()));
-        EXPECT_TRUE(created.save(false));
-        created.close();
-        return file;
-    }
     QPushButton* row(int n) const
     {
         return page->findChild<QPushButton*>(QStringLiteral("pushButton_open_0%1").arg(n));
@@ -63,9 +39,6 @@ protected:
         return texts;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<Main_Window_Studio> studio;
     Dev_Welcome_Main_Ui* page = nullptr;
 };
 
@@ -103,7 +76,7 @@ TEST_F(WelcomePageTest, TheCancelButtonsShowOnlyWhileAProjectIsOpen)
     EXPECT_TRUE(cancel->isHidden());
     EXPECT_TRUE(cancelRight->isHidden());
 
-    const QString file = project("Haus.zpro");
+    const QString file = writeProject("Haus.zpro");
     studio->onFileOpenTriggered(file);
     ASSERT_NE(QString::fromUtf8(currentProject()->filePath()), "");
     EXPECT_FALSE(cancel->isHidden()) << "the open refreshes the page";
@@ -112,10 +85,10 @@ TEST_F(WelcomePageTest, TheCancelButtonsShowOnlyWhileAProjectIsOpen)
 
     studio->setWorkplace(0);
     cancelRight->click();
-    EXPECT_EQ(studio->workplace(), 2);
+    EXPECT_EQ(shownWorkplace(), 2);
     studio->setWorkplace(0);
     cancel->click();
-    EXPECT_EQ(studio->workplace(), 2);
+    EXPECT_EQ(shownWorkplace(), 2);
 
     studio->onFileCloseTriggered();
     page->updateRecentList();
@@ -124,25 +97,25 @@ TEST_F(WelcomePageTest, TheCancelButtonsShowOnlyWhileAProjectIsOpen)
 
 TEST_F(WelcomePageTest, ARowOpensItsProject)
 {
-    const QString first = project("Haus.zpro");
-    const QString second = project("Garage.zpro");
+    const QString first = writeProject("Haus.zpro");
+    const QString second = writeProject("Garage.zpro");
     settings->recentProjects = QStringList{first, second};
     page->updateRecentList();
     DialogScript none;
     row(2)->click();
-    EXPECT_EQ(QString::fromUtf8(currentProject()->filePath()), m_dir.path() + "/.~lock.Garage.zpro.tmp");
+    EXPECT_EQ(QString::fromUtf8(currentProject()->filePath()), folder.path() + "/.~lock.Garage.zpro.tmp");
     EXPECT_EQ(settings->recentProjects, QStringList({second, first}));
     EXPECT_EQ(rowTexts().mid(0, 2), QStringList({"Garage.zpro", "Haus.zpro"}));
 
     row(4)->click(); // no entry there: nothing happens, no box
-    EXPECT_EQ(QString::fromUtf8(currentProject()->filePath()), m_dir.path() + "/.~lock.Garage.zpro.tmp");
+    EXPECT_EQ(QString::fromUtf8(currentProject()->filePath()), folder.path() + "/.~lock.Garage.zpro.tmp");
 }
 
 TEST_F(WelcomePageTest, AMissingProjectIsOfferedForRemoval)
 {
-    const QString kept1 = project("Eins.zpro");
-    const QString gone = m_dir.path() + "/Weg.zpro";
-    const QString kept3 = project("Drei.zpro");
+    const QString kept1 = writeProject("Eins.zpro");
+    const QString gone = folder.path() + "/Weg.zpro";
+    const QString kept3 = writeProject("Drei.zpro");
     settings->recentProjects = QStringList{kept1, gone, kept3};
     page->updateRecentList();
     {

@@ -1,17 +1,11 @@
 #include "Main_Window_Dev_Navigation.h"
 
-#include "DialogScript.h"
 #include "Dev_Service_Setup_Main_Ui.h"
-#include "Main_Settings.h"
-#include "Main_Window_Base.h"
-#include "Main_Window_Studio.h"
-#include "StandInCalls.h"
+#include "StudioHarness.h"
 #include "StudioServicesFake.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
 #include "Widget_Page.h"
-
-#include <gtest/gtest.h>
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -27,14 +21,13 @@
 
 namespace {
 
-class NavigationTest : public ::testing::Test
+class NavigationTest : public StudioHarness
 {
 protected:
     void SetUp() override
     {
-        settings = std::make_unique<Main_Settings>();
-        setMainSettings(settings.get());
-        window = std::make_unique<Main_Window_Base>();
+        StudioHarness::SetUp();
+        createWindow();
         auto* central = new QWidget(window.get());
         auto* layout = new QHBoxLayout(central);
         setup = new Dev_Service_Setup_Main_Ui(central);
@@ -42,29 +35,20 @@ protected:
         layout->addWidget(setup);
         layout->addWidget(area);
         window->setCentralWidget(central);
-        studio.pages = area;
-        studio.setup = setup;
+        services.pages = area;
+        services.setup = setup;
         navigation = new Main_Window_Dev_Navigation(central);
         layout->addWidget(navigation);
         tree = navigation->findChild<QTreeWidget*>("treeWidget");
         ASSERT_NE(tree, nullptr);
     }
-    void TearDown() override
-    {
-        setStandInRecording(false);
-        standInCalls().clear();
-        window.reset();
-        setMainSettings(nullptr);
-        settings.reset();
-    }
-
     // Shows the window (the first show builds the full tree), then records
     // the calls of what the test does.
     void show()
     {
         window->show();
         standInCalls().clear();
-        studio.asked.clear();
+        services.asked.clear();
         setStandInRecording(true);
     }
 
@@ -109,9 +93,7 @@ protected:
         return list;
     }
 
-    std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<Main_Window_Base> window;
-    StudioServicesFake studio; //!< hands out the page area and the setup container
+    StudioServicesFake services; //!< hands out the page area and the setup container
     Dev_Service_Setup_Main_Ui* setup = nullptr;
     Studio_Main_Pages_Ui* area = nullptr;
     Main_Window_Dev_Navigation* navigation = nullptr;
@@ -224,15 +206,15 @@ TEST_F(NavigationTest, ClickActsByTheEntrysPlace)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         standInCalls().clear();
-        studio.asked.clear();
+        services.asked.clear();
         click(row.entry());
         EXPECT_EQ(standInCalls(), row.calls);
-        EXPECT_EQ(studio.asked, row.studioAsked);
+        EXPECT_EQ(services.asked, row.studioAsked);
         standInCalls().clear();
-        studio.asked.clear();
+        services.asked.clear();
         emit tree->itemDoubleClicked(row.entry(), 0);
         EXPECT_EQ(standInCalls(), row.calls) << "double click";
-        EXPECT_EQ(studio.asked, row.studioAsked) << "double click";
+        EXPECT_EQ(services.asked, row.studioAsked) << "double click";
     }
     EXPECT_EQ(area->pageTabs()->currentIndex(), 1);
 }
@@ -249,13 +231,13 @@ TEST_F(NavigationTest, SearchSelectsEveryMatchAndActsOnTheFirst)
         SCOPED_TRACE(text);
         top(1)->setExpanded(false);
         standInCalls().clear();
-        studio.asked.clear();
+        services.asked.clear();
         line->setText(text);
         press("toolButton_Search");
         EXPECT_EQ(selectedTexts(), (QStringList{"Modbus Korra", "Modbus Master", "Modbus Slave", "Modbus Zähler"}));
         EXPECT_TRUE(top(1)->isExpanded());
         // The first match in tree order is the module system's entry.
-        EXPECT_EQ(studio.asked, QStringList{"setWorkplace(1)"});
+        EXPECT_EQ(services.asked, QStringList{"setWorkplace(1)"});
         EXPECT_EQ(standInCalls(), QStringList{"Dev_Service_Setup_Main_Ui::showSetupPage(3)"});
     }
 
@@ -270,11 +252,11 @@ TEST_F(NavigationTest, SearchSelectsEveryMatchAndActsOnTheFirst)
     for (const char* text : nothing) {
         SCOPED_TRACE(text);
         standInCalls().clear();
-        studio.asked.clear();
+        services.asked.clear();
         line->setText(text);
         press("toolButton_Search");
         EXPECT_TRUE(standInCalls().isEmpty());
-        EXPECT_TRUE(studio.asked.isEmpty());
+        EXPECT_TRUE(services.asked.isEmpty());
     }
 }
 
@@ -470,51 +452,47 @@ TEST_F(NavigationTest, PageBeyondOneHundredTwentyIsNotTheStartEntry)
     QTreeWidgetItem* entry = pageEntry(120);
     ASSERT_EQ(entry->type(), 120);
     standInCalls().clear();
-    studio.asked.clear();
+    services.asked.clear();
     click(entry);
     EXPECT_EQ(standInCalls().value(0), "Studio_Main_Pages_Ui::selectPage(" + area->allPages().at(120)->pageId() + ")");
-    EXPECT_FALSE(studio.asked.contains("setWorkplace(0)"));
+    EXPECT_FALSE(services.asked.contains("setWorkplace(0)"));
 }
 
-TEST(NavigationInTheStudio, EntriesSwitchTheStudiosWorkplaces)
-{
-    Main_Settings settings;
-    setMainSettings(&settings);
-    {
-        Main_Window_Studio studio;
-        studio.show();
-        studio.pageArea()->addProgramPage("Heizung");
-        studio.pageArea()->addProgramPage("Licht");
-        studio.setWorkplace(2);
-        studio.showSidePanelTab(0);
-        ASSERT_TRUE(studio.navigation()->isVisible());
-        studio.navigation()->rebuildTree(); // as the page area does after its tab changed
-        auto* tree = studio.navigation()->findChild<QTreeWidget*>("treeWidget");
-        ASSERT_EQ(tree->topLevelItemCount(), 3);
-        ASSERT_EQ(tree->topLevelItem(2)->childCount(), 2);
-        EXPECT_EQ(tree->currentItem(), tree->topLevelItem(2)->child(1)); // the page shown last
+using NavigationInTheStudio = StudioHarness;
 
-        const struct {
-            const char* name;
-            int top;
-            int child; // -1: the top-level entry itself
-            int workplace;
-        } rows[] = {
-            {"first_page", 2, 0, 2},
-            {"knx_setup", 1, 3, 1},
-            {"start_entry", 0, -1, 0},
-            {"second_page", 2, 1, 2},
-        };
-        for (const auto& row : rows) {
-            SCOPED_TRACE(row.name);
-            QTreeWidgetItem* top = tree->topLevelItem(row.top);
-            emit tree->itemClicked(row.child < 0 ? top : top->child(row.child), 0);
-            EXPECT_EQ(studio.workplace(), row.workplace);
-        }
-        EXPECT_EQ(studio.pageArea()->pageTabs()->currentIndex(), 1);
+TEST_F(NavigationInTheStudio, EntriesSwitchTheStudiosWorkplaces)
+{
+    createStudio();
+    studio->show();
+    studio->pageArea()->addProgramPage("Heizung");
+    studio->pageArea()->addProgramPage("Licht");
+    studio->setWorkplace(2);
+    studio->showSidePanelTab(0);
+    ASSERT_TRUE(studio->navigation()->isVisible());
+    studio->navigation()->rebuildTree(); // as the page area does after its tab changed
+    auto* tree = studio->navigation()->findChild<QTreeWidget*>("treeWidget");
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    ASSERT_EQ(tree->topLevelItem(2)->childCount(), 2);
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(2)->child(1)); // the page shown last
+
+    const struct {
+        const char* name;
+        int top;
+        int child; // -1: the top-level entry itself
+        int workplace;
+    } rows[] = {
+        {"first_page", 2, 0, 2},
+        {"knx_setup", 1, 3, 1},
+        {"start_entry", 0, -1, 0},
+        {"second_page", 2, 1, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTreeWidgetItem* top = tree->topLevelItem(row.top);
+        emit tree->itemClicked(row.child < 0 ? top : top->child(row.child), 0);
+        EXPECT_EQ(shownWorkplace(), row.workplace);
     }
-    setMainSettings(nullptr);
+    EXPECT_EQ(studio->pageArea()->pageTabs()->currentIndex(), 1);
 }
 
 } // namespace
-

@@ -1,7 +1,7 @@
 // The studio window: what it shows after construction, the three
 // workplaces, the arrangement of its panels, the page jump and the
 // synchronisation of the editors with the project.
-#include "StudioFixture.h"
+#include "StudioHarness.h"
 
 #include "Address_Main_Window.h"
 #include "DB_Address_Database.h"
@@ -10,11 +10,15 @@
 #include "DB_Connections.h"
 #include "DB_Project_File.h"
 #include "Dev_Connect_Progress_Dlg.h"
+#include "Dev_Select_Connection.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Dev_Welcome_Main_Ui.h"
 #include "Diagnostic_Main_Ui.h"
 #include "FB_Studio_Properties_Address.h"
 #include "Main_Window_Dev_Navigation.h"
+#include "Service_Setup_ControllerInfo.h"
+#include "Service_Setup_Password_Runtime_Dlg.h"
+#include "Service_Setup_Runtime_Clock_Dlg.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Write_Persistent_Project_Dlg.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
@@ -23,13 +27,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QDockWidget>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -46,60 +53,53 @@ bool shown(const QWidget* widget)
 
 } // namespace
 
-using StudioWindowTest = StudioFixture;
+using StudioWindowTest = StudioHarness;
 
 TEST_F(StudioWindowTest, StartsOnTheWelcomeWorkplace)
 {
     createStudio();
-    EXPECT_EQ(studio->workplace(), 0);
+    EXPECT_EQ(shownWorkplace(), 0);
     EXPECT_EQ(studio->centralStack()->currentWidget(), studio->welcomePage());
     EXPECT_FALSE(shown(studio->statusBar()));
     EXPECT_FALSE(shown(studio->sideTabs()));
-    for (QToolBar* bar : {ui()->toolBarControl, ui()->toolBarZoom, ui()->toolBarProgram, ui()->toolBarDesigner})
+    for (QToolBar* bar : {ui().toolBarControl, ui().toolBarZoom, ui().toolBarProgram, ui().toolBarDesigner})
         EXPECT_FALSE(shown(bar)) << bar->objectName().toStdString();
-    EXPECT_TRUE(ui()->actionShowWelcome->isChecked());
-    EXPECT_FALSE(ui()->actionShowServiceSetup->isChecked());
-    EXPECT_FALSE(ui()->actionShowPages->isChecked());
-    EXPECT_FALSE(ui()->actionFileSave->isEnabled());
-    EXPECT_FALSE(ui()->actionControlInformation->isEnabled());
-    EXPECT_FALSE(ui()->actionControlConnect->isChecked());
-    EXPECT_FALSE(shown(ui()->diagnosticsDock));
-    EXPECT_EQ(ui()->diagnosticButtonGroup->checkedButton(), nullptr);
-    for (QAbstractButton* button : ui()->diagnosticButtonGroup->buttons())
+    EXPECT_TRUE(ui().actionShowWelcome->isChecked());
+    EXPECT_FALSE(ui().actionShowServiceSetup->isChecked());
+    EXPECT_FALSE(ui().actionShowPages->isChecked());
+    EXPECT_FALSE(ui().actionFileSave->isEnabled());
+    EXPECT_FALSE(ui().actionControlInformation->isEnabled());
+    EXPECT_FALSE(ui().actionControlConnect->isChecked());
+    EXPECT_FALSE(shown(ui().diagnosticsDock));
+    EXPECT_EQ(ui().diagnosticButtonGroup->checkedButton(), nullptr);
+    for (QAbstractButton* button : ui().diagnosticButtonGroup->buttons())
         EXPECT_FALSE(button->isChecked());
-    EXPECT_FALSE(ui()->isProgressShown());
-    EXPECT_FALSE(shown(ui()->progressBar));
+    EXPECT_FALSE(ui().isProgressShown());
+    EXPECT_FALSE(shown(ui().progressBar));
     EXPECT_EQ(studio->cursor().shape(), Qt::ArrowCursor);
-    // No project is opened and no connection made.
+    // No project is opened, no connection made, nothing received.
     EXPECT_STREQ(currentProject()->filePath(), "");
-    {
-        // A header made empty takes the current time as its save time, which
-        // may have moved on to the next second since the window made its own.
-        DB_Project nothingReceived;
-        nothingReceived.saveTime = studio->controllerProject().saveTime;
-        EXPECT_TRUE(studio->controllerProject() == nothingReceived);
-    }
-    EXPECT_FALSE(studio->deferredDialogGuard());
-    EXPECT_FALSE(studio->selectionFlag());
-    EXPECT_EQ(studio->telegramsReceived(), 0);
-    EXPECT_EQ(studio->telegramsAnnounced(), 0);
-    EXPECT_TRUE(studio->receivedFileName().isEmpty());
-    EXPECT_TRUE(studio->receivedFileData().isEmpty());
-    EXPECT_EQ(studio->passwordDialog(), nullptr);
-    EXPECT_EQ(studio->clockDialog(), nullptr);
-    EXPECT_EQ(studio->selectConnectionDialog(), nullptr);
-    EXPECT_EQ(studio->controllerInfoDialog(), nullptr);
+    EXPECT_FALSE(client().isConnected());
+    studio->onNetworkTelegram(DB_Address_Network_Telegram());
+    EXPECT_FALSE(ui().isProgressShown()) << "no synchronisation is counted";
+    // No dialog is open; the runtime dialogs are made when first asked for.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible() && qobject_cast<QDialog*>(top)) << top->metaObject()->className();
+    EXPECT_EQ(studioDialog<Service_Setup_Password_Runtime_Dlg>(), nullptr);
+    EXPECT_EQ(studioDialog<Service_Setup_Runtime_Clock_Dlg>(), nullptr);
+    EXPECT_EQ(studioDialog<Dev_Select_Connection>(), nullptr);
+    EXPECT_EQ(studioDialog<Service_Setup_ControllerInfo>(), nullptr);
 }
 
 TEST_F(StudioWindowTest, AutosaveCountdownStartsAtTheSetMinutes)
 {
-    for (unsigned minutes : {0u, 1u, 5u}) {
+    // Every project opened starts the countdown afresh.
+    createStudio(Ticks::ByTest);
+    for (unsigned minutes : {1u, 5u, 0u}) {
         SCOPED_TRACE(minutes);
-        TearDown();
-        SetUp();
         settings->autosaveMinutes = minutes;
-        createStudio();
-        EXPECT_EQ(studio->autosaveCountdown(), int(minutes) * 60);
+        openInStudio(QStringLiteral("Anlage%1.zpro").arg(minutes));
+        EXPECT_EQ(secondsToAutosave(), minutes == 0 ? -1 : int(minutes) * 60);
     }
 }
 
@@ -131,20 +131,20 @@ TEST_F(StudioWindowTest, WorkplacesShowExactlyTheirPanels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         studio->setWorkplace(c.workplace);
-        EXPECT_EQ(studio->workplace(), c.workplace);
+        EXPECT_EQ(shownWorkplace(), c.workplace);
         EXPECT_EQ(studio->centralStack()->currentIndex(), c.workplace);
-        EXPECT_EQ(ui()->actionShowWelcome->isChecked(), c.workplace == 0);
-        EXPECT_EQ(ui()->actionShowServiceSetup->isChecked(), c.workplace == 1);
-        EXPECT_EQ(ui()->actionShowPages->isChecked(), c.workplace == 2);
+        EXPECT_EQ(ui().actionShowWelcome->isChecked(), c.workplace == 0);
+        EXPECT_EQ(ui().actionShowServiceSetup->isChecked(), c.workplace == 1);
+        EXPECT_EQ(ui().actionShowPages->isChecked(), c.workplace == 2);
         EXPECT_EQ(shown(studio->statusBar()), c.statusBar);
         EXPECT_EQ(shown(studio->sideTabs()), c.sideTabs);
-        EXPECT_EQ(shown(ui()->toolBarControl), c.control);
-        EXPECT_EQ(shown(ui()->toolBarZoom), c.zoom);
+        EXPECT_EQ(shown(ui().toolBarControl), c.control);
+        EXPECT_EQ(shown(ui().toolBarZoom), c.zoom);
         EXPECT_EQ(shown(studio->elementPanelStack()), c.elementPanels);
         EXPECT_EQ(shown(studio->variableFrame()), c.variableFrame);
         if (c.workplace != 2) {
-            EXPECT_FALSE(shown(ui()->toolBarProgram));
-            EXPECT_FALSE(shown(ui()->toolBarDesigner));
+            EXPECT_FALSE(shown(ui().toolBarProgram));
+            EXPECT_FALSE(shown(ui().toolBarDesigner));
         }
         EXPECT_TRUE(shown(studio->findChild<QToolBar*>("toolBar_file")));
     }
@@ -156,11 +156,11 @@ TEST_F(StudioWindowTest, PageEditorsKeepTheProgramAndDesignerToolBars)
     for (bool program : {true, false}) {
         SCOPED_TRACE(program ? "program_page_current" : "visualization_page_current");
         studio->setWorkplace(1);
-        ui()->toolBarProgram->setVisible(program);
-        ui()->toolBarDesigner->setVisible(!program);
+        ui().toolBarProgram->setVisible(program);
+        ui().toolBarDesigner->setVisible(!program);
         studio->setWorkplace(2);
-        EXPECT_EQ(shown(ui()->toolBarProgram), program);
-        EXPECT_EQ(shown(ui()->toolBarDesigner), !program);
+        EXPECT_EQ(shown(ui().toolBarProgram), program);
+        EXPECT_EQ(shown(ui().toolBarDesigner), !program);
     }
 }
 
@@ -235,15 +235,15 @@ TEST_F(StudioWindowTest, PanelsAreArrangedInSplittersAndSideTabs)
     EXPECT_EQ(studio->elementPanelStack()->widget(0), studio->pageArea()->programAddressPanel());
     EXPECT_EQ(studio->elementPanelStack()->widget(1), studio->pageArea()->visuAddressPanel());
 
-    QDockWidget* dock = ui()->diagnosticsDock;
+    QDockWidget* dock = ui().diagnosticsDock;
     EXPECT_EQ(dock->widget(), studio->diagnostics());
     EXPECT_EQ(dock->features(), QDockWidget::NoDockWidgetFeatures);
     EXPECT_TRUE(dock->windowTitle().isEmpty());
     EXPECT_EQ(studio->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
 
-    for (QObject* child : {static_cast<QObject*>(studio->connectProgressDialog()),
-                           static_cast<QObject*>(studio->transferDialog()),
-                           static_cast<QObject*>(studio->imagesDialog())}) {
+    for (QObject* child : {static_cast<QObject*>(studioDialog<Dev_Connect_Progress_Dlg>()),
+                           static_cast<QObject*>(studioDialog<Studio_Write_Persistent_Project_Dlg>()),
+                           static_cast<QObject*>(studioDialog<Widget_Dev_Select_Images_Dlg>())}) {
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(child->parent(), studio.get());
     }
@@ -253,8 +253,7 @@ TEST_F(StudioWindowTest, SideTabAtStartFollowsThePageTabBarsSetting)
 {
     for (unsigned tabBars : {0u, 1u}) {
         SCOPED_TRACE(tabBars);
-        TearDown();
-        SetUp();
+        startOver();
         settings->pageTabBars = tabBars;
         createStudio();
         EXPECT_EQ(studio->sideTabs()->currentIndex(), int(tabBars));
@@ -314,8 +313,7 @@ TEST_F(StudioWindowTest, GotoPageRemembersThePageToGoBackTo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        startOver();
         createStudio();
         for (const Step& step : c.steps) {
             standInCalls().clear();
@@ -398,7 +396,7 @@ TEST_F(StudioWindowTest, SyncEditorsAsksEveryEditorInOrder)
 TEST_F(StudioWindowTest, SyncEditorsNamesTheCurrentConnectionInTheConnectToolTip)
 {
     createStudio();
-    QAction* connect = ui()->actionControlConnect;
+    QAction* connect = ui().actionControlConnect;
     connect->setToolTip("vorher");
     studio->syncEditors(false);
     EXPECT_EQ(connect->toolTip(), "vorher") << "no connection: the tool tip stays";

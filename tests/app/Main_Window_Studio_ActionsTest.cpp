@@ -18,7 +18,7 @@
 #include "Network_Command.h"
 #include "PasswordDigest.h"
 #include "StandInCalls.h"
-#include "StudioFixture.h"
+#include "StudioHarness.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "UrlCatcher.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
@@ -40,25 +40,16 @@
 namespace {
 
 using Command = Network_Command;
-using Slot = void (Main_Window_Studio::*)();
 
-class StudioActionsTest : public StudioFixture
+class StudioActionsTest : public StudioHarness
 {
 protected:
     void SetUp() override
     {
-        StudioFixture::SetUp();
+        StudioHarness::SetUp();
         settings->programFolder = QStringLiteral("/p/");
-        settings->language = QStringLiteral("de");
-        createStudio()->show();
+        createStudio(Ticks::ByTest).show();
         standInCalls().clear();
-    }
-    void TearDown() override
-    {
-        if (networkClient())
-            networkClient()->disconnectFromRuntime();
-        StudioFixture::TearDown();
-        simulator.reset();
     }
 
     // What the stand-ins received since the last look, without the timer ticks.
@@ -89,11 +80,10 @@ protected:
 
     void search(const QString& text)
     {
-        ui()->searchLine->setText(text);
-        emit ui()->searchLine->editingFinished();
+        ui().searchLine->setText(text);
+        emit ui().searchLine->editingFinished();
     }
 
-    std::unique_ptr<Controller_Simulator> simulator;
 };
 
 TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
@@ -168,7 +158,7 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
         focusVariableTree(row.treeFocus);
         studio->operatingMode = row.operatingMode;
         takeCalls();
-        (ui()->*row.action)->trigger();
+        (ui().*row.action)->trigger();
         EXPECT_EQ(takeCalls(), row.calls);
     }
 }
@@ -181,22 +171,10 @@ protected:
     void SetUp() override
     {
         StudioActionsTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        Simulator_Config config;
-        config.directPort = 0;
-        config.relayPort = -1;
-        config.discoveryPort = -1;
-        config.password = "Geheim7";
-        config.projectPath = folder.filePath(QStringLiteral("controller.zpro"));
-        config.recordFrames = true;
-        simulator = std::make_unique<Controller_Simulator>(config);
-        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+        startSimulator();
         // The controller holds this very project (same name, same save time),
         // so the comparison after the login asks nothing.
-        simulator->project().project().projectName = "Play";
-        simulator->project().project().saveTime = 1700000000;
-        currentProject()->project().projectName = "Play";
-        currentProject()->project().saveTime = 1700000000;
+        matchControllerProject();
 
         DB_Address_Database& variables = currentProject()->addressDatabase();
         variables.addMainGroup(DB_Address_Main_Group(1, "Licht"));
@@ -209,25 +187,14 @@ protected:
 
     void connectLink()
     {
-        entry = linktest::directEntry("127.0.0.1:" + std::to_string(simulator->directPort()));
-        entry.passwordDigest = passwordDigest(QStringLiteral("Geheim7"));
-        networkClient()->connectToRuntime(&entry);
-        ASSERT_TRUE(linktest::waitFor([] { return networkClient()->isConnected(); }));
+        useConnection(directEntry());
         // The link handling logs in, compares the projects and synchronises on
         // its own; wait for all of it, however slow the machine, so none of it
         // lands in the middle of the test.
-        ASSERT_TRUE(linktest::waitFor([&] {
-            return studio->loggedIn && simulator->countReceived(Command::Sync_Request) > 0
-                && !ui()->isProgressShown();
-        }));
+        logInAndSynchronise();
         linktest::spin(100);
         simulator->clearReceived();
     }
-
-    std::vector<int> receivedCommands() const { return simulator->receivedCommands(); }
-
-    QTemporaryDir folder;
-    DB_Connections::ITEM entry;
 };
 
 TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndResume)
@@ -237,7 +204,7 @@ TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndRe
     studio->variableWindow()->setModified(true);
     takeCalls();
 
-    ui()->actionControlPlay->trigger();
+    ui().actionControlPlay->trigger();
     EXPECT_TRUE(studio->operatingMode);
     ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Resend_End) > 0; }));
     linktest::spin(100);
@@ -254,7 +221,7 @@ TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndRe
     // Off again: the panels are told, nothing is sent, even with changes.
     simulator->clearReceived();
     studio->variableWindow()->setModified(true);
-    ui()->actionControlPlay->trigger();
+    ui().actionControlPlay->trigger();
     EXPECT_FALSE(studio->operatingMode);
     linktest::spin(300);
     EXPECT_TRUE(receivedCommands().empty());
@@ -269,11 +236,11 @@ TEST_F(StudioPlayTest, SwitchingOnSendsNothingWithoutChangesOrWithoutLink)
 {
     // Unchanged variables, link up.
     connectLink();
-    ui()->actionControlPlay->trigger();
+    ui().actionControlPlay->trigger();
     ASSERT_TRUE(studio->operatingMode);
     linktest::spin(300);
     EXPECT_TRUE(receivedCommands().empty());
-    ui()->actionControlPlay->trigger();
+    ui().actionControlPlay->trigger();
 
     // Changed variables, link down: the panels switch all the same and the
     // changes wait for the next time.
@@ -281,7 +248,7 @@ TEST_F(StudioPlayTest, SwitchingOnSendsNothingWithoutChangesOrWithoutLink)
     simulator->clearReceived();
     studio->variableWindow()->setModified(true);
     takeCalls();
-    ui()->actionControlPlay->trigger();
+    ui().actionControlPlay->trigger();
     EXPECT_TRUE(studio->operatingMode);
     linktest::spin(300);
     EXPECT_TRUE(receivedCommands().empty());
@@ -296,7 +263,7 @@ TEST_F(StudioActionsTest, HelpContentsOpenTheStartPageOfTheLanguageFolder)
     {
         UrlCatcher catcher;
         DialogScript script; // no message
-        ui()->actionHelpBrowser->trigger();
+        ui().actionHelpBrowser->trigger();
         EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl::fromLocalFile("/p/help_de/index.html")});
     }
     {
@@ -313,7 +280,7 @@ TEST_F(StudioActionsTest, HelpContentsOpenTheStartPageOfTheLanguageFolder)
     settings->language = QStringLiteral("de");
     DialogScript script;
     script.button(QMessageBox::Ok);
-    ui()->actionHelpBrowser->trigger();
+    ui().actionHelpBrowser->trigger();
     ASSERT_EQ(script.requests().size(), 1u);
     EXPECT_EQ(script.requests()[0].title, Main_Window_Base::programTitle());
     EXPECT_EQ(script.requests()[0].text, "Fehler beim Aufruf von:\n\"/p/help_de/index.html\"");
@@ -343,11 +310,11 @@ TEST_F(StudioActionsTest, ContextHelpAsksThePanelsInTurn)
         if (row.pages && studio->pageArea()->allPages().isEmpty())
             studio->pageArea()->addProgramPage("Heizung");
         studio->setWorkplace(row.workplace);
-        ui()->diagnosticsDock->setVisible(row.diagnosticsShown);
+        ui().diagnosticsDock->setVisible(row.diagnosticsShown);
         if (row.workplace != 0)
             focusVariableTree(row.treeFocus);
         UrlCatcher catcher;
-        ui()->actionHelpContext->trigger();
+        ui().actionHelpContext->trigger();
         EXPECT_EQ(catcher.paths(), row.opened);
     }
 }
@@ -374,6 +341,13 @@ TEST_F(StudioActionsTest, SearchTellsGroupAddressesFromText)
         search(QString::fromUtf8(row.text));
         EXPECT_EQ(takeCalls(), row.calls);
     }
+
+    // The "Suchen" command (a project is open) runs what the line holds.
+    openInStudio();
+    ui().searchLine->setText(QStringLiteral("1/2/3"));
+    takeCalls();
+    ui().actionEditSearch->trigger();
+    EXPECT_EQ(takeCalls(), rows[0].calls);
 }
 
 TEST_F(StudioActionsTest, EmptySearchLineSearchesTheVariableOfTheFocusedTree)
@@ -397,41 +371,45 @@ TEST_F(StudioActionsTest, EmptySearchLineSearchesTheVariableOfTheFocusedTree)
 
 TEST_F(StudioActionsTest, AlignmentActionsForwardToThePageArea)
 {
+    using U = Main_Window_Studio_UI;
+    const auto action = [this](QAction* U::*member) { return [this, member] { (ui().*member)->trigger(); }; };
     const struct {
-        Slot slot;
+        const char* name;
+        std::function<void()> act;
         const char* call;
     } rows[] = {
-        {&Main_Window_Studio::onProgramLeftTriggered, "alignLeft()"},
-        {&Main_Window_Studio::onDesignerLeftTriggered, "alignLeft()"},
-        {&Main_Window_Studio::onProgramTopTriggered, "alignTop()"},
-        {&Main_Window_Studio::onDesignerTopTriggered, "alignTop()"},
-        {&Main_Window_Studio::onProgramRightTriggered, "alignRight()"},
-        {&Main_Window_Studio::onDesignerRightTriggered, "alignRight()"},
-        {&Main_Window_Studio::onProgramBottomTriggered, "alignBottom()"},
-        {&Main_Window_Studio::onDesignerBottomTriggered, "alignBottom()"},
-        {&Main_Window_Studio::onProgramRasterHTriggered, "distributeHorizontally()"},
-        {&Main_Window_Studio::onDesignerRasterHTriggered, "distributeHorizontally()"},
-        {&Main_Window_Studio::onProgramRasterVTriggered, "distributeVertically()"},
-        {&Main_Window_Studio::onDesignerRasterVTriggered, "distributeVertically()"},
-        {&Main_Window_Studio::onProgramCenterHTriggered, "centerHorizontally()"},
-        {&Main_Window_Studio::onDesignerCenterHTriggered, "centerHorizontally()"},
-        {&Main_Window_Studio::onProgramCenterVTriggered, "centerVertically()"},
-        {&Main_Window_Studio::onDesignerCenterVTriggered, "centerVertically()"},
-        {&Main_Window_Studio::onDesignerSameSizeTriggered, "arrangeSameSize()"},
-        {&Main_Window_Studio::onDesignerSameWidhtTriggered, "arrangeSameWidth()"},
-        {&Main_Window_Studio::onDesignerSameHeightTriggered, "arrangeSameHeight()"},
+        {"program_left", action(&U::actionProgramLeft), "alignLeft()"},
+        {"designer_left", action(&U::actionDesignerLeft), "alignLeft()"},
+        {"program_top", action(&U::actionProgramTop), "alignTop()"},
+        {"designer_top", action(&U::actionDesignerTop), "alignTop()"},
+        {"program_right", action(&U::actionProgramRight), "alignRight()"},
+        {"designer_right", action(&U::actionDesignerRight), "alignRight()"},
+        {"program_bottom", action(&U::actionProgramBottom), "alignBottom()"},
+        {"designer_bottom", action(&U::actionDesignerBottom), "alignBottom()"},
+        {"program_raster_h", action(&U::actionProgramRasterH), "distributeHorizontally()"},
+        {"designer_raster_h", action(&U::actionDesignerRasterH), "distributeHorizontally()"},
+        {"program_raster_v", action(&U::actionProgramRasterV), "distributeVertically()"},
+        {"designer_raster_v", action(&U::actionDesignerRasterV), "distributeVertically()"},
+        // The program side has no centring buttons; its handlers serve all the same.
+        {"program_center_h", [this] { studio->onProgramCenterHTriggered(); }, "centerHorizontally()"},
+        {"designer_center_h", action(&U::actionDesignerCenterH), "centerHorizontally()"},
+        {"program_center_v", [this] { studio->onProgramCenterVTriggered(); }, "centerVertically()"},
+        {"designer_center_v", action(&U::actionDesignerCenterV), "centerVertically()"},
+        {"same_size", action(&U::actionDesignerSameSize), "arrangeSameSize()"},
+        {"same_width", action(&U::actionDesignerSameWidht), "arrangeSameWidth()"},
+        {"same_height", action(&U::actionDesignerSameHeight), "arrangeSameHeight()"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.call);
+        SCOPED_TRACE(row.name);
         takeCalls();
-        (studio.get()->*row.slot)();
+        row.act();
         EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("Studio_Main_Pages_Ui::") + row.call});
     }
 }
 
 TEST_F(StudioActionsTest, GridActionsStoreTheSettingsAndRepaint)
 {
-    ASSERT_TRUE(ui()->actionEditGridOnOff->isChecked());
+    ASSERT_TRUE(ui().actionEditGridOnOff->isChecked());
     // Each row starts where the row before left.
     struct Row {
         const char* name;
@@ -449,11 +427,11 @@ TEST_F(StudioActionsTest, GridActionsStoreTheSettingsAndRepaint)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         takeCalls();
-        (ui()->*row.action)->trigger();
+        (ui().*row.action)->trigger();
         EXPECT_EQ(settings->programGrid, row.programGrid);
         EXPECT_EQ(settings->designerGrid, row.designerGrid);
-        EXPECT_EQ(ui()->actionProgramShowGrid->isChecked(), row.programGrid != 0);
-        EXPECT_EQ(ui()->actionDesignerShowGrid->isChecked(), row.designerGrid != 0);
+        EXPECT_EQ(ui().actionProgramShowGrid->isChecked(), row.programGrid != 0);
+        EXPECT_EQ(ui().actionDesignerShowGrid->isChecked(), row.designerGrid != 0);
         EXPECT_TRUE(takeCalls().contains("Studio_Main_Pages_Ui::updateAllPages()"));
         const Main_Settings stored;
         EXPECT_EQ(stored.programGrid, row.programGrid);
@@ -465,17 +443,18 @@ TEST_F(StudioActionsTest, ChecksWithoutFindingsTellTheUser)
 {
     struct Row {
         const char* name;
-        Slot slot;
+        std::function<void()> act;
         const char* check;
         const char* message;
     };
     const Row rows[] = {
-        {"valid_addresses", &Main_Window_Studio::onProgramCheckValidAddressTriggered,
+        {"valid_addresses", [this] { ui().actionProgramCheckValidAddress->trigger(); },
          "Diagnostic_Search::checkValidAddresses()", "Keine Elemente mit ungültigen Verknüpfungen vorhanden!"},
-        {"multiple_outputs_tell_the_user_themselves", &Main_Window_Studio::onProgramCheckMultipleUsedOutputsTriggered,
+        {"multiple_outputs_tell_the_user_themselves", [this] { ui().actionProgramCheckMultipleUsedOutputs->trigger(); },
          "Diagnostic_Search::checkMultipleOutputs()",
          "Keine Funktionsbausteine mit doppelter Ausgangsverknüpfung gefunden."},
-        {"modbus_slave_registers", &Main_Window_Studio::onModbusSlaveCheckRegAddressAssignmentTriggered,
+        // No action of the studio runs it; the Modbus slave setup does.
+        {"modbus_slave_registers", [this] { studio->onModbusSlaveCheckRegAddressAssignmentTriggered(); },
          "Diagnostic_Search::checkModbusSlaveRegisters()", "Keine Register mit ungültigen Verknüpfungen vorhanden!"},
     };
     for (const Row& row : rows) {
@@ -483,7 +462,7 @@ TEST_F(StudioActionsTest, ChecksWithoutFindingsTellTheUser)
         DialogScript script;
         script.button(QMessageBox::Ok);
         takeCalls();
-        (studio.get()->*row.slot)();
+        row.act();
         EXPECT_EQ(takeCalls(), QStringList{row.check}); // the search view stays closed
         ASSERT_EQ(script.requests().size(), 1u);
         EXPECT_EQ(script.requests()[0].text, QString::fromUtf8(row.message));
@@ -496,7 +475,7 @@ TEST_F(StudioActionsTest, AboutShowsTitleAndVersion)
 {
     DialogScript script;
     script.button(QMessageBox::Ok);
-    ui()->actionShowAbout->trigger();
+    ui().actionShowAbout->trigger();
     ASSERT_EQ(script.requests().size(), 1u);
     const QString title = Main_Window_Base::programTitle();
     EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Information);
@@ -520,17 +499,17 @@ TEST_F(StudioActionsTest, LanguageSwitchStoresTheChoiceAndAsksForARestart)
         {"back_to_german", &Main_Window_Studio_UI::actionLanguageDe, "de", true},
     };
     settings->language = QStringLiteral("en");
-    ui()->actionLanguageEn->setChecked(true);
-    ui()->actionLanguageDe->setChecked(false);
+    ui().actionLanguageEn->setChecked(true);
+    ui().actionLanguageDe->setChecked(false);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         DialogScript script;
         script.button(QMessageBox::Ok);
-        (ui()->*row.action)->trigger();
+        (ui().*row.action)->trigger();
         EXPECT_EQ(settings->language, row.language);
         EXPECT_EQ(Main_Settings().language, row.language);
-        EXPECT_EQ(ui()->actionLanguageDe->isChecked(), row.deChecked);
-        EXPECT_EQ(ui()->actionLanguageEn->isChecked(), !row.deChecked);
+        EXPECT_EQ(ui().actionLanguageDe->isChecked(), row.deChecked);
+        EXPECT_EQ(ui().actionLanguageEn->isChecked(), !row.deChecked);
         ASSERT_EQ(script.requests().size(), 1u);
         EXPECT_EQ(script.requests()[0].text, QString::fromUtf8("Anwendung muss neu gestartet werden damit Änderungen "
                                                                "wirksam werden.\nApplication must be restarted for "
@@ -552,13 +531,13 @@ TEST_F(StudioActionsTest, PortLabelMenuShowsTheModeAndSetsTheChosenOne)
     });
     script.menuEntry("Kurzname+Werte").menuEntry("Kurzname+Kommentar");
 
-    ui()->actionProgramShowDebug->trigger();
+    ui().actionProgramShowDebug->trigger();
     EXPECT_EQ(texts, (QStringList{"Kurzname+Kommentar", "Kurzname+Werte", "Langnamen"}));
     EXPECT_EQ(checks, (QList<bool>{false, false, true}));
     EXPECT_EQ(studio->pageArea()->portLabelMode(), 2);
-    ui()->actionProgramShowDebug->trigger();
+    ui().actionProgramShowDebug->trigger();
     EXPECT_EQ(studio->pageArea()->portLabelMode(), 1);
-    ui()->actionProgramShowDebug->trigger();
+    ui().actionProgramShowDebug->trigger();
     EXPECT_EQ(studio->pageArea()->portLabelMode(), 0);
 }
 
@@ -575,44 +554,49 @@ TEST_F(StudioActionsTest, EnglishTextsWhereATranslationExists)
         return Dialog_Seam::Answer();
     });
     script.button(QMessageBox::Ok).button(QMessageBox::Ok).button(QMessageBox::Ok);
-    ui()->actionProgramShowDebug->trigger();
+    ui().actionProgramShowDebug->trigger();
     EXPECT_EQ(texts, (QStringList{"Short name + comment", "Short name + values", "Long names"}));
     studio->onProgramCheckValidAddressTriggered();
     EXPECT_EQ(script.requests().at(1).text, "There are no elements with invalid links!");
     studio->onModbusSlaveCheckRegAddressAssignmentTriggered(); // no English text
     EXPECT_EQ(script.requests().at(2).text, QString::fromUtf8("Keine Register mit ungültigen Verknüpfungen vorhanden!"));
-    ui()->actionHelpBrowser->trigger();
+    ui().actionHelpBrowser->trigger();
     EXPECT_EQ(script.requests().at(3).text, "Error calling:\n\"/p/help_en/index.html\"");
 }
 
 TEST_F(StudioActionsTest, DialogsMarkTheProjectOrRestartTheAutosave)
 {
+    settings->autosaveMinutes = 2;
+    openInStudio(); // the autosave runs every two minutes from here
     DialogScript script;
     const auto accept = [](QDialog*) { return int(QDialog::Accepted); };
 
     // Images: the project counts as changed whatever the dialog's result.
     studio->setModified(false);
     script.cancel();
-    ui()->actionEditRessourceImages->trigger();
-    EXPECT_EQ(script.requests().back().dialog, studio->imagesDialog());
+    ui().actionEditRessourceImages->trigger();
+    EXPECT_EQ(script.requests().back().dialog, studioDialog<Widget_Dev_Select_Images_Dlg>());
     EXPECT_TRUE(studio->isModified());
 
     studio->setModified(false);
     script.cancel();
-    ui()->actionEditMailserver->trigger();
+    ui().actionEditMailserver->trigger();
     EXPECT_FALSE(studio->isModified());
     script.run(accept);
-    ui()->actionEditMailserver->trigger();
+    ui().actionEditMailserver->trigger();
     EXPECT_TRUE(studio->isModified());
 
-    const int countdown = studio->autosaveCountdown();
+    // Settings: cancelled, the autosave runs on as it was; accepted, it
+    // starts over with the minutes set.
     settings->autosaveMinutes = 5;
     script.cancel();
-    ui()->actionExtrasSettingsDev->trigger();
-    EXPECT_EQ(studio->autosaveCountdown(), countdown);
+    ui().actionExtrasSettingsDev->trigger();
+    EXPECT_EQ(secondsToAutosave(), 120);
+    for (int second = 0; second < 30; ++second)
+        studio->onAutosaveTick();
     script.run(accept);
-    ui()->actionExtrasSettingsDev->trigger();
-    EXPECT_EQ(studio->autosaveCountdown(), 300);
+    ui().actionExtrasSettingsDev->trigger();
+    EXPECT_EQ(secondsToAutosave(), 300);
 }
 
 TEST_F(StudioActionsTest, WorkplacesToolBarsZoomAndPanelsFollowTheirActions)
@@ -624,9 +608,9 @@ TEST_F(StudioActionsTest, WorkplacesToolBarsZoomAndPanelsFollowTheirActions)
         QStringList calls;
     };
     const Row rows[] = {
-        {"zoom_plus", [&] { ui()->actionZoomPlus->trigger(); }, {"FB_Page::onZoomPlus()"}},
-        {"zoom_minus", [&] { ui()->actionZoomMinus->trigger(); }, {"FB_Page::onZoomMinus()"}},
-        {"esf_import", [&] { ui()->actionEditODBCImport->trigger(); }, {"Address_Main_Window::onODBCImport()"}},
+        {"zoom_plus", [&] { ui().actionZoomPlus->trigger(); }, {"FB_Page::onZoomPlus()"}},
+        {"zoom_minus", [&] { ui().actionZoomMinus->trigger(); }, {"FB_Page::onZoomMinus()"}},
+        {"esf_import", [&] { ui().actionEditODBCImport->trigger(); }, {"Address_Main_Window::onODBCImport()"}},
         {"diagnostics_button_on", [&] { studio->onDiagosticTriggered(3, true); },
          {"Diagnostic_Main_Ui::showPage(3,true)"}},
         {"diagnostics_button_off", [&] { studio->onDiagosticTriggered(0, false); },
@@ -647,22 +631,22 @@ TEST_F(StudioActionsTest, WorkplacesToolBarsZoomAndPanelsFollowTheirActions)
     } workplaces[] = {{1, 1}, {-1, 1}, {2, 2}, {0, 0}};
     for (const auto& row : workplaces) {
         studio->onShowWorkplaceTriggered(row.index);
-        EXPECT_EQ(studio->workplace(), row.workplace) << row.index;
+        EXPECT_EQ(shownWorkplace(), row.workplace) << row.index;
     }
-    ui()->actionShowServiceSetup->trigger();
-    EXPECT_EQ(studio->workplace(), 1);
-    ui()->actionShowPages->trigger();
-    EXPECT_EQ(studio->workplace(), 2);
-    ui()->actionShowWelcome->trigger();
-    EXPECT_EQ(studio->workplace(), 0);
+    ui().actionShowServiceSetup->trigger();
+    EXPECT_EQ(shownWorkplace(), 1);
+    ui().actionShowPages->trigger();
+    EXPECT_EQ(shownWorkplace(), 2);
+    ui().actionShowWelcome->trigger();
+    EXPECT_EQ(shownWorkplace(), 0);
 
     studio->setWorkplace(2);
     studio->onShowDevVisuTriggered();
-    EXPECT_TRUE(ui()->toolBarProgram->isHidden());
-    EXPECT_FALSE(ui()->toolBarDesigner->isHidden());
+    EXPECT_TRUE(ui().toolBarProgram->isHidden());
+    EXPECT_FALSE(ui().toolBarDesigner->isHidden());
     studio->onShowDevFBTriggered();
-    EXPECT_FALSE(ui()->toolBarProgram->isHidden());
-    EXPECT_TRUE(ui()->toolBarDesigner->isHidden());
+    EXPECT_FALSE(ui().toolBarProgram->isHidden());
+    EXPECT_TRUE(ui().toolBarDesigner->isHidden());
 }
 
 } // namespace

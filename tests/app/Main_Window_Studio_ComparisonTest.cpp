@@ -2,16 +2,22 @@
 // against the controller simulator: which box is asked, what each answer
 // sends, and that the synchronisation request always comes last.
 
-#include "StudioLinkFixture.h"
+#include "StudioHarness.h"
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
 
+#include "LinkFixedTexts.h"
+
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QLabel>
+#include <QMessageBox>
 
-using namespace studiolinktest;
+using Command = Network_Command;
 using linktest::spin;
 using linktest::waitFor;
+
+using StudioComparisonTest = QuietStudioHarness;
 
 namespace {
 
@@ -71,7 +77,7 @@ DialogScript::Step receivedProjectNameAsked()
     return [](const Dialog_Seam::Request& r) {
         EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::InputText));
         EXPECT_EQ(r.title, QStringLiteral("Datei speichern"));
-        EXPECT_EQ(r.value.toStdString(), std::string(ControllerProjectName));
+        EXPECT_EQ(r.value.toStdString(), std::string(StudioHarness::ControllerProjectName));
         return Dialog_Seam::Answer(); // cancelled
     };
 }
@@ -85,7 +91,7 @@ enum class Sent {
 
 } // namespace
 
-TEST_F(StudioLinkFixture, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAlwaysEndsWithTheSyncRequest)
+TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAlwaysEndsWithTheSyncRequest)
 {
     struct Row {
         const char* name;
@@ -103,25 +109,25 @@ TEST_F(StudioLinkFixture, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAl
     using K = Dialog_Seam::Kind;
     const std::vector<Row> rows = {
         {"same name and time, unmodified", true, 0, false, {}, Sent::SyncOnly, 0},
-        {"same name and time, modified, No", true, 0, true, {box(K::Question, LocalNewerText, QMessageBox::No)},
+        {"same name and time, modified, No", true, 0, true, {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::No)},
          Sent::SyncOnly, 0},
-        {"same name and time, modified, Yes", true, 0, true, {box(K::Question, LocalNewerText, QMessageBox::Yes)},
+        {"same name and time, modified, Yes", true, 0, true, {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::Yes)},
          Sent::Resend, 4},
-        {"controller older, Yes", true, -60, false, {box(K::Question, LocalNewerText, QMessageBox::Yes)},
+        {"controller older, Yes", true, -60, false, {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::Yes)},
          Sent::Resend, 4},
         {"controller newer but the open project modified", true, 1, true,
-         {box(K::Question, LocalNewerText, QMessageBox::No)}, Sent::SyncOnly, 0},
+         {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::No)}, Sent::SyncOnly, 0},
         {"controller one second newer, Abbrechen", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, CancelButton)}, Sent::SyncOnly, 0},
         {"controller newer, box closed without a button", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, QString())}, Sent::SyncOnly, 0},
         {"controller newer, overwrite, No", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, OverwriteButton),
-          box(K::Question, OverwriteQuestion, QMessageBox::No)},
+          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::No)},
          Sent::SyncOnly, 0},
         {"controller newer, overwrite, Yes", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, OverwriteButton),
-          box(K::Question, OverwriteQuestion, QMessageBox::Yes)},
+          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::Yes)},
          Sent::Resend, 4},
         {"controller newer, load", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, LoadButton), receivedProjectNameAsked()}, Sent::Load, 0},
@@ -131,11 +137,11 @@ TEST_F(StudioLinkFixture, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAl
          Sent::SyncOnly, 0},
         {"other name, overwrite, No", false, 0, false,
          {choiceBox(NameBoxText, QMessageBox::RejectRole, OverwriteButton),
-          box(K::Question, OverwriteQuestion, QMessageBox::No)},
+          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::No)},
          Sent::SyncOnly, 0},
         {"other name, overwrite, Yes", false, 60, false,
          {choiceBox(NameBoxText, QMessageBox::RejectRole, OverwriteButton),
-          box(K::Question, OverwriteQuestion, QMessageBox::Yes)},
+          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::Yes)},
          Sent::Resend, 4},
     };
 
@@ -145,7 +151,7 @@ TEST_F(StudioLinkFixture, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAl
         useConnection(directEntry());
         project().project().projectName = row.sameName ? ControllerProjectName : "Anlage Süd";
         project().project().saveTime = ControllerSaveTime - row.controllerNewerBy;
-        window->setModified(row.modified);
+        studio->setModified(row.modified);
         DialogScript script;
         for (const DialogScript::Step& step : row.boxes)
             script.step(step);
@@ -181,7 +187,7 @@ TEST_F(StudioLinkFixture, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAl
             // What is sent is what the editors show: they wrote into the model first.
             EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::updateAll(true)"), 1);
             // The variable window keeps nothing the project lacks: it shows what was sent.
-            EXPECT_EQ(window->variableWindow()->tree()->topLevelItemCount(),
+            EXPECT_EQ(studio->variableWindow()->tree()->topLevelItemCount(),
                       project().addressDatabase().mainGroupCount());
             EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncAllPages(true)"), 1);
             break;
@@ -197,7 +203,7 @@ TEST_F(StudioLinkFixture, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAl
     }
 }
 
-TEST_F(StudioLinkFixture, ComparisonStatusTextsWhileTheProjectIsSent)
+TEST_F(StudioComparisonTest, ComparisonStatusTextsWhileTheProjectIsSent)
 {
     struct Row {
         const char* name;
@@ -214,34 +220,34 @@ TEST_F(StudioLinkFixture, ComparisonStatusTextsWhileTheProjectIsSent)
         useConnection(directEntry());
         project().project().projectName = row.sameName ? ControllerProjectName : "Anlage Süd";
         project().project().saveTime = ControllerSaveTime + 60;
-        window->setModified(false);
+        studio->setModified(false);
 
         // The texts shown while the editors commit and once the project is sent.
         QStringList shown;
         const auto noteStatus = [&shown, this] { shown << ui().statusLabel->text(); };
-        QObject::connect(ui().progressBar, &QProgressBar::valueChanged, window.get(), noteStatus);
+        QObject::connect(ui().progressBar, &QProgressBar::valueChanged, studio.get(), noteStatus);
         DialogScript script;
         if (row.sameName) {
-            script.step(box(Dialog_Seam::Kind::Question, LocalNewerText, QMessageBox::Yes));
+            script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, LocalNewerText, QMessageBox::Yes));
         } else {
             script.step(choiceBox(NameBoxText, QMessageBox::RejectRole, OverwriteButton));
-            script.step(box(Dialog_Seam::Kind::Question, OverwriteQuestion, QMessageBox::Yes));
+            script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, OverwriteQuestion, QMessageBox::Yes));
         }
         connectCurrent();
         ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
-        ui().progressBar->disconnect(window.get());
+        ui().progressBar->disconnect(studio.get());
 
         EXPECT_TRUE(shown.contains(QString::fromUtf8(row.sendingText))) << shown.join('|').toStdString();
         EXPECT_TRUE(shown.contains(QStringLiteral("Project was sent. Processing..."))) << shown.join('|').toStdString();
     }
 }
 
-TEST_F(StudioLinkFixture, SecondProjectHeaderWhileAComparisonBoxIsOpenIsIgnored)
+TEST_F(StudioComparisonTest, SecondProjectHeaderWhileAComparisonBoxIsOpenIsIgnored)
 {
     startSimulator();
     useConnection(directEntry());
     project().project().projectName = "Anlage Süd";
-    window->setModified(false);
+    studio->setModified(false);
 
     DialogScript script;
     script.step([this](const Dialog_Seam::Request& r) {
@@ -258,14 +264,13 @@ TEST_F(StudioLinkFixture, SecondProjectHeaderWhileAComparisonBoxIsOpenIsIgnored)
     EXPECT_EQ(simulator->countReceived(Command::Sync_Request), 1);
 }
 
-TEST_F(StudioLinkFixture, LoginAndProjectHeaderDuringAConnectionTestStartNothing)
+TEST_F(StudioComparisonTest, LoginAndProjectHeaderDuringAConnectionTestStartNothing)
 {
-    DB_Project before = window->controllerProject();
     DialogScript script;
     // While the selection dialog runs, it may test a connection.
     script.run([&](QDialog*) {
         deliver(Command::Login_Accepted);
-        EXPECT_FALSE(window->loggedIn);
+        EXPECT_FALSE(studio->loggedIn);
         EXPECT_TRUE(ui().isProgressShown());
         EXPECT_EQ(ui().progressBar->value(), 18);
 
@@ -278,8 +283,19 @@ TEST_F(StudioLinkFixture, LoginAndProjectHeaderDuringAConnectionTestStartNothing
         EXPECT_EQ(countCalls("Diagnostic_Main_Ui::onNetworkMessage()"), 1);
         return int(QDialog::Rejected);
     });
-    window->onControlSelectConnectionTriggered();
-    EXPECT_EQ(window->controllerProject().projectName, before.projectName);
-    EXPECT_FALSE(window->loggedIn);
+    studio->onControlSelectConnectionTriggered();
+    EXPECT_FALSE(studio->loggedIn);
     EXPECT_EQ(script.requests().size(), 1u);
+
+    // Nor was the tested controller's header kept: its project file,
+    // arriving now, is offered under no controller's name.
+    script.step([](const Dialog_Seam::Request& r) {
+        EXPECT_EQ(r.kind, Dialog_Seam::Kind::InputText);
+        EXPECT_EQ(r.value, QString());
+        return Dialog_Seam::Answer(); // cancelled
+    });
+    QByteArray file(controllerProjectFileName().c_str());
+    file.append(QByteArray(255 - file.size(), '\0'));
+    deliver(Command::File_Data, file + "x");
+    ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
 }

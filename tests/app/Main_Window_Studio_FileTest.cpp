@@ -1,16 +1,9 @@
-#include "Main_Window_Studio.h"
+#include "StudioHarness.h"
 
-#include "DB_Project_File.h"
-#include "DialogScript.h"
 #include "FileFaults.h"
 #include "LinkFixedTexts.h"
-#include "Main_Settings.h"
-#include "Main_Window_Studio_UI.h"
 #include "PasswordDigest.h"
 #include "ProjectFileCopy.h"
-#include "StandInCalls.h"
-
-#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -38,7 +31,6 @@ public:
     {
         studio->m_controllerProject.projectName = name;
     }
-    static int autosaveCountdown(Main_Window_Studio* studio) { return studio->m_autosaveCountdown; }
 };
 
 namespace {
@@ -108,32 +100,21 @@ QString openFile()
     return QString::fromUtf8(currentProject()->filePath());
 }
 
-class StudioFileTest : public ::testing::Test
+class StudioFileTest : public StudioHarness
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        settings = std::make_unique<Main_Settings>();
-        setMainSettings(settings.get());
+        StudioHarness::SetUp();
         settings->recentProjects.clear();
-        settings->projectFolder = m_dir.path() + "/";
         settings->autosaveMinutes = 0;
-        studio = std::make_unique<Main_Window_Studio>();
-        standInCalls().clear();
-        setStandInRecording(true);
+        createStudio();
     }
     void TearDown() override
     {
         ProjectFileCopy::setWriteFault({});
-        setStandInRecording(false);
-        standInCalls().clear();
-        studio.reset();
-        setMainSettings(nullptr);
-        settings.reset();
+        StudioHarness::TearDown();
     }
-
-    QString path(const QString& name) const { return m_dir.path() + "/" + name; }
 
     // Opens without any box.
     void open(const QString& file)
@@ -149,9 +130,6 @@ protected:
         studio->setModified(true);
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<Main_Window_Studio> studio;
 };
 
 TEST_F(StudioFileTest, OpenWorksOnAWorkingCopyAndCloseWritesItBack)
@@ -163,12 +141,12 @@ TEST_F(StudioFileTest, OpenWorksOnAWorkingCopyAndCloseWritesItBack)
     open(file);
     EXPECT_TRUE(QFileInfo::exists(copy));
     EXPECT_EQ(studio->windowTitle(), Main_Window_Base::programTitle() + " [Haus]");
-    EXPECT_EQ(studio->workplace(), 2);
-    EXPECT_TRUE(studio->ui()->actionFileSave->isEnabled());
+    EXPECT_EQ(shownWorkplace(), 2);
+    EXPECT_TRUE(ui().actionFileSave->isEnabled());
     EXPECT_FALSE(studio->isModified());
     EXPECT_EQ(currentProject()->project().projectName, "Haus");
     EXPECT_EQ(settings->recentProjects.value(0), file);
-    EXPECT_EQ(settings->projectFolder, m_dir.path() + "/");
+    EXPECT_EQ(settings->projectFolder, folder.path() + "/");
 
     // Images go straight into the working copy; the close takes them along.
     const unsigned char image[] = {1, 2, 3};
@@ -182,9 +160,46 @@ TEST_F(StudioFileTest, OpenWorksOnAWorkingCopyAndCloseWritesItBack)
     EXPECT_FALSE(QFileInfo::exists(copy));
     EXPECT_EQ(openFile(), "");
     EXPECT_EQ(studio->windowTitle(), Main_Window_Base::programTitle());
-    EXPECT_EQ(studio->workplace(), 0);
-    EXPECT_FALSE(studio->ui()->actionFileSave->isEnabled());
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Haus.zpro"}));
+    EXPECT_EQ(shownWorkplace(), 0);
+    EXPECT_FALSE(ui().actionFileSave->isEnabled());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Haus.zpro"}));
+}
+
+TEST_F(StudioFileTest, TheFileCommandsRunThroughTheirActions)
+{
+    // Without a project, new and open ask for their file.
+    {
+        DialogScript script;
+        script.cancel().cancel();
+        ui().actionFileNew->trigger();
+        ui().actionFileOpen->trigger();
+        ASSERT_EQ(script.requests().size(), 2u);
+        EXPECT_EQ(script.requests()[0].title, "Datei neu");
+        EXPECT_EQ(script.requests()[1].title, "Datei öffnen");
+    }
+    // With one, save writes it, save as asks for the new name, close closes it.
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    modify();
+    {
+        DialogScript none;
+        ui().actionFileSave->trigger();
+    }
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_TRUE(readProject(file).hasVariable);
+    {
+        DialogScript script;
+        script.cancel();
+        ui().actionFileSaveAs->trigger();
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].title, "Datei speichern");
+    }
+    {
+        DialogScript none;
+        ui().actionFileClose->trigger();
+    }
+    EXPECT_EQ(openFile(), "");
 }
 
 TEST_F(StudioFileTest, SaveStampsTheTimeOnlyWhenSomethingChanged)
@@ -234,7 +249,6 @@ TEST_F(StudioFileTest, AutosaveSavesAModifiedProjectWhenTheCountdownRunsOut)
         const QString file = path(QString::fromLatin1(row.name) + ".zpro");
         makeProject(file);
         open(file);
-        EXPECT_EQ(StudioFileTestPeer::autosaveCountdown(studio.get()), int(row.minutes) * 60);
         if (row.modified)
             modify();
         const QByteArray before = bytesOf(file);
@@ -247,7 +261,7 @@ TEST_F(StudioFileTest, AutosaveSavesAModifiedProjectWhenTheCountdownRunsOut)
         EXPECT_EQ(readProject(file).hasVariable, row.saved);
         EXPECT_EQ(studio->isModified(), row.modified && !row.saved);
         if (row.minutes > 0) {
-            EXPECT_EQ(StudioFileTestPeer::autosaveCountdown(studio.get()), 60) << "the countdown starts again";
+            EXPECT_EQ(secondsToAutosave(), 60) << "the countdown starts again";
         }
     }
 }
@@ -266,7 +280,7 @@ TEST_F(StudioFileTest, ANewProjectHoldsOneDirectConnectionAndTheTwoFirstPages)
     studio->onFileNewTriggered();
     ASSERT_EQ(script.requests().size(), 1u);
     EXPECT_EQ(script.requests().at(0).title, "Datei neu");
-    EXPECT_EQ(script.requests().at(0).value, m_dir.path() + "/");
+    EXPECT_EQ(script.requests().at(0).value, folder.path() + "/");
     EXPECT_EQ(script.requests().at(0).filter, Main_Window_Base::programTitle() + " Projekte (*.zpro)");
 
     EXPECT_EQ(openFile(), path(".~lock.Neu.zpro.tmp"));
@@ -327,7 +341,7 @@ TEST_F(StudioFileTest, FilesThatAreNoProjectAreRefusedUnchanged)
             << "no working copy stays behind";
         EXPECT_EQ(openFile(), "");
         EXPECT_TRUE(settings->recentProjects.isEmpty());
-        EXPECT_EQ(studio->workplace(), 0);
+        EXPECT_EQ(shownWorkplace(), 0);
     }
 }
 
@@ -345,8 +359,8 @@ TEST_F(StudioFileTest, AnOpenThatCannotMakeTheWorkingCopyTellsWhy)
         << script.requests().at(0).text.toStdString();
     EXPECT_EQ(openFile(), "");
     EXPECT_EQ(bytesOf(file), before);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Haus.zpro"}));
-    EXPECT_FALSE(studio->ui()->actionFileSave->isEnabled());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Haus.zpro"}));
+    EXPECT_FALSE(ui().actionFileSave->isEnabled());
     EXPECT_TRUE(settings->recentProjects.isEmpty());
 }
 
@@ -462,7 +476,7 @@ protected:
             EXPECT_EQ(bytesOf(file), before) << "the project file is untouched";
             EXPECT_EQ(openFile(), copy) << "the project stays open";
             EXPECT_TRUE(studio->isModified()) << "the change is still unsaved";
-            EXPECT_EQ(studio->workplace(), 2);
+            EXPECT_EQ(shownWorkplace(), 2);
             const QStringList left = QDir(folder).entryList({"*Haus*"}, QDir::Files | QDir::Hidden);
             EXPECT_EQ(left, QStringList({".~lock.Haus.zpro.tmp", "Haus.zpro"})) << "no part file stays";
 
@@ -488,14 +502,14 @@ TEST_F(StudioFileFaultTest, ACopyBreakingOffHalfWayLosesNothing)
             return true;
         },
         [](const QString&) { ProjectFileCopy::setWriteFault({}); }};
-    runMatrix(fault, m_dir.path());
+    runMatrix(fault, folder.path());
 }
 
 TEST_F(StudioFileFaultTest, AReadOnlyFolderLosesNothing)
 {
     const QString folder = path("anlage");
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), UnprivilegedScope::traversable()));
+    ASSERT_TRUE(QFile::setPermissions(StudioHarness::folder.path(), UnprivilegedScope::traversable()));
     if (!UnprivilegedScope::giveToNobody(folder))
         GTEST_SKIP() << "needs root to hand the folder to another user";
     UnprivilegedScope nobody;
@@ -632,13 +646,14 @@ TEST_F(StudioFileTest, WhileAnOpenRunsNothingSaves)
     settings->autosaveMinutes = 1;
     const QString nextCopy = path(".~lock.Neu.zpro.tmp");
     int attempts = 0;
+    bool opening = false;
     int attemptsOutsideTheOpen = 0;
     bool sawTheNewProjectLoaded = false;
     // Runs in every event pause of the open, before the old project is
     // closed and after the new one was read, until it sees the new one.
     std::function<void()> tryToSave = [&] {
         ++attempts;
-        if (!studio->isOpenInProgress())
+        if (!opening)
             ++attemptsOutsideTheOpen;
         sawTheNewProjectLoaded = openFile() == nextCopy;
         for (int second = 0; second <= 60; ++second)
@@ -658,7 +673,9 @@ TEST_F(StudioFileTest, WhileAnOpenRunsNothingSaves)
     {
         DialogScript script;
         script.button(QMessageBox::No);
+        opening = true;
         studio->onFileOpenTriggered(next);
+        opening = false;
         EXPECT_EQ(script.requests().size(), 1u) << "only the close's question";
     }
     EXPECT_GT(attempts, 1);
@@ -704,7 +721,7 @@ TEST_F(StudioFileTest, APersistentValuesBackupIsOfferedBesideTheProject)
         ASSERT_EQ(script.requests().size(), 1u);
         EXPECT_EQ(script.requests().at(0).title, "Datei speichern");
         EXPECT_EQ(script.requests().at(0).filter, "DB Dateien (*.db)");
-        EXPECT_EQ(script.requests().at(0).value, m_dir.path() + "/" + row.offered);
+        EXPECT_EQ(script.requests().at(0).value, folder.path() + "/" + row.offered);
         EXPECT_EQ(bytesOf(chosen), backup);
         EXPECT_EQ(openFile().isEmpty(), !row.projectOpen) << "the open project is not touched";
         DialogScript none;
@@ -761,7 +778,7 @@ TEST_F(StudioFileTest, AReceivedProjectIsStoredInTheFolderAndKeepsTheLocalConnec
         const QString stored = path(row.stored);
         EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(stored));
         EXPECT_EQ(bytesOf(stored), data) << "stored as sent";
-        EXPECT_EQ(studio->workplace(), 2);
+        EXPECT_EQ(shownWorkplace(), 2);
         EXPECT_FALSE(studio->isModified());
         const DB_Connections& connections = currentProject()->connections();
         ASSERT_EQ(connections.count(), 2) << "the local connections stay";
@@ -770,7 +787,7 @@ TEST_F(StudioFileTest, AReceivedProjectIsStoredInTheFolderAndKeepsTheLocalConnec
         EXPECT_NE(currentProject()->addressDatabase().findSubGroup(1, 2, 3), nullptr) << "the controller's project";
         QStringList expected{".~lock." + row.stored + ".tmp", "Lokal.zpro", row.stored};
         expected.sort();
-        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 
         DialogScript none;
         studio->onFileCloseTriggered();
@@ -801,7 +818,7 @@ TEST_F(StudioFileTest, AReceivedProjectThatCannotBeWrittenLeavesTheLocalFileAlon
     EXPECT_EQ(script.requests().at(1).text, "Lokales Projekt überschreiben?");
     EXPECT_TRUE(script.requests().at(2).text.startsWith("Fehler beim Speichern der Datei: "));
     EXPECT_EQ(bytesOf(existing), existingBefore) << "a transfer that broke off replaces nothing";
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Haus.zpro", "Lokal.zpro"}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Haus.zpro", "Lokal.zpro"}));
     EXPECT_EQ(openFile(), "");
 }
 

@@ -2,7 +2,7 @@
 // login (direct and through the relay), heartbeat, refused login with the
 // password prompt, synchronisation progress and the lost link.
 
-#include "StudioLinkFixture.h"
+#include "StudioHarness.h"
 
 #include "Address_Main_Window.h"
 #include "Item_SubGroup.h"
@@ -11,15 +11,50 @@
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
 #include "Dev_Connect_Progress_Dlg.h"
-#include "Service_Setup_ControllerInfo.h"
 #include "LinkCrypto.h"
+#include "PasswordDigest.h"
+#include "Service_Setup_ControllerInfo.h"
+#include "Service_Setup_Password_Runtime_Dlg.h"
+#include "Service_Setup_Runtime_Clock_Dlg.h"
+#include "Simulator_Runtime.h"
+#include "Studio_Main_Pages_Ui.h"
 #include "Studio_Write_Persistent_Project_Dlg.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 
-using namespace studiolinktest;
+using Command = Network_Command;
 using linktest::spin;
 using linktest::waitFor;
+
+// The studio window without timer ticks of its own: the test gives every
+// tick, so counts of heartbeats are exact.
+class StudioLinkTest : public QuietStudioHarness
+{
+protected:
+    Service_Setup_Password_Runtime_Dlg* passwordDialog() const
+    {
+        return studioDialog<Service_Setup_Password_Runtime_Dlg>();
+    }
+    Service_Setup_Runtime_Clock_Dlg* clockDialog() const { return studioDialog<Service_Setup_Runtime_Clock_Dlg>(); }
+
+    // The runtime password, runtime clock and controller information
+    // dialogs, each opened once and closed: from now on they exist.
+    void openServiceDialogs()
+    {
+        DialogScript script;
+        for (int i = 0; i < 3; ++i)
+            script.run([](QDialog*) { return int(QDialog::Rejected); });
+        studio->onControlPasswordTriggered();
+        studio->onControlSytemClockTriggered();
+        studio->onControlInformationTriggered();
+        ASSERT_NE(passwordDialog(), nullptr);
+        ASSERT_NE(clockDialog(), nullptr);
+        ASSERT_NE(studioDialog<Service_Setup_ControllerInfo>(), nullptr);
+    }
+};
 
 namespace {
 
@@ -32,7 +67,7 @@ void tickTenSeconds(Main_Window_Studio& window)
 
 } // namespace
 
-TEST_F(StudioLinkFixture, DirectLoginSendsTheEntryTextAndOneHeartbeatPerTenSecondsUntilThePeerCloses)
+TEST_F(StudioLinkTest, DirectLoginSendsTheEntryTextAndOneHeartbeatPerTenSecondsUntilThePeerCloses)
 {
     startSimulator();
     useConnection(directEntry());
@@ -40,7 +75,7 @@ TEST_F(StudioLinkFixture, DirectLoginSendsTheEntryTextAndOneHeartbeatPerTenSecon
     DialogScript script; // an unchanged project asks nothing
 
     connectCurrent();
-    ASSERT_TRUE(waitFor([&] { return window->loggedIn; }));
+    ASSERT_TRUE(waitFor([&] { return studio->loggedIn; }));
     ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
 
     EXPECT_EQ(receivedText(Command::Login_Studio), DB_Connections::itemToText(*project().connections().currentItem()));
@@ -52,27 +87,27 @@ TEST_F(StudioLinkFixture, DirectLoginSendsTheEntryTextAndOneHeartbeatPerTenSecon
     EXPECT_EQ(countCalls("Diagnostic_Main_Ui::clearAll()"), 1);
 
     for (int round = 1; round <= 3; ++round) {
-        tickTenSeconds(*window);
+        tickTenSeconds(*studio);
         ASSERT_TRUE(waitFor([&] { return simulator->runtime().heartbeats == round; }));
     }
     // Only the 10000 tick sends it.
     for (int period : {100, 300, 500, 1000, 5000})
-        window->onTimer(period);
+        studio->onTimer(period);
     spin(150);
     EXPECT_EQ(simulator->runtime().heartbeats, 3);
 
     simulator->closeAllSessions();
     ASSERT_TRUE(waitFor([&] { return !client().isConnected(); }));
-    EXPECT_FALSE(window->loggedIn);
+    EXPECT_FALSE(studio->loggedIn);
     EXPECT_FALSE(ui().actionControlConnect->isChecked());
     EXPECT_FALSE(ui().actionControlRestart->isEnabled());
-    tickTenSeconds(*window);
-    tickTenSeconds(*window);
+    tickTenSeconds(*studio);
+    tickTenSeconds(*studio);
     spin(150);
     EXPECT_EQ(simulator->countReceived(Command::Heartbeat), 3);
 }
 
-TEST_F(StudioLinkFixture, NoHeartbeatBeforeTheLoginIsAccepted)
+TEST_F(StudioLinkTest, NoHeartbeatBeforeTheLoginIsAccepted)
 {
     linktest::RawPeer peer; // takes the connection and never answers
     useConnection(linktest::directEntry(peer.address()));
@@ -80,15 +115,15 @@ TEST_F(StudioLinkFixture, NoHeartbeatBeforeTheLoginIsAccepted)
     ASSERT_TRUE(peer.waitForConnection());
     ASSERT_TRUE(waitFor([&] { return peer.frames.size() == 1; }));
 
-    tickTenSeconds(*window);
-    tickTenSeconds(*window);
+    tickTenSeconds(*studio);
+    tickTenSeconds(*studio);
     spin(200);
     ASSERT_EQ(peer.frames.size(), 1u);
     EXPECT_EQ(peer.frames[0].command, Command::Login_Studio);
-    EXPECT_FALSE(window->loggedIn);
+    EXPECT_FALSE(studio->loggedIn);
 }
 
-TEST_F(StudioLinkFixture, RelayLoginIsAnsweredWithTheStudioLoginOfTheCurrentConnection)
+TEST_F(StudioLinkTest, RelayLoginIsAnsweredWithTheStudioLoginOfTheCurrentConnection)
 {
     startSimulator();
     useConnection(relayEntry());
@@ -97,7 +132,7 @@ TEST_F(StudioLinkFixture, RelayLoginIsAnsweredWithTheStudioLoginOfTheCurrentConn
 
     connectCurrent();
     ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
-    EXPECT_TRUE(window->loggedIn);
+    EXPECT_TRUE(studio->loggedIn);
 
     const std::vector<int> expected = {Command::Relay_Login_Studio, Command::Login_Studio, Command::Sync_Request};
     EXPECT_EQ(receivedCommands(), expected);
@@ -107,7 +142,7 @@ TEST_F(StudioLinkFixture, RelayLoginIsAnsweredWithTheStudioLoginOfTheCurrentConn
     EXPECT_EQ(ui().actionControlConnect->toolTip(), QStringLiteral("Verbinden\tF11\n%1").arg(RelayAccount));
 }
 
-TEST_F(StudioLinkFixture, RelayRefusalsInformAndDisconnect)
+TEST_F(StudioLinkTest, RelayRefusalsInformAndDisconnect)
 {
     struct Row {
         const char* name;
@@ -125,7 +160,7 @@ TEST_F(StudioLinkFixture, RelayRefusalsInformAndDisconnect)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        config.relayControllerOnline = row.controllerAtRelay;
+        simulatorConfig.relayControllerOnline = row.controllerAtRelay;
         startSimulator();
         DB_Connections::ITEM entry = relayEntry();
         entry.relayAccount = row.account;
@@ -136,37 +171,37 @@ TEST_F(StudioLinkFixture, RelayRefusalsInformAndDisconnect)
         bool connectedWhileShown = false;
         script.step([&](const Dialog_Seam::Request& r) {
             connectedWhileShown = client().isConnected(); // the user reads it before the link goes
-            return box(Dialog_Seam::Kind::Information, QString::fromUtf8(row.message))(r);
+            return DialogScript::expectBox(Dialog_Seam::Kind::Information, QString::fromUtf8(row.message))(r);
         });
         connectCurrent();
         ASSERT_TRUE(waitFor([&] { return script.remaining() == 0 && !client().isConnected(); }));
         EXPECT_TRUE(connectedWhileShown);
         spin(150);
         EXPECT_FALSE(client().isConnected());
-        EXPECT_FALSE(window->loggedIn);
+        EXPECT_FALSE(studio->loggedIn);
         const std::vector<int> expected = {Command::Relay_Login_Studio};
         EXPECT_EQ(receivedCommands(), expected);
         EXPECT_EQ(receivedText(Command::Relay_Login_Studio), DB_Connections::itemToText(entry));
     }
 }
 
-TEST_F(StudioLinkFixture, RelayAskingForTheLoginWithoutAConnectionInformsAndSendsNothing)
+TEST_F(StudioLinkTest, RelayAskingForTheLoginWithoutAConnectionInformsAndSendsNothing)
 {
     startSimulator();
     DB_Connections::ITEM entry = relayEntry(); // not in the project's list
     project().connections().clearItems();
     DialogScript script;
-    script.step(box(Dialog_Seam::Kind::Information, QStringLiteral("Keine Verbindungen konfiguriert")));
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, QStringLiteral("Keine Verbindungen konfiguriert")));
 
     client().connectToRuntime(&entry);
     ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
     spin(150);
     const std::vector<int> expected = {Command::Relay_Login_Studio};
     EXPECT_EQ(receivedCommands(), expected);
-    EXPECT_FALSE(window->loggedIn);
+    EXPECT_FALSE(studio->loggedIn);
 }
 
-TEST_F(StudioLinkFixture, PasswordChangeConfirmationAfterTheLoginKeepsTheLink)
+TEST_F(StudioLinkTest, PasswordChangeConfirmationAfterTheLoginKeepsTheLink)
 {
     startSimulator();
     useConnection(directEntry());
@@ -181,11 +216,11 @@ TEST_F(StudioLinkFixture, PasswordChangeConfirmationAfterTheLoginKeepsTheLink)
     ASSERT_TRUE(waitFor([&] { return countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()") > reached; }));
     spin(150);
     EXPECT_TRUE(client().isConnected());
-    EXPECT_TRUE(window->loggedIn);
+    EXPECT_TRUE(studio->loggedIn);
     EXPECT_EQ(countCalls("Service_Setup_Password_Runtime_Dlg::onNetworkRead()"), 1);
 }
 
-TEST_F(StudioLinkFixture, SoftwareUpdateStartedDisconnectsAndInforms)
+TEST_F(StudioLinkTest, SoftwareUpdateStartedDisconnectsAndInforms)
 {
     startSimulator();
     useConnection(directEntry());
@@ -196,7 +231,7 @@ TEST_F(StudioLinkFixture, SoftwareUpdateStartedDisconnectsAndInforms)
     bool connectedWhileShown = true;
     script.step([&](const Dialog_Seam::Request& r) {
         connectedWhileShown = client().isConnected();
-        return box(Dialog_Seam::Kind::Information,
+        return DialogScript::expectBox(Dialog_Seam::Kind::Information,
                    QStringLiteral("Update wird gestartet, Verbindung wird während des Updates unterbrochen."
                                   "Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung "
                                   "zur Steueurng möglich"))(r);
@@ -205,15 +240,15 @@ TEST_F(StudioLinkFixture, SoftwareUpdateStartedDisconnectsAndInforms)
     ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
     EXPECT_FALSE(connectedWhileShown);
     EXPECT_FALSE(client().isConnected());
-    EXPECT_FALSE(window->loggedIn);
+    EXPECT_FALSE(studio->loggedIn);
     EXPECT_FALSE(ui().actionControlConnect->isChecked());
     spin(150);
     EXPECT_FALSE(client().isConnected());
 }
 
-TEST_F(StudioLinkFixture, RefusedLoginAsksOnePasswordAndReconnectsWithItsLowerCaseDigest)
+TEST_F(StudioLinkTest, RefusedLoginAsksOnePasswordAndReconnectsWithItsLowerCaseDigest)
 {
-    config.password = "abc";
+    simulatorConfig.password = "abc";
     startSimulator();
     DB_Connections::ITEM entry = directEntry();
     entry.passwordDigest = passwordDigest(QStringLiteral("falsch"));
@@ -223,7 +258,7 @@ TEST_F(StudioLinkFixture, RefusedLoginAsksOnePasswordAndReconnectsWithItsLowerCa
     DialogScript script;
     script.step([&](const Dialog_Seam::Request& r) {
         EXPECT_FALSE(client().isConnected()); // disconnected before the message
-        return box(Dialog_Seam::Kind::Critical, QStringLiteral("Fehler bei Anmeldung an Steuerung"))(r);
+        return DialogScript::expectBox(Dialog_Seam::Kind::Critical, QStringLiteral("Fehler bei Anmeldung an Steuerung"))(r);
     });
     script.step([&](const Dialog_Seam::Request& r) {
         EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::InputText));
@@ -242,17 +277,17 @@ TEST_F(StudioLinkFixture, RefusedLoginAsksOnePasswordAndReconnectsWithItsLowerCa
 
     connectCurrent();
     ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
-    ASSERT_TRUE(waitFor([&] { return window->loggedIn; }));
+    ASSERT_TRUE(waitFor([&] { return studio->loggedIn; }));
     spin(100);
 
     EXPECT_EQ(script.requests().size(), 2u);
     EXPECT_EQ(project().connections().currentItem()->passwordDigest, Crypto_Md5_Hex("abc"));
     EXPECT_EQ(simulator->countReceived(Command::Login_Studio), 2);
     EXPECT_EQ(DB_Connections::itemFromText(receivedText(Command::Login_Studio)).passwordDigest, Crypto_Md5_Hex("abc"));
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(studio->isModified());
 }
 
-TEST_F(StudioLinkFixture, RefusedLoginStoresNothingWhenThePromptIsCancelledOrNoConnectionIsCurrent)
+TEST_F(StudioLinkTest, RefusedLoginStoresNothingWhenThePromptIsCancelledOrNoConnectionIsCurrent)
 {
     struct Row {
         const char* name;
@@ -263,7 +298,7 @@ TEST_F(StudioLinkFixture, RefusedLoginStoresNothingWhenThePromptIsCancelledOrNoC
         {"prompt cancelled", true, false},
         {"no current connection", false, true},
     };
-    config.password = "abc";
+    simulatorConfig.password = "abc";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         startSimulator();
@@ -285,7 +320,7 @@ TEST_F(StudioLinkFixture, RefusedLoginStoresNothingWhenThePromptIsCancelledOrNoC
         spin(200);
 
         EXPECT_FALSE(client().isConnected());
-        EXPECT_FALSE(window->loggedIn);
+        EXPECT_FALSE(studio->loggedIn);
         EXPECT_EQ(simulator->countReceived(Command::Login_Studio), 1);
         if (row.inProjectList) {
             EXPECT_EQ(project().connections().currentItem()->passwordDigest, entry.passwordDigest);
@@ -295,7 +330,7 @@ TEST_F(StudioLinkFixture, RefusedLoginStoresNothingWhenThePromptIsCancelledOrNoC
     }
 }
 
-TEST_F(StudioLinkFixture, SynchronisationMovesTheProgressToOneHundredAndThenEveryoneGoesOnline)
+TEST_F(StudioLinkTest, SynchronisationMovesTheProgressToOneHundredAndThenEveryoneGoesOnline)
 {
     startSimulator();
     DB_Address_Database& variables = simulator->project().addressDatabase();
@@ -309,13 +344,13 @@ TEST_F(StudioLinkFixture, SynchronisationMovesTheProgressToOneHundredAndThenEver
         lamp.setValue(1);
         variables.addSubGroup(lamp);
     }
-    window->variableWindow()->fillTree(false);
-    window->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    studio->variableWindow()->fillTree(false);
+    studio->pageArea()->addProgramPage(QStringLiteral("Programm"));
     useConnection(directEntry());
     matchControllerProject();
     openServiceDialogs();
-    window->passwordDialog()->setOnline(false);
-    window->clockDialog()->setOnline(false);
+    passwordDialog()->setOnline(false);
+    clockDialog()->setOnline(false);
     DialogScript script;
     BarTrace bar(ui().progressBar);
 
@@ -330,36 +365,34 @@ TEST_F(StudioLinkFixture, SynchronisationMovesTheProgressToOneHundredAndThenEver
     for (int v : bar.values)
         EXPECT_LE(v, 100);
     EXPECT_FALSE(ui().isProgressShown());
-    EXPECT_EQ(window->telegramsAnnounced(), 0);
-    EXPECT_EQ(window->telegramsReceived(), 0);
 
     int switchedOn = 0;
     for (int sub = 1; sub <= 200; ++sub)
-        switchedOn += window->variableWindow()->findItem(1, 1, sub)->text(1) == QLatin1String("1") ? 1 : 0;
+        switchedOn += studio->variableWindow()->findItem(1, 1, sub)->text(1) == QLatin1String("1") ? 1 : 0;
     EXPECT_EQ(switchedOn, 200);
     EXPECT_EQ(countCalls("FB_Page::onTelegram()"), 200);
     EXPECT_EQ(countCalls("FB_Page::setRuntimeReady(true)"), 1);
     EXPECT_EQ(countCalls("Diagnostic_Main_Ui::setOnline(true)"), 1);
-    EXPECT_TRUE(window->passwordDialog()->passwordGroup()->isEnabled());
-    EXPECT_TRUE(window->clockDialog()->clockGroup()->isEnabled());
+    EXPECT_TRUE(passwordDialog()->passwordGroup()->isEnabled());
+    EXPECT_TRUE(clockDialog()->clockGroup()->isEnabled());
 }
 
-TEST_F(StudioLinkFixture, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTheOperatingMode)
+TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTheOperatingMode)
 {
     startSimulator();
     useConnection(directEntry());
     matchControllerProject();
-    window->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    studio->pageArea()->addProgramPage(QStringLiteral("Programm"));
     openServiceDialogs();
     DialogScript script;
     logInAndSynchronise();
-    EXPECT_TRUE(window->passwordDialog()->passwordGroup()->isEnabled());
-    EXPECT_TRUE(window->clockDialog()->clockGroup()->isEnabled());
+    EXPECT_TRUE(passwordDialog()->passwordGroup()->isEnabled());
+    EXPECT_TRUE(clockDialog()->clockGroup()->isEnabled());
 
     ui().actionControlPlay->setChecked(true);
-    window->operatingMode = true;
+    studio->operatingMode = true;
     // A transfer under way learns of the loss as well; it tells the user.
-    Studio_Write_Persistent_Project_Dlg* transfer = window->transferDialog();
+    Studio_Write_Persistent_Project_Dlg* transfer = studioDialog<Studio_Write_Persistent_Project_Dlg>();
     transfer->show();
     transfer->startTransfer(false);
     ASSERT_TRUE(transfer->isTransferRunning());
@@ -387,34 +420,34 @@ TEST_F(StudioLinkFixture, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEnd
     };
     EXPECT_EQ(standInCalls(), expected);
     EXPECT_FALSE(transfer->isTransferRunning());
-    EXPECT_FALSE(window->passwordDialog()->passwordGroup()->isEnabled());
-    EXPECT_FALSE(window->clockDialog()->clockGroup()->isEnabled());
+    EXPECT_FALSE(passwordDialog()->passwordGroup()->isEnabled());
+    EXPECT_FALSE(clockDialog()->clockGroup()->isEnabled());
     ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
 
-    EXPECT_FALSE(window->loggedIn);
-    EXPECT_FALSE(window->operatingMode);
+    EXPECT_FALSE(studio->loggedIn);
+    EXPECT_FALSE(studio->operatingMode);
     EXPECT_FALSE(ui().actionControlPlay->isChecked());
     EXPECT_FALSE(ui().isProgressShown());
     transfer->hide();
 }
 
-TEST_F(StudioLinkFixture, ConnectCommandShowsTheConnectDialogUntilTheControllerAcceptsTheLogin)
+TEST_F(StudioLinkTest, ConnectCommandShowsTheConnectDialogUntilTheControllerAcceptsTheLogin)
 {
     startSimulator();
     useConnection(directEntry());
     matchControllerProject();
     DialogScript script;
-    Dev_Connect_Progress_Dlg* dialog = window->connectProgressDialog();
+    Dev_Connect_Progress_Dlg* dialog = studioDialog<Dev_Connect_Progress_Dlg>();
 
-    window->onControlConnectTriggered();
+    studio->onControlConnectTriggered();
     EXPECT_TRUE(dialog->isVisible());
-    ASSERT_TRUE(waitFor([&] { return window->loggedIn; }));
+    ASSERT_TRUE(waitFor([&] { return studio->loggedIn; }));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), 0);
     ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
 }
 
-TEST_F(StudioLinkFixture, AnswersOfTheControllerOrRelayCloseTheConnectDialog)
+TEST_F(StudioLinkTest, AnswersOfTheControllerOrRelayCloseTheConnectDialog)
 {
     struct Row {
         const char* name;
@@ -426,14 +459,14 @@ TEST_F(StudioLinkFixture, AnswersOfTheControllerOrRelayCloseTheConnectDialog)
     const std::vector<Row> rows = {
         {"11 login accepted", Command::Login_Accepted, true, {}},
         {"12 login refused", Command::Login_Refused, true,
-         {box(K::Critical, QStringLiteral("Fehler bei Anmeldung an Steuerung")),
+         {DialogScript::expectBox(K::Critical, QStringLiteral("Fehler bei Anmeldung an Steuerung")),
           [](const Dialog_Seam::Request&) { return Dialog_Seam::Answer(); }}},
         {"325 before the login", Command::Relay_Controller_Absent, true,
-         {box(K::Information, QStringLiteral("Steuerung nicht mit VPN Server verbunden."))}},
+         {DialogScript::expectBox(K::Information, QStringLiteral("Steuerung nicht mit VPN Server verbunden."))}},
         {"1007 relay reached the controller", Command::Relay_Controller_Reached, true, {}},
         {"20 clears the status only", Command::Progress_Hide, false, {}},
         {"1002 informs only", Command::Relay_Unknown_Id, false,
-         {box(K::Information, QStringLiteral("VPN ID nicht vorhanden"))}},
+         {DialogScript::expectBox(K::Information, QStringLiteral("VPN ID nicht vorhanden"))}},
     };
     startSimulator();
     useConnection(directEntry());
@@ -442,16 +475,16 @@ TEST_F(StudioLinkFixture, AnswersOfTheControllerOrRelayCloseTheConnectDialog)
         DialogScript script;
         for (const DialogScript::Step& step : row.boxes)
             script.step(step);
-        window->connectProgressDialog()->show();
+        studioDialog<Dev_Connect_Progress_Dlg>()->show();
         deliver(row.command);
         ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
-        EXPECT_EQ(window->connectProgressDialog()->isVisible(), !row.closes);
-        window->connectProgressDialog()->hide();
-        window->loggedIn = false;
+        EXPECT_EQ(studioDialog<Dev_Connect_Progress_Dlg>()->isVisible(), !row.closes);
+        studioDialog<Dev_Connect_Progress_Dlg>()->hide();
+        studio->loggedIn = false;
     }
 }
 
-TEST_F(StudioLinkFixture, RelayReachingTheControllerMovesTheConnectProgress)
+TEST_F(StudioLinkTest, RelayReachingTheControllerMovesTheConnectProgress)
 {
     startSimulator();
     useConnection(relayEntry());
@@ -462,7 +495,7 @@ TEST_F(StudioLinkFixture, RelayReachingTheControllerMovesTheConnectProgress)
     EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Verbunden, Authentifizierung..."));
 }
 
-TEST_F(StudioLinkFixture, ControllerInformationIsStoredBeforeTheInformationDialogReadsIt)
+TEST_F(StudioLinkTest, ControllerInformationIsStoredBeforeTheInformationDialogReadsIt)
 {
     startSimulator();
     useConnection(directEntry());
@@ -473,7 +506,7 @@ TEST_F(StudioLinkFixture, ControllerInformationIsStoredBeforeTheInformationDialo
     ui().actionControlSWUpdate->setVisible(false);
 
     client().sendCommand(Command::Control_Information);
-    auto* version = window->controllerInfoDialog()->findChild<QLineEdit*>(QStringLiteral("lineEdit_version_rt"));
+    auto* version = studioDialog<Service_Setup_ControllerInfo>()->findChild<QLineEdit*>(QStringLiteral("lineEdit_version_rt"));
     ASSERT_NE(version, nullptr);
     ASSERT_TRUE(waitFor([&] { return !version->text().isEmpty(); }));
     EXPECT_EQ(version->text(), QStringLiteral("1.278"));
@@ -481,7 +514,7 @@ TEST_F(StudioLinkFixture, ControllerInformationIsStoredBeforeTheInformationDialo
     EXPECT_TRUE(ui().actionControlSWUpdate->isVisible());
 }
 
-TEST_F(StudioLinkFixture, ControllerWritesReachTheVariableRowsThatListenToTheAddress)
+TEST_F(StudioLinkTest, ControllerWritesReachTheVariableRowsThatListenToTheAddress)
 {
     startSimulator();
     useConnection(directEntry());
@@ -493,7 +526,7 @@ TEST_F(StudioLinkFixture, ControllerWritesReachTheVariableRowsThatListenToTheAdd
         display.setConnectedAddresses({DB_Address(9, 9, 9)});
         variables.addSubGroup(display);
     }
-    Address_Main_Window* variableWindow = window->variableWindow();
+    Address_Main_Window* variableWindow = studio->variableWindow();
     variableWindow->fillTree(false);
     DialogScript script;
     logInAndSynchronise();

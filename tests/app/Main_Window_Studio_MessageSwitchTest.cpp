@@ -1,7 +1,7 @@
 // The studio's message switch, one message at a time as the link client
 // hands them over, and the malformed payloads of the simulator's test mode.
 
-#include "StudioLinkFixture.h"
+#include "StudioHarness.h"
 
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
@@ -24,15 +24,21 @@
 #include "DB_Widget_Page.h"
 #include "LinkFrameWriter.h"
 #include "Simulator_Script.h"
+#include "Studio_Main_Pages_Ui.h"
 
 #include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 
 #include <functional>
 #include <utility>
 
-using namespace studiolinktest;
+using Command = Network_Command;
 using linktest::spin;
 using linktest::waitFor;
+
+using StudioMessageSwitchTest = QuietStudioHarness;
 
 namespace {
 
@@ -63,7 +69,7 @@ std::string controllerInformation(const std::string& runtimeVersion)
 
 } // namespace
 
-TEST_F(StudioLinkFixture, StatusProgressFollowsTheMessagesThatReportIt)
+TEST_F(StudioMessageSwitchTest, StatusProgressFollowsTheMessagesThatReportIt)
 {
     struct Row {
         const char* name;
@@ -74,7 +80,7 @@ TEST_F(StudioLinkFixture, StatusProgressFollowsTheMessagesThatReportIt)
         int valueAfter;
         const char* textAfter;
     };
-    const auto t = [](const char* s) { return StudioLinkFixture::text(s); };
+    const auto t = [](const char* s) { return StudioHarness::text(s); };
     const std::vector<Row> rows = {
         {"53 at 255 while shown", true, Command::Progress_Variables, bytes({255}), true, 56, "Variablen verarbeiten..."},
         {"53 while hidden changes nothing", false, Command::Progress_Variables, bytes({255}), false, 33, "vorher"},
@@ -114,14 +120,14 @@ TEST_F(StudioLinkFixture, StatusProgressFollowsTheMessagesThatReportIt)
     }
 }
 
-TEST_F(StudioLinkFixture, TelegramsMoveTheBarOnlyWithinTheAnnouncedCount)
+TEST_F(StudioMessageSwitchTest, TelegramsMoveTheBarOnlyWithinTheAnnouncedCount)
 {
     DialogScript script;
     // Each telegram writes the next number to a variable the variable window
     // shows, so its row tells how many reached the window.
     DB_Address_Sub_Group counter(1, 1, 1, "Zähler", DataType_Counter16, 1);
     project().addressDatabase().addSubGroup(counter);
-    window->variableWindow()->fillTree(false);
+    studio->variableWindow()->fillTree(false);
     const auto telegram = [&counter] {
         counter.setValue(counter.value() + 1);
         DB_Address_Network_Telegram t;
@@ -129,29 +135,38 @@ TEST_F(StudioLinkFixture, TelegramsMoveTheBarOnlyWithinTheAnnouncedCount)
         return t;
     };
     // Telegrams outside a synchronisation are passed on but not counted.
-    window->onNetworkTelegram(telegram());
-    EXPECT_EQ(window->telegramsReceived(), 0);
+    ui().setProgressValue(7);
+    studio->onNetworkTelegram(telegram());
+    EXPECT_EQ(ui().progressBar->value(), 7);
 
     deliver(Command::Sync_Count, int32(200));
     const std::pair<int, int> expected[] = {{1, 0}, {2, 1}, {50, 25}, {199, 99}, {200, 100}, {201, 100}};
     int sent = 0;
     for (const auto& [count, value] : expected) {
         while (sent < count) {
-            window->onNetworkTelegram(telegram());
+            studio->onNetworkTelegram(telegram());
             ++sent;
         }
         EXPECT_EQ(ui().progressBar->value(), value) << "after telegram " << count;
     }
-    EXPECT_EQ(window->telegramsReceived(), 201);
-    EXPECT_EQ(window->variableWindow()->findItem(1, 1, 1)->text(1), "202");
-
+    EXPECT_EQ(studio->variableWindow()->findItem(1, 1, 1)->text(1), "202");
     deliver(Command::Sync_Done);
-    EXPECT_EQ(window->telegramsReceived(), 0);
-    EXPECT_EQ(window->telegramsAnnounced(), 0);
     EXPECT_FALSE(ui().isProgressShown());
+
+    // The end of a synchronisation ends its count, however far it got.
+    deliver(Command::Sync_Count, int32(200));
+    studio->onNetworkTelegram(telegram());
+    deliver(Command::Sync_Done);
+    ui().setProgressValue(7);
+    studio->onNetworkTelegram(telegram());
+    EXPECT_EQ(ui().progressBar->value(), 7);
+    // The next one counts from its own start.
+    deliver(Command::Sync_Count, int32(4));
+    studio->onNetworkTelegram(telegram());
+    EXPECT_EQ(ui().progressBar->value(), 25);
 }
 
-TEST_F(StudioLinkFixture, BoxesOfTheMessageSwitch)
+TEST_F(StudioMessageSwitchTest, BoxesOfTheMessageSwitch)
 {
     struct Row {
         const char* name;
@@ -163,36 +178,36 @@ TEST_F(StudioLinkFixture, BoxesOfTheMessageSwitch)
     const QString title = Main_Window_Base::programTitle();
     const std::vector<Row> rows = {
         {"4 software update", Command::Update_Started, QByteArray(),
-         box(K::Information, QStringLiteral("Update wird gestartet, Verbindung wird während des Updates "
+         DialogScript::expectBox(K::Information, QStringLiteral("Update wird gestartet, Verbindung wird während des Updates "
                                             "unterbrochen.Das Update kann einige Minuten dauern, erst dann ist "
                                             "wieder eine Verbindung zur Steueurng möglich"))},
         {"27 file unavailable", Command::File_Unavailable, QByteArray(),
-         box(K::Critical, QStringLiteral("Fehler beim Laden der Datei von der Steuerung"))},
+         DialogScript::expectBox(K::Critical, QStringLiteral("Fehler beim Laden der Datei von der Steuerung"))},
         {"325 before the login", Command::Relay_Controller_Absent, QByteArray(),
-         box(K::Information, QStringLiteral("Steuerung nicht mit VPN Server verbunden."))},
-        {"1002", Command::Relay_Unknown_Id, QByteArray(), box(K::Information, QStringLiteral("VPN ID nicht vorhanden"))},
+         DialogScript::expectBox(K::Information, QStringLiteral("Steuerung nicht mit VPN Server verbunden."))},
+        {"1002", Command::Relay_Unknown_Id, QByteArray(), DialogScript::expectBox(K::Information, QStringLiteral("VPN ID nicht vorhanden"))},
         {"1006", Command::Relay_Not_Linked, QByteArray(),
-         box(K::Information, QStringLiteral("VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"))},
+         DialogScript::expectBox(K::Information, QStringLiteral("VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"))},
         {"1007 without connections", Command::Relay_Controller_Reached, QByteArray(),
-         box(K::Information, QStringLiteral("Keine Verbindungen konfiguriert"))},
+         DialogScript::expectBox(K::Information, QStringLiteral("Keine Verbindungen konfiguriert"))},
         {"1026", Command::Persistent_Stored, QByteArray(),
-         box(K::Information, QStringLiteral("Datei erfolgreich auf Steuerung gespeichert."))},
+         DialogScript::expectBox(K::Information, QStringLiteral("Datei erfolgreich auf Steuerung gespeichert."))},
         {"1027", Command::Persistent_Not_Stored, QByteArray(),
-         box(K::Critical, QStringLiteral("Fehler beim laden der Datei zur Steuerung"))},
+         DialogScript::expectBox(K::Critical, QStringLiteral("Fehler beim laden der Datei zur Steuerung"))},
         {"66 with its reason", Command::Command_Failed, text("Speicher voll"),
-         plainBox(QStringLiteral("Befehl nicht ausgeführt: Speicher voll"))},
+         DialogScript::expectPlainBox(QStringLiteral("Befehl nicht ausgeführt: Speicher voll"))},
         {"66 without payload", Command::Command_Failed, QByteArray(),
-         plainBox(QStringLiteral("Befehl nicht ausgeführt: "))},
+         DialogScript::expectPlainBox(QStringLiteral("Befehl nicht ausgeführt: "))},
         {"66 reason with markup stays text", Command::Command_Failed, text("<b>fett</b> &amp;"),
-         plainBox(QStringLiteral("Befehl nicht ausgeführt: <b>fett</b> &amp;"))},
+         DialogScript::expectPlainBox(QStringLiteral("Befehl nicht ausgeführt: <b>fett</b> &amp;"))},
         {"66 reason without its zero ends at the data length", Command::Command_Failed, QByteArray("Grund"),
-         plainBox(QStringLiteral("Befehl nicht ausgeführt: Grund"))},
+         DialogScript::expectPlainBox(QStringLiteral("Befehl nicht ausgeführt: Grund"))},
         {"29 from a controller of a higher major version", Command::Control_Information,
          text(controllerInformation("2.001")),
-         plainBox(QStringLiteral("Steuerung hat eine höhere Version als %1!\n\n%1: 1.278\nSteuerung: 2.001 \n")
+         DialogScript::expectPlainBox(QStringLiteral("Steuerung hat eine höhere Version als %1!\n\n%1: 1.278\nSteuerung: 2.001 \n")
                       .arg(title))},
         {"29 with markup in the version", Command::Control_Information, text(controllerInformation("3 <i>neu</i>")),
-         plainBox(QStringLiteral("Steuerung hat eine höhere Version als %1!\n\n%1: 1.278\nSteuerung: 3 <i>neu</i> \n")
+         DialogScript::expectPlainBox(QStringLiteral("Steuerung hat eine höhere Version als %1!\n\n%1: 1.278\nSteuerung: 3 <i>neu</i> \n")
                       .arg(title))},
     };
     project().connections().clearItems();
@@ -205,7 +220,7 @@ TEST_F(StudioLinkFixture, BoxesOfTheMessageSwitch)
     }
 }
 
-TEST_F(StudioLinkFixture, ControllerInformationIsStoredAndOnlyAHigherMajorVersionIsReported)
+TEST_F(StudioMessageSwitchTest, ControllerInformationIsStoredAndOnlyAHigherMajorVersionIsReported)
 {
     const char* const quiet[] = {"1.999", "1", "0.5", "", "x2"};
     DialogScript script; // none of them shows a box
@@ -219,7 +234,7 @@ TEST_F(StudioLinkFixture, ControllerInformationIsStoredAndOnlyAHigherMajorVersio
     EXPECT_TRUE(ui().actionControlSWUpdate->isVisible());
 }
 
-TEST_F(StudioLinkFixture, FileFromTheControllerNeedsMoreThanItsNameField)
+TEST_F(StudioMessageSwitchTest, FileFromTheControllerNeedsMoreThanItsNameField)
 {
     struct Row {
         const char* name;
@@ -241,18 +256,39 @@ TEST_F(StudioLinkFixture, FileFromTheControllerNeedsMoreThanItsNameField)
         {"shorter than the name field", QByteArray("kurz"), false, QString(), QByteArray()},
         {"without payload", QByteArray(), false, QString(), QByteArray()},
     };
+    int stored = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        window.reset(); // nothing left from the row before
-        window = std::make_unique<QuietStudio>();
+        createStudio(Ticks::ByTest); // nothing left from the row before
+        // A file taken over asks for its name, offering the one it came with;
+        // stored under the name typed, it holds what came. Not being a
+        // project, it is refused as one.
+        const QString typed = QStringLiteral("empfangen-%1").arg(++stored);
         DialogScript script;
+        if (row.delivered) {
+            script.step([&](const Dialog_Seam::Request& r) {
+                EXPECT_EQ(r.kind, Dialog_Seam::Kind::InputText);
+                EXPECT_EQ(r.value, row.fileName);
+                Dialog_Seam::Answer a;
+                a.accepted = true;
+                a.text = typed;
+                return a;
+            });
+            script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical, QStringLiteral("Unbekanntes Dateiformat.")));
+        }
         deliver(Command::File_Data, row.payload);
-        EXPECT_EQ(window->receivedFileName(), row.fileName);
-        EXPECT_EQ(window->receivedFileData(), row.data);
+        if (row.delivered) {
+            ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+            QFile file(path(typed + ".zpro"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), row.data);
+        } else {
+            spin(30); // the file would be taken over now
+        }
     }
 }
 
-TEST_F(StudioLinkFixture, SetupRecordsFromTheControllerReplaceTheProjectsAndMarkItModified)
+TEST_F(StudioMessageSwitchTest, SetupRecordsFromTheControllerReplaceTheProjectsAndMarkItModified)
 {
     DB_Setup_KNX knx;
     knx.physicalAddress = DB_Address(1, 1, 42);
@@ -284,17 +320,17 @@ TEST_F(StudioLinkFixture, SetupRecordsFromTheControllerReplaceTheProjectsAndMark
     DialogScript script;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        window->setModified(false);
+        studio->setModified(false);
         EXPECT_FALSE(row.taken());
         deliver(row.command, QByteArray());
-        EXPECT_FALSE(window->isModified()) << "a record without payload is not taken";
+        EXPECT_FALSE(studio->isModified()) << "a record without payload is not taken";
         deliver(row.command, text(row.text));
         EXPECT_TRUE(row.taken());
-        EXPECT_TRUE(window->isModified());
+        EXPECT_TRUE(studio->isModified());
     }
 }
 
-TEST_F(StudioLinkFixture, TablesFromTheControllerRebuildTheVariablesAndPagesInOrder)
+TEST_F(StudioMessageSwitchTest, TablesFromTheControllerRebuildTheVariablesAndPagesInOrder)
 {
     // The controller's project, sent as the project senders send one.
     DB_Project_File source;
@@ -326,11 +362,11 @@ TEST_F(StudioLinkFixture, TablesFromTheControllerRebuildTheVariablesAndPagesInOr
     DB_FB_Page old;
     old.id = "alt";
     project().fbPages().addPage(old);
-    window->setModified(false);
+    studio->setModified(false);
     DialogScript script;
 
     deliver(Command::Variables_Begin, text(""));
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(studio->isModified());
     for (int m = 0; m < source.addressDatabase().mainGroupCount(); ++m) {
         DB_Address_Main_Group& main = source.addressDatabase().mainGroupAt(m);
         deliver(Command::Main_Group, text(main.serialize()));
@@ -360,31 +396,31 @@ TEST_F(StudioLinkFixture, TablesFromTheControllerRebuildTheVariablesAndPagesInOr
     EXPECT_TRUE(project().addressDatabase() == source.addressDatabase());
     EXPECT_TRUE(project().widgetPages() == source.widgetPages());
     EXPECT_TRUE(project().fbPages() == source.fbPages());
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(studio->isModified());
     // The variable window shows the received tree, and nothing of the old one.
-    EXPECT_EQ(window->variableWindow()->findMainGroupItem(9), nullptr);
-    EXPECT_EQ(window->variableWindow()->tree()->topLevelItemCount(), source.addressDatabase().mainGroupCount());
+    EXPECT_EQ(studio->variableWindow()->findMainGroupItem(9), nullptr);
+    EXPECT_EQ(studio->variableWindow()->tree()->topLevelItemCount(), source.addressDatabase().mainGroupCount());
     for (const DB_Address_Main_Group& main : source.addressDatabase().mainGroups())
         for (const DB_Address_Middle_Group& middle : main.middleGroups())
             for (const DB_Address_Sub_Group& v : middle.variables())
-                EXPECT_NE(window->variableWindow()->findItem(v.address().main, v.address().middle, v.address().sub),
+                EXPECT_NE(studio->variableWindow()->findItem(v.address().main, v.address().middle, v.address().sub),
                           nullptr);
     EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncVisuPages(false)"), 1);
     EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncProgramPages(false)"), 1);
 
-    window->setModified(false);
+    studio->setModified(false);
     deliver(Command::Block_Changed, text(block.serialize()));
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(studio->isModified());
 }
 
-TEST_F(StudioLinkFixture, LinkLostClearsTheLoginAndStillReachesEveryReceiver)
+TEST_F(StudioMessageSwitchTest, LinkLostClearsTheLoginAndStillReachesEveryReceiver)
 {
-    window->pageArea()->addVisuPage(QStringLiteral("Bedienung"), 800, 480);
-    window->loggedIn = true;
+    studio->pageArea()->addVisuPage(QStringLiteral("Bedienung"), 800, 480);
+    studio->loggedIn = true;
     standInCalls().clear();
     DialogScript script;
     deliver(Command::Link_Lost);
-    EXPECT_FALSE(window->loggedIn);
+    EXPECT_FALSE(studio->loggedIn);
     const QStringList expected = {
         QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
         QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
@@ -393,73 +429,72 @@ TEST_F(StudioLinkFixture, LinkLostClearsTheLoginAndStillReachesEveryReceiver)
     EXPECT_EQ(standInCalls(), expected);
 }
 
-TEST_F(StudioLinkFixture, TicksReachThePagesAndOnlyTheSecondTickCountsTheAutosaveDown)
+TEST_F(StudioMessageSwitchTest, TicksReachThePagesAndOnlyTheSecondTickCountsTheAutosaveDown)
 {
-    window->pageArea()->addProgramPage(QStringLiteral("Programm"));
     settings->autosaveMinutes = 1;
-    window.reset();
-    window = std::make_unique<QuietStudio>(); // takes the interval at construction
-    window->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    createStudio(Ticks::ByTest); // takes the interval at construction
+    openInStudio();
+    studio->pageArea()->addProgramPage(QStringLiteral("Programm"));
     standInCalls().clear();
-    EXPECT_EQ(window->autosaveCountdown(), 60);
+    DialogScript script; // saving asks nothing
 
+    // A modified project is saved after sixty second ticks; no other tick counts.
+    studio->setModified(true);
     for (int period : {100, 300, 500, 5000, 10000})
-        window->onTimer(period);
-    EXPECT_EQ(window->autosaveCountdown(), 60);
+        studio->onTimer(period);
     const QStringList expected = {
         QStringLiteral("FB_Page::onTimerTick(100)"), QStringLiteral("FB_Page::onTimerTick(300)"),
         QStringLiteral("FB_Page::onTimerTick(500)"), QStringLiteral("FB_Page::onTimerTick(5000)"),
         QStringLiteral("FB_Page::onTimerTick(10000)")};
     EXPECT_EQ(standInCalls(), expected);
+    for (int round = 0; round < 100; ++round) {
+        for (int period : {100, 300, 500, 5000, 10000})
+            studio->onTimer(period);
+    }
+    const auto secondsUntilSaved = [this](int limit) {
+        for (int second = 1; second <= limit; ++second) {
+            studio->onTimer(1000);
+            if (!studio->isModified())
+                return second;
+        }
+        return -1;
+    };
+    EXPECT_EQ(secondsUntilSaved(120), 60);
 
-    // The countdown restarts every 60 seconds, modified or not.
-    for (int second = 1; second <= 59; ++second)
-        window->onTimer(1000);
-    EXPECT_EQ(window->autosaveCountdown(), 1);
-    window->onTimer(1000);
-    EXPECT_EQ(window->autosaveCountdown(), 60);
-    window->setModified(true);
+    // The countdown starts over every 60 seconds, modified or not.
     for (int second = 1; second <= 60; ++second)
-        window->onTimer(1000);
-    EXPECT_EQ(window->autosaveCountdown(), 60);
+        studio->onTimer(1000);
+    studio->setModified(true);
+    EXPECT_EQ(secondsUntilSaved(120), 60);
 
-    // Switched off, nothing counts.
+    // Switched off, nothing counts and nothing is saved.
     settings->autosaveMinutes = 0;
-    for (int second = 1; second <= 120; ++second)
-        window->onTimer(1000);
-    EXPECT_EQ(window->autosaveCountdown(), 60);
+    studio->setModified(true);
+    EXPECT_EQ(secondsUntilSaved(120), -1);
 
-    // Switched on again with a changed interval: it takes effect at the next restart.
+    // Switched on again with a changed interval: the countdown goes on where
+    // it stood, and the new interval takes effect when it starts over.
     settings->autosaveMinutes = 2;
-    for (int second = 1; second <= 60; ++second)
-        window->onTimer(1000);
-    EXPECT_EQ(window->autosaveCountdown(), 120);
+    EXPECT_EQ(secondsUntilSaved(180), 60);
+    studio->setModified(true);
+    EXPECT_EQ(secondsUntilSaved(180), 120);
 }
 
-TEST_F(StudioLinkFixture, TheSecondTickSavesAModifiedProjectWhenTheAutosaveRunsOut)
+TEST_F(StudioMessageSwitchTest, TheSecondTickSavesAModifiedProjectWhenTheAutosaveRunsOut)
 {
-    settings->projectFolder = folder.path() + QStringLiteral("/");
     settings->autosaveMinutes = 1;
-    const QString file = folder.filePath(QStringLiteral("Anlage.zpro"));
-    {
-        DB_Project_File stored;
-        ASSERT_TRUE(stored.open(file.toUtf8().constData())) << stored.lastError();
-        ASSERT_TRUE(stored.save(false)) << stored.lastError();
-        stored.close();
-    }
     DialogScript script; // opening and saving ask nothing
-    window->onFileOpenTriggered(file);
-    ASSERT_EQ(QString::fromUtf8(project().filePath()), Main_Window_Base::workingCopyPath(file));
+    const QString file = openInStudio();
     project().addressDatabase().addMainGroup(DB_Address_Main_Group(3, "Neu"));
-    window->setModified(true);
+    studio->setModified(true);
 
     for (int second = 1; second < 60; ++second) {
         for (int period : {100, 300, 500, 1000})
-            window->onTimer(period);
+            studio->onTimer(period);
     }
-    EXPECT_TRUE(window->isModified());
-    window->onTimer(1000);
-    EXPECT_FALSE(window->isModified());
+    EXPECT_TRUE(studio->isModified());
+    studio->onTimer(1000);
+    EXPECT_FALSE(studio->isModified());
 
     DB_Project_File reread;
     ASSERT_TRUE(reread.open(file.toUtf8().constData()));
@@ -467,7 +502,7 @@ TEST_F(StudioLinkFixture, TheSecondTickSavesAModifiedProjectWhenTheAutosaveRunsO
     reread.close();
 }
 
-TEST_F(StudioLinkFixture, MalformedPayloadsOfTheSimulatorsTestModeChangeNothing)
+TEST_F(StudioMessageSwitchTest, MalformedPayloadsOfTheSimulatorsTestModeChangeNothing)
 {
     startSimulator();
     useConnection(directEntry());
@@ -517,10 +552,10 @@ TEST_F(StudioLinkFixture, MalformedPayloadsOfTheSimulatorsTestModeChangeNothing)
     const std::string information = project().controlInformation().serialize();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        window->setModified(false);
+        studio->setModified(false);
         ui().hideProgress();
         if (!row.boxText.isEmpty())
-            script.step(plainBox(row.boxText));
+            script.step(DialogScript::expectPlainBox(row.boxText));
         const int reached = countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()");
         const int syncRequests = simulator->countReceived(Command::Sync_Request);
 
@@ -535,28 +570,29 @@ TEST_F(StudioLinkFixture, MalformedPayloadsOfTheSimulatorsTestModeChangeNothing)
             ASSERT_TRUE(waitFor([&] { return countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()") > reached; }));
         spin(30); // a deferred dialog would start now
 
+        // No file was taken over: its name would have been asked by now.
         EXPECT_EQ(script.remaining(), 0u);
-        EXPECT_EQ(window->telegramsAnnounced(), 0);
-        EXPECT_TRUE(window->receivedFileName().isEmpty());
-        EXPECT_TRUE(window->receivedFileData().isEmpty());
         EXPECT_FALSE(ui().isProgressShown());
-        EXPECT_FALSE(window->isModified());
+        EXPECT_FALSE(studio->isModified());
         EXPECT_EQ(project().controlInformation().serialize(), information);
         EXPECT_EQ(simulator->countReceived(Command::Sync_Request), syncRequests);
         if (!dropped) {
             EXPECT_TRUE(client().isConnected());
-            EXPECT_TRUE(window->loggedIn);
+            EXPECT_TRUE(studio->loggedIn);
         }
+        // No synchronisation was announced: a telegram counts towards nothing.
+        ui().setProgressValue(7);
+        studio->onNetworkTelegram(DB_Address_Network_Telegram());
+        EXPECT_EQ(ui().progressBar->value(), 7);
     }
 }
 
-TEST_F(StudioLinkFixture, SwitchTextsAreTranslatedButTheRuntimeStatusTextsStandAsTheyAre)
+TEST_F(StudioMessageSwitchTest, SwitchTextsAreTranslatedButTheRuntimeStatusTextsStandAsTheyAre)
 {
     settings->language = QStringLiteral("en");
-    window.reset();
-    window = std::make_unique<QuietStudio>();
+    createStudio(Ticks::ByTest);
     DialogScript script;
-    script.step(box(Dialog_Seam::Kind::Information, QStringLiteral("VPN ID does not exist")));
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, QStringLiteral("VPN ID does not exist")));
     deliver(Command::Relay_Unknown_Id);
 
     deliver(Command::Sync_Count, int32(10));

@@ -3,36 +3,22 @@
 // not send), its questions and texts, the backup upload, connecting and
 // choosing the connection, the runtime dialogs and the transfer dialog.
 
-#include "LinkTestSupport.h"
+#include "StudioHarness.h"
 
-#include "Controller_Simulator.h"
-#include "DB_Project_File.h"
 #include "Dev_Connect_Progress_Dlg.h"
 #include "Dev_Select_Connection.h"
-#include "DialogScript.h"
 #include "LinkFixedTexts.h"
-#include "Main_Network_Client.h"
-#include "Main_Settings.h"
-#include "Main_Window_Studio.h"
-#include "Main_Window_Studio_UI.h"
-#include "Network_Command.h"
 #include "PasswordDigest.h"
-#include "StandInCalls.h"
 #include "Studio_Write_Persistent_Project_Dlg.h"
 #include "Address_Main_Window.h"
 #include "Item_SubGroup.h"
-
-#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,78 +28,74 @@ using Command = Network_Command;
 
 namespace {
 
-constexpr const char* Password = "Geheim7";
-
 struct Sent {
     int command;
     QByteArray payload;
 };
 
-class ServiceTest : public ::testing::Test
+// What runs a command: its action, as the user runs it, or a handler no
+// action of the studio reaches.
+struct Trigger {
+    Trigger(QAction* Main_Window_Studio_UI::*a)
+        : action(a)
+    {
+    }
+    Trigger(void (Main_Window_Studio::*s)())
+        : slot(s)
+    {
+    }
+    QAction* Main_Window_Studio_UI::*action = nullptr;
+    void (Main_Window_Studio::*slot)() = nullptr;
+};
+
+class ServiceTest : public StudioHarness
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        settings = std::make_unique<Main_Settings>();
-        settings->projectFolder = folder.path() + "/";
-        setMainSettings(settings.get());
-        window = std::make_unique<Main_Window_Studio>();
-        projectPath = folder.filePath(QStringLiteral("studio.zpro"));
-        ASSERT_TRUE(project().open(projectPath.toUtf8().constData())) << project().lastError();
-        project().project().projectName = "Anlage";
-        ASSERT_TRUE(project().save(false));
-
+        StudioHarness::SetUp();
+        createStudio();
+        projectPath = openProject();
+        startSimulator();
         // The controller holds the same project, so nothing after a login
         // has anything to compare.
-        Simulator_Config config;
-        config.directPort = 0;
-        config.relayPort = -1;
-        config.discoveryPort = -1;
-        config.password = Password;
-        config.projectPath = folder.filePath(QStringLiteral("controller.zpro"));
-        config.recordFrames = true;
-        ASSERT_TRUE(QFile::copy(projectPath, config.projectPath));
-        simulator = std::make_unique<Controller_Simulator>(config);
-        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
-        standInCalls().clear();
-        setStandInRecording(true);
-    }
-    void TearDown() override
-    {
-        setStandInRecording(false);
-        standInCalls().clear();
-        if (networkClient())
-            networkClient()->disconnectFromRuntime();
-        window.reset();
-        simulator.reset();
-        setMainSettings(nullptr);
-        settings.reset();
+        matchControllerProject();
+        ASSERT_TRUE(project().save(false));
     }
 
-    static DB_Project_File& project() { return *currentProject(); }
-    static Main_Network_Client& client() { return *networkClient(); }
-    Main_Window_Studio_UI& ui() const { return *window->ui(); }
-
-    // The simulator as the project's only (and current) connection.
-    std::string addConnection()
-    {
-        DB_Connections::ITEM entry = linktest::directEntry("127.0.0.1:" + std::to_string(simulator->directPort()));
-        entry.passwordDigest = passwordDigest(QString::fromLatin1(Password));
-        project().connections().clearItems();
-        project().connections().addItem(entry);
-        project().connections().setCurrent(0);
-        return entry.address;
-    }
     void connectLink()
     {
-        addConnection();
-        client().connectToRuntime(project().connections().currentItem());
-        ASSERT_TRUE(waitFor([&] { return client().isConnected() && simulator->sessionCount() == 1; }));
+        useConnection(directEntry());
         // The link handling logs in and synchronises; its progress ends with it.
-        ASSERT_TRUE(waitFor([&] {
-            return window->loggedIn && simulator->countReceived(Command::Sync_Request) > 0 && !ui().isProgressShown();
-        }));
+        logInAndSynchronise();
+        ASSERT_EQ(simulator->sessionCount(), 1);
+    }
+
+    // Runs the command. Offline (or with no project open) its action is
+    // disabled; its handler must still refuse by itself what it cannot do,
+    // as a menu opened before the link went still runs it.
+    void run(const Trigger& command)
+    {
+        if (command.action) {
+            QAction* action = ui().*command.action;
+            action->setEnabled(true);
+            action->trigger();
+        } else {
+            (studio.get()->*command.slot)();
+        }
+    }
+
+    // Whether the window takes a login now: not while the connection
+    // selection runs, whose connection tests log in on their own.
+    bool takesALogin()
+    {
+        const bool before = studio->loggedIn;
+        studio->loggedIn = false;
+        deliver(Command::Login_Accepted);
+        const bool taken = studio->loggedIn;
+        studio->loggedIn = before;
+        ui().hideProgress();
+        return taken;
     }
 
     // What the commands sent: everything the simulator received but the
@@ -136,11 +118,7 @@ protected:
         return commands;
     }
 
-    QTemporaryDir folder;
     QString projectPath;
-    std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<Main_Window_Studio> window;
-    std::unique_ptr<Controller_Simulator> simulator;
 };
 
 QByteArray textPayload(const std::string& text)
@@ -158,7 +136,7 @@ struct Box {
 
 struct CommandRow {
     const char* name;
-    void (Main_Window_Studio::*slot)();
+    Trigger trigger;
     bool connected;
     std::vector<QMessageBox::StandardButton> answers; //!< to the boxes in order
     std::vector<Box> boxes;                           //!< every box the command shows
@@ -189,6 +167,7 @@ const char* const ReceivedFileName = "Name"; // the file life cycle asks the nam
 
 using Q = Dialog_Seam::Kind;
 using S = Main_Window_Studio;
+using U = Main_Window_Studio_UI;
 constexpr auto Yes = QMessageBox::Yes;
 constexpr auto No = QMessageBox::No;
 constexpr auto Ok = QMessageBox::Ok;
@@ -214,7 +193,7 @@ TEST_P(ServiceCommandTest, SendsExactlyWhatTheAnswersAllow)
             script.button(QMessageBox::Ok);
     }
 
-    (window.get()->*row.slot)();
+    run(row.trigger);
     // The progress the command itself shows, before the controller's answer ends it.
     const bool progressShown = ui().isProgressShown();
     const QString progressText = ui().statusLabel->text();
@@ -244,7 +223,7 @@ TEST_P(ServiceCommandTest, SendsExactlyWhatTheAnswersAllow)
         EXPECT_EQ(r.kind, row.boxes[i].kind);
         EXPECT_EQ(r.text, QString::fromUtf8(row.boxes[i].text));
         EXPECT_EQ(r.title, Main_Window_Base::programTitle());
-        EXPECT_EQ(r.parent, window.get());
+        EXPECT_EQ(r.parent, studio.get());
         if (r.kind == Q::Question) {
             EXPECT_EQ(r.buttons, QMessageBox::Yes | QMessageBox::No);
             EXPECT_EQ(r.defaultButton, QMessageBox::NoButton);
@@ -261,36 +240,36 @@ TEST_P(ServiceCommandTest, SendsExactlyWhatTheAnswersAllow)
 INSTANTIATE_TEST_SUITE_P(
     Commands, ServiceCommandTest,
     ::testing::Values(
-        CommandRow{"restart_yes_sends_8", &S::onControlRestartTriggered, true, {Yes}, {{Q::Question, RestartQuestion}},
+        CommandRow{"restart_yes_sends_8", &U::actionControlRestart, true, {Yes}, {{Q::Question, RestartQuestion}},
                    Command::Restart, "", -1},
-        CommandRow{"restart_no_sends_nothing", &S::onControlRestartTriggered, true, {No},
+        CommandRow{"restart_no_sends_nothing", &U::actionControlRestart, true, {No},
                    {{Q::Question, RestartQuestion}}, 0, "", -1},
-        CommandRow{"reset_yes_sends_7_and_confirms", &S::onControlFactoryResetTriggered, true, {Yes, Ok},
+        CommandRow{"reset_yes_sends_7_and_confirms", &U::actionControlFactoryReset, true, {Yes, Ok},
                    {{Q::Question, ResetQuestion}, {Q::Information, ResetDone}}, Command::Project_Reset, "", -1},
-        CommandRow{"reset_no_sends_nothing", &S::onControlFactoryResetTriggered, true, {No},
+        CommandRow{"reset_no_sends_nothing", &U::actionControlFactoryReset, true, {No},
                    {{Q::Question, ResetQuestion}}, 0, "", -1},
-        CommandRow{"reset_unsent_is_an_error_not_a_success", &S::onControlFactoryResetTriggered, false, {Yes, Ok},
+        CommandRow{"reset_unsent_is_an_error_not_a_success", &U::actionControlFactoryReset, false, {Yes, Ok},
                    {{Q::Question, ResetQuestion}, {Q::Critical, NotSent}}, 0, "", -1},
-        CommandRow{"update_yes_sends_3", &S::onControlSWUpdateTriggered, true, {Yes}, {{Q::Question, UpdateQuestion}},
+        CommandRow{"update_yes_sends_3", &U::actionControlSWUpdate, true, {Yes}, {{Q::Question, UpdateQuestion}},
                    Command::Update_Start, "", -1, {{Q::Information, UpdateStarted}}},
-        CommandRow{"update_no_sends_nothing", &S::onControlSWUpdateTriggered, true, {No},
+        CommandRow{"update_no_sends_nothing", &U::actionControlSWUpdate, true, {No},
                    {{Q::Question, UpdateQuestion}}, 0, "", -1},
-        CommandRow{"update_offline_says_not_connected", &S::onControlSWUpdateTriggered, false, {Ok},
+        CommandRow{"update_offline_says_not_connected", &U::actionControlSWUpdate, false, {Ok},
                    {{Q::Information, "Steuerung nicht verbunden"}}, 0, "", -1},
-        CommandRow{"values_download_yes_requests_the_values_file", &S::onControlDownloadPersistentValuesTriggered, true,
+        CommandRow{"values_download_yes_requests_the_values_file", &U::actionControlDownloadPersistentValues, true,
                    {Yes}, {{Q::Question, ValuesQuestion}}, Command::File_Request,
                    controllerPersistentValuesFileName(), 50, {{Q::Critical, FileUnavailable}}},
-        CommandRow{"values_download_no_sends_nothing", &S::onControlDownloadPersistentValuesTriggered, true, {No},
+        CommandRow{"values_download_no_sends_nothing", &U::actionControlDownloadPersistentValues, true, {No},
                    {{Q::Question, ValuesQuestion}}, 0, "", -1},
-        CommandRow{"values_download_offline_nothing", &S::onControlDownloadPersistentValuesTriggered, false, {}, {}, 0,
+        CommandRow{"values_download_offline_nothing", &U::actionControlDownloadPersistentValues, false, {}, {}, 0,
                    "", -1},
-        CommandRow{"values_save_sends_31_and_confirms", &S::onControlSavePersistentValuesTriggered, true, {Ok},
+        CommandRow{"values_save_sends_31_and_confirms", &U::actionControlSavePersistentValues, true, {Ok},
                    {{Q::Information, ValuesSaved}}, Command::Persistent_Save, "", -1},
-        CommandRow{"values_save_unsent_is_an_error_not_a_success", &S::onControlSavePersistentValuesTriggered, false,
+        CommandRow{"values_save_unsent_is_an_error_not_a_success", &U::actionControlSavePersistentValues, false,
                    {Ok}, {{Q::Critical, NotSent}}, 0, "", -1},
-        CommandRow{"project_download_requests_the_project_file", &S::onControlDownloadProjectTriggered, true, {}, {},
+        CommandRow{"project_download_requests_the_project_file", &U::actionControlDownloadProject, true, {}, {},
                    Command::File_Request, controllerProjectFileName(), 55, {{Q::InputText, ReceivedFileName}}},
-        CommandRow{"project_download_offline_nothing", &S::onControlDownloadProjectTriggered, false, {}, {}, 0, "",
+        CommandRow{"project_download_offline_nothing", &U::actionControlDownloadProject, false, {}, {}, 0, "",
                    -1},
         CommandRow{"automatic_project_download_offline_nothing", &S::onControlDownloadProjectAutomaticTriggered, false,
                    {}, {}, 0, "", -1}),
@@ -346,7 +325,7 @@ TEST_P(UploadTest, BackupGoesOutAsNameFieldAndFile)
     if (row.sends)
         script.button(QMessageBox::Ok); // the controller confirms the stored file
 
-    window->onControlUploadPersistentValuesTriggered();
+    run(&Main_Window_Studio_UI::actionControlUploadPersistentValues);
 
     if (row.sends) {
         ASSERT_TRUE(waitFor([&] { return !sent().empty(); }));
@@ -398,9 +377,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ServiceTest, ConnectWhileConnectedDisconnects)
 {
     connectLink();
-    ui().actionControlConnect->setChecked(true);
+    ASSERT_TRUE(ui().actionControlConnect->isChecked());
     DialogScript script;
-    window->onControlConnectTriggered();
+    run(&Main_Window_Studio_UI::actionControlConnect);
     EXPECT_FALSE(client().isConnected());
     EXPECT_FALSE(ui().actionControlConnect->isChecked());
     ASSERT_TRUE(waitFor([&] { return simulator->sessionCount() == 0; }));
@@ -411,10 +390,10 @@ TEST_F(ServiceTest, ConnectWithoutConnectionInformsAndOffersTheSelection)
     bool selectingDuringRun = false;
     DialogScript script;
     script.button(QMessageBox::Ok).run([&](QDialog*) {
-        selectingDuringRun = window->isSelectingConnection();
+        selectingDuringRun = !takesALogin();
         return int(QDialog::Rejected);
     });
-    window->onControlConnectTriggered();
+    run(&Main_Window_Studio_UI::actionControlConnect);
 
     ASSERT_EQ(script.requests().size(), 2u);
     EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Information);
@@ -423,18 +402,17 @@ TEST_F(ServiceTest, ConnectWithoutConnectionInformsAndOffersTheSelection)
     EXPECT_EQ(script.requests()[1].kind, Dialog_Seam::Kind::RunDialog);
     EXPECT_NE(qobject_cast<Dev_Select_Connection*>(script.requests()[1].dialog), nullptr);
     EXPECT_TRUE(selectingDuringRun);
-    EXPECT_FALSE(window->isSelectingConnection());
     EXPECT_FALSE(client().isConnected());
+    EXPECT_TRUE(takesALogin()) << "the selection is over";
 }
 
 TEST_F(ServiceTest, ConnectWithCurrentConnectionConnectsThroughTheProgressDialog)
 {
-    addConnection();
-    ui().actionControlConnect->setChecked(true);
+    useConnection(directEntry());
     DialogScript script;
-    window->onControlConnectTriggered();
-    EXPECT_FALSE(ui().actionControlConnect->isChecked());
-    EXPECT_TRUE(window->connectProgressDialog()->isVisible());
+    run(&Main_Window_Studio_UI::actionControlConnect);
+    EXPECT_FALSE(ui().actionControlConnect->isChecked()) << "checked once the login is accepted";
+    EXPECT_TRUE(studioDialog<Dev_Connect_Progress_Dlg>()->isVisible());
     ASSERT_TRUE(waitFor([&] { return client().isConnected() && simulator->sessionCount() == 1; }));
     EXPECT_TRUE(script.requests().empty());
 }
@@ -443,7 +421,7 @@ TEST_F(ServiceTest, DisconnectUnchecksAndDisconnects)
 {
     connectLink();
     ui().actionControlConnect->setChecked(true);
-    window->onControlDisConnectTriggered();
+    studio->onControlDisConnectTriggered();
     EXPECT_FALSE(ui().actionControlConnect->isChecked());
     EXPECT_FALSE(client().isConnected());
 }
@@ -474,19 +452,18 @@ TEST_P(SelectionTest, AcceptingDisconnectsFirstThenSavesCancellingChangesNothing
     bool connectedDuringRun = false;
     DialogScript script;
     script.run([&](QDialog*) {
-        connectedDuringRun = client().isConnected() && window->isSelectingConnection();
+        connectedDuringRun = client().isConnected() && !takesALogin();
         return int(accept ? QDialog::Accepted : QDialog::Rejected);
     });
-    window->onControlSelectConnectionTriggered();
+    run(&Main_Window_Studio_UI::actionControlSelectConnection);
 
     EXPECT_TRUE(connectedDuringRun);
-    EXPECT_FALSE(window->isSelectingConnection());
     EXPECT_EQ(client().isConnected(), !accept);
     EXPECT_EQ(ui().actionControlConnect->toolTip(),
               accept ? QString::fromUtf8("Verbinden\tF11\n") + QString::fromStdString(address) : toolTipBefore);
     DB_Project_File stored;
     ASSERT_TRUE(stored.open(projectPath.toUtf8().constData()));
-    EXPECT_EQ(stored.project().projectName, accept ? "Geändert" : "Anlage");
+    EXPECT_EQ(stored.project().projectName, accept ? "Geändert" : ControllerProjectName);
     // Saved without a new time stamp.
     EXPECT_EQ(stored.project().saveTime, savedTime);
 }
@@ -500,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(Selection, SelectionTest,
 
 struct DialogRow {
     const char* name;
-    void (Main_Window_Studio::*slot)();
+    Trigger command;
     const char* className;
 };
 
@@ -518,27 +495,27 @@ TEST_P(RuntimeDialogTest, OpensModallyAndKeepsTheSameDialog)
     const DialogRow& row = GetParam();
     DialogScript script;
     script.run([](QDialog*) { return int(QDialog::Rejected); }).run([](QDialog*) { return int(QDialog::Rejected); });
-    (window.get()->*row.slot)();
-    (window.get()->*row.slot)();
+    run(row.command);
+    run(row.command);
     ASSERT_EQ(script.requests().size(), 2u);
     ASSERT_NE(script.requests()[0].dialog, nullptr);
     EXPECT_EQ(script.requests()[0].dialog, script.requests()[1].dialog);
     EXPECT_STREQ(script.requests()[0].dialog->metaObject()->className(), row.className);
-    EXPECT_EQ(script.requests()[0].dialog->parent(), window.get());
+    EXPECT_EQ(script.requests()[0].dialog->parent(), studio.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, RuntimeDialogTest,
-    ::testing::Values(DialogRow{"clock", &S::onControlSytemClockTriggered, "Service_Setup_Runtime_Clock_Dlg"},
-                      DialogRow{"password", &S::onControlPasswordTriggered, "Service_Setup_Password_Runtime_Dlg"},
-                      DialogRow{"information", &S::onControlInformationTriggered, "Service_Setup_ControllerInfo"}),
+    ::testing::Values(DialogRow{"clock", &U::actionControlSytemClock, "Service_Setup_Runtime_Clock_Dlg"},
+                      DialogRow{"password", &U::actionControlPassword, "Service_Setup_Password_Runtime_Dlg"},
+                      DialogRow{"information", &U::actionControlInformation, "Service_Setup_ControllerInfo"}),
     [](const ::testing::TestParamInfo<DialogRow>& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceTest, OperatingModeSlotSetsThePlayAction)
 {
     for (bool on : {true, false, true}) {
         SCOPED_TRACE(on);
-        window->onControlPlayTriggered(on);
+        studio->onControlPlayTriggered(on);
         EXPECT_EQ(ui().actionControlPlay->isChecked(), on);
     }
 }
@@ -546,24 +523,24 @@ TEST_F(ServiceTest, OperatingModeSlotSetsThePlayAction)
 TEST_F(ServiceTest, StoringTheProjectOpensTheTransferWhichCommitsTheEditors)
 {
     ui().actionControlPlay->setChecked(true);
-    window->onControlSavePersistentProjectTriggered();
+    run(&Main_Window_Studio_UI::actionControlSavePersistentProject);
     EXPECT_FALSE(ui().actionControlPlay->isChecked());
-    Studio_Write_Persistent_Project_Dlg* dialog = window->transferDialog();
+    Studio_Write_Persistent_Project_Dlg* dialog = studioDialog<Studio_Write_Persistent_Project_Dlg>();
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
 
     // Committing the variable window changes nothing: the rows stay as they are.
     project().addressDatabase().createSubGroup(1, 2, 3);
-    window->variableWindow()->fillTree(false);
-    Item_SubGroup* row = window->variableWindow()->selectAddress(1, 2, 3);
+    studio->variableWindow()->fillTree(false);
+    Item_SubGroup* row = studio->variableWindow()->selectAddress(1, 2, 3);
     ASSERT_NE(row, nullptr);
-    window->variableWindow()->setModified(true);
-    ASSERT_TRUE(window->isModified());
+    studio->variableWindow()->setModified(true);
+    ASSERT_TRUE(studio->isModified());
     dialog->findChild<QPushButton*>(QStringLiteral("Start"))->click();
-    EXPECT_EQ(window->variableWindow()->findItem(1, 2, 3), row);
+    EXPECT_EQ(studio->variableWindow()->findItem(1, 2, 3), row);
     EXPECT_TRUE(row->isSelected());
-    EXPECT_FALSE(window->variableWindow()->isModified());
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(studio->variableWindow()->isModified());
+    EXPECT_FALSE(studio->isModified());
 }
 
 } // namespace

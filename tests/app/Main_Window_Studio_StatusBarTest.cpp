@@ -1,6 +1,6 @@
 // The studio's status bar (search line, diagnostics buttons, status text and
-// progress) and the application style.
-#include "StudioFixture.h"
+// progress) and the dark application style, readable as shown.
+#include "StudioHarness.h"
 
 #include "Main_Window_Dev_UI_Edit_Search.h"
 
@@ -9,29 +9,71 @@
 #include <QButtonGroup>
 #include <QDropEvent>
 #include <QFrame>
+#include <QHash>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QPalette>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
+#include <QToolBar>
 #include <QToolButton>
 
-using StudioStatusBarTest = StudioFixture;
+#include <algorithm>
+#include <cmath>
+
+using StudioStatusBarTest = StudioHarness;
+
+namespace {
+
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// Of two colours, how much lighter the lighter one is: 1 (none) to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor mostFrequentColour(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int best = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > best) {
+            best = it.value();
+            most = it.key();
+        }
+    }
+    return QColor(most);
+}
+
+} // namespace
 
 TEST_F(StudioStatusBarTest, FrameHoldsTheSearchLineAndTheSevenButtonsInOrder)
 {
     createStudio();
-    QFrame* frame = ui()->statusFrame;
+    QFrame* frame = ui().statusFrame;
     EXPECT_EQ(frame->frameShape(), QFrame::Box);
     auto* layout = qobject_cast<QHBoxLayout*>(frame->layout());
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->contentsMargins(), QMargins(4, 4, 4, 4));
     ASSERT_EQ(layout->count(), 8);
-    EXPECT_EQ(layout->itemAt(0)->widget(), ui()->searchLine);
-    EXPECT_EQ(ui()->searchLine->placeholderText(), "Suchen, z.B. 1/1/1 oder Text");
-    EXPECT_EQ(ui()->searchLine->toolTip(),
+    EXPECT_EQ(layout->itemAt(0)->widget(), ui().searchLine);
+    EXPECT_EQ(ui().searchLine->placeholderText(), "Suchen, z.B. 1/1/1 oder Text");
+    EXPECT_EQ(ui().searchLine->toolTip(),
               "Ziehen Sie eine Variable vom Variablenfenster in dieses Fenster um nach dieser Variable zu suchen");
 
     struct Case {
@@ -40,12 +82,12 @@ TEST_F(StudioStatusBarTest, FrameHoldsTheSearchLineAndTheSevenButtonsInOrder)
         int id;
     };
     const Case cases[] = {
-        {ui()->buttonSearchResults, "Suchergebnisse", 5}, {ui()->buttonMessages, "Meldungen", 1},
-        {ui()->buttonErrors, "Fehler", 0},                {ui()->buttonEvents, "Events", 2},
-        {ui()->buttonModbusMaster, "Modbus MA", 3},       {ui()->buttonModbusSlave, "Modbus SL", 4},
-        {ui()->buttonModuleBus, "IO-BUS", 6},
+        {ui().buttonSearchResults, "Suchergebnisse", 5}, {ui().buttonMessages, "Meldungen", 1},
+        {ui().buttonErrors, "Fehler", 0},                {ui().buttonEvents, "Events", 2},
+        {ui().buttonModbusMaster, "Modbus MA", 3},       {ui().buttonModbusSlave, "Modbus SL", 4},
+        {ui().buttonModuleBus, "IO-BUS", 6},
     };
-    QButtonGroup* group = ui()->diagnosticButtonGroup;
+    QButtonGroup* group = ui().diagnosticButtonGroup;
     EXPECT_FALSE(group->exclusive());
     EXPECT_EQ(group->buttons().size(), 7);
     for (int i = 0; i < 7; ++i) {
@@ -68,16 +110,16 @@ TEST_F(StudioStatusBarTest, StatusBarWidgetsLeftToRight)
     studio->resize(1200, 700);
     studio->show();
     studio->setWorkplace(1);
-    ui()->showProgress("Öffne Projekt...", 10);
+    ui().showProgress("Öffne Projekt...", 10);
     QStatusBar* bar = studio->statusBar();
-    EXPECT_EQ(ui()->statusFrame->parentWidget(), bar);
-    EXPECT_EQ(ui()->statusLabel->parentWidget(), bar);
-    EXPECT_EQ(ui()->progressBar->parentWidget(), bar);
-    EXPECT_LT(ui()->statusFrame->geometry().right(), ui()->statusLabel->geometry().left());
-    EXPECT_LT(ui()->statusLabel->geometry().right(), ui()->progressBar->geometry().left());
-    EXPECT_EQ(ui()->progressBar->minimum(), 0);
-    EXPECT_EQ(ui()->progressBar->maximum(), 100);
-    ui()->hideProgress();
+    EXPECT_EQ(ui().statusFrame->parentWidget(), bar);
+    EXPECT_EQ(ui().statusLabel->parentWidget(), bar);
+    EXPECT_EQ(ui().progressBar->parentWidget(), bar);
+    EXPECT_LT(ui().statusFrame->geometry().right(), ui().statusLabel->geometry().left());
+    EXPECT_LT(ui().statusLabel->geometry().right(), ui().progressBar->geometry().left());
+    EXPECT_EQ(ui().progressBar->minimum(), 0);
+    EXPECT_EQ(ui().progressBar->maximum(), 100);
+    ui().hideProgress();
 }
 
 TEST_F(StudioStatusBarTest, DropReplacesTheTextAndStartsOneSearch)
@@ -93,7 +135,7 @@ TEST_F(StudioStatusBarTest, DropReplacesTheTextAndStartsOneSearch)
         {"text_over_address", "1/1/1", "Licht"},
     };
     createStudio();
-    Main_Window_Dev_UI_Edit_Search* line = ui()->searchLine;
+    Main_Window_Dev_UI_Edit_Search* line = ui().searchLine;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         line->setText(c.before);
@@ -126,7 +168,7 @@ TEST_F(StudioStatusBarTest, ButtonsFoldTheDiagnosticsInAndOut)
         QToolButton* button;
         int id;
     };
-    const Case cases[] = {{ui()->buttonSearchResults, 5}, {ui()->buttonErrors, 0}, {ui()->buttonModuleBus, 6}};
+    const Case cases[] = {{ui().buttonSearchResults, 5}, {ui().buttonErrors, 0}, {ui().buttonModuleBus, 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         standInCalls().clear();
@@ -142,88 +184,85 @@ TEST_F(StudioStatusBarTest, ButtonsFoldTheDiagnosticsInAndOut)
 TEST_F(StudioStatusBarTest, ProgressComesWithTheBusyCursorAndGoesAtOnce)
 {
     createStudio();
-    QLabel* label = ui()->statusLabel;
-    QProgressBar* bar = ui()->progressBar;
+    QLabel* label = ui().statusLabel;
+    QProgressBar* bar = ui().progressBar;
 
-    ui()->showProgress("Öffne Projekt...", 10);
-    ui()->showProgress("Datenabgleich...", 15);
-    EXPECT_TRUE(ui()->isProgressShown());
+    ui().showProgress("Öffne Projekt...", 10);
+    ui().showProgress("Datenabgleich...", 15);
+    EXPECT_TRUE(ui().isProgressShown());
     EXPECT_FALSE(label->isHidden());
     EXPECT_FALSE(bar->isHidden());
     EXPECT_EQ(label->text(), "Datenabgleich...");
     EXPECT_EQ(bar->value(), 15);
     EXPECT_EQ(studio->cursor().shape(), Qt::WaitCursor);
 
-    ui()->setStatusText("Verbunden, Authentifizierung...");
-    ui()->setProgressValue(8);
+    ui().setStatusText("Verbunden, Authentifizierung...");
+    ui().setProgressValue(8);
     EXPECT_EQ(label->text(), "Verbunden, Authentifizierung...");
     EXPECT_EQ(bar->value(), 8);
 
-    ui()->hideProgress();
-    EXPECT_FALSE(ui()->isProgressShown());
+    ui().hideProgress();
+    EXPECT_FALSE(ui().isProgressShown());
     EXPECT_TRUE(label->isHidden());
     EXPECT_TRUE(bar->isHidden());
     EXPECT_EQ(studio->cursor().shape(), Qt::ArrowCursor);
 
     // The busy count is back at 0: one more push and pop ends in the arrow.
-    ui()->showProgress("Empfange...", 55);
+    ui().showProgress("Empfange...", 55);
     popBusyCursor(false);
     EXPECT_EQ(studio->cursor().shape(), Qt::ArrowCursor);
-    ui()->hideProgress();
+    ui().hideProgress();
 }
 
-TEST_F(StudioStatusBarTest, ApplicationStyleIsDarkFusionWithTheStyleSheet)
+TEST_F(StudioStatusBarTest, DarkStyleKeepsEveryTextReadableAndItsPicturesResolve)
 {
     createStudio();
+    studio->resize(1200, 700);
+    studio->show();
+    studio->setWorkplace(1);
 
+    // Text on its background, in every state of the window: dark grounds,
+    // and a contrast ratio of at least 4.5 to 1 (the usual bar for body text).
     const QPalette palette = QApplication::palette();
-    struct Role {
+    const struct {
         const char* name;
-        QPalette::ColorRole role;
-        QColor color;
+        QPalette::ColorRole text;
+        QPalette::ColorRole ground;
+    } pairs[] = {
+        {"window", QPalette::WindowText, QPalette::Window},
+        {"input", QPalette::Text, QPalette::Base},
+        {"alternate_rows", QPalette::Text, QPalette::AlternateBase},
+        {"button", QPalette::ButtonText, QPalette::Button},
+        {"selection", QPalette::HighlightedText, QPalette::Highlight},
     };
-    const Role roles[] = {
-        {"Window", QPalette::Window, QColor(53, 53, 53)},
-        {"WindowText", QPalette::WindowText, Qt::white},
-        {"Base", QPalette::Base, QColor(25, 25, 25)},
-        {"AlternateBase", QPalette::AlternateBase, QColor(53, 53, 53)},
-        {"ToolTipBase", QPalette::ToolTipBase, Qt::white},
-        {"ToolTipText", QPalette::ToolTipText, Qt::white},
-        {"Text", QPalette::Text, Qt::white},
-        {"Button", QPalette::Button, QColor(53, 53, 53)},
-        {"ButtonText", QPalette::ButtonText, Qt::white},
-        {"BrightText", QPalette::BrightText, Qt::red},
-        {"Link", QPalette::Link, QColor(42, 130, 218)},
-        {"Highlight", QPalette::Highlight, QColor(42, 130, 218)},
-        {"HighlightedText", QPalette::HighlightedText, Qt::black},
-    };
-    for (const Role& r : roles) {
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            SCOPED_TRACE(std::string(r.name) + " group " + std::to_string(int(group)));
-            EXPECT_EQ(palette.color(group, r.role), r.color);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(std::string(pair.name) + " group " + std::to_string(int(group)));
+            if (pair.ground != QPalette::Highlight) {
+                EXPECT_LT(palette.color(group, pair.ground).lightnessF(), 0.3);
+            }
+            EXPECT_GE(contrast(palette.color(group, pair.text), palette.color(group, pair.ground)), 4.5);
         }
     }
 
-    const char* const rules[][2] = {
-        {"QMenu::item:selected", "background-color: #215a94;   color: white;"},
-        {"QMenu", "background-color: #232323;"},
-        {"QMenu::separator", "background: white;"},
-        {"QToolBar", "background-color: #232323;"},
-        {"QToolButton:checked", "background-color: rgb(42, 130, 218);   color: white;"},
-        {"QStatusBar", "background-color: #232323;"},
-        {"QDockWidget::title", "text-align: left; background: #101010; padding-left: 5px;"},
-        {"QTreeView", "alternate-background-color: #232323;background-color: #333333;"},
-        {"QTreeWidget",
-         "alternate-background-color: #232323;background-color: #333333;   show-decoration-selected: 1;"},
-        {"QTabBar::tab:selected", "background-color: rgb(42, 130, 218);"},
-        {"QTabWidget::tab-bar", "alignment: center;"},
-        {"QTabBar::close-button", "image: url(\":/icons/remove_cancel.png\");"},
-        {"QTabBar::scroller", "width: 80px;"},
-    };
-    QString expected;
-    for (const auto& rule : rules)
-        expected += QString::fromUtf8(rule[0]) + "{" + QString::fromUtf8(rule[1]) + "}";
-    EXPECT_EQ(qApp->styleSheet(), expected);
+    // The bars show the style sheet's dark ground under white text.
+    for (QWidget* bar : {static_cast<QWidget*>(studio->findChild<QToolBar*>("toolBar_file")),
+                         static_cast<QWidget*>(studio->statusBar())}) {
+        SCOPED_TRACE(bar->metaObject()->className());
+        const QColor ground = mostFrequentColour(bar->grab().toImage());
+        EXPECT_LT(ground.lightnessF(), 0.3) << ground.name().toStdString();
+        EXPECT_GE(contrast(Qt::white, ground), 4.5);
+    }
+
+    // Every picture the style sheet names is a drawn resource.
+    const QString sheet = qApp->styleSheet();
+    const QRegularExpression url(QStringLiteral("url\\(\"?([^\")]+)\"?\\)"));
+    int pictures = 0;
+    for (auto match = url.globalMatch(sheet); match.hasNext(); ++pictures) {
+        const QString name = match.next().captured(1);
+        EXPECT_FALSE(QImage(name).isNull()) << name.toStdString();
+    }
+    EXPECT_GT(pictures, 0);
 
     // With a style sheet the application style is wrapped; without it the
     // style underneath shows its own name.

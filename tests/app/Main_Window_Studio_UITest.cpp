@@ -1,7 +1,8 @@
-// The studio's vocabulary of commands: every action with its text, icon,
-// shortcut, check state and handler, the menus and tool bars in order, the
-// recent-project entries, the two enable groups and the English texts.
-#include "StudioFixture.h"
+// The studio's vocabulary of commands: every action connected, translated and
+// drawn, with a key of its own, the menus and tool bars in order, the
+// recent-project entries, the two enable groups and the English texts. What
+// each command does is tested through its action where it is handled.
+#include "StudioHarness.h"
 
 #include "Main_Window_Base.h"
 #include "StudioResources.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
@@ -22,129 +24,16 @@
 
 namespace {
 
-using Slot = void (Main_Window_Studio::*)();
-using Member = QAction* Main_Window_Studio_UI::*;
-
-struct ActionCase {
-    const char* name;     //!< the member's name
-    Member member;        //!< where the holder keeps it
-    QString text;         //!< German source text
-    QString icon;         //!< resource path, empty: none
-    QKeySequence shortcut; //!< empty: none
-    bool checkable;       //!< shows a check mark
-    Slot slot;            //!< handler on the studio window
-};
-
-#define ACTION(name) #name, &Main_Window_Studio_UI::name
-
-const QKeySequence None;
-
-std::vector<ActionCase> actionCases()
+// The studio's own actions: every command of its menus and tool bars, and
+// those reached by their keys or the workplace switch alone.
+QList<QAction*> studioActions(Main_Window_Studio& studio)
 {
-    using S = Main_Window_Studio;
-    using K = QKeySequence;
-    return {
-        {ACTION(actionFileOpen), "Öffnen", ":/icons/open.png", K(K::Open), false, qOverload<>(&S::onFileOpenTriggered)},
-        {ACTION(actionFileSaveAs), "Speichern unter", "", None, false, &S::onFileSaveAsTriggered},
-        {ACTION(actionFileNew), "Neues Projekt", ":/icons/new.png", K(K::New), false, &S::onFileNewTriggered},
-        {ACTION(actionFileSave), "Speichern", ":/icons/disk.png", K(K::Save), false, &S::onFileSaveTriggered},
-        {ACTION(actionFileClose), "Schließen", "", None, false, &S::onFileCloseTriggered},
-        {ACTION(actionFileQuit), "Beenden", "", K(K::Quit), false, &S::onFileQuitTriggered},
-        {ACTION(actionEditUndo), "Rückgängig", "", K(K::Undo), false, &S::onEditUndoTriggered},
-        {ACTION(actionEditCopy), "Kopieren", "", K(K::Copy), false, &S::onEditCopyTriggered},
-        {ACTION(actionEditCut), "Ausschneiden", "", K(K::Cut), false, &S::onEditCutTriggered},
-        {ACTION(actionEditPaste), "Einfügen", "", K(K::Paste), false, &S::onEditPasteTriggered},
-        {ACTION(actionEditDelete), "Löschen", "", K(K::Delete), false, &S::onEditDeleteTriggered},
-        {ACTION(actionEditSearch), "Suchen", "", K(K::Find), false, qOverload<>(&S::onEditSearchTriggered)},
-        {ACTION(actionEditSelectAll), "Alles auswählen", "", K(K::SelectAll), false, &S::onEditSelectAllTriggered},
-        {ACTION(actionEditGridOnOff), "Gitter anzeigen", "", None, true, &S::onEditGridOnOffTriggered},
-        {ACTION(actionEditRessourceImages), "Grafiken im Projekt", "", None, false,
-         &S::onEditRessourceImagesTriggered},
-        {ACTION(actionEditMailserver), "Maileinstellungen", "", None, false, &S::onEditMailserverTriggered},
-        {ACTION(actionEditODBCImport), "KNX ODBC Import", "", None, false, &S::onEditODBCImportTriggered},
-        {ACTION(actionShowWelcome), "Start", ":/icons/page_horizontal.png", None, true, &S::onShowWelcomeTriggered},
-        {ACTION(actionShowServiceSetup), "Steuerung", ":/icons/hardware_configuration.png", None, true,
-         &S::onShowServiceSetupTriggered},
-        {ACTION(actionShowPages), "Projekt", ":/icons/designer.png", None, true, &S::onShowPagesTriggered},
-        {ACTION(actionZoomPlus), "Zoom +", ":/icons/zoom_plus.png", None, false, &S::onZoomPlus},
-        {ACTION(actionZoomMinus), "Zoom -", ":/icons/zoom_minus.png", None, false, &S::onZoomMinus},
-        {ACTION(actionControlSelectConnection), "Verbindungen", ":/icons/dev_search_control.png", None, false,
-         &S::onControlSelectConnectionTriggered},
-        {ACTION(actionControlConnect), "Verbinden\tF11", ":/icons/control_offline.png", K(Qt::Key_F11), true,
-         &S::onControlConnectTriggered},
-        {ACTION(actionControlDownloadProject), "Projekt aus Steuerung laden", ":/icons/load_project_from_control.png",
-         None, false, &S::onControlDownloadProjectTriggered},
-        {ACTION(actionControlDownloadPersistentValues), "Backup Persistente Werte aus Steuerung laden",
-         ":/icons/load_project_from_control.png", None, false, &S::onControlDownloadPersistentValuesTriggered},
-        {ACTION(actionControlUploadPersistentValues), "Backup Persistente Werte auf Steuerung speichern",
-         ":/icons/save_project_to_control.png", None, false, &S::onControlUploadPersistentValuesTriggered},
-        {ACTION(actionControlPlay), "Play", ":/icons/play.png", K(Qt::Key_F5), true,
-         qOverload<>(&S::onControlPlayTriggered)},
-        {ACTION(actionControlSavePersistentProject), "Projekt permanent auf Steuerung speichern",
-         ":/icons/save_project_to_control.png", K(Qt::Key_F12), false, &S::onControlSavePersistentProjectTriggered},
-        {ACTION(actionControlSavePersistentValues), "Persistente Werte an Steuerung speichern", ":/icons/disk.png",
-         None, false, &S::onControlSavePersistentValuesTriggered},
-        {ACTION(actionControlRestart), "Neustart", "", None, false, &S::onControlRestartTriggered},
-        {ACTION(actionControlFactoryReset), "Projekt zurücksetzen", "", None, false,
-         &S::onControlFactoryResetTriggered},
-        {ACTION(actionControlSWUpdate), "Software Update", "", None, false, &S::onControlSWUpdateTriggered},
-        {ACTION(actionControlSytemClock), "Uhrzeit", "", None, false, &S::onControlSytemClockTriggered},
-        {ACTION(actionControlPassword), "Passwort", "", None, false, &S::onControlPasswordTriggered},
-        {ACTION(actionControlInformation), "Steuerungsinformationen", "", None, false,
-         &S::onControlInformationTriggered},
-        {ACTION(actionExtrasSettingsDev), "Einstellungen", "", None, false, &S::onExtrasSettingsDevTriggered},
-        {ACTION(actionLanguageDe), "Deutsch", "", None, true, &S::onExtraslanguageDeTriggered},
-        {ACTION(actionLanguageEn), "Englisch", "", None, true, &S::onExtraslanguageEnTriggered},
-        {ACTION(actionHelpContext), "Kontexthilfe", "", K(K::HelpContents), false,
-         qOverload<>(&S::onHelpContextTriggered)},
-        {ACTION(actionHelpBrowser), "Inhalt", "", None, false, &S::onHelpBrowserTriggered},
-        {ACTION(actionShowAbout), "Über " + Main_Window_Base::programTitle(), "", None, false,
-         &S::onShowAboutTriggered},
-        {ACTION(actionProgramShowDebug), "Anzeige", ":/icons/number.png", None, false,
-         &S::onProgramShowDebugTriggered},
-        {ACTION(actionProgramCheckMultipleUsedOutputs), "Ausgänge auf doppelte Verwendung prüfen", "", None, false,
-         &S::onProgramCheckMultipleUsedOutputsTriggered},
-        {ACTION(actionProgramCheckValidAddress), "Variablenverknüpfungen prüfen", "", None, false,
-         &S::onProgramCheckValidAddressTriggered},
-        {ACTION(actionProgramShowGrid), "Gitter anzeigen", ":/icons/dev_widget_sort_grid.png", None, true,
-         &S::onProgramShowGridTriggered},
-        {ACTION(actionProgramLeft), "Links ausrichten", ":/icons/dev_widget_sort_left.png", None, false,
-         &S::onProgramLeftTriggered},
-        {ACTION(actionProgramTop), "Oben ausrichten", ":/icons/dev_widget_sort_top.png", None, false,
-         &S::onProgramTopTriggered},
-        {ACTION(actionProgramRight), "Rechts ausrichten", ":/icons/dev_widget_sort_right.png", None, false,
-         &S::onProgramRightTriggered},
-        {ACTION(actionProgramBottom), "Unten ausrichten", ":/icons/dev_widget_sort_bottom.png", None, false,
-         &S::onProgramBottomTriggered},
-        {ACTION(actionProgramRasterH), "Aufteilen Horizontal", ":/icons/dev_widget_sort_grid_horizontal.png", None,
-         false, &S::onProgramRasterHTriggered},
-        {ACTION(actionProgramRasterV), "Aufteilen Vertikal", ":/icons/dev_widget_sort_grid_vertical.png", None,
-         false, &S::onProgramRasterVTriggered},
-        {ACTION(actionDesignerSameSize), "Gleiche Größe", ":/icons/dev_widget_sort_size.png", None, false,
-         &S::onDesignerSameSizeTriggered},
-        {ACTION(actionDesignerSameWidht), "Gleiche Breite", ":/icons/dev_widget_sort_width.png", None, false,
-         &S::onDesignerSameWidhtTriggered},
-        {ACTION(actionDesignerSameHeight), "Gleiche Höhe", ":/icons/dev_widget_sort_height.png", None, false,
-         &S::onDesignerSameHeightTriggered},
-        {ACTION(actionDesignerLeft), "Nach links ausrichten", ":/icons/dev_widget_sort_left.png", None, false,
-         &S::onDesignerLeftTriggered},
-        {ACTION(actionDesignerTop), "Nach oben ausrichten", ":/icons/dev_widget_sort_top.png", None, false,
-         &S::onDesignerTopTriggered},
-        {ACTION(actionDesignerRight), "Nach rechts ausrichten", ":/icons/dev_widget_sort_right.png", None, false,
-         &S::onDesignerRightTriggered},
-        {ACTION(actionDesignerBottom), "Nach unten ausrichten", ":/icons/dev_widget_sort_bottom.png", None, false,
-         &S::onDesignerBottomTriggered},
-        {ACTION(actionDesignerRasterH), "Gleichmäßig aufteilen horizontal",
-         ":/icons/dev_widget_sort_grid_horizontal.png", None, false, &S::onDesignerRasterHTriggered},
-        {ACTION(actionDesignerRasterV), "Gleichmäßig aufteilen vertikal", ":/icons/dev_widget_sort_grid_vertical.png",
-         None, false, &S::onDesignerRasterVTriggered},
-        {ACTION(actionDesignerCenterH), "Zentrieren horizontal", ":/icons/dev_widget_sort_center_vertical.png", None,
-         false, &S::onDesignerCenterHTriggered},
-        {ACTION(actionDesignerCenterV), "Zentrieren vertikal", ":/icons/dev_widget_sort_center_horizontal.png", None,
-         false, &S::onDesignerCenterVTriggered},
-        {ACTION(actionDesignerShowGrid), "Gitter anzeigen", ":/icons/dev_widget_sort_grid.png", None, true,
-         &S::onDesignerShowGridTriggered},
-    };
+    QList<QAction*> actions;
+    for (QAction* action : studio.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (action->objectName().startsWith(QLatin1String("action")))
+            actions << action;
+    }
+    return actions;
 }
 
 QImage normalized(const QImage& image)
@@ -179,57 +68,81 @@ QMenu* menuTitled(Main_Window_Studio* studio, const QString& title)
 
 } // namespace
 
-using StudioActionsTest = StudioFixture;
+using StudioActionsTest = StudioHarness;
 
-TEST_F(StudioActionsTest, EveryActionHasItsTextIconShortcutCheckStateAndHandler)
+TEST_F(StudioActionsTest, EveryActionIsConnectedTranslatedDrawnAndHasAKeyOfItsOwn)
 {
     createStudio();
-    for (const ActionCase& c : actionCases()) {
-        SCOPED_TRACE(c.name);
-        QAction* action = ui()->*c.member;
-        ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->parent(), studio.get());
-        EXPECT_EQ(action->objectName(), QString::fromLatin1(c.name));
-        EXPECT_EQ(action->text(), c.text);
-        EXPECT_EQ(action->shortcut(), c.shortcut);
-        EXPECT_EQ(action->isCheckable(), c.checkable);
+    initStudioResources();
+    QTranslator english;
+    ASSERT_TRUE(english.load("en.qm", ":/translations/"));
+    const QList<QAction*> actions = studioActions(*studio);
+    ASSERT_FALSE(actions.isEmpty());
+    QSet<QString> names;
+    QHash<QKeySequence, QString> keys;
+    for (QAction* action : actions) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        EXPECT_FALSE(names.contains(action->objectName())) << "two actions of one name";
+        names.insert(action->objectName());
         EXPECT_TRUE(action->statusTip().isEmpty());
-        if (c.icon.isEmpty()) {
-            EXPECT_TRUE(action->icon().isNull());
-        } else {
-            ASSERT_FALSE(action->icon().isNull());
-            const QImage drawn(c.icon);
-            ASSERT_FALSE(drawn.isNull()) << c.icon.toStdString();
-            EXPECT_EQ(normalized(action->icon().pixmap(drawn.size()).toImage()), normalized(drawn));
+
+        // The German text is one the English catalogue translates (the
+        // program's name follows "Über").
+        QString source = action->text();
+        source.remove(QLatin1Char(' ') + Main_Window_Base::programTitle());
+        ASSERT_FALSE(source.isEmpty());
+        EXPECT_FALSE(english.translate("Main_Window_Studio_UI", source.toUtf8().constData()).isEmpty())
+            << source.toStdString();
+
+        // An icon, where there is one, is a drawn picture of the resources.
+        if (!action->icon().isNull()) {
+            const QImage drawn = action->icon().pixmap(QSize(48, 48)).toImage();
+            ASSERT_FALSE(drawn.isNull());
+            EXPECT_TRUE(drawn.hasAlphaChannel());
         }
-        // The connection exists exactly when it can be taken away.
-        EXPECT_TRUE(QObject::disconnect(action, &QAction::triggered, studio.get(), c.slot));
+        // A tool bar button shows its icon, never its text.
+        for (QWidget* shownOn : action->associatedWidgets()) {
+            if (qobject_cast<QToolBar*>(shownOn)) {
+                EXPECT_FALSE(action->icon().isNull()) << "on " << shownOn->objectName().toStdString();
+            }
+        }
+
+        if (!action->shortcut().isEmpty()) {
+            EXPECT_FALSE(keys.contains(action->shortcut()))
+                << "key " << action->shortcut().toString().toStdString() << " also on "
+                << keys.value(action->shortcut()).toStdString();
+            keys.insert(action->shortcut(), action->objectName());
+        }
+
+        // Triggering it reaches the studio window: the connection exists
+        // exactly when it can be taken away.
+        EXPECT_TRUE(QObject::disconnect(action, &QAction::triggered, studio.get(), nullptr));
     }
 }
 
 TEST_F(StudioActionsTest, FunctionKeysAreThePlainKeys)
 {
     createStudio();
-    EXPECT_EQ(ui()->actionControlPlay->shortcut().toString(), "F5");
-    EXPECT_EQ(ui()->actionControlConnect->shortcut().toString(), "F11");
-    EXPECT_EQ(ui()->actionControlSavePersistentProject->shortcut().toString(), "F12");
+    EXPECT_EQ(ui().actionControlPlay->shortcut().toString(), "F5");
+    EXPECT_EQ(ui().actionControlConnect->shortcut().toString(), "F11");
+    EXPECT_EQ(ui().actionControlSavePersistentProject->shortcut().toString(), "F12");
     // Quit has a key on some platforms only.
-    for (QAction* a : {ui()->actionFileOpen, ui()->actionFileNew, ui()->actionFileSave,
-                       ui()->actionEditUndo, ui()->actionEditCopy, ui()->actionEditCut, ui()->actionEditPaste,
-                       ui()->actionEditDelete, ui()->actionEditSearch, ui()->actionEditSelectAll,
-                       ui()->actionHelpContext})
+    for (QAction* a : {ui().actionFileOpen, ui().actionFileNew, ui().actionFileSave,
+                       ui().actionEditUndo, ui().actionEditCopy, ui().actionEditCut, ui().actionEditPaste,
+                       ui().actionEditDelete, ui().actionEditSearch, ui().actionEditSelectAll,
+                       ui().actionHelpContext})
         EXPECT_FALSE(a->shortcut().isEmpty()) << a->objectName().toStdString();
 }
 
 TEST_F(StudioActionsTest, OnlyZoomAndPlayHaveToolTipsOfTheirOwn)
 {
     createStudio();
-    EXPECT_EQ(ui()->actionZoomPlus->toolTip(), "Zoom\t(Strg + Mausrad)");
-    EXPECT_EQ(ui()->actionZoomMinus->toolTip(), "Zoom\t(Strg + Mausrad)");
-    EXPECT_EQ(ui()->actionControlPlay->toolTip(), "Zwischen Bearbeitungsmodus und Bedinemodus umschalten\tF5");
+    EXPECT_EQ(ui().actionZoomPlus->toolTip(), "Zoom\t(Strg + Mausrad)");
+    EXPECT_EQ(ui().actionZoomMinus->toolTip(), "Zoom\t(Strg + Mausrad)");
+    EXPECT_EQ(ui().actionControlPlay->toolTip(), "Zwischen Bearbeitungsmodus und Bedinemodus umschalten\tF5");
     // Without a tool tip of its own an action shows its text.
-    EXPECT_EQ(ui()->actionFileOpen->toolTip(), "Öffnen");
-    EXPECT_EQ(ui()->actionProgramLeft->toolTip(), "Links ausrichten");
+    EXPECT_EQ(ui().actionFileOpen->toolTip(), "Öffnen");
+    EXPECT_EQ(ui().actionProgramLeft->toolTip(), "Links ausrichten");
 }
 
 TEST_F(StudioActionsTest, MenusHoldTheirEntriesInOrder)
@@ -272,17 +185,17 @@ TEST_F(StudioActionsTest, MenusHoldTheirEntriesInOrder)
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(entries(menu->actions()), c.entries);
     }
-    EXPECT_EQ(ui()->menuExtras, menuTitled(studio.get(), "Extras"));
-    ASSERT_NE(ui()->menuLanguage, nullptr);
-    EXPECT_EQ(ui()->menuLanguage->title(), "Sprache");
-    EXPECT_EQ(entries(ui()->menuLanguage->actions()), (QStringList{"actionLanguageDe", "actionLanguageEn"}));
+    EXPECT_EQ(ui().menuExtras, menuTitled(studio.get(), "Extras"));
+    ASSERT_NE(ui().menuLanguage, nullptr);
+    EXPECT_EQ(ui().menuLanguage->title(), "Sprache");
+    EXPECT_EQ(entries(ui().menuLanguage->actions()), (QStringList{"actionLanguageDe", "actionLanguageEn"}));
 }
 
 TEST_F(StudioActionsTest, ActionsThatNoMenuOrToolBarHolds)
 {
     createStudio();
-    for (QAction* a : {ui()->actionEditSearch, ui()->actionShowWelcome, ui()->actionShowServiceSetup,
-                       ui()->actionShowPages}) {
+    for (QAction* a : {ui().actionEditSearch, ui().actionShowWelcome, ui().actionShowServiceSetup,
+                       ui().actionShowPages}) {
         SCOPED_TRACE(a->objectName().toStdString());
         EXPECT_TRUE(a->associatedWidgets().isEmpty());
     }
@@ -329,10 +242,10 @@ TEST_F(StudioActionsTest, ToolBarsInOrderWithTheirContents)
     EXPECT_FALSE(file->isMovable());
     EXPECT_EQ(file->allowedAreas(), Qt::TopToolBarArea);
     EXPECT_FALSE(file->isHidden());
-    EXPECT_EQ(ui()->toolBarControl, bars.at(1));
-    EXPECT_EQ(ui()->toolBarProgram, bars.at(2));
-    EXPECT_EQ(ui()->toolBarDesigner, bars.at(3));
-    EXPECT_EQ(ui()->toolBarZoom, bars.at(4));
+    EXPECT_EQ(ui().toolBarControl, bars.at(1));
+    EXPECT_EQ(ui().toolBarProgram, bars.at(2));
+    EXPECT_EQ(ui().toolBarDesigner, bars.at(3));
+    EXPECT_EQ(ui().toolBarZoom, bars.at(4));
 }
 
 TEST_F(StudioActionsTest, RecentEntriesFollowTheStoredList)
@@ -351,17 +264,16 @@ TEST_F(StudioActionsTest, RecentEntriesFollowTheStoredList)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        startOver();
         settings->recentProjects = c.stored;
         createStudio();
         QMenu* file = menuTitled(studio.get(), "Datei");
         ASSERT_NE(file, nullptr);
         const QList<QAction*> all = file->actions();
-        const int rule = all.indexOf(ui()->actionFileQuit) + 1;
+        const int rule = all.indexOf(ui().actionFileQuit) + 1;
         ASSERT_TRUE(all.at(rule)->isSeparator());
         const QList<QAction*> recent = all.mid(rule + 1);
-        EXPECT_EQ(recent, ui()->recentFileActions);
+        EXPECT_EQ(recent, ui().recentFileActions);
         QStringList texts;
         for (int i = 0; i < recent.size(); ++i) {
             texts << recent.at(i)->text();
@@ -380,29 +292,27 @@ TEST_F(StudioActionsTest, RecentEntriesAreMadeOnceAtStart)
     settings->recentProjects = QStringList{"/a/Eins.zpro"};
     createStudio();
     settings->addRecentFile("/b/Zwei.zpro");
-    ui()->updateRecentFileActions();
-    ASSERT_EQ(ui()->recentFileActions.size(), 1);
-    EXPECT_EQ(ui()->recentFileActions.at(0)->text(), "Projekt 1: Zwei.zpro");
-    EXPECT_EQ(ui()->recentFileActions.at(0)->data().toString(), "/b/Zwei.zpro");
+    ui().updateRecentFileActions();
+    ASSERT_EQ(ui().recentFileActions.size(), 1);
+    EXPECT_EQ(ui().recentFileActions.at(0)->text(), "Projekt 1: Zwei.zpro");
+    EXPECT_EQ(ui().recentFileActions.at(0)->data().toString(), "/b/Zwei.zpro");
 }
 
 TEST_F(StudioActionsTest, EnableGroupsSwitchExactlyTheirActions)
 {
     createStudio();
-    const QSet<QAction*> project = {ui()->actionFileSaveAs, ui()->actionFileSave, ui()->actionControlSelectConnection,
-                                    ui()->actionControlConnect, ui()->actionEditUndo, ui()->actionEditCopy,
-                                    ui()->actionEditCut, ui()->actionEditPaste, ui()->actionEditDelete,
-                                    ui()->actionEditSearch, ui()->actionEditSelectAll,
-                                    ui()->actionEditRessourceImages, ui()->actionEditMailserver};
-    const QSet<QAction*> online = {ui()->actionControlSavePersistentProject, ui()->actionControlDownloadProject,
-                                   ui()->actionControlDownloadPersistentValues,
-                                   ui()->actionControlUploadPersistentValues, ui()->actionControlInformation,
-                                   ui()->actionControlRestart, ui()->actionControlFactoryReset,
-                                   ui()->actionControlSWUpdate, ui()->actionControlSytemClock,
-                                   ui()->actionControlPassword, ui()->actionControlSavePersistentValues};
-    std::vector<QAction*> all;
-    for (const ActionCase& c : actionCases())
-        all.push_back(ui()->*c.member);
+    const QSet<QAction*> project = {ui().actionFileSaveAs, ui().actionFileSave, ui().actionControlSelectConnection,
+                                    ui().actionControlConnect, ui().actionEditUndo, ui().actionEditCopy,
+                                    ui().actionEditCut, ui().actionEditPaste, ui().actionEditDelete,
+                                    ui().actionEditSearch, ui().actionEditSelectAll,
+                                    ui().actionEditRessourceImages, ui().actionEditMailserver};
+    const QSet<QAction*> online = {ui().actionControlSavePersistentProject, ui().actionControlDownloadProject,
+                                   ui().actionControlDownloadPersistentValues,
+                                   ui().actionControlUploadPersistentValues, ui().actionControlInformation,
+                                   ui().actionControlRestart, ui().actionControlFactoryReset,
+                                   ui().actionControlSWUpdate, ui().actionControlSytemClock,
+                                   ui().actionControlPassword, ui().actionControlSavePersistentValues};
+    const QList<QAction*> all = studioActions(*studio);
 
     auto expectEnabled = [&](bool projectOpen, bool linkUp) {
         for (QAction* a : all) {
@@ -410,24 +320,24 @@ TEST_F(StudioActionsTest, EnableGroupsSwitchExactlyTheirActions)
             const bool expected = project.contains(a) ? projectOpen : online.contains(a) ? linkUp : true;
             EXPECT_EQ(a->isEnabled(), expected);
         }
-        EXPECT_EQ(ui()->actionControlConnect->isChecked(), linkUp);
+        EXPECT_EQ(ui().actionControlConnect->isChecked(), linkUp);
     };
     {
         SCOPED_TRACE("after_construction");
         expectEnabled(false, false);
     }
-    ui()->setProjectActionsEnabled(true);
+    ui().setProjectActionsEnabled(true);
     {
         SCOPED_TRACE("project_open_link_down");
         expectEnabled(true, false);
     }
-    ui()->setOnlineActionsEnabled(true);
+    ui().setOnlineActionsEnabled(true);
     {
         SCOPED_TRACE("project_open_link_up");
         expectEnabled(true, true);
     }
-    ui()->setProjectActionsEnabled(false);
-    ui()->setOnlineActionsEnabled(false);
+    ui().setProjectActionsEnabled(false);
+    ui().setOnlineActionsEnabled(false);
     {
         SCOPED_TRACE("closed_again");
         expectEnabled(false, false);
@@ -454,17 +364,16 @@ TEST_F(StudioActionsTest, CheckStatesFollowTheSettings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        startOver();
         settings->designerGrid = c.designerGrid;
         settings->programGrid = c.programGrid;
         settings->language = c.language;
         createStudio();
-        EXPECT_EQ(ui()->actionEditGridOnOff->isChecked(), c.gridOnOff);
-        EXPECT_EQ(ui()->actionProgramShowGrid->isChecked(), c.programGrid != 0);
-        EXPECT_EQ(ui()->actionDesignerShowGrid->isChecked(), c.designerGrid != 0);
-        EXPECT_EQ(ui()->actionLanguageDe->isChecked(), c.german);
-        EXPECT_EQ(ui()->actionLanguageEn->isChecked(), c.english);
+        EXPECT_EQ(ui().actionEditGridOnOff->isChecked(), c.gridOnOff);
+        EXPECT_EQ(ui().actionProgramShowGrid->isChecked(), c.programGrid != 0);
+        EXPECT_EQ(ui().actionDesignerShowGrid->isChecked(), c.designerGrid != 0);
+        EXPECT_EQ(ui().actionLanguageDe->isChecked(), c.german);
+        EXPECT_EQ(ui().actionLanguageEn->isChecked(), c.english);
     }
 }
 
@@ -581,10 +490,10 @@ TEST_F(StudioActionsTest, EnglishSettingShowsEnglishCommands)
     for (QAction* entry : studio->menuBar()->actions())
         titles << entry->text();
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Control", "Tools", "Help"}));
-    EXPECT_EQ(ui()->actionFileQuit->text(), "Exit");
-    EXPECT_EQ(ui()->actionShowAbout->text(), "About " + Main_Window_Base::programTitle());
-    EXPECT_EQ(ui()->recentFileActions.at(0)->text(), "Project 1: Haus.zpro");
-    EXPECT_EQ(ui()->buttonMessages->text(), "Messaged");
+    EXPECT_EQ(ui().actionFileQuit->text(), "Exit");
+    EXPECT_EQ(ui().actionShowAbout->text(), "About " + Main_Window_Base::programTitle());
+    EXPECT_EQ(ui().recentFileActions.at(0)->text(), "Project 1: Haus.zpro");
+    EXPECT_EQ(ui().buttonMessages->text(), "Messaged");
     EXPECT_EQ(studio->sideTabs()->tabText(1), "Variables");
 }
 

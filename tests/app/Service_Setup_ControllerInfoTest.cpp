@@ -4,19 +4,10 @@
 
 #include "Service_Setup_ControllerInfo.h"
 
-#include "Controller_Simulator.h"
 #include "DB_Control_Information.h"
-#include "DB_Project_File.h"
-#include "DialogScript.h"
-#include "LinkTestSupport.h"
-#include "Main_Network_Client.h"
-#include "Main_Settings.h"
-#include "Main_Window_Base.h"
-#include "Network_Command.h"
 #include "Network_Message.h"
 #include "PasswordDigest.h"
-
-#include <gtest/gtest.h>
+#include "StudioHarness.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,8 +21,6 @@ using namespace linktest;
 using Command = Network_Command;
 
 namespace {
-
-constexpr const char* ControllerPassword = "Geheim7";
 
 // Logs in like the studio and, like its message switch, stores the
 // controller information before it hands the message to the dialog.
@@ -57,47 +46,32 @@ public:
     Service_Setup_ControllerInfo* dialog = nullptr;
 };
 
-class ControllerInfoTest : public ::testing::Test
+class ControllerInfoTest : public StudioHarness
 {
 protected:
     void SetUp() override
     {
-        QSettings("Tesmo-DEV", "Settings").clear();
-        settings = std::make_unique<Main_Settings>();
-        setMainSettings(settings.get());
-        window = std::make_unique<InfoWindow>();
-        dialog = std::make_unique<Service_Setup_ControllerInfo>(window.get());
-        window->dialog = dialog.get();
+        StudioHarness::SetUp();
+        host = &createWindow<InfoWindow>();
+        dialog = std::make_unique<Service_Setup_ControllerInfo>(host);
+        host->dialog = dialog.get();
+        simulatorConfig.relayPort = -1;
     }
     void TearDown() override
     {
-        window->dialog = nullptr;
+        host->dialog = nullptr;
         dialog.reset();
-        window.reset();
-        simulator.reset();
-        setMainSettings(nullptr);
-        settings.reset();
+        StudioHarness::TearDown();
     }
 
     void connectController(int runtimeKind)
     {
-        Simulator_Config config;
-        config.directPort = 0;
-        config.relayPort = -1;
-        config.discoveryPort = -1;
-        config.password = ControllerPassword;
-        config.runtimeKind = runtimeKind;
-        config.recordFrames = true;
-        if (networkClient()->isConnected())
-            networkClient()->disconnectFromRuntime();
-        window->loggedIn = false;
-        simulator.reset();
-        simulator = std::make_unique<Controller_Simulator>(config);
-        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
-        entry = directEntry("127.0.0.1:" + std::to_string(simulator->directPort()));
-        entry.passwordDigest = passwordDigest(QString::fromLatin1(ControllerPassword));
+        simulatorConfig.runtimeKind = runtimeKind;
+        host->loggedIn = false;
+        startSimulator();
+        entry = directEntry();
         networkClient()->connectToRuntime(&entry);
-        ASSERT_TRUE(waitFor([this] { return window->loggedIn; }));
+        ASSERT_TRUE(waitFor([this] { return host->loggedIn; }));
     }
 
     QLineEdit* field(const char* name) const
@@ -133,10 +107,8 @@ protected:
         QCoreApplication::sendEvent(dialog.get(), &event);
     }
 
-    std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<InfoWindow> window;
+    InfoWindow* host = nullptr; //!< the harness's window
     std::unique_ptr<Service_Setup_ControllerInfo> dialog;
-    std::unique_ptr<Controller_Simulator> simulator;
     DB_Connections::ITEM entry;
 };
 
@@ -297,9 +269,9 @@ TEST_F(ControllerInfoTest, ServicePasswordUnlocksTheRowsForTheRestOfTheRun)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        window->dialog = nullptr;
-        dialog = std::make_unique<Service_Setup_ControllerInfo>(window.get());
-        window->dialog = dialog.get();
+        host->dialog = nullptr;
+        dialog = std::make_unique<Service_Setup_ControllerInfo>(host);
+        host->dialog = dialog.get();
         ASSERT_TRUE(serviceRowsHidden()) << "hidden when made";
         currentProject()->controlInformation().address = "127.0.0.9";
         {

@@ -1,7 +1,7 @@
 // The studio window runs the settings and image dialogs from its actions and
 // shows the program-version check in its status bar.
 
-#include "StudioFixture.h"
+#include "StudioHarness.h"
 
 #include "Controller_Simulator.h"
 #include "DialogScript.h"
@@ -18,7 +18,7 @@
 #include <QSpinBox>
 
 using namespace linktest;
-using StudioDialogsTest = StudioFixture;
+using StudioDialogsTest = StudioHarness;
 
 TEST_F(StudioDialogsTest, SettingsActionRestartsTheAutosaveCountdownWhenAccepted)
 {
@@ -26,18 +26,21 @@ TEST_F(StudioDialogsTest, SettingsActionRestartsTheAutosaveCountdownWhenAccepted
         const char* name;
         int minutes;
         bool accept;
-        int countdown;
+        int secondsToSave; //!< after the dialog; -1: never
     };
+    // The autosave runs every two minutes, and 30 seconds of it have passed.
     const Row rows[] = {
         {"ok_with_five_minutes", 5, true, 300},
-        {"ok_with_zero_minutes", 0, true, 0},
-        {"cancel_keeps_the_countdown", 5, false, 120},
+        {"ok_with_zero_minutes", 0, true, -1},
+        {"cancel_keeps_the_countdown", 5, false, 90},
     };
+    createStudio(Ticks::ByTest);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         settings->autosaveMinutes = 2;
-        createStudio();
-        ASSERT_EQ(studio->autosaveCountdown(), 120);
+        openInStudio(QString::fromLatin1(row.name) + ".zpro");
+        for (int second = 0; second < 30; ++second)
+            studio->onAutosaveTick();
         DialogScript script;
         script.run([&](QDialog* dialog) {
             dialog->findChild<QSpinBox*>(QStringLiteral("spinBox_ProjectAutosave"))->setValue(row.minutes);
@@ -45,12 +48,12 @@ TEST_F(StudioDialogsTest, SettingsActionRestartsTheAutosaveCountdownWhenAccepted
             buttons->button(row.accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
             return dialog->result();
         });
-        ui()->actionExtrasSettingsDev->trigger();
+        ui().actionExtrasSettingsDev->trigger();
         ASSERT_EQ(script.requests().size(), 1u);
         EXPECT_EQ(script.requests().front().title, QStringLiteral("Einstellungen"));
-        EXPECT_EQ(studio->autosaveCountdown(), row.countdown);
         EXPECT_EQ(settings->autosaveMinutes, row.accept ? unsigned(row.minutes) : 2u);
-        studio.reset();
+        EXPECT_EQ(secondsToAutosave(), row.secondsToSave);
+        studio->setModified(false); // the next open asks nothing
     }
 }
 
@@ -64,32 +67,27 @@ TEST_F(StudioDialogsTest, ImagesActionRunsTheWindowsDialogAndMarksTheProjectModi
         ran = dialog;
         return int(QDialog::Rejected);
     });
-    ui()->actionEditRessourceImages->trigger();
-    EXPECT_EQ(ran, studio->imagesDialog());
+    ui().actionEditRessourceImages->trigger();
+    EXPECT_EQ(ran, studioDialog<Widget_Dev_Select_Images_Dlg>());
     EXPECT_TRUE(studio->modified) << "whatever the dialog's result";
 }
 
 TEST_F(StudioDialogsTest, VersionCheckWaitsInTheStatusBar)
 {
-    Simulator_Config config;
-    config.directPort = 0;
-    config.relayPort = 0;
-    config.discoveryPort = -1;
-    config.versionDelayMs = 60000;
-    Controller_Simulator relay(config);
-    ASSERT_TRUE(relay.start()) << relay.errorText().toStdString();
+    simulatorConfig.versionDelayMs = 60000;
+    const Controller_Simulator& relay = startSimulator();
     settings->relayHost = QStringLiteral("127.0.0.1:%1").arg(relay.relayPort());
     settings->save();
     settings->setCheckTimeout(200);
     createStudio();
 
     settings->onCheckVersion(false);
-    ASSERT_TRUE(waitFor([this] { return ui()->isProgressShown(); }));
-    EXPECT_EQ(ui()->statusLabel->text(), QStringLiteral("Prüfe auf Update"));
-    EXPECT_EQ(ui()->progressBar->value(), 50);
+    ASSERT_TRUE(waitFor([this] { return ui().isProgressShown(); }));
+    EXPECT_EQ(ui().statusLabel->text(), QStringLiteral("Prüfe auf Update"));
+    EXPECT_EQ(ui().progressBar->value(), 50);
     EXPECT_EQ(studio->cursor().shape(), Qt::WaitCursor);
 
-    ASSERT_TRUE(waitFor([this] { return !ui()->isProgressShown(); }));
+    ASSERT_TRUE(waitFor([this] { return !ui().isProgressShown(); }));
     EXPECT_EQ(studio->cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(settings->checkClient->isConnected());
 

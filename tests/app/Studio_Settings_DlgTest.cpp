@@ -3,9 +3,7 @@
 
 #include "Studio_Settings_Dlg.h"
 
-#include "Main_Settings.h"
-
-#include <gtest/gtest.h>
+#include "StudioHarness.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -27,21 +25,9 @@ QSettings store()
     return QSettings("Tesmo-DEV", "Settings");
 }
 
-class StudioSettingsDlgTest : public ::testing::Test
+class StudioSettingsDlgTest : public StudioHarness
 {
 protected:
-    void SetUp() override
-    {
-        store().clear();
-        settings = std::make_unique<Main_Settings>();
-        setMainSettings(settings.get());
-    }
-    void TearDown() override
-    {
-        setMainSettings(nullptr);
-        settings.reset();
-    }
-
     template <typename T>
     static T* child(QDialog& dialog, const char* name)
     {
@@ -50,7 +36,6 @@ protected:
         return widget;
     }
 
-    std::unique_ptr<Main_Settings> settings;
 };
 
 } // namespace

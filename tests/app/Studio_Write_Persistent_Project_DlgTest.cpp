@@ -4,20 +4,211 @@
 // sides, completion, a lost link in the middle, and the senders by
 // themselves.
 
-#include "TransferFixture.h"
+#include "StudioHarness.h"
 
-#include "DialogScript.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "DB_FB_Control.h"
+#include "DB_FB_Page.h"
+#include "DB_Widget.h"
+#include "DB_Widget_Page.h"
+#include "ProjectTables.h"
+#include "Studio_Project_Senders.h"
+#include "Studio_Write_Persistent_Project_Dlg.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 
-#include <QDateTime>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
-using namespace transfertest;
 using linktest::spin;
 using linktest::waitFor;
 
 namespace {
+
+using Command = Network_Command;
+
+// A main window that does for the transfer dialog what the studio's link
+// handling does: it logs in when the link is up, hands every message on,
+// and turns a closed link into the local 1100.
+class LinkedWindow : public Main_Window_Base
+{
+public:
+    void onNetworkConnect(bool connected, DB_Connections::ITEM entry) override
+    {
+        if (connected) {
+            networkClient()->sendString(Command::Login_Studio, DB_Connections::itemToText(entry).c_str());
+            return;
+        }
+        Network_Message lost;
+        lost.init(Command::Link_Lost, 0);
+        onNetworkMessage(&lost, nullptr);
+    }
+    void onNetworkMessage(Network_Message* header, unsigned char* payload) override
+    {
+        if (header->command == Command::Login_Accepted)
+            loggedIn = true;
+        if (header->command == Command::Link_Lost)
+            loggedIn = false;
+        if (beforeDialog)
+            beforeDialog(*header);
+        if (dialog)
+            dialog->onNetworkMessage(header, payload);
+    }
+
+    Studio_Write_Persistent_Project_Dlg* dialog = nullptr; //!< receives every message
+    std::function<void(const Network_Message&)> beforeDialog; //!< sees every message first
+};
+
+// Every row of every table of a project file, all columns as bytes, in stored
+// order: two files with equal rows hold the same records byte for byte.
+inline std::vector<std::vector<std::string>> storedRows(const QString& path)
+{
+    DB_SQLite file;
+    std::vector<std::vector<std::string>> tables;
+    if (!file.open(path.toUtf8().constData()))
+        return tables;
+    for (int t = 0; t < ProjectTableCount; ++t) {
+        std::vector<std::string> rows;
+        const std::string sql = "SELECT * FROM `" + std::string(projectTableName(projectTableAt(t))) + "` ORDER BY rowid";
+        DB_SQLite_Statement select = file.prepare(sql);
+        while (select.isValid() && select.step() == 100 /* SQLITE_ROW */) {
+            std::string row;
+            for (int c = 0; c < 2; ++c) {
+                const int bytes = select.columnBytes(c);
+                if (bytes > 0)
+                    row.append(reinterpret_cast<const char*>(select.columnBlob(c)), static_cast<std::size_t>(bytes));
+                row.push_back('\x1f');
+            }
+            rows.push_back(row);
+        }
+        tables.push_back(rows);
+    }
+    file.close();
+    return tables;
+}
+
+// The controller's file holds the studio's records byte for byte and every
+// image of the studio that has content (an empty one is never sent).
+inline void expectSameStoredProject(const QString& studioPath, const QString& controllerPath)
+{
+    std::vector<std::vector<std::string>> studio = storedRows(studioPath);
+    const std::vector<std::vector<std::string>> controller = storedRows(controllerPath);
+    ASSERT_EQ(studio.size(), static_cast<std::size_t>(ProjectTableCount));
+    ASSERT_EQ(controller.size(), static_cast<std::size_t>(ProjectTableCount));
+    std::vector<std::string>& files = studio[static_cast<std::size_t>(ProjectTable::Files)];
+    // A row of an empty file ends with its empty data column.
+    const auto emptyFile = [](const std::string& row) {
+        return row.size() >= 2 && row.compare(row.size() - 2, 2, "\x1f\x1f") == 0;
+    };
+    files.erase(std::remove_if(files.begin(), files.end(), emptyFile), files.end());
+    for (int t = 0; t < ProjectTableCount; ++t) {
+        SCOPED_TRACE("table " + std::to_string(t));
+        const std::vector<std::string>& a = studio[static_cast<std::size_t>(t)];
+        const std::vector<std::string>& b = controller[static_cast<std::size_t>(t)];
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t r = 0; r < a.size(); ++r)
+            EXPECT_TRUE(a[r] == b[r]) << "row " << r << " differs";
+    }
+}
+
+// A bare main window with the transfer dialog and the project file open.
+class TransferTest : public StudioHarness
+{
+protected:
+    void SetUp() override
+    {
+        StudioHarness::SetUp();
+        linked = &createWindow<LinkedWindow>();
+        dialog = new Studio_Write_Persistent_Project_Dlg(linked);
+        linked->dialog = dialog;
+        projectPath = openProject();
+        simulatorConfig.relayPort = -1;
+    }
+
+    // One main group with two middle groups of two variables, three program
+    // pages of 4, 0 and 2 blocks, one visualization page of 5 widgets, a
+    // changed KNX setup, and the given images (an empty one cannot be read).
+    void fillProject(const std::vector<int>& imageSizes)
+    {
+        DB_Project_File& p = project();
+        p.project().projectName = "Anlage";
+        p.addressDatabase().addMainGroup(DB_Address_Main_Group(1, "Licht"));
+        for (int middle = 1; middle <= 2; ++middle) {
+            p.addressDatabase().addMiddleGroup(DB_Address_Middle_Group(1, middle, "Etage " + std::to_string(middle)));
+            for (int sub = 1; sub <= 2; ++sub)
+                p.addressDatabase().addSubGroup(
+                    DB_Address_Sub_Group(1, middle, sub, "Leuchte " + std::to_string(sub), DataType_Switch, 1));
+        }
+        const int blocks[] = {4, 0, 2};
+        for (int page = 0; page < 3; ++page) {
+            DB_FB_Page fb;
+            fb.id = "program-" + std::to_string(page);
+            fb.caption = "Programm " + std::to_string(page);
+            p.fbPages().addPage(fb);
+            for (int b = 0; b < blocks[page]; ++b) {
+                DB_FB_Control control;
+                control.id = fb.id + "-block-" + std::to_string(b);
+                control.pageId = fb.id;
+                control.typeId = 1 + b;
+                p.fbPages().addControl(control);
+            }
+        }
+        DB_Widget_Page visu;
+        visu.id = "visu-0";
+        visu.caption = "Bedienung";
+        p.widgetPages().addPage(visu);
+        for (int w = 0; w < 5; ++w) {
+            DB_Widget widget;
+            widget.id = "visu-0-widget-" + std::to_string(w);
+            widget.pageId = visu.id;
+            widget.typeId = 1 + w;
+            p.widgetPages().addWidget(widget);
+        }
+        p.knx().physicalAddress = DB_Address(1, 1, 9);
+        for (std::size_t i = 0; i < imageSizes.size(); ++i) {
+            const std::vector<unsigned char> bytes(static_cast<std::size_t>(imageSizes[i]),
+                                                   static_cast<unsigned char>('a' + i));
+            ASSERT_TRUE(p.putFile("bild" + std::to_string(i) + ".png", bytes.data(), imageSizes[i]));
+        }
+        ASSERT_TRUE(p.save(false)) << p.lastError();
+    }
+
+    QProgressBar* wholeBar() const { return dialog->findChild<QProgressBar*>(QStringLiteral("progressBar")); }
+    QProgressBar* partBar() const { return dialog->findChild<QProgressBar*>(QStringLiteral("progressBarPart")); }
+
+    LinkedWindow* linked = nullptr;
+    Studio_Write_Persistent_Project_Dlg* dialog = nullptr; //!< child of the window
+    QString projectPath;
+};
+
+// What the studio sends for the project of fillProject, from 14 to 33.
+inline std::vector<int> projectMessages()
+{
+    std::vector<int> m = {Command::Runtime_Halt, Command::Block_Count, Command::Widget_Count,
+                          Command::Project_Header, Command::Connection_List,
+                          Command::Variables_Begin, Command::Main_Group,
+                          Command::Middle_Group, Command::Variable, Command::Variable,
+                          Command::Middle_Group, Command::Variable, Command::Variable,
+                          Command::Variables_End,
+                          Command::Setup_Modbus_Master, Command::Setup_Modbus_Slave, Command::Setup_Mail,
+                          Command::Setup_Korra, Command::Setup_Knx,
+                          Command::Program_Pages_Begin,
+                          Command::Program_Page, Command::Block, Command::Block, Command::Block, Command::Block,
+                          Command::Program_Page,
+                          Command::Program_Page, Command::Block, Command::Block,
+                          Command::Program_Pages_End,
+                          Command::Visu_Pages_Begin, Command::Visu_Page};
+    m.insert(m.end(), 5, Command::Widget);
+    m.insert(m.end(), {Command::Visu_Pages_End, Command::Runtime_Process, Command::Sync_Request});
+    return m;
+}
 
 QLabel* label(QDialog* dialog, const char* name)
 {
@@ -59,7 +250,7 @@ void PrintTo(const ImageRow& row, std::ostream* os)
     *os << row.name;
 }
 
-class TransferImagesTest : public TransferFixture, public ::testing::WithParamInterface<ImageRow>
+class TransferImagesTest : public TransferTest, public ::testing::WithParamInterface<ImageRow>
 {
 };
 
@@ -67,7 +258,7 @@ TEST_P(TransferImagesTest, WholeTransferReachesTheSimulatorInOrderAndEndsAccepte
 {
     const ImageRow& row = GetParam();
     startSimulator();
-    addConnection();
+    useConnection(directEntry());
     fillProject(row.imageSizes);
     leaveFreePages(project());
     logIn();
@@ -77,7 +268,7 @@ TEST_P(TransferImagesTest, WholeTransferReachesTheSimulatorInOrderAndEndsAccepte
     // The local file still has its free pages when the controller reports
     // the stored project: the compaction comes after that.
     int freePagesAt16 = -1;
-    window->beforeDialog = [&](const Network_Message& header) {
+    linked->beforeDialog = [&](const Network_Message& header) {
         if (header.command == Command::Project_Stored)
             freePagesAt16 = freePages(project());
     };
@@ -145,7 +336,7 @@ TEST_P(TransferImagesTest, WholeTransferReachesTheSimulatorInOrderAndEndsAccepte
     EXPECT_EQ(project().project().saveTime, controllerTime);
     EXPECT_GT(freePagesAt16, 0);
     EXPECT_EQ(freePages(project()), 0);
-    expectSameStoredProject(projectPath, config.projectPath);
+    expectSameStoredProject(projectPath, simulatorConfig.projectPath);
     DB_Project_File reopened;
     ASSERT_TRUE(reopened.open(projectPath.toUtf8().constData()));
     EXPECT_EQ(reopened.project().saveTime, controllerTime);
@@ -163,12 +354,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------
 
-using TransferDialogTest = TransferFixture;
+using TransferDialogTest = TransferTest;
 
 TEST_F(TransferDialogTest, LinkLostMidTransferEndsItAndTheNextTransferSucceeds)
 {
     startSimulator();
-    addConnection();
+    useConnection(directEntry());
     fillProject({300, 400, 500});
     logIn();
     // The controller goes away after the second image.
@@ -208,7 +399,7 @@ TEST_F(TransferDialogTest, LinkLostMidTransferEndsItAndTheNextTransferSucceeds)
     ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Project_Complete) == 1; }));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(simulator->countReceived(Command::Image_File), 3);
-    expectSameStoredProject(projectPath, config.projectPath);
+    expectSameStoredProject(projectPath, simulatorConfig.projectPath);
 }
 
 TEST_F(TransferDialogTest, WithoutLinkTheProjectIsStillSavedWithANewTime)
@@ -216,7 +407,7 @@ TEST_F(TransferDialogTest, WithoutLinkTheProjectIsStillSavedWithANewTime)
     fillProject({});
     project().project().saveTime = 1000;
     project().save(false);
-    window->setModified(true);
+    linked->setModified(true);
     dialog->show();
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     startButton(dialog)->click();
@@ -224,7 +415,7 @@ TEST_F(TransferDialogTest, WithoutLinkTheProjectIsStillSavedWithANewTime)
     EXPECT_EQ(wholeBar()->value(), 5);
     EXPECT_EQ(label(dialog, "label_message")->text(), QStringLiteral("Projekt wurde gesendet. Verarbeitung..."));
     EXPECT_FALSE(startButton(dialog)->isEnabled());
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(linked->isModified());
     DB_Project_File reopened;
     ASSERT_TRUE(reopened.open(projectPath.toUtf8().constData()));
     EXPECT_GE(reopened.project().saveTime, before);
@@ -255,7 +446,7 @@ void PrintTo(const ProgressRow& row, std::ostream* os)
     *os << row.name;
 }
 
-class TransferProgressTest : public TransferFixture, public ::testing::WithParamInterface<ProgressRow>
+class TransferProgressTest : public TransferTest, public ::testing::WithParamInterface<ProgressRow>
 {
 };
 
@@ -294,7 +485,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TransferDialogTest, RepliesWhileHiddenChangeNothing)
 {
     startSimulator();
-    addConnection();
+    useConnection(directEntry());
     fillProject({100});
     logIn();
     simulator->clearReceived();
@@ -321,14 +512,14 @@ void PrintTo(const SenderRow& row, std::ostream* os)
     *os << row.name;
 }
 
-class ProjectSendersTest : public TransferFixture, public ::testing::WithParamInterface<SenderRow>
+class ProjectSendersTest : public TransferTest, public ::testing::WithParamInterface<SenderRow>
 {
 };
 
 TEST_P(ProjectSendersTest, ProjectGoesOutInOrderOnlyWhileConnected)
 {
     startSimulator();
-    addConnection();
+    useConnection(directEntry());
     fillProject({});
     logIn();
     simulator->clearReceived();

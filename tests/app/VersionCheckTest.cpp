@@ -4,17 +4,11 @@
 
 #include "Main_Settings.h"
 
-#include "Controller_Simulator.h"
-#include "DialogScript.h"
-#include "LinkTestSupport.h"
-#include "Main_Network_Client.h"
-#include "Network_Command.h"
 #include "Network_Message.h"
 #include "RelayHost.h"
+#include "StudioHarness.h"
 #include "Studio_Settings_Dlg.h"
 #include "UrlCatcher.h"
-
-#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QSettings>
@@ -30,14 +24,12 @@ namespace {
 const char* const upToDate = "Anwendung ist die neueste Version.";
 const char* const updateQuestion = "Update verfügbar, neue Version laden?";
 
-class VersionCheckTest : public ::testing::Test
+class VersionCheckTest : public StudioHarness
 {
 protected:
     void SetUp() override
     {
-        QSettings("Tesmo-DEV", "Settings").clear();
-        settings = std::make_unique<Main_Settings>();
-        setMainSettings(settings.get());
+        StudioHarness::SetUp();
         settings->setCheckStatusDisplay([this](const QString& text, int value) { shown.push_back({text, value}); },
                                         [this] { ++hidden; });
         browser = std::make_unique<UrlCatcher>(QStringList{QStringLiteral("https"), QStringLiteral("http")});
@@ -45,24 +37,16 @@ protected:
     void TearDown() override
     {
         browser.reset();
-        setMainSettings(nullptr);
-        settings.reset();
-        simulator.reset();
+        StudioHarness::TearDown();
         setRelayHostName("");
     }
 
     // A relay that answers a silent connection after `delayMs` with `version`.
     void startRelay(const std::string& version, int delayMs = 20)
     {
-        Simulator_Config config;
-        config.directPort = 0;
-        config.relayPort = 0;
-        config.discoveryPort = -1;
-        config.programVersion = version;
-        config.versionDelayMs = delayMs;
-        simulator.reset();
-        simulator = std::make_unique<Controller_Simulator>(config);
-        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+        simulatorConfig.programVersion = version;
+        simulatorConfig.versionDelayMs = delayMs;
+        startSimulator();
         // The relay host is a setting: pointed at the simulator the way an
         // installer would point it elsewhere.
         settings->relayHost = QStringLiteral("127.0.0.1:%1").arg(simulator->relayPort());
@@ -80,8 +64,6 @@ protected:
         int value;
     };
 
-    std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<Controller_Simulator> simulator;
     std::unique_ptr<UrlCatcher> browser;
     std::vector<Shown> shown;
     int hidden = 0;

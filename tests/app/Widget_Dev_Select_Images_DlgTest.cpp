@@ -4,15 +4,9 @@
 
 #include "Widget_Dev_Select_Images_Dlg.h"
 
-#include "DB_Project_File.h"
-#include "DialogScript.h"
-#include "Main_Settings.h"
-#include "Main_Window_Base.h"
-#include "StandInCalls.h"
+#include "StudioHarness.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
-
-#include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -69,32 +63,24 @@ QByteArray pngBytes(int width, int height, QColor colour = Qt::red)
     return bytes;
 }
 
-class ImagesDlgTest : public ::testing::Test
+class ImagesDlgTest : public StudioHarness
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        QSettings("Tesmo-DEV", "Settings").clear();
-        settings = std::make_unique<Main_Settings>();
-        setMainSettings(settings.get());
-        window = std::make_unique<ImageWindow>();
-        ASSERT_TRUE(currentProject()->open(folder.filePath("project.zpro").toUtf8().constData()));
-        dialog = std::make_unique<Widget_Dev_Select_Images_Dlg>(window.get());
+        StudioHarness::SetUp();
+        host = &createWindow<ImageWindow>();
+        openProject(QStringLiteral("project.zpro"));
+        dialog = std::make_unique<Widget_Dev_Select_Images_Dlg>(host);
         tree = dialog->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
         ASSERT_NE(tree, nullptr);
-        window->setModified(false);
+        host->setModified(false);
         standInCalls().clear();
-        setStandInRecording(true);
     }
     void TearDown() override
     {
-        setStandInRecording(false);
-        standInCalls().clear();
         dialog.reset();
-        window.reset();
-        setMainSettings(nullptr);
-        settings.reset();
+        StudioHarness::TearDown();
     }
 
     QString sourceFile(const QString& name, const QByteArray& bytes)
@@ -164,9 +150,7 @@ protected:
         return a;
     }
 
-    QTemporaryDir folder;
-    std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<ImageWindow> window;
+    ImageWindow* host = nullptr; //!< the harness's window
     std::unique_ptr<Widget_Dev_Select_Images_Dlg> dialog;
     QTreeWidget* tree = nullptr;
 };
@@ -261,7 +245,7 @@ TEST_F(ImagesDlgTest, ImportStoresTheSanitizedNameAndRemembersTheFolder)
     ASSERT_NE(row(QStringLiteral("schoene_gruesse.png")), nullptr);
     EXPECT_EQ(tree->currentItem(), row(QStringLiteral("schoene_gruesse.png")));
     EXPECT_EQ(row(QStringLiteral("schoene_gruesse.png"))->text(1), Widget_Dev_Select_Images_Dlg::sizeText(bytes.size()));
-    EXPECT_TRUE(window->modified);
+    EXPECT_TRUE(host->modified);
     EXPECT_EQ(settings->imageFolder, QFileInfo(path).absolutePath());
     EXPECT_EQ(QSettings("Tesmo-DEV", "Settings").value("830ee8d8-26a2-4e76-a4fb-a2df6556602d").toString(),
               QFileInfo(path).absolutePath());
@@ -286,7 +270,7 @@ TEST_F(ImagesDlgTest, CollisionAsksOnceAndNoImportsNothing)
     EXPECT_EQ(stored(QStringLiteral("logo.png")), oldLogo);
     EXPECT_EQ(stored(QStringLiteral("icon.png")), oldIcon);
     EXPECT_FALSE(storedNames().contains(QStringLiteral("new.png"))) << "No imports none of the chosen files";
-    EXPECT_FALSE(window->modified);
+    EXPECT_FALSE(host->modified);
 
     {
         DialogScript script;
@@ -336,11 +320,11 @@ TEST_F(ImagesDlgTest, FailedImportKeepsTheStoredImage)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         storeImage(QStringLiteral("logo.png"), kept);
-        window->setModified(false);
+        host->setModified(false);
         EXPECT_FALSE(Widget_Dev_Select_Images_Dlg::importImageFile(row.source(), QStringLiteral("logo.png")));
         EXPECT_EQ(stored(QStringLiteral("logo.png")), kept);
         EXPECT_EQ(storedNames(), QStringList{QStringLiteral("logo.png")});
-        EXPECT_FALSE(window->modified);
+        EXPECT_FALSE(host->modified);
     }
 }
 
@@ -369,9 +353,9 @@ TEST_F(ImagesDlgTest, ImportEmptiesTheImageCacheAndRefreshesThePages)
 {
     Widget_Page page(nullptr, QStringLiteral("p1"));
     page.backgroundImage = QStringLiteral("logo.png");
-    window->pageList = {&page};
+    host->pageList = {&page};
     storeImage(QStringLiteral("logo.png"), pngBytes(10, 10));
-    ASSERT_NE(window->projectPixmap(QStringLiteral("logo.png")), nullptr);
+    ASSERT_NE(host->projectPixmap(QStringLiteral("logo.png")), nullptr);
     standInCalls().clear();
 
     const QString path = sourceFile(QStringLiteral("logo.png"), pngBytes(20, 20));
@@ -379,8 +363,8 @@ TEST_F(ImagesDlgTest, ImportEmptiesTheImageCacheAndRefreshesThePages)
     script.step([&](const Dialog_Seam::Request&) { return chosenFiles({path}); }).button(QMessageBox::Yes);
     click("Append");
 
-    ASSERT_NE(window->projectPixmap(QStringLiteral("logo.png")), nullptr);
-    EXPECT_EQ(window->projectPixmap(QStringLiteral("logo.png"))->width(), 20) << "the cache no longer holds the old image";
+    ASSERT_NE(host->projectPixmap(QStringLiteral("logo.png")), nullptr);
+    EXPECT_EQ(host->projectPixmap(QStringLiteral("logo.png"))->width(), 20) << "the cache no longer holds the old image";
     EXPECT_TRUE(standInCalls().contains(QStringLiteral("Widget_Page::applyPageSettings(p1)")));
 }
 
@@ -480,7 +464,7 @@ TEST_F(ImagesDlgTest, UsedImagesAreMarkedAndSortedFirst)
     new ImageWidget(&page, {QStringLiteral("icon.png"), QString(), QStringLiteral("bg.png")});
     Widget_Page other(nullptr, QStringLiteral("p2"));
     new ImageWidget(&other, {QStringLiteral("icon.png"), QStringLiteral("missing.png")});
-    window->pageList = {&page, &other};
+    host->pageList = {&page, &other};
     dialog->reloadImages();
 
     click("Used");
@@ -513,7 +497,7 @@ TEST_F(ImagesDlgTest, RemoveAsksAndRemovesTheSelectedImages)
         EXPECT_EQ(script.requests().at(0).text, QStringLiteral("Datei(en) wirklich löschen?"));
     }
     EXPECT_EQ(storedNames().size(), 3);
-    EXPECT_FALSE(window->modified);
+    EXPECT_FALSE(host->modified);
     {
         DialogScript script;
         script.button(QMessageBox::Yes);
@@ -521,7 +505,7 @@ TEST_F(ImagesDlgTest, RemoveAsksAndRemovesTheSelectedImages)
     }
     EXPECT_EQ(storedNames(), QStringList{QStringLiteral("b.png")});
     EXPECT_EQ(rowNames(), QStringList{QStringLiteral("b.png")});
-    EXPECT_TRUE(window->modified);
+    EXPECT_TRUE(host->modified);
 
     // Without a selection nothing is asked.
     tree->clearSelection();

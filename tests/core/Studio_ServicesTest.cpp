@@ -13,10 +13,10 @@
 #include "Item_SubGroup.h"
 #include "Main_Window_Dev_Navigation.h"
 #include "Main_Window_Studio.h"
+#include "StudioHarness.h"
 #include "StudioServicesFake.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
-#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,7 +31,7 @@
 
 namespace {
 
-class StudioServicesTest : public WindowFixture
+class StudioServicesTest : public BareWindowHarness
 {
 protected:
     // A fresh panel area in the shown, active window; deleted with the next one.
@@ -175,20 +175,18 @@ TEST_F(StudioServicesTest, NavigationShowsThePagesAndInterfacesTheServicesHandOu
     EXPECT_EQ(tree->topLevelItem(2)->childCount(), 0) << "no page area, no pages";
 }
 
-TEST(StudioServicesOfTheStudio, TheStudioWindowIsTheServicesWhileItLives)
+using StudioServicesOfTheStudio = StudioHarness;
+
+TEST_F(StudioServicesOfTheStudio, TheStudioWindowIsTheServicesWhileItLives)
 {
-    Main_Settings settings;
-    setMainSettings(&settings);
     EXPECT_EQ(studioServices(), nullptr);
-    {
-        Main_Window_Studio studio;
-        EXPECT_EQ(studioServices(), static_cast<Studio_Services*>(&studio));
-        EXPECT_EQ(studioServices()->pageArea(), studio.pageArea());
-        EXPECT_EQ(studioServices()->variableWindow(), studio.variableWindow());
-        EXPECT_EQ(studioServices()->setupContainer(), studio.setupContainer());
-    }
+    createStudio();
+    EXPECT_EQ(studioServices(), static_cast<Studio_Services*>(studio.get()));
+    EXPECT_EQ(studioServices()->pageArea(), studio->pageArea());
+    EXPECT_EQ(studioServices()->variableWindow(), studio->variableWindow());
+    EXPECT_EQ(studioServices()->setupContainer(), studio->setupContainer());
+    studio.reset();
     EXPECT_EQ(studioServices(), nullptr);
-    setMainSettings(nullptr);
 }
 
 } // namespace

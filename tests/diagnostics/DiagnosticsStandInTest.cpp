@@ -2,9 +2,9 @@
 #include "Diagnostic_Search.h"
 
 #include "DialogScript.h"
-#include "WindowFixture.h"
+#include "StudioHarness.h"
 
-using DiagnosticsStandInTest = WindowFixture;
+using DiagnosticsStandInTest = BareWindowHarness;
 
 TEST_F(DiagnosticsStandInTest, MultipleOutputsCheckTellsWhenNothingIsFound)
 {

@@ -5,7 +5,7 @@
 #include "Studio_Page_Base.h"
 #include "Widget_Page.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
-#include "WindowFixture.h"
+#include "StudioHarness.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -22,7 +22,7 @@ QStringList captions(Studio_Main_Pages_Ui& area)
 
 } // namespace
 
-using PageAreaTest = WindowFixture;
+using PageAreaTest = BareWindowHarness;
 
 TEST_F(PageAreaTest, PutsItsAddressPanelsIntoTheElementPanelStack)
 {

@@ -2,11 +2,11 @@
 #include "Service_Setup_Password_Runtime_Dlg.h"
 #include "Service_Setup_Runtime_Clock_Dlg.h"
 
-#include "WindowFixture.h"
+#include "StudioHarness.h"
 
 #include <QGroupBox>
 
-using SetupStandInTest = WindowFixture;
+using SetupStandInTest = BareWindowHarness;
 
 TEST_F(SetupStandInTest, SetupTypeNames)
 {

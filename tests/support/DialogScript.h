@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <deque>
@@ -102,6 +103,37 @@ public:
             return a;
         });
     }
+    // A step that checks a message box (its kind and text) and answers it with `answer`.
+    static Step expectBox(Dialog_Seam::Kind kind, const QString& text,
+                          QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        return [kind, text, answer](const Dialog_Seam::Request& r) {
+            EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(kind)) << r.text.toStdString();
+            EXPECT_EQ(r.text.toStdString(), text.toStdString());
+            Dialog_Seam::Answer a;
+            a.button = answer;
+            return a;
+        };
+    }
+    // A step that checks an information box shown as plain text (run as a
+    // dialog, so no markup of the text is ever rendered) and closes it with Ok.
+    static Step expectPlainBox(const QString& text)
+    {
+        return [text](const Dialog_Seam::Request& r) {
+            EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::RunDialog));
+            auto* messageBox = qobject_cast<QMessageBox*>(r.dialog);
+            EXPECT_NE(messageBox, nullptr);
+            if (messageBox) {
+                EXPECT_EQ(messageBox->text().toStdString(), text.toStdString());
+                EXPECT_EQ(messageBox->textFormat(), Qt::PlainText);
+                EXPECT_EQ(messageBox->icon(), QMessageBox::Information);
+            }
+            Dialog_Seam::Answer a;
+            a.dialogResult = QMessageBox::Ok;
+            return a;
+        };
+    }
+
     // Lists the texts of a menu's entries, submenus as "title>" then their entries.
     static QStringList menuTexts(const QMenu* menu)
     {

@@ -1,0 +1,290 @@
+#include "StudioHarness.h"
+
+#include "Dev_Service_Setup_Main_Ui.h"
+#include "Dev_Welcome_Main_Ui.h"
+#include "Network_Message.h"
+#include "PasswordDigest.h"
+#include "Studio_Main_Pages_Ui.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStackedWidget>
+
+namespace {
+
+// The studio without the ticks of its base timer.
+class StudioWithoutTicks : public Main_Window_Studio
+{
+protected:
+    void timerEvent(QTimerEvent*) override {}
+};
+
+// The program settings and the window geometry stores; the windows write
+// both, so every test starts from a first start.
+void clearStores()
+{
+    QSettings("Tesmo-DEV", "Settings").clear();
+    QSettings("DEV-MAIN", "f3f3f747-3527-41cb-9018-e12d0f9a92d7").clear();
+}
+
+// A script that answers nothing, unless the test's own script is in charge
+// already (scripts do not nest).
+std::unique_ptr<DialogScript> scriptUnlessOneRuns()
+{
+    return Dialog_Seam::hasHandler() ? nullptr : std::make_unique<DialogScript>();
+}
+
+// The bytes of a saved empty project. Writing one takes a good part of a
+// second in the sanitizer build, so it is written once a run and copied.
+const QByteArray& emptyProject()
+{
+    static const QByteArray bytes = [] {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("empty.zpro"));
+        DB_Project_File written;
+        EXPECT_TRUE(written.open(file.toUtf8().constData())) << written.lastError();
+        EXPECT_TRUE(written.save(false)) << written.lastError();
+        written.close();
+        QFile stored(file);
+        EXPECT_TRUE(stored.open(QIODevice::ReadOnly));
+        return stored.readAll();
+    }();
+    return bytes;
+}
+
+} // namespace
+
+StudioHarness::StudioHarness() = default;
+StudioHarness::~StudioHarness() = default;
+
+void StudioHarness::SetUp()
+{
+    ASSERT_TRUE(folder.isValid());
+    freshSettings();
+    simulatorConfig.directPort = 0;
+    simulatorConfig.relayPort = 0;
+    simulatorConfig.discoveryPort = -1;
+    simulatorConfig.password = Password;
+    simulatorConfig.relayAccount = RelayAccount;
+    simulatorConfig.relayPassword = RelayPassword;
+    simulatorConfig.projectPath = path(QStringLiteral("controller.zpro"));
+    simulatorConfig.recordFrames = true;
+}
+
+void StudioHarness::TearDown()
+{
+    takeDown();
+}
+
+void StudioHarness::startOver()
+{
+    takeDown();
+    freshSettings();
+}
+
+void StudioHarness::freshSettings()
+{
+    clearStores();
+    settings = std::make_unique<Main_Settings>();
+    settings->projectFolder = folder.path() + QStringLiteral("/");
+    setMainSettings(settings.get());
+    standInCalls().clear();
+    setStandInRecording(true);
+}
+
+void StudioHarness::takeDown()
+{
+    if (networkClient())
+        networkClient()->disconnectFromRuntime();
+    setStandInRecording(false);
+    standInCalls().clear();
+    studio.reset();
+    window.reset();
+    simulator.reset();
+    setMainSettings(nullptr);
+    settings.reset();
+    clearStores();
+}
+
+Main_Window_Studio& StudioHarness::createStudio(Ticks ticks)
+{
+    studio.reset();
+    if (ticks == Ticks::ByTest)
+        studio = std::make_unique<StudioWithoutTicks>();
+    else
+        studio = std::make_unique<Main_Window_Studio>();
+    return *studio;
+}
+
+int StudioHarness::shownWorkplace() const
+{
+    const QAction* actions[] = {ui().actionShowWelcome, ui().actionShowServiceSetup, ui().actionShowPages};
+    const QWidget* places[] = {studio->welcomePage(), studio->setupContainer(), studio->pageArea()};
+    int shown = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (studio->centralStack()->currentWidget() == places[i])
+            shown = i;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (actions[i]->isChecked() != (i == shown))
+            return -1;
+    }
+    return shown;
+}
+
+QString StudioHarness::writeProject(const QString& name, const std::function<void(DB_Project_File&)>& fill)
+{
+    const QString file = path(name);
+    if (!fill) {
+        QFile copy(file);
+        EXPECT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.toStdString();
+        EXPECT_EQ(copy.write(emptyProject()), emptyProject().size());
+        return file;
+    }
+    DB_Project_File written;
+    EXPECT_TRUE(written.open(file.toUtf8().constData())) << written.lastError();
+    if (fill)
+        fill(written);
+    EXPECT_TRUE(written.save(false)) << written.lastError();
+    written.close();
+    return file;
+}
+
+QString StudioHarness::openProject(const QString& name)
+{
+    const QString file = path(name);
+    EXPECT_TRUE(project().open(file.toUtf8().constData())) << project().lastError();
+    return file;
+}
+
+QString StudioHarness::openInStudio(const QString& name)
+{
+    const QString file = path(name);
+    if (!QFileInfo::exists(file))
+        writeProject(name);
+    const auto none = scriptUnlessOneRuns();
+    studio->onFileOpenTriggered(file);
+    EXPECT_EQ(QString::fromUtf8(project().filePath()), Main_Window_Base::workingCopyPath(file));
+    return file;
+}
+
+int StudioHarness::secondsToAutosave(int limit)
+{
+    const auto none = scriptUnlessOneRuns();
+    studio->setModified(true);
+    for (int second = 1; second <= limit; ++second) {
+        studio->onAutosaveTick();
+        if (!studio->isModified())
+            return second;
+    }
+    return -1;
+}
+
+Controller_Simulator& StudioHarness::startSimulator()
+{
+    if (networkClient())
+        networkClient()->disconnectFromRuntime();
+    simulator.reset();
+    simulator = std::make_unique<Controller_Simulator>(simulatorConfig);
+    EXPECT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+    simulator->project().project().projectName = ControllerProjectName;
+    simulator->project().project().saveTime = ControllerSaveTime;
+    return *simulator;
+}
+
+DB_Connections::ITEM StudioHarness::directEntry() const
+{
+    DB_Connections::ITEM entry = linktest::directEntry("127.0.0.1:" + std::to_string(simulator->directPort()));
+    entry.passwordDigest = passwordDigest(QString::fromLatin1(Password));
+    return entry;
+}
+
+DB_Connections::ITEM StudioHarness::relayEntry() const
+{
+    DB_Connections::ITEM entry;
+    entry.address = "anlage-7";
+    entry.user = "root";
+    entry.passwordDigest = passwordDigest(QString::fromLatin1(Password));
+    entry.type = 1;
+    entry.relayHost = "127.0.0.1:" + std::to_string(simulator->relayPort());
+    entry.relayAccount = RelayAccount;
+    entry.relayPasswordDigest = passwordDigest(QString::fromLatin1(RelayPassword));
+    return entry;
+}
+
+void StudioHarness::useConnection(const DB_Connections::ITEM& entry)
+{
+    project().connections().clearItems();
+    project().connections().addItem(entry);
+    project().connections().setCurrent(0);
+}
+
+void StudioHarness::matchControllerProject()
+{
+    project().project().projectName = ControllerProjectName;
+    project().project().saveTime = ControllerSaveTime;
+    currentMainWindow()->setModified(false);
+}
+
+std::string StudioHarness::receivedText(int command) const
+{
+    std::string found;
+    for (const Simulator_Frame& frame : simulator->received())
+        if (frame.command() == command)
+            found = std::string(frame.payload.constData());
+    return found;
+}
+
+void StudioHarness::logIn()
+{
+    const int before = simulator->countReceived(Network_Command::Sync_Request);
+    connectCurrent();
+    ASSERT_TRUE(linktest::waitFor([] { return currentMainWindow()->loggedIn && client().isConnected(); }));
+    if (studio) {
+        ASSERT_TRUE(linktest::waitFor(
+            [&] { return simulator->countReceived(Network_Command::Sync_Request) > before; }));
+    }
+}
+
+void StudioHarness::logInAndSynchronise()
+{
+    ASSERT_TRUE(studio);
+    logIn();
+    // The login showed the progress; the end of the synchronisation hides it.
+    ASSERT_TRUE(linktest::waitFor([&] { return !ui().isProgressShown(); }));
+}
+
+void StudioHarness::deliver(int command, const QByteArray& payload)
+{
+    Network_Message header;
+    header.init(command, payload.size());
+    QByteArray bytes = payload;
+    currentMainWindow()->onNetworkMessage(&header,
+                                          bytes.isEmpty() ? nullptr : reinterpret_cast<unsigned char*>(bytes.data()));
+}
+
+QByteArray StudioHarness::text(const std::string& value)
+{
+    QByteArray bytes(value.data(), static_cast<int>(value.size()));
+    bytes.append('\0');
+    return bytes;
+}
+
+QByteArray StudioHarness::int32(std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+int StudioHarness::countCalls(const QString& call)
+{
+    int n = 0;
+    for (const QString& c : standInCalls())
+        n += c == call ? 1 : 0;
+    return n;
+}
