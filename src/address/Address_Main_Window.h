@@ -29,6 +29,7 @@ class Address_Main_Window;
 }
 
 class Address_Main_Window_Tree;
+class DB_Address_Database;
 class Item_MainGroup;
 class Item_SubGroup;
 class QPoint;
@@ -61,6 +62,8 @@ public:
     // Marks the variable tree changed since it was last sent to the
     // controller; true also marks the project modified, on every call.
     void setModified(bool modified);
+    // True for this window's tree, the source every receiver of a variable
+    // drag asks for (Address_Drag_Seam).
     bool isAddressTree(const QObject* object) const;
 
     // The row of the address, or null; changes nothing.
@@ -134,6 +137,10 @@ private:
     void searchText(const QString& text);
     void runContextEntry(int entry);
     void addPersistentGroup();
+    // The middle-group row a paste goes into, or null.
+    QTreeWidgetItem* pasteTarget();
+    static void removeFromProject(DB_Address_Database& variables, const QTreeWidgetItem* row);
+    static void putOnClipboard(const QString& text);
     // The group creation dialogs start here; they refuse in operating mode.
     void newGroup(int entry);
 
@@ -141,6 +148,6 @@ private:
     Address_Main_Window_Tree* m_tree = nullptr; //!< in frame_Background; a child
     bool m_modified = false;                   //!< the variable tree changed since it was last sent
     bool m_rebuilding = false;                 //!< fillTree(false) is making the rows
-    std::vector<DB_Address> m_copyList;        //!< variables taken by the last copy
+    std::vector<DB_Address> m_copyList;        //!< variables taken by the last copy, in selection order
     QStringList m_addressTexts;                //!< addresses taken by the last "Adresse kopieren"
 };

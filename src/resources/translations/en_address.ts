@@ -103,5 +103,16 @@
         <source>Eigenschaften</source>
         <translation>Properties</translation>
     </message>
+    <message>
+        <source>Variable löschen?</source>
+        <translation>Delete variable?</translation>
+    </message>
+</context>
+<context>
+    <name>Address_Main_Window_AddressDrop</name>
+    <message>
+        <source>Variablen vom Adressfenster in dieses Fenster ziehen</source>
+        <translation>Drag variables from the address window into this window</translation>
+    </message>
 </context>
 </TS>
