@@ -3,6 +3,12 @@
 
 #include "Address_Drag_Seam.h"
 #include "Address_Main_Window_Tree.h"
+#include "Address_New_MAG_Dlg.h"
+#include "Address_New_MIG_Dlg.h"
+#include "Address_New_SUG_Dlg.h"
+#include "Address_New_SUG_Group_DlG.h"
+#include "Address_Properties_MAG_Dlg.h"
+#include "Address_Properties_MIG.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
@@ -403,11 +409,33 @@ void Address_Main_Window::addPersistentGroup()
 
 void Address_Main_Window::newGroup(int entry)
 {
-    Q_UNUSED(entry);
     if (operatingModeOn())
         return;
-    // The group creation dialogs (new main group, middle group, variables,
-    // run of variables) open here; accepted, they mark the window modified.
+    switch (entry) {
+    case Entry_NewMainGroup:
+        runGroupDialog<Address_New_MAG_Dlg>();
+        break;
+    case Entry_NewVariableGroup:
+        runGroupDialog<Address_New_SUG_Group_DlG>();
+        break;
+    case Entry_NewMiddleGroup:
+        runGroupDialog<Address_New_MIG_Dlg>();
+        break;
+    case Entry_NewSubGroup:
+        runGroupDialog<Address_New_SUG_Dlg>();
+        break;
+    default:
+        break;
+    }
+}
+
+template <class Dialog>
+void Address_Main_Window::runGroupDialog()
+{
+    // One dialog per use; it writes into the project and the rows itself.
+    Dialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        setModified(true);
 }
 
 void Address_Main_Window::onMainTree_customContextMenuRequested(QPoint position)
@@ -516,9 +544,11 @@ void Address_Main_Window::onAddressProperties()
         const auto* first = selection.isEmpty() ? nullptr : dynamic_cast<const Item_MainGroup*>(selection.first());
         if (!first || first->mainNumber() == VariableRowIcons::PersistentMain)
             return;
+        runGroupDialog<Address_Properties_MAG_Dlg>();
+    } else if (row->type() == Item_Middle_Group::ItemType) {
+        runGroupDialog<Address_Properties_MIG>();
     }
-    // The properties dialog of the row's kind opens here: modal for groups
-    // (accepted, the window is marked modified), modeless for variables.
+    // A variable's properties dialog opens here, modeless, once it exists.
 }
 
 void Address_Main_Window::onODBCImport()

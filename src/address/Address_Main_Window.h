@@ -143,6 +143,9 @@ private:
     static void putOnClipboard(const QString& text);
     // The group creation dialogs start here; they refuse in operating mode.
     void newGroup(int entry);
+    // Runs a group dialog once; accepted, the window is marked modified.
+    template <class Dialog>
+    void runGroupDialog();
 
     Ui::Address_Main_Window* ui = nullptr;     //!< the form, owned
     Address_Main_Window_Tree* m_tree = nullptr; //!< in frame_Background; a child
