@@ -1,6 +1,7 @@
 #include "Address_Main_Window.h"
 #include "ui_Address_Main_Window.h"
 
+#include "Address_ChangeValue_Dlg.h"
 #include "Address_Drag_Seam.h"
 #include "Address_Main_Window_Tree.h"
 #include "Address_New_MAG_Dlg.h"
@@ -22,6 +23,7 @@
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "StandInCalls.h"
+#include "Studio_Project_Senders.h"
 #include "Studio_Services.h"
 #include "VariableRowIcons.h"
 
@@ -115,8 +117,9 @@ Address_Main_Window::Address_Main_Window(QWidget* parent)
         return variableRow != nullptr;
     });
 
-    // The value dialog and the variable properties dialog, kept for the
-    // window's life, are made here once they exist.
+    // Kept for the window's life, hidden and shown again.
+    m_valueDialog = new Address_ChangeValue_Dlg(this);
+    // The variable properties dialog, kept likewise, is made here once it exists.
 
     fillTree(false);
 }
@@ -704,7 +707,28 @@ void Address_Main_Window::onSearchCurrent()
 
 void Address_Main_Window::onValueChange()
 {
-    // The value dialog for the first selected variable opens here.
+    // The controller learns every variable before a value is sent to one.
+    // Without a link nothing goes out, so the tree stays marked for sending.
+    if (m_modified && linkConnected()) {
+        sendAddressDatabase();
+        setModified(false);
+    }
+    const DB_Project_File* project = currentProject();
+    if (!project)
+        return;
+    for (const QTreeWidgetItem* row : m_tree->selectedItems()) {
+        const auto* variableRow = dynamic_cast<const Item_SubGroup*>(row);
+        if (!variableRow)
+            continue;
+        const DB_Address& a = variableRow->address();
+        const DB_Address_Sub_Group* variable = project->addressDatabase().findSubGroup(a.main, a.middle, a.sub);
+        if (!variable)
+            continue;
+        m_valueDialog->setVariable(*variable);
+        m_valueDialog->show();
+        m_valueDialog->loadVariable();
+        return;
+    }
 }
 
 void Address_Main_Window::onCopyCurrentValue()
