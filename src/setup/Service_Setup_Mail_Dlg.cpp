@@ -49,8 +49,10 @@ int Service_Setup_Mail_Dlg::portFromText(const QString& text)
 void Service_Setup_Mail_Dlg::updateData(bool save)
 {
     DB_Project_File* project = currentProject();
-    if (!project)
+    if (!project) {
+        on_comboBox_typ_activated(ui->comboBox_typ->currentIndex());
         return;
+    }
     DB_SMTP_Mail& mail = project->smtpMail();
 
     if (save) {

@@ -15,26 +15,13 @@
 #include <QToolButton>
 #include <QTranslator>
 
-namespace {
-
-class SetupDialogsEnglishTest : public ::testing::Test
+TEST(SetupDialogsEnglishTest, DialogsShowTheirEnglishTexts)
 {
-protected:
-    void SetUp() override
-    {
-        initStudioResources();
-        ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
-        QCoreApplication::installTranslator(&english);
-    }
-    void TearDown() override { QCoreApplication::removeTranslator(&english); }
+    initStudioResources();
+    QTranslator english; // removes itself from the application when it goes
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
 
-    QTranslator english;
-};
-
-} // namespace
-
-TEST_F(SetupDialogsEnglishTest, DialogsShowTheirEnglishTexts)
-{
     Service_Setup_Mail_Dlg mail;
     EXPECT_EQ(mail.windowTitle(), QStringLiteral("Mail settings"));
     EXPECT_EQ(mail.findChild<QComboBox*>(QStringLiteral("comboBox_typ"))->itemText(1), QStringLiteral("User-defined"));
