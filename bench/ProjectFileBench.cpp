@@ -290,7 +290,7 @@ void BM_ProjectFile_RatioToBare(benchmark::State& state)
         state.SkipWithError("setup failed");
         return;
     }
-    double save = 0, bareWrite = 0, open = 0, bareRead = 0, openCpu = 0;
+    double save = 0, bareWrite = 0, open = 0, bareRead = 0, openCpu = 0, bareReadCpu = 0;
     const auto seconds = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double>(to - from).count();
     };
@@ -306,6 +306,7 @@ void BM_ProjectFile_RatioToBare(benchmark::State& state)
         const double cpu3 = processCpuSeconds();
         bare.read(rows);
         const auto t4 = Clock::now();
+        const double cpu4 = processCpuSeconds();
         if (!saved || !written || !opened) {
             state.SkipWithError(project.lastError());
             return;
@@ -314,6 +315,7 @@ void BM_ProjectFile_RatioToBare(benchmark::State& state)
         bareWrite += seconds(t1, t2);
         open += seconds(t2, t3);
         openCpu += cpu3 - cpu2;
+        bareReadCpu += cpu4 - cpu3;
         bareRead += seconds(t3, t4);
     }
     const double n = static_cast<double>(state.iterations());
@@ -323,7 +325,11 @@ void BM_ProjectFile_RatioToBare(benchmark::State& state)
     state.counters["bare_read_ms"] = 1000 * bareRead / n;
     state.counters["save_ratio"] = save / bareWrite; // goal <= 2.0 on one core
     state.counters["open_ratio"] = open / bareRead;  // goal <= 4.0 on one core
+    // On a busy machine the process waits for its core: the CPU times show
+    // the cost of the work itself.
     state.counters["open_cpu_ms"] = 1000 * openCpu / n;
+    state.counters["bare_read_cpu_ms"] = 1000 * bareReadCpu / n;
+    state.counters["open_cpu_ratio"] = openCpu / bareReadCpu;
     state.SetLabel("goals on one core: save_ratio <= 2.0, open_ratio <= 4.0");
 }
 BENCHMARK(BM_ProjectFile_RatioToBare)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
