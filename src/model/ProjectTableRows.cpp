@@ -26,9 +26,10 @@ std::string selectDataSql(const std::string& quotedTable)
 // The text is decoded straight from SQLite's buffer into the record rather
 // than copied in scrambled and decoded there: the same result, two copies
 // less per row.
-void readRowInto(DB_Data_Base& record, std::string_view rowText, bool unscramble)
+namespace {
+
+void storeAndParse(DB_Data_Base& record, std::string_view rowText, bool unscramble)
 {
-    record.loadText(std::string());
     std::string& text = record.recordText();
     if (unscramble) {
         text.resize(unscrambledCapacity(rowText.size()));
@@ -37,6 +38,20 @@ void readRowInto(DB_Data_Base& record, std::string_view rowText, bool unscramble
         text.assign(rowText);
     }
     record.parse();
+}
+
+} // namespace
+
+void readRowInto(DB_Data_Base& record, std::string_view rowText, bool unscramble)
+{
+    record.loadText(std::string());
+    storeAndParse(record, rowText, unscramble);
+}
+
+void readRowIntoNew(DB_Address_Sub_Group& variable, std::string_view rowText, bool unscramble)
+{
+    DB_Data_Base::setSearchPosition(0);
+    storeAndParse(variable, rowText, unscramble);
 }
 
 void traceRowWithoutData(const char* table, long long rowid)

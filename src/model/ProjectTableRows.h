@@ -2,6 +2,7 @@
 
 // Reading the rows of the project file's record tables.
 
+#include "DB_Address_Sub_Group.h"
 #include "DB_Data_Base.h"
 #include "DB_SQLite.h"
 #include "ProjectTables.h"
@@ -19,6 +20,10 @@ std::string selectDataSql(const std::string& quotedTable);
 // The common step of every reader: defaults first, then the stored text,
 // unscrambled, parsed.
 void readRowInto(DB_Data_Base& record, std::string_view rowText, bool unscramble);
+// The same for a variable just constructed, which holds what resetting it
+// would give it (its parse sets every field but the value bytes, which a
+// reset leaves alone): the reset is left out.
+void readRowIntoNew(DB_Address_Sub_Group& variable, std::string_view rowText, bool unscramble);
 
 // A row without data (SQL NULL or empty) is no record: it is skipped and the
 // trace log names it. `table` is the table's (scrambled) name.

@@ -39,7 +39,7 @@ bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble)
     run.reserve(MaxRun + 1);
     const bool read = readTableRows(db, ProjectTable::Variables, [&](std::string_view text) {
         DB_Address_Sub_Group& variable = run.emplace_back();
-        readRowInto(variable, text, unscramble);
+        readRowIntoNew(variable, text, unscramble);
         const DB_Address& first = run.front().address();
         if (variable.address().main != first.main || variable.address().middle != first.middle
             || run.size() > MaxRun) {
