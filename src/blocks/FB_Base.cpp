@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -51,11 +53,14 @@ FB_Base::FB_Base(FB_Page* page, const DB_FB_Control& control)
     setAcceptDrops(true);
     setMouseTracking(true);
     m_unit = static_cast<int>(zoom() * 16);
+    if (page)
+        page->noteBlockMadeOrGone();
 }
 
 FB_Base::~FB_Base()
 {
     if (m_page) {
+        m_page->noteBlockMadeOrGone();
         m_page->blocks.removeAll(this);
         if (m_page->currentBlock == this)
             m_page->currentBlock = nullptr;
@@ -367,10 +372,14 @@ void FB_Base::onRuntimeMessage(Network_Message* message, const char* payload)
     if (command != Network_Command::Block_Changed && command != Network_Command::Block_Values)
         return;
     const std::string text = linkPayloadText(*message, reinterpret_cast<const unsigned char*>(payload));
-    // An empty id never names a block, also not a block whose record has none.
-    const std::string id = DB_Data_Base::findValue(text, PageKeys::Id(), std::string(), -1);
-    if (id.empty() || id != m_control.id)
-        return;
+    // The page has read the id when it hands the message over; anyone else
+    // may hand any message. An empty id never names a block, also not a block
+    // whose record has none.
+    if (!m_page || !m_page->isHandingTo(message, this)) {
+        const std::optional<std::string_view> id = DB_Data_Base::findValueView(text, PageKeys::Id(), -1);
+        if (!id || id->empty() || *id != m_control.id)
+            return;
+    }
     if (command == Network_Command::Block_Changed)
         m_control.updateParameters(text);
     else

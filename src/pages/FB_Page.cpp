@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 FB_Page::FB_Page(QWidget* parent, const QString& id, const QString& caption)
     : Studio_Page_Stand_In(parent, 0, QStringLiteral("FB_Page"), id, caption)
@@ -115,12 +117,13 @@ void FB_Page::onTelegram(DB_Address_Network_Telegram telegram)
 
 void FB_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
 {
-    Studio_Page_Stand_In::onNetworkMessage(header, payload);
-    if (!header)
-        return;
+    const int command = header ? header->command : 0;
     const char* text = reinterpret_cast<const char*>(payload);
-    const int command = header->command;
     if (command != Network_Command::Block_Changed && command != Network_Command::Block_Values) {
+        // Still recorded: the page editor's own messages come with it.
+        Studio_Page_Stand_In::onNetworkMessage(header, payload);
+        if (!header)
+            return;
         for (FB_Base* block : blocks)
             block->onRuntimeMessage(header, text);
         return;
@@ -129,15 +132,56 @@ void FB_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
     // read it once and hand the message to the block it names.
     if (!payload)
         return;
-    const std::string id = DB_Data_Base::findValue(linkPayloadText(*header, payload), PageKeys::Id(), std::string(), -1);
-    if (id.empty())
+    const std::string_view bytes(text, static_cast<std::size_t>(linkPayloadSize(*header, payload)));
+    const std::optional<std::string_view> id =
+        DB_Data_Base::findValueView(bytes.substr(0, bytes.find('\0')), PageKeys::Id(), -1);
+    if (!id || id->empty())
         return;
-    // A block may replace itself while it handles the message; walk a copy.
-    const QList<FB_Base*> list = blocks;
-    for (FB_Base* block : list) {
-        if (block->control().id == id)
-            block->onRuntimeMessage(header, text);
+    FB_Base* block = blockWithId(*id);
+    if (!block)
+        return;
+    m_handedMessage = header;
+    m_handedTo = block;
+    block->onRuntimeMessage(header, text);
+    m_handedMessage = nullptr;
+    m_handedTo = nullptr;
+}
+
+FB_Base* FB_Page::blockWithId(std::string_view id)
+{
+    const std::size_t key = std::hash<std::string_view>()(id);
+    const auto lookUp = [&]() -> FB_Base* {
+        FB_Base* first = nullptr;
+        const auto range = m_idIndex.equal_range(key);
+        for (auto entry = range.first; entry != range.second; ++entry) {
+            if (entry->second->control().id != id)
+                continue;
+            // The first in list order, as a page with two blocks of one id hands it.
+            if (!first || m_indexed.indexOf(entry->second) < m_indexed.indexOf(first))
+                first = entry->second;
+        }
+        return first;
+    };
+    // Lists that share their data compare at once; a changed list compares
+    // pointer by pointer and, still equal, shares the data again. A block
+    // destroyed and another made at its address leave the list alike, so
+    // the count of blocks made and destroyed must be the same too. An entry
+    // whose block no longer has the id it was indexed with makes the index anew.
+    if (m_indexedGeneration == m_blockGeneration && m_indexed == blocks) {
+        m_indexed = blocks;
+        if (FB_Base* found = lookUp())
+            return found;
+        const auto range = m_idIndex.equal_range(key);
+        if (range.first == range.second)
+            return nullptr;
     }
+    m_indexed = blocks;
+    m_indexedGeneration = m_blockGeneration;
+    m_idIndex.clear();
+    m_idIndex.reserve(static_cast<std::size_t>(m_indexed.size()));
+    for (FB_Base* block : m_indexed)
+        m_idIndex.emplace(std::hash<std::string_view>()(block->control().id), block);
+    return lookUp();
 }
 
 bool FB_Page::showElementHelp()

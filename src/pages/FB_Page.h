@@ -16,6 +16,9 @@
 #include <QSize>
 
 #include <memory>
+#include <cstddef>
+#include <string_view>
+#include <unordered_map>
 
 class DB_FB_Control;
 class FB_Base;
@@ -59,6 +62,16 @@ public:
     void updateMinimumSize();
     // The visible size of the scroll area the page is shown in; empty without one.
     QSize hostVisibleSize() const;
+    // The first block of the list with that block id, or null.
+    FB_Base* blockWithId(std::string_view id);
+    // True while the page hands this message to this block, having read the
+    // block id in it already.
+    bool isHandingTo(const Network_Message* message, const FB_Base* block) const
+    {
+        return message && message == m_handedMessage && block == m_handedTo;
+    }
+    // Told by every block made or destroyed on the page.
+    void noteBlockMadeOrGone() { ++m_blockGeneration; }
 
     float zoom = 1.0f;                         //!< 1.0 .. 4.0
     QScrollArea* hostScrollArea = nullptr;     //!< shows the page; null when none does
@@ -69,4 +82,14 @@ public:
 
 private:
     std::unique_ptr<FB_Page_Undo> m_undo; //!< what `undo` points to
+    // Block ids to blocks, made from m_indexed; it is made anew whenever a
+    // block was made or destroyed or the list is no longer the one it was
+    // made from.
+    // Keyed by the hash of the id, so a lookup needs no copy of the id.
+    std::unordered_multimap<std::size_t, FB_Base*> m_idIndex;
+    QList<FB_Base*> m_indexed;        //!< the list the index was made from, shared with `blocks` while unchanged
+    unsigned m_blockGeneration = 0;   //!< counts blocks made and destroyed
+    unsigned m_indexedGeneration = 0; //!< m_blockGeneration when the index was made
+    const Network_Message* m_handedMessage = nullptr; //!< the message being handed to m_handedTo
+    const FB_Base* m_handedTo = nullptr;              //!< the block its id names
 };

@@ -7,6 +7,8 @@
 #include "DialogScript.h"
 #include "FB_Page_Undo.h"
 #include "FB_Type_Id.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
 #include "StudioServicesFake.h"
 
 #include <QScrollArea>
@@ -194,4 +196,52 @@ TEST_F(FB_PageTest, UndoKeepsChangesOnceAndAtMostAHundred)
     ASSERT_EQ(undo.entries().size(), static_cast<std::size_t>(FB_Page_Undo::MaxEntries));
     EXPECT_EQ(undo.entries().back().control.x, 149.0f);
     EXPECT_EQ(undo.entries().front().control.x, 50.0f);
+}
+
+namespace {
+
+void sendValues(FB_Page& page, const std::string& id, double value)
+{
+    DB_FB_Control values;
+    values.id = id;
+    values.inputs.resize(1);
+    values.inputs[0].value = value;
+    std::string text = values.portValuesText();
+    Network_Message header;
+    header.init(Network_Command::Block_Values, static_cast<int>(text.size()) + 1);
+    page.onNetworkMessage(&header, reinterpret_cast<unsigned char*>(&text[0]));
+}
+
+} // namespace
+
+TEST_F(FB_PageTest, MessagesFindTheirBlockWhateverHappenedToTheList)
+{
+    auto record = [](const std::string& id) {
+        DB_FB_Control control;
+        control.typeId = Id::Addition;
+        control.id = id;
+        control.inputs.resize(1);
+        return control;
+    };
+    FB_Base* a = place(record("{A}"));
+    FB_Base* b = place(record("{B}"));
+    sendValues(*page, "{B}", 1);
+    EXPECT_EQ(b->control().inputs[0].value, 1.0);
+
+    // Destroyed and made again, possibly at the same address.
+    delete b;
+    FB_Base* c = place(record("{C}"));
+    sendValues(*page, "{C}", 2);
+    EXPECT_EQ(c->control().inputs[0].value, 2.0);
+    sendValues(*page, "{B}", 3);
+    EXPECT_EQ(page->blockWithId("{B}"), nullptr);
+
+    // Taken out of the list: no longer the page's block.
+    page->blocks.removeAll(a);
+    sendValues(*page, "{A}", 4);
+    EXPECT_EQ(a->control().inputs[0].value, 0.0);
+    page->blocks.append(a);
+    sendValues(*page, "{A}", 5);
+    EXPECT_EQ(a->control().inputs[0].value, 5.0);
+    EXPECT_EQ(page->blockWithId("{C}"), c);
 }
