@@ -1,5 +1,6 @@
 #include "BlockFixture.h"
 
+#include "Address_Main_Window.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Base.h"
@@ -453,4 +454,29 @@ TEST_F(FB_BaseTest, ParameterChangeWithoutLinkStillMarksThePageAndRecordsUndo)
 
     block->parametersChanged(); // the same record again
     EXPECT_EQ(page->undo->entries().size(), 1u);
+}
+
+TEST_F(FB_BaseTest, GeneratingVariablesSelectsTheBlockAndRebuildsTheVariableWindow)
+{
+    DB_FB_Control record;
+    record.typeId = Id::Addition;
+    record.id = "{A}";
+    FB_Base* block = place(record);
+    EXPECT_FALSE(block->canGenerateVariables());
+    EXPECT_FALSE(block->parametersAreDynamic());
+    block->generateVariables(); // without a studio window: selected, nothing more
+    EXPECT_TRUE(block->isSelected());
+    block->setSelected(false);
+
+    StudioServicesFake studio;
+    studio.pages = area.get();
+    Address_Main_Window variables(window.get());
+    studio.variables = &variables;
+    // A variable the generation wrote straight into the project.
+    currentProject()->addressDatabase().addSubGroup(DB_Address_Sub_Group(2000, 1, 1, "Erzeugt", 1, 0));
+    ASSERT_FALSE(variables.findItem(2000, 1, 1));
+    block->generateVariables();
+    EXPECT_TRUE(block->isSelected());
+    EXPECT_TRUE(variables.findItem(2000, 1, 1));
+    EXPECT_TRUE(variables.isModified());
 }
