@@ -2,6 +2,7 @@
 #include "ui_Address_Main_Window.h"
 
 #include "Address_Main_Window_Tree.h"
+#include "Address_ODBC_Import_Dlg.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
@@ -14,7 +15,6 @@
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
-#include "StandInCalls.h"
 #include "Studio_Services.h"
 #include "VariableRowIcons.h"
 
@@ -507,8 +507,10 @@ void Address_Main_Window::onAddressProperties()
 
 void Address_Main_Window::onODBCImport()
 {
-    // Stand-in until the ESF import exists; the studio's action test reads it.
-    recordStandInCall("Address_Main_Window::onODBCImport()");
+    if (!Address_ODBC_Import_Dlg::importFile(this))
+        return;
+    fillTree(false);
+    setModified(true);
 }
 
 bool Address_Main_Window::onContextHelp()
