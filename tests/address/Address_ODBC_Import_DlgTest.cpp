@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -433,6 +434,7 @@ TEST_F(EsfImportTest, NothingChangesWithoutRowsOrStart)
         });
 
         EXPECT_EQ(result, QDialog::Rejected);
+        EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
         EXPECT_EQ(project(), before);
         EXPECT_FALSE(variables->isModified());
         EXPECT_FALSE(currentMainWindow()->modified);

@@ -154,6 +154,16 @@ TEST_F(EsfFileTest, BytesBecomeTextByMarkThenUtf8ThenWindows1252)
     EXPECT_TRUE(mixed.endsWith(QChar(0xfc)));
 }
 
+TEST_F(EsfFileTest, ZeroBytesNeverReachACell)
+{
+    const QString line = QStringLiteral("Licht.EG.1/2/3\tFlur\tEIS 1\tLow\n");
+    const QByteArray utf16WithoutMark(reinterpret_cast<const char*>(line.utf16()), line.size() * 2);
+    EsfFile file;
+    ASSERT_EQ(file.read(write("utf16.esf", utf16WithoutMark)), Result::Read);
+    ASSERT_EQ(file.rows().size(), 1u);
+    EXPECT_EQ(rowText(file.rows()[0]), rowText(*EsfFile::rowOfLine(line.trimmed())));
+}
+
 TEST_F(EsfFileTest, FilesThatAreNoAddressListGiveNoRows)
 {
     QByteArray everyByte;

@@ -82,6 +82,10 @@ EsfFile::Result EsfFile::read(const QString& path)
             return loaded;
         text = decode(bytes);
     }
+    // Zero characters have no place in names and would end the texts that
+    // the project stores; a UTF-16 file without its mark reads as ASCII
+    // without them.
+    text.remove(QChar(0));
 
     std::vector<Row> rows;
     bool anyLine = false;
