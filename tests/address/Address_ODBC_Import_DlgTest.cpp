@@ -5,6 +5,7 @@
 
 #include "AddressWindowFixture.h"
 #include "Address_ODBC_Import_Dlg.h"
+#include "EsfTestFile.h"
 
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
@@ -82,14 +83,7 @@ struct Options {
 class EsfImportTest : public AddressWindowFixture
 {
 protected:
-    QString writeEsf(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString writeEsf(const QString& name, const QByteArray& bytes) { return writeEsfFile(folder, name, bytes); }
 
     // Reads the file into a dialog of its own, sets the options and presses Start.
     void import(const QByteArray& bytes, const Options& options = Options())

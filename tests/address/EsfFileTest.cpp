@@ -3,6 +3,7 @@
 // result of their own instead of rows.
 
 #include "EsfFile.h"
+#include "EsfTestFile.h"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +39,7 @@ std::string rowText(const Row& row)
 class EsfFileTest : public ::testing::Test
 {
 protected:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writeEsfFile(folder, name, bytes); }
 
     QTemporaryDir folder;
 };
