@@ -8,6 +8,7 @@
 #include "Address_New_MIG_Dlg.h"
 #include "Address_New_SUG_Dlg.h"
 #include "Address_New_SUG_Group_DlG.h"
+#include "Address_ODBC_Import_Dlg.h"
 #include "Address_Properties_MAG_Dlg.h"
 #include "Address_Properties_MIG.h"
 #include "DB_Address_Database.h"
@@ -22,7 +23,6 @@
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
-#include "StandInCalls.h"
 #include "Studio_Project_Senders.h"
 #include "Studio_Services.h"
 #include "VariableRowIcons.h"
@@ -556,8 +556,10 @@ void Address_Main_Window::onAddressProperties()
 
 void Address_Main_Window::onODBCImport()
 {
-    // Stand-in until the ESF import exists; the studio's action test reads it.
-    recordStandInCall("Address_Main_Window::onODBCImport()");
+    if (!Address_ODBC_Import_Dlg::importFile(this))
+        return;
+    fillTree(false);
+    setModified(true);
 }
 
 bool Address_Main_Window::onContextHelp()

@@ -11,9 +11,6 @@
 // the project's variable tree and finds it by its numbers, and every change
 // goes into the project at once. A rebuild (fillTree(false)) replaces every
 // row, so nobody keeps a row beyond the call that returned it.
-//
-// Stand-in part: onODBCImport only records its call (StandInCalls.h) until
-// the ESF import exists; tests/app/Main_Window_Studio_ActionsTest.cpp reads it.
 
 #include "DB_Address.h"
 #include "DB_Address_Network_Telegram.h"

@@ -10,6 +10,7 @@
 #include "DB_Project_File.h"
 #include "DialogScript.h"
 #include "Diagnostic_Main_Ui.h"
+#include "Item_SubGroup.h"
 #include "LinkTestSupport.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
@@ -28,6 +29,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QFile>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -601,6 +604,31 @@ TEST_F(StudioActionsTest, DialogsMarkTheProjectOrRestartTheAutosave)
     EXPECT_EQ(secondsToAutosave(), 300);
 }
 
+TEST_F(StudioActionsTest, EsfImportFillsTheVariableWindowAndMarksTheProject)
+{
+    openInStudio();
+    studio->setModified(false);
+    const QString file = path("haus.esf");
+    {
+        QFile esf(file);
+        ASSERT_TRUE(esf.open(QIODevice::WriteOnly));
+        esf.write("Licht.EG.1/2/3\tFlur\tEIS 1 'Switching' (1 Bit)\tLow\n");
+    }
+    DialogScript script;
+    script.text(file).run([](QDialog* dialog) {
+        dialog->findChild<QPushButton*>("pushButton_Start")->click();
+        return dialog->result();
+    });
+    ui().actionEditODBCImport->trigger();
+
+    const QTreeWidgetItem* row = studio->variableWindow()->findItem(1, 2, 3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(Address_Main_Window::Column_Comment), "Flur");
+    EXPECT_EQ(project().addressDatabase().findMainGroup(1)->name(), "Licht");
+    EXPECT_TRUE(studio->variableWindow()->isModified());
+    EXPECT_TRUE(studio->isModified());
+}
+
 TEST_F(StudioActionsTest, WorkplacesToolBarsZoomAndPanelsFollowTheirActions)
 {
     studio->pageArea()->addProgramPage("Heizung");
@@ -612,7 +640,6 @@ TEST_F(StudioActionsTest, WorkplacesToolBarsZoomAndPanelsFollowTheirActions)
     const Row rows[] = {
         {"zoom_plus", [&] { ui().actionZoomPlus->trigger(); }, {"FB_Page::onZoomPlus()"}},
         {"zoom_minus", [&] { ui().actionZoomMinus->trigger(); }, {"FB_Page::onZoomMinus()"}},
-        {"esf_import", [&] { ui().actionEditODBCImport->trigger(); }, {"Address_Main_Window::onODBCImport()"}},
         {"diagnostics_button_on", [&] { studio->onDiagosticTriggered(3, true); },
          {"Diagnostic_Main_Ui::showPage(3,true)"}},
         {"diagnostics_button_off", [&] { studio->onDiagosticTriggered(0, false); },
