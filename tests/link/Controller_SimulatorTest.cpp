@@ -26,8 +26,11 @@
 #include "Simulator_Script.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 
@@ -505,6 +508,28 @@ TEST_F(SimulatorTest, FilesComeAndGoWithTheirFixedNames)
 
     client.sendString(Command::File_Request, "unknown.txt");
     ASSERT_TRUE(waitForMessage(Command::File_Unavailable, 2));
+}
+
+TEST_F(SimulatorTest, StreamSendsNumberedFramesAndReportsTheirCount)
+{
+    startSimulator();
+    logIn();
+    QStringList notices;
+    QObject::connect(simulator.get(), &Controller_Simulator::notice, [&notices](const QString& line) { notices << line; });
+    Simulator_Script script(*simulator);
+    recorder.messages.clear();
+
+    EXPECT_TRUE(script.execute(QStringLiteral("stream 40")).startsWith(QStringLiteral("Fehler")));
+    EXPECT_TRUE(script.execute(QStringLiteral("stream 40 0")).startsWith(QStringLiteral("Fehler")));
+    EXPECT_EQ(script.execute(QStringLiteral("stream 13 60000 500")), QStringLiteral("ok: an 1 Verbindung(en) gesendet"));
+    ASSERT_TRUE(waitFor([&] { return recorder.telegrams.size() >= 500 && !notices.isEmpty(); }));
+    spin(50);
+    ASSERT_EQ(recorder.telegrams.size(), 500u);
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Strom beendet: Verbindung 1, 500 Nachrichten")});
+    for (std::size_t i = 0; i < 500; ++i) {
+        const unsigned char* value = recorder.telegrams[i].valueData();
+        ASSERT_EQ(value[0] | value[1] << 8, static_cast<int>(i));
+    }
 }
 
 TEST_F(SimulatorTest, ServiceCommandsAreAnswered)
