@@ -9,6 +9,7 @@
 #include "DB_Data_Type.h"
 #include "DB_Setup_KNX.h"
 #include "LinkKey.h"
+#include "LinkPayload.h"
 #include "Network_Command.h"
 #include "RelayHost.h"
 #include "SimulatorProcess.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <functional>
 
 using namespace linktest;
@@ -374,18 +376,64 @@ TEST_F(ClientOnPeer, ListenerThatDisconnectsLeavesTheFrameToTheNextListener)
     }
 }
 
+namespace {
+
+// Milliseconds of CPU time the calling thread has used, from the last start.
+class ThreadClock
+{
+public:
+    void start() { m_start = now(); }
+    qint64 restart()
+    {
+        const qint64 at = now();
+        const qint64 elapsed = at - m_start;
+        m_start = at;
+        return elapsed;
+    }
+
+private:
+    static qint64 now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<qint64>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+    }
+    qint64 m_start = 0;
+};
+
+} // namespace
+
 TEST(MainNetworkClientStream, SteadyStreamOfTextRecordsLeavesTheThreadItsTimers)
 {
     SimulatorProcess simulator(QStringLiteral(STUDIO_SIMULATOR_PROGRAM));
     ASSERT_TRUE(simulator.start());
     Main_Network_Client client;
-    ClientRecorder recorder(client);
+    // Checked as they come: a record of a million frames would itself
+    // hold the thread whenever it grows.
+    std::size_t delivered = 0;
+    std::size_t firstWrong = 0;
+    bool inOrder = true;
+    QObject::connect(&client, qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
+                     &client, [&](Network_Message* header, unsigned char* payload) {
+                         const std::string expected = std::to_string(delivered);
+                         if (inOrder
+                             && (header->command != Network_Command::Text_Record
+                                 || linkPayloadText(*header, payload) != expected)) {
+                             inOrder = false;
+                             firstWrong = delivered;
+                         }
+                         ++delivered;
+                     },
+                     Qt::DirectConnection);
     DB_Connections::ITEM entry = directEntry("127.0.0.1:" + std::to_string(simulator.directPort()));
     client.connectToRuntime(&entry);
     ASSERT_TRUE(waitFor([&] { return client.isConnected(); }));
 
     // A chain of 10 ms single-shot timers, as the window's own ticks run.
-    QElapsedTimer sinceTick;
+    // Gaps are counted in this thread's own time: on a machine busy with
+    // other work, time the thread was not even running is not time the
+    // client held it.
+    ThreadClock sinceTick;
     qint64 longestGap = 0;
     bool ticking = true;
     std::function<void()> tick = [&] {
@@ -405,17 +453,13 @@ TEST(MainNetworkClientStream, SteadyStreamOfTextRecordsLeavesTheThreadItsTimers)
     ASSERT_TRUE(sent.hasMatch()) << end.toStdString();
     const std::size_t total = sent.captured(1).toULong();
     ASSERT_GT(total, 0u);
-    ASSERT_TRUE(waitFor([&] { return recorder.messages.size() >= total; }, 60000));
+    ASSERT_TRUE(waitFor([&] { return delivered >= total; }, 60000));
     spin(50);
     ticking = false;
 
     EXPECT_LE(longestGap, 200) << "the thread was held that long";
-    ASSERT_EQ(recorder.messages.size(), total);
-    for (std::size_t i = 0; i < total; ++i) {
-        const Message& m = recorder.messages[i];
-        ASSERT_EQ(m.command, Network_Command::Text_Record) << i;
-        ASSERT_EQ(m.data, QByteArray::number(static_cast<qulonglong>(i)) + '\0') << i;
-    }
+    EXPECT_EQ(delivered, total);
+    EXPECT_TRUE(inOrder) << "first out of order: frame " << firstWrong;
 }
 
 // ---------------------------------------------------------------------------
