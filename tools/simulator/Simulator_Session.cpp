@@ -15,6 +15,9 @@
 
 namespace {
 
+// Frames of one peer are answered for at most this long before the other
+// connections get their turn.
+constexpr qint64 HandleSliceMs = 5;
 // A stream keeps this much waiting in the socket, so the peer never runs dry
 // and the simulator's memory stays flat.
 constexpr qint64 StreamBacklog = 256 * 1024;
@@ -68,7 +71,10 @@ bool Simulator_Session::write(const char* bytes, qint64 size)
 {
     if (!isOpen())
         return false;
-    return m_socket->write(bytes, size) == size;
+    const bool written = m_socket->write(bytes, size) == size;
+    if (m_socket->bytesToWrite() > m_owner->config().outputLimit)
+        dropUnreadPeer();
+    return written;
 }
 
 bool Simulator_Session::sendFrame(int command, const void* data, int length)
@@ -109,15 +115,47 @@ void Simulator_Session::close()
     deleteLater();
 }
 
+void Simulator_Session::dropUnreadPeer()
+{
+    const qint64 unsent = m_socket->bytesToWrite();
+    m_owner->reportNotice(QStringLiteral("Verbindung %1 getrennt: die Gegenstelle liest nicht, %2 MiB ungesendet "
+                                         "(Grenze %3 MiB)")
+                              .arg(m_id)
+                              .arg(unsent / (1024 * 1024))
+                              .arg(m_owner->config().outputLimit / (1024 * 1024)));
+    m_closed = true;
+    m_stream.active = false;
+    m_socket->disconnect(this);
+    // Not disconnectFromHost(): that would keep the backlog until a peer
+    // that never reads has taken it.
+    m_socket->abort();
+    m_owner->forgetSession(this);
+    deleteLater();
+}
+
 void Simulator_Session::onReadyRead()
 {
-    // A handler may close this session (restart, reset); stop reading then.
-    const QPointer<Simulator_Session> self(this);
     const QByteArray bytes = m_socket->readAll();
     m_reader.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!m_moreQueued)
+        handleFrames();
+}
+
+void Simulator_Session::handleFrames()
+{
+    m_moreQueued = false;
+    // A handler may close this session (restart, reset); stop reading then.
+    const QPointer<Simulator_Session> self(this);
+    QElapsedTimer slice;
+    slice.start();
     while (self && !m_closed) {
-        const LinkFrameReader::Step step = m_reader.next();
-        if (step != LinkFrameReader::Step::Frame)
+        if (slice.elapsed() >= HandleSliceMs) {
+            // The rest after the other connections and the timers.
+            m_moreQueued = true;
+            QTimer::singleShot(0, this, &Simulator_Session::handleFrames);
+            return;
+        }
+        if (m_reader.next() != LinkFrameReader::Step::Frame)
             break;
         heardFrom = true;
         m_owner->handleFrame(this, *m_reader.header(), m_reader.payload());

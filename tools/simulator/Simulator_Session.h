@@ -3,6 +3,10 @@
 // One TCP connection of the simulator, on its direct port or on its relay
 // port: reads whole frames under the simulator's key and hands them to the
 // simulator, and sends frames (or, in misbehaviour tests, any bytes).
+//
+// A busy peer never holds the others up: its frames are answered a few
+// milliseconds at a time, and a peer that lets its answers pile up past the
+// simulator's output limit is dropped instead of eating memory.
 
 #include "LinkFrameReader.h"
 #include "LinkFrameWriter.h"
@@ -64,6 +68,8 @@ private:
     };
 
     bool write(const char* bytes, qint64 size);
+    void handleFrames();
+    void dropUnreadPeer();
     void topUpStream();
     void finishStream();
 
@@ -74,5 +80,6 @@ private:
     LinkFrameReader m_reader;      //!< frames under the simulator's key
     LinkFrameWriter m_writer;      //!< frames under the simulator's key
     bool m_closed = false;         //!< closed; reads and sends nothing more
+    bool m_moreQueued = false;     //!< the rest of the received frames waits for the next turn
     Stream m_stream;               //!< the running stream, if any
 };
