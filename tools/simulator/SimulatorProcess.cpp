@@ -42,32 +42,40 @@ bool SimulatorProcess::start(const QStringList& extraArguments, int timeoutMs)
 QString SimulatorProcess::execute(const QString& line, int timeoutMs)
 {
     m_process->write(line.toUtf8() + '\n');
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        for (const char* prefix : {"ok", "Fehler"}) {
-            const QString answer = takeLine(QString::fromLatin1(prefix));
-            if (!answer.isEmpty())
-                return answer;
-        }
-        if (clock.elapsed() > timeoutMs || m_process->state() == QProcess::NotRunning)
-            return QString();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    QString answer;
+    runEventsUntil(
+        [&] {
+            answer = takeLine(QStringLiteral("ok"));
+            if (answer.isEmpty())
+                answer = takeLine(QStringLiteral("Fehler"));
+            return !answer.isEmpty() || m_process->state() == QProcess::NotRunning;
+        },
+        timeoutMs);
+    return answer;
 }
 
 QString SimulatorProcess::waitForLine(const QString& prefix, int timeoutMs)
 {
+    QString line;
+    runEventsUntil(
+        [&] {
+            line = takeLine(prefix);
+            return !line.isEmpty() || m_process->state() == QProcess::NotRunning;
+        },
+        timeoutMs);
+    return line;
+}
+
+bool SimulatorProcess::runEventsUntil(const std::function<bool()>& done, int timeoutMs)
+{
     QElapsedTimer clock;
     clock.start();
-    for (;;) {
-        const QString line = takeLine(prefix);
-        if (!line.isEmpty())
-            return line;
-        if (clock.elapsed() > timeoutMs || m_process->state() == QProcess::NotRunning)
-            return QString();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+    return true;
 }
 
 void SimulatorProcess::collect()

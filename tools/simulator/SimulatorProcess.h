@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QProcess;
 
 class SimulatorProcess : public QObject
@@ -30,6 +32,10 @@ public:
     // Waits, running the event loop, for an output line that starts with
     // `prefix` and takes it; empty when none came in time.
     QString waitForLine(const QString& prefix, int timeoutMs);
+
+    // Runs the caller's event loop until `done` holds; false when the time
+    // is up first. How tests and benchmarks wait for a peer.
+    static bool runEventsUntil(const std::function<bool()>& done, int timeoutMs);
 
 private:
     void collect();
