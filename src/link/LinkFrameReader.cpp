@@ -11,6 +11,10 @@ constexpr std::size_t Block = 16;
 constexpr std::size_t CompactFrom = 64 * 1024;
 // A buffer that once held a large file is given back when it empties.
 constexpr std::size_t KeepCapacity = 1024 * 1024;
+// Between frames, only a buffer this large is given back: one that merely
+// follows a busy socket would otherwise be given back and taken again all
+// the time.
+constexpr std::size_t LargeCapacity = 4 * KeepCapacity;
 // Deciphered in steps that fit libcrypto's int lengths.
 constexpr std::size_t DecipherStep = 1024 * 1024 * 1024;
 
@@ -42,7 +46,7 @@ void LinkFrameReader::makeRoom(std::size_t count)
         m_size = 0;
         m_begin = 0;
         m_clear = 0;
-        if (m_capacity > KeepCapacity && count <= KeepCapacity) {
+        if (m_capacity > LargeCapacity && count <= KeepCapacity) {
             // The large frame has gone; so does its memory.
             m_buffer.reset();
             m_capacity = 0;

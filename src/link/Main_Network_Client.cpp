@@ -316,14 +316,14 @@ void Main_Network_Client::readMessages()
     m_reading = true;
     // A peer that keeps sending would otherwise keep the loop, and with it
     // the window, busy for as long as it sends.
+    // The time is looked at only where the loop has just let events run
+    // (or after as many undelivered frames), so the other events of the
+    // thread still run only in the pauses or after the loop has ended.
     QElapsedTimer slice;
     slice.start();
+    int undelivered = 0;
     int waits = 0;
     for (;;) {
-        if (slice.elapsed() >= ReadSliceMs) {
-            continueReadingLater();
-            break;
-        }
         // The socket is read only when the reader has no whole frame left:
         // what this end cannot take yet stays with the socket and, once its
         // buffer is full, with the peer.
@@ -333,8 +333,12 @@ void Main_Network_Client::readMessages()
         if (step == LinkFrameReader::Step::Frame) {
             waits = 0;
             m_pending = *m_reader.header();
-            deliverFrame();
+            const bool lookAtTime = deliverFrame() ? m_telegramCount == 0 : ++undelivered % TelegramsPerPause == 0;
             m_pending.reset();
+            if (lookAtTime && slice.elapsed() >= ReadSliceMs) {
+                continueReadingLater();
+                break;
+            }
             continue;
         }
         if (step == LinkFrameReader::Step::Dropped) {
@@ -353,6 +357,10 @@ void Main_Network_Client::readMessages()
         ++waits;
     }
     m_reading = false;
+    // Bytes that came in during the last wait were announced while the loop
+    // ran, so no further notification may come for them.
+    if (m_socket->bytesAvailable() > 0)
+        continueReadingLater();
 }
 
 bool Main_Network_Client::takeFromSocket()
@@ -368,7 +376,7 @@ bool Main_Network_Client::takeFromSocket()
     return taken > 0;
 }
 
-void Main_Network_Client::deliverFrame()
+bool Main_Network_Client::deliverFrame()
 {
     // Handlers get their own header, and the payload stays alive however
     // the reader changes: one of them may disconnect (which empties the
@@ -381,11 +389,12 @@ void Main_Network_Client::deliverFrame()
         emit onProcessNetworkRead(&header, nullptr);
     } else if (header.command == Network_Command::Telegram) {
         if (!deliverTelegram(header, framePayload))
-            return;
+            return false;
     } else {
         emit onProcessNetworkRead(&header, framePayload);
     }
     countDelivered();
+    return true;
 }
 
 bool Main_Network_Client::deliverTelegram(const Network_Message& header, const unsigned char* payload)

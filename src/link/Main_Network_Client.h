@@ -112,7 +112,7 @@ private:
 
     void openSocket();
     bool takeFromSocket();
-    void deliverFrame();
+    bool deliverFrame(); // false: a telegram that reaches nobody
     bool deliverTelegram(const Network_Message& header, const unsigned char* payload);
     void countDelivered();
     void continueReadingLater();

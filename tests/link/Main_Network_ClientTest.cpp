@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <functional>
 
 using namespace linktest;
@@ -375,33 +374,6 @@ TEST_F(ClientOnPeer, ListenerThatDisconnectsLeavesTheFrameToTheNextListener)
         ASSERT_TRUE(waitFor([this] { return client.isConnected(); }));
     }
 }
-
-namespace {
-
-// Milliseconds of CPU time the calling thread has used, from the last start.
-class ThreadClock
-{
-public:
-    void start() { m_start = now(); }
-    qint64 restart()
-    {
-        const qint64 at = now();
-        const qint64 elapsed = at - m_start;
-        m_start = at;
-        return elapsed;
-    }
-
-private:
-    static qint64 now()
-    {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<qint64>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
-    }
-    qint64 m_start = 0;
-};
-
-} // namespace
 
 TEST(MainNetworkClientStream, SteadyStreamOfTextRecordsLeavesTheThreadItsTimers)
 {
