@@ -181,6 +181,18 @@ void Controller_Simulator::closeAllSessions()
         session->close();
 }
 
+int Controller_Simulator::streamToAll(int command, int durationMs, int count)
+{
+    int reached = 0;
+    for (Simulator_Session* session : m_sessions) {
+        if (!session->isOpen())
+            continue;
+        session->startStream(command, durationMs, count);
+        ++reached;
+    }
+    return reached;
+}
+
 void Controller_Simulator::broadcastTelegram(const DB_Address_Network_Telegram& telegram, int length)
 {
     for (Simulator_Session* session : m_sessions) {

@@ -68,6 +68,9 @@ public:
     int sendFrameToAll(int command, const QByteArray& payload);
     // Every session is closed by the simulator's side.
     void closeAllSessions();
+    // A stream of numbered frames to every open session (see
+    // Simulator_Session::startStream); the number of sessions reached.
+    int streamToAll(int command, int durationMs, int count);
 
     // A value telegram to every logged-in session, as the bus spreads it.
     void broadcastTelegram(const DB_Address_Network_Telegram& telegram, int length);
@@ -75,8 +78,12 @@ public:
     // Called by the sessions.
     void handleFrame(Simulator_Session* session, const Network_Message& header, const unsigned char* payload);
     void forgetSession(Simulator_Session* session);
+    // Something an operator should see (a dropped peer, a finished stream).
+    void reportNotice(const QString& line) { emit notice(line); }
 
 signals:
+    // One line for the simulator's output.
+    void notice(const QString& line);
     // After a received frame was recorded and answered.
     void frameHandled(const Simulator_Frame& frame);
 
