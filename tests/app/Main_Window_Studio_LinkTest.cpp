@@ -211,9 +211,9 @@ TEST_F(StudioLinkTest, PasswordChangeConfirmationAfterTheLoginKeepsTheLink)
     logInAndSynchronise();
     standInCalls().clear();
 
-    const int reached = countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()");
+    const int reached = countCalls("Diagnostic_Main_Ui::onNetworkMessage()");
     ASSERT_EQ(simulator->sendFrameToAll(Command::Password_Changed, QByteArray()), 1);
-    ASSERT_TRUE(waitFor([&] { return countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()") > reached; }));
+    ASSERT_TRUE(waitFor([&] { return countCalls("Diagnostic_Main_Ui::onNetworkMessage()") > reached; }));
     spin(150);
     EXPECT_TRUE(client().isConnected());
     EXPECT_TRUE(studio->loggedIn);
@@ -409,7 +409,6 @@ TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTh
 
     const QStringList expected = {
         // the local 1100 through the switch, in the receivers' order
-        QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
         QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
         QStringLiteral("FB_Page::onNetworkMessage()"),
         QStringLiteral("Service_Setup_Password_Runtime_Dlg::onNetworkRead()"),
