@@ -1,8 +1,10 @@
 #include "SetupAreaHarness.h"
 
+#include "Main_Window_Studio_UI.h"
 #include "Network_Command.h"
 
 #include <QFrame>
+#include <QAction>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
@@ -181,6 +183,25 @@ TEST_F(KnxSetupTest, EditorsAreEnabledOnlyWhenActiveAndNotOperating)
         for (const char* editor : editors)
             EXPECT_EQ(knxEditor<QSpinBox>(editor)->isEnabled(), row.enabled) << editor;
     }
+}
+
+TEST_F(KnxSetupTest, TheOperatingModeActionCommitsAndLocksTheEditors)
+{
+    writeProject(QStringLiteral("Anlage.zpro"), [](DB_Project_File& file) { file.knx().active = 1; });
+    openInStudio();
+    choose(0);
+    ASSERT_TRUE(pause()->isEnabled());
+    pause()->setValue(40);
+
+    ui().actionControlPlay->trigger();
+    ASSERT_TRUE(studio->operatingMode);
+    EXPECT_EQ(project().knx().telegramPause, 40) << "switching the mode commits";
+    EXPECT_FALSE(pause()->isEnabled());
+    EXPECT_TRUE(activeBox()->isEnabled());
+
+    ui().actionControlPlay->trigger();
+    EXPECT_FALSE(studio->operatingMode);
+    EXPECT_TRUE(pause()->isEnabled());
 }
 
 TEST_F(KnxSetupTest, ClickingActiveCommitsAtOnce)
