@@ -11,7 +11,7 @@
 
 Service_Setup_KNX::Service_Setup_KNX(QWidget* container)
     : QWidget(container)
-    , Service_Setup_Base(container)
+    , SetupRecordPage(container)
     , ui(new Ui::Service_Setup_KNX)
 {
     updating = true;
@@ -56,32 +56,6 @@ void Service_Setup_KNX::setActive(bool on)
 {
     DB_Setup_KNX* knx = record();
     storeActive(knx ? &knx->active : nullptr, on);
-}
-
-void Service_Setup_KNX::updateData(bool save)
-{
-    runUpdateData(save);
-}
-
-bool Service_Setup_KNX::checkModified()
-{
-    return compareWithSnapshot();
-}
-
-void Service_Setup_KNX::sendToRuntime()
-{
-    sendSnapshot();
-}
-
-void Service_Setup_KNX::setOperatingMode(bool on)
-{
-    Service_Setup_Base::setOperatingMode(on);
-    updateData(true);
-}
-
-void Service_Setup_KNX::onNetworkRead(Network_Message* header, unsigned char*)
-{
-    reloadOnSetupCommand(header);
 }
 
 void Service_Setup_KNX::saveEditors()

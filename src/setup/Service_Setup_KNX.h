@@ -6,7 +6,7 @@
 // controller as command 110 (followed by 112) when a commit finds it changed.
 // Every time it is shown it reloads the record and sends 113.
 
-#include "Service_Setup_Base.h"
+#include "SetupRecordPage.h"
 
 #include <QWidget>
 
@@ -18,18 +18,13 @@ class DB_Setup_KNX;
 class QHideEvent;
 class QShowEvent;
 
-class Service_Setup_KNX : public QWidget, public Service_Setup_Base
+class Service_Setup_KNX : public QWidget, public SetupRecordPage
 {
     Q_OBJECT
 public:
     explicit Service_Setup_KNX(QWidget* container);
     ~Service_Setup_KNX() override;
 
-    void onNetworkRead(Network_Message* header, unsigned char* payload) override;
-    void updateData(bool save) override;
-    bool checkModified() override;
-    void sendToRuntime() override;
-    void setOperatingMode(bool on) override;
     void setActive(bool on) override;
 
 protected:

@@ -10,7 +10,7 @@
 
 Service_Setup_Korra::Service_Setup_Korra(Dev_Service_Setup_Main_Ui* container)
     : QWidget(container)
-    , Service_Setup_Base(container)
+    , SetupRecordPage(container)
 {
     if (DB_Korra* korra = record())
         snapshot = korra->serialize();
@@ -43,32 +43,6 @@ void Service_Setup_Korra::setActive(bool on)
 {
     DB_Korra* korra = record();
     storeActive(korra ? &korra->active : nullptr, on);
-}
-
-void Service_Setup_Korra::updateData(bool save)
-{
-    runUpdateData(save);
-}
-
-bool Service_Setup_Korra::checkModified()
-{
-    return compareWithSnapshot();
-}
-
-void Service_Setup_Korra::sendToRuntime()
-{
-    sendSnapshot();
-}
-
-void Service_Setup_Korra::setOperatingMode(bool on)
-{
-    Service_Setup_Base::setOperatingMode(on);
-    updateData(true);
-}
-
-void Service_Setup_Korra::onNetworkRead(Network_Message* header, unsigned char*)
-{
-    reloadOnSetupCommand(header);
 }
 
 // No editors: the record holds what the project or the controller gave it.

@@ -8,7 +8,7 @@
 //
 // It records no calls; tests check what it does to the project and the link.
 
-#include "Service_Setup_Base.h"
+#include "SetupRecordPage.h"
 
 #include <QWidget>
 
@@ -17,18 +17,13 @@ class Dev_Service_Setup_Main_Ui;
 class QHideEvent;
 class QShowEvent;
 
-class Service_Setup_Korra : public QWidget, public Service_Setup_Base
+class Service_Setup_Korra : public QWidget, public SetupRecordPage
 {
     Q_OBJECT
 public:
     explicit Service_Setup_Korra(Dev_Service_Setup_Main_Ui* container);
     ~Service_Setup_Korra() override;
 
-    void onNetworkRead(Network_Message* header, unsigned char* payload) override;
-    void updateData(bool save) override;
-    bool checkModified() override;
-    void sendToRuntime() override;
-    void setOperatingMode(bool on) override;
     void setActive(bool on) override;
 
 protected:
