@@ -1,11 +1,15 @@
 #include "SetupAreaHarness.h"
 
 #include "Network_Message.h"
+#include "StudioResources.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "UrlCatcher.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QTranslator>
 
 #include <functional>
 
@@ -242,4 +246,23 @@ TEST_F(SetupAreaTest, SetupActiveReadsTheFourProjectRecords)
             EXPECT_EQ(setup().isSetupActive(type), type == row.type) << type;
     }
     EXPECT_TRUE(setup().createdPages().isEmpty()) << "read from the project, not from pages";
+}
+
+TEST(SetupAreaEnglishTest, TheAreaAndTheKnxPageShowTheirEnglishTexts)
+{
+    initStudioResources();
+    QTranslator english; // removes itself from the application when it goes
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+
+    Dev_Service_Setup_Main_Ui container;
+    EXPECT_EQ(container.windowTitle(), QStringLiteral("Interfaces"));
+    EXPECT_EQ(Dev_Service_Setup_Main_Ui::setupTypeName(3), QStringLiteral("Modbus Korra"));
+    EXPECT_EQ(Dev_Service_Setup_Main_Ui::setupTypeName(9), QStringLiteral("unknown"));
+
+    Service_Setup_KNX knx(&container);
+    EXPECT_EQ(knx.findChild<QCheckBox*>(QStringLiteral("Active"))->text(), QStringLiteral("Active"));
+    EXPECT_EQ(knx.findChild<QLabel*>(QStringLiteral("label_13"))->text(), QStringLiteral("Physical address"));
+    EXPECT_EQ(knx.findChild<QLabel*>(QStringLiteral("label_17"))->text(), QStringLiteral("Telegram pause"));
+    EXPECT_EQ(knx.findChild<QSpinBox*>(QStringLiteral("spinbox_TelegramPause"))->suffix(), QStringLiteral(" ms"));
 }

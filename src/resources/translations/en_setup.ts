@@ -54,30 +54,4 @@
         <translation>Interfaces</translation>
     </message>
 </context>
-<context>
-    <name>Service_Setup_Password_Runtime_Dlg</name>
-    <message>
-        <source>Neues Passwort</source>
-        <translation>New password</translation>
-    </message>
-    <message>
-        <source>Passwort bestätigen</source>
-        <translation>Confirm password</translation>
-    </message>
-    <message>
-        <source>Passwort auf Steuerung speichern</source>
-        <translation>Store password on the controller</translation>
-    </message>
-    <message>
-        <source>Beenden</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>Service_Setup_Runtime_Clock_Dlg</name>
-    <message>
-        <source>Beenden</source>
-        <translation>Close</translation>
-    </message>
-</context>
 </TS>
