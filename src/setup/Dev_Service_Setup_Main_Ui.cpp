@@ -3,6 +3,7 @@
 
 #include "DB_Project_File.h"
 #include "Main_Window_Base.h"
+#include "Service_Setup_Base.h"
 #include "Service_Setup_KNX.h"
 #include "Service_Setup_Korra.h"
 #include "Studio_Services.h"
@@ -106,33 +107,18 @@ void Dev_Service_Setup_Main_Ui::onNetworkRead(Network_Message* header, unsigned 
         page->onNetworkRead(header, payload);
 }
 
-void Dev_Service_Setup_Main_Ui::onEdit_Delete()
+void Dev_Service_Setup_Main_Ui::editPages(void (Service_Setup_Base::*operation)())
 {
-    if (isVisible())
-        for (Service_Setup_Base* page : m_pages)
-            page->onEdit_Delete();
+    if (!isVisible())
+        return;
+    for (Service_Setup_Base* page : m_pages)
+        (page->*operation)();
 }
 
-void Dev_Service_Setup_Main_Ui::onEdit_Copy()
-{
-    if (isVisible())
-        for (Service_Setup_Base* page : m_pages)
-            page->onEdit_Copy();
-}
-
-void Dev_Service_Setup_Main_Ui::onEdit_Cut()
-{
-    if (isVisible())
-        for (Service_Setup_Base* page : m_pages)
-            page->onEdit_Cut();
-}
-
-void Dev_Service_Setup_Main_Ui::onEdit_Paste()
-{
-    if (isVisible())
-        for (Service_Setup_Base* page : m_pages)
-            page->onEdit_Paste();
-}
+void Dev_Service_Setup_Main_Ui::onEdit_Delete() { editPages(&Service_Setup_Base::onEdit_Delete); }
+void Dev_Service_Setup_Main_Ui::onEdit_Copy() { editPages(&Service_Setup_Base::onEdit_Copy); }
+void Dev_Service_Setup_Main_Ui::onEdit_Cut() { editPages(&Service_Setup_Base::onEdit_Cut); }
+void Dev_Service_Setup_Main_Ui::onEdit_Paste() { editPages(&Service_Setup_Base::onEdit_Paste); }
 
 bool Dev_Service_Setup_Main_Ui::showHelp()
 {

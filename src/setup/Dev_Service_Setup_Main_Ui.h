@@ -69,6 +69,8 @@ protected:
 private:
     // Creates the page of a setup type; null for a type without a page.
     QWidget* createPage(int type);
+    // The edit action on every created page while the container is visible.
+    void editPages(void (Service_Setup_Base::*operation)());
     // Takes the shown widget out of the scroll area: a page stays the
     // container's hidden child, anything else goes.
     void emptyScrollArea();
