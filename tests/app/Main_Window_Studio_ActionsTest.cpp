@@ -101,23 +101,19 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
         "Widget_Studio_Properties_Widget_Address::onEdit_Delete()",
         "FB_Page::onEdit_Delete()",
         "Diagnostic_Main_Ui::onEdit_Delete()",
-        "Dev_Service_Setup_Main_Ui::onEdit_Delete()",
     };
     const QStringList fullPaste{
         "Widget_Studio_Properties_Widget_Address::onEdit_Paste()",
         "FB_Page::onEdit_Paste()",
-        "Dev_Service_Setup_Main_Ui::onEdit_Paste()",
     };
     const QStringList fullCut{
         "Widget_Studio_Properties_Widget_Address::onEdit_Cut()",
         "FB_Page::onEdit_Cut()",
-        "Dev_Service_Setup_Main_Ui::onEdit_Cut()",
     };
     const QStringList fullCopy{
         "Widget_Studio_Properties_Widget_Address::onEdit_Copy()",
         "FB_Page::onEdit_Copy()",
         "Diagnostic_Main_Ui::onEdit_Copy()",
-        "Dev_Service_Setup_Main_Ui::onEdit_Copy()",
     };
     const QStringList undo{"FB_Page::onEdit_Undo()"};
     const QStringList selectAll{"FB_Page::onEdit_SelectAll()"};
@@ -219,8 +215,7 @@ TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndRe
                                 Command::Middle_Group, Command::Variable, Command::Variables_End,
                                 Command::Resend_End}));
     EXPECT_FALSE(studio->variableWindow()->isModified());
-    EXPECT_EQ(takeCalls(), (QStringList{"Dev_Service_Setup_Main_Ui::setOperatingMode(true)",
-                                        "Studio_Main_Pages_Ui::setOperatingMode(true)", "FB_Page::setOperatingMode(true)",
+    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(true)", "FB_Page::setOperatingMode(true)",
                                         "Diagnostic_Main_Ui::setOperatingMode(true)"}));
 
     // Off again: the panels are told, nothing is sent, even with changes.
@@ -231,8 +226,7 @@ TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndRe
     linktest::spin(300);
     EXPECT_TRUE(receivedCommands().empty());
     EXPECT_TRUE(studio->variableWindow()->isModified());
-    EXPECT_EQ(takeCalls(), (QStringList{"Dev_Service_Setup_Main_Ui::setOperatingMode(false)",
-                                        "Studio_Main_Pages_Ui::setOperatingMode(false)",
+    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(false)",
                                         "FB_Page::setOperatingMode(false)",
                                         "Diagnostic_Main_Ui::setOperatingMode(false)"}));
 }
@@ -258,8 +252,7 @@ TEST_F(StudioPlayTest, SwitchingOnSendsNothingWithoutChangesOrWithoutLink)
     linktest::spin(300);
     EXPECT_TRUE(receivedCommands().empty());
     EXPECT_TRUE(studio->variableWindow()->isModified());
-    EXPECT_EQ(takeCalls(), (QStringList{"Dev_Service_Setup_Main_Ui::setOperatingMode(true)",
-                                        "Studio_Main_Pages_Ui::setOperatingMode(true)",
+    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(true)",
                                         "Diagnostic_Main_Ui::setOperatingMode(true)"}));
 }
 

@@ -415,7 +415,6 @@ TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTh
 
     const QStringList expected = {
         // the local 1100 through the switch, in the receivers' order
-        QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
         QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
         QStringLiteral("FB_Page::onNetworkMessage()"),
         // then the connection-state handler itself

@@ -422,7 +422,6 @@ TEST_F(StudioMessageSwitchTest, LinkLostClearsTheLoginAndStillReachesEveryReceiv
     deliver(Command::Link_Lost);
     EXPECT_FALSE(studio->loggedIn);
     const QStringList expected = {
-        QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
         QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
         QStringLiteral("Widget_Page::onNetworkMessage()"),
     };
@@ -556,7 +555,7 @@ TEST_F(StudioMessageSwitchTest, MalformedPayloadsOfTheSimulatorsTestModeChangeNo
         ui().hideProgress();
         if (!row.boxText.isEmpty())
             script.step(DialogScript::expectPlainBox(row.boxText));
-        const int reached = countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()");
+        const int reached = countCalls("Diagnostic_Main_Ui::onNetworkMessage()");
         const int syncRequests = simulator->countReceived(Command::Sync_Request);
 
         if (row.line.isEmpty())
@@ -567,7 +566,7 @@ TEST_F(StudioMessageSwitchTest, MalformedPayloadsOfTheSimulatorsTestModeChangeNo
         if (dropped)
             spin(150);
         else
-            ASSERT_TRUE(waitFor([&] { return countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()") > reached; }));
+            ASSERT_TRUE(waitFor([&] { return countCalls("Diagnostic_Main_Ui::onNetworkMessage()") > reached; }));
         spin(30); // a deferred dialog would start now
 
         // No file was taken over: its name would have been asked by now.
