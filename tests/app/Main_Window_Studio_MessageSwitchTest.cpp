@@ -2,6 +2,7 @@
 // hands them over, and the malformed payloads of the simulator's test mode.
 
 #include "StudioHarness.h"
+#include "DiagnosticsProbe.h"
 
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
@@ -417,13 +418,14 @@ TEST_F(StudioMessageSwitchTest, LinkLostClearsTheLoginAndStillReachesEveryReceiv
 {
     studio->pageArea()->addVisuPage(QStringLiteral("Bedienung"), 800, 480);
     studio->loggedIn = true;
+    DiagnosticsProbe diagnostics(studio->diagnostics());
     standInCalls().clear();
     DialogScript script;
     deliver(Command::Link_Lost);
     EXPECT_FALSE(studio->loggedIn);
     const QStringList expected = {
         QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
-        QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
+        QStringLiteral("Diagnostics views::onNetworkRead(1100)"),
         QStringLiteral("Widget_Page::onNetworkMessage()"),
     };
     EXPECT_EQ(standInCalls(), expected);
