@@ -3,6 +3,7 @@
 // sends, and that the synchronisation request always comes last.
 
 #include "StudioHarness.h"
+#include "DiagnosticsProbe.h"
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
 #include "Dev_Service_Setup_Main_Ui.h"
@@ -300,10 +301,11 @@ TEST_F(StudioComparisonTest, LoginAndProjectHeaderDuringAConnectionTestStartNoth
 
         DB_Project header;
         header.projectName = "Getestete Anlage";
+        DiagnosticsProbe diagnostics(studio->diagnostics());
         standInCalls().clear();
         deliver(Command::Project_Header, text(header.serialize()));
         spin(40); // no comparison starts
-        EXPECT_EQ(countCalls("Diagnostic_Main_Ui::onNetworkMessage()"), 1);
+        EXPECT_EQ(countCalls("Diagnostics views::onNetworkRead(103)"), 1);
         return int(QDialog::Rejected);
     });
     studio->onControlSelectConnectionTriggered();
