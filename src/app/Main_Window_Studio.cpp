@@ -80,6 +80,7 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
         m_ui->actionDesignerShowGrid->setChecked(mainSettings()->designerGrid != 0);
     }
     m_pageArea->updateAllPages();
+    showLinkState();
 
     // A first start opens at a size that shows the editors and the side
     // panels side by side; a stored geometry replaces it.

@@ -657,9 +657,14 @@ TEST_F(StudioFileTest, QuitClosesTheProjectAndEndsTheProgram)
     // A quit that never comes would leave the loop to this timer.
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     QTimer::singleShot(0, studio.get(), [this] { studio->onFileQuitTriggered(); });
+    studio->resize(700, 500);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(openFile(), "");
     EXPECT_FALSE(QFileInfo::exists(path(".~lock.Haus.zpro.tmp")));
+
+    // The next start opens where this one was quit.
+    createStudio();
+    EXPECT_EQ(studio->size(), QSize(700, 500));
 }
 
 TEST_F(StudioFileTest, SaveAsGoesOnWithTheNewFileAndLeavesTheOldOneAsLastSaved)

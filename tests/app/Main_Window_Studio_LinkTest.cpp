@@ -562,6 +562,7 @@ TEST_F(StudioLinkTest, ControllerWritesReachTheVariableRowsThatListenToTheAddres
 // while logged in is said there once, without a box, until it is back.
 TEST_F(StudioLinkTest, StatusBarSaysTheLinkStateInWords)
 {
+    EXPECT_EQ(ui().linkStateLabel->text(), "Nicht verbunden") << "from the start";
     startSimulator();
     useConnection(directEntry());
     matchControllerProject();
