@@ -1,7 +1,15 @@
 #include "Address_Main_Window.h"
 #include "ui_Address_Main_Window.h"
 
+#include "Address_ChangeValue_Dlg.h"
+#include "Address_Drag_Seam.h"
 #include "Address_Main_Window_Tree.h"
+#include "Address_New_MAG_Dlg.h"
+#include "Address_New_MIG_Dlg.h"
+#include "Address_New_SUG_Dlg.h"
+#include "Address_New_SUG_Group_DlG.h"
+#include "Address_Properties_MAG_Dlg.h"
+#include "Address_Properties_MIG.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
@@ -15,18 +23,24 @@
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "StandInCalls.h"
+#include "Studio_Project_Senders.h"
 #include "Studio_Services.h"
 #include "VariableRowIcons.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
+#include <QSet>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,14 +109,25 @@ Address_Main_Window::Address_Main_Window(QWidget* parent)
     for (int column : {Column_Type, Column_ReadInit, Column_ReadCyclic, Column_Connected, Column_FullAddress})
         m_tree->setColumnHidden(column, true);
 
-    // The value dialog and the variable properties dialog, kept for the
-    // window's life, are made here once they exist.
+    // Receivers of a variable drag find the tree, and read its rows, here.
+    Address_Drag_Seam::setAddressTree(m_tree, [](const QTreeWidgetItem* row, DB_Address* address) {
+        const auto* variableRow = dynamic_cast<const Item_SubGroup*>(row);
+        if (variableRow && address)
+            *address = variableRow->address();
+        return variableRow != nullptr;
+    });
+
+    // Kept for the window's life, hidden and shown again.
+    m_valueDialog = new Address_ChangeValue_Dlg(this);
+    // The variable properties dialog, kept likewise, is made here once it exists.
 
     fillTree(false);
 }
 
 Address_Main_Window::~Address_Main_Window()
 {
+    if (Address_Drag_Seam::addressTree() == m_tree)
+        Address_Drag_Seam::setAddressTree(nullptr, {});
     delete ui;
 }
 
@@ -387,11 +412,33 @@ void Address_Main_Window::addPersistentGroup()
 
 void Address_Main_Window::newGroup(int entry)
 {
-    Q_UNUSED(entry);
     if (operatingModeOn())
         return;
-    // The group creation dialogs (new main group, middle group, variables,
-    // run of variables) open here; accepted, they mark the window modified.
+    switch (entry) {
+    case Entry_NewMainGroup:
+        runGroupDialog<Address_New_MAG_Dlg>();
+        break;
+    case Entry_NewVariableGroup:
+        runGroupDialog<Address_New_SUG_Group_DlG>();
+        break;
+    case Entry_NewMiddleGroup:
+        runGroupDialog<Address_New_MIG_Dlg>();
+        break;
+    case Entry_NewSubGroup:
+        runGroupDialog<Address_New_SUG_Dlg>();
+        break;
+    default:
+        break;
+    }
+}
+
+template <class Dialog>
+void Address_Main_Window::runGroupDialog()
+{
+    // One dialog per use; it writes into the project and the rows itself.
+    Dialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        setModified(true);
 }
 
 void Address_Main_Window::onMainTree_customContextMenuRequested(QPoint position)
@@ -500,9 +547,11 @@ void Address_Main_Window::onAddressProperties()
         const auto* first = selection.isEmpty() ? nullptr : dynamic_cast<const Item_MainGroup*>(selection.first());
         if (!first || first->mainNumber() == VariableRowIcons::PersistentMain)
             return;
+        runGroupDialog<Address_Properties_MAG_Dlg>();
+    } else if (row->type() == Item_Middle_Group::ItemType) {
+        runGroupDialog<Address_Properties_MIG>();
     }
-    // The properties dialog of the row's kind opens here: modal for groups
-    // (accepted, the window is marked modified), modeless for variables.
+    // A variable's properties dialog opens here, modeless, once it exists.
 }
 
 void Address_Main_Window::onODBCImport()
@@ -521,12 +570,72 @@ bool Address_Main_Window::onContextHelp()
 
 bool Address_Main_Window::onEdit_Delete()
 {
-    return operatingModeOn() || treeHasFocus();
+    // In operating mode the window keeps the action from everyone else.
+    if (operatingModeOn())
+        return true;
+    if (!treeHasFocus())
+        return false;
+    const QList<QTreeWidgetItem*> selection = m_tree->selectedItems();
+    if (selection.isEmpty())
+        return true;
+    if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Variable löschen?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return true;
+
+    setModified(true);
+    // A row below a selected row goes with it; visiting it on its own would
+    // reach a freed row, whatever the order of the selection.
+    const QSet<QTreeWidgetItem*> selected(selection.begin(), selection.end());
+    const auto belowSelected = [&selected](const QTreeWidgetItem* row) {
+        for (const QTreeWidgetItem* up = row->parent(); up; up = up->parent()) {
+            if (selected.contains(const_cast<QTreeWidgetItem*>(up)))
+                return true;
+        }
+        return false;
+    };
+    QList<QTreeWidgetItem*> doomed;
+    for (QTreeWidgetItem* row : selection) {
+        if (!belowSelected(row))
+            doomed.append(row);
+    }
+    DB_Project_File* project = currentProject();
+    for (QTreeWidgetItem* row : doomed) {
+        if (project)
+            removeFromProject(project->addressDatabase(), row);
+        delete row;
+    }
+    updateToolTip();
+    m_copyList.clear();
+    return true;
+}
+
+void Address_Main_Window::removeFromProject(DB_Address_Database& variables, const QTreeWidgetItem* row)
+{
+    if (const auto* mainRow = dynamic_cast<const Item_MainGroup*>(row))
+        variables.removeMainGroup(mainRow->mainNumber());
+    else if (const auto* middleRow = dynamic_cast<const Item_Middle_Group*>(row))
+        variables.removeMiddleGroup(middleRow->mainNumber(), middleRow->middleNumber());
+    else if (const auto* variableRow = dynamic_cast<const Item_SubGroup*>(row))
+        variables.removeSubGroup(variableRow->address());
 }
 
 bool Address_Main_Window::onEdit_Copy()
 {
-    return treeHasFocus();
+    if (!treeHasFocus())
+        return false;
+    m_copyList.clear();
+    QStringList lines;
+    for (const QTreeWidgetItem* row : m_tree->selectedItems()) {
+        const auto* variableRow = dynamic_cast<const Item_SubGroup*>(row);
+        if (!variableRow)
+            continue;
+        m_copyList.push_back(variableRow->address());
+        lines << variableRow->text(Column_FullAddress);
+    }
+    // For other programs and text fields; paste reads the copy list.
+    putOnClipboard(lines.join(QLatin1Char('\n')));
+    return true;
 }
 
 bool Address_Main_Window::onEdit_Cut()
@@ -537,7 +646,52 @@ bool Address_Main_Window::onEdit_Cut()
 
 bool Address_Main_Window::onEdit_Paste()
 {
-    return treeHasFocus();
+    if (m_copyList.empty() || !treeHasFocus())
+        return false;
+    DB_Project_File* project = currentProject();
+    if (!project)
+        return false;
+    setModified(true);
+
+    QTreeWidgetItem* target = pasteTarget();
+    if (!target)
+        return true;
+    const auto* targetRow = dynamic_cast<const Item_Middle_Group*>(target);
+    int next = 0;
+    for (int i = 0; i < target->childCount(); ++i) {
+        if (const auto* row = dynamic_cast<const Item_SubGroup*>(target->child(i)))
+            next = std::max(next, row->subNumber() + 1);
+    }
+
+    DB_Address_Database& variables = project->addressDatabase();
+    // The copy list holds addresses, not rows: a rebuild since the copy
+    // replaced every row, and a variable deleted since then is simply gone.
+    const std::vector<DB_Address> copied = m_copyList;
+    for (const DB_Address& source : copied) {
+        const DB_Address_Sub_Group* original = variables.findSubGroup(source.main, source.middle, source.sub);
+        if (!original)
+            return true;
+        DB_Address_Sub_Group copy(*original);
+        while (variables.findSubGroup(targetRow->mainNumber(), targetRow->middleNumber(), next))
+            ++next;
+        copy.setAddress(DB_Address(targetRow->mainNumber(), targetRow->middleNumber(), next));
+        DB_Address_Sub_Group* added = variables.addSubGroup(std::move(copy));
+        new Item_SubGroup(target, Item_SubGroup::ItemType, added, m_tree);
+        ++next;
+    }
+    updateToolTip();
+    return true;
+}
+
+QTreeWidgetItem* Address_Main_Window::pasteTarget()
+{
+    QTreeWidgetItem* current = m_tree->currentItem();
+    if (current && current->type() == Item_Middle_Group::ItemType)
+        return current;
+    if (current && current->type() == Item_SubGroup::ItemType)
+        return current->parent();
+    const DB_Address& first = m_copyList.front();
+    return findMiddleGroupItem(first.main, first.middle);
 }
 
 void Address_Main_Window::onSearchCurrent()
@@ -553,18 +707,88 @@ void Address_Main_Window::onSearchCurrent()
 
 void Address_Main_Window::onValueChange()
 {
-    // The value dialog for the first selected variable opens here.
+    // The controller learns every variable before a value is sent to one.
+    // Without a link nothing goes out, so the tree stays marked for sending.
+    if (m_modified && linkConnected()) {
+        sendAddressDatabase();
+        setModified(false);
+    }
+    const DB_Project_File* project = currentProject();
+    if (!project)
+        return;
+    for (const QTreeWidgetItem* row : m_tree->selectedItems()) {
+        const auto* variableRow = dynamic_cast<const Item_SubGroup*>(row);
+        if (!variableRow)
+            continue;
+        const DB_Address& a = variableRow->address();
+        const DB_Address_Sub_Group* variable = project->addressDatabase().findSubGroup(a.main, a.middle, a.sub);
+        if (!variable)
+            continue;
+        m_valueDialog->setVariable(*variable);
+        m_valueDialog->show();
+        m_valueDialog->loadVariable();
+        return;
+    }
 }
 
-// The clipboard actions of the variables come with the drag and clipboard work.
 void Address_Main_Window::onCopyCurrentValue()
 {
+    if (const QTreeWidgetItem* row = m_tree->currentItem())
+        putOnClipboard(row->text(Column_Value));
 }
 
 void Address_Main_Window::onCopyCurrentAddress()
 {
+    m_addressTexts.clear();
+    QString text;
+    const QList<QTreeWidgetItem*> selection = m_tree->selectedItems();
+    for (int i = 0; i < selection.size(); ++i) {
+        const auto* row = dynamic_cast<const Item_SubGroup*>(selection.at(i));
+        if (!row)
+            continue;
+        const QString address = QString::fromStdString(row->address().toString());
+        m_addressTexts << address;
+        text += address;
+        // Only the last row of the selection goes without: a selection
+        // ending with a group row leaves a line feed at the end.
+        if (i != selection.size() - 1)
+            text += QLatin1Char('\n');
+    }
+    putOnClipboard(text);
 }
 
 void Address_Main_Window::onPasteAddress()
 {
+    DB_Project_File* project = currentProject();
+    if (m_addressTexts.isEmpty() || !project)
+        return;
+    setModified(true);
+    DB_Address_Database& variables = project->addressDatabase();
+    const QList<QTreeWidgetItem*> selection = m_tree->selectedItems();
+    for (int i = 0; i < selection.size(); ++i) {
+        auto* row = dynamic_cast<Item_SubGroup*>(selection.at(i));
+        if (!row)
+            break;
+        if (m_addressTexts.size() > 1 && i >= m_addressTexts.size())
+            break;
+        const QString& text = m_addressTexts.at(m_addressTexts.size() == 1 ? 0 : i);
+        const DB_Address& a = row->address();
+        DB_Address_Sub_Group* variable = variables.findSubGroup(a.main, a.middle, a.sub);
+        if (!variable)
+            break;
+        // An address listed already would only take the room of another:
+        // the project file reads back a limited number of them.
+        const DB_Address connected = parseGroupAddress(text.toStdString());
+        if (!variable->hasConnectedAddress(connected.main, connected.middle, connected.sub))
+            variable->addConnectedAddress(connected);
+        row->update(false, variable);
+    }
+    updateToolTip();
+}
+
+void Address_Main_Window::putOnClipboard(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
 }

@@ -28,7 +28,9 @@ namespace Ui {
 class Address_Main_Window;
 }
 
+class Address_ChangeValue_Dlg;
 class Address_Main_Window_Tree;
+class DB_Address_Database;
 class Item_MainGroup;
 class Item_SubGroup;
 class QPoint;
@@ -61,6 +63,8 @@ public:
     // Marks the variable tree changed since it was last sent to the
     // controller; true also marks the project modified, on every call.
     void setModified(bool modified);
+    // True for this window's tree, the source every receiver of a variable
+    // drag asks for (Address_Drag_Seam).
     bool isAddressTree(const QObject* object) const;
 
     // The row of the address, or null; changes nothing.
@@ -86,6 +90,7 @@ public:
     void updateToolTip();
 
     Address_Main_Window_Tree* tree() const { return m_tree; }
+    Address_ChangeValue_Dlg* valueDialog() const { return m_valueDialog; }
 
 public slots:
     void on_buttonSearch_clicked();
@@ -134,13 +139,21 @@ private:
     void searchText(const QString& text);
     void runContextEntry(int entry);
     void addPersistentGroup();
+    // The middle-group row a paste goes into, or null.
+    QTreeWidgetItem* pasteTarget();
+    static void removeFromProject(DB_Address_Database& variables, const QTreeWidgetItem* row);
+    static void putOnClipboard(const QString& text);
     // The group creation dialogs start here; they refuse in operating mode.
     void newGroup(int entry);
+    // Runs a group dialog once; accepted, the window is marked modified.
+    template <class Dialog>
+    void runGroupDialog();
 
     Ui::Address_Main_Window* ui = nullptr;     //!< the form, owned
     Address_Main_Window_Tree* m_tree = nullptr; //!< in frame_Background; a child
+    Address_ChangeValue_Dlg* m_valueDialog = nullptr; //!< the value dialog; a child, made once
     bool m_modified = false;                   //!< the variable tree changed since it was last sent
     bool m_rebuilding = false;                 //!< fillTree(false) is making the rows
-    std::vector<DB_Address> m_copyList;        //!< variables taken by the last copy
+    std::vector<DB_Address> m_copyList;        //!< variables taken by the last copy, in selection order
     QStringList m_addressTexts;                //!< addresses taken by the last "Adresse kopieren"
 };

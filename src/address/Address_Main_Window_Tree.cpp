@@ -1,5 +1,13 @@
 #include "Address_Main_Window_Tree.h"
 
+#include "Address_Drag_Seam.h"
+#include "Address_Main_Window.h"
+#include "Item_SubGroup.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+
 Address_Main_Window_Tree::Address_Main_Window_Tree(Address_Main_Window* window, QWidget* parent)
     : QTreeWidget(parent), m_window(window)
 {
@@ -11,4 +19,49 @@ Address_Main_Window_Tree::~Address_Main_Window_Tree()
     // The rows leave the index as they die, which must happen while the
     // index still exists, not in the base class's destructor.
     clear();
+}
+
+void Address_Main_Window_Tree::mousePressEvent(QMouseEvent* event)
+{
+    // First the tree's own handling, so the pressed row is current and
+    // selected when a receiver reads the tree during the drag.
+    QTreeWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint position = event->localPos().toPoint();
+    const QTreeWidgetItem* row = itemAt(position);
+    m_pressPoint = row && row->type() == Item_SubGroup::ItemType ? position : QPoint();
+}
+
+void Address_Main_Window_Tree::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    m_pressPoint = QPoint();
+}
+
+void Address_Main_Window_Tree::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || m_pressPoint.isNull()) {
+        QTreeWidget::mouseMoveEvent(event);
+        return;
+    }
+    // Armed: the tree never selects by dragging from a variable row.
+    const QPoint position = event->localPos().toPoint();
+    if ((position - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
+        startDrag(m_pressPoint);
+}
+
+void Address_Main_Window_Tree::startDrag(const QPoint& position)
+{
+    const QTreeWidgetItem* row = itemAt(position);
+    if (!row)
+        return;
+    Address_Drag_Seam::Drag drag;
+    drag.source = this;
+    drag.text = row->text(Address_Main_Window::Column_FullAddress);
+    drag.pixmap = QPixmap(QStringLiteral(":/icons/main_group.png"))
+                      .scaled(24, 24, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    drag.action = Qt::MoveAction;
+    // Whatever the receiver did, nothing leaves the tree.
+    Address_Drag_Seam::start(drag);
 }

@@ -5,12 +5,19 @@
 // targets elsewhere read its current and selected rows directly. It keeps
 // the index of its variable rows by address (VariableRowIndex), which the
 // rows themselves keep in step.
+//
+// It is the one source of variable drags (Address_Drag_Seam): a left press
+// on a variable row arms a drag, and a move of the start-drag distance with
+// the button held starts it. A press on a group row leaves the tree's own
+// selecting by dragging as it is.
 
 #include "VariableRowIndex.h"
 
+#include <QPoint>
 #include <QTreeWidget>
 
 class Address_Main_Window;
+class QMouseEvent;
 
 class Address_Main_Window_Tree : public QTreeWidget
 {
@@ -23,7 +30,15 @@ public:
     VariableRowIndex& rowIndex() { return m_rowIndex; }
     const VariableRowIndex& rowIndex() const { return m_rowIndex; }
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
+    void startDrag(const QPoint& position);
+
     Address_Main_Window* m_window = nullptr; //!< the owning variable window
     VariableRowIndex m_rowIndex;             //!< variable rows by address; the rows keep it in step
+    QPoint m_pressPoint;                     //!< viewport pixels of the press that armed a drag; (0, 0): none
 };

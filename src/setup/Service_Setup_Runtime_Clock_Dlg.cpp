@@ -1,34 +1,92 @@
-// Placeholder of the runtime clock dialog until the controller setup is built.
 #include "Service_Setup_Runtime_Clock_Dlg.h"
+#include "ui_Service_Setup_Runtime_Clock_Dlg.h"
 
-#include "StandInCalls.h"
+#include "Dialog_Seam.h"
+#include "LinkPayload.h"
+#include "Main_Network_Client.h"
+#include "Main_Window_Base.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
 
 #include <QDateTime>
-#include <QDateTimeEdit>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QShowEvent>
+
+#include <string>
 
 Service_Setup_Runtime_Clock_Dlg::Service_Setup_Runtime_Clock_Dlg(QWidget* parent)
     : QDialog(parent)
+    , ui(new Ui::Service_Setup_Runtime_Clock_Dlg)
 {
+    ui->setupUi(this);
+    ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    auto* layout = new QVBoxLayout(this);
-    m_group = new QGroupBox(this);
-    auto* groupLayout = new QVBoxLayout(m_group);
-    groupLayout->addWidget(new QDateTimeEdit(QDateTime::currentDateTime(), m_group));
-    layout->addWidget(m_group);
-    auto* close = new QPushButton(tr("Beenden"), this);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addWidget(close);
 }
 
-void Service_Setup_Runtime_Clock_Dlg::setOnline(bool online)
+Service_Setup_Runtime_Clock_Dlg::~Service_Setup_Runtime_Clock_Dlg()
 {
-    m_group->setEnabled(online);
+    delete ui;
 }
 
-void Service_Setup_Runtime_Clock_Dlg::onNetworkRead(Network_Message*, unsigned char*)
+void Service_Setup_Runtime_Clock_Dlg::showEvent(QShowEvent* event)
 {
-    recordStandInCall("Service_Setup_Runtime_Clock_Dlg::onNetworkRead()");
+    QDialog::showEvent(event);
+    Main_Network_Client* client = networkClient();
+    if (client)
+        client->sendCommand(Network_Command::Clock_Read);
+    ui->frame_Background->setEnabled(client && client->isConnected());
+    setTimeButtonsEnabled(true);
+}
+
+void Service_Setup_Runtime_Clock_Dlg::setTimeButtonsEnabled(bool enabled)
+{
+    ui->pushButton_save->setEnabled(enabled);
+    ui->pushButton_save_sync->setEnabled(enabled);
+}
+
+void Service_Setup_Runtime_Clock_Dlg::saveTime()
+{
+    ui->label_time_rt->setText(tr("Bitte warten") + QStringLiteral("..."));
+    setTimeButtonsEnabled(false);
+    const QByteArray text = ui->dateTimeEdit->dateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")).toLatin1();
+    if (Main_Network_Client* client = networkClient())
+        client->sendString(Network_Command::Clock_Set, text.constData());
+}
+
+void Service_Setup_Runtime_Clock_Dlg::on_pushButton_save_clicked()
+{
+    saveTime();
+}
+
+void Service_Setup_Runtime_Clock_Dlg::on_pushButton_save_sync_clicked()
+{
+    ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
+    saveTime();
+}
+
+void Service_Setup_Runtime_Clock_Dlg::onNetworkRead(Network_Message* header, unsigned char* payload)
+{
+    if (!header)
+        return;
+    if (header->command == Network_Command::Clock_Read) {
+        if (linkPayloadSize(*header, payload) == 0)
+            return;
+        // The label shows plain text, so whatever the controller sends is never taken as markup.
+        const std::string time = linkPayloadText(*header, payload);
+        ui->label_time_rt->setText(
+            QStringLiteral("Runtime Zeit: %1").arg(QString::fromUtf8(time.data(), static_cast<int>(time.size()))));
+    } else if (header->command == Network_Command::Clock_Set_Done) {
+        setTimeButtonsEnabled(true);
+        Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Zeit erfolgreich synchronisiert"),
+                                 QMessageBox::Ok);
+    }
+}
+
+void Service_Setup_Runtime_Clock_Dlg::setOnline(bool on)
+{
+    ui->frame_Background->setEnabled(on);
+}
+
+void Service_Setup_Runtime_Clock_Dlg::on_pushButton_Close_clicked()
+{
+    accept();
 }

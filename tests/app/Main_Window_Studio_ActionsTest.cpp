@@ -155,7 +155,9 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
         {"delete_refused_in_operating_mode", &Main_Window_Studio_UI::actionEditDelete, true, false, {}},
         {"delete_refused_in_operating_mode_with_tree_focus", &Main_Window_Studio_UI::actionEditDelete, true, true, {}},
         {"paste_goes_everywhere_but_diagnostics", &Main_Window_Studio_UI::actionEditPaste, false, false, fullPaste},
-        {"paste_taken_by_the_focused_tree", &Main_Window_Studio_UI::actionEditPaste, false, true, {}},
+        // The tree takes a paste only when something was copied in it.
+        {"paste_with_nothing_copied_goes_on_despite_the_tree_focus", &Main_Window_Studio_UI::actionEditPaste, false,
+         true, fullPaste},
         {"paste_refused_in_operating_mode", &Main_Window_Studio_UI::actionEditPaste, true, false, {}},
         {"paste_refused_in_operating_mode_with_tree_focus", &Main_Window_Studio_UI::actionEditPaste, true, true, {}},
         {"cut_goes_everywhere_but_diagnostics", &Main_Window_Studio_UI::actionEditCut, false, false, fullCut},

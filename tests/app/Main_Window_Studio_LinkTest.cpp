@@ -21,9 +21,10 @@
 #include "Studio_Write_Persistent_Project_Dlg.h"
 
 #include <QAction>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 using Command = Network_Command;
 using linktest::spin;
@@ -39,6 +40,9 @@ protected:
         return studioDialog<Service_Setup_Password_Runtime_Dlg>();
     }
     Service_Setup_Runtime_Clock_Dlg* clockDialog() const { return studioDialog<Service_Setup_Runtime_Clock_Dlg>(); }
+    // The group of each dialog that follows the controller's state.
+    QFrame* passwordGroup() const { return passwordDialog()->findChild<QFrame*>(QStringLiteral("frame_Background")); }
+    QFrame* clockGroup() const { return clockDialog()->findChild<QFrame*>(QStringLiteral("frame_Background")); }
 
     // The runtime password, runtime clock and controller information
     // dialogs, each opened once and closed: from now on they exist.
@@ -204,20 +208,22 @@ TEST_F(StudioLinkTest, RelayAskingForTheLoginWithoutAConnectionInformsAndSendsNo
 TEST_F(StudioLinkTest, PasswordChangeConfirmationAfterTheLoginKeepsTheLink)
 {
     startSimulator();
+    openInStudio(); // the confirmed password is saved into the project file
     useConnection(directEntry());
     matchControllerProject();
     openServiceDialogs();
     DialogScript script; // no relay message may appear
     logInAndSynchronise();
-    standInCalls().clear();
 
-    const int reached = countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()");
-    ASSERT_EQ(simulator->sendFrameToAll(Command::Password_Changed, QByteArray()), 1);
-    ASSERT_TRUE(waitFor([&] { return countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()") > reached; }));
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, QStringLiteral("Passwort geändert")));
+    passwordDialog()->findChild<QLineEdit*>(QStringLiteral("lineEdit_password_new"))->setText(QStringLiteral("Neu5"));
+    passwordDialog()->findChild<QLineEdit*>(QStringLiteral("lineEdit_password_new_repeat"))->setText(QStringLiteral("neu5"));
+    passwordDialog()->findChild<QToolButton*>(QStringLiteral("toolButton_save_password"))->click();
+    ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
     spin(150);
     EXPECT_TRUE(client().isConnected());
     EXPECT_TRUE(studio->loggedIn);
-    EXPECT_EQ(countCalls("Service_Setup_Password_Runtime_Dlg::onNetworkRead()"), 1);
+    EXPECT_EQ(project().connections().currentItem()->passwordDigest, passwordDigest(QStringLiteral("neu5")));
 }
 
 TEST_F(StudioLinkTest, SoftwareUpdateStartedDisconnectsAndInforms)
@@ -373,8 +379,8 @@ TEST_F(StudioLinkTest, SynchronisationMovesTheProgressToOneHundredAndThenEveryon
     EXPECT_EQ(countCalls("FB_Page::onTelegram()"), 200);
     EXPECT_EQ(countCalls("FB_Page::setRuntimeReady(true)"), 1);
     EXPECT_EQ(countCalls("Diagnostic_Main_Ui::setOnline(true)"), 1);
-    EXPECT_TRUE(passwordDialog()->passwordGroup()->isEnabled());
-    EXPECT_TRUE(clockDialog()->clockGroup()->isEnabled());
+    EXPECT_TRUE(passwordGroup()->isEnabled());
+    EXPECT_TRUE(clockGroup()->isEnabled());
 }
 
 TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTheOperatingMode)
@@ -386,8 +392,8 @@ TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTh
     openServiceDialogs();
     DialogScript script;
     logInAndSynchronise();
-    EXPECT_TRUE(passwordDialog()->passwordGroup()->isEnabled());
-    EXPECT_TRUE(clockDialog()->clockGroup()->isEnabled());
+    EXPECT_TRUE(passwordGroup()->isEnabled());
+    EXPECT_TRUE(clockGroup()->isEnabled());
 
     ui().actionControlPlay->setChecked(true);
     studio->operatingMode = true;
@@ -412,16 +418,14 @@ TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTh
         QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
         QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
         QStringLiteral("FB_Page::onNetworkMessage()"),
-        QStringLiteral("Service_Setup_Password_Runtime_Dlg::onNetworkRead()"),
-        QStringLiteral("Service_Setup_Runtime_Clock_Dlg::onNetworkRead()"),
         // then the connection-state handler itself
         QStringLiteral("FB_Page::setRuntimeReady(false)"),
         QStringLiteral("Diagnostic_Main_Ui::setOnline(false)"),
     };
     EXPECT_EQ(standInCalls(), expected);
     EXPECT_FALSE(transfer->isTransferRunning());
-    EXPECT_FALSE(passwordDialog()->passwordGroup()->isEnabled());
-    EXPECT_FALSE(clockDialog()->clockGroup()->isEnabled());
+    EXPECT_FALSE(passwordGroup()->isEnabled());
+    EXPECT_FALSE(clockGroup()->isEnabled());
     ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
 
     EXPECT_FALSE(studio->loggedIn);

@@ -1,10 +1,6 @@
 #include "Dev_Service_Setup_Main_Ui.h"
-#include "Service_Setup_Password_Runtime_Dlg.h"
-#include "Service_Setup_Runtime_Clock_Dlg.h"
 
 #include "StudioHarness.h"
-
-#include <QGroupBox>
 
 using SetupStandInTest = BareWindowHarness;
 
@@ -19,20 +15,6 @@ TEST_F(SetupStandInTest, SetupTypeNames)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
         EXPECT_EQ(Dev_Service_Setup_Main_Ui::setupTypeName(row.type), row.name);
-    }
-}
-
-TEST_F(SetupStandInTest, RuntimeDialogsFollowTheOnlineState)
-{
-    Service_Setup_Password_Runtime_Dlg password(window.get());
-    Service_Setup_Runtime_Clock_Dlg clock(window.get());
-    EXPECT_FALSE(password.windowFlags() & Qt::WindowContextHelpButtonHint);
-    EXPECT_FALSE(clock.windowFlags() & Qt::WindowContextHelpButtonHint);
-    for (bool online : {false, true}) {
-        password.setOnline(online);
-        clock.setOnline(online);
-        EXPECT_EQ(password.passwordGroup()->isEnabled(), online);
-        EXPECT_EQ(clock.clockGroup()->isEnabled(), online);
     }
 }
 

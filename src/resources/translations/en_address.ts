@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>Address_ChangeValue_Dlg</name>
+    <message>
+        <source>Wert senden</source>
+        <translation>Send value</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bit</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1/0</source>
+        <translation>1/0</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Fließkomma</source>
+        <translation>Floating point</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Leseabfrage</source>
+        <translation>Read request</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
     <name>Address_Main_Window</name>
     <message>
         <source>Adressen</source>
@@ -102,6 +157,158 @@
     <message>
         <source>Eigenschaften</source>
         <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Variable löschen?</source>
+        <translation>Delete variable?</translation>
+    </message>
+</context>
+<context>
+    <name>Address_Main_Window_AddressDrop</name>
+    <message>
+        <source>Variablen vom Adressfenster in dieses Fenster ziehen</source>
+        <translation>Drag variables from the address window into this window</translation>
+    </message>
+</context>
+<context>
+    <name>Address_New_MAG_DlG</name>
+    <message>
+        <source>Hauptgruppe</source>
+        <translation>Main group</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>Address_New_MIG_DlG</name>
+    <message>
+        <source>Mittelgruppe</source>
+        <translation>Middle group</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>Address_New_SUG_DlG</name>
+    <message>
+        <source>Untergruppe</source>
+        <translation>Sub group</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+</context>
+<context>
+    <name>Address_New_SUG_Group_DlG</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Hautpgruppe</source>
+        <translation>Main group</translation>
+    </message>
+    <message>
+        <source>Neue Hauptgruppe</source>
+        <translation>New main group</translation>
+    </message>
+    <message>
+        <source>Mittelgruppe</source>
+        <translation>Middle group</translation>
+    </message>
+    <message>
+        <source>Neue Mittelgruppe</source>
+        <translation>New middle group</translation>
+    </message>
+    <message>
+        <source>Untergruppe</source>
+        <translation>Sub group</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Datentyp</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Vorzeichen</source>
+        <translation>Signed</translation>
+    </message>
+    <message>
+        <source>Die Hauptgruppen 0-31 sind für das KNX-Bussystem reserviert. Weitermachen?</source>
+        <translation>The main groups 0-31 are reserved for the KNX bus system. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>Address_Properties_MAG_Dlg</name>
+    <message>
+        <source>Hauptgruppe</source>
+        <translation>Main group</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Address_Properties_MIG</name>
+    <message>
+        <source>Mittelgruppe</source>
+        <translation>Middle group</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>VariableTreeDialog</name>
+    <message>
+        <source>Nummer bereits vergeben.</source>
+        <translation>Number already taken.</translation>
     </message>
 </context>
 </TS>
