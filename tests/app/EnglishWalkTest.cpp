@@ -59,6 +59,10 @@ const QStringList stayTheSame = {
     "KNX", "Modbus Master", "Modbus Slave", "Modbus Korra", "Modbus MA", "Modbus SL", "IO-BUS", "KNX ODBC Import",
     "Events", "Zoom", "Zoom +", "Zoom -", "Play", "Start", "Designer", "Navigation", "Name", "OK", "OS", "Filter",
     "Form", "Version RT", "Runtime halt", "Del", " min", "Modbus",
+    // data types of the variables
+    "Bit", "Integer", "String",
+    // the mail server setup, whose German form uses these words as they are
+    "Port", "SSL", "TLS", "Security", "No security",
 };
 
 // What the user sees of one window or dialog, collected from its widgets

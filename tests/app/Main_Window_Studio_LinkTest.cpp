@@ -576,7 +576,8 @@ TEST_F(StudioLinkTest, StatusBarSaysTheLinkStateInWords)
 
     EXPECT_EQ(state->text(), "Nicht verbunden");
 
-    client().setRetryInterval(100);
+    // Long enough to read the lost state before the retry brings the link back.
+    client().setRetryInterval(1500);
     studio->onControlConnectTriggered();
     EXPECT_EQ(state->text(), "Verbinde mit " + name + "...");
     ASSERT_TRUE(waitFor([&] { return studio->loggedIn; }));
@@ -584,16 +585,17 @@ TEST_F(StudioLinkTest, StatusBarSaysTheLinkStateInWords)
 
     // The controller goes away; the client tries again by itself.
     simulator->closeAllSessions();
+    const QString lost = "Verbindung zu " + name + " unterbrochen, neuer Versuch...";
     ASSERT_TRUE(waitFor([&] { return !client().isConnected(); }));
-    spin(20);
-    EXPECT_EQ(state->text(), "Verbindung zu " + name + " unterbrochen, neuer Versuch...");
+    EXPECT_TRUE(waitFor([&] { return state->text() == lost; })) << state->text().toStdString();
     ASSERT_TRUE(waitFor([&] { return studio->loggedIn; }));
     EXPECT_EQ(state->text(), "Verbunden mit " + name);
 
     // Ended by the user: offline, not lost.
     studio->onControlConnectTriggered();
-    spin(20);
     EXPECT_FALSE(client().isConnected());
+    EXPECT_TRUE(waitFor([&] { return state->text() == "Nicht verbunden"; })) << state->text().toStdString();
+    spin(50);
     EXPECT_EQ(state->text(), "Nicht verbunden");
     EXPECT_TRUE(noBox.requests().empty());
 }

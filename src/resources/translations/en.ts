@@ -1027,32 +1027,6 @@
     </message>
 </context>
 <context>
-    <name>Service_Setup_Password_Runtime_Dlg</name>
-    <message>
-        <source>Neues Passwort</source>
-        <translation>New password</translation>
-    </message>
-    <message>
-        <source>Passwort bestätigen</source>
-        <translation>Confirm password</translation>
-    </message>
-    <message>
-        <source>Passwort auf Steuerung speichern</source>
-        <translation>Store the password on the controller</translation>
-    </message>
-    <message>
-        <source>Beenden</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>Service_Setup_Runtime_Clock_Dlg</name>
-    <message>
-        <source>Beenden</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
     <name>Studio_Main_Pages_Ui</name>
     <message>
         <source>Funktionsbausteine</source>
