@@ -19,7 +19,7 @@ export QT_QPA_PLATFORM=offscreen
 FUZZ_STATUS=0
 if command -v clang++ >/dev/null 2>&1; then
     if bash scripts/fuzz.sh 60 > "$BUILD/fuzz.log" 2>&1; then
-        echo "Fuzzing: no crash in 60 s ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/fuzz.log" || true))"
+        echo "Fuzzing: no crash in 60 s per target ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/fuzz.log" | tr '\n' ' ' || true))"
     else
         FUZZ_STATUS=1
         tail -n 60 "$BUILD/fuzz.log"

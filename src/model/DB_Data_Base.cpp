@@ -16,9 +16,8 @@
 namespace {
 
 // Shared by every record of every class: the offset at which the next lookup
-// starts. Each thread has its own: the GUI thread works on the records, and
-// opening a project parses the lists on threads of their own.
-thread_local std::size_t g_searchPosition = 0;
+// starts. Records are parsed on the GUI thread only.
+std::size_t g_searchPosition = 0;
 
 constexpr char FieldSeparator = '\x02';
 constexpr char FieldEnd = '\x03';

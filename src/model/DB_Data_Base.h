@@ -5,9 +5,8 @@
 // between them. The text is both what the project file stores (scrambled) and
 // the payload of every link command that carries the record.
 //
-// Lookups share ONE search position across all records (one per thread; the
-// GUI thread works on the records): fields read in their written order are
-// found in one forward pass.
+// Lookups share ONE search position across all records (GUI thread only):
+// fields read in their written order are found in one forward pass.
 
 #include "LiteralCode.h"
 #include "StringUtils.h"

@@ -59,7 +59,9 @@ void readPorts(const RecordReader& fields, std::vector<DB_FB_Control::PORT>& por
         std::optional<std::string_view> comment;
         bool inverted;
     };
-    thread_local std::vector<PortFields> found;
+    // Kept between parses so its room is allocated once (records are parsed
+    // on the GUI thread only).
+    static std::vector<PortFields> found;
     found.clear();
     for (int i = 0;; ++i) {
         if (fields.getInt(keys.present, -1, i) < 0)

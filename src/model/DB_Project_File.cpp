@@ -10,8 +10,6 @@
 
 #include <cstring>
 #include <ctime>
-#include <future>
-#include <memory>
 
 namespace {
 
@@ -88,26 +86,6 @@ bool readFbPages(DB_SQLite& db, DB_FB_Page_List& list, bool unscramble)
         ProjectTable::FbControls, unscramble);
 }
 
-// One list read on a connection of its own, on a thread of its own.
-template <typename List>
-struct ListLoad {
-    List list;
-    bool read = false;
-    std::string error; //!< why the reading failed
-};
-
-template <typename List, typename Read>
-std::future<ListLoad<List>> startListLoad(std::unique_ptr<DB_SQLite> reader, Read read)
-{
-    return std::async([reader = std::move(reader), read]() {
-        ListLoad<List> load;
-        load.read = read(*reader, load.list, true);
-        if (!load.read)
-            load.error = reader->lastError();
-        return load;
-    });
-}
-
 } // namespace
 
 DB_Project_File::DB_Project_File()
@@ -117,19 +95,8 @@ DB_Project_File::DB_Project_File()
 
 DB_Project_File::~DB_Project_File() = default;
 
-// The lists of a project that is being replaced.
-struct DB_Project_File::ReleasedLists {
-    DB_Address_Database addressDatabase;
-    DB_Widget_Page_List widgetPages;
-    DB_FB_Page_List fbPages;
-};
-
 bool DB_Project_File::open(const char* path)
 {
-    // Freeing a large project takes a while: the lists of the one open until
-    // now are freed while the new one is read.
-    auto previous = std::make_unique<ReleasedLists>(
-        ReleasedLists{std::move(m_addressDatabase), std::move(m_widgetPages), std::move(m_fbPages)});
     close();
     if (!path) {
         setError("Kein Dateiname angegeben.");
@@ -141,10 +108,8 @@ bool DB_Project_File::open(const char* path)
     // SQLite reads nothing at open: a text file or a damaged database shows
     // only at the first statement. Any failure leaves nothing behind that a
     // later save could write over the file.
-    const bool loaded = createTables() && loadModel(std::move(previous));
-    // The records were parsed on several threads, each with a search
-    // position of its own: lookups here start from the beginning again.
-    DB_Data_Base::setSearchPosition(0);
+    const bool loaded = createTables() && loadAddressTree(true) && readSingleRecords() && loadWidgetPages(true)
+        && loadFbPages(true);
     if (!loaded) {
         const std::string error = lastError();
         close();
@@ -242,54 +207,6 @@ bool DB_Project_File::readSingleRecords()
     return true;
 }
 
-bool DB_Project_File::loadModel(std::unique_ptr<ReleasedLists> previous)
-{
-    // The variable tree and the program pages are read side by side, each on
-    // a read-only connection and a thread of its own, while this thread reads
-    // the one-row records and the visualization pages. A database without a
-    // file (in memory) cannot be opened twice: it is read here, one list
-    // after the other, as is a file that will not open again.
-    const std::string file = fileName();
-    std::array<std::unique_ptr<DB_SQLite>, 2> readers;
-    bool aside = !file.empty();
-    for (std::unique_ptr<DB_SQLite>& reader : readers) {
-        if (!aside)
-            break;
-        reader = std::make_unique<DB_SQLite>();
-        aside = reader->openReadOnly(file.c_str());
-    }
-    if (!aside) {
-        previous.reset();
-        return loadAddressTree(true) && readSingleRecords() && loadWidgetPages(true) && loadFbPages(true);
-    }
-
-    auto tree = startListLoad<DB_Address_Database>(std::move(readers[0]), readAddressTree);
-    auto blocks = startListLoad<DB_FB_Page_List>(std::move(readers[1]), readFbPages);
-    previous.reset();
-    DB_Widget_Page_List widgets;
-    const bool singlesRead = readSingleRecords();
-    const bool widgetsRead = singlesRead && readWidgetPages(*this, widgets, true);
-    ListLoad<DB_Address_Database> treeLoad = tree.get();
-    ListLoad<DB_FB_Page_List> blockLoad = blocks.get();
-
-    // The first failure in reading order counts; the error text of this
-    // thread's reading is already set.
-    if (!treeLoad.read) {
-        setError(treeLoad.error);
-        return false;
-    }
-    if (!widgetsRead)
-        return false;
-    if (!blockLoad.read) {
-        setError(blockLoad.error);
-        return false;
-    }
-    m_addressDatabase = std::move(treeLoad.list);
-    m_widgetPages = std::move(widgets);
-    m_fbPages = std::move(blockLoad.list);
-    return true;
-}
-
 bool DB_Project_File::deleteRows(ProjectTable table)
 {
     return exec("DELETE FROM " + tableName(table));
@@ -334,19 +251,17 @@ bool DB_Project_File::writeRecord(const std::string& table, DB_Data_Base& record
 
 DB_Project_File::ReadResult DB_Project_File::readFirstRow(const char* table, DB_Data_Base& record, bool unscramble)
 {
-    DB_SQLite_Statement select = prepare(selectDataSql(quotedTableName(table)));
-    if (!select.isValid())
+    bool found = false;
+    const bool read = readTableRows(
+        *this, table,
+        [&](std::string_view text) {
+            readRowInto(record, text, unscramble);
+            found = true;
+        },
+        RowsWanted::FirstWithData);
+    if (!read)
         return ReadResult::Failed;
-    const int rc = select.step();
-    if (rc == SQLITE_ROW) {
-        readRowInto(record, select.columnTextView(0), unscramble);
-        return ReadResult::Row;
-    }
-    if (rc != SQLITE_DONE) {
-        keepSQLiteError();
-        return ReadResult::Failed;
-    }
-    return ReadResult::NoRow;
+    return found ? ReadResult::Row : ReadResult::NoRow;
 }
 
 bool DB_Project_File::readRecord(const char* table, DB_Data_Base& record, bool unscramble)

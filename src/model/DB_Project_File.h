@@ -25,7 +25,6 @@
 #include "DB_Widget_Page_List.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,10 +116,6 @@ private:
     std::array<SingleRecord, 7> singleRecords();
     ReadResult readFirstRow(const char* table, DB_Data_Base& record, bool unscramble);
     bool readSingleRecords();
-    struct ReleasedLists;
-    // The lists and the one-row records, as the open reads them; the lists
-    // of the project open before are freed meanwhile.
-    bool loadModel(std::unique_ptr<ReleasedLists> previous);
     bool writeSingleRecords();
     // Deletes the items' rows, then the pages' rows; writes each page's row
     // followed by the rows of its items.

@@ -12,20 +12,6 @@ std::string quotedTableName(const char* name)
     return out;
 }
 
-namespace {
-
-// Before SQLite's first use in the process: its memory statistics, which no
-// part of the program reads, cost a lock shared by all connections at every
-// allocation, and projects are read on several connections at once. Later
-// calls (SQLite already in use) change nothing.
-void configureSQLite()
-{
-    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    (void)configured;
-}
-
-} // namespace
-
 DB_SQLite::DB_SQLite() = default;
 
 DB_SQLite::~DB_SQLite()
@@ -35,23 +21,10 @@ DB_SQLite::~DB_SQLite()
 
 bool DB_SQLite::open(const char* path)
 {
-    return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-}
-
-bool DB_SQLite::openReadOnly(const char* path)
-{
-    // Such a connection serves one thread at a time, so SQLite need not
-    // lock it at every call.
-    return openWith(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
-}
-
-bool DB_SQLite::openWith(const char* path, int flags)
-{
     close();
     clearError();
-    configureSQLite();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path ? path : "", &db, flags, nullptr);
+    const int rc = sqlite3_open(path ? path : "", &db);
     if (rc != SQLITE_OK) {
         // SQLite hands back a handle even for a failed open; it only carries
         // the message and must be closed all the same.
@@ -74,12 +47,6 @@ bool DB_SQLite::close()
     m_error = sqlite3_errmsg(db);
     sqlite3_close_v2(db);
     return false;
-}
-
-std::string DB_SQLite::fileName() const
-{
-    const char* name = m_db ? sqlite3_db_filename(m_db, "main") : nullptr;
-    return name ? name : std::string();
 }
 
 bool DB_SQLite::exec(const char* sql)
@@ -194,11 +161,6 @@ DB_SQLite_Statement DB_SQLite::prepare(const char* sql)
 bool DB_SQLite::beginTransaction()
 {
     return exec("BEGIN TRANSACTION");
-}
-
-bool DB_SQLite::inTransaction() const
-{
-    return m_db && !sqlite3_get_autocommit(m_db);
 }
 
 bool DB_SQLite::commitTransaction()

@@ -21,19 +21,12 @@ public:
     // Opens (or creates) the file; whatever was open is closed first. On
     // failure the handle stays null and the error text says why.
     bool open(const char* path);
-    // Opens an existing file for reading only: a further connection beside
-    // the one that writes the file, such as for a loader on another thread.
-    // It may pass from thread to thread but serves one thread at a time.
-    bool openReadOnly(const char* path);
     // True when nothing was open or the file closed cleanly. A failed close
     // keeps the error text and still hands the handle back to SQLite, which
     // releases it once the last statement is gone, so nothing leaks.
     bool close();
     bool isOpen() const { return m_db != nullptr; }
     sqlite3* handle() const { return m_db; }
-    // The file the connection has open; empty while closed and for a
-    // database in memory or a temporary one.
-    std::string fileName() const;
 
     // Runs SQL without a callback; false with the error text on failure.
     bool exec(const char* sql);
@@ -56,9 +49,6 @@ public:
     DB_SQLite_Statement prepare(const std::string& sql) { return prepare(sql.c_str()); }
 
     bool beginTransaction();
-    // True between beginTransaction() and its commit or rollback: other
-    // connections do not see what was written meanwhile.
-    bool inTransaction() const;
     bool commitTransaction();
     // Undoes the open transaction, if any, and keeps the error text of the
     // failure that made the caller roll back.
@@ -67,11 +57,10 @@ public:
     const char* lastError() const { return m_error.c_str(); }
     // Copies SQLite's message for the last failed call on this connection.
     void keepSQLiteError();
-    // An error text found by another connection that worked for this one.
-    void setError(const std::string& text) { m_error = text; }
 
 protected:
     void clearError() { m_error.clear(); }
+    void setError(const std::string& text) { m_error = text; }
     void setClosedError();
     // Steps a statement that selects one blob: on a row `data` gets a copy
     // (new[], null when empty) and `size` its length; no row leaves both
@@ -79,8 +68,6 @@ protected:
     bool stepBlob(DB_SQLite_Statement& statement, unsigned char*& data, int& size);
 
 private:
-    bool openWith(const char* path, int flags);
-
     std::string m_error;    //!< message of the last failed operation, empty after success
     sqlite3* m_db = nullptr; //!< null while no file is open
 };

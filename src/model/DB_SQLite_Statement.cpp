@@ -56,11 +56,6 @@ bool DB_SQLite_Statement::bindBlob(int parameter, const void* data, int size)
     return sqlite3_bind_blob(m_statement, parameter, data, size, SQLITE_STATIC) == SQLITE_OK;
 }
 
-bool DB_SQLite_Statement::bindInt64(int parameter, long long value)
-{
-    return m_statement && sqlite3_bind_int64(m_statement, parameter, value) == SQLITE_OK;
-}
-
 int DB_SQLite_Statement::step()
 {
     return m_statement ? sqlite3_step(m_statement) : SQLITE_MISUSE;

@@ -32,7 +32,6 @@ public:
     bool bindText(int parameter, const std::string& text);
     // A null `data` binds SQL NULL; `size` must not be negative.
     bool bindBlob(int parameter, const void* data, int size);
-    bool bindInt64(int parameter, long long value);
 
     // SQLITE_ROW, SQLITE_DONE or the error code; SQLITE_MISUSE when not prepared.
     int step();

@@ -1,54 +1,48 @@
 #pragma once
 
-// Reading the rows of the project file's record tables on any connection:
-// the project object's own, or a read-only one that loads a list on a thread
-// of its own.
+// Reading the rows of the project file's record tables.
 
+#include "DB_Address_Sub_Group.h"
 #include "DB_Data_Base.h"
 #include "DB_SQLite.h"
 #include "ProjectTables.h"
 
 #include <sqlite3.h>
 
-#include <limits>
 #include <string>
 #include <string_view>
-#include <vector>
-
-// Rows by their rowid, both ends included.
-struct RowRange {
-    long long first = std::numeric_limits<long long>::min();
-    long long last = std::numeric_limits<long long>::max();
-};
 
 // "`name`" of the table, as every statement writes it.
 std::string quotedProjectTable(ProjectTable table);
-// Every row's DATA of the table ("`name`") in stored order; with a range,
-// the rowid bounds are the parameters 1 and 2.
-std::string selectDataSql(const std::string& quotedTable, bool inRange = false);
+// Every row's DATA and rowid of the table ("`name`") in stored order.
+std::string selectDataSql(const std::string& quotedTable);
 
 // The common step of every reader: defaults first, then the stored text,
 // unscrambled, parsed.
 void readRowInto(DB_Data_Base& record, std::string_view rowText, bool unscramble);
+// The same for a variable just constructed, which holds what resetting it
+// would give it (its parse sets every field but the value bytes, which a
+// reset leaves alone): the reset is left out.
+void readRowIntoNew(DB_Address_Sub_Group& variable, std::string_view rowText, bool unscramble);
 
-// The rows of a table cut into `count` parts of about equal rowid spans, in
-// stored order; one part for fewer rows or when the bounds cannot be read
-// (the reading then tells why).
-std::vector<RowRange> rowParts(DB_SQLite& db, ProjectTable table, int count);
+// A row without data (SQL NULL or empty) is no record: it is skipped and the
+// trace log names it. `table` is the table's (scrambled) name.
+void traceRowWithoutData(const char* table, long long rowid);
 
-// Calls `add(rowText)` for every row of the table (of the range, if one is
-// given) in stored order; the text is SQLite's own and lives until the call
-// returns. False, with the error kept on the connection, when SQLite fails.
+enum class RowsWanted {
+    All,          // every row with data
+    FirstWithData // the first row with data only (the one-row records)
+};
+
+// Calls `add(rowText)` for the rows with data of the table (by its name) in
+// stored order; the text is SQLite's own and lives until the call returns.
+// False, with the error kept on the connection, when SQLite fails.
 template <typename Add>
-bool readTableRows(DB_SQLite& db, ProjectTable table, Add add, const RowRange* range = nullptr)
+bool readTableRows(DB_SQLite& db, const char* table, Add add, RowsWanted wanted = RowsWanted::All)
 {
-    DB_SQLite_Statement select = db.prepare(selectDataSql(quotedProjectTable(table), range != nullptr));
+    DB_SQLite_Statement select = db.prepare(selectDataSql(quotedTableName(table)));
     if (!select.isValid())
         return false;
-    if (range && (!select.bindInt64(1, range->first) || !select.bindInt64(2, range->last))) {
-        db.keepSQLiteError();
-        return false;
-    }
     for (;;) {
         const int rc = select.step();
         if (rc == SQLITE_DONE)
@@ -57,6 +51,19 @@ bool readTableRows(DB_SQLite& db, ProjectTable table, Add add, const RowRange* r
             db.keepSQLiteError();
             return false;
         }
-        add(select.columnTextView(0));
+        const std::string_view text = select.columnTextView(0);
+        if (text.empty()) {
+            traceRowWithoutData(table, select.columnInt64(1));
+            continue;
+        }
+        add(text);
+        if (wanted == RowsWanted::FirstWithData)
+            return true;
     }
+}
+
+template <typename Add>
+bool readTableRows(DB_SQLite& db, ProjectTable table, Add add, RowsWanted wanted = RowsWanted::All)
+{
+    return readTableRows(db, projectTableName(table), add, wanted);
 }

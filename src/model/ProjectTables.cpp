@@ -26,6 +26,29 @@ const char* projectTableName(ProjectTable table)
     return "";
 }
 
+const char* projectTableRole(ProjectTable table)
+{
+    switch (table) {
+    case ProjectTable::Project: return "project header";
+    case ProjectTable::MainGroups: return "main groups";
+    case ProjectTable::MiddleGroups: return "middle groups";
+    case ProjectTable::Variables: return "variables";
+    case ProjectTable::Korra: return "module system";
+    case ProjectTable::Knx: return "KNX";
+    case ProjectTable::SmtpMail: return "mail server";
+    case ProjectTable::ModbusMaster: return "Modbus master";
+    case ProjectTable::ModbusSlave: return "Modbus slave";
+    case ProjectTable::Connections: return "connections";
+    case ProjectTable::WidgetPages: return "visualization pages";
+    case ProjectTable::Widgets: return "widgets";
+    case ProjectTable::FbPages: return "program pages";
+    case ProjectTable::FbControls: return "blocks";
+    case ProjectTable::Files: return "files";
+    }
+    STUDIO_ASSERT(false, return "");
+    return "";
+}
+
 const char* projectTableColumns(ProjectTable table)
 {
     return table == ProjectTable::Files ? "FILENAME TEXT PRIMARY KEY,DATA BLOB" : "DATA TEXT";

@@ -27,6 +27,8 @@ inline constexpr int ProjectTableCount = 15;
 
 // The scrambled table name, used in SQL as it is.
 const char* projectTableName(ProjectTable table);
+// What the table holds, for trace lines ("variables", "blocks", ...).
+const char* projectTableRole(ProjectTable table);
 // The column list of its CREATE statement.
 const char* projectTableColumns(ProjectTable table);
 // Table `number` in creation order, 0 to ProjectTableCount - 1.

@@ -152,25 +152,27 @@ const char* skipSpacesAndSign(const char* p, const char* end, bool& negative)
 
 } // namespace
 
-// atoi, but saturating instead of overflowing, and independent of the locale.
+// atoi as the C library on this platform does it (a long, cut to 32 bits),
+// independent of the locale. Fields written with "%u" are read through it:
+// a value up to UINT_MAX wraps around, so an int written as unsigned reads
+// back as itself. Beyond that, and below INT_MIN, the value saturates.
 int textToInt(std::string_view text)
 {
     const char* end = text.data() + text.size();
     bool negative = false;
     const char* p = skipSpacesAndSign(text.data(), end, negative);
+    constexpr long long Beyond = static_cast<long long>(UINT_MAX) + 1;
     long long value = 0;
     for (; p < end && *p >= '0' && *p <= '9'; ++p) {
         value = value * 10 + (*p - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
+        if (value > Beyond)
+            value = Beyond;
     }
     if (negative)
-        value = -value;
-    if (value > INT_MAX)
+        return value > -static_cast<long long>(INT_MIN) ? INT_MIN : static_cast<int>(-value);
+    if (value > static_cast<long long>(UINT_MAX))
         return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
+    return static_cast<int>(static_cast<unsigned>(value));
 }
 
 // strtoul with base 0 (0x.. hexadecimal, 0.. octal), saturating at the

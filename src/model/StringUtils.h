@@ -22,7 +22,9 @@ std::vector<std::string> splitString(const char* text, const char* delimiter);
 std::vector<std::string> splitString(const char* text, char delimiter);
 
 // Number texts of records and settings, independent of the process locale.
-// atoi, saturating at the int range instead of overflowing.
+// atoi: a value up to UINT_MAX wraps around into the int range (so "%u" of
+// a negative int reads back as that int); beyond UINT_MAX and below INT_MIN
+// the value saturates.
 int textToInt(std::string_view text);
 // strtoul with base 0 (0x.. hexadecimal, 0.. octal), saturating at 32 bits.
 unsigned textToUInt(std::string_view text);

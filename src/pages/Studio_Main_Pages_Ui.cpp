@@ -3,6 +3,7 @@
 
 #include "Dialog_Seam.h"
 #include "FB_Page.h"
+#include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
 #include "Main_Window_Base.h"
 #include "StandInCalls.h"
@@ -27,7 +28,8 @@ Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elem
     m_panelStack = new QStackedWidget(this);
     m_programTabs = new QTabWidget(m_panelStack);
     m_programTabs->addTab(new QWidget(m_programTabs), tr("Funktionsbausteine"));
-    m_programTabs->addTab(new QWidget(m_programTabs), tr("Eigenschaften"));
+    m_programProperties = new FB_Studio_Properties(m_programTabs);
+    m_programTabs->addTab(m_programProperties, tr("Eigenschaften"));
     m_visuTabs = new QTabWidget(m_panelStack);
     m_visuTabs->addTab(new QWidget(m_visuTabs), tr("Bedienelemente"));
     m_visuTabs->addTab(new QWidget(m_visuTabs), tr("Eigenschaften"));
@@ -75,6 +77,21 @@ QList<Widget_Page*> Studio_Main_Pages_Ui::visuPages()
             list.append(static_cast<Widget_Page*>(page));
     }
     return list;
+}
+
+QList<FB_Page*> Studio_Main_Pages_Ui::programPages()
+{
+    QList<FB_Page*> list;
+    for (Studio_Page_Base* page : allPages()) {
+        if (page->pageType() == 0)
+            list.append(static_cast<FB_Page*>(page));
+    }
+    return list;
+}
+
+void Studio_Main_Pages_Ui::showLinkedElementsMenu(QString blockId)
+{
+    record(QStringLiteral("showLinkedElementsMenu(%1)").arg(blockId));
 }
 
 int Studio_Main_Pages_Ui::pageIndex(QString pageId)
@@ -137,6 +154,8 @@ void Studio_Main_Pages_Ui::syncVisuPages(bool store)
 
 void Studio_Main_Pages_Ui::insertPage(Studio_Page_Base* page, bool afterCurrent)
 {
+    if (page->pageType() == 0)
+        static_cast<FB_Page*>(page)->pageArea = this;
     const int at = afterCurrent && m_pages->count() > 0 ? m_pages->currentIndex() + 1 : m_pages->count();
     m_pages->insertTab(at, page, page->caption());
     page->setModified(true);

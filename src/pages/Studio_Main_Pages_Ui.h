@@ -9,6 +9,7 @@
 //   tests/app/Main_Window_Studio_ComparisonTest.cpp
 //   tests/app/Main_Window_Studio_FileTest.cpp
 //   tests/app/Main_Window_Studio_MessageSwitchTest.cpp
+//   tests/blocks/FB_BaseTest.cpp (showLinkedElementsMenu)
 
 #include "DB_Address_Network_Telegram.h"
 
@@ -16,6 +17,8 @@
 #include <QString>
 #include <QWidget>
 
+class FB_Page;
+class FB_Studio_Properties;
 class FB_Studio_Properties_Address;
 class Network_Message;
 class QStackedWidget;
@@ -37,6 +40,10 @@ public:
 
     void updateAllPages();
     QList<Widget_Page*> visuPages();
+    // The program pages in tab order.
+    QList<FB_Page*> programPages();
+    // Recorded as "Studio_Main_Pages_Ui::showLinkedElementsMenu(<block id>)".
+    void showLinkedElementsMenu(QString blockId);
     void selectPage(QString id);
     void syncAllPages(bool store);
     void syncProgramPages(bool store);
@@ -81,6 +88,7 @@ public:
     QTabWidget* panelTabs(int side) const;
     QTabWidget* pageTabs() const { return m_pages; }
     FB_Studio_Properties_Address* programAddressPanel() const { return m_programAddress; }
+    FB_Studio_Properties* programProperties() const { return m_programProperties; }
     Widget_Studio_Properties_Widget_Address* visuAddressPanel() const { return m_visuAddress; }
 
 public slots:
@@ -100,6 +108,7 @@ private:
     QTabWidget* m_programTabs = nullptr;    //!< "Funktionsbausteine", "Eigenschaften"
     QTabWidget* m_visuTabs = nullptr;       //!< "Bedienelemente", "Eigenschaften"
     FB_Studio_Properties_Address* m_programAddress = nullptr;          //!< in the element panel stack
+    FB_Studio_Properties* m_programProperties = nullptr;               //!< the block properties panel
     Widget_Studio_Properties_Widget_Address* m_visuAddress = nullptr;  //!< in the element panel stack
     int m_portLabelMode = 0; //!< 0 short name + comment, 1 short name + values, 2 long names
 };

@@ -162,6 +162,42 @@ TEST(DB_Address_Sub_Group, IntegerFieldsClampInsteadOfOverflowing)
     EXPECT_EQ(read.valueSize(), 1);
 }
 
+// Data type, flags and display format are written with "%u" and read as
+// ints: every int comes back as itself, and a text written so by earlier
+// versions or by the controller reads as the int it stood for.
+TEST(DB_Address_Sub_Group, UnsignedFieldsReadBackAsTheIntsTheyWereWrittenFrom)
+{
+    const struct {
+        const char* name;
+        int value;
+    } values[] = {{"minus_two", -2}, {"minus_one", -1}, {"zero", 0}, {"one", 1},
+                  {"int_max", INT_MAX}, {"int_min", INT_MIN}};
+    for (const auto& row : values) {
+        SCOPED_TRACE(row.name);
+        DB_Address_Sub_Group variable(1, 2, 3, "Wert", row.value, row.value);
+        variable.setSignedFlag(row.value);
+        variable.setReadAtStartup(row.value);
+        const std::string text = variable.serialize();
+        EXPECT_NE(text.find(std::to_string(static_cast<unsigned>(row.value))), std::string::npos) << "written as %u";
+        DB_Address_Sub_Group read(text);
+        EXPECT_EQ(read.dataType(), row.value);
+        EXPECT_EQ(read.displayFormat(), row.value);
+        EXPECT_EQ(read.signedFlag(), row.value);
+        EXPECT_EQ(read.readAtStartup(), row.value);
+        EXPECT_EQ(read, variable);
+        EXPECT_EQ(read.serialize(), text) << "the text is the same after a write and a read";
+    }
+    const struct {
+        const char* text;
+        int value;
+    } texts[] = {{"4294967295", -1}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+    for (const auto& row : texts) {
+        SCOPED_TRACE(row.text);
+        const DB_Address_Sub_Group read(formatField(AddressKeys::dataType(), std::string(row.text), -1));
+        EXPECT_EQ(read.dataType(), row.value);
+    }
+}
+
 TEST(DB_Address_Sub_Group, InitialValueFlagOverridesStoredBytes)
 {
     struct Row {

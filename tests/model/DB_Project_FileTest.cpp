@@ -4,7 +4,6 @@
 #include "DB_Data_Type.h"
 #include "LiteralCode.h"
 #include "ProjectTables.h"
-#include "VariableTreeRows.h"
 
 #include <gtest/gtest.h>
 
@@ -607,19 +606,6 @@ TEST_F(ProjectFileTest, LoadingTakesOddRowsAsDocumented)
              EXPECT_EQ(tree.findSubGroup(3, 0, 2499), &run.variableAt(2499));
          },
          [](RawFile& raw) { EXPECT_EQ(raw.rowCount(ProjectTable::Variables), 2504u); }},
-        {"null_cells_read_as_empty_texts",
-         [](RawFile& raw) {
-             raw.insertNull(ProjectTable::Connections);
-             raw.insertNull(ProjectTable::MainGroups);
-             raw.exec("INSERT INTO " + quoted(ProjectTable::Files) + "(FILENAME,DATA) VALUES(NULL,NULL)");
-         },
-         [](DB_Project_File& project) {
-             EXPECT_EQ(project.connections(), DB_Connections());
-             ASSERT_EQ(project.addressDatabase().mainGroupCount(), 1);
-             EXPECT_EQ(project.addressDatabase().mainGroupAt(0), DB_Address_Main_Group());
-             EXPECT_EQ(project.listFiles(), std::vector<std::string>{""});
-         },
-         [](RawFile& raw) { EXPECT_EQ(raw.rowCount(ProjectTable::Connections), 1u); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -638,6 +624,52 @@ TEST_F(ProjectFileTest, LoadingTakesOddRowsAsDocumented)
         ASSERT_TRUE(project.save(false)) << project.lastError();
         RawFile raw(file);
         row.afterSave(raw);
+    }
+}
+
+// A row without data (SQL NULL or an empty text) is no record: loading skips
+// it and says so in the trace log, so it neither becomes a record of
+// defaults that the next save writes as a real row, nor hides the real row
+// of a one-row table behind it.
+TEST_F(ProjectFileTest, RowsWithoutDataAreSkipped)
+{
+    const std::string file = path("leere_zeilen.zpro");
+    const TableTexts saved = saveFixture(file);
+    const ProjectTable damaged[] = {ProjectTable::Project,     ProjectTable::MainGroups, ProjectTable::Variables,
+                                    ProjectTable::Connections, ProjectTable::WidgetPages, ProjectTable::Widgets,
+                                    ProjectTable::FbPages,     ProjectTable::FbControls};
+    std::vector<std::vector<std::string>> cellsBefore;
+    {
+        RawFile raw(file);
+        for (int i = 0; i + 1 < ProjectTableCount; ++i)
+            cellsBefore.push_back(raw.dataCells(projectTableAt(i)));
+        ASSERT_FALSE(saved[static_cast<std::size_t>(ProjectTable::Connections)][0].empty());
+        // Before every stored row, and after them.
+        for (const ProjectTable table : damaged) {
+            raw.exec("INSERT INTO " + quoted(table) + "(rowid, DATA) VALUES(-1, NULL)");
+            raw.exec("INSERT INTO " + quoted(table) + "(rowid, DATA) VALUES(0, '')");
+            raw.insertNull(table);
+        }
+    }
+
+    DB_Project_File project;
+    testing::internal::CaptureStdout();
+    const bool opened = project.open(file.c_str());
+    const std::string trace = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(opened) << project.lastError();
+    EXPECT_EQ(recordTexts(project), saved);
+    for (const ProjectTable table : damaged) {
+        SCOPED_TRACE(projectTableRole(table));
+        EXPECT_NE(trace.find(std::string("row -1 of the ") + projectTableRole(table) + " table has no data"),
+                  std::string::npos)
+            << trace;
+    }
+
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    RawFile raw(file);
+    for (int i = 0; i + 1 < ProjectTableCount; ++i) {
+        SCOPED_TRACE(projectTableRole(projectTableAt(i)));
+        EXPECT_EQ(raw.dataCells(projectTableAt(i)), cellsBefore[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -936,9 +968,9 @@ void expectSameTree(DB_Address_Database& tree, DB_Address_Database& expected)
 
 } // namespace
 
-// An open reads a long variable table in parts side by side, and must give
-// exactly what adding the rows one after the other gives.
-TEST_F(ProjectFileTest, AVariableTableReadInPartsLoadsAsRowAfterRow)
+// An open reads a long variable table in runs of one middle group, and must
+// give exactly what adding the rows one after the other gives.
+TEST_F(ProjectFileTest, ALongVariableTableLoadsAsRowAfterRow)
 {
     const std::string file = path("teile.zpro");
     DB_Address_Database expected;
@@ -946,26 +978,6 @@ TEST_F(ProjectFileTest, AVariableTableReadInPartsLoadsAsRowAfterRow)
     DB_Project_File project;
     ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
     expectSameTree(project.addressDatabase(), expected);
-}
-
-// How many parts are read side by side follows the machine's cores: every
-// count gives the same tree.
-TEST_F(ProjectFileTest, EveryNumberOfPartsGivesTheSameTree)
-{
-    const std::string file = path("kerne.zpro");
-    DB_Address_Database expected;
-    ASSERT_NO_FATAL_FAILURE(writeLongVariableTable(file, expected));
-    for (const int parts : {1, 2, 3, 4, 7}) {
-        SCOPED_TRACE(parts);
-        DB_SQLite db;
-        ASSERT_TRUE(db.open(file.c_str())) << db.lastError();
-        DB_Address_Database tree;
-        tree.beginLoading();
-        tree.addMainGroup(DB_Address_Main_Group(2, "Keller"));
-        ASSERT_TRUE(readVariableRows(db, tree, true, parts)) << db.lastError();
-        tree.endLoading();
-        expectSameTree(tree, expected);
-    }
 }
 
 TEST_F(ProjectFileTest, RowNumbersAtTheEndsOfTheirRangeLoadInOrder)
@@ -995,43 +1007,7 @@ TEST_F(ProjectFileTest, RowNumbersAtTheEndsOfTheirRangeLoadInOrder)
     EXPECT_EQ(group->name(), "Zeile -9223372036854775808");
 }
 
-// The records of an open are parsed on several threads, each with a search
-// position of its own; the opening thread's lookups start from the
-// beginning afterwards, whatever was read last.
-TEST_F(ProjectFileTest, AnOpenLeavesTheSearchPositionAtTheStart)
-{
-    // A variable with all of its connected addresses: its parse ends after
-    // the last of them, not at 0.
-    DB_Address_Sub_Group variable(4, 2, 1, "Kanal", DataType_Dimming, 1);
-    std::vector<DB_Address> connected;
-    for (int i = 0; i < DB_Address_Sub_Group::MaxConnectedAddresses; ++i)
-        connected.emplace_back(5, 1, i);
-    variable.setConnectedAddresses(connected);
-    const std::string text = variable.serialize();
-    DB_Address_Sub_Group parsed(text);
-    ASSERT_NE(DB_Data_Base::searchPosition(), 0u);
-
-    const std::string variables = path("variablen.zpro");
-    {
-        DB_Project_File creator;
-        ASSERT_TRUE(creator.open(variables.c_str()));
-        RawFile raw(variables);
-        for (int i = 0; i < 10; ++i)
-            raw.insertData(ProjectTable::Variables, scrambleText(text));
-    }
-    const std::string fixture = path("vorlage.zpro");
-    saveFixture(fixture);
-    for (const std::string& file : {variables, fixture, path("neu.zpro")}) {
-        SCOPED_TRACE(file);
-        DB_Data_Base::setSearchPosition(12345);
-        DB_Project_File project;
-        ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
-        EXPECT_EQ(DB_Data_Base::searchPosition(), 0u);
-    }
-}
-
-// Rows written in a transaction that is still open are not seen by other
-// connections: loading then reads everything on the project's own.
+// Loading inside a transaction that is still open sees what it wrote.
 TEST_F(ProjectFileTest, LoadingInAnOpenTransactionSeesItsUncommittedRows)
 {
     const std::string file = path("transaktion.zpro");
@@ -1050,9 +1026,7 @@ TEST_F(ProjectFileTest, LoadingInAnOpenTransactionSeesItsUncommittedRows)
     project.rollbackTransaction();
 }
 
-// Without a file behind it (a database in memory) there is no second
-// connection: the lists are read on the one connection, with the same result.
-TEST_F(ProjectFileTest, ADatabaseInMemoryLoadsItsListsOnItsOwnConnection)
+TEST_F(ProjectFileTest, ADatabaseInMemoryLoadsItsLists)
 {
     DB_Project_File project;
     ASSERT_TRUE(project.open(":memory:")) << project.lastError();
@@ -1124,10 +1098,8 @@ TEST_F(ProjectFileTest, AFileThatIsNoReadableProjectDoesNotOpen)
         {"damaged_block_table_only", damageOnly(ProjectTable::FbControls)},
         {"damaged_middle_page_of_a_long_variable_table",
          [&](const std::string& file) {
-             // The open reads a long table in parts side by side: a part
-             // read on a connection of its own fails the open all the same.
-             // (The first and last pages stay readable: they tell where the
-             // parts begin.)
+             // The rows before the damage were read already: the open
+             // fails all the same.
              {
                  DB_Project_File project;
                  ASSERT_TRUE(project.open(file.c_str()));

@@ -76,36 +76,6 @@ TEST_F(DB_SQLiteTest, OpenOfAnUnreachablePathFailsWithTheReason)
     EXPECT_STRNE(db.lastError(), "");
 }
 
-// A second connection for reading beside the one that writes: it sees what
-// the writer committed, writes nothing and never creates a file.
-TEST_F(DB_SQLiteTest, AReadOnlyConnectionReadsTheFileTheWriterHasOpen)
-{
-    ASSERT_TRUE(m_db.exec("CREATE TABLE t(DATA TEXT); INSERT INTO t VALUES('eins')"));
-    const std::string file = m_db.fileName();
-    EXPECT_EQ(QFileInfo(QString::fromStdString(file)).canonicalFilePath(),
-              QFileInfo(QString::fromStdString(path("test.db"))).canonicalFilePath());
-
-    DB_SQLite reader;
-    ASSERT_TRUE(reader.openReadOnly(file.c_str())) << reader.lastError();
-    DB_SQLite_Statement select = reader.prepare("SELECT DATA FROM t");
-    ASSERT_EQ(select.step(), SQLITE_ROW);
-    EXPECT_EQ(select.columnText(0), "eins");
-    select.finalize();
-    EXPECT_FALSE(reader.exec("INSERT INTO t VALUES('zwei')"));
-    EXPECT_STRNE(reader.lastError(), "");
-
-    DB_SQLite missing;
-    EXPECT_FALSE(missing.openReadOnly(path("fehlt.db").c_str()));
-    EXPECT_STRNE(missing.lastError(), "");
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path("fehlt.db"))));
-
-    // Nothing behind it to open a second time.
-    DB_SQLite memory;
-    ASSERT_TRUE(memory.open(":memory:"));
-    EXPECT_EQ(memory.fileName(), "");
-    EXPECT_EQ(DB_SQLite().fileName(), "");
-}
-
 TEST_F(DB_SQLiteTest, CreateTableAndTableExistsUseTheNameAsIs)
 {
     // Scrambled names may hold "+", "/" and "!"; a quote must not break the lookup.

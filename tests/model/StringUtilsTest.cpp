@@ -156,19 +156,31 @@ TEST(StringUtils, HexToBytesNeverWritesPastTheCapacity)
 }
 
 // The number helpers behave as the C library does in the C locale (the test
-// main runs in the C locale), except that out-of-range integers saturate.
+// main runs in the C locale), except that integers beyond 32 bits saturate.
 TEST(NumberText, TextToIntReadsLikeAtoi)
 {
-    const char* texts[] = {"0", "42", "-42", "+7", "  12", "\t-3x", "12abc", "abc", "", "-", "0x10", "010", "1.9",
-                           "2147483647", "-2147483648", " + 1"};
+    // Up to UINT_MAX, atoi here wraps around as the C library's does: the
+    // texts "%u" makes of negative ints read back as those ints.
+    const char* texts[] = {"0",          "42",          "-42",        "+7",         "  12", "\t-3x",
+                           "12abc",      "abc",         "",           "-",          "0x10", "010",
+                           "1.9",        "2147483647",  "-2147483648", " + 1",      "2147483648",
+                           "4294967294", "4294967295",  "3000000000", "+4294967295"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         EXPECT_EQ(textToInt(text), std::atoi(text));
     }
-    EXPECT_EQ(textToInt("2147483648"), INT_MAX);
-    EXPECT_EQ(textToInt("99999999999999999999"), INT_MAX);
-    EXPECT_EQ(textToInt("-2147483649"), INT_MIN);
-    EXPECT_EQ(textToInt("-99999999999999999999"), INT_MIN);
+    const struct {
+        const char* text;
+        int value;
+    } saturated[] = {
+        {"4294967296", INT_MAX},           {"99999999999", INT_MAX}, {"99999999999999999999", INT_MAX},
+        {"-2147483649", INT_MIN},          {"-4294967295", INT_MIN}, {"-99999999999", INT_MIN},
+        {"-99999999999999999999", INT_MIN},
+    };
+    for (const auto& row : saturated) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(textToInt(row.text), row.value);
+    }
 }
 
 TEST(NumberText, TextToUIntReadsLikeStrtoulWithBaseZero)

@@ -15,7 +15,8 @@ Table::Rows allRows()
 {
     Table::Rows rows;
     for (Table::Rows (*area)() : {simulatorRelayHandlers, simulatorSessionHandlers, simulatorValueHandlers,
-                                  simulatorTransferHandlers, simulatorFileHandlers, simulatorServiceHandlers}) {
+                                  simulatorTransferHandlers, simulatorFileHandlers, simulatorServiceHandlers,
+                                  simulatorBlocksHandlers}) {
         const Table::Rows areaRows = area();
         rows.insert(rows.end(), areaRows.begin(), areaRows.end());
     }

@@ -53,3 +53,4 @@ Simulator_Handler_Table::Rows simulatorValueHandlers();    // Simulator_Value_Ha
 Simulator_Handler_Table::Rows simulatorTransferHandlers(); // Simulator_Transfer_Handlers.cpp
 Simulator_Handler_Table::Rows simulatorFileHandlers();     // Simulator_File_Handlers.cpp
 Simulator_Handler_Table::Rows simulatorServiceHandlers();  // Simulator_Service_Handlers.cpp
+Simulator_Handler_Table::Rows simulatorBlocksHandlers();   // Simulator_Blocks_Handlers.cpp

@@ -1057,4 +1057,15 @@
         <translation>Name</translation>
     </message>
 </context>
+<context>
+    <name>FB_Page</name>
+    <message>
+        <source>Unbekannter Funktionsbaustein</source>
+        <translation>Unknown function block</translation>
+    </message>
+    <message>
+        <source>Funktionsbaustein bereits vorhanden, diese Baustein darf nur einmal im Projekt vorhanden sein!</source>
+        <translation>Function block already present, this block may exist only once in the project!</translation>
+    </message>
+</context>
 </TS>

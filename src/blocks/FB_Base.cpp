@@ -1,0 +1,418 @@
+#include "FB_Base.h"
+
+#include "Address_Main_Window.h"
+#include "BlockTypeRegistry.h"
+#include "DB_Address_Database.h"
+#include "DB_Page_Keys.h"
+#include "DB_Project_File.h"
+#include "FB_Page.h"
+#include "FB_Page_Undo.h"
+#include "FB_Studio_Properties.h"
+#include "FB_Studio_Properties_Address.h"
+#include "FB_Type_Id.h"
+#include "LinkPayload.h"
+#include "Main_Network_Client.h"
+#include "Main_Window_Base.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Services.h"
+
+#include <QCoreApplication>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// The constant and the diagnostic label are one row high without a caption band.
+bool isOneRowType(int typeId)
+{
+    return typeId == FB_Type_Id::Constant_Value || typeId == FB_Type_Id::Label;
+}
+
+std::size_t longestLabel(const std::vector<DB_FB_Control::PORT>& ports)
+{
+    std::size_t longest = 0;
+    for (const DB_FB_Control::PORT& port : ports)
+        longest = std::max(longest, port.label.size());
+    return longest;
+}
+
+} // namespace
+
+FB_Base::FB_Base(FB_Page* page, const DB_FB_Control& control)
+    : QWidget(page)
+    , m_control(control)
+    , m_pageArea(page ? page->pageArea : nullptr)
+    , m_page(page)
+{
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    m_unit = static_cast<int>(zoom() * 16);
+    if (page)
+        page->noteBlockMadeOrGone();
+}
+
+FB_Base::~FB_Base()
+{
+    if (m_page) {
+        m_page->noteBlockMadeOrGone();
+        m_page->blocks.removeAll(this);
+        if (m_page->currentBlock == this)
+            m_page->currentBlock = nullptr;
+    }
+}
+
+QString FB_Base::blockCaption(int typeId)
+{
+    const BlockType* type = BlockTypeRegistry::find(typeId);
+    if (!type)
+        return QStringLiteral("???????");
+    return QCoreApplication::translate("FB_Base", type->caption);
+}
+
+float FB_Base::zoom() const
+{
+    return m_page ? m_page->zoom : 1.0f;
+}
+
+// ---- Declaration ----
+
+void FB_Base::growPorts(std::vector<DB_FB_Control::PORT>& ports, unsigned index, const QString& shortName,
+                        const QString& label)
+{
+    if (index >= MaxPortsPerSide)
+        return;
+    if (ports.size() < index + 1u)
+        ports.resize(index + 1u);
+    DB_FB_Control::PORT& port = ports[index];
+    port.shortName = shortName.toStdString();
+    port.label = label.toStdString();
+}
+
+void FB_Base::addInput(unsigned index, const QString& shortName, const QString& label)
+{
+    growPorts(m_control.inputs, index, shortName, label);
+}
+
+void FB_Base::addOutput(unsigned index, const QString& shortName, const QString& label)
+{
+    growPorts(m_control.outputs, index, shortName, label);
+}
+
+void FB_Base::addParameter(unsigned index, const QString& label, const QString& defaultValue, const QString& toolTip)
+{
+    const std::string labelText = label.toStdString();
+    const std::string tip = toolTip.isEmpty() ? labelText : toolTip.toStdString();
+    const DB_FB_Control::PARAMETER fresh(labelText, defaultValue.toStdString(), tip);
+    while (static_cast<unsigned>(m_control.parameterCount()) < index + 1u) {
+        if (!m_control.addParameter(fresh))
+            return; // the record refuses parameters it could not store
+    }
+    DB_FB_Control::PARAMETER* parameter = m_control.parameter(static_cast<int>(index));
+    parameter->label = labelText;
+    parameter->toolTip = tip;
+}
+
+void FB_Base::erasePortsFrom(std::vector<DB_FB_Control::PORT>& ports, int n)
+{
+    const std::size_t from = static_cast<std::size_t>(std::max(n, 0));
+    if (from < ports.size())
+        ports.erase(ports.begin() + static_cast<std::ptrdiff_t>(from), ports.end());
+}
+
+void FB_Base::removeInputsFrom(int n)
+{
+    erasePortsFrom(m_control.inputs, n);
+}
+
+void FB_Base::removeOutputsFrom(int n)
+{
+    erasePortsFrom(m_control.outputs, n);
+}
+
+QString FB_Base::paramText(int i) const
+{
+    const std::vector<DB_FB_Control::PARAMETER>& list = m_control.parameters();
+    if (i < 0 || i >= static_cast<int>(list.size()))
+        return QString();
+    return QString::fromStdString(list[static_cast<std::size_t>(i)].value);
+}
+
+void FB_Base::setParamText(int i, const QString& text)
+{
+    if (DB_FB_Control::PARAMETER* parameter = m_control.parameter(i))
+        parameter->value = text.toStdString();
+}
+
+// ---- Placement and state ----
+
+void FB_Base::moveTo(float x, float y)
+{
+    move(static_cast<int>(x), static_cast<int>(y));
+    if (studioServices()) {
+        m_control.x = x / zoom();
+        m_control.y = y / zoom();
+    }
+}
+
+void FB_Base::setBlockGeometry(float x, float y, float w, float h)
+{
+    x = std::max(x, 0.0f);
+    y = std::max(y, 0.0f);
+    if (m_page) {
+        const QSize visible = m_page->hostVisibleSize();
+        const float right = 0.2f * static_cast<float>(visible.width()) + x + w;
+        const float bottom = 0.2f * static_cast<float>(visible.height()) + y + h;
+        if (right > static_cast<float>(m_page->width()))
+            m_page->setMinimumWidth(static_cast<int>(right));
+        if (bottom > static_cast<float>(m_page->height()))
+            m_page->setMinimumHeight(static_cast<int>(bottom));
+    }
+    m_control.x = x / zoom();
+    m_control.y = y / zoom();
+    setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+}
+
+void FB_Base::setSelected(bool on)
+{
+    m_selected = on;
+    if (studioServices()) {
+        if (on) {
+            if (m_pageArea) {
+                if (FB_Studio_Properties_Address* ports = m_pageArea->programAddressPanel())
+                    ports->showBlock(this, false);
+            }
+            if (!m_page || m_page->selectedBlocks().size() <= 1) {
+                if (m_pageArea && m_pageArea->programProperties())
+                    m_pageArea->programProperties()->rebuildParameters(this, false);
+                if (m_page)
+                    m_page->currentBlock = this;
+            }
+        } else {
+            m_hoveredInput = -1;
+            m_hoveredOutput = -1;
+        }
+    }
+    update();
+}
+
+static int portAt(const QList<QRectF>& rects, int x, int y)
+{
+    const QPointF point(x, y);
+    for (int i = 0; i < rects.size(); ++i) {
+        if (rects.at(i).contains(point))
+            return i;
+    }
+    return -1;
+}
+
+int FB_Base::inputPortAt(int x, int y) const
+{
+    return portAt(m_inputRects, x, y);
+}
+
+int FB_Base::outputPortAt(int x, int y) const
+{
+    return portAt(m_outputRects, x, y);
+}
+
+// ---- Over all program pages ----
+
+static QList<FB_Page*> programPagesOf(Studio_Main_Pages_Ui* area, FB_Page* own)
+{
+    if (area)
+        return area->programPages();
+    return own ? QList<FB_Page*>{own} : QList<FB_Page*>();
+}
+
+QList<BlockPortRef> FB_Base::outputPortsBoundTo(int main, int middle, int sub) const
+{
+    QList<BlockPortRef> found;
+    const DB_Address wanted(main, middle, sub);
+    if (!wanted.isSet())
+        return found;
+    for (FB_Page* page : programPagesOf(m_pageArea, m_page)) {
+        for (FB_Base* block : page->blocks) {
+            const std::vector<DB_FB_Control::PORT>& outputs = block->m_control.outputs;
+            for (std::size_t i = 0; i < outputs.size(); ++i) {
+                if (outputs[i].variable.address() == wanted)
+                    found.append({block, true, static_cast<int>(i)});
+            }
+        }
+    }
+    return found;
+}
+
+int FB_Base::blockNumberOfType(const DB_FB_Control& record) const
+{
+    int number = 0;
+    for (FB_Page* page : programPagesOf(m_pageArea, m_page)) {
+        for (FB_Base* block : page->blocks) {
+            if (block->m_control.typeId != record.typeId)
+                continue;
+            if (block->m_control.id == record.id)
+                return number;
+            ++number;
+        }
+    }
+    return 0;
+}
+
+// ---- What block classes may override ----
+
+void FB_Base::generateVariables()
+{
+    setSelected(true);
+    Studio_Services* studio = studioServices();
+    if (Address_Main_Window* variables = studio ? studio->variableWindow() : nullptr) {
+        variables->fillTree(false);
+        variables->setModified(true);
+    }
+}
+
+bool FB_Base::canGenerateVariables()
+{
+    return false;
+}
+
+bool FB_Base::parametersAreDynamic()
+{
+    return false;
+}
+
+static void refreshPorts(std::vector<DB_FB_Control::PORT>& ports, const DB_Address_Database& variables)
+{
+    for (DB_FB_Control::PORT& port : ports) {
+        const DB_Address address = port.variable.address();
+        if (!address.isSet())
+            continue;
+        if (const DB_Address_Sub_Group* stored = variables.getSubGroup(address.main, address.middle, address.sub))
+            port.variable = *stored;
+    }
+}
+
+void FB_Base::refreshBoundVariables()
+{
+    DB_Project_File* project = currentProject();
+    if (!project)
+        return;
+    refreshPorts(m_control.inputs, project->addressDatabase());
+    refreshPorts(m_control.outputs, project->addressDatabase());
+}
+
+void FB_Base::updateBlockGeometry()
+{
+    const float z = zoom();
+    m_unit = static_cast<int>(z * 16);
+    m_halfUnit = static_cast<int>(z * 8);
+    const int captionLength = blockCaption(m_control.typeId).size();
+    const int captionWidth = std::max(m_unit * captionLength / 2, 8 * m_unit);
+    const double labelWidth =
+        m_unit * 0.75 * static_cast<double>(std::max(longestLabel(m_control.inputs), longestLabel(m_control.outputs)));
+    double width = 0;
+    double height = 0;
+    if (isOneRowType(m_control.typeId)) {
+        width = 8 * m_unit + m_halfUnit;
+        height = m_unit;
+    } else {
+        width = std::max(static_cast<double>(captionWidth), labelWidth);
+        const std::size_t rows = std::max(m_control.inputs.size(), m_control.outputs.size());
+        height = 2.0 * m_unit + static_cast<double>(m_unit) * static_cast<double>(rows);
+    }
+    setBlockGeometry(z * m_control.x, z * m_control.y, static_cast<float>(width + 2 * m_halfUnit),
+                     static_cast<float>(height));
+    layoutPorts();
+}
+
+void FB_Base::layoutPorts()
+{
+    const qreal u = m_unit;
+    const qreal h = m_halfUnit;
+    const qreal wb = width();
+    const qreal top = isOneRowType(m_control.typeId) ? 0 : u;
+    m_inputRects.clear();
+    m_outputRects.clear();
+    m_valueArea = QRectF(2 * (u + h), top, u, u);
+    // QRectF::united skips rectangles of no width; the value column's right
+    // edge is still meant to widen the area.
+    const auto widen = [this](qreal x, qreal y, qreal w, qreal height) {
+        const qreal left = std::min(m_valueArea.left(), x);
+        const qreal right = std::max(m_valueArea.right(), x + w);
+        const qreal upper = std::min(m_valueArea.top(), y);
+        const qreal lower = std::max(m_valueArea.bottom(), y + height);
+        m_valueArea = QRectF(left, upper, right - left, lower - upper);
+    };
+    for (std::size_t k = 0; k < m_control.inputs.size(); ++k) {
+        const qreal y = top + static_cast<qreal>(k) * u;
+        m_inputRects.append(m_control.inputs[k].inverted ? QRectF(0, y, u + h, u) : QRectF(h, y, u, u));
+        widen(2 * u + h, y, wb - 5 * u, u);
+    }
+    for (std::size_t k = 0; k < m_control.outputs.size(); ++k) {
+        const qreal y = top + static_cast<qreal>(k) * u;
+        m_outputRects.append(m_control.outputs[k].inverted ? QRectF(wb - u - h, y, u + h, u)
+                                                            : QRectF(wb - u - h, y, u, u));
+        widen(wb - 3 * u - 3 * h, y, 0, u);
+    }
+}
+
+void FB_Base::onTelegram(DB_Address_Network_Telegram)
+{
+}
+
+void FB_Base::onRuntimeMessage(Network_Message* message, const char* payload)
+{
+    if (!message || !payload)
+        return;
+    const int command = message->command;
+    if (command != Network_Command::Block_Changed && command != Network_Command::Block_Values)
+        return;
+    const std::string text = linkPayloadText(*message, reinterpret_cast<const unsigned char*>(payload));
+    // The page has read the id when it hands the message over; anyone else
+    // may hand any message. An empty id never names a block, also not a block
+    // whose record has none.
+    if (!m_page || !m_page->isHandingTo(message, this)) {
+        const std::optional<std::string_view> id = DB_Data_Base::findValueView(text, PageKeys::Id(), -1);
+        if (!id || id->empty() || *id != m_control.id)
+            return;
+    }
+    if (command == Network_Command::Block_Changed)
+        m_control.updateParameters(text);
+    else
+        m_control.updatePortValues(text);
+    if (m_page)
+        m_page->update();
+    update();
+}
+
+void FB_Base::setupParameterEditors(FB_Studio_Properties*)
+{
+}
+
+void FB_Base::parametersChanged()
+{
+    if (m_page)
+        m_page->setModified(true);
+    updateBlockGeometry();
+    const std::string text = m_control.serialize();
+    if (Main_Network_Client* client = networkClient())
+        client->sendString(Network_Command::Block_Changed, text.c_str());
+    if (m_page && m_page->undo)
+        m_page->undo->push(FB_Page_Undo::Changed, m_control);
+    update();
+}
+
+QString FB_Base::helpFile()
+{
+    return QString();
+}
+
+void FB_Base::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateBlockGeometry();
+}

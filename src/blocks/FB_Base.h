@@ -1,0 +1,150 @@
+#pragma once
+
+// The edit-time widget of one function block on a program page. It keeps its
+// own copy of the block's record; every block type is a class derived from
+// it whose constructor declares the ports and parameters (by named indexes)
+// and lays the block out. Sizes are built from the grid unit trunc(16 x zoom)
+// and the half unit trunc(8 x zoom) of its page.
+
+#include "DB_Address_Network_Telegram.h"
+#include "DB_FB_Control.h"
+
+#include <QList>
+#include <QPoint>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+class FB_Page;
+class FB_Studio_Properties;
+class Network_Message;
+class QResizeEvent;
+class Studio_Main_Pages_Ui;
+
+class FB_Base;
+
+// One port of a block, held by block and index (never by a pointer into the
+// port list, which moves when ports are added).
+struct BlockPortRef {
+    FB_Base* block; //!< the block on its page
+    bool output;    //!< false input, true output
+    int port;       //!< index in its list
+};
+
+class FB_Base : public QWidget
+{
+    Q_OBJECT
+public:
+    // A count read from a file, the clipboard or a controller message must
+    // not grow a block without bound: no port index at or above this.
+    static constexpr unsigned MaxPortsPerSide = 1024;
+
+    FB_Base(FB_Page* page, const DB_FB_Control& control);
+    ~FB_Base() override;
+
+    // The caption of a type id, translated in the context "FB_Base";
+    // "???????" (untranslated) for an id without a block type.
+    static QString blockCaption(int typeId);
+
+    // ---- Declaration, used by the block class constructors ----
+
+    // Grows the list to index + 1 ports with default ports, then names port
+    // index; its binding, value and inverted flag stay. An index at or above
+    // MaxPortsPerSide is refused.
+    void addInput(unsigned index, const QString& shortName, const QString& label);
+    void addOutput(unsigned index, const QString& shortName, const QString& label);
+    // Grows the list to index + 1 parameters, each new one with this label,
+    // default value and tool tip (an empty tool tip is the label); then sets
+    // label and tool tip of parameter index. Stored values stay.
+    void addParameter(unsigned index, const QString& label, const QString& defaultValue,
+                      const QString& toolTip = QString());
+    // Erases the ports from n on; a negative n counts as 0.
+    void removeInputsFrom(int n);
+    void removeOutputsFrom(int n);
+    // The value text of parameter i; empty when i is out of range.
+    QString paramText(int i) const;
+    // Nothing when i is out of range.
+    void setParamText(int i, const QString& text);
+
+    // ---- Placement and state ----
+
+    // Moves the widget; with a studio window also the record's position.
+    void moveTo(float x, float y);
+    // Places the widget at (x, y) of size (w, h) in page pixels: negative
+    // coordinates become 0, the page grows to hold it, the record takes the
+    // unzoomed position.
+    void setBlockGeometry(float x, float y, float w, float h);
+    void setSelected(bool on);
+    bool isSelected() const { return m_selected; }
+    // The index of the first port whose hit rectangle holds the point; -1 for none.
+    int inputPortAt(int x, int y) const;
+    int outputPortAt(int x, int y) const;
+
+    // ---- Over all program pages (tab order, then block order) ----
+
+    // Every output port bound to that set address.
+    QList<BlockPortRef> outputPortsBoundTo(int main, int middle, int sub) const;
+    // The 0-based place of the block with the record's id among the blocks of
+    // the record's type; 0 when it is not found.
+    int blockNumberOfType(const DB_FB_Control& record) const;
+
+    // ---- What block classes may override ----
+
+    virtual void generateVariables();
+    virtual bool canGenerateVariables();
+    virtual bool parametersAreDynamic();
+    virtual void refreshBoundVariables();
+    virtual void updateBlockGeometry();
+    virtual void layoutPorts();
+    virtual void onTelegram(DB_Address_Network_Telegram telegram);
+    virtual void onRuntimeMessage(Network_Message* message, const char* payload);
+    virtual void setupParameterEditors(FB_Studio_Properties* panel);
+    virtual void parametersChanged();
+    virtual QString helpFile();
+
+    // ---- Read access ----
+
+    DB_FB_Control& control() { return m_control; }
+    const DB_FB_Control& control() const { return m_control; }
+    FB_Page* page() const { return m_page; }
+    Studio_Main_Pages_Ui* pageArea() const { return m_pageArea; }
+    int unit() const { return m_unit; }
+    int halfUnit() const { return m_halfUnit; }
+    int hoveredInput() const { return m_hoveredInput; }
+    int hoveredOutput() const { return m_hoveredOutput; }
+    int invertibleInputs() const { return m_invertibleInputs; }
+    int invertibleOutputs() const { return m_invertibleOutputs; }
+    const QList<QRectF>& inputRects() const { return m_inputRects; }
+    const QList<QRectF>& outputRects() const { return m_outputRects; }
+    const QRectF& valueArea() const { return m_valueArea; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+    float zoom() const;
+
+    DB_FB_Control m_control;                  //!< the block's own copy of its record
+    Studio_Main_Pages_Ui* m_pageArea = nullptr; //!< of its page; null without one
+    int m_unit = 16;                          //!< grid unit, pixels: trunc(16 x zoom)
+    int m_hoveredInput = -1;                  //!< input under the mouse, -1 none
+    int m_hoveredOutput = -1;                 //!< output under the mouse, -1 none
+    int m_halfUnit = 0;                       //!< trunc(8 x zoom); 0 until the first layout
+    int m_invertibleInputs = 0;               //!< bit k: the user may invert input k
+    int m_invertibleOutputs = 0;              //!< bit k: the user may invert output k
+    FB_Page* m_page = nullptr;                //!< its page, also the Qt parent
+    QList<QRectF> m_inputRects;               //!< hit rectangle per input, widget pixels
+    QList<QRectF> m_outputRects;              //!< hit rectangle per output, widget pixels
+    QRectF m_valueArea;                       //!< union of the value column, widget pixels
+    QPoint m_pressPosition;                   //!< of the last left press, widget pixels
+    QPoint m_snapReference;                   //!< grid reference of a move, widget pixels
+    QString m_lastToolTip;                    //!< the tool tip shown last
+    bool m_pressed = false;                   //!< left button down on the block
+    bool m_moving = false;                    //!< the selected blocks are being dragged
+    bool m_addressDragOver = false;           //!< a variable drag hovers over the block
+    bool m_selected = false;                  //!< selected on its page
+
+private:
+    void growPorts(std::vector<DB_FB_Control::PORT>& ports, unsigned index, const QString& shortName,
+                   const QString& label);
+    static void erasePortsFrom(std::vector<DB_FB_Control::PORT>& ports, int n);
+};

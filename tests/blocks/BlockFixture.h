@@ -1,0 +1,109 @@
+#pragma once
+
+// Blocks on a program page of a page area on a bare main window (which owns
+// the project and the link client). The test type TestCountBlock takes its
+// numbers of inputs and outputs and their label lengths from its parameters,
+// so one class gives every port layout a geometry table needs.
+
+#include "BlockTypeRegistry.h"
+#include "DB_FB_Control.h"
+#include "FB_Base.h"
+#include "FB_Page.h"
+#include "StudioHarness.h"
+#include "Studio_Main_Pages_Ui.h"
+
+#include <QString>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+class TestCountBlock : public FB_Base
+{
+public:
+    enum { Param_Inputs, Param_Outputs, Param_LabelLength };
+
+    TestCountBlock(FB_Page* page, DB_FB_Control* control)
+        : FB_Base(page, *control)
+    {
+        addParameter(Param_Inputs, QStringLiteral("Eingänge"), QStringLiteral("0"));
+        addParameter(Param_Outputs, QStringLiteral("Ausgänge"), QStringLiteral("0"));
+        addParameter(Param_LabelLength, QStringLiteral("Länge"), QStringLiteral("1"));
+        declarePorts();
+        updateBlockGeometry();
+    }
+
+    void parametersChanged() override
+    {
+        FB_Base::parametersChanged();
+        declarePorts();
+        updateBlockGeometry();
+    }
+
+    QString helpFile() override { return QStringLiteral("test-zaehler.html"); }
+
+private:
+    void declarePorts()
+    {
+        const int inputs = std::atoi(paramText(Param_Inputs).toUtf8().constData());
+        const int outputs = std::atoi(paramText(Param_Outputs).toUtf8().constData());
+        const QString label(std::atoi(paramText(Param_LabelLength).toUtf8().constData()), QLatin1Char('L'));
+        for (int i = 0; i < inputs; ++i)
+            addInput(static_cast<unsigned>(i), QStringLiteral("E%1").arg(i + 1), label);
+        removeInputsFrom(inputs);
+        for (int i = 0; i < outputs; ++i)
+            addOutput(static_cast<unsigned>(i), QStringLiteral("A%1").arg(i + 1), label);
+        removeOutputsFrom(outputs);
+    }
+};
+
+class BlockFixture : public BareWindowHarness
+{
+protected:
+    void SetUp() override
+    {
+        BareWindowHarness::SetUp();
+        area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
+        area->addProgramPage(QStringLiteral("Seite 1"));
+        page = area->programPages().value(0);
+        ASSERT_TRUE(page);
+    }
+
+    void TearDown() override
+    {
+        for (int typeId : registered)
+            BlockTypeRegistry::unregisterClass(typeId);
+        area.reset();
+        BareWindowHarness::TearDown();
+    }
+
+    // TestCountBlock builds the blocks of that type id until the test ends.
+    void useCountBlockFor(int typeId)
+    {
+        ASSERT_TRUE(BlockTypeRegistry::registerClass(typeId, createBlockOf<TestCountBlock>,
+                                                     QStringLiteral("test-zaehler.html")));
+        registered.push_back(typeId);
+    }
+
+    // A stored record of the type with that id, its count parameters preset.
+    static DB_FB_Control countRecord(int typeId, const std::string& id, int inputs, int outputs,
+                                     int labelLength = 1)
+    {
+        DB_FB_Control control;
+        control.typeId = typeId;
+        control.id = id;
+        control.addParameter({"Eingänge", std::to_string(inputs), ""});
+        control.addParameter({"Ausgänge", std::to_string(outputs), ""});
+        control.addParameter({"Länge", std::to_string(labelLength), ""});
+        return control;
+    }
+
+    FB_Base* place(DB_FB_Control control, FB_Page* on = nullptr)
+    {
+        return (on ? on : page)->createBlock(&control);
+    }
+
+    std::unique_ptr<Studio_Main_Pages_Ui> area;
+    FB_Page* page = nullptr;
+    std::vector<int> registered;
+};
