@@ -196,6 +196,7 @@ TEST_F(DiagnosticsPanelTest, SimulatorSendsFramesOfTheStreamsThatAreOn)
 
 TEST_F(DiagnosticsPanelTest, CopyDeleteAndHelpOnlyWhileShown)
 {
+    const QString programFolder = installHelpPages({QStringLiteral("allgemein/diagnose.html")});
     UrlCatcher catcher;
     ASSERT_FALSE(dock()->isVisible());
     EXPECT_FALSE(panel().showHelp());
@@ -203,5 +204,5 @@ TEST_F(DiagnosticsPanelTest, CopyDeleteAndHelpOnlyWhileShown)
 
     panel().showPage(0, true);
     EXPECT_TRUE(panel().showHelp());
-    EXPECT_EQ(catcher.paths(), QStringList{"/p/help_de/allgemein/diagnose.html"});
+    EXPECT_EQ(catcher.paths(), QStringList{programFolder + "help_de/allgemein/diagnose.html"});
 }

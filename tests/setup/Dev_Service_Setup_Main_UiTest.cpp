@@ -194,6 +194,10 @@ TEST_F(SetupAreaTest, HelpFollowsTheNavigationsCurrentEntry)
         {"page_entry", [&] { return pageEntry; }, "hwcfg/allgemein.html"},
         {"no_entry", [] { return nullptr; }, "hwcfg/allgemein.html"},
     };
+    QStringList pages;
+    for (const Row& row : rows)
+        pages << QString::fromLatin1(row.file);
+    installHelpPages(pages);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         tree->setCurrentItem(row.entry());

@@ -7,6 +7,7 @@
 #include "Studio_Main_Pages_Ui.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -287,4 +288,18 @@ int StudioHarness::countCalls(const QString& call)
     for (const QString& c : standInCalls())
         n += c == call ? 1 : 0;
     return n;
+}
+
+QString StudioHarness::installHelpPages(const QStringList& pages, const QString& language)
+{
+    const QString programFolder = folder.filePath(QStringLiteral("program")) + QLatin1Char('/');
+    for (const QString& page : pages) {
+        const QString path = programFolder + QStringLiteral("help_") + language + QLatin1Char('/') + page;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("<html></html>");
+    }
+    settings->programFolder = programFolder;
+    return programFolder;
 }

@@ -163,6 +163,10 @@ protected:
     static QByteArray int32(std::int32_t value);
 
     static int countCalls(const QString& call);
+    // Writes empty help pages (paths below "help_<language>/") into a folder
+    // of the temporary folder and makes it the program folder, so the help
+    // the studio opens is installed; returns that program folder.
+    QString installHelpPages(const QStringList& pages, const QString& language = QStringLiteral("de"));
 
     QTemporaryDir folder;
     Simulator_Config simulatorConfig; //!< loopback, free ports, no search; read by startSimulator()
