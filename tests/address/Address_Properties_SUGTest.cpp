@@ -37,14 +37,6 @@
 
 namespace {
 
-template <class Widget>
-Widget* field(QWidget* dialog, const char* name)
-{
-    auto* widget = dialog->findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
 QStringList entries(const QListWidget* list)
 {
     QStringList texts;
