@@ -202,6 +202,12 @@ QTreeWidgetItem* Main_Window_Dev_Navigation::currentItem()
     return ui->treeWidget->currentItem();
 }
 
+int Main_Window_Dev_Navigation::currentInterfaceType()
+{
+    const QTreeWidgetItem* item = currentItem();
+    return item && m_interfaceGroup && item->parent() == m_interfaceGroup ? item->type() : -1;
+}
+
 QString Main_Window_Dev_Navigation::pageIdOf(const QTreeWidgetItem* item) const
 {
     if (!item || !m_projectGroup || item->parent() != m_projectGroup)

@@ -153,6 +153,17 @@ void Main_Window_Studio::showElementPanel(int side, int tab)
         tabs->setCurrentIndex(tab);
 }
 
+void Main_Window_Studio::updateInterfaceItems()
+{
+    if (m_navigation)
+        m_navigation->updateInterfaceItems();
+}
+
+int Main_Window_Studio::currentInterfaceType() const
+{
+    return m_navigation ? m_navigation->currentInterfaceType() : -1;
+}
+
 void Main_Window_Studio::syncEditors(bool commit)
 {
     m_setupContainer->updateAll(commit);

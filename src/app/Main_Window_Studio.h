@@ -94,6 +94,8 @@ public slots:
     // side 0 program side, 1 visualization side of the page area's panel
     // stack; tab >= 0 also makes that tab of the side current.
     void showElementPanel(int side, int tab) override;
+    void updateInterfaceItems() override;
+    int currentInterfaceType() const override;
 
     // ---- Link handling, message switch, comparison after login (Main_Window_Studio_Link.cpp) ----
 public:

@@ -492,6 +492,7 @@ void Main_Window_Studio_UI::createStatusBar()
     buttonModbusMaster = createDiagnosticButton(tr("Modbus MA"), layout, 3);
     buttonModbusSlave = createDiagnosticButton(tr("Modbus SL"), layout, 4);
     buttonModuleBus = createDiagnosticButton(tr("IO-BUS"), layout, 6);
+    studio->diagnostics()->attachToStudio(diagnosticsDock, diagnosticButtonGroup);
 
     QStatusBar* bar = studio->statusBar();
     bar->addPermanentWidget(statusFrame, 2);

@@ -3,8 +3,10 @@
 // sends, and that the synchronisation request always comes last.
 
 #include "StudioHarness.h"
+#include "DiagnosticsProbe.h"
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
+#include "Dev_Service_Setup_Main_Ui.h"
 
 #include "LinkFixedTexts.h"
 
@@ -12,6 +14,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSpinBox>
 
 using Command = Network_Command;
 using linktest::spin;
@@ -184,8 +187,6 @@ TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAn
             EXPECT_EQ(sent[0], Command::Resend_Begin);
             EXPECT_EQ(sent[1], Command::Project_Header);
             EXPECT_EQ(sent[sent.size() - 2], Command::Resend_End);
-            // What is sent is what the editors show: they wrote into the model first.
-            EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::updateAll(true)"), 1);
             // The variable window keeps nothing the project lacks: it shows what was sent.
             EXPECT_EQ(studio->variableWindow()->tree()->topLevelItemCount(),
                       project().addressDatabase().mainGroupCount());
@@ -193,14 +194,38 @@ TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAn
             break;
         }
         }
-        if (row.sent != Sent::Resend) {
-            EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::updateAll(true)"), 0);
-        }
         if (row.progressBeforeSend > 0) {
             EXPECT_TRUE(bar.contains(row.progressBeforeSend));
             EXPECT_TRUE(bar.contains(5));
         }
     }
+}
+
+TEST_F(StudioComparisonTest, TheProjectSentAfterTheLoginCarriesWhatTheSetupPageShows)
+{
+    openInStudio();
+    studio->show();
+    studio->setWorkplace(1);
+    studio->setupContainer()->showSetupPage(0);
+    auto* pause = studio->setupContainer()->pageWidget(0)->findChild<QSpinBox*>("spinbox_TelegramPause");
+    ASSERT_NE(pause, nullptr);
+    pause->setValue(432); // shown, not yet committed
+
+    startSimulator();
+    useConnection(directEntry());
+    project().project().projectName = ControllerProjectName;
+    project().project().saveTime = ControllerSaveTime + 60; // the controller's is older
+    studio->setModified(false);
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, LocalNewerText, QMessageBox::Yes));
+    connectCurrent();
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+    spin(100);
+    EXPECT_EQ(simulator->countReceived(Command::Resend_End), 1);
+    DB_Setup_KNX sent;
+    sent.setText(receivedText(Command::Setup_Knx));
+    EXPECT_EQ(sent.telegramPause, 432) << "the editors wrote into the project before it was sent";
+    EXPECT_EQ(project().knx().telegramPause, 432);
 }
 
 TEST_F(StudioComparisonTest, ComparisonStatusTextsWhileTheProjectIsSent)
@@ -276,11 +301,11 @@ TEST_F(StudioComparisonTest, LoginAndProjectHeaderDuringAConnectionTestStartNoth
 
         DB_Project header;
         header.projectName = "Getestete Anlage";
+        DiagnosticsProbe diagnostics(studio->diagnostics());
         standInCalls().clear();
         deliver(Command::Project_Header, text(header.serialize()));
         spin(40); // no comparison starts
-        EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()"), 1);
-        EXPECT_EQ(countCalls("Diagnostic_Main_Ui::onNetworkMessage()"), 1);
+        EXPECT_EQ(countCalls("Diagnostics views::onNetworkRead(103)"), 1);
         return int(QDialog::Rejected);
     });
     studio->onControlSelectConnectionTriggered();

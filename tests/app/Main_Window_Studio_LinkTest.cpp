@@ -3,6 +3,9 @@
 // password prompt, synchronisation progress and the lost link.
 
 #include "StudioHarness.h"
+#include "Diagnostic_MODBUS_Master.h"
+#include "Diagnostic_Main_Ui.h"
+#include "DiagnosticsProbe.h"
 
 #include "Address_Main_Window.h"
 #include "Item_SubGroup.h"
@@ -24,6 +27,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QToolButton>
 
 using Command = Network_Command;
@@ -77,6 +81,10 @@ TEST_F(StudioLinkTest, DirectLoginSendsTheEntryTextAndOneHeartbeatPerTenSecondsU
     useConnection(directEntry());
     matchControllerProject();
     DialogScript script; // an unchanged project asks nothing
+    // Frames of an earlier connection: a new one starts with empty monitors.
+    deliver(Command::Modbus_Master_Received, QByteArray::fromHex("0103"));
+    QTableWidget* frames = studio->diagnostics()->modbusMasterView()->table();
+    ASSERT_EQ(frames->rowCount(), 1);
 
     connectCurrent();
     ASSERT_TRUE(waitFor([&] { return studio->loggedIn; }));
@@ -88,7 +96,7 @@ TEST_F(StudioLinkTest, DirectLoginSendsTheEntryTextAndOneHeartbeatPerTenSecondsU
     EXPECT_TRUE(ui().actionControlRestart->isEnabled());
     EXPECT_EQ(ui().actionControlConnect->toolTip().toStdString(),
               "Verbinden\tF11\n127.0.0.1:" + std::to_string(simulator->directPort()));
-    EXPECT_EQ(countCalls("Diagnostic_Main_Ui::clearAll()"), 1);
+    EXPECT_EQ(frames->rowCount(), 0);
 
     for (int round = 1; round <= 3; ++round) {
         tickTenSeconds(*studio);
@@ -359,6 +367,10 @@ TEST_F(StudioLinkTest, SynchronisationMovesTheProgressToOneHundredAndThenEveryon
     clockDialog()->setOnline(false);
     DialogScript script;
     BarTrace bar(ui().progressBar);
+    // The Modbus master monitor is on screen before the link is up: its
+    // stream request is lost, and the end of the synchronisation repeats it.
+    studio->show();
+    studio->diagnostics()->showPage(Diagnostic_Main_Ui::Modbus_Master_Page, true);
 
     logInAndSynchronise();
 
@@ -378,7 +390,10 @@ TEST_F(StudioLinkTest, SynchronisationMovesTheProgressToOneHundredAndThenEveryon
     EXPECT_EQ(switchedOn, 200);
     EXPECT_EQ(countCalls("FB_Page::onTelegram()"), 200);
     EXPECT_EQ(countCalls("FB_Page::setRuntimeReady(true)"), 1);
-    EXPECT_EQ(countCalls("Diagnostic_Main_Ui::setOnline(true)"), 1);
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Stream_Start) == 1; }));
+    spin(50);
+    EXPECT_EQ(simulator->countReceived(Command::Stream_Start), 1);
+    EXPECT_EQ(receivedText(Command::Stream_Start), std::string("\x03", 1));
     EXPECT_TRUE(passwordGroup()->isEnabled());
     EXPECT_TRUE(clockGroup()->isEnabled());
 }
@@ -408,6 +423,7 @@ TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTh
         a.button = QMessageBox::Ok;
         return a;
     });
+    DiagnosticsProbe diagnostics(studio->diagnostics());
     standInCalls().clear();
 
     simulator->closeAllSessions();
@@ -415,12 +431,11 @@ TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTh
 
     const QStringList expected = {
         // the local 1100 through the switch, in the receivers' order
-        QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
-        QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
+        QStringLiteral("Diagnostics views::onNetworkRead(1100)"),
         QStringLiteral("FB_Page::onNetworkMessage()"),
         // then the connection-state handler itself
         QStringLiteral("FB_Page::setRuntimeReady(false)"),
-        QStringLiteral("Diagnostic_Main_Ui::setOnline(false)"),
+        QStringLiteral("Diagnostics views::setOnline(false)"),
     };
     EXPECT_EQ(standInCalls(), expected);
     EXPECT_FALSE(transfer->isTransferRunning());

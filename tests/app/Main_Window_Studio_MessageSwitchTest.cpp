@@ -2,6 +2,7 @@
 // hands them over, and the malformed payloads of the simulator's test mode.
 
 #include "StudioHarness.h"
+#include "DiagnosticsProbe.h"
 
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -417,13 +419,13 @@ TEST_F(StudioMessageSwitchTest, LinkLostClearsTheLoginAndStillReachesEveryReceiv
 {
     studio->pageArea()->addVisuPage(QStringLiteral("Bedienung"), 800, 480);
     studio->loggedIn = true;
+    DiagnosticsProbe diagnostics(studio->diagnostics());
     standInCalls().clear();
     DialogScript script;
     deliver(Command::Link_Lost);
     EXPECT_FALSE(studio->loggedIn);
     const QStringList expected = {
-        QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
-        QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
+        QStringLiteral("Diagnostics views::onNetworkRead(1100)"),
         QStringLiteral("Widget_Page::onNetworkMessage()"),
     };
     EXPECT_EQ(standInCalls(), expected);
@@ -510,6 +512,14 @@ TEST_F(StudioMessageSwitchTest, MalformedPayloadsOfTheSimulatorsTestModeChangeNo
     DialogScript script;
     logInAndSynchronise();
     Simulator_Script misbehave(*simulator);
+    DiagnosticsProbe diagnostics(studio->diagnostics());
+    // Every frame that is not dropped passes the switch to the diagnostics views.
+    const auto viewsReached = [] {
+        const QStringList calls = standInCalls();
+        return int(std::count_if(calls.begin(), calls.end(), [](const QString& call) {
+            return call.startsWith(QStringLiteral("Diagnostics views::onNetworkRead("));
+        }));
+    };
 
     // A text payload whose padding holds more text than the data length counts.
     Network_Message overLong;
@@ -556,7 +566,7 @@ TEST_F(StudioMessageSwitchTest, MalformedPayloadsOfTheSimulatorsTestModeChangeNo
         ui().hideProgress();
         if (!row.boxText.isEmpty())
             script.step(DialogScript::expectPlainBox(row.boxText));
-        const int reached = countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()");
+        const int reached = viewsReached();
         const int syncRequests = simulator->countReceived(Command::Sync_Request);
 
         if (row.line.isEmpty())
@@ -567,7 +577,7 @@ TEST_F(StudioMessageSwitchTest, MalformedPayloadsOfTheSimulatorsTestModeChangeNo
         if (dropped)
             spin(150);
         else
-            ASSERT_TRUE(waitFor([&] { return countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()") > reached; }));
+            ASSERT_TRUE(waitFor([&] { return viewsReached() > reached; }));
         spin(30); // a deferred dialog would start now
 
         // No file was taken over: its name would have been asked by now.

@@ -1,10 +1,12 @@
 // The studio's status bar (search line, diagnostics buttons, status text and
 // progress) and the dark application style, readable as shown.
 #include "StudioHarness.h"
+#include "Diagnostic_Main_Ui.h"
 
 #include "Main_Window_Dev_UI_Edit_Search.h"
 
 #include <QAbstractButton>
+#include <QDockWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDropEvent>
@@ -169,15 +171,17 @@ TEST_F(StudioStatusBarTest, ButtonsFoldTheDiagnosticsInAndOut)
         int id;
     };
     const Case cases[] = {{ui().buttonSearchResults, 5}, {ui().buttonErrors, 0}, {ui().buttonModuleBus, 6}};
+    studio->show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        standInCalls().clear();
         c.button->click();
         EXPECT_TRUE(c.button->isChecked());
+        EXPECT_TRUE(ui().diagnosticsDock->isVisible());
+        EXPECT_EQ(studio->diagnostics()->currentPage(), c.id);
         c.button->click();
         EXPECT_FALSE(c.button->isChecked());
-        EXPECT_EQ(standInCalls(), (QStringList{QStringLiteral("Diagnostic_Main_Ui::showPage(%1,true)").arg(c.id),
-                                               QStringLiteral("Diagnostic_Main_Ui::showPage(%1,false)").arg(c.id)}));
+        EXPECT_FALSE(ui().diagnosticsDock->isVisible());
+        EXPECT_EQ(studio->diagnostics()->currentPage(), c.id);
     }
 }
 

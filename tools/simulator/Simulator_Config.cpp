@@ -82,6 +82,7 @@ Simulator_Config::Simulator_Config()
     , versionDelayMs(300)
     , testMode(false)
     , recordFrames(false)
+    , outputLimit(qint64(64) * 1024 * 1024)
 {
 }
 
