@@ -335,7 +335,7 @@ void Main_Window_Dev_Navigation::on_toolButton_add_clicked()
     if (refusedInOperatingMode())
         return;
     QMenu menu(this);
-    QMenu* visu = menu.addMenu(QIcon(QStringLiteral(":/icons/plus_white.png")), tr("Neue Visu Seite"));
+    QMenu* visu = menu.addMenu(QIcon(QStringLiteral(":/icons/plus_white.png")), tr("Neue Visu-Seite"));
     visu->addAction(QIcon(QStringLiteral(":/icons/page_horizontal.png")), tr("Skalierung Vollbild (Tablet 4:3)"))
         ->setData(NewVisuTablet);
     visu->addAction(QIcon(QStringLiteral(":/icons/page_horizontal.png")), tr("Skalierung Vollbild (Tablet 16:9)"))
@@ -343,7 +343,7 @@ void Main_Window_Dev_Navigation::on_toolButton_add_clicked()
     visu->addAction(QIcon(QStringLiteral(":/icons/page_vertical.png")), tr("Skalierung Höhe (Smartphone)"))
         ->setData(NewVisuPhone);
     menu.addSeparator();
-    menu.addAction(QIcon(QStringLiteral(":/icons/programm_main.png")), tr("Neue Programm Seite"))->setData(NewProgram);
+    menu.addAction(QIcon(QStringLiteral(":/icons/programm_main.png")), tr("Neue Programmseite"))->setData(NewProgram);
 
     QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
     Studio_Main_Pages_Ui* area = pageArea();

@@ -80,6 +80,8 @@ public:
     void readMessages();
 
     bool isConnected() const { return m_connected; }
+    // A connection is wanted: being made, up, or retried after a loss.
+    bool wantsConnection() const { return m_reconnect; }
     bool isReading() const { return m_reading; }
     const QString& host() const { return m_host; }
     quint16 port() const { return m_port; }

@@ -315,7 +315,7 @@ TEST_F(NavigationTest, NewPageMenuCreatesTheChosenKindOfPage)
         {"Skalierung Vollbild (Tablet 4:3)", 1, QSize(1024, 768), 0},
         {"Skalierung Vollbild (Tablet 16:9)", 1, QSize(1366, 768), 0},
         {"Skalierung Höhe (Smartphone)", 1, QSize(420, 800), 1},
-        {"Neue Programm Seite", 0, QSize(), 0},
+        {"Neue Programmseite", 0, QSize(), 0},
     };
     QStringList shown;
     for (const Row& row : rows) {
@@ -338,9 +338,9 @@ TEST_F(NavigationTest, NewPageMenuCreatesTheChosenKindOfPage)
         }
         EXPECT_EQ(script.requests().back().title, "Seitenüberschrift");
     }
-    EXPECT_EQ(shown, (QStringList{"Neue Visu Seite>", "Skalierung Vollbild (Tablet 4:3)",
+    EXPECT_EQ(shown, (QStringList{"Neue Visu-Seite>", "Skalierung Vollbild (Tablet 4:3)",
                                   "Skalierung Vollbild (Tablet 16:9)", "Skalierung Höhe (Smartphone)", "-",
-                                  "Neue Programm Seite"}));
+                                  "Neue Programmseite"}));
 }
 
 TEST_F(NavigationTest, DeleteRemovesThePageTheEntryNamesAlsoBeyondOneHundredPages)

@@ -33,6 +33,8 @@
 #include <QDockWidget>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -442,6 +444,16 @@ TEST_F(StudioWindowTest, GeometryIsRestoredFromTheDevMainStore)
     }
     createStudio();
     EXPECT_EQ(studio->size(), QSize(913, 611));
+}
+
+// Without a stored geometry the window opens at a size that shows the
+// editors beside the side panels, within the screen's free area.
+TEST_F(StudioWindowTest, AFirstStartOpensAtAUsableSize)
+{
+    createStudio();
+    const QSize free = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(studio->size(), QSize(1280, 800).boundedTo(free));
+    EXPECT_EQ(Main_Window_Studio::firstStartSize(), QSize(1280, 800).boundedTo(free));
 }
 
 TEST_F(StudioWindowTest, ConstructionUpdatesAllPagesOnce)

@@ -33,11 +33,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
-#include <QToolButton>
-#include <QTableWidget>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -57,7 +59,12 @@ protected:
     void SetUp() override
     {
         StudioHarness::SetUp();
-        settings->programFolder = QStringLiteral("/p/");
+        ASSERT_TRUE(helpFolder.isValid());
+        installHelpPages(helpFolder.path() + "/",
+                         {"help_de/index.html", "help_en/program/fb_10.html", "help_de/program/allgemein-editor.html",
+                          "help_de/allgemein/variablen.html", "help_de/allgemein/diagnose.html",
+                          "help_de/hwcfg/allgemein.html"});
+        settings->programFolder = programFolder();
         createStudio(Ticks::ByTest).show();
         standInCalls().clear();
     }
@@ -75,6 +82,21 @@ protected:
     }
 
     QTreeWidget* variableTree() const { return studio->variableWindow()->tree(); }
+
+    // The help pages as an installation puts them beside the program.
+    static void installHelpPages(const QString& folder, const QStringList& pages)
+    {
+        for (const QString& page : pages) {
+            const QString path = folder + page;
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QString programFolder() const { return helpFolder.path() + "/"; }
+    QString helpPage(const QString& page) const { return programFolder() + page; }
+
+    QTemporaryDir helpFolder;
 
     // The variable tree with the keyboard focus, or the focus on a page tab.
     void focusVariableTree(bool on)
@@ -294,27 +316,38 @@ TEST_F(StudioActionsTest, HelpContentsOpenTheStartPageOfTheLanguageFolder)
         UrlCatcher catcher;
         DialogScript script; // no message
         ui().actionHelpBrowser->trigger();
-        EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl::fromLocalFile("/p/help_de/index.html")});
+        EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(helpPage("help_de/index.html"))});
     }
     {
-        settings->programFolder = QStringLiteral("/opt/tesmo/");
         settings->language = QStringLiteral("en");
         UrlCatcher catcher;
         studio->onHelpContextTriggered(QStringLiteral("program/fb_10.html"));
-        EXPECT_EQ(catcher.paths(), QStringList{"/opt/tesmo/help_en/program/fb_10.html"});
+        EXPECT_EQ(catcher.paths(), QStringList{helpPage("help_en/program/fb_10.html")});
     }
 
     // Without a handler the offscreen platform opens nothing: the failure
     // message shows the path in quotes.
-    settings->programFolder = QStringLiteral("/p/");
     settings->language = QStringLiteral("de");
+    {
+        DialogScript script;
+        script.button(QMessageBox::Ok);
+        ui().actionHelpBrowser->trigger();
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].title, Main_Window_Base::programTitle());
+        EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Warning);
+        EXPECT_EQ(script.requests()[0].text, "Fehler beim Aufruf von:\n\"" + helpPage("help_de/index.html") + "\"");
+        EXPECT_EQ(script.requests()[0].parent, studio.get());
+    }
+
+    // A program without its help pages says that they are missing.
+    settings->programFolder = helpPage("leer/");
+    UrlCatcher catcher;
     DialogScript script;
     script.button(QMessageBox::Ok);
     ui().actionHelpBrowser->trigger();
+    EXPECT_TRUE(catcher.urls.isEmpty());
     ASSERT_EQ(script.requests().size(), 1u);
-    EXPECT_EQ(script.requests()[0].title, Main_Window_Base::programTitle());
-    EXPECT_EQ(script.requests()[0].text, "Fehler beim Aufruf von:\n\"/p/help_de/index.html\"");
-    EXPECT_EQ(script.requests()[0].parent, studio.get());
+    EXPECT_TRUE(script.requests()[0].text.startsWith("Für diese Stelle ist keine Hilfeseite installiert."));
 }
 
 TEST_F(StudioActionsTest, ContextHelpAsksThePanelsInTurn)
@@ -329,10 +362,10 @@ TEST_F(StudioActionsTest, ContextHelpAsksThePanelsInTurn)
     };
     const Row rows[] = {
         {"empty_page_area_answers_but_opens_nothing", 2, false, true, true, {}},
-        {"page_area_before_all_others", 2, true, true, true, {"/p/help_de/program/allgemein-editor.html"}},
-        {"variable_tree_when_the_page_area_is_hidden", 1, true, true, true, {"/p/help_de/allgemein/variablen.html"}},
-        {"diagnostics_when_shown", 1, true, false, true, {"/p/help_de/allgemein/diagnose.html"}},
-        {"setup_area_last", 1, true, false, false, {"/p/help_de/hwcfg/allgemein.html"}},
+        {"page_area_before_all_others", 2, true, true, true, {"help_de/program/allgemein-editor.html"}},
+        {"variable_tree_when_the_page_area_is_hidden", 1, true, true, true, {"help_de/allgemein/variablen.html"}},
+        {"diagnostics_when_shown", 1, true, false, true, {"help_de/allgemein/diagnose.html"}},
+        {"setup_area_last", 1, true, false, false, {"help_de/hwcfg/allgemein.html"}},
         {"welcome_page_has_no_help", 0, true, false, false, {}},
     };
     for (const Row& row : rows) {
@@ -345,7 +378,10 @@ TEST_F(StudioActionsTest, ContextHelpAsksThePanelsInTurn)
             focusVariableTree(row.treeFocus);
         UrlCatcher catcher;
         ui().actionHelpContext->trigger();
-        EXPECT_EQ(catcher.paths(), row.opened);
+        QStringList opened;
+        for (const QString& page : row.opened)
+            opened << helpPage(page);
+        EXPECT_EQ(catcher.paths(), opened);
     }
 }
 
@@ -628,10 +664,10 @@ TEST_F(StudioActionsTest, EnglishTextsWhereATranslationExists)
     EXPECT_EQ(texts, (QStringList{"Short name + comment", "Short name + values", "Long names"}));
     studio->onProgramCheckValidAddressTriggered();
     EXPECT_EQ(script.requests().at(1).text, "There are no elements with invalid links!");
-    studio->onModbusSlaveCheckRegAddressAssignmentTriggered(); // no English text
-    EXPECT_EQ(script.requests().at(2).text, QString::fromUtf8("Keine Register mit ungültigen Verknüpfungen vorhanden!"));
+    studio->onModbusSlaveCheckRegAddressAssignmentTriggered();
+    EXPECT_EQ(script.requests().at(2).text, "There are no registers with invalid links!");
     ui().actionHelpBrowser->trigger();
-    EXPECT_EQ(script.requests().at(3).text, "Error calling:\n\"/p/help_en/index.html\"");
+    EXPECT_EQ(script.requests().at(3).text, "No help page is installed for this place.\n\n" + helpPage("help_en/index.html"));
 }
 
 TEST_F(StudioActionsTest, DialogsMarkTheProjectOrRestartTheAutosave)

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 
 using Command = Network_Command;
@@ -68,8 +69,21 @@ DialogScript::Step choiceBox(const QString& text, QMessageBox::ButtonRole loadRo
             if (labels[i] == press)
                 button->click();
         }
+        // Both other buttons replace a project: Enter and Escape choose nothing.
+        EXPECT_EQ(box->defaultButton() ? box->defaultButton()->text() : QString(), CancelButton);
+        EXPECT_EQ(box->escapeButton() ? box->escapeButton()->text() : QString(), CancelButton);
         a.dialogResult = box->result();
         return a;
+    };
+}
+
+// A question whose Yes overwrites the controller's project: No is its
+// default, so Enter never overwrites.
+DialogScript::Step overwriteQuestion(const QString& text, QMessageBox::StandardButton answer)
+{
+    return [=](const Dialog_Seam::Request& r) {
+        EXPECT_EQ(r.defaultButton, QMessageBox::No) << r.text.toStdString();
+        return DialogScript::expectBox(Dialog_Seam::Kind::Question, text, answer)(r);
     };
 }
 
@@ -112,25 +126,25 @@ TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAn
     using K = Dialog_Seam::Kind;
     const std::vector<Row> rows = {
         {"same name and time, unmodified", true, 0, false, {}, Sent::SyncOnly, 0},
-        {"same name and time, modified, No", true, 0, true, {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::No)},
+        {"same name and time, modified, No", true, 0, true, {overwriteQuestion(LocalNewerText, QMessageBox::No)},
          Sent::SyncOnly, 0},
-        {"same name and time, modified, Yes", true, 0, true, {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::Yes)},
+        {"same name and time, modified, Yes", true, 0, true, {overwriteQuestion(LocalNewerText, QMessageBox::Yes)},
          Sent::Resend, 4},
-        {"controller older, Yes", true, -60, false, {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::Yes)},
+        {"controller older, Yes", true, -60, false, {overwriteQuestion(LocalNewerText, QMessageBox::Yes)},
          Sent::Resend, 4},
         {"controller newer but the open project modified", true, 1, true,
-         {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::No)}, Sent::SyncOnly, 0},
+         {overwriteQuestion(LocalNewerText, QMessageBox::No)}, Sent::SyncOnly, 0},
         {"controller one second newer, Abbrechen", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, CancelButton)}, Sent::SyncOnly, 0},
         {"controller newer, box closed without a button", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, QString())}, Sent::SyncOnly, 0},
         {"controller newer, overwrite, No", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, OverwriteButton),
-          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::No)},
+          overwriteQuestion(OverwriteQuestion, QMessageBox::No)},
          Sent::SyncOnly, 0},
         {"controller newer, overwrite, Yes", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, OverwriteButton),
-          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::Yes)},
+          overwriteQuestion(OverwriteQuestion, QMessageBox::Yes)},
          Sent::Resend, 4},
         {"controller newer, load", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, LoadButton), receivedProjectNameAsked()}, Sent::Load, 0},
@@ -140,11 +154,11 @@ TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAn
          Sent::SyncOnly, 0},
         {"other name, overwrite, No", false, 0, false,
          {choiceBox(NameBoxText, QMessageBox::RejectRole, OverwriteButton),
-          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::No)},
+          overwriteQuestion(OverwriteQuestion, QMessageBox::No)},
          Sent::SyncOnly, 0},
         {"other name, overwrite, Yes", false, 60, false,
          {choiceBox(NameBoxText, QMessageBox::RejectRole, OverwriteButton),
-          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::Yes)},
+          overwriteQuestion(OverwriteQuestion, QMessageBox::Yes)},
          Sent::Resend, 4},
     };
 

@@ -166,7 +166,7 @@ TEST_F(StudioLinkTest, RelayRefusalsInformAndDisconnect)
     const Row rows[] = {
         {"unknown relay id", "niemand@example.org", RelayPassword, true, "VPN ID nicht vorhanden"},
         {"wrong relay password", RelayAccount, "falsch", true,
-         "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"},
+         "VPN ID nicht mit E-Mail verknüpft oder falsche Zugangsdaten"},
         {"controller not at the relay", RelayAccount, RelayPassword, false,
          "Steuerung nicht mit VPN Server verbunden."},
     };
@@ -246,9 +246,9 @@ TEST_F(StudioLinkTest, SoftwareUpdateStartedDisconnectsAndInforms)
     script.step([&](const Dialog_Seam::Request& r) {
         connectedWhileShown = client().isConnected();
         return DialogScript::expectBox(Dialog_Seam::Kind::Information,
-                   QStringLiteral("Update wird gestartet, Verbindung wird während des Updates unterbrochen."
+                   QStringLiteral("Update wird gestartet, Verbindung wird während des Updates unterbrochen. "
                                   "Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung "
-                                  "zur Steueurng möglich"))(r);
+                                  "zur Steuerung möglich."))(r);
     });
     ASSERT_EQ(simulator->sendFrameToAll(Command::Update_Started, QByteArray()), 1);
     ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
@@ -574,4 +574,43 @@ TEST_F(StudioLinkTest, ControllerWritesReachTheVariableRowsThatListenToTheAddres
     expected[Address_Main_Window::ColumnCount + 1] = "42";
     expected[2 * Address_Main_Window::ColumnCount + 1] = "42";
     EXPECT_EQ(rows(), expected);
+}
+
+// The status bar says in words whether the studio is offline, connecting or
+// online, with the controller's address; a link that the controller drops
+// while logged in is said there once, without a box, until it is back.
+TEST_F(StudioLinkTest, StatusBarSaysTheLinkStateInWords)
+{
+    EXPECT_EQ(ui().linkStateLabel->text(), "Nicht verbunden") << "from the start";
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    const QString name = QString::fromStdString(directEntry().address);
+    QLabel* state = ui().linkStateLabel;
+    DialogScript noBox;
+
+    EXPECT_EQ(state->text(), "Nicht verbunden");
+
+    // Long enough to read the lost state before the retry brings the link back.
+    client().setRetryInterval(1500);
+    studio->onControlConnectTriggered();
+    EXPECT_EQ(state->text(), "Verbinde mit " + name + "...");
+    ASSERT_TRUE(waitFor([&] { return studio->loggedIn; }));
+    EXPECT_EQ(state->text(), "Verbunden mit " + name);
+
+    // The controller goes away; the client tries again by itself.
+    simulator->closeAllSessions();
+    const QString lost = "Verbindung zu " + name + " unterbrochen, neuer Versuch...";
+    ASSERT_TRUE(waitFor([&] { return !client().isConnected(); }));
+    EXPECT_TRUE(waitFor([&] { return state->text() == lost; })) << state->text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return studio->loggedIn; }));
+    EXPECT_EQ(state->text(), "Verbunden mit " + name);
+
+    // Ended by the user: offline, not lost.
+    studio->onControlConnectTriggered();
+    EXPECT_FALSE(client().isConnected());
+    EXPECT_TRUE(waitFor([&] { return state->text() == "Nicht verbunden"; })) << state->text().toStdString();
+    spin(50);
+    EXPECT_EQ(state->text(), "Nicht verbunden");
+    EXPECT_TRUE(noBox.requests().empty());
 }

@@ -181,21 +181,21 @@ TEST_F(StudioMessageSwitchTest, BoxesOfTheMessageSwitch)
     const std::vector<Row> rows = {
         {"4 software update", Command::Update_Started, QByteArray(),
          DialogScript::expectBox(K::Information, QStringLiteral("Update wird gestartet, Verbindung wird während des Updates "
-                                            "unterbrochen.Das Update kann einige Minuten dauern, erst dann ist "
-                                            "wieder eine Verbindung zur Steueurng möglich"))},
+                                            "unterbrochen. Das Update kann einige Minuten dauern, erst dann ist "
+                                            "wieder eine Verbindung zur Steuerung möglich."))},
         {"27 file unavailable", Command::File_Unavailable, QByteArray(),
          DialogScript::expectBox(K::Critical, QStringLiteral("Fehler beim Laden der Datei von der Steuerung"))},
         {"325 before the login", Command::Relay_Controller_Absent, QByteArray(),
          DialogScript::expectBox(K::Information, QStringLiteral("Steuerung nicht mit VPN Server verbunden."))},
         {"1002", Command::Relay_Unknown_Id, QByteArray(), DialogScript::expectBox(K::Information, QStringLiteral("VPN ID nicht vorhanden"))},
         {"1006", Command::Relay_Not_Linked, QByteArray(),
-         DialogScript::expectBox(K::Information, QStringLiteral("VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"))},
+         DialogScript::expectBox(K::Information, QStringLiteral("VPN ID nicht mit E-Mail verknüpft oder falsche Zugangsdaten"))},
         {"1007 without connections", Command::Relay_Controller_Reached, QByteArray(),
          DialogScript::expectBox(K::Information, QStringLiteral("Keine Verbindungen konfiguriert"))},
         {"1026", Command::Persistent_Stored, QByteArray(),
          DialogScript::expectBox(K::Information, QStringLiteral("Datei erfolgreich auf Steuerung gespeichert."))},
         {"1027", Command::Persistent_Not_Stored, QByteArray(),
-         DialogScript::expectBox(K::Critical, QStringLiteral("Fehler beim laden der Datei zur Steuerung"))},
+         DialogScript::expectBox(K::Critical, QStringLiteral("Fehler beim Laden der Datei zur Steuerung"))},
         {"66 with its reason", Command::Command_Failed, text("Speicher voll"),
          DialogScript::expectPlainBox(QStringLiteral("Befehl nicht ausgeführt: Speicher voll"))},
         {"66 without payload", Command::Command_Failed, QByteArray(),
