@@ -11,6 +11,7 @@
 #include "Address_ODBC_Import_Dlg.h"
 #include "Address_Properties_MAG_Dlg.h"
 #include "Address_Properties_MIG.h"
+#include "Address_Properties_SUG.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
@@ -119,7 +120,7 @@ Address_Main_Window::Address_Main_Window(QWidget* parent)
 
     // Kept for the window's life, hidden and shown again.
     m_valueDialog = new Address_ChangeValue_Dlg(this);
-    // The variable properties dialog, kept likewise, is made here once it exists.
+    m_propertiesDialog = new Address_Properties_SUG(this);
 
     fillTree(false);
 }
@@ -550,8 +551,9 @@ void Address_Main_Window::onAddressProperties()
         runGroupDialog<Address_Properties_MAG_Dlg>();
     } else if (row->type() == Item_Middle_Group::ItemType) {
         runGroupDialog<Address_Properties_MIG>();
+    } else if (row->type() == Item_SubGroup::ItemType) {
+        m_propertiesDialog->showForSelection();
     }
-    // A variable's properties dialog opens here, modeless, once it exists.
 }
 
 void Address_Main_Window::onODBCImport()

@@ -26,6 +26,7 @@ class Address_Main_Window;
 }
 
 class Address_ChangeValue_Dlg;
+class Address_Properties_SUG;
 class Address_Main_Window_Tree;
 class DB_Address_Database;
 class Item_MainGroup;
@@ -88,6 +89,7 @@ public:
 
     Address_Main_Window_Tree* tree() const { return m_tree; }
     Address_ChangeValue_Dlg* valueDialog() const { return m_valueDialog; }
+    Address_Properties_SUG* propertiesDialog() const { return m_propertiesDialog; }
 
 public slots:
     void on_buttonSearch_clicked();
@@ -149,6 +151,7 @@ private:
     Ui::Address_Main_Window* ui = nullptr;     //!< the form, owned
     Address_Main_Window_Tree* m_tree = nullptr; //!< in frame_Background; a child
     Address_ChangeValue_Dlg* m_valueDialog = nullptr; //!< the value dialog; a child, made once
+    Address_Properties_SUG* m_propertiesDialog = nullptr; //!< the variables' properties dialog; a child, made once
     bool m_modified = false;                   //!< the variable tree changed since it was last sent
     bool m_rebuilding = false;                 //!< fillTree(false) is making the rows
     std::vector<DB_Address> m_copyList;        //!< variables taken by the last copy, in selection order

@@ -16,8 +16,18 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
+#include <QWidget>
 
 #include <functional>
+
+// The named child of a dialog; a missing one fails the test.
+template <class Widget>
+Widget* field(QWidget* dialog, const char* name)
+{
+    auto* widget = dialog->findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
 
 // Whether column 0 of the row shows the icon of that file (null: none).
 inline bool showsIcon(const QTreeWidgetItem* row, const char* file)

@@ -37,14 +37,6 @@
 
 namespace {
 
-template <class Widget>
-Widget* field(QDialog* dialog, const char* name)
-{
-    auto* widget = dialog->findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
 QSpinBox* spin(QDialog* dialog, const char* name) { return field<QSpinBox>(dialog, name); }
 QLineEdit* line(QDialog* dialog, const char* name) { return field<QLineEdit>(dialog, name); }
 

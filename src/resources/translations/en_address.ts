@@ -305,6 +305,65 @@
     </message>
 </context>
 <context>
+    <name>Address_Properties_SUG</name>
+    <message>
+        <source>Untergruppe</source>
+        <translation>Sub group</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Datentyp</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Vorzeichen</source>
+        <translation>Signed</translation>
+    </message>
+    <message>
+        <source>Format anzeigen</source>
+        <translation>Display format</translation>
+    </message>
+    <message>
+        <source>Initialisieren</source>
+        <translation>Initialise</translation>
+    </message>
+    <message>
+        <source>KNX Optionen</source>
+        <translation>KNX options</translation>
+    </message>
+    <message>
+        <source>Lesen bei Steuerungshochlauf</source>
+        <translation>Read at controller start-up</translation>
+    </message>
+    <message>
+        <source>Lesen zyklisch</source>
+        <translation>Read cyclically</translation>
+    </message>
+    <message>
+        <source>Verbundene Gruppenadressen</source>
+        <translation>Connected group addresses</translation>
+    </message>
+    <message>
+        <source>Konstante</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>Variablen vom Adressfenster in dieses Fenster ziehen</source>
+        <translation>Drag variables from the address window into this window</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Höchstens 32 verbundene Gruppenadressen.</source>
+        <translation>At most 32 connected group addresses.</translation>
+    </message>
+</context>
+<context>
     <name>VariableTreeDialog</name>
     <message>
         <source>Nummer bereits vergeben.</source>
