@@ -68,6 +68,7 @@ QString FB_Studio_Properties::spinBoxText(double value)
 void FB_Studio_Properties::addEditorRow(int parameter, QWidget* editor)
 {
     editor->setProperty(ParameterIndex, parameter);
+    editor->setObjectName(QStringLiteral("parameter%1").arg(parameter));
     QString label;
     QString toolTip;
     if (m_block) {
