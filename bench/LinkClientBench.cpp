@@ -17,9 +17,8 @@
 #include "Main_Network_Client.h"
 #include "Network_Command.h"
 #include "PasswordDigest.h"
+#include "SimulatorProcess.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -51,18 +50,6 @@ void fillTree(DB_Address_Database& tree, bool withValues)
             variable.setValue(i % 100);
         tree.addSubGroup(variable);
     }
-}
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 // A simulator serving the tree and a logged-in client applying what arrives.
@@ -103,7 +90,7 @@ struct LinkRun {
         entry.user = config.user;
         entry.passwordDigest = passwordDigest(QString::fromUtf8(config.password.c_str()));
         client.connectToRuntime(&entry);
-        ok = ok && waitFor([this] { return loggedIn; });
+        ok = ok && SimulatorProcess::runEventsUntil([this] { return loggedIn; }, 60000);
     }
 
     QTemporaryDir folder;
@@ -129,7 +116,7 @@ void BM_LinkClient_SimulatorTelegramsIntoProject(benchmark::State& state)
         const int syncsBefore = run.syncsDone;
         for (int i = 0; i < SyncsPerRun; ++i)
             run.client.sendCommand(Network_Command::Sync_Request);
-        if (!waitFor([&] { return run.syncsDone >= syncsBefore + SyncsPerRun; })) {
+        if (!SimulatorProcess::runEventsUntil([&] { return run.syncsDone >= syncsBefore + SyncsPerRun; }, 60000)) {
             state.SkipWithError("synchronisation did not finish");
             return;
         }

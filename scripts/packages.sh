@@ -4,7 +4,7 @@
 set -euo pipefail
 
 STUDIO_PACKAGES=(cmake g++ make ccache pkg-config
-    qtbase5-dev qttools5-dev qttools5-dev-tools
+    qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libsqlite3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
     locales xvfb xauth clang libclang-rt-14-dev)
 

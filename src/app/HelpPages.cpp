@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 
 QString helpPagePath(const QString& programFolder, const QString& language, const QString& page)
 {
@@ -18,10 +20,18 @@ QUrl helpPageUrl(const QString& path)
 
 bool openHelpPage(QWidget* parent, const QString& path)
 {
+    if (!QFileInfo::exists(path)) {
+        Dialog_Seam::warning(parent, Main_Window_Base::programTitle(),
+                             QCoreApplication::translate("Main_Window_Studio",
+                                                         "Für diese Stelle ist keine Hilfeseite installiert.")
+                                 + QStringLiteral("\n\n") + QDir::toNativeSeparators(path),
+                             QMessageBox::Ok);
+        return false;
+    }
     if (QDesktopServices::openUrl(helpPageUrl(path)))
         return true;
     const QString quoted = QLatin1Char('"') + path + QLatin1Char('"');
-    Dialog_Seam::information(parent, Main_Window_Base::programTitle(),
+    Dialog_Seam::warning(parent, Main_Window_Base::programTitle(),
                              QCoreApplication::translate("Main_Window_Studio", "Fehler beim Aufruf von") +
                                  QStringLiteral(":\n") + quoted,
                              QMessageBox::Ok);

@@ -14,6 +14,7 @@ QString helpPagePath(const QString& programFolder, const QString& language, cons
 // The local-file URL of the plain path: quote characters around the path
 // would become part of the file name.
 QUrl helpPageUrl(const QString& path);
-// Hands the page to the system browser; when it cannot be opened, tells the
-// user in an information box that shows the path in double quotes.
+// Hands the page to the system browser. A page that is not installed is
+// said so plainly; one the browser cannot open is reported with its path in
+// double quotes. Both in a warning box.
 bool openHelpPage(QWidget* parent, const QString& path);

@@ -202,6 +202,12 @@ QTreeWidgetItem* Main_Window_Dev_Navigation::currentItem()
     return ui->treeWidget->currentItem();
 }
 
+int Main_Window_Dev_Navigation::currentInterfaceType()
+{
+    const QTreeWidgetItem* item = currentItem();
+    return item && m_interfaceGroup && item->parent() == m_interfaceGroup ? item->type() : -1;
+}
+
 QString Main_Window_Dev_Navigation::pageIdOf(const QTreeWidgetItem* item) const
 {
     if (!item || !m_projectGroup || item->parent() != m_projectGroup)
@@ -329,7 +335,7 @@ void Main_Window_Dev_Navigation::on_toolButton_add_clicked()
     if (refusedInOperatingMode())
         return;
     QMenu menu(this);
-    QMenu* visu = menu.addMenu(QIcon(QStringLiteral(":/icons/plus_white.png")), tr("Neue Visu Seite"));
+    QMenu* visu = menu.addMenu(QIcon(QStringLiteral(":/icons/plus_white.png")), tr("Neue Visu-Seite"));
     visu->addAction(QIcon(QStringLiteral(":/icons/page_horizontal.png")), tr("Skalierung Vollbild (Tablet 4:3)"))
         ->setData(NewVisuTablet);
     visu->addAction(QIcon(QStringLiteral(":/icons/page_horizontal.png")), tr("Skalierung Vollbild (Tablet 16:9)"))
@@ -337,7 +343,7 @@ void Main_Window_Dev_Navigation::on_toolButton_add_clicked()
     visu->addAction(QIcon(QStringLiteral(":/icons/page_vertical.png")), tr("Skalierung Höhe (Smartphone)"))
         ->setData(NewVisuPhone);
     menu.addSeparator();
-    menu.addAction(QIcon(QStringLiteral(":/icons/programm_main.png")), tr("Neue Programm Seite"))->setData(NewProgram);
+    menu.addAction(QIcon(QStringLiteral(":/icons/programm_main.png")), tr("Neue Programmseite"))->setData(NewProgram);
 
     QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
     Studio_Main_Pages_Ui* area = pageArea();

@@ -42,6 +42,8 @@ public:
     void updatePageTitles();
     void selectPage(QString pageId);
     QTreeWidgetItem* currentItem();
+    // The setup type of the current entry when it is an interface entry, else -1.
+    int currentInterfaceType();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -19,6 +19,8 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -29,6 +31,13 @@ Main_Window_Studio* g_studio = nullptr;
 }
 
 const char* const Main_Window_Studio::backPageId = "2ef3d1df-3a3c-4404-8838-1f0f6e8c780e";
+
+QSize Main_Window_Studio::firstStartSize()
+{
+    const QSize wanted(1280, 800);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? wanted.boundedTo(screen->availableGeometry().size()) : wanted;
+}
 
 Main_Window_Studio* mainWindowStudio()
 {
@@ -71,7 +80,11 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
         m_ui->actionDesignerShowGrid->setChecked(mainSettings()->designerGrid != 0);
     }
     m_pageArea->updateAllPages();
+    showLinkState();
 
+    // A first start opens at a size that shows the editors and the side
+    // panels side by side; a stored geometry replaces it.
+    resize(firstStartSize());
     restoreWindowGeometry(this, QStringLiteral("DEV-MAIN"));
 
     onShowWelcomeTriggered();
@@ -151,6 +164,17 @@ void Main_Window_Studio::showElementPanel(int side, int tab)
     QTabWidget* tabs = m_pageArea->panelTabs(side);
     if (tabs && tab >= 0)
         tabs->setCurrentIndex(tab);
+}
+
+void Main_Window_Studio::updateInterfaceItems()
+{
+    if (m_navigation)
+        m_navigation->updateInterfaceItems();
+}
+
+int Main_Window_Studio::currentInterfaceType() const
+{
+    return m_navigation ? m_navigation->currentInterfaceType() : -1;
 }
 
 void Main_Window_Studio::syncEditors(bool commit)

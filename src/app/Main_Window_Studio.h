@@ -22,6 +22,7 @@
 #include "Studio_Services.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 class Address_Main_Window;
@@ -71,6 +72,9 @@ public:
 
     // The page id that asks to go back to the page of the last jump.
     static const char* const backPageId;
+    // The window size of a first start: 1280 x 800, at most the screen's
+    // free area.
+    static QSize firstStartSize();
 
     Main_Window_Studio_UI* ui() const { return m_ui; }
     Dev_Service_Setup_Main_Ui* setupContainer() const override { return m_setupContainer; }
@@ -94,6 +98,8 @@ public slots:
     // side 0 program side, 1 visualization side of the page area's panel
     // stack; tab >= 0 also makes that tab of the side current.
     void showElementPanel(int side, int tab) override;
+    void updateInterfaceItems() override;
+    int currentInterfaceType() const override;
 
     // ---- Link handling, message switch, comparison after login (Main_Window_Studio_Link.cpp) ----
 public:
@@ -124,6 +130,9 @@ private:
     // The controller's data are in step (true) or the link is gone (false):
     // the page area, the diagnostics and the open service dialogs follow.
     void setRuntimeOnline(bool online);
+    // The status bar's words for the link: offline, connecting, online or
+    // lost (and being retried), with the controller's name.
+    void showLinkState();
 
     // ---- Project file life cycle (Main_Window_Studio_File.cpp) ----
 public slots:
@@ -150,6 +159,11 @@ private:
     bool closeProject();
     bool openProject(const QString& path);
     void restartAutosave();
+    // Keeps the window geometry under "DEV-MAIN" once the window is built.
+    void storeWindowGeometry();
+    // A file dialog for a project file to create; the chosen name gets the
+    // project ending when it has none. Empty when cancelled.
+    QString chooseProjectFile(const QString& caption, const QString& start);
     void showSaveError(const QString& reason);
     bool m_openInProgress = false; //!< an open runs: saving and editing are refused meanwhile
     // The life-cycle tests play the message switch: they hand in the file
@@ -238,9 +252,11 @@ public slots:
     void onControlSytemClockTriggered();
     void onControlPasswordTriggered();
     void onControlInformationTriggered();
+    // The error shown instead of a success text when a command cannot go
+    // out because the link is down; `parent` carries the box.
+    static void showCommandNotSent(QWidget* parent);
+
 private:
-    // The error shown instead of a success text when a command did not go out.
-    void showCommandNotSent();
 
 private:
     // Members in the order every area of behaviour relies on; pointers to
@@ -274,6 +290,7 @@ private:
     int m_autosaveCountdown = 0;        //!< seconds to the next autosave; negative: never
     bool m_selectionFlag = false;       //!< the connection selection dialog runs
     bool m_loginAccepted = false;       //!< 11 arrived on the current connection
+    bool m_linkLost = false;            //!< the peer dropped the link while logged in; retried
     QString m_rememberedPageId;         //!< page of the last jump, for the back id
 };
 

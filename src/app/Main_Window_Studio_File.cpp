@@ -99,6 +99,30 @@ void letOtherEventsRun(int milliseconds)
 
 } // namespace
 
+QString Main_Window_Studio::chooseProjectFile(const QString& caption, const QString& start)
+{
+    const QString typed = Dialog_Seam::getSaveFileName(this, caption, start, projectFilter());
+    if (typed.isEmpty())
+        return typed;
+    const QString chosen = ProjectFileNames::withProjectEnding(typed);
+    // The file dialog asked about replacing the name as typed; the name with
+    // its ending is asked about here, the harmless answer first.
+    if (chosen != typed && QFileInfo::exists(chosen)
+        && Dialog_Seam::question(this, boxTitle(),
+                                 tr("Die Datei %1 ist bereits vorhanden. Soll sie ersetzt werden?")
+                                     .arg(QFileInfo(chosen).fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+        return QString();
+    return chosen;
+}
+
+void Main_Window_Studio::storeWindowGeometry()
+{
+    if (m_workplace != -1)
+        saveWindowGeometry(this, QStringLiteral("DEV-MAIN"));
+}
+
 void Main_Window_Studio::restartAutosave()
 {
     const int minutes = mainSettings() ? int(mainSettings()->autosaveMinutes) : 0;
@@ -167,7 +191,8 @@ bool Main_Window_Studio::closeProject()
         return false;
     };
     if (isModified()
-        && Dialog_Seam::question(this, boxTitle(), tr("Datei speichern?"), QMessageBox::Yes | QMessageBox::No)
+        && Dialog_Seam::question(this, boxTitle(), tr("Datei speichern?"), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes)
             == QMessageBox::Yes
         && !saveProject())
         return keepOpen();
@@ -203,10 +228,18 @@ bool Main_Window_Studio::openProject(const QString& path)
         Dialog_Seam::critical(this, boxTitle(), tr("Unbekanntes Dateiformat."));
         return false;
     }
+    // Opening takes any file SQLite accepts for a project and the next save
+    // would write it back as one: a file holding something else is refused
+    // before anything happens, the open project stays open and the file
+    // stays as it is.
+    if (!ProjectFileFormat::isAccepted(ProjectFileFormat::check(path))) {
+        Dialog_Seam::critical(this, boxTitle(), tr("Unbekanntes Dateiformat."));
+        return false;
+    }
     const QString copy = workingCopyPath(path);
     if (QFileInfo::exists(copy)
         && Dialog_Seam::question(this, boxTitle(), tr("Datei bereits geöffnet, soll diese noch einmal geöffnet werden?"),
-                                 QMessageBox::Yes | QMessageBox::No)
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
         return false;
 
@@ -228,15 +261,6 @@ bool Main_Window_Studio::openProject(const QString& path)
     if (!copied) {
         m_ui->hideProgress();
         Dialog_Seam::critical(this, boxTitle(), tr("Fehler beim Öffnen der Datei: ") + reason);
-        return false;
-    }
-    // Opening takes any file SQLite accepts for a project and the next save
-    // would write it back as one: a file holding something else is refused
-    // before that, and the project file stays as it is.
-    if (!ProjectFileFormat::isAccepted(ProjectFileFormat::check(copy))) {
-        QFile::remove(copy);
-        m_ui->hideProgress();
-        Dialog_Seam::critical(this, boxTitle(), tr("Unbekanntes Dateiformat."));
         return false;
     }
     DB_Project_File* project = currentProject();
@@ -284,7 +308,7 @@ void Main_Window_Studio::onFileNewTriggered()
     if (m_openInProgress)
         return;
     const QString folder = mainSettings() ? mainSettings()->projectFolder : QString();
-    const QString chosen = Dialog_Seam::getSaveFileName(this, tr("Datei neu"), folder, projectFilter());
+    const QString chosen = chooseProjectFile(tr("Datei neu"), folder);
     if (chosen.isEmpty() || !closeProject())
         return;
     QFile old(chosen);
@@ -346,8 +370,7 @@ void Main_Window_Studio::onFileSaveAsTriggered()
     const QString copy = openWorkingCopy();
     if (!project || copy.isEmpty() || m_openInProgress)
         return;
-    const QString chosen =
-        Dialog_Seam::getSaveFileName(this, tr("Datei speichern"), filePathOfCopy(copy), projectFilter());
+    const QString chosen = chooseProjectFile(tr("Datei speichern"), filePathOfCopy(copy));
     if (chosen.isEmpty())
         return;
     if (mainSettings()) {
@@ -392,8 +415,12 @@ void Main_Window_Studio::onFileQuitTriggered()
 {
     // A close that could not write the project file back keeps the program
     // running, so the working copy is not left behind unnoticed.
-    if (closeProject())
-        QCoreApplication::quit();
+    if (!closeProject())
+        return;
+    // Quit keeps the window's place and size for the next start, as closing
+    // the window does.
+    storeWindowGeometry();
+    QCoreApplication::quit();
 }
 
 void Main_Window_Studio::closeEvent(QCloseEvent* event)
@@ -402,12 +429,11 @@ void Main_Window_Studio::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (m_workplace != -1)
-        saveWindowGeometry(this, QStringLiteral("DEV-MAIN"));
+    storeWindowGeometry();
 
     if (isModified() && networkClient() && networkClient()->isConnected()
         && Dialog_Seam::question(nullptr, boxTitle(), tr("Projekt wurde verändert, permanent auf Steuerung speichern?"),
-                                 QMessageBox::Yes | QMessageBox::No)
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes) {
         event->ignore();
         onControlSavePersistentProjectTriggered();
@@ -418,7 +444,7 @@ void Main_Window_Studio::closeEvent(QCloseEvent* event)
     if (wasModified) {
         const QMessageBox::StandardButton answer =
             Dialog_Seam::question(nullptr, boxTitle(), tr("Datei speichern?"),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !saveProject())) {
             event->ignore();
             return;
@@ -479,7 +505,7 @@ void Main_Window_Studio::onFileReceivedTriggered()
     const DB_Connections kept = currentProject()->connections();
     if (QFileInfo::exists(target)
         && Dialog_Seam::question(this, boxTitle(), tr("Lokales Projekt überschreiben?"),
-                                 QMessageBox::Yes | QMessageBox::No)
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
         return;
     if (networkClient())

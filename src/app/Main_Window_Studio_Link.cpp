@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -87,7 +88,10 @@ Choice askChoice(QWidget* parent, const QString& text, QMessageBox::ButtonRole l
     QPushButton* load = box.addButton(Main_Window_Studio::tr("Projekt aus Steuerung laden"), loadRole);
     QPushButton* overwrite =
         box.addButton(Main_Window_Studio::tr("Projekt auf Steuerung überschreiben"), QMessageBox::AcceptRole);
-    box.addButton(Main_Window_Studio::tr("Abbrechen"), QMessageBox::RejectRole);
+    // Both other answers replace a project: Enter and Escape choose nothing.
+    QPushButton* cancel = box.addButton(Main_Window_Studio::tr("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
     Dialog_Seam::exec(&box);
     const QAbstractButton* clicked = box.clickedButton();
     if (clicked && clicked == load)
@@ -136,6 +140,11 @@ void Main_Window_Studio::onNetworkConnect(bool connected, DB_Connections::ITEM e
                                         login.c_str());
         }
     } else {
+        // Dropped by the other end while logged in: the client retries by
+        // itself, and the status bar says so until the link is back or
+        // given up; no box interrupts the user for it.
+        if (loggedIn && networkClient() && networkClient()->wantsConnection())
+            m_linkLost = true;
         m_ui->hideProgress();
         loggedIn = false;
         m_ui->actionControlConnect->setIcon(QIcon(QStringLiteral(":/icons/control_offline.png")));
@@ -152,6 +161,30 @@ void Main_Window_Studio::onNetworkConnect(bool connected, DB_Connections::ITEM e
     // not told, as the operating-mode toggle does not run.
     m_ui->actionControlPlay->setChecked(false);
     operatingMode = m_ui->actionControlPlay->isChecked();
+
+    // A retry reports its own start as a closed link before it connects
+    // again: the state is read once that has settled.
+    showLinkState();
+    if (!connected)
+        QTimer::singleShot(0, this, &Main_Window_Studio::showLinkState);
+}
+
+void Main_Window_Studio::showLinkState()
+{
+    const Main_Network_Client* client = networkClient();
+    const QString name = client ? QString::fromStdString(client->entry().shownName()) : QString();
+    QString text;
+    if (client && client->isConnected()) {
+        m_linkLost = false;
+        text = tr("Verbunden mit %1").arg(name);
+    } else if (client && client->wantsConnection()) {
+        text = m_linkLost ? tr("Verbindung zu %1 unterbrochen, neuer Versuch...").arg(name)
+                          : tr("Verbinde mit %1...").arg(name);
+    } else {
+        m_linkLost = false;
+        text = tr("Nicht verbunden");
+    }
+    m_ui->linkStateLabel->setText(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -403,7 +436,7 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
 
     case Command::Relay_Not_Linked:
         Dialog_Seam::information(this, programTitle(),
-                                 tr("VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"), QMessageBox::Ok);
+                                 tr("VPN ID nicht mit E-Mail verknüpft oder falsche Zugangsdaten"), QMessageBox::Ok);
         disconnectLink();
         break;
 
@@ -417,7 +450,7 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
         break;
 
     case Command::Persistent_Not_Stored:
-        Dialog_Seam::critical(this, programTitle(), tr("Fehler beim laden der Datei zur Steuerung"),
+        Dialog_Seam::critical(this, programTitle(), tr("Fehler beim Laden der Datei zur Steuerung"),
                               QMessageBox::Ok);
         break;
 
@@ -473,8 +506,9 @@ void Main_Window_Studio::handleUpdateStarted()
     onControlDisConnectTriggered();
     Dialog_Seam::information(this, programTitle(),
                              tr("Update wird gestartet, Verbindung wird während des Updates unterbrochen.")
+                                 + QLatin1Char(' ')
                                  + tr("Das Update kann einige Minuten dauern, erst dann ist wieder eine "
-                                      "Verbindung zur Steueurng möglich"),
+                                      "Verbindung zur Steuerung möglich."),
                              QMessageBox::Ok);
 }
 
@@ -596,7 +630,7 @@ void Main_Window_Studio::onProjectLoadedTriggered()
     };
     const auto askOverwrite = [this] {
         return Dialog_Seam::question(this, programTitle(), tr("Projekt auf Steuerung überschreiben?"),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     };
 
@@ -611,7 +645,7 @@ void Main_Window_Studio::onProjectLoadedTriggered()
     } else if (controller.saveTime < local.saveTime || isModified()) {
         if (Dialog_Seam::question(this, programTitle(),
                                   tr("Lokales Projekt aktueller als an der Steuerung, auf Steuerung überschreiben?"),
-                                  QMessageBox::Yes | QMessageBox::No)
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes)
             overwrite(tr("Übertrage Projekt..."));
         else

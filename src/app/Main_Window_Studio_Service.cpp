@@ -74,6 +74,7 @@ void Main_Window_Studio::onControlConnectTriggered()
     DB_Project_File* project = currentProject();
     if (project && project->connections().currentItem()) {
         m_connectProgressDlg->start();
+        showLinkState();
         return;
     }
     Dialog_Seam::information(this, programTitle(),
@@ -112,7 +113,8 @@ void Main_Window_Studio::onControlDownloadPersistentValuesTriggered()
 {
     if (!linkConnected())
         return;
-    if (Dialog_Seam::question(this, programTitle(), tr("Persistente Werte aus Steuerung laden?")) != QMessageBox::Yes)
+    if (Dialog_Seam::question(this, programTitle(), tr("Persistente Werte aus Steuerung laden?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     m_ui->showProgress(tr("Empfange") + QStringLiteral("..."), 50);
     networkClient()->sendString(Command::File_Request, controllerPersistentValuesFileName().c_str());
@@ -156,7 +158,7 @@ void Main_Window_Studio::onControlSavePersistentProjectTriggered()
 void Main_Window_Studio::onControlSavePersistentValuesTriggered()
 {
     if (!sendCommand(Command::Persistent_Save)) {
-        showCommandNotSent();
+        showCommandNotSent(this);
         return;
     }
     Dialog_Seam::information(this, programTitle(), tr("Persistente Werte auf Steuerung gespeichert"));
@@ -164,18 +166,20 @@ void Main_Window_Studio::onControlSavePersistentValuesTriggered()
 
 void Main_Window_Studio::onControlRestartTriggered()
 {
-    if (Dialog_Seam::question(this, programTitle(), tr("Steuerung neu starten?")) != QMessageBox::Yes)
+    if (Dialog_Seam::question(this, programTitle(), tr("Steuerung neu starten?"), QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
         return;
     sendCommand(Command::Restart);
 }
 
 void Main_Window_Studio::onControlFactoryResetTriggered()
 {
-    if (Dialog_Seam::question(this, programTitle(), tr("Projekt und persistente Daten zurücksetzen?"))
+    if (Dialog_Seam::question(this, programTitle(), tr("Projekt und persistente Daten zurücksetzen?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     if (!sendCommand(Command::Project_Reset)) {
-        showCommandNotSent();
+        showCommandNotSent(this);
         return;
     }
     Dialog_Seam::information(this, programTitle(), tr("Befehl erfolgreich ausgeführt. Steuerung startet nun neu."));
@@ -189,7 +193,8 @@ void Main_Window_Studio::onControlSWUpdateTriggered()
     }
     if (Dialog_Seam::question(
             this, programTitle(),
-            tr("Mit dieser Funktion wird ein online Update der Steuerung durchgeführt, fortfahten?"))
+            tr("Mit dieser Funktion wird ein Online-Update der Steuerung durchgeführt, fortfahren?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     sendCommand(Command::Update_Start);
@@ -216,8 +221,8 @@ void Main_Window_Studio::onControlInformationTriggered()
     Dialog_Seam::exec(m_controllerInfoDlg);
 }
 
-void Main_Window_Studio::showCommandNotSent()
+void Main_Window_Studio::showCommandNotSent(QWidget* parent)
 {
-    Dialog_Seam::critical(this, programTitle(),
+    Dialog_Seam::critical(parent, programTitle(),
                           tr("Der Befehl wurde nicht an die Steuerung gesendet: keine Verbindung zur Steuerung."));
 }

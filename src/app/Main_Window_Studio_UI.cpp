@@ -214,6 +214,12 @@ const char* const styleRules[][2] = {
     {"QTabWidget::tab-bar", "alignment: center;"},
     {"QTabBar::close-button", "image: url(\":/icons/remove_cancel.png\");"},
     {"QTabBar::scroller", "width: 80px;"},
+    // Disabled entries in the disabled grey of the palette, so a menu entry
+    // or a button that cannot be used does not look like one that can.
+    {"QMenu::item:disabled", "color: rgb(160, 160, 160);"},
+    {"QToolButton:disabled", "color: rgb(160, 160, 160);"},
+    {"QPushButton:disabled", "color: rgb(160, 160, 160);"},
+    {"QToolTip", "color: white; background-color: #232323; border: 1px solid rgb(160, 160, 160);"},
 };
 
 } // namespace
@@ -265,7 +271,7 @@ void Main_Window_Studio_UI::createActions()
 
     actionZoomPlus->setToolTip(tr("Zoom\t(Strg + Mausrad)"));
     actionZoomMinus->setToolTip(tr("Zoom\t(Strg + Mausrad)"));
-    actionControlPlay->setToolTip(tr("Zwischen Bearbeitungsmodus und Bedinemodus umschalten\tF5"));
+    actionControlPlay->setToolTip(tr("Zwischen Bearbeitungsmodus und Bedienmodus umschalten\tF5"));
 
     const Main_Settings* settings = mainSettings();
     if (settings) {
@@ -362,6 +368,9 @@ void Main_Window_Studio_UI::updateRecentFileActions()
         QAction* entry = recentFileActions.at(i);
         entry->setText(tr("Projekt") + QStringLiteral(" %1: ").arg(i + 1) + QFileInfo(paths.at(i)).fileName());
         entry->setData(paths.at(i));
+        // An entry with nothing behind it (the empty path of a first start)
+        // would only read "Projekt 1:" and open nothing.
+        entry->setVisible(!paths.at(i).isEmpty());
     }
 }
 
@@ -492,10 +501,14 @@ void Main_Window_Studio_UI::createStatusBar()
     buttonModbusMaster = createDiagnosticButton(tr("Modbus MA"), layout, 3);
     buttonModbusSlave = createDiagnosticButton(tr("Modbus SL"), layout, 4);
     buttonModuleBus = createDiagnosticButton(tr("IO-BUS"), layout, 6);
+    studio->diagnostics()->attachToStudio(diagnosticsDock, diagnosticButtonGroup);
 
     QStatusBar* bar = studio->statusBar();
     bar->addPermanentWidget(statusFrame, 2);
-    bar->addPermanentWidget(new QLabel(studio), 1);
+    // The state of the link in words: offline, connecting, online, lost.
+    linkStateLabel = new QLabel(studio);
+    linkStateLabel->setObjectName(QStringLiteral("linkStateLabel"));
+    bar->addPermanentWidget(linkStateLabel, 1);
     statusLabel = new QLabel(studio);
     bar->addPermanentWidget(statusLabel, 1);
     progressBar = new QProgressBar(studio);
@@ -523,7 +536,8 @@ void Main_Window_Studio_UI::applyStyle()
     palette.setColor(QPalette::WindowText, Qt::white);
     palette.setColor(QPalette::Base, QColor(25, 25, 25));
     palette.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    palette.setColor(QPalette::ToolTipBase, Qt::white);
+    // Tool tips dark like the menus, under white text.
+    palette.setColor(QPalette::ToolTipBase, QColor(35, 35, 35));
     palette.setColor(QPalette::ToolTipText, Qt::white);
     palette.setColor(QPalette::Text, Qt::white);
     palette.setColor(QPalette::Button, QColor(53, 53, 53));
@@ -532,6 +546,11 @@ void Main_Window_Studio_UI::applyStyle()
     palette.setColor(QPalette::Link, QColor(42, 130, 218));
     palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
     palette.setColor(QPalette::HighlightedText, Qt::black);
+    // Texts of disabled menu entries, tool bar entries and buttons in grey:
+    // still readable, plainly not the white of the usable ones.
+    const QColor disabledText(160, 160, 160);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
     QApplication::setPalette(palette);
 
     qApp->setStyleSheet(styleSheetText());

@@ -73,6 +73,7 @@ public:
     QToolButton* buttonModuleBus = nullptr;     //!< id 6
     Main_Window_Studio* studio = nullptr;       //!< the owning window
     QLabel* statusLabel = nullptr;              //!< shown with the progress bar
+    QLabel* linkStateLabel = nullptr;           //!< the link's state and the controller's name
     QProgressBar* progressBar = nullptr;        //!< range 0..100
     QMenu* menuExtras = nullptr;
     QMenu* menuLanguage = nullptr;

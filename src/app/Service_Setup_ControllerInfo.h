@@ -40,9 +40,10 @@ protected:
     // Ctrl+Shift and a right double-click ask for the service password.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private slots:
-    // Ends the dialog with 0; nothing on the form is called so, only the
-    // meta-object system reaches it.
+public:
+    // Ends the dialog with 0. The form has no button of that name, so this
+    // is a plain function: as a slot, the form's connection by name would
+    // look for the button and warn on every start.
     void on_pushButtonExit_clicked();
 
 private:

@@ -71,6 +71,15 @@ void Studio_Write_Persistent_Project_Dlg::on_Start_clicked()
 
 void Studio_Write_Persistent_Project_Dlg::startTransfer(bool stampTime)
 {
+    // Without the link nothing would reach the controller and the transfer
+    // would wait for answers that never come: refused at once, as every
+    // other service command is.
+    Main_Network_Client* client = networkClient();
+    if (!client || !client->isConnected()) {
+        m_running = false;
+        Main_Window_Studio::showCommandNotSent(this);
+        return;
+    }
     m_running = true;
     m_imagesPending = 0;
     m_imagesSent = 0;
@@ -84,10 +93,8 @@ void Studio_Write_Persistent_Project_Dlg::startTransfer(bool stampTime)
     if (DB_Project_File* project = currentProject())
         project->save(stampTime);
 
-    Main_Network_Client* client = networkClient();
     ui->label_message->setText(tr("Runtime halt"));
-    if (client)
-        client->sendCommand(Command::Runtime_Halt);
+    client->sendCommand(Command::Runtime_Halt);
 
     ui->progressBar->setValue(2);
     ui->label_message->setText(tr("Übertrage Projekt"));
@@ -96,10 +103,8 @@ void Studio_Write_Persistent_Project_Dlg::startTransfer(bool stampTime)
 
     ui->progressBar->setValue(5);
     ui->label_message->setText(tr("Projekt wurde gesendet. Verarbeitung..."));
-    if (client) {
-        client->sendCommand(Command::Runtime_Process);
-        client->sendCommand(Command::Sync_Request);
-    }
+    client->sendCommand(Command::Runtime_Process);
+    client->sendCommand(Command::Sync_Request);
 
     // The controller now holds what the editors hold.
     clearModifiedFlags();

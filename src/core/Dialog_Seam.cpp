@@ -169,6 +169,11 @@ QMessageBox::StandardButton Dialog_Seam::question(QWidget* parent, const QString
                                                   QMessageBox::StandardButtons buttons,
                                                   QMessageBox::StandardButton defaultButton)
 {
+    // A question whose caller names no default gets the harmless answer as
+    // its default (Cancel, else No), so Enter never confirms what Yes would
+    // destroy.
+    if (defaultButton == QMessageBox::NoButton && (buttons & (QMessageBox::Cancel | QMessageBox::No)))
+        defaultButton = escapeButton(buttons);
     return ask(boxRequest(Kind::Question, parent, title, text, buttons, defaultButton)).button;
 }
 

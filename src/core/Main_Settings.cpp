@@ -11,6 +11,7 @@
 #include "StringUtils.h"
 
 #include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QSettings>
@@ -146,6 +147,13 @@ void writeOverride(QSettings& store, const char* key, const QString& value, cons
         store.setValue(key, value);
 }
 
+// The help pages and the panel file are installed beside the program, not
+// wherever it was started from.
+QString defaultProgramFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
 } // namespace
 
 Main_Settings* mainSettings()
@@ -180,7 +188,7 @@ void Main_Settings::load()
 {
     QSettings store(settingsOrganisation, settingsApplication);
 
-    programFolder = readText(store, Key::ProgramFolder, QDir::currentPath() + "/");
+    programFolder = readText(store, Key::ProgramFolder, defaultProgramFolder());
     projectFolder = readText(store, Key::ProjectFolder,
                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     recentProjects = store.value(Key::RecentProjects, QStringList{QString()}).toStringList();
@@ -272,7 +280,7 @@ void Main_Settings::save()
     store.setValue(Key::EsfFolder, esfFolder);
     store.setValue(Key::ScriptFolder, scriptFolder);
     store.setValue(Key::ImageFolder, imageFolder);
-    store.setValue(Key::ProgramFolder, programFolder);
+    writeOverride(store, Key::ProgramFolder, programFolder, defaultProgramFolder());
     store.setValue(Key::ProjectFolder, projectFolder);
     store.setValue(Key::RecentProjects, recentProjects);
     store.setValue(Key::AutoVersionCheck, autoVersionCheck);

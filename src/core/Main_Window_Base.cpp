@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimerEvent>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QtDebug>
 
@@ -98,11 +99,7 @@ Main_Window_Base::~Main_Window_Base()
         delete entry.first;
     m_resourceImages.clear();
     clearProjectPixmaps();
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-        m_translator = nullptr;
-    }
+    dropTranslators();
     // The link client goes with the children; nobody may reach it after this.
     g_networkClient = nullptr;
     if (g_currentMainWindow == this)
@@ -199,16 +196,32 @@ QString Main_Window_Base::filePathOfCopy(const QString& copyPath)
     return folder + name;
 }
 
+void Main_Window_Base::dropTranslators()
+{
+    for (QTranslator** translator : {&m_translator, &m_qtTranslator}) {
+        if (*translator) {
+            QCoreApplication::removeTranslator(*translator);
+            delete *translator;
+            *translator = nullptr;
+        }
+    }
+}
+
 void Main_Window_Base::loadTranslation()
 {
     initStudioResources();
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-        m_translator = nullptr;
-    }
-    m_translator = new QTranslator();
+    dropTranslators();
     const QString language = mainSettings() ? mainSettings()->language : QStringLiteral("de");
+
+    // Qt's own texts (Yes, No, Cancel, the file dialogs) in the same
+    // language, from the translations installed with Qt. English needs none.
+    m_qtTranslator = new QTranslator();
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!m_qtTranslator->load(QStringLiteral("qtbase_") + language, qtFolder) && language != QLatin1String("en"))
+        qInfo("Qt's own texts stay English: no qtbase_%s.qm in %s", qUtf8Printable(language), qUtf8Printable(qtFolder));
+    QCoreApplication::installTranslator(m_qtTranslator);
+
+    m_translator = new QTranslator();
     if (!m_translator->load(language + ".qm", QStringLiteral(":/translations/")))
         qInfo("Error load language: %s.qm :/translations/", qUtf8Printable(language));
     QCoreApplication::installTranslator(m_translator);

@@ -47,7 +47,8 @@ public:
     static QString workingCopyPath(const QString& projectPath);
     static QString filePathOfCopy(const QString& workingCopyPath);
 
-    // Installs the translation of the language setting (":/translations/<lang>.qm").
+    // Installs the translation of the language setting (":/translations/<lang>.qm")
+    // and Qt's own translation for the same language.
     void loadTranslation();
 
     // Cached for the window's life, also when loading failed (a null pixmap).
@@ -89,10 +90,13 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void dropTranslators();
+
     friend void pushBusyCursor();
     friend void popBusyCursor(bool reset);
 
     QTranslator* m_translator = nullptr;                 //!< installed translation, owned
+    QTranslator* m_qtTranslator = nullptr;               //!< Qt's own texts in that language, owned
     QList<QPair<QPixmap*, QString>> m_projectImages;     //!< project images by name, owned
     QList<QPair<QPixmap*, QString>> m_resourceImages;    //!< file and resource images by path, owned
     int m_ticks300 = 0;   //!< ticks since the last 300 call

@@ -27,11 +27,6 @@ ProjectFileCopy::WriteFault& faultSlot()
     return fault;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ProjectFileCopy", text);
-}
-
 void fail(QString* error, const QString& text)
 {
     if (error)
@@ -134,7 +129,7 @@ bool writeThroughTemporary(QIODevice& in, const QString& target, QString* error)
     QFile temp;
     QString reason;
     if (!createTemporary(targetInfo, temp, reason)) {
-        fail(error, tr("Im Ordner %1 kann keine Datei angelegt werden: %2").arg(targetInfo.absolutePath(), reason));
+        fail(error, ProjectFileCopy::tr("Im Ordner %1 kann keine Datei angelegt werden: %2").arg(targetInfo.absolutePath(), reason));
         return false;
     }
     auto abandon = [&](const QString& text) {
@@ -149,28 +144,28 @@ bool writeThroughTemporary(QIODevice& in, const QString& target, QString* error)
     for (;;) {
         const qint64 got = in.read(block.data(), ProjectFileCopy::BlockSize);
         if (got < 0)
-            return abandon(tr("Die Quelle kann nicht gelesen werden: %1").arg(in.errorString()));
+            return abandon(ProjectFileCopy::tr("Die Quelle kann nicht gelesen werden: %1").arg(in.errorString()));
         if (got == 0)
             break;
         const ProjectFileCopy::WriteFault fault = faultSlot();
         if (fault && !fault(target, written))
-            return abandon(tr("Die Datei %1 kann nicht geschrieben werden: %2")
-                               .arg(target, tr("Schreibvorgang abgebrochen")));
+            return abandon(ProjectFileCopy::tr("Die Datei %1 kann nicht geschrieben werden: %2")
+                               .arg(target, ProjectFileCopy::tr("Schreibvorgang abgebrochen")));
         if (temp.write(block.data(), got) != got)
-            return abandon(tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(target, temp.errorString()));
+            return abandon(ProjectFileCopy::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(target, temp.errorString()));
         written += got;
     }
     if (!syncToDisk(temp))
-        return abandon(tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(target, systemError()));
+        return abandon(ProjectFileCopy::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(target, systemError()));
     if (!sameBytes(in, temp))
-        return abandon(tr("Die Kopie für %1 weicht vom Original ab.").arg(target));
+        return abandon(ProjectFileCopy::tr("Die Kopie für %1 weicht vom Original ab.").arg(target));
     temp.close();
 
     if (targetInfo.exists())
         temp.setPermissions(QFile::permissions(target));
     if (!replaceFile(temp.fileName(), target, reason)) {
         temp.remove();
-        fail(error, tr("Die Datei %1 kann nicht ersetzt werden: %2").arg(target, reason));
+        fail(error, ProjectFileCopy::tr("Die Datei %1 kann nicht ersetzt werden: %2").arg(target, reason));
         return false;
     }
     syncFolder(targetInfo.absolutePath());
@@ -183,7 +178,7 @@ bool ProjectFileCopy::copyFile(const QString& source, const QString& target, QSt
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        fail(error, tr("Die Datei %1 kann nicht gelesen werden: %2").arg(source, in.errorString()));
+        fail(error, ProjectFileCopy::tr("Die Datei %1 kann nicht gelesen werden: %2").arg(source, in.errorString()));
         return false;
     }
     return writeThroughTemporary(in, target, error);
@@ -195,7 +190,7 @@ bool ProjectFileCopy::moveFile(const QString& source, const QString& target, QSt
         return false;
     QFile file(source);
     if (!file.remove()) {
-        fail(error, tr("Die Datei %1 kann nicht gelöscht werden: %2").arg(source, file.errorString()));
+        fail(error, ProjectFileCopy::tr("Die Datei %1 kann nicht gelöscht werden: %2").arg(source, file.errorString()));
         return false;
     }
     return true;

@@ -8,12 +8,15 @@
 // as a German text for the error box.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
 
 class ProjectFileCopy
 {
+    Q_DECLARE_TR_FUNCTIONS(ProjectFileCopy)
+
 public:
     // Copies `source` over `target` (which need not exist). The copy keeps the
     // permissions of the target it replaces.

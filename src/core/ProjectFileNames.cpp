@@ -21,6 +21,18 @@ QString ProjectFileNames::receivedProjectPath(const QString& folder, const QStri
     return folder + name;
 }
 
+QString ProjectFileNames::withProjectEnding(const QString& chosen)
+{
+    const QString name = fileNamePart(chosen);
+    if (name.isEmpty())
+        return chosen;
+    if (name.endsWith(QLatin1Char('.')))
+        return chosen + QLatin1String("zpro");
+    if (!name.contains(QLatin1Char('.')))
+        return chosen + QLatin1String(".zpro");
+    return chosen;
+}
+
 QString ProjectFileNames::persistentBackupPath(const QString& folder, const QString& projectFile)
 {
     const QString base = projectFile.isEmpty() ? QString() : QFileInfo(projectFile).baseName();

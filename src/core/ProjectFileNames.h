@@ -16,6 +16,11 @@ public:
     // with "/"): the file-name part of `typed`, with ".zpro" appended unless
     // it holds ".zpro" already. Empty when no name is left.
     static QString receivedProjectPath(const QString& folder, const QString& typed);
+    // A project file chosen in a file dialog: a name without an ending (no
+    // point in its file name, or nothing after the last one) gets ".zpro",
+    // as the project filter of the file dialogs only shows such files. Any
+    // other ending stays as typed.
+    static QString withProjectEnding(const QString& chosen);
     // The offered file of a persistent-values backup: `folder`, the base name
     // of the open project file (up to its first point; empty with no project)
     // and "_persistent.db".

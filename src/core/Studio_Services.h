@@ -34,6 +34,12 @@ public:
     // also makes that tab of the side current.
     virtual void showElementPanel(int side, int tab) = 0;
 
+    // The navigation's interface entries: refreshes their active marks; the
+    // setup type (0 KNX, 1 Modbus master, 2 Modbus slave, 3 module system)
+    // of the current entry when it is an interface entry, else -1.
+    virtual void updateInterfaceItems() = 0;
+    virtual int currentInterfaceType() const = 0;
+
     // Opens the local help page of that name (such as "allgemein/variablen.html").
     virtual void onHelpContextTriggered(QString page) = 0;
     // Shows the diagnostics search page with every use of the variable.

@@ -6,10 +6,12 @@
 //   tests/app/Main_Window_Studio_ActionsTest.cpp
 //   tests/diagnostics/DiagnosticsStandInTest.cpp
 
+#include "Diagnostic_Base.h"
+
 #include <QString>
 #include <QWidget>
 
-class Diagnostic_Search : public QWidget
+class Diagnostic_Search : public QWidget, public Diagnostic_Base
 {
     Q_OBJECT
 public:

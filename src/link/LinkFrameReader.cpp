@@ -11,6 +11,10 @@ constexpr std::size_t Block = 16;
 constexpr std::size_t CompactFrom = 64 * 1024;
 // A buffer that once held a large file is given back when it empties.
 constexpr std::size_t KeepCapacity = 1024 * 1024;
+// Between frames, only a buffer this large is given back: one that merely
+// follows a busy socket would otherwise be given back and taken again all
+// the time.
+constexpr std::size_t LargeCapacity = 4 * KeepCapacity;
 // Deciphered in steps that fit libcrypto's int lengths.
 constexpr std::size_t DecipherStep = 1024 * 1024 * 1024;
 
@@ -33,10 +37,20 @@ bool LinkFrameReader::hasAcceptableLengths(const Network_Message& header)
 
 void LinkFrameReader::makeRoom(std::size_t count)
 {
+    if (m_buffer.use_count() > 1) {
+        // A delivered frame is still kept: leave its bytes alone.
+        reallocate(std::max(m_capacity, m_size - m_begin + count));
+        return;
+    }
     if (m_begin == m_size) {
         m_size = 0;
         m_begin = 0;
         m_clear = 0;
+        if (m_capacity > LargeCapacity && count <= KeepCapacity) {
+            // The large frame has gone; so does its memory.
+            m_buffer.reset();
+            m_capacity = 0;
+        }
     } else if (m_begin >= CompactFrom && m_begin * 2 >= m_size) {
         // m_begin lies on a block boundary, so the deciphered blocks stay aligned.
         std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_size - m_begin);
@@ -48,8 +62,22 @@ void LinkFrameReader::makeRoom(std::size_t count)
         return;
 
     const std::size_t kept = m_size - m_begin;
-    const std::size_t capacity = std::max(m_capacity * 2, kept + count);
-    std::unique_ptr<unsigned char[]> grown(new unsigned char[capacity]);
+    std::size_t capacity = std::max(m_capacity * 2, kept + count);
+    if (m_pending) {
+        // A large frame on its way: room for exactly the rest of it at once
+        // (the header announced its length), not a doubling that copies it
+        // again and again and ends up at up to twice its size.
+        const auto frame = static_cast<std::size_t>(m_header.paddedLength());
+        if (frame > m_capacity)
+            capacity = std::max(kept + count, frame);
+    }
+    reallocate(capacity);
+}
+
+void LinkFrameReader::reallocate(std::size_t capacity)
+{
+    const std::size_t kept = m_size - m_begin;
+    std::shared_ptr<unsigned char[]> grown(new unsigned char[capacity]);
     if (kept > 0)
         std::memcpy(grown.get(), m_buffer.get() + m_begin, kept);
     m_buffer = std::move(grown);
@@ -65,17 +93,35 @@ void LinkFrameReader::append(const void* bytes, std::size_t count)
     if (!bytes || count == 0)
         return;
     makeRoom(count);
+    take(static_cast<const unsigned char*>(bytes), count);
+}
 
+unsigned char* LinkFrameReader::appendSpace(std::size_t count)
+{
+    m_delivered = false;
+    makeRoom(std::max<std::size_t>(count, 1));
+    return m_buffer.get() + m_size;
+}
+
+void LinkFrameReader::appendWritten(std::size_t count)
+{
+    m_delivered = false;
+    if (count > 0)
+        take(m_buffer.get() + m_size, std::min(count, m_capacity - m_size));
+}
+
+void LinkFrameReader::take(const unsigned char* in, std::size_t count)
+{
     // Every frame is whole blocks and frames follow each other without gaps,
     // so deciphering all complete blocks as they come is the same as
     // deciphering frame by frame, in one pass instead of two per frame.
-    const auto* in = static_cast<const unsigned char*>(bytes);
+    // `in` is either the caller's bytes or already the end of the buffer.
     unsigned char* buffer = m_buffer.get();
 
     // A block begun by the last append is completed first.
     if (m_size > m_clear) {
         const std::size_t missing = std::min(Block - (m_size - m_clear), count);
-        std::memcpy(buffer + m_size, in, missing);
+        std::memmove(buffer + m_size, in, missing);
         m_size += missing;
         in += missing;
         count -= missing;
@@ -100,7 +146,7 @@ void LinkFrameReader::append(const void* bytes, std::size_t count)
 
     // The start of the next block waits for the rest of it.
     if (count > 0) {
-        std::memcpy(buffer + m_size, in, count);
+        std::memmove(buffer + m_size, in, count);
         m_size += count;
     }
 }
@@ -139,7 +185,7 @@ void LinkFrameReader::clear()
 
 void LinkFrameReader::discardAll()
 {
-    if (m_capacity > KeepCapacity) {
+    if (m_capacity > KeepCapacity || m_buffer.use_count() > 1) {
         m_buffer.reset();
         m_capacity = 0;
     }

@@ -35,6 +35,11 @@ public:
     // on their way into the reader's buffer. Ends the lifetime of the frame
     // handed out last.
     void append(const void* bytes, std::size_t count);
+    // The same without a copy in between: room for `count` bytes at the end
+    // of the buffer, which the caller fills (from a socket) and then hands
+    // over with appendWritten(); until then the reader must not be used.
+    unsigned char* appendSpace(std::size_t count);
+    void appendWritten(std::size_t count);
 
     // The next frame, when one is complete. Ends the lifetime of the frame
     // handed out last.
@@ -46,6 +51,9 @@ public:
     // until the next call of next(), append() or clear().
     Network_Message* header() { return m_delivered ? &m_header : nullptr; }
     unsigned char* payload() { return m_delivered ? m_framePayload : nullptr; }
+    // Shares the bytes of the frame handed out last: held, they outlive any
+    // later append(), next() or clear(), without a copy of the frame.
+    std::shared_ptr<unsigned char[]> payloadKeeper() const { return m_buffer; }
 
     // A valid header has been read and waits for its payload.
     bool hasPendingHeader() const { return m_pending; }
@@ -60,12 +68,16 @@ public:
 
 private:
     void makeRoom(std::size_t count);
+    void reallocate(std::size_t capacity);
+    void take(const unsigned char* in, std::size_t count);
     void discardAll();
 
     LinkCipher m_cipher;
     // Received bytes, [0, m_clear) deciphered. Not a vector: every byte is
     // written by append before it is read, so zero-filling would be wasted.
-    std::unique_ptr<unsigned char[]> m_buffer;
+    // Shared only while someone keeps a delivered frame; the reader then
+    // writes into a fresh buffer instead.
+    std::shared_ptr<unsigned char[]> m_buffer;
     std::size_t m_capacity = 0;          // bytes allocated in m_buffer
     std::size_t m_size = 0;              // bytes received into m_buffer
     std::size_t m_begin = 0;             // first byte not yet taken, always on a block boundary

@@ -7,8 +7,10 @@
 #include "RelayHost.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMetaObject>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTcpSocket>
@@ -16,7 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -45,6 +47,9 @@ Main_Network_Client::Main_Network_Client(QObject* parent)
 
     m_pending.reset();
     m_socket = new QTcpSocket(this);
+    // A peer faster than this end waits in its own socket, not in this
+    // process's memory.
+    m_socket->setReadBufferSize(SocketBufferBytes);
     connect(m_socket, &QTcpSocket::connected, this, &Main_Network_Client::onSocketConnectionOk);
     connect(m_socket, &QTcpSocket::disconnected, this, &Main_Network_Client::onSocketConnectionClosed);
     connect(m_socket, &QTcpSocket::readyRead, this, &Main_Network_Client::onSocketConnectionReadyRead);
@@ -289,23 +294,51 @@ void Main_Network_Client::onSocketConnectionReadyRead()
         readMessages();
 }
 
+void Main_Network_Client::onReadContinued()
+{
+    m_continuePosted = false;
+    if (!m_reading)
+        readMessages();
+}
+
+void Main_Network_Client::continueReadingLater()
+{
+    // Without this, frames already buffered would wait for bytes that may
+    // never come (the peer has finished) or for the window's poll.
+    if (m_continuePosted)
+        return;
+    m_continuePosted = true;
+    QMetaObject::invokeMethod(this, &Main_Network_Client::onReadContinued, Qt::QueuedConnection);
+}
+
 void Main_Network_Client::readMessages()
 {
     m_reading = true;
+    // A peer that keeps sending would otherwise keep the loop, and with it
+    // the window, busy for as long as it sends.
+    // The time is looked at only where the loop has just let events run
+    // (or after as many undelivered frames), so the other events of the
+    // thread still run only in the pauses or after the loop has ended.
+    QElapsedTimer slice;
+    slice.start();
+    int undelivered = 0;
     int waits = 0;
     for (;;) {
-        const qint64 buffered = m_socket->bytesAvailable();
-        if (buffered > 0) {
-            const QByteArray bytes = m_socket->read(buffered);
-            m_reader.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        }
-
-        const LinkFrameReader::Step step = m_reader.next();
+        // The socket is read only when the reader has no whole frame left:
+        // what this end cannot take yet stays with the socket and, once its
+        // buffer is full, with the peer.
+        LinkFrameReader::Step step = m_reader.next();
+        if (step == LinkFrameReader::Step::Need_More && takeFromSocket())
+            step = m_reader.next();
         if (step == LinkFrameReader::Step::Frame) {
             waits = 0;
             m_pending = *m_reader.header();
-            deliverFrame();
+            const bool lookAtTime = deliverFrame() ? m_telegramCount == 0 : ++undelivered % TelegramsPerPause == 0;
             m_pending.reset();
+            if (lookAtTime && slice.elapsed() >= ReadSliceMs) {
+                continueReadingLater();
+                break;
+            }
             continue;
         }
         if (step == LinkFrameReader::Step::Dropped) {
@@ -324,40 +357,66 @@ void Main_Network_Client::readMessages()
         ++waits;
     }
     m_reading = false;
+    // Bytes that came in during the last wait were announced while the loop
+    // ran, so no further notification may come for them.
+    if (m_socket->bytesAvailable() > 0)
+        continueReadingLater();
 }
 
-void Main_Network_Client::deliverFrame()
+bool Main_Network_Client::takeFromSocket()
 {
-    // Handlers get copies: one of them may disconnect (which empties the
-    // reader) while later handlers still look at the same message.
+    const qint64 buffered = m_socket->bytesAvailable();
+    if (buffered <= 0)
+        return false;
+    // Straight into the reader, no copy in between.
+    const auto room = static_cast<std::size_t>(buffered);
+    unsigned char* space = m_reader.appendSpace(room);
+    const qint64 taken = m_socket->read(reinterpret_cast<char*>(space), buffered);
+    m_reader.appendWritten(taken > 0 ? static_cast<std::size_t>(taken) : 0);
+    return taken > 0;
+}
+
+bool Main_Network_Client::deliverFrame()
+{
+    // Handlers get their own header, and the payload stays alive however
+    // the reader changes: one of them may disconnect (which empties the
+    // reader) while later handlers still look at the same message. The
+    // payload is shared, not copied; a frame may be 256 MiB.
     Network_Message header = m_pending;
-    const unsigned char* framePayload = m_reader.payload();
+    unsigned char* framePayload = m_reader.payload();
+    const std::shared_ptr<unsigned char[]> keeper = m_reader.payloadKeeper();
     if (header.paddedLength() == 0 || !framePayload) {
         emit onProcessNetworkRead(&header, nullptr);
-        return;
+    } else if (header.command == Network_Command::Telegram) {
+        if (!deliverTelegram(header, framePayload))
+            return false;
+    } else {
+        emit onProcessNetworkRead(&header, framePayload);
     }
-    if (header.command == Network_Command::Telegram) {
-        deliverTelegram(header, framePayload);
-        return;
-    }
-    std::vector<unsigned char> payload(framePayload, framePayload + header.paddedLength());
-    emit onProcessNetworkRead(&header, payload.data());
+    countDelivered();
+    return true;
 }
 
-void Main_Network_Client::deliverTelegram(const Network_Message& header, const unsigned char* payload)
+bool Main_Network_Client::deliverTelegram(const Network_Message& header, const unsigned char* payload)
 {
     DB_Address_Network_Telegram telegram;
     if (header.dataLength() <= DB_Address_Network_Telegram::HeadSize)
-        return;
+        return false;
     // Never more than the record holds, never more than the data sent.
     const int length = std::min(header.dataLength(), DB_Address_Network_Telegram::Size);
     std::memcpy(telegram.data(), payload, static_cast<std::size_t>(length));
     if (!telegram.groupAddress().isSet())
-        return;
+        return false;
 
     emit onProcessNetworkRead(telegram);
-    // The count before this telegram was 129: this is the 130th since the
-    // last pause.
+    return true;
+}
+
+void Main_Network_Client::countDelivered()
+{
+    // Frames of every kind count: a stream of text records holds the window
+    // as surely as a burst of telegrams. The count before this frame was
+    // 129: this is the 130th since the last pause.
     if (m_telegramCount >= TelegramsPerPause - 1) {
         m_telegramCount = 0;
         pauseForEvents();

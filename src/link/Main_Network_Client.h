@@ -43,9 +43,15 @@ public:
     static constexpr quint16 DirectPort = 10001;
     static constexpr quint16 RelayPort = 10003;
     static constexpr int RetryIntervalMs = 10000;
-    // A pause lets other events run after this many value telegrams.
+    // A pause lets other events run after this many delivered frames of any
+    // kind (the name stays from when only value telegrams counted).
     static constexpr int TelegramsPerPause = 130;
     static constexpr int PauseMs = 100;
+    // One read loop works at most about this long; the rest of what has
+    // arrived waits for the next turn of the event loop.
+    static constexpr int ReadSliceMs = 20;
+    // What the socket takes in ahead of the read loop.
+    static constexpr qint64 SocketBufferBytes = 1024 * 1024;
 
     explicit Main_Network_Client(QObject* parent = nullptr);
     ~Main_Network_Client() override;
@@ -74,6 +80,8 @@ public:
     void readMessages();
 
     bool isConnected() const { return m_connected; }
+    // A connection is wanted: being made, up, or retried after a loss.
+    bool wantsConnection() const { return m_reconnect; }
     bool isReading() const { return m_reading; }
     const QString& host() const { return m_host; }
     quint16 port() const { return m_port; }
@@ -98,14 +106,18 @@ private slots:
     void onSocketConnectionClosed();
     void onSocketConnectionReadyRead();
     void onConnectTimeout();
+    void onReadContinued();
 
 private:
     // What opened the link; the retry repeats exactly that.
     enum class Opening { None, Runtime, VpnServer, Relay };
 
     void openSocket();
-    void deliverFrame();
-    void deliverTelegram(const Network_Message& header, const unsigned char* payload);
+    bool takeFromSocket();
+    bool deliverFrame(); // false: a telegram that reaches nobody
+    bool deliverTelegram(const Network_Message& header, const unsigned char* payload);
+    void countDelivered();
+    void continueReadingLater();
 
     QTimer* m_retryTimer = nullptr;  //!< repeating, drives reconnection
     bool m_reading = false;          //!< a read loop runs; never entered twice
@@ -118,7 +130,8 @@ private:
     DB_Connections::ITEM m_entry;    //!< entry of the current or last connection
     Network_Message m_pending;       //!< header of the frame being delivered; reset between frames
     QTcpSocket* m_socket = nullptr;  //!< the connection (child)
-    int m_telegramCount = 0;         //!< telegrams delivered since the last pause
+    int m_telegramCount = 0;         //!< frames delivered since the last pause
+    bool m_continuePosted = false;   //!< a read loop cut short has its continuation queued
     Opening m_opening = Opening::None; //!< operation the retry repeats
     int m_retryIntervalMs = RetryIntervalMs; //!< period of the retry timer
     DB_Address_Database* m_variables = nullptr; //!< project variables for sendValue

@@ -1,41 +1,84 @@
 #pragma once
-// Placeholder of the controller setup container until the setup pages are built.
-//
-// Tests that read its recorded calls (StandInCalls.h); the change that
-// replaces it turns them into checks of what the user gets:
-//   tests/app/Main_Window_Dev_NavigationTest.cpp
-//   tests/app/Main_Window_StudioTest.cpp
-//   tests/app/Main_Window_Studio_ActionsTest.cpp
-//   tests/app/Main_Window_Studio_ComparisonTest.cpp
-//   tests/app/Main_Window_Studio_LinkTest.cpp
-//   tests/app/Main_Window_Studio_MessageSwitchTest.cpp
-//   tests/core/Studio_ServicesTest.cpp
-//   tests/setup/SetupStandInTest.cpp
 
+// The interface setup area "Schnittstellen": one scroll area that shows the
+// setup page of the interface chosen in the navigation (0 KNX, 1 Modbus
+// master, 2 Modbus slave, 3 module system). Pages are created on first use
+// and live as long as the container; taking a page out of the scroll area
+// never deletes it. Apart from creating them the container knows its pages
+// only as Service_Setup_Base and passes them the studio's edit actions, the
+// controller's messages, the operating mode and the requests to load from or
+// commit into the project.
+
+#include <QList>
 #include <QString>
 #include <QWidget>
 
+namespace Ui {
+class Service_Setup_Main_UI;
+}
+
 class Network_Message;
+class QHideEvent;
+class QShowEvent;
+class Service_Setup_Base;
+class Service_Setup_KNX;
+class Service_Setup_Korra;
+class Service_Setup_Modbus_Master;
+class Service_Setup_Modbus_Slave;
 
 class Dev_Service_Setup_Main_Ui : public QWidget
 {
     Q_OBJECT
 public:
     explicit Dev_Service_Setup_Main_Ui(QWidget* parent = nullptr);
+    ~Dev_Service_Setup_Main_Ui() override;
 
+    // Shows the page of a setup type, creating it on first use; any other
+    // type leaves the scroll area empty. Every created page then commits
+    // through setOperatingMode.
+    void showSetupPage(int type);
+    // updateData(save) on every created page; a save clears `modified`.
     void updateAll(bool save);
-    void onNetworkRead(Network_Message* message, unsigned char* payload);
+    void setOperatingMode(bool on);
+    void onNetworkRead(Network_Message* header, unsigned char* payload);
+    // Reach every created page while the container is visible.
     void onEdit_Delete();
     void onEdit_Copy();
     void onEdit_Cut();
     void onEdit_Paste();
+    // Opens the help page of the interface chosen in the navigation; false
+    // while the container is hidden.
     bool showHelp();
-    void setOperatingMode(bool on);
+    bool isPageVisible(int type);
     // 0 "KNX", 1 "Modbus Master", 2 "Modbus Slave", 3 "Modbus Korra", else "unknown".
     static QString setupTypeName(int type);
-    bool isPageVisible(int type);
+    // The active flag of the interface's record in the project.
     bool isSetupActive(int type);
-    void showSetupPage(int type);
 
-    bool modified = false; //!< a setup page changed since the last save
+    // The created pages in creation order (for the studio's tests).
+    const QList<Service_Setup_Base*>& createdPages() const { return m_pages; }
+    // The widget of a setup type's page; null until it is created.
+    QWidget* pageWidget(int type) const;
+
+    bool modified = false; //!< a page changed since the last save; the studio does not consult it
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // Creates the page of a setup type; null for a type without a page.
+    QWidget* createPage(int type);
+    // The edit action on every created page while the container is visible.
+    void editPages(void (Service_Setup_Base::*operation)());
+    // Takes the shown widget out of the scroll area: a page stays the
+    // container's hidden child, anything else goes.
+    void emptyScrollArea();
+
+    Service_Setup_Korra* m_korra = nullptr;                //!< type 3; null until first shown
+    Service_Setup_KNX* m_knx = nullptr;                    //!< type 0; null until first shown
+    Service_Setup_Modbus_Master* m_modbusMaster = nullptr; //!< type 1; null until first shown
+    Service_Setup_Modbus_Slave* m_modbusSlave = nullptr;   //!< type 2; null until first shown
+    QList<Service_Setup_Base*> m_pages;                    //!< created pages, in creation order
+    Ui::Service_Setup_Main_UI* ui = nullptr;               //!< the form, owned
 };

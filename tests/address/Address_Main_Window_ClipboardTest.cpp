@@ -264,7 +264,7 @@ TEST_F(AddressClipboardTest, DeleteRemovesEachSelectedGroupOrVariableOnce)
         EXPECT_EQ(static_cast<int>(question.kind), static_cast<int>(Dialog_Seam::Kind::Question));
         EXPECT_EQ(question.text, "Variable löschen?");
         EXPECT_EQ(question.buttons, QMessageBox::Yes | QMessageBox::No);
-        EXPECT_EQ(question.defaultButton, QMessageBox::NoButton);
+        EXPECT_EQ(question.defaultButton, QMessageBox::No); // Enter keeps the variables
         EXPECT_EQ(project().findMainGroup(1), nullptr);
         EXPECT_EQ(variables->findMainGroupItem(1), nullptr);
         EXPECT_EQ(variables->findItem(1, 2, 3), nullptr);

@@ -168,3 +168,29 @@ TEST(DialogSeamDeathTest, UnscriptedDialogWithoutAScreenNeverWaits)
     menu.addAction("Seite löschen");
     EXPECT_DEATH(Dialog_Seam::popup(&menu, QPoint()), "unscripted modal dialog");
 }
+
+// Enter answers a question with its default button: unless the caller names
+// one, that is the harmless answer.
+TEST(DialogSeam, QuestionsDefaultToTheHarmlessAnswer)
+{
+    const struct {
+        const char* name;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton named;
+        QMessageBox::StandardButton expected;
+    } rows[] = {
+        {"yes_no", QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, QMessageBox::No},
+        {"yes_no_cancel", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton,
+         QMessageBox::Cancel},
+        {"named_default_stays", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes},
+        {"ok_only", QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::NoButton},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogScript script;
+        script.button(QMessageBox::Ok);
+        Dialog_Seam::question(nullptr, "Titel", "Text", row.buttons, row.named);
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests().front().defaultButton, row.expected);
+    }
+}

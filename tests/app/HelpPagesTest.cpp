@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
@@ -33,30 +36,56 @@ TEST(HelpPages, PathIsTheLanguageFolderBelowTheProgramFolder)
 
 TEST(HelpPages, TheBrowserGetsTheLocalFileUrlOfThePlainPath)
 {
+    QTemporaryDir folder;
+    const QString programFolder = folder.path() + "/";
+    ASSERT_TRUE(QDir(folder.path()).mkpath("help_de"));
+    const QString path = helpPagePath(programFolder, "de", "index.html");
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+
     UrlCatcher catcher;
     DialogScript script; // no message may appear
-    const QString path = helpPagePath("/p/", "de", "index.html");
     EXPECT_TRUE(openHelpPage(nullptr, path));
     ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile("/p/help_de/index.html"));
-    EXPECT_EQ(catcher.urls[0].toLocalFile(), "/p/help_de/index.html");
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(path));
+    EXPECT_EQ(catcher.urls[0].toLocalFile(), path);
     EXPECT_FALSE(catcher.urls[0].toString().contains("%22"));
 }
 
-TEST(HelpPages, APageTheBrowserCannotOpenIsReportedWithTheQuotedPath)
+TEST(HelpPages, AHelpPageThatIsNotInstalledIsSaidSoPlainly)
 {
-    // Without a handler the offscreen platform opens no document at all.
+    UrlCatcher catcher;
     QWidget parent;
     DialogScript script;
     script.button(QMessageBox::Ok);
     EXPECT_FALSE(openHelpPage(&parent, "/p/help_de/fehlt.html"));
+    EXPECT_TRUE(catcher.urls.isEmpty()) << "nothing is handed to the browser";
     ASSERT_EQ(script.requests().size(), 1u);
     const Dialog_Seam::Request& box = script.requests()[0];
-    EXPECT_EQ(box.kind, Dialog_Seam::Kind::Information);
+    EXPECT_EQ(box.kind, Dialog_Seam::Kind::Warning);
     EXPECT_EQ(box.title, Main_Window_Base::programTitle());
-    EXPECT_EQ(box.text, "Fehler beim Aufruf von:\n\"/p/help_de/fehlt.html\"");
+    EXPECT_EQ(box.text, "Für diese Stelle ist keine Hilfeseite installiert.\n\n/p/help_de/fehlt.html");
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(box.parent, &parent);
+}
+
+TEST(HelpPages, AnInstalledPageTheBrowserCannotOpenIsReportedWithTheQuotedPath)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/index.html";
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    // Without a handler the offscreen platform opens no document at all.
+    QWidget parent;
+    DialogScript script;
+    script.button(QMessageBox::Ok);
+    EXPECT_FALSE(openHelpPage(&parent, path));
+    ASSERT_EQ(script.requests().size(), 1u);
+    const Dialog_Seam::Request& box = script.requests()[0];
+    EXPECT_EQ(box.kind, Dialog_Seam::Kind::Warning);
+    EXPECT_EQ(box.text, "Fehler beim Aufruf von:\n\"" + path + "\"");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
@@ -68,7 +69,7 @@ TEST_F(MainSettingsTest, EmptyStoreGivesEveryDefault)
     EXPECT_FALSE(s.clientFullScreen);
     EXPECT_TRUE(s.clientNoStandby);
     EXPECT_FALSE(s.clientProjectFile.isEmpty());
-    EXPECT_EQ(s.programFolder, QDir::currentPath() + "/");
+    EXPECT_EQ(s.programFolder, QCoreApplication::applicationDirPath() + "/");
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_TRUE(s.projectFolder.startsWith(documents));
     EXPECT_TRUE(s.projectFolder.endsWith('/'));

@@ -17,7 +17,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimerEvent>
@@ -408,4 +412,33 @@ TEST_F(MainWindowBaseTest, TranslationFollowsTheLanguageSetting)
         // The window takes its translation with it.
         EXPECT_EQ(QCoreApplication::translate(row.context, row.source), QString::fromUtf8(row.source));
     }
+}
+
+// Qt's own texts (the buttons of every message box, the file dialogs) follow
+// the chosen language beside the program's texts, and go with the window.
+TEST_F(MainWindowBaseTest, QtsOwnTextsFollowTheChosenLanguage)
+{
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(qtFolder + "/qtbase_de.qm"))
+        GTEST_SKIP() << "Qt's German translation is not installed (qttranslations5-l10n)";
+
+    const struct {
+        const char* language;
+        const char* yes;
+        const char* cancel;
+    } rows[] = {{"de", "&Ja", "Abbrechen"}, {"en", "&Yes", "Cancel"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        settings->language = QString::fromLatin1(row.language);
+        makeWindow();
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(row.yes));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(row.cancel));
+        window.reset();
+    }
+    // Without the window Qt's texts are English again.
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "&Yes");
 }

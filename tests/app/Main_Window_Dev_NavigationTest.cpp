@@ -190,31 +190,39 @@ TEST_F(NavigationTest, ClickActsByTheEntrysPlace)
     struct Row {
         const char* name;
         std::function<QTreeWidgetItem*()> entry;
-        QStringList calls;       //!< of the page area and the setup container
+        QStringList calls;       //!< of the page area
         QStringList studioAsked; //!< of the studio window
+        int setupPage;           //!< the setup page shown afterwards, -1 none
     };
     const Row rows[] = {
-        {"start_entry_shows_the_welcome_page", [&] { return top(0); }, {}, {"setWorkplace(0)"}},
-        {"interfaces_group_does_nothing", [&] { return top(1); }, {}, {}},
-        {"project_group_does_nothing", [&] { return top(2); }, {}, {}},
-        {"interface_entry_shows_its_setup_page", [&] { return interfaceEntry(2); },
-         {"Dev_Service_Setup_Main_Ui::showSetupPage(2)"}, {"setWorkplace(1)"}},
+        {"start_entry_shows_the_welcome_page", [&] { return top(0); }, {}, {"setWorkplace(0)"}, -1},
+        {"interfaces_group_does_nothing", [&] { return top(1); }, {}, {}, -1},
+        {"project_group_does_nothing", [&] { return top(2); }, {}, {}, -1},
+        {"interface_entry_shows_its_setup_page", [&] { return interfaceEntry(3); }, {}, {"setWorkplace(1)"}, 0},
         {"page_entry_selects_its_page", [&] { return pageEntry(1); },
-         {"Studio_Main_Pages_Ui::selectPage(" + secondId + ")"}, {"setWorkplace(2)", "showElementPanel(0,0)"}},
-        {"no_entry_does_nothing", [] { return nullptr; }, {}, {}},
+         {"Studio_Main_Pages_Ui::selectPage(" + secondId + ")"}, {"setWorkplace(2)", "showElementPanel(0,0)"}, -1},
+        {"no_entry_does_nothing", [] { return nullptr; }, {}, {}, -1},
+    };
+    const auto expectSetupPage = [&](int shown) {
+        for (int type = 0; type <= 3; ++type)
+            EXPECT_EQ(setup->isPageVisible(type), type == shown) << "setup page " << type;
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        setup->showSetupPage(-1);
         standInCalls().clear();
         services.asked.clear();
         click(row.entry());
         EXPECT_EQ(standInCalls(), row.calls);
         EXPECT_EQ(services.asked, row.studioAsked);
+        expectSetupPage(row.setupPage);
+        setup->showSetupPage(-1);
         standInCalls().clear();
         services.asked.clear();
         emit tree->itemDoubleClicked(row.entry(), 0);
         EXPECT_EQ(standInCalls(), row.calls) << "double click";
         EXPECT_EQ(services.asked, row.studioAsked) << "double click";
+        expectSetupPage(row.setupPage);
     }
     EXPECT_EQ(area->pageTabs()->currentIndex(), 1);
 }
@@ -230,6 +238,7 @@ TEST_F(NavigationTest, SearchSelectsEveryMatchAndActsOnTheFirst)
     for (const char* text : spellings) {
         SCOPED_TRACE(text);
         top(1)->setExpanded(false);
+        setup->showSetupPage(-1);
         standInCalls().clear();
         services.asked.clear();
         line->setText(text);
@@ -238,7 +247,8 @@ TEST_F(NavigationTest, SearchSelectsEveryMatchAndActsOnTheFirst)
         EXPECT_TRUE(top(1)->isExpanded());
         // The first match in tree order is the module system's entry.
         EXPECT_EQ(services.asked, QStringList{"setWorkplace(1)"});
-        EXPECT_EQ(standInCalls(), QStringList{"Dev_Service_Setup_Main_Ui::showSetupPage(3)"});
+        EXPECT_TRUE(standInCalls().isEmpty());
+        EXPECT_TRUE(setup->isPageVisible(3));
     }
 
     // Finishing the line does the same as the button.
@@ -305,7 +315,7 @@ TEST_F(NavigationTest, NewPageMenuCreatesTheChosenKindOfPage)
         {"Skalierung Vollbild (Tablet 4:3)", 1, QSize(1024, 768), 0},
         {"Skalierung Vollbild (Tablet 16:9)", 1, QSize(1366, 768), 0},
         {"Skalierung Höhe (Smartphone)", 1, QSize(420, 800), 1},
-        {"Neue Programm Seite", 0, QSize(), 0},
+        {"Neue Programmseite", 0, QSize(), 0},
     };
     QStringList shown;
     for (const Row& row : rows) {
@@ -328,9 +338,9 @@ TEST_F(NavigationTest, NewPageMenuCreatesTheChosenKindOfPage)
         }
         EXPECT_EQ(script.requests().back().title, "Seitenüberschrift");
     }
-    EXPECT_EQ(shown, (QStringList{"Neue Visu Seite>", "Skalierung Vollbild (Tablet 4:3)",
+    EXPECT_EQ(shown, (QStringList{"Neue Visu-Seite>", "Skalierung Vollbild (Tablet 4:3)",
                                   "Skalierung Vollbild (Tablet 16:9)", "Skalierung Höhe (Smartphone)", "-",
-                                  "Neue Programm Seite"}));
+                                  "Neue Programmseite"}));
 }
 
 TEST_F(NavigationTest, DeleteRemovesThePageTheEntryNamesAlsoBeyondOneHundredPages)
@@ -442,7 +452,7 @@ TEST_F(NavigationTest, OperatingModeRefusesAddDeleteAndContextMenuButNotMoveOrSe
     standInCalls().clear();
     navigation->findChild<QLineEdit*>("lineEdit_search")->setText("knx");
     press("toolButton_Search");
-    EXPECT_EQ(standInCalls().value(0), "Dev_Service_Setup_Main_Ui::showSetupPage(0)");
+    EXPECT_TRUE(setup->isPageVisible(0));
 }
 
 TEST_F(NavigationTest, PageBeyondOneHundredTwentyIsNotTheStartEntry)

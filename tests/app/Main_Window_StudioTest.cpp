@@ -33,10 +33,13 @@
 #include <QDockWidget>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -371,25 +374,30 @@ TEST_F(StudioWindowTest, ClearingTheProjectImagesReappliesEveryVisualizationPage
 TEST_F(StudioWindowTest, SyncEditorsAsksEveryEditorInOrder)
 {
     createStudio();
+    studio->show();
+    openInStudio();
+    // A setup page that shows the project: a commit takes its editors into
+    // the project, a rebuild shows the project in them.
+    studio->setWorkplace(1);
+    studio->setupContainer()->showSetupPage(0);
+    auto* pause = studio->setupContainer()->pageWidget(0)->findChild<QSpinBox*>("spinbox_TelegramPause");
+    ASSERT_NE(pause, nullptr);
     for (bool commit : {true, false}) {
         SCOPED_TRACE(commit ? "commit" : "rebuild");
         standInCalls().clear();
         // A variable the variable window does not show yet: a rebuild shows
         // it, a commit leaves the window as it is.
         currentProject()->addressDatabase().createSubGroup(1, 2, commit ? 3 : 4);
+        pause->setValue(commit ? 111 : 222);
+        currentProject()->knx().telegramPause = commit ? 333 : 444;
         studio->syncEditors(commit);
         EXPECT_EQ(studio->variableWindow()->findItem(1, 2, 3) != nullptr, !commit);
         EXPECT_EQ(studio->variableWindow()->findItem(1, 2, 4) != nullptr, !commit);
+        EXPECT_EQ(currentProject()->knx().telegramPause, commit ? 111 : 444);
+        EXPECT_EQ(pause->value(), commit ? 111 : 444);
         const QString flag = commit ? "true" : "false";
-        const QStringList expected = {"Dev_Service_Setup_Main_Ui::updateAll(" + flag + ")",
-                                      "Studio_Main_Pages_Ui::syncAllPages(" + flag + ")"};
-        QStringList seen;
-        for (const QString& call : standInCalls()) {
-            if (call.startsWith("Dev_Service_Setup_Main_Ui::updateAll") ||
-                call.startsWith("Studio_Main_Pages_Ui::syncAllPages"))
-                seen << call;
-        }
-        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(standInCalls().filter("Studio_Main_Pages_Ui::syncAllPages"),
+                  QStringList{"Studio_Main_Pages_Ui::syncAllPages(" + flag + ")"});
     }
 }
 
@@ -436,6 +444,16 @@ TEST_F(StudioWindowTest, GeometryIsRestoredFromTheDevMainStore)
     }
     createStudio();
     EXPECT_EQ(studio->size(), QSize(913, 611));
+}
+
+// Without a stored geometry the window opens at a size that shows the
+// editors beside the side panels, within the screen's free area.
+TEST_F(StudioWindowTest, AFirstStartOpensAtAUsableSize)
+{
+    createStudio();
+    const QSize free = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(studio->size(), QSize(1280, 800).boundedTo(free));
+    EXPECT_EQ(Main_Window_Studio::firstStartSize(), QSize(1280, 800).boundedTo(free));
 }
 
 TEST_F(StudioWindowTest, ConstructionUpdatesAllPagesOnce)

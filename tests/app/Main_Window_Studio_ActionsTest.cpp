@@ -9,8 +9,10 @@
 #include "DB_Data_Type.h"
 #include "DB_Project_File.h"
 #include "DialogScript.h"
+#include "Diagnostic_MODBUS_Master.h"
 #include "Diagnostic_Main_Ui.h"
 #include "Item_SubGroup.h"
+#include "DiagnosticsProbe.h"
 #include "LinkTestSupport.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
@@ -26,11 +28,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -50,7 +59,12 @@ protected:
     void SetUp() override
     {
         StudioHarness::SetUp();
-        settings->programFolder = QStringLiteral("/p/");
+        ASSERT_TRUE(helpFolder.isValid());
+        installHelpPages(helpFolder.path() + "/",
+                         {"help_de/index.html", "help_en/program/fb_10.html", "help_de/program/allgemein-editor.html",
+                          "help_de/allgemein/variablen.html", "help_de/allgemein/diagnose.html",
+                          "help_de/hwcfg/allgemein.html"});
+        settings->programFolder = programFolder();
         createStudio(Ticks::ByTest).show();
         standInCalls().clear();
     }
@@ -68,6 +82,21 @@ protected:
     }
 
     QTreeWidget* variableTree() const { return studio->variableWindow()->tree(); }
+
+    // The help pages as an installation puts them beside the program.
+    static void installHelpPages(const QString& folder, const QStringList& pages)
+    {
+        for (const QString& page : pages) {
+            const QString path = folder + page;
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QString programFolder() const { return helpFolder.path() + "/"; }
+    QString helpPage(const QString& page) const { return programFolder() + page; }
+
+    QTemporaryDir helpFolder;
 
     // The variable tree with the keyboard focus, or the focus on a page tab.
     void focusVariableTree(bool on)
@@ -87,6 +116,25 @@ protected:
         emit ui().searchLine->editingFinished();
     }
 
+    // The diagnostics panel away, its buttons off.
+    void hideDiagnostics()
+    {
+        for (QAbstractButton* button : ui().diagnosticButtonGroup->buttons())
+            button->setChecked(false);
+        ASSERT_FALSE(ui().diagnosticsDock->isVisible());
+    }
+
+    // The panel on screen on its search results, only their button on.
+    bool searchResultsShown() const
+    {
+        for (QAbstractButton* button : ui().diagnosticButtonGroup->buttons()) {
+            if (button->isChecked() != (button == static_cast<QAbstractButton*>(ui().buttonSearchResults)))
+                return false;
+        }
+        return ui().diagnosticsDock->isVisible()
+            && studio->diagnostics()->currentPage() == Diagnostic_Main_Ui::Search_Page;
+    }
+
 };
 
 TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
@@ -100,24 +148,20 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
         "FB_Studio_Properties_Address::onEdit_Delete()",
         "Widget_Studio_Properties_Widget_Address::onEdit_Delete()",
         "FB_Page::onEdit_Delete()",
-        "Diagnostic_Main_Ui::onEdit_Delete()",
-        "Dev_Service_Setup_Main_Ui::onEdit_Delete()",
+        "Diagnostics views::onEdit_Delete()",
     };
     const QStringList fullPaste{
         "Widget_Studio_Properties_Widget_Address::onEdit_Paste()",
         "FB_Page::onEdit_Paste()",
-        "Dev_Service_Setup_Main_Ui::onEdit_Paste()",
     };
     const QStringList fullCut{
         "Widget_Studio_Properties_Widget_Address::onEdit_Cut()",
         "FB_Page::onEdit_Cut()",
-        "Dev_Service_Setup_Main_Ui::onEdit_Cut()",
     };
     const QStringList fullCopy{
         "Widget_Studio_Properties_Widget_Address::onEdit_Copy()",
         "FB_Page::onEdit_Copy()",
-        "Diagnostic_Main_Ui::onEdit_Copy()",
-        "Dev_Service_Setup_Main_Ui::onEdit_Copy()",
+        "Diagnostics views::onEdit_Copy()",
     };
     const QStringList undo{"FB_Page::onEdit_Undo()"};
     const QStringList selectAll{"FB_Page::onEdit_SelectAll()"};
@@ -158,6 +202,9 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
         {"select_all_in_operating_mode_with_tree_focus", &Main_Window_Studio_UI::actionEditSelectAll, true, true,
          selectAll},
     };
+    // The diagnostics panel is on screen: Copy and Delete reach its views.
+    studio->diagnostics()->showPage(Diagnostic_Main_Ui::Errors_Page, true);
+    DiagnosticsProbe diagnostics(studio->diagnostics());
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         focusVariableTree(row.treeFocus);
@@ -176,6 +223,7 @@ protected:
     void SetUp() override
     {
         StudioActionsTest::SetUp();
+        diagnosticsProbe = std::make_unique<DiagnosticsProbe>(studio->diagnostics());
         startSimulator();
         // The controller holds this very project (same name, same save time),
         // so the comparison after the login asks nothing.
@@ -200,6 +248,8 @@ protected:
         linktest::spin(100);
         simulator->clearReceived();
     }
+
+    std::unique_ptr<DiagnosticsProbe> diagnosticsProbe; //!< what reaches the diagnostics views
 };
 
 TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndResume)
@@ -219,9 +269,8 @@ TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndRe
                                 Command::Middle_Group, Command::Variable, Command::Variables_End,
                                 Command::Resend_End}));
     EXPECT_FALSE(studio->variableWindow()->isModified());
-    EXPECT_EQ(takeCalls(), (QStringList{"Dev_Service_Setup_Main_Ui::setOperatingMode(true)",
-                                        "Studio_Main_Pages_Ui::setOperatingMode(true)", "FB_Page::setOperatingMode(true)",
-                                        "Diagnostic_Main_Ui::setOperatingMode(true)"}));
+    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(true)", "FB_Page::setOperatingMode(true)",
+                                        "Diagnostics views::setOperatingMode(true)"}));
 
     // Off again: the panels are told, nothing is sent, even with changes.
     simulator->clearReceived();
@@ -231,10 +280,9 @@ TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndRe
     linktest::spin(300);
     EXPECT_TRUE(receivedCommands().empty());
     EXPECT_TRUE(studio->variableWindow()->isModified());
-    EXPECT_EQ(takeCalls(), (QStringList{"Dev_Service_Setup_Main_Ui::setOperatingMode(false)",
-                                        "Studio_Main_Pages_Ui::setOperatingMode(false)",
+    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(false)",
                                         "FB_Page::setOperatingMode(false)",
-                                        "Diagnostic_Main_Ui::setOperatingMode(false)"}));
+                                        "Diagnostics views::setOperatingMode(false)"}));
 }
 
 TEST_F(StudioPlayTest, SwitchingOnSendsNothingWithoutChangesOrWithoutLink)
@@ -258,9 +306,8 @@ TEST_F(StudioPlayTest, SwitchingOnSendsNothingWithoutChangesOrWithoutLink)
     linktest::spin(300);
     EXPECT_TRUE(receivedCommands().empty());
     EXPECT_TRUE(studio->variableWindow()->isModified());
-    EXPECT_EQ(takeCalls(), (QStringList{"Dev_Service_Setup_Main_Ui::setOperatingMode(true)",
-                                        "Studio_Main_Pages_Ui::setOperatingMode(true)",
-                                        "Diagnostic_Main_Ui::setOperatingMode(true)"}));
+    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(true)",
+                                        "Diagnostics views::setOperatingMode(true)"}));
 }
 
 TEST_F(StudioActionsTest, HelpContentsOpenTheStartPageOfTheLanguageFolder)
@@ -269,27 +316,38 @@ TEST_F(StudioActionsTest, HelpContentsOpenTheStartPageOfTheLanguageFolder)
         UrlCatcher catcher;
         DialogScript script; // no message
         ui().actionHelpBrowser->trigger();
-        EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl::fromLocalFile("/p/help_de/index.html")});
+        EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(helpPage("help_de/index.html"))});
     }
     {
-        settings->programFolder = QStringLiteral("/opt/tesmo/");
         settings->language = QStringLiteral("en");
         UrlCatcher catcher;
         studio->onHelpContextTriggered(QStringLiteral("program/fb_10.html"));
-        EXPECT_EQ(catcher.paths(), QStringList{"/opt/tesmo/help_en/program/fb_10.html"});
+        EXPECT_EQ(catcher.paths(), QStringList{helpPage("help_en/program/fb_10.html")});
     }
 
     // Without a handler the offscreen platform opens nothing: the failure
     // message shows the path in quotes.
-    settings->programFolder = QStringLiteral("/p/");
     settings->language = QStringLiteral("de");
+    {
+        DialogScript script;
+        script.button(QMessageBox::Ok);
+        ui().actionHelpBrowser->trigger();
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].title, Main_Window_Base::programTitle());
+        EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Warning);
+        EXPECT_EQ(script.requests()[0].text, "Fehler beim Aufruf von:\n\"" + helpPage("help_de/index.html") + "\"");
+        EXPECT_EQ(script.requests()[0].parent, studio.get());
+    }
+
+    // A program without its help pages says that they are missing.
+    settings->programFolder = helpPage("leer/");
+    UrlCatcher catcher;
     DialogScript script;
     script.button(QMessageBox::Ok);
     ui().actionHelpBrowser->trigger();
+    EXPECT_TRUE(catcher.urls.isEmpty());
     ASSERT_EQ(script.requests().size(), 1u);
-    EXPECT_EQ(script.requests()[0].title, Main_Window_Base::programTitle());
-    EXPECT_EQ(script.requests()[0].text, "Fehler beim Aufruf von:\n\"/p/help_de/index.html\"");
-    EXPECT_EQ(script.requests()[0].parent, studio.get());
+    EXPECT_TRUE(script.requests()[0].text.startsWith("Für diese Stelle ist keine Hilfeseite installiert."));
 }
 
 TEST_F(StudioActionsTest, ContextHelpAsksThePanelsInTurn)
@@ -304,10 +362,10 @@ TEST_F(StudioActionsTest, ContextHelpAsksThePanelsInTurn)
     };
     const Row rows[] = {
         {"empty_page_area_answers_but_opens_nothing", 2, false, true, true, {}},
-        {"page_area_before_all_others", 2, true, true, true, {"/p/help_de/program/allgemein-editor.html"}},
-        {"variable_tree_when_the_page_area_is_hidden", 1, true, true, true, {"/p/help_de/allgemein/variablen.html"}},
-        {"diagnostics_when_shown", 1, true, false, true, {"/p/help_de/allgemein/diagnose.html"}},
-        {"setup_area_last", 1, true, false, false, {"/p/help_de/hwcfg/allgemein.html"}},
+        {"page_area_before_all_others", 2, true, true, true, {"help_de/program/allgemein-editor.html"}},
+        {"variable_tree_when_the_page_area_is_hidden", 1, true, true, true, {"help_de/allgemein/variablen.html"}},
+        {"diagnostics_when_shown", 1, true, false, true, {"help_de/allgemein/diagnose.html"}},
+        {"setup_area_last", 1, true, false, false, {"help_de/hwcfg/allgemein.html"}},
         {"welcome_page_has_no_help", 0, true, false, false, {}},
     };
     for (const Row& row : rows) {
@@ -320,7 +378,10 @@ TEST_F(StudioActionsTest, ContextHelpAsksThePanelsInTurn)
             focusVariableTree(row.treeFocus);
         UrlCatcher catcher;
         ui().actionHelpContext->trigger();
-        EXPECT_EQ(catcher.paths(), row.opened);
+        QStringList opened;
+        for (const QString& page : row.opened)
+            opened << helpPage(page);
+        EXPECT_EQ(catcher.paths(), opened);
     }
 }
 
@@ -331,20 +392,22 @@ TEST_F(StudioActionsTest, SearchTellsGroupAddressesFromText)
         const char* text;
         QStringList calls;
     };
-    const QString showResults = "Diagnostic_Main_Ui::showPage(5,true)";
     const Row rows[] = {
-        {"group_address", "1/2/3", {showResults, showResults, "Diagnostic_Search::searchGroupAddress(1/2/3)"}},
-        {"dotted_group_address", "31.7.255", {showResults, showResults, "Diagnostic_Search::searchGroupAddress(31/7/255)"}},
-        {"internal_address", "40/0/1", {showResults, showResults, "Diagnostic_Search::searchGroupAddress(40/0/1)"}},
-        {"zero_address_is_text", "0/0/0", {showResults, "Diagnostic_Search::searchText(0/0/0)"}},
-        {"name_is_text", "abc", {showResults, "Diagnostic_Search::searchText(abc)"}},
-        {"umlauts_stay_text", "Küche", {showResults, "Diagnostic_Search::searchText(Küche)"}},
+        {"group_address", "1/2/3", {"Diagnostic_Search::searchGroupAddress(1/2/3)"}},
+        {"dotted_group_address", "31.7.255", {"Diagnostic_Search::searchGroupAddress(31/7/255)"}},
+        {"internal_address", "40/0/1", {"Diagnostic_Search::searchGroupAddress(40/0/1)"}},
+        {"zero_address_is_text", "0/0/0", {"Diagnostic_Search::searchText(0/0/0)"}},
+        {"name_is_text", "abc", {"Diagnostic_Search::searchText(abc)"}},
+        {"umlauts_stay_text", "Küche", {"Diagnostic_Search::searchText(Küche)"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        hideDiagnostics();
         takeCalls();
         search(QString::fromUtf8(row.text));
         EXPECT_EQ(takeCalls(), row.calls);
+        // Every search shows its results.
+        EXPECT_TRUE(searchResultsShown());
     }
 
     // The "Suchen" command (a project is open) runs what the line holds.
@@ -365,13 +428,51 @@ TEST_F(StudioActionsTest, EmptySearchLineSearchesTheVariableOfTheFocusedTree)
     focusVariableTree(true);
     takeCalls();
     search(QString());
-    EXPECT_EQ(takeCalls(), (QStringList{"Diagnostic_Main_Ui::showPage(5,true)",
-                                        "Diagnostic_Search::searchGroupAddress(1/1/2)"}));
+    EXPECT_EQ(takeCalls(), (QStringList{"Diagnostic_Search::searchGroupAddress(1/1/2)"}));
+    EXPECT_TRUE(searchResultsShown());
 
+    hideDiagnostics();
     focusVariableTree(false);
     takeCalls();
     search(QString());
     EXPECT_EQ(takeCalls(), QStringList{});
+    EXPECT_FALSE(ui().diagnosticsDock->isVisible());
+}
+
+TEST_F(StudioActionsTest, DiagnosticsButtonsShowTheirPages)
+{
+    studio->onDiagosticTriggered(3, true);
+    EXPECT_TRUE(ui().diagnosticsDock->isVisible());
+    EXPECT_EQ(studio->diagnostics()->currentPage(), 3);
+    EXPECT_TRUE(ui().buttonModbusMaster->isChecked());
+
+    // A button that is not on changes nothing.
+    studio->onDiagosticTriggered(0, false);
+    EXPECT_TRUE(ui().diagnosticsDock->isVisible());
+    EXPECT_EQ(studio->diagnostics()->currentPage(), 3);
+
+    // The variable window's search shows the results.
+    studio->onEditSearchTriggered(DB_Address(2, 3, 4));
+    EXPECT_TRUE(searchResultsShown());
+}
+
+TEST_F(StudioActionsTest, CopyTakesTheFocusedDiagnosticsTable)
+{
+    deliver(Network_Command::Modbus_Master_Received, QByteArray::fromHex("0aff"));
+    studio->diagnostics()->showPage(Diagnostic_Main_Ui::Modbus_Master_Page, true);
+    QApplication::setActiveWindow(studio.get());
+    QTableWidget* table = studio->diagnostics()->modbusMasterView()->table();
+    table->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("vorher"));
+    ui().actionEditCopy->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().endsWith(QLatin1String("\t0a ff \t\n")))
+        << QApplication::clipboard()->text().toStdString();
+
+    // The variable tree takes Copy when it has the focus.
+    QApplication::clipboard()->setText(QStringLiteral("vorher"));
+    focusVariableTree(true);
+    ui().actionEditCopy->trigger();
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(QLatin1String("0a ff")));
 }
 
 TEST_F(StudioActionsTest, AlignmentActionsForwardToThePageArea)
@@ -563,10 +664,10 @@ TEST_F(StudioActionsTest, EnglishTextsWhereATranslationExists)
     EXPECT_EQ(texts, (QStringList{"Short name + comment", "Short name + values", "Long names"}));
     studio->onProgramCheckValidAddressTriggered();
     EXPECT_EQ(script.requests().at(1).text, "There are no elements with invalid links!");
-    studio->onModbusSlaveCheckRegAddressAssignmentTriggered(); // no English text
-    EXPECT_EQ(script.requests().at(2).text, QString::fromUtf8("Keine Register mit ungültigen Verknüpfungen vorhanden!"));
+    studio->onModbusSlaveCheckRegAddressAssignmentTriggered();
+    EXPECT_EQ(script.requests().at(2).text, "There are no registers with invalid links!");
     ui().actionHelpBrowser->trigger();
-    EXPECT_EQ(script.requests().at(3).text, "Error calling:\n\"/p/help_en/index.html\"");
+    EXPECT_EQ(script.requests().at(3).text, "No help page is installed for this place.\n\n" + helpPage("help_en/index.html"));
 }
 
 TEST_F(StudioActionsTest, DialogsMarkTheProjectOrRestartTheAutosave)
@@ -640,12 +741,8 @@ TEST_F(StudioActionsTest, WorkplacesToolBarsZoomAndPanelsFollowTheirActions)
     const Row rows[] = {
         {"zoom_plus", [&] { ui().actionZoomPlus->trigger(); }, {"FB_Page::onZoomPlus()"}},
         {"zoom_minus", [&] { ui().actionZoomMinus->trigger(); }, {"FB_Page::onZoomMinus()"}},
-        {"diagnostics_button_on", [&] { studio->onDiagosticTriggered(3, true); },
-         {"Diagnostic_Main_Ui::showPage(3,true)"}},
-        {"diagnostics_button_off", [&] { studio->onDiagosticTriggered(0, false); },
-         {"Diagnostic_Main_Ui::showPage(0,false)"}},
         {"address_search_from_the_variable_window", [&] { studio->onEditSearchTriggered(DB_Address(2, 3, 4)); },
-         {"Diagnostic_Main_Ui::showPage(5,true)", "Diagnostic_Search::searchGroupAddress(2/3/4)"}},
+         {"Diagnostic_Search::searchGroupAddress(2/3/4)"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

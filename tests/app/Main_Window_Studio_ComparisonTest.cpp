@@ -3,8 +3,10 @@
 // sends, and that the synchronisation request always comes last.
 
 #include "StudioHarness.h"
+#include "DiagnosticsProbe.h"
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
+#include "Dev_Service_Setup_Main_Ui.h"
 
 #include "LinkFixedTexts.h"
 
@@ -12,6 +14,8 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
 
 using Command = Network_Command;
 using linktest::spin;
@@ -65,8 +69,21 @@ DialogScript::Step choiceBox(const QString& text, QMessageBox::ButtonRole loadRo
             if (labels[i] == press)
                 button->click();
         }
+        // Both other buttons replace a project: Enter and Escape choose nothing.
+        EXPECT_EQ(box->defaultButton() ? box->defaultButton()->text() : QString(), CancelButton);
+        EXPECT_EQ(box->escapeButton() ? box->escapeButton()->text() : QString(), CancelButton);
         a.dialogResult = box->result();
         return a;
+    };
+}
+
+// A question whose Yes overwrites the controller's project: No is its
+// default, so Enter never overwrites.
+DialogScript::Step overwriteQuestion(const QString& text, QMessageBox::StandardButton answer)
+{
+    return [=](const Dialog_Seam::Request& r) {
+        EXPECT_EQ(r.defaultButton, QMessageBox::No) << r.text.toStdString();
+        return DialogScript::expectBox(Dialog_Seam::Kind::Question, text, answer)(r);
     };
 }
 
@@ -109,25 +126,25 @@ TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAn
     using K = Dialog_Seam::Kind;
     const std::vector<Row> rows = {
         {"same name and time, unmodified", true, 0, false, {}, Sent::SyncOnly, 0},
-        {"same name and time, modified, No", true, 0, true, {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::No)},
+        {"same name and time, modified, No", true, 0, true, {overwriteQuestion(LocalNewerText, QMessageBox::No)},
          Sent::SyncOnly, 0},
-        {"same name and time, modified, Yes", true, 0, true, {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::Yes)},
+        {"same name and time, modified, Yes", true, 0, true, {overwriteQuestion(LocalNewerText, QMessageBox::Yes)},
          Sent::Resend, 4},
-        {"controller older, Yes", true, -60, false, {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::Yes)},
+        {"controller older, Yes", true, -60, false, {overwriteQuestion(LocalNewerText, QMessageBox::Yes)},
          Sent::Resend, 4},
         {"controller newer but the open project modified", true, 1, true,
-         {DialogScript::expectBox(K::Question, LocalNewerText, QMessageBox::No)}, Sent::SyncOnly, 0},
+         {overwriteQuestion(LocalNewerText, QMessageBox::No)}, Sent::SyncOnly, 0},
         {"controller one second newer, Abbrechen", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, CancelButton)}, Sent::SyncOnly, 0},
         {"controller newer, box closed without a button", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, QString())}, Sent::SyncOnly, 0},
         {"controller newer, overwrite, No", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, OverwriteButton),
-          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::No)},
+          overwriteQuestion(OverwriteQuestion, QMessageBox::No)},
          Sent::SyncOnly, 0},
         {"controller newer, overwrite, Yes", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, OverwriteButton),
-          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::Yes)},
+          overwriteQuestion(OverwriteQuestion, QMessageBox::Yes)},
          Sent::Resend, 4},
         {"controller newer, load", true, 1, false,
          {choiceBox(newerText, QMessageBox::AcceptRole, LoadButton), receivedProjectNameAsked()}, Sent::Load, 0},
@@ -137,11 +154,11 @@ TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAn
          Sent::SyncOnly, 0},
         {"other name, overwrite, No", false, 0, false,
          {choiceBox(NameBoxText, QMessageBox::RejectRole, OverwriteButton),
-          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::No)},
+          overwriteQuestion(OverwriteQuestion, QMessageBox::No)},
          Sent::SyncOnly, 0},
         {"other name, overwrite, Yes", false, 60, false,
          {choiceBox(NameBoxText, QMessageBox::RejectRole, OverwriteButton),
-          DialogScript::expectBox(K::Question, OverwriteQuestion, QMessageBox::Yes)},
+          overwriteQuestion(OverwriteQuestion, QMessageBox::Yes)},
          Sent::Resend, 4},
     };
 
@@ -184,8 +201,6 @@ TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAn
             EXPECT_EQ(sent[0], Command::Resend_Begin);
             EXPECT_EQ(sent[1], Command::Project_Header);
             EXPECT_EQ(sent[sent.size() - 2], Command::Resend_End);
-            // What is sent is what the editors show: they wrote into the model first.
-            EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::updateAll(true)"), 1);
             // The variable window keeps nothing the project lacks: it shows what was sent.
             EXPECT_EQ(studio->variableWindow()->tree()->topLevelItemCount(),
                       project().addressDatabase().mainGroupCount());
@@ -193,14 +208,38 @@ TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAn
             break;
         }
         }
-        if (row.sent != Sent::Resend) {
-            EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::updateAll(true)"), 0);
-        }
         if (row.progressBeforeSend > 0) {
             EXPECT_TRUE(bar.contains(row.progressBeforeSend));
             EXPECT_TRUE(bar.contains(5));
         }
     }
+}
+
+TEST_F(StudioComparisonTest, TheProjectSentAfterTheLoginCarriesWhatTheSetupPageShows)
+{
+    openInStudio();
+    studio->show();
+    studio->setWorkplace(1);
+    studio->setupContainer()->showSetupPage(0);
+    auto* pause = studio->setupContainer()->pageWidget(0)->findChild<QSpinBox*>("spinbox_TelegramPause");
+    ASSERT_NE(pause, nullptr);
+    pause->setValue(432); // shown, not yet committed
+
+    startSimulator();
+    useConnection(directEntry());
+    project().project().projectName = ControllerProjectName;
+    project().project().saveTime = ControllerSaveTime + 60; // the controller's is older
+    studio->setModified(false);
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, LocalNewerText, QMessageBox::Yes));
+    connectCurrent();
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+    spin(100);
+    EXPECT_EQ(simulator->countReceived(Command::Resend_End), 1);
+    DB_Setup_KNX sent;
+    sent.setText(receivedText(Command::Setup_Knx));
+    EXPECT_EQ(sent.telegramPause, 432) << "the editors wrote into the project before it was sent";
+    EXPECT_EQ(project().knx().telegramPause, 432);
 }
 
 TEST_F(StudioComparisonTest, ComparisonStatusTextsWhileTheProjectIsSent)
@@ -276,11 +315,11 @@ TEST_F(StudioComparisonTest, LoginAndProjectHeaderDuringAConnectionTestStartNoth
 
         DB_Project header;
         header.projectName = "Getestete Anlage";
+        DiagnosticsProbe diagnostics(studio->diagnostics());
         standInCalls().clear();
         deliver(Command::Project_Header, text(header.serialize()));
         spin(40); // no comparison starts
-        EXPECT_EQ(countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()"), 1);
-        EXPECT_EQ(countCalls("Diagnostic_Main_Ui::onNetworkMessage()"), 1);
+        EXPECT_EQ(countCalls("Diagnostics views::onNetworkRead(103)"), 1);
         return int(QDialog::Rejected);
     });
     studio->onControlSelectConnectionTriggered();

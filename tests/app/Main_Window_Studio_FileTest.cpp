@@ -301,6 +301,49 @@ TEST_F(StudioFileTest, ANewProjectHoldsOneDirectConnectionAndTheTwoFirstPages)
     EXPECT_TRUE(standInCalls().contains("Studio_Main_Pages_Ui::addVisuPage(Übersicht,1024,768)"));
 }
 
+// A name typed without ending gets the project ending, for the project and
+// its working copy, so the open dialog's filter shows it; a file of that
+// name already there is replaced only when the user says so.
+TEST_F(StudioFileTest, ANameTypedWithoutEndingGetsTheProjectEnding)
+{
+    {
+        DialogScript script;
+        script.text(path("Haus"));
+        studio->onFileNewTriggered();
+        EXPECT_EQ(script.requests().size(), 1u);
+    }
+    EXPECT_EQ(openFile(), path(".~lock.Haus.zpro.tmp"));
+    EXPECT_TRUE(readProject(path("Haus.zpro")).readable);
+    EXPECT_FALSE(QFileInfo::exists(path("Haus")));
+    EXPECT_EQ(settings->recentProjects.value(0), path("Haus.zpro"));
+    EXPECT_EQ(currentProject()->project().projectName, "Haus");
+
+    // Save as a name that is there with its ending: asked first, No by
+    // default; No keeps both files as they are.
+    const QString other = path("Kopie.zpro");
+    makeProject(other);
+    const QByteArray otherBefore = bytesOf(other);
+    {
+        DialogScript script;
+        script.text(path("Kopie")).button(QMessageBox::No);
+        studio->onFileSaveAsTriggered();
+        ASSERT_EQ(script.requests().size(), 2u);
+        EXPECT_EQ(script.requests().at(1).kind, Dialog_Seam::Kind::Question);
+        EXPECT_EQ(script.requests().at(1).text, "Die Datei Kopie.zpro ist bereits vorhanden. Soll sie ersetzt werden?");
+        EXPECT_EQ(script.requests().at(1).defaultButton, QMessageBox::No);
+    }
+    EXPECT_EQ(bytesOf(other), otherBefore);
+    EXPECT_EQ(openFile(), path(".~lock.Haus.zpro.tmp"));
+    {
+        DialogScript script;
+        script.text(path("Kopie")).button(QMessageBox::Yes);
+        studio->onFileSaveAsTriggered();
+    }
+    EXPECT_EQ(openFile(), path(".~lock.Kopie.zpro.tmp"));
+    EXPECT_NE(bytesOf(other), otherBefore);
+    EXPECT_FALSE(QFileInfo::exists(path("Kopie")));
+}
+
 TEST_F(StudioFileTest, FilesThatAreNoProjectAreRefusedUnchanged)
 {
     struct Row {
@@ -324,6 +367,13 @@ TEST_F(StudioFileTest, FilesThatAreNoProjectAreRefusedUnchanged)
          }},
         {"a_working_copy_itself", ".~lock.Haus.zpro.tmp", [](const QString& p) { makeProject(p); }},
     };
+    // The project open before, changed and not saved, stays open as it was.
+    const QString open = path("Haus.zpro");
+    makeProject(open);
+    this->open(open);
+    modify();
+    const QByteArray openBefore = bytesOf(open);
+    const QStringList recentBefore = settings->recentProjects;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QTemporaryDir dir;
@@ -333,15 +383,19 @@ TEST_F(StudioFileTest, FilesThatAreNoProjectAreRefusedUnchanged)
         DialogScript script;
         script.button(QMessageBox::Ok);
         studio->onFileOpenTriggered(file);
-        ASSERT_EQ(script.requests().size(), 1u);
+        ASSERT_EQ(script.requests().size(), 1u) << "no question to save the open project first";
         EXPECT_EQ(script.requests().at(0).kind, Dialog_Seam::Kind::Critical);
         EXPECT_EQ(script.requests().at(0).text, "Unbekanntes Dateiformat.");
         EXPECT_EQ(bytesOf(file), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QString(row.file)}))
             << "no working copy stays behind";
-        EXPECT_EQ(openFile(), "");
-        EXPECT_TRUE(settings->recentProjects.isEmpty());
-        EXPECT_EQ(shownWorkplace(), 0);
+        EXPECT_EQ(openFile(), path(".~lock.Haus.zpro.tmp"));
+        EXPECT_TRUE(studio->isModified());
+        EXPECT_TRUE(currentProject()->addressDatabase().findSubGroup(1, 2, 3));
+        EXPECT_EQ(bytesOf(open), openBefore);
+        EXPECT_EQ(settings->recentProjects, recentBefore);
+        EXPECT_EQ(shownWorkplace(), 2);
+        EXPECT_TRUE(ui().actionFileSave->isEnabled());
     }
 }
 
@@ -603,9 +657,14 @@ TEST_F(StudioFileTest, QuitClosesTheProjectAndEndsTheProgram)
     // A quit that never comes would leave the loop to this timer.
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     QTimer::singleShot(0, studio.get(), [this] { studio->onFileQuitTriggered(); });
+    studio->resize(700, 500);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(openFile(), "");
     EXPECT_FALSE(QFileInfo::exists(path(".~lock.Haus.zpro.tmp")));
+
+    // The next start opens where this one was quit.
+    createStudio();
+    EXPECT_EQ(studio->size(), QSize(700, 500));
 }
 
 TEST_F(StudioFileTest, SaveAsGoesOnWithTheNewFileAndLeavesTheOldOneAsLastSaved)

@@ -3,6 +3,9 @@
 // password prompt, synchronisation progress and the lost link.
 
 #include "StudioHarness.h"
+#include "Diagnostic_MODBUS_Master.h"
+#include "Diagnostic_Main_Ui.h"
+#include "DiagnosticsProbe.h"
 
 #include "Address_Main_Window.h"
 #include "Item_SubGroup.h"
@@ -24,6 +27,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QToolButton>
 
 using Command = Network_Command;
@@ -77,6 +81,10 @@ TEST_F(StudioLinkTest, DirectLoginSendsTheEntryTextAndOneHeartbeatPerTenSecondsU
     useConnection(directEntry());
     matchControllerProject();
     DialogScript script; // an unchanged project asks nothing
+    // Frames of an earlier connection: a new one starts with empty monitors.
+    deliver(Command::Modbus_Master_Received, QByteArray::fromHex("0103"));
+    QTableWidget* frames = studio->diagnostics()->modbusMasterView()->table();
+    ASSERT_EQ(frames->rowCount(), 1);
 
     connectCurrent();
     ASSERT_TRUE(waitFor([&] { return studio->loggedIn; }));
@@ -88,7 +96,7 @@ TEST_F(StudioLinkTest, DirectLoginSendsTheEntryTextAndOneHeartbeatPerTenSecondsU
     EXPECT_TRUE(ui().actionControlRestart->isEnabled());
     EXPECT_EQ(ui().actionControlConnect->toolTip().toStdString(),
               "Verbinden\tF11\n127.0.0.1:" + std::to_string(simulator->directPort()));
-    EXPECT_EQ(countCalls("Diagnostic_Main_Ui::clearAll()"), 1);
+    EXPECT_EQ(frames->rowCount(), 0);
 
     for (int round = 1; round <= 3; ++round) {
         tickTenSeconds(*studio);
@@ -158,7 +166,7 @@ TEST_F(StudioLinkTest, RelayRefusalsInformAndDisconnect)
     const Row rows[] = {
         {"unknown relay id", "niemand@example.org", RelayPassword, true, "VPN ID nicht vorhanden"},
         {"wrong relay password", RelayAccount, "falsch", true,
-         "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"},
+         "VPN ID nicht mit E-Mail verknüpft oder falsche Zugangsdaten"},
         {"controller not at the relay", RelayAccount, RelayPassword, false,
          "Steuerung nicht mit VPN Server verbunden."},
     };
@@ -238,9 +246,9 @@ TEST_F(StudioLinkTest, SoftwareUpdateStartedDisconnectsAndInforms)
     script.step([&](const Dialog_Seam::Request& r) {
         connectedWhileShown = client().isConnected();
         return DialogScript::expectBox(Dialog_Seam::Kind::Information,
-                   QStringLiteral("Update wird gestartet, Verbindung wird während des Updates unterbrochen."
+                   QStringLiteral("Update wird gestartet, Verbindung wird während des Updates unterbrochen. "
                                   "Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung "
-                                  "zur Steueurng möglich"))(r);
+                                  "zur Steuerung möglich."))(r);
     });
     ASSERT_EQ(simulator->sendFrameToAll(Command::Update_Started, QByteArray()), 1);
     ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
@@ -359,6 +367,10 @@ TEST_F(StudioLinkTest, SynchronisationMovesTheProgressToOneHundredAndThenEveryon
     clockDialog()->setOnline(false);
     DialogScript script;
     BarTrace bar(ui().progressBar);
+    // The Modbus master monitor is on screen before the link is up: its
+    // stream request is lost, and the end of the synchronisation repeats it.
+    studio->show();
+    studio->diagnostics()->showPage(Diagnostic_Main_Ui::Modbus_Master_Page, true);
 
     logInAndSynchronise();
 
@@ -378,7 +390,10 @@ TEST_F(StudioLinkTest, SynchronisationMovesTheProgressToOneHundredAndThenEveryon
     EXPECT_EQ(switchedOn, 200);
     EXPECT_EQ(countCalls("FB_Page::onTelegram()"), 200);
     EXPECT_EQ(countCalls("FB_Page::setRuntimeReady(true)"), 1);
-    EXPECT_EQ(countCalls("Diagnostic_Main_Ui::setOnline(true)"), 1);
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Stream_Start) == 1; }));
+    spin(50);
+    EXPECT_EQ(simulator->countReceived(Command::Stream_Start), 1);
+    EXPECT_EQ(receivedText(Command::Stream_Start), std::string("\x03", 1));
     EXPECT_TRUE(passwordGroup()->isEnabled());
     EXPECT_TRUE(clockGroup()->isEnabled());
 }
@@ -408,6 +423,7 @@ TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTh
         a.button = QMessageBox::Ok;
         return a;
     });
+    DiagnosticsProbe diagnostics(studio->diagnostics());
     standInCalls().clear();
 
     simulator->closeAllSessions();
@@ -415,12 +431,11 @@ TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTh
 
     const QStringList expected = {
         // the local 1100 through the switch, in the receivers' order
-        QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
-        QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
+        QStringLiteral("Diagnostics views::onNetworkRead(1100)"),
         QStringLiteral("FB_Page::onNetworkMessage()"),
         // then the connection-state handler itself
         QStringLiteral("FB_Page::setRuntimeReady(false)"),
-        QStringLiteral("Diagnostic_Main_Ui::setOnline(false)"),
+        QStringLiteral("Diagnostics views::setOnline(false)"),
     };
     EXPECT_EQ(standInCalls(), expected);
     EXPECT_FALSE(transfer->isTransferRunning());
@@ -559,4 +574,43 @@ TEST_F(StudioLinkTest, ControllerWritesReachTheVariableRowsThatListenToTheAddres
     expected[Address_Main_Window::ColumnCount + 1] = "42";
     expected[2 * Address_Main_Window::ColumnCount + 1] = "42";
     EXPECT_EQ(rows(), expected);
+}
+
+// The status bar says in words whether the studio is offline, connecting or
+// online, with the controller's address; a link that the controller drops
+// while logged in is said there once, without a box, until it is back.
+TEST_F(StudioLinkTest, StatusBarSaysTheLinkStateInWords)
+{
+    EXPECT_EQ(ui().linkStateLabel->text(), "Nicht verbunden") << "from the start";
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    const QString name = QString::fromStdString(directEntry().address);
+    QLabel* state = ui().linkStateLabel;
+    DialogScript noBox;
+
+    EXPECT_EQ(state->text(), "Nicht verbunden");
+
+    // Long enough to read the lost state before the retry brings the link back.
+    client().setRetryInterval(1500);
+    studio->onControlConnectTriggered();
+    EXPECT_EQ(state->text(), "Verbinde mit " + name + "...");
+    ASSERT_TRUE(waitFor([&] { return studio->loggedIn; }));
+    EXPECT_EQ(state->text(), "Verbunden mit " + name);
+
+    // The controller goes away; the client tries again by itself.
+    simulator->closeAllSessions();
+    const QString lost = "Verbindung zu " + name + " unterbrochen, neuer Versuch...";
+    ASSERT_TRUE(waitFor([&] { return !client().isConnected(); }));
+    EXPECT_TRUE(waitFor([&] { return state->text() == lost; })) << state->text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return studio->loggedIn; }));
+    EXPECT_EQ(state->text(), "Verbunden mit " + name);
+
+    // Ended by the user: offline, not lost.
+    studio->onControlConnectTriggered();
+    EXPECT_FALSE(client().isConnected());
+    EXPECT_TRUE(waitFor([&] { return state->text() == "Nicht verbunden"; })) << state->text().toStdString();
+    spin(50);
+    EXPECT_EQ(state->text(), "Nicht verbunden");
+    EXPECT_TRUE(noBox.requests().empty());
 }

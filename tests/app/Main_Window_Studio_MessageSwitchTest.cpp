@@ -2,6 +2,7 @@
 // hands them over, and the malformed payloads of the simulator's test mode.
 
 #include "StudioHarness.h"
+#include "DiagnosticsProbe.h"
 
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -179,21 +181,21 @@ TEST_F(StudioMessageSwitchTest, BoxesOfTheMessageSwitch)
     const std::vector<Row> rows = {
         {"4 software update", Command::Update_Started, QByteArray(),
          DialogScript::expectBox(K::Information, QStringLiteral("Update wird gestartet, Verbindung wird während des Updates "
-                                            "unterbrochen.Das Update kann einige Minuten dauern, erst dann ist "
-                                            "wieder eine Verbindung zur Steueurng möglich"))},
+                                            "unterbrochen. Das Update kann einige Minuten dauern, erst dann ist "
+                                            "wieder eine Verbindung zur Steuerung möglich."))},
         {"27 file unavailable", Command::File_Unavailable, QByteArray(),
          DialogScript::expectBox(K::Critical, QStringLiteral("Fehler beim Laden der Datei von der Steuerung"))},
         {"325 before the login", Command::Relay_Controller_Absent, QByteArray(),
          DialogScript::expectBox(K::Information, QStringLiteral("Steuerung nicht mit VPN Server verbunden."))},
         {"1002", Command::Relay_Unknown_Id, QByteArray(), DialogScript::expectBox(K::Information, QStringLiteral("VPN ID nicht vorhanden"))},
         {"1006", Command::Relay_Not_Linked, QByteArray(),
-         DialogScript::expectBox(K::Information, QStringLiteral("VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"))},
+         DialogScript::expectBox(K::Information, QStringLiteral("VPN ID nicht mit E-Mail verknüpft oder falsche Zugangsdaten"))},
         {"1007 without connections", Command::Relay_Controller_Reached, QByteArray(),
          DialogScript::expectBox(K::Information, QStringLiteral("Keine Verbindungen konfiguriert"))},
         {"1026", Command::Persistent_Stored, QByteArray(),
          DialogScript::expectBox(K::Information, QStringLiteral("Datei erfolgreich auf Steuerung gespeichert."))},
         {"1027", Command::Persistent_Not_Stored, QByteArray(),
-         DialogScript::expectBox(K::Critical, QStringLiteral("Fehler beim laden der Datei zur Steuerung"))},
+         DialogScript::expectBox(K::Critical, QStringLiteral("Fehler beim Laden der Datei zur Steuerung"))},
         {"66 with its reason", Command::Command_Failed, text("Speicher voll"),
          DialogScript::expectPlainBox(QStringLiteral("Befehl nicht ausgeführt: Speicher voll"))},
         {"66 without payload", Command::Command_Failed, QByteArray(),
@@ -417,13 +419,13 @@ TEST_F(StudioMessageSwitchTest, LinkLostClearsTheLoginAndStillReachesEveryReceiv
 {
     studio->pageArea()->addVisuPage(QStringLiteral("Bedienung"), 800, 480);
     studio->loggedIn = true;
+    DiagnosticsProbe diagnostics(studio->diagnostics());
     standInCalls().clear();
     DialogScript script;
     deliver(Command::Link_Lost);
     EXPECT_FALSE(studio->loggedIn);
     const QStringList expected = {
-        QStringLiteral("Dev_Service_Setup_Main_Ui::onNetworkRead()"),
-        QStringLiteral("Diagnostic_Main_Ui::onNetworkMessage()"),
+        QStringLiteral("Diagnostics views::onNetworkRead(1100)"),
         QStringLiteral("Widget_Page::onNetworkMessage()"),
     };
     EXPECT_EQ(standInCalls(), expected);
@@ -510,6 +512,14 @@ TEST_F(StudioMessageSwitchTest, MalformedPayloadsOfTheSimulatorsTestModeChangeNo
     DialogScript script;
     logInAndSynchronise();
     Simulator_Script misbehave(*simulator);
+    DiagnosticsProbe diagnostics(studio->diagnostics());
+    // Every frame that is not dropped passes the switch to the diagnostics views.
+    const auto viewsReached = [] {
+        const QStringList calls = standInCalls();
+        return int(std::count_if(calls.begin(), calls.end(), [](const QString& call) {
+            return call.startsWith(QStringLiteral("Diagnostics views::onNetworkRead("));
+        }));
+    };
 
     // A text payload whose padding holds more text than the data length counts.
     Network_Message overLong;
@@ -556,7 +566,7 @@ TEST_F(StudioMessageSwitchTest, MalformedPayloadsOfTheSimulatorsTestModeChangeNo
         ui().hideProgress();
         if (!row.boxText.isEmpty())
             script.step(DialogScript::expectPlainBox(row.boxText));
-        const int reached = countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()");
+        const int reached = viewsReached();
         const int syncRequests = simulator->countReceived(Command::Sync_Request);
 
         if (row.line.isEmpty())
@@ -567,7 +577,7 @@ TEST_F(StudioMessageSwitchTest, MalformedPayloadsOfTheSimulatorsTestModeChangeNo
         if (dropped)
             spin(150);
         else
-            ASSERT_TRUE(waitFor([&] { return countCalls("Dev_Service_Setup_Main_Ui::onNetworkRead()") > reached; }));
+            ASSERT_TRUE(waitFor([&] { return viewsReached() > reached; }));
         spin(30); // a deferred dialog would start now
 
         // No file was taken over: its name would have been asked by now.

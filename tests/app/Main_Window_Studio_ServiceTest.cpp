@@ -155,13 +155,13 @@ const char* const RestartQuestion = "Steuerung neu starten?";
 const char* const ResetQuestion = "Projekt und persistente Daten zurücksetzen?";
 const char* const ResetDone = "Befehl erfolgreich ausgeführt. Steuerung startet nun neu.";
 const char* const UpdateQuestion =
-    "Mit dieser Funktion wird ein online Update der Steuerung durchgeführt, fortfahten?";
+    "Mit dieser Funktion wird ein Online-Update der Steuerung durchgeführt, fortfahren?";
 const char* const ValuesQuestion = "Persistente Werte aus Steuerung laden?";
 const char* const ValuesSaved = "Persistente Werte auf Steuerung gespeichert";
 const char* const NotSent = "Der Befehl wurde nicht an die Steuerung gesendet: keine Verbindung zur Steuerung.";
-const char* const UpdateStarted = "Update wird gestartet, Verbindung wird während des Updates unterbrochen."
+const char* const UpdateStarted = "Update wird gestartet, Verbindung wird während des Updates unterbrochen. "
                                   "Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung zur "
-                                  "Steueurng möglich";
+                                  "Steuerung möglich.";
 const char* const FileUnavailable = "Fehler beim Laden der Datei von der Steuerung";
 const char* const ReceivedFileName = "Name"; // the file life cycle asks the name of the received project
 
@@ -226,7 +226,8 @@ TEST_P(ServiceCommandTest, SendsExactlyWhatTheAnswersAllow)
         EXPECT_EQ(r.parent, studio.get());
         if (r.kind == Q::Question) {
             EXPECT_EQ(r.buttons, QMessageBox::Yes | QMessageBox::No);
-            EXPECT_EQ(r.defaultButton, QMessageBox::NoButton);
+            // Enter gives the harmless answer.
+            EXPECT_EQ(r.defaultButton, QMessageBox::No);
         }
     }
 
@@ -522,6 +523,7 @@ TEST_F(ServiceTest, OperatingModeSlotSetsThePlayAction)
 
 TEST_F(ServiceTest, StoringTheProjectOpensTheTransferWhichCommitsTheEditors)
 {
+    connectLink();
     ui().actionControlPlay->setChecked(true);
     run(&Main_Window_Studio_UI::actionControlSavePersistentProject);
     EXPECT_FALSE(ui().actionControlPlay->isChecked());

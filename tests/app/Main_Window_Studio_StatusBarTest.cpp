@@ -1,10 +1,12 @@
 // The studio's status bar (search line, diagnostics buttons, status text and
 // progress) and the dark application style, readable as shown.
 #include "StudioHarness.h"
+#include "Diagnostic_Main_Ui.h"
 
 #include "Main_Window_Dev_UI_Edit_Search.h"
 
 #include <QAbstractButton>
+#include <QDockWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDropEvent>
@@ -13,6 +15,7 @@
 #include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolTip>
 #include <QMimeData>
 #include <QPalette>
 #include <QProgressBar>
@@ -169,15 +172,17 @@ TEST_F(StudioStatusBarTest, ButtonsFoldTheDiagnosticsInAndOut)
         int id;
     };
     const Case cases[] = {{ui().buttonSearchResults, 5}, {ui().buttonErrors, 0}, {ui().buttonModuleBus, 6}};
+    studio->show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        standInCalls().clear();
         c.button->click();
         EXPECT_TRUE(c.button->isChecked());
+        EXPECT_TRUE(ui().diagnosticsDock->isVisible());
+        EXPECT_EQ(studio->diagnostics()->currentPage(), c.id);
         c.button->click();
         EXPECT_FALSE(c.button->isChecked());
-        EXPECT_EQ(standInCalls(), (QStringList{QStringLiteral("Diagnostic_Main_Ui::showPage(%1,true)").arg(c.id),
-                                               QStringLiteral("Diagnostic_Main_Ui::showPage(%1,false)").arg(c.id)}));
+        EXPECT_FALSE(ui().diagnosticsDock->isVisible());
+        EXPECT_EQ(studio->diagnostics()->currentPage(), c.id);
     }
 }
 
@@ -234,6 +239,7 @@ TEST_F(StudioStatusBarTest, DarkStyleKeepsEveryTextReadableAndItsPicturesResolve
         {"alternate_rows", QPalette::Text, QPalette::AlternateBase},
         {"button", QPalette::ButtonText, QPalette::Button},
         {"selection", QPalette::HighlightedText, QPalette::Highlight},
+        {"tool_tip", QPalette::ToolTipText, QPalette::ToolTipBase},
     };
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const auto& pair : pairs) {
@@ -244,6 +250,36 @@ TEST_F(StudioStatusBarTest, DarkStyleKeepsEveryTextReadableAndItsPicturesResolve
             EXPECT_GE(contrast(palette.color(group, pair.text), palette.color(group, pair.ground)), 4.5);
         }
     }
+
+    // A disabled entry is told from a usable one by its text colour alone
+    // (menus, tool bars, buttons), not only by a greyed icon.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        SCOPED_TRACE(int(role));
+        EXPECT_GE(contrast(palette.color(QPalette::Active, role), palette.color(QPalette::Disabled, role)), 1.8);
+    }
+    for (const char* rule : {"QMenu::item:disabled", "QToolButton:disabled", "QPushButton:disabled"})
+        EXPECT_TRUE(qApp->styleSheet().contains(QLatin1String(rule) + QLatin1Char('{'))) << rule;
+
+    // A tool tip as it is drawn: a dark ground, and its text in the
+    // tool tip text colour, far from that ground.
+    QToolTip::showText(studio->mapToGlobal(QPoint(20, 20)), QStringLiteral("Verbinden\tF11\n127.0.0.1"), studio.get());
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    }
+    ASSERT_NE(tip, nullptr);
+    const QImage tipImage = tip->grab().toImage();
+    const QColor tipGround = mostFrequentColour(tipImage);
+    EXPECT_LT(tipGround.lightnessF(), 0.3) << tipGround.name().toStdString();
+    EXPECT_GE(contrast(tip->palette().color(QPalette::WindowText), tipGround), 4.5);
+    bool lightText = false;
+    for (int y = 0; y < tipImage.height() && !lightText; ++y) {
+        for (int x = 0; x < tipImage.width() && !lightText; ++x)
+            lightText = QColor(tipImage.pixel(x, y)).lightnessF() > 0.8;
+    }
+    EXPECT_TRUE(lightText);
+    QToolTip::hideText();
 
     // The bars show the style sheet's dark ground under white text.
     for (QWidget* bar : {static_cast<QWidget*>(studio->findChild<QToolBar*>("toolBar_file")),

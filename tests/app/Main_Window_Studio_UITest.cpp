@@ -139,7 +139,7 @@ TEST_F(StudioActionsTest, OnlyZoomAndPlayHaveToolTipsOfTheirOwn)
     createStudio();
     EXPECT_EQ(ui().actionZoomPlus->toolTip(), "Zoom\t(Strg + Mausrad)");
     EXPECT_EQ(ui().actionZoomMinus->toolTip(), "Zoom\t(Strg + Mausrad)");
-    EXPECT_EQ(ui().actionControlPlay->toolTip(), "Zwischen Bearbeitungsmodus und Bedinemodus umschalten\tF5");
+    EXPECT_EQ(ui().actionControlPlay->toolTip(), "Zwischen Bearbeitungsmodus und Bedienmodus umschalten\tF5");
     // Without a tool tip of its own an action shows its text.
     EXPECT_EQ(ui().actionFileOpen->toolTip(), "Öffnen");
     EXPECT_EQ(ui().actionProgramLeft->toolTip(), "Links ausrichten");
@@ -254,13 +254,15 @@ TEST_F(StudioActionsTest, RecentEntriesFollowTheStoredList)
         const char* name;
         QStringList stored;
         QStringList texts; //!< of the entries after the rule
+        QStringList shown; //!< texts of the visible ones
     };
     const Case cases[] = {
         {"three_projects",
          {"/data/anlagen/Haus.zpro", "/data/anlagen/Halle.zpro", "/data/Schule.zpro"},
+         {"Projekt 1: Haus.zpro", "Projekt 2: Halle.zpro", "Projekt 3: Schule.zpro"},
          {"Projekt 1: Haus.zpro", "Projekt 2: Halle.zpro", "Projekt 3: Schule.zpro"}},
-        {"first_start_one_empty_entry", {QString()}, {"Projekt 1: "}},
-        {"empty_list_menu_ends_with_rule", {}, {}},
+        {"first_start_one_empty_entry_is_hidden", {QString()}, {"Projekt 1: "}, {}},
+        {"empty_list_menu_ends_with_rule", {}, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,11 +277,15 @@ TEST_F(StudioActionsTest, RecentEntriesFollowTheStoredList)
         const QList<QAction*> recent = all.mid(rule + 1);
         EXPECT_EQ(recent, ui().recentFileActions);
         QStringList texts;
+        QStringList shown;
         for (int i = 0; i < recent.size(); ++i) {
             texts << recent.at(i)->text();
+            if (recent.at(i)->isVisible())
+                shown << recent.at(i)->text();
             EXPECT_EQ(recent.at(i)->data().toString(), c.stored.at(i));
         }
         EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(shown, c.shown);
         // Every entry of the menu, the recent ones included, reaches the
         // recent-project handler, which opens what the entry carries.
         EXPECT_TRUE(QObject::disconnect(file, &QMenu::triggered, studio.get(),
@@ -395,7 +401,7 @@ TEST_F(StudioActionsTest, EnglishTranslationHoldsEveryText)
         {"Speichern", "Save"},
         {"Schließen", "Close"},
         {"Beenden", "Exit"},
-        {"Rückgängig", "Undone"},
+        {"Rückgängig", "Undo"},
         {"Kopieren", "Copy"},
         {"Ausschneiden", "Cut"},
         {"Einfügen", "Paste"},
@@ -403,7 +409,7 @@ TEST_F(StudioActionsTest, EnglishTranslationHoldsEveryText)
         {"Suchen", "Search"},
         {"Alles auswählen", "Select all"},
         {"Gitter anzeigen", "Show grid"},
-        {"Grafiken im Projekt", "Images in projekt"},
+        {"Grafiken im Projekt", "Images in project"},
         {"Maileinstellungen", "Mail settings"},
         {"KNX ODBC Import", "KNX ODBC Import"},
         {"Start", "Start"},
@@ -439,7 +445,7 @@ TEST_F(StudioActionsTest, EnglishTranslationHoldsEveryText)
         {"Rechts ausrichten", "Align right"},
         {"Unten ausrichten", "Align bottom"},
         {"Aufteilen Horizontal", "Arrange horizontally"},
-        {"Aufteilen Vertikal", "Arrange vertical"},
+        {"Aufteilen Vertikal", "Arrange vertically"},
         {"Gleiche Größe", "Same size"},
         {"Gleiche Breite", "Same width"},
         {"Gleiche Höhe", "Same height"},
@@ -448,11 +454,11 @@ TEST_F(StudioActionsTest, EnglishTranslationHoldsEveryText)
         {"Nach rechts ausrichten", "Align right"},
         {"Nach unten ausrichten", "Align bottom"},
         {"Gleichmäßig aufteilen horizontal", "Arrange horizontally"},
-        {"Gleichmäßig aufteilen vertikal", "Arrange vertical"},
+        {"Gleichmäßig aufteilen vertikal", "Arrange vertically"},
         {"Zentrieren horizontal", "Center horizontally"},
-        {"Zentrieren vertikal", "Center verticaly"},
+        {"Zentrieren vertikal", "Center vertically"},
         {"Zoom\t(Strg + Mausrad)", "Zoom\t(Control + mouse wheel)"},
-        {"Zwischen Bearbeitungsmodus und Bedinemodus umschalten\tF5",
+        {"Zwischen Bearbeitungsmodus und Bedienmodus umschalten\tF5",
          "Switch between editing mode and operating mode\tF5"},
         {"Datei", "File"},
         {"Bearbeiten", "Edit"},
@@ -466,7 +472,7 @@ TEST_F(StudioActionsTest, EnglishTranslationHoldsEveryText)
         {"Ziehen Sie eine Variable vom Variablenfenster in dieses Fenster um nach dieser Variable zu suchen",
          "Drag a variable from the variable window into this window to search for this variable"},
         {"Suchergebnisse", "Search results"},
-        {"Meldungen", "Messaged"},
+        {"Meldungen", "Messages"},
         {"Fehler", "Error"},
         {"Events", "Events"},
         {"Modbus MA", "Modbus MA"},
@@ -493,7 +499,7 @@ TEST_F(StudioActionsTest, EnglishSettingShowsEnglishCommands)
     EXPECT_EQ(ui().actionFileQuit->text(), "Exit");
     EXPECT_EQ(ui().actionShowAbout->text(), "About " + Main_Window_Base::programTitle());
     EXPECT_EQ(ui().recentFileActions.at(0)->text(), "Project 1: Haus.zpro");
-    EXPECT_EQ(ui().buttonMessages->text(), "Messaged");
+    EXPECT_EQ(ui().buttonMessages->text(), "Messages");
     EXPECT_EQ(studio->sideTabs()->tabText(1), "Variables");
 }
 

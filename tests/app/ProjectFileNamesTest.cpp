@@ -42,6 +42,26 @@ TEST(ProjectFileNamesTest, FileNamePartDropsEveryFolder)
     EXPECT_EQ(ProjectFileNames::fileNamePart("../.."), "");
 }
 
+TEST(ProjectFileNamesTest, AChosenProjectWithoutEndingGetsTheProjectEnding)
+{
+    const struct {
+        const char* chosen;
+        const char* path;
+    } rows[] = {
+        {"/p/Haus", "/p/Haus.zpro"},
+        {"/p/Haus.zpro", "/p/Haus.zpro"},
+        {"/p/Haus.", "/p/Haus.zpro"},
+        {"/p/Haus.db", "/p/Haus.db"},             // an ending of its own stays
+        {"/p.alt/Haus", "/p.alt/Haus.zpro"},      // a point in the folder is no ending
+        {"/p/Büro Süd", "/p/Büro Süd.zpro"},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.chosen);
+        EXPECT_EQ(ProjectFileNames::withProjectEnding(QString::fromUtf8(row.chosen)), QString::fromUtf8(row.path));
+    }
+}
+
 TEST(ProjectFileNamesTest, ThePersistentBackupIsNamedAfterTheOpenProject)
 {
     EXPECT_EQ(ProjectFileNames::persistentBackupPath("/p/", "/a/Haus.zpro"), "/p/Haus_persistent.db");

@@ -312,7 +312,7 @@ TEST_F(ControllerInfoTest, FormCarriesItsNamesAndTexts)
         {"label_17", "Version RT", "lineEdit_version_rt"},
         {"label_Version_image", "Version Image", "lineEdit_version_image"},
         {"label_22", "Seriennummer", "lineEdit_vpn_user"},
-        {"label_12", "IP Adresse", "lineEdit_IP_Address"},
+        {"label_12", "IP-Adresse", "lineEdit_IP_Address"},
         {"label_plattform", "OS", "lineEdit_plattform"},
         {"label_project_name", "Projekt", "lineEdit_project_name"},
     };
@@ -323,8 +323,8 @@ TEST_F(ControllerInfoTest, FormCarriesItsNamesAndTexts)
         EXPECT_EQ(label->text(), QString::fromLatin1(row.text));
         EXPECT_TRUE(field(row.field)->isReadOnly());
     }
-    // Reachable by name only: ends the dialog with 0.
+    // Ends the dialog with 0.
     dialog->setResult(5);
-    EXPECT_TRUE(QMetaObject::invokeMethod(dialog.get(), "on_pushButtonExit_clicked"));
+    dialog->on_pushButtonExit_clicked();
     EXPECT_EQ(dialog->result(), 0);
 }

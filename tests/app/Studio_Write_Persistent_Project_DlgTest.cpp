@@ -402,30 +402,33 @@ TEST_F(TransferDialogTest, LinkLostMidTransferEndsItAndTheNextTransferSucceeds)
     expectSameStoredProject(projectPath, simulatorConfig.projectPath);
 }
 
-TEST_F(TransferDialogTest, WithoutLinkTheProjectIsStillSavedWithANewTime)
+TEST_F(TransferDialogTest, WithoutLinkStartIsRefusedAtOnceAndNothingChanges)
 {
     fillProject({});
     project().project().saveTime = 1000;
     project().save(false);
     linked->setModified(true);
     dialog->show();
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
-    startButton(dialog)->click();
+    {
+        DialogScript script;
+        script.button(QMessageBox::Ok);
+        startButton(dialog)->click();
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Critical);
+        EXPECT_EQ(script.requests()[0].text,
+                  QStringLiteral("Der Befehl wurde nicht an die Steuerung gesendet: keine Verbindung zur Steuerung."));
+        EXPECT_EQ(script.requests()[0].parent, dialog);
+    }
 
-    EXPECT_EQ(wholeBar()->value(), 5);
-    EXPECT_EQ(label(dialog, "label_message")->text(), QStringLiteral("Projekt wurde gesendet. Verarbeitung..."));
-    EXPECT_FALSE(startButton(dialog)->isEnabled());
-    EXPECT_FALSE(linked->isModified());
-    DB_Project_File reopened;
-    ASSERT_TRUE(reopened.open(projectPath.toUtf8().constData()));
-    EXPECT_GE(reopened.project().saveTime, before);
-
-    // Shown again, everything starts over.
-    dialog->hide();
-    dialog->show();
-    EXPECT_TRUE(startButton(dialog)->isEnabled());
+    // No stuck "sent" state: the dialog is as it was shown and may try again.
     EXPECT_EQ(wholeBar()->value(), 0);
     EXPECT_TRUE(label(dialog, "label_message")->text().isEmpty());
+    EXPECT_TRUE(startButton(dialog)->isEnabled());
+    EXPECT_FALSE(dialog->isTransferRunning());
+    EXPECT_TRUE(linked->isModified()) << "nothing reached the controller";
+    DB_Project_File reopened;
+    ASSERT_TRUE(reopened.open(projectPath.toUtf8().constData()));
+    EXPECT_EQ(reopened.project().saveTime, 1000);
 }
 
 // ---------------------------------------------------------------------------

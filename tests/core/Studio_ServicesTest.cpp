@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -166,9 +167,9 @@ TEST_F(StudioServicesTest, NavigationShowsThePagesAndInterfacesTheServicesHandOu
     ASSERT_EQ(tree->topLevelItem(2)->childCount(), 1);
     EXPECT_EQ(tree->topLevelItem(2)->child(0)->text(0), "Heizung");
 
-    standInCalls().clear();
     emit tree->itemClicked(tree->topLevelItem(1)->child(3), 0);
-    EXPECT_EQ(standInCalls(), QStringList{"Dev_Service_Setup_Main_Ui::showSetupPage(0)"});
+    ASSERT_NE(studio.setup->pageWidget(0), nullptr) << "the KNX entry made the KNX page";
+    EXPECT_EQ(studio.setup->findChild<QScrollArea*>("scrollArea")->widget(), studio.setup->pageWidget(0));
 
     studio.pages = nullptr;
     navigation->rebuildTree();

@@ -155,13 +155,13 @@ TEST_F(AssistantTest, FormHasTheNamesTextsAndSafeEchoes)
         const char* text;
     };
     for (const Row& row : {Row{"Cancel", "Abbrechen"}, Row{"Search_Controller", "Steuerung suchen"},
-                           Row{"Manual", "IP Adresse"}, Row{"VPN_service", "VPN Service"},
-                           Row{"label", "Suche läuft..."}, Row{"label_vpn_mail", "Email"},
+                           Row{"Manual", "IP-Adresse"}, Row{"VPN_service", "VPN Service"},
+                           Row{"label", "Suche läuft..."}, Row{"label_vpn_mail", "E-Mail"},
                            Row{"label_vpn_password", "Passwort"}, Row{"label_project_password", "Passwort"}}) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(text(&d, row.name), QString::fromUtf8(row.text));
     }
-    for (const Row& row : {Row{"groupBox_ip", "IP Adresse"}, Row{"groupBox_vpn", "Zugangsdaten VPN Service"},
+    for (const Row& row : {Row{"groupBox_ip", "IP-Adresse"}, Row{"groupBox_vpn", "Zugangsdaten VPN Service"},
                            Row{"groupBox_Project", "Zugangsdaten Projekt"}}) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(child<QGroupBox>(&d, row.name)->title(), QString::fromUtf8(row.text));
@@ -238,8 +238,8 @@ TEST_F(AssistantTest, MissingInputIsNamedAndNothingIsTested)
     };
     const std::vector<Row> rows = {
         {"project_password_first", "Manual", "", "", "", "", "Passwort Projekt muss angegeben werden."},
-        {"address_of_a_direct_connection", "Manual", "", "", "", "pw", "IP Adresse muss angegeben werden."},
-        {"mail_of_a_relay_connection", "VPN_service", "", "", "", "pw", "Email Adresse muss angegeben werden."},
+        {"address_of_a_direct_connection", "Manual", "", "", "", "pw", "IP-Adresse muss angegeben werden."},
+        {"mail_of_a_relay_connection", "VPN_service", "", "", "", "pw", "E-Mail-Adresse muss angegeben werden."},
         {"relay_password_after_the_mail", "VPN_service", "", "a@b.de", "", "pw",
          "Passwort VPN muss angegeben werden."},
     };
@@ -368,7 +368,7 @@ TEST_F(AssistantTest, RefusedRelayAccountIsReported)
     type(&a(), "editVPNPassword", "falsch");
     type(&a(), "editProjectPassword", "geheim");
     click(&a(), "PageNext");
-    EXPECT_TRUE(waitForStatus("Fehler Emailadresse/Passwort")) << status().toStdString();
+    EXPECT_TRUE(waitForStatus("Fehler E-Mail-Adresse/Passwort")) << status().toStdString();
 }
 
 TEST_F(AssistantTest, SavePutsTheEntryIntoTheProjectFile)

@@ -27,7 +27,9 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 
@@ -505,6 +507,73 @@ TEST_F(SimulatorTest, FilesComeAndGoWithTheirFixedNames)
 
     client.sendString(Command::File_Request, "unknown.txt");
     ASSERT_TRUE(waitForMessage(Command::File_Unavailable, 2));
+}
+
+TEST_F(SimulatorTest, PeerThatNeverReadsIsDroppedWhileOthersAreServed)
+{
+    startSimulator();
+    QStringList notices;
+    QObject::connect(simulator.get(), &Controller_Simulator::notice, [&notices](const QString& line) { notices << line; });
+    // Every request is answered with some 64 KiB.
+    simulator->runtime().persistentValues = QByteArray(64 * 1024, 'p');
+
+    // A logged-in peer asks 10,000 times and reads nothing: its socket takes
+    // in a few bytes and then leaves everything with the simulator.
+    QTcpSocket greedy;
+    greedy.setReadBufferSize(4096);
+    greedy.connectToHost(QHostAddress::LocalHost, simulator->directPort());
+    ASSERT_TRUE(greedy.waitForConnected(5000));
+    const DB_Connections::ITEM greedyLogin = directLogin(QString::fromLatin1(Password));
+    const std::string loginText = DB_Connections::itemToText(greedyLogin);
+    QByteArray requests = RawPeer::frame(Command::Login_Studio, QByteArray(loginText.c_str(), int(loginText.size()) + 1));
+    const std::string name = controllerPersistentValuesFileName();
+    const QByteArray request = RawPeer::frame(Command::File_Request, QByteArray(name.c_str(), int(name.size()) + 1));
+    for (int i = 0; i < 10000; ++i)
+        requests += request;
+    greedy.write(requests);
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::File_Request) > 0; }));
+
+    // Meanwhile another client logs in and is answered at once. Counted in
+    // the work of this thread, which runs both the simulator and the
+    // client: a machine busy with other work does not count.
+    answerLikeTheStudio();
+    entry = directLogin(QString::fromLatin1(Password));
+    ThreadClock answered;
+    answered.start();
+    client.connectToRuntime(&entry);
+    ASSERT_TRUE(waitFor([this] { return recorder.countMessages(Command::Login_Accepted) == 1; }));
+    EXPECT_LT(answered.restart(), 1000);
+
+    // The greedy peer goes once its answers pass the bound, and says why.
+    ASSERT_TRUE(waitFor([&] { return simulator->sessionCount() == 1; }, 60000));
+    EXPECT_LT(simulator->countReceived(Command::File_Request), 10000);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Verbindung 1 getrennt"))) << notices[0].toStdString();
+    EXPECT_TRUE(client.isConnected());
+    client.sendCommand(Command::Control_Information);
+    EXPECT_TRUE(waitForMessage(Command::Control_Information));
+}
+
+TEST_F(SimulatorTest, StreamSendsNumberedFramesAndReportsTheirCount)
+{
+    startSimulator();
+    logIn();
+    QStringList notices;
+    QObject::connect(simulator.get(), &Controller_Simulator::notice, [&notices](const QString& line) { notices << line; });
+    Simulator_Script script(*simulator);
+    recorder.messages.clear();
+
+    EXPECT_TRUE(script.execute(QStringLiteral("stream 40")).startsWith(QStringLiteral("Fehler")));
+    EXPECT_TRUE(script.execute(QStringLiteral("stream 40 0")).startsWith(QStringLiteral("Fehler")));
+    EXPECT_EQ(script.execute(QStringLiteral("stream 13 60000 500")), QStringLiteral("ok: an 1 Verbindung(en) gesendet"));
+    ASSERT_TRUE(waitFor([&] { return recorder.telegrams.size() >= 500 && !notices.isEmpty(); }));
+    spin(50);
+    ASSERT_EQ(recorder.telegrams.size(), 500u);
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Strom beendet: Verbindung 1, 500 Nachrichten")});
+    for (std::size_t i = 0; i < 500; ++i) {
+        const unsigned char* value = recorder.telegrams[i].valueData();
+        ASSERT_EQ(value[0] | value[1] << 8, static_cast<int>(i));
+    }
 }
 
 TEST_F(SimulatorTest, ServiceCommandsAreAnswered)

@@ -100,6 +100,33 @@ TEST_F(ProgressTest, BarStepsByTenAndWrapsToTen)
     EXPECT_EQ(seen, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 10, 20}));
 }
 
+// The bar goes round while the client retries; every round says why.
+TEST_F(ProgressTest, EveryRoundOfTheBarSaysWhyItGoesOn)
+{
+    const std::string address = "127.0.0.1:" + std::to_string(closedTcpPort());
+    setConnections({direct(address)}, 0);
+    m_dialog->start();
+    m_dialog->timer()->stop(); // ticks by hand
+    const auto oneRound = [&] {
+        for (int tick = 0; tick < 9; ++tick)
+            m_dialog->onTimeoutReconnect();
+    };
+    // No error reported yet: no answer from the controller.
+    oneRound();
+    EXPECT_EQ(bar()->value(), 10);
+    EXPECT_EQ(label(), QString::fromStdString("Keine Antwort von " + address + " – neuer Versuch läuft..."));
+
+    m_dialog->onError(QAbstractSocket::ConnectionRefusedError);
+    EXPECT_EQ(label(), "Verbindung abgelehnt");
+    oneRound();
+    EXPECT_EQ(label(), "Verbindung abgelehnt – neuer Versuch läuft...");
+
+    // A new start forgets the reason of the attempt before.
+    m_dialog->start();
+    m_dialog->timer()->stop();
+    EXPECT_EQ(label(), QString::fromStdString("Verbinde: " + address));
+}
+
 TEST_F(ProgressTest, SocketErrorTexts)
 {
     struct Row {
@@ -107,11 +134,11 @@ TEST_F(ProgressTest, SocketErrorTexts)
         const char* text;
     };
     const std::vector<Row> rows = {
-        {QAbstractSocket::ConnectionRefusedError, "Verbindung getrennt"},
+        {QAbstractSocket::ConnectionRefusedError, "Verbindung abgelehnt"},
         {QAbstractSocket::RemoteHostClosedError, "Verbindung von Steuerung getrennt"},
         {QAbstractSocket::HostNotFoundError, "Fehlercode: 2"},
         {QAbstractSocket::SocketTimeoutError, "Zeitüberschreitung"},
-        {QAbstractSocket::NetworkError, "Allgmeiner Netzwerkfehler"},
+        {QAbstractSocket::NetworkError, "Allgemeiner Netzwerkfehler"},
         {QAbstractSocket::UnknownSocketError, "Fehlercode: -1"},
     };
     for (const Row& row : rows) {
@@ -127,7 +154,7 @@ TEST_F(ProgressTest, RefusedAttemptShowsItsErrorAndCancelStopsTheRetries)
     setConnections({direct("127.0.0.1:" + std::to_string(port))}, 0);
     m_client->setRetryInterval(50);
     m_dialog->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return label() == "Verbindung getrennt"; }, WaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label() == "Verbindung abgelehnt"; }, WaitMs))
         << label().toStdString();
 
     click(m_dialog.get(), "Cancel");

@@ -83,8 +83,8 @@ TEST_F(SelectTest, TreeShowsAddressAndMailButNeverADigest)
     QTreeWidget* t = tree();
     ASSERT_EQ(t->columnCount(), 7);
     EXPECT_FALSE(t->isSortingEnabled());
-    EXPECT_EQ(t->headerItem()->text(ColAddress), "IP Adresse");
-    EXPECT_EQ(t->headerItem()->text(ColMail), "Email Adresse");
+    EXPECT_EQ(t->headerItem()->text(ColAddress), "IP-Adresse");
+    EXPECT_EQ(t->headerItem()->text(ColMail), "E-Mail-Adresse");
     for (int col = 0; col < 7; ++col) {
         const bool hidden = col == 1 || col == 2 || col == 4 || col == 5;
         EXPECT_EQ(t->isColumnHidden(col), hidden) << col;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -84,8 +85,13 @@ std::vector<Received> drain(LinkFrameReader& reader, int* dropped = nullptr)
 
 enum class Feed { AllAtOnce, ByteByByte, RandomChunks };
 
+// How the bytes get into the reader: copied by append(), or written into
+// the reader's own room as a socket read does, which may fill less of the
+// room than it asked for.
+enum class Into { Append, Room };
+
 std::vector<Received> feed(LinkFrameReader& reader, const Bytes& stream, Feed how, unsigned seed, int* dropped,
-                           std::size_t largestChunk = 70)
+                           std::size_t largestChunk = 70, Into into = Into::Append)
 {
     std::vector<Received> out;
     std::mt19937 random(seed);
@@ -96,7 +102,13 @@ std::vector<Received> feed(LinkFrameReader& reader, const Bytes& stream, Feed ho
             chunk = 1;
         else if (how == Feed::RandomChunks)
             chunk = std::min<std::size_t>(chunk, 1 + random() % largestChunk);
-        reader.append(stream.data() + at, chunk);
+        if (into == Into::Room) {
+            unsigned char* room = reader.appendSpace(chunk + random() % 100);
+            std::memcpy(room, stream.data() + at, chunk);
+            reader.appendWritten(chunk);
+        } else {
+            reader.append(stream.data() + at, chunk);
+        }
         at += chunk;
         for (const Received& r : drain(reader, dropped))
             out.push_back(r);
@@ -175,18 +187,22 @@ TEST(LinkFrameReader, ManyFramesOfMixedSizesSurviveRandomChunks)
     struct Row {
         const char* name;
         std::size_t largestChunk;
+        Into into;
     };
     const Row rows[] = {
-        {"reads_shorter_than_a_frame", 70},
+        {"reads_shorter_than_a_frame", 70, Into::Append},
         // Runs of whole blocks between a begun block and a block left open,
         // while the buffer grows and moves.
-        {"reads_of_many_frames", 20000},
+        {"reads_of_many_frames", 20000, Into::Append},
+        {"written_into_the_room_short", 70, Into::Room},
+        {"written_into_the_room_long", 20000, Into::Room},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         LinkFrameReader reader;
         int dropped = 0;
-        const std::vector<Received> got = feed(reader, stream, Feed::RandomChunks, 11, &dropped, row.largestChunk);
+        const std::vector<Received> got =
+            feed(reader, stream, Feed::RandomChunks, 11, &dropped, row.largestChunk, row.into);
         EXPECT_EQ(dropped, 0);
         EXPECT_TRUE(got == expected);
     }
@@ -365,4 +381,35 @@ TEST(LinkFrameReader, ClearForgetsAPendingFrame)
     const std::vector<Received> got = drain(reader);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].header.command, Network_Command::Sync_Done);
+}
+
+TEST(LinkFrameReader, KeptFrameOutlivesClearAndLaterBytes)
+{
+    // One frame larger than the buffer the reader keeps, one small; each is
+    // kept while the reader is cleared and takes the next frame.
+    for (const std::size_t size : {std::size_t(3) * 1024 * 1024 + 5, std::size_t(100)}) {
+        SCOPED_TRACE(size);
+        std::string data(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            data[i] = static_cast<char>(i * 7 + 1);
+        LinkFrameWriter writer;
+        const Bytes frame = frameOf(writer, Network_Command::File_Data, data);
+        const Bytes next = frameOf(writer, Network_Command::Text_Record, std::string(size, 'n'));
+
+        LinkFrameReader reader;
+        int dropped = 0;
+        // Arriving in pieces as from a socket; the last byte completes it.
+        const Bytes allButLast(frame.begin(), frame.end() - 1);
+        EXPECT_TRUE(feed(reader, allButLast, Feed::RandomChunks, 5, &dropped, 64 * 1024, Into::Room).empty());
+        reader.append(&frame.back(), 1);
+        ASSERT_EQ(reader.next(), LinkFrameReader::Step::Frame);
+        const unsigned char* payload = reader.payload();
+        const std::shared_ptr<unsigned char[]> kept = reader.payloadKeeper();
+
+        reader.clear();
+        reader.append(next.data(), next.size());
+        ASSERT_EQ(reader.next(), LinkFrameReader::Step::Frame);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(reader.payload()), size), std::string(size, 'n'));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(payload), size), data);
+    }
 }

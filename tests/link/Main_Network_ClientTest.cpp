@@ -9,16 +9,23 @@
 #include "DB_Data_Type.h"
 #include "DB_Setup_KNX.h"
 #include "LinkKey.h"
+#include "LinkPayload.h"
 #include "Network_Command.h"
 #include "RelayHost.h"
+#include "SimulatorProcess.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 using namespace linktest;
 
@@ -251,6 +258,180 @@ TEST_F(ClientOnPeer, TelegramCopiesAtMostItsDataLengthAndAtMostTheRecord)
         for (int i = DB_Address_Network_Telegram::HeadSize; i < DB_Address_Network_Telegram::Size; ++i)
             ASSERT_EQ(got.data()[i], i < row.expectCopied ? 0xAB : 0) << "byte " << i;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Streams: the read loop shares the thread
+
+namespace {
+
+// What a queued call saw when it ran: how many frames had arrived, and
+// whether the read loop was pausing (it runs inside the loop then).
+struct Observation {
+    std::size_t delivered;
+    bool inPause;
+};
+
+// Checks that every observation made inside the read loop fell on a pause
+// after a whole number of 130 frames, and that the pauses happened at all.
+void expectPausesAfterEvery130(const std::vector<Observation>& seen)
+{
+    int inPause = 0;
+    for (const Observation& o : seen) {
+        if (!o.inPause)
+            continue;
+        ++inPause;
+        EXPECT_EQ(o.delivered % Main_Network_Client::TelegramsPerPause, 0u) << "ran after frame " << o.delivered;
+    }
+    EXPECT_GT(inPause, 0);
+}
+
+} // namespace
+
+TEST_F(ClientOnPeer, TextRecordsAndTelegramsPauseTogetherAfterEvery130th)
+{
+    // Queued calls run in a pause of the read loop (or after it returns):
+    // one is posted at every 130th frame plus one, text or telegram alike.
+    std::size_t delivered = 0;
+    std::vector<Observation> seen;
+    auto onFrame = [&] {
+        if (++delivered % Main_Network_Client::TelegramsPerPause == 1)
+            QMetaObject::invokeMethod(&client, [&] { seen.push_back({delivered, client.isReading()}); },
+                                      Qt::QueuedConnection);
+    };
+    recorder.onMessage = [&](const Message&) { onFrame(); };
+    recorder.onTelegram = [&](const DB_Address_Network_Telegram&) { onFrame(); };
+    QByteArray burst;
+    for (int i = 0; i < 390; ++i)
+        burst += i % 3 == 0 ? telegramFrame(2, 0, 1 + i % 255, static_cast<unsigned char>(i))
+                            : RawPeer::frame(Network_Command::Text_Record, QByteArray::number(i) + '\0');
+    peer.write(burst);
+
+    ASSERT_TRUE(waitFor([&] { return delivered >= 390 && seen.size() >= 3; }));
+    EXPECT_EQ(recorder.messages.size(), 260u);
+    EXPECT_EQ(recorder.telegrams.size(), 130u);
+    for (std::size_t i = 0; i < recorder.messages.size(); ++i) {
+        const int sent = static_cast<int>(i / 2 * 3 + 1 + i % 2);
+        ASSERT_EQ(recorder.messages[i].data, QByteArray::number(sent) + '\0') << i;
+    }
+    expectPausesAfterEvery130(seen);
+}
+
+TEST_F(ClientOnPeer, HundredThousandTelegramsArriveInOrderWithThePausesKept)
+{
+    constexpr int Count = 100000;
+    std::vector<Observation> seen;
+    std::size_t delivered = 0;
+    bool inOrder = true;
+    recorder.onTelegram = [&](const DB_Address_Network_Telegram& t) {
+        const int i = static_cast<int>(delivered++);
+        inOrder = inOrder && t.groupAddress() == DB_Address(1 + i / 2040 % 31, i / 255 % 8, 1 + i % 255)
+            && t.valueData()[0] == static_cast<unsigned char>(i);
+        if (delivered % Main_Network_Client::TelegramsPerPause == 1)
+            QMetaObject::invokeMethod(&client, [&] { seen.push_back({delivered, client.isReading()}); },
+                                      Qt::QueuedConnection);
+    };
+    QByteArray burst;
+    for (int i = 0; i < Count; ++i)
+        burst += telegramFrame(1 + i / 2040 % 31, i / 255 % 8, 1 + i % 255, static_cast<unsigned char>(i));
+    peer.write(burst);
+
+    ASSERT_TRUE(waitFor([&] { return delivered >= static_cast<std::size_t>(Count); }, 120000));
+    spin(50);
+    EXPECT_EQ(delivered, static_cast<std::size_t>(Count));
+    EXPECT_TRUE(inOrder);
+    expectPausesAfterEvery130(seen);
+}
+
+TEST_F(ClientOnPeer, ListenerThatDisconnectsLeavesTheFrameToTheNextListener)
+{
+    const int sizes[] = {100, 3 * 1024 * 1024 + 7};
+    for (const int size : sizes) {
+        SCOPED_TRACE(size);
+        QByteArray data(size, '\0');
+        for (int i = 0; i < size; ++i)
+            data[i] = static_cast<char>(i * 13 + 5);
+        QByteArray seenByLater;
+        const QMetaObject::Connection first = QObject::connect(
+            &client, qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead), &client,
+            [this](Network_Message*, unsigned char*) { client.disconnectFromRuntime(); }, Qt::DirectConnection);
+        const QMetaObject::Connection later = QObject::connect(
+            &client, qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead), &client,
+            [&seenByLater](Network_Message* header, unsigned char* payload) {
+                seenByLater = QByteArray(reinterpret_cast<const char*>(payload), header->dataLength());
+            },
+            Qt::DirectConnection);
+        peer.write(RawPeer::frame(Network_Command::File_Data, data));
+        const bool arrived = waitFor([&] { return !seenByLater.isEmpty(); }, 30000);
+        QObject::disconnect(first);
+        QObject::disconnect(later);
+        ASSERT_TRUE(arrived);
+        EXPECT_TRUE(seenByLater == data);
+
+        // Back on the line for the next size.
+        client.connectToRuntime(&entry);
+        ASSERT_TRUE(peer.waitForConnection(peer.accepted + 1));
+        ASSERT_TRUE(waitFor([this] { return client.isConnected(); }));
+    }
+}
+
+TEST(MainNetworkClientStream, SteadyStreamOfTextRecordsLeavesTheThreadItsTimers)
+{
+    SimulatorProcess simulator(QStringLiteral(STUDIO_SIMULATOR_PROGRAM));
+    ASSERT_TRUE(simulator.start());
+    Main_Network_Client client;
+    // Checked as they come: a record of a million frames would itself
+    // hold the thread whenever it grows.
+    std::size_t delivered = 0;
+    std::size_t firstWrong = 0;
+    bool inOrder = true;
+    QObject::connect(&client, qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
+                     &client, [&](Network_Message* header, unsigned char* payload) {
+                         const std::string expected = std::to_string(delivered);
+                         if (inOrder
+                             && (header->command != Network_Command::Text_Record
+                                 || linkPayloadText(*header, payload) != expected)) {
+                             inOrder = false;
+                             firstWrong = delivered;
+                         }
+                         ++delivered;
+                     },
+                     Qt::DirectConnection);
+    DB_Connections::ITEM entry = directEntry("127.0.0.1:" + std::to_string(simulator.directPort()));
+    client.connectToRuntime(&entry);
+    ASSERT_TRUE(waitFor([&] { return client.isConnected(); }));
+
+    // A chain of 10 ms single-shot timers, as the window's own ticks run.
+    // Gaps are counted in this thread's own time: on a machine busy with
+    // other work, time the thread was not even running is not time the
+    // client held it.
+    ThreadClock sinceTick;
+    qint64 longestGap = 0;
+    bool ticking = true;
+    std::function<void()> tick = [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+        if (ticking)
+            QTimer::singleShot(10, &client, tick);
+    };
+    sinceTick.start();
+    QTimer::singleShot(10, &client, tick);
+
+    // The simulator may take the connection only after the client saw it.
+    ASSERT_TRUE(waitFor([&] {
+        return simulator.execute(QStringLiteral("stream 40 2000")).contains(QStringLiteral(" 1 Verbindung"));
+    }));
+    const QString end = simulator.waitForLine(QStringLiteral("Strom beendet"), 30000);
+    const QRegularExpressionMatch sent = QRegularExpression(QStringLiteral("(\\d+) Nachrichten")).match(end);
+    ASSERT_TRUE(sent.hasMatch()) << end.toStdString();
+    const std::size_t total = sent.captured(1).toULong();
+    ASSERT_GT(total, 0u);
+    ASSERT_TRUE(waitFor([&] { return delivered >= total; }, 60000));
+    spin(50);
+    ticking = false;
+
+    EXPECT_LE(longestGap, 200) << "the thread was held that long";
+    EXPECT_EQ(delivered, total);
+    EXPECT_TRUE(inOrder) << "first out of order: frame " << firstWrong;
 }
 
 // ---------------------------------------------------------------------------

@@ -31,6 +31,8 @@ public:
     {
         asked << QStringLiteral("showElementPanel(%1,%2)").arg(side).arg(tab);
     }
+    void updateInterfaceItems() override { asked << QStringLiteral("updateInterfaceItems()"); }
+    int currentInterfaceType() const override { return interfaceType; }
     void onHelpContextTriggered(QString page) override
     {
         asked << QStringLiteral("onHelpContextTriggered(%1)").arg(page);
@@ -49,4 +51,5 @@ public:
     Address_Main_Window* variables = nullptr;
     Studio_Main_Pages_Ui* pages = nullptr;
     Dev_Service_Setup_Main_Ui* setup = nullptr;
+    int interfaceType = -1; //!< what currentInterfaceType() answers
 };

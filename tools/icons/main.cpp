@@ -265,6 +265,12 @@ const std::map<std::string, Painter>& icons()
              controller(p, QRectF(2.5, 6, 14, 12));
              badge(p, Green, true);
          }},
+        {"copy",
+         [](QPainter& p) {
+             // Two sheets, the copy lying over the original.
+             document(p, QRectF(3, 2.5, 12, 15));
+             document(p, QRectF(9, 7, 12, 15), QColor(60, 90, 130));
+         }},
         {"designer",
          [](QPainter& p) {
              box(p, QRectF(2.5, 4, 16, 14), Stroke, Panel, 1.2);
@@ -521,6 +527,14 @@ const std::map<std::string, Painter>& icons()
              p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
              p.setBrush(Qt::NoBrush);
              cross(p, White, 12, 12, 4.2, 2.6);
+         }},
+        {"scrolling",
+         [](QPainter& p) {
+             // Rows of a list with an arrow down to the newest one.
+             for (double y : {4.5, 9.0, 13.5})
+                 line(p, Soft, 3, y, 13, y, 1.8);
+             line(p, Stroke, 3, 19.5, 13, 19.5, 2.2);
+             arrow(p, Blue, 18.5, 3, 18.5, 20.5, 2.2);
          }},
         {"search", [](QPainter& p) { magnifier(p, 10, 10, 6.5); }},
         {"utilities", [](QPainter& p) { gear(p, 12, 12, 9.5, Stroke); }},

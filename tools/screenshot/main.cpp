@@ -4,12 +4,14 @@
 //   menu-datei.png    the same with the "Datei" menu open
 //   menu-steuerung.png   the same with the "Steuerung" menu open
 //   project.png       the page editors' workplace with every tool bar shown
+//   setup-knx.png     the interface setup area with the KNX page
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
 //
 //   studio-screenshot <output folder>
 
+#include "Dev_Service_Setup_Main_Ui.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
@@ -102,6 +104,11 @@ int main(int argc, char** argv)
         window.ui()->toolBarDesigner->show();
         settle(500);
         ok = grabScreen(folder + "/project.png") && ok;
+
+        window.setWorkplace(1);
+        window.setupContainer()->showSetupPage(0);
+        settle(500);
+        ok = grabScreen(folder + "/setup-knx.png") && ok;
     }
 
     setMainSettings(nullptr);

@@ -86,6 +86,10 @@ bool Controller_Simulator::start()
         m_demoTimer = new QTimer(this);
         connect(m_demoTimer, &QTimer::timeout, this, &Controller_Simulator::onDemoTick);
         m_demoTimer->start(m_config.demoIntervalMs);
+        // The bus frames of the diagnostic streams come once a second.
+        m_demoFramesTimer = new QTimer(this);
+        connect(m_demoFramesTimer, &QTimer::timeout, this, &Controller_Simulator::onDemoFrames);
+        m_demoFramesTimer->start(1000);
     }
     return true;
 }
@@ -95,6 +99,8 @@ void Controller_Simulator::stop()
     closeAllSessions();
     delete m_demoTimer;
     m_demoTimer = nullptr;
+    delete m_demoFramesTimer;
+    m_demoFramesTimer = nullptr;
     delete m_discovery;
     m_discovery = nullptr;
     delete m_relayServer;
@@ -181,6 +187,18 @@ void Controller_Simulator::closeAllSessions()
         session->close();
 }
 
+int Controller_Simulator::streamToAll(int command, int durationMs, int count)
+{
+    int reached = 0;
+    for (Simulator_Session* session : m_sessions) {
+        if (!session->isOpen())
+            continue;
+        session->startStream(command, durationMs, count);
+        ++reached;
+    }
+    return reached;
+}
+
 void Controller_Simulator::broadcastTelegram(const DB_Address_Network_Telegram& telegram, int length)
 {
     for (Simulator_Session* session : m_sessions) {
@@ -191,7 +209,59 @@ void Controller_Simulator::broadcastTelegram(const DB_Address_Network_Telegram& 
 
 void Controller_Simulator::forgetSession(Simulator_Session* session)
 {
+    m_streams.erase(session->id());
     m_sessions.erase(std::remove(m_sessions.begin(), m_sessions.end(), session), m_sessions.end());
+}
+
+void Controller_Simulator::setDiagnosticStream(int sessionId, int stream, bool on)
+{
+    if (on)
+        m_streams[sessionId].insert(stream);
+    else if (const auto found = m_streams.find(sessionId); found != m_streams.end())
+        found->second.erase(stream);
+}
+
+bool Controller_Simulator::diagnosticStreamOn(int sessionId, int stream) const
+{
+    const auto found = m_streams.find(sessionId);
+    return found != m_streams.end() && found->second.count(stream) > 0;
+}
+
+int Controller_Simulator::diagnosticStreamOf(int command)
+{
+    switch (command) {
+    case Command::Modbus_Master_Received:
+    case Command::Modbus_Master_Sent:
+    case Command::Modbus_Slave_Received:
+    case Command::Modbus_Slave_Sent:
+        return 3;
+    case Command::Module_Bus_In:
+    case Command::Module_Bus_Out:
+        return 7;
+    default:
+        return -1;
+    }
+}
+
+int Controller_Simulator::sendDiagnosticFrame(int command, const QByteArray& frame)
+{
+    const int stream = diagnosticStreamOf(command);
+    int reached = 0;
+    for (Simulator_Session* session : m_sessions) {
+        if (session->loggedIn && stream >= 0 && diagnosticStreamOn(session->id(), stream))
+            reached += session->sendFrame(command, frame.isEmpty() ? nullptr : frame.constData(), frame.size()) ? 1 : 0;
+    }
+    return reached;
+}
+
+int Controller_Simulator::sendTextRecord(const std::string& text)
+{
+    int reached = 0;
+    for (Simulator_Session* session : m_sessions) {
+        if (session->loggedIn)
+            reached += session->sendText(Command::Text_Record, text) ? 1 : 0;
+    }
+    return reached;
 }
 
 // ---------------------------------------------------------------------------
@@ -265,4 +335,20 @@ void Controller_Simulator::onDiscoveryDatagram()
 void Controller_Simulator::onDemoTick()
 {
     m_runtime->demoStep();
+}
+
+void Controller_Simulator::onDemoFrames()
+{
+    // A read of two holding registers on each Modbus interface and a poll of
+    // one module, request and answer, to whoever watches.
+    const unsigned char counter = static_cast<unsigned char>(m_demoFrames++);
+    const QByteArray request = QByteArray::fromHex("010300000002c40b");
+    QByteArray answer = QByteArray::fromHex("0103040000");
+    answer.append(static_cast<char>(counter)).append(QByteArray::fromHex("0000"));
+    sendDiagnosticFrame(Command::Modbus_Master_Sent, request);
+    sendDiagnosticFrame(Command::Modbus_Master_Received, answer);
+    sendDiagnosticFrame(Command::Modbus_Slave_Received, request);
+    sendDiagnosticFrame(Command::Modbus_Slave_Sent, answer);
+    sendDiagnosticFrame(Command::Module_Bus_Out, QByteArray::fromHex("0a01"));
+    sendDiagnosticFrame(Command::Module_Bus_In, QByteArray::fromHex("0a0100").append(static_cast<char>(counter)));
 }

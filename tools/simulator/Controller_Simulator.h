@@ -16,7 +16,10 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 class DB_Address_Network_Telegram;
@@ -68,15 +71,33 @@ public:
     int sendFrameToAll(int command, const QByteArray& payload);
     // Every session is closed by the simulator's side.
     void closeAllSessions();
+    // A stream of numbered frames to every open session (see
+    // Simulator_Session::startStream); the number of sessions reached.
+    int streamToAll(int command, int durationMs, int count);
 
     // A value telegram to every logged-in session, as the bus spreads it.
     void broadcastTelegram(const DB_Address_Network_Telegram& telegram, int length);
 
+    // The diagnostic streams each session has switched on (42) and off (43).
+    void setDiagnosticStream(int sessionId, int stream, bool on);
+    bool diagnosticStreamOn(int sessionId, int stream) const;
+    // The stream that carries a diagnostic frame: 3 for the Modbus frames
+    // (48, 49, 1048, 1049), 7 for the module-bus frames (56, 57), else -1.
+    static int diagnosticStreamOf(int command);
+    // One bus frame to every logged-in session whose stream carries it; a
+    // text record (40) to every logged-in session. The sessions reached.
+    int sendDiagnosticFrame(int command, const QByteArray& frame);
+    int sendTextRecord(const std::string& text);
+
     // Called by the sessions.
     void handleFrame(Simulator_Session* session, const Network_Message& header, const unsigned char* payload);
     void forgetSession(Simulator_Session* session);
+    // Something an operator should see (a dropped peer, a finished stream).
+    void reportNotice(const QString& line) { emit notice(line); }
 
 signals:
+    // One line for the simulator's output.
+    void notice(const QString& line);
     // After a received frame was recorded and answered.
     void frameHandled(const Simulator_Frame& frame);
 
@@ -85,6 +106,7 @@ private slots:
     void onRelayConnection();
     void onDiscoveryDatagram();
     void onDemoTick();
+    void onDemoFrames();
 
 private:
     void acceptSessions(QTcpServer* server, bool relay);
@@ -96,8 +118,11 @@ private:
     QTcpServer* m_relayServer = nullptr;        //!< relay port; null when off
     QUdpSocket* m_discovery = nullptr;          //!< search answers; null when off
     QTimer* m_demoTimer = nullptr;              //!< demo value changes
+    QTimer* m_demoFramesTimer = nullptr;        //!< demo bus frames
     std::unique_ptr<Simulator_Runtime> m_runtime; //!< the controller's state
     std::vector<Simulator_Session*> m_sessions; //!< open sessions (children)
     std::vector<Simulator_Frame> m_received;    //!< every frame received
+    std::map<int, std::set<int>> m_streams;     //!< diagnostic streams on, by session id
+    int m_demoFrames = 0;                       //!< counts demo bus frames
     int m_nextSessionId = 1;                    //!< id of the next session
 };

@@ -25,7 +25,7 @@ const OptionRow optionRows[] = {
     {"relay-offline", nullptr, "Der Relay-Server meldet jede Anmeldung mit 'Steuerung nicht verbunden' (325)."},
     {"key", "hex", "Schlüssel der Verbindung als 64 Hex-Ziffern (Vorgabe: der Schlüssel des Programms)."},
     {"project", "datei", "Projektdatei, die die Steuerung bereitstellt und speichert; fehlt sie, wird sie leer "
-                         "angelegt (ohne Angabe nur im Speicher)."},
+                         "angelegt (ohne Angabe in einer temporären Datei, die beim Beenden gelöscht wird)."},
     {"demo", nullptr, "Ändert regelmäßig die Werte einiger Variablen."},
     {"demo-interval", "ms", "Abstand der Demo-Änderungen (Vorgabe 2000 ms)."},
     {"program-version", "version", "Neueste Programmversion, die der Relay-Server meldet (Vorgabe 1.278)."},
@@ -82,6 +82,7 @@ Simulator_Config::Simulator_Config()
     , versionDelayMs(300)
     , testMode(false)
     , recordFrames(false)
+    , outputLimit(qint64(64) * 1024 * 1024)
 {
 }
 

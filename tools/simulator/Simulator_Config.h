@@ -7,6 +7,7 @@
 #include "LinkKey.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 #include <string>
@@ -41,4 +42,5 @@ public:
     int versionDelayMs;         //!< a relay connection silent this long gets 780, ms
     bool testMode;              //!< print every received frame, take script lines on stdin
     bool recordFrames;          //!< keep every received frame in received() (tests, test mode)
+    qint64 outputLimit;         //!< unsent bytes one connection may pile up before it is dropped; default 64 MiB
 };

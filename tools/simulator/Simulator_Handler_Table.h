@@ -54,3 +54,4 @@ Simulator_Handler_Table::Rows simulatorTransferHandlers(); // Simulator_Transfer
 Simulator_Handler_Table::Rows simulatorFileHandlers();     // Simulator_File_Handlers.cpp
 Simulator_Handler_Table::Rows simulatorServiceHandlers();  // Simulator_Service_Handlers.cpp
 Simulator_Handler_Table::Rows simulatorBlocksHandlers();   // Simulator_Blocks_Handlers.cpp
+Simulator_Handler_Table::Rows simulatorDiagnosticsHandlers(); // Simulator_Diagnostics_Handlers.cpp

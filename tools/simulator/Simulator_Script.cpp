@@ -56,7 +56,7 @@ QString Simulator_Script::help()
     return QStringLiteral(
         "frame <befehl> [hex] | text <befehl> <text> | raw <hex> | badmagic <befehl> | "
         "badlength <befehl> <padded> <data> | truncated <befehl> <länge> <behalten> | otherkey <befehl> | "
-        "close | received");
+        "stream <befehl> <ms> [anzahl] | close | received");
 }
 
 QString Simulator_Script::execute(const QString& line)
@@ -96,6 +96,14 @@ QString Simulator_Script::execute(const QString& line)
         QByteArray payload = trimmed.mid(start).toUtf8();
         payload.append('\0');
         return reached(m_simulator.sendFrameToAll(command, payload));
+    }
+    if (verb == QLatin1String("stream")) {
+        int durationMs = 0;
+        int count = 0;
+        if (words.size() < 3 || words.size() > 4 || !readInt(words[2], durationMs) || durationMs <= 0
+            || (words.size() == 4 && (!readInt(words[3], count) || count < 0)))
+            return bad;
+        return reached(m_simulator.streamToAll(command, durationMs, count));
     }
     if (verb == QLatin1String("otherkey")) {
         LinkKey otherKey = key;

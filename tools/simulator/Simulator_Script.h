@@ -11,6 +11,9 @@
 //   badlength <command> <padded> <data>  a header with these lengths
 //   truncated <command> <length> <keep>  a good frame cut after <keep> bytes
 //   otherkey <command>             a frame under another key
+//   stream <command> <ms> [count]  numbered frames as fast as each peer takes
+//                                  them, for <ms> or <count> frames; the end
+//                                  is reported as "Strom beendet: ..."
 //   close                          the simulator closes every connection
 //   received                       how many frames have arrived so far
 

@@ -1,11 +1,44 @@
 #include "Simulator_Session.h"
 
 #include "Controller_Simulator.h"
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Data_Type.h"
+#include "Network_Command.h"
 
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
+
+namespace {
+
+// Frames of one peer are answered for at most this long before the other
+// connections get their turn.
+constexpr qint64 HandleSliceMs = 5;
+// A stream keeps this much waiting in the socket, so the peer never runs dry
+// and the simulator's memory stays flat.
+constexpr qint64 StreamBacklog = 256 * 1024;
+constexpr int StreamBatch = 64;
+
+// The value telegram a stream sends as its frame number `n`; every number
+// lands on another group address of a few thousand.
+DB_Address_Network_Telegram streamTelegram(int n)
+{
+    DB_Address_Network_Telegram telegram;
+    telegram.setMode(DB_Address_Network_Telegram::Mode_Response);
+    telegram.setGroupAddress(1 + (n / 2040) % 31, (n / 255) % 8, 1 + n % 255);
+    telegram.setDataType(DataType_Counter32);
+    telegram.setValueSize(4);
+    const auto value = static_cast<std::uint32_t>(n);
+    for (int i = 0; i < 4; ++i)
+        telegram.valueData()[i] = static_cast<unsigned char>(value >> (8 * i));
+    return telegram;
+}
+
+} // namespace
 
 Simulator_Session::Simulator_Session(Controller_Simulator* owner, QTcpSocket* socket, Kind kind, int id,
                                      const LinkKey& key)
@@ -21,6 +54,7 @@ Simulator_Session::Simulator_Session(Controller_Simulator* owner, QTcpSocket* so
     controllerSide = kind == Kind::Direct;
     connect(m_socket, &QTcpSocket::readyRead, this, &Simulator_Session::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &Simulator_Session::onDisconnected);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &Simulator_Session::onBytesWritten);
 }
 
 Simulator_Session::~Simulator_Session()
@@ -33,12 +67,21 @@ bool Simulator_Session::isOpen() const
     return !m_closed && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
+bool Simulator_Session::write(const char* bytes, qint64 size)
+{
+    if (!isOpen())
+        return false;
+    const bool written = m_socket->write(bytes, size) == size;
+    if (m_socket->bytesToWrite() > m_owner->config().outputLimit)
+        dropUnreadPeer();
+    return written;
+}
+
 bool Simulator_Session::sendFrame(int command, const void* data, int length)
 {
     if (!isOpen() || !m_writer.build(command, length, data))
         return false;
-    return m_socket->write(reinterpret_cast<const char*>(m_writer.frame()), m_writer.frameSize())
-        == m_writer.frameSize();
+    return write(reinterpret_cast<const char*>(m_writer.frame()), m_writer.frameSize());
 }
 
 bool Simulator_Session::sendText(int command, const std::string& text)
@@ -53,10 +96,9 @@ bool Simulator_Session::sendCommand(int command)
 
 bool Simulator_Session::sendRaw(const QByteArray& bytes)
 {
-    if (!isOpen())
-        return false;
-    const bool written = m_socket->write(bytes) == bytes.size();
-    m_socket->flush();
+    const bool written = write(bytes.constData(), bytes.size());
+    if (isOpen())
+        m_socket->flush();
     return written;
 }
 
@@ -65,6 +107,7 @@ void Simulator_Session::close()
     if (m_closed)
         return;
     m_closed = true;
+    m_stream.active = false;
     m_socket->disconnect(this);
     m_socket->flush();
     m_socket->disconnectFromHost();
@@ -72,15 +115,47 @@ void Simulator_Session::close()
     deleteLater();
 }
 
+void Simulator_Session::dropUnreadPeer()
+{
+    const qint64 unsent = m_socket->bytesToWrite();
+    m_owner->reportNotice(QStringLiteral("Verbindung %1 getrennt: die Gegenstelle liest nicht, %2 MiB ungesendet "
+                                         "(Grenze %3 MiB)")
+                              .arg(m_id)
+                              .arg(unsent / (1024 * 1024))
+                              .arg(m_owner->config().outputLimit / (1024 * 1024)));
+    m_closed = true;
+    m_stream.active = false;
+    m_socket->disconnect(this);
+    // Not disconnectFromHost(): that would keep the backlog until a peer
+    // that never reads has taken it.
+    m_socket->abort();
+    m_owner->forgetSession(this);
+    deleteLater();
+}
+
 void Simulator_Session::onReadyRead()
 {
-    // A handler may close this session (restart, reset); stop reading then.
-    const QPointer<Simulator_Session> self(this);
     const QByteArray bytes = m_socket->readAll();
     m_reader.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!m_moreQueued)
+        handleFrames();
+}
+
+void Simulator_Session::handleFrames()
+{
+    m_moreQueued = false;
+    // A handler may close this session (restart, reset); stop reading then.
+    const QPointer<Simulator_Session> self(this);
+    QElapsedTimer slice;
+    slice.start();
     while (self && !m_closed) {
-        const LinkFrameReader::Step step = m_reader.next();
-        if (step != LinkFrameReader::Step::Frame)
+        if (slice.elapsed() >= HandleSliceMs) {
+            // The rest after the other connections and the timers.
+            m_moreQueued = true;
+            QTimer::singleShot(0, this, &Simulator_Session::handleFrames);
+            return;
+        }
+        if (m_reader.next() != LinkFrameReader::Step::Frame)
             break;
         heardFrom = true;
         m_owner->handleFrame(this, *m_reader.header(), m_reader.payload());
@@ -92,6 +167,57 @@ void Simulator_Session::onDisconnected()
     if (m_closed)
         return;
     m_closed = true;
+    m_stream.active = false;
     m_owner->forgetSession(this);
     deleteLater();
+}
+
+// ---------------------------------------------------------------------------
+// Streams
+
+void Simulator_Session::startStream(int command, int durationMs, int count)
+{
+    m_stream = Stream();
+    m_stream.active = true;
+    m_stream.command = command;
+    m_stream.count = count;
+    m_stream.durationMs = durationMs;
+    m_stream.clock.start();
+    // Ends the stream also when the peer has stopped taking frames.
+    QTimer::singleShot(durationMs, this, &Simulator_Session::topUpStream);
+    topUpStream();
+}
+
+void Simulator_Session::onBytesWritten()
+{
+    if (m_stream.active)
+        topUpStream();
+}
+
+void Simulator_Session::topUpStream()
+{
+    while (m_stream.active && isOpen() && m_socket->bytesToWrite() < StreamBacklog) {
+        for (int i = 0; i < StreamBatch; ++i) {
+            if (m_stream.clock.elapsed() >= m_stream.durationMs
+                || (m_stream.count > 0 && m_stream.sent >= m_stream.count)) {
+                finishStream();
+                return;
+            }
+            const int n = m_stream.sent++;
+            if (m_stream.command == Network_Command::Telegram) {
+                const DB_Address_Network_Telegram telegram = streamTelegram(n);
+                sendFrame(m_stream.command, telegram.data(), DB_Address_Network_Telegram::HeadSize + 4 + 1);
+            } else {
+                sendText(m_stream.command, std::to_string(n));
+            }
+        }
+    }
+    if (m_stream.active && m_stream.clock.elapsed() >= m_stream.durationMs)
+        finishStream();
+}
+
+void Simulator_Session::finishStream()
+{
+    m_stream.active = false;
+    m_owner->reportNotice(QStringLiteral("Strom beendet: Verbindung %1, %2 Nachrichten").arg(m_id).arg(m_stream.sent));
 }

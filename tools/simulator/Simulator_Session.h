@@ -3,11 +3,16 @@
 // One TCP connection of the simulator, on its direct port or on its relay
 // port: reads whole frames under the simulator's key and hands them to the
 // simulator, and sends frames (or, in misbehaviour tests, any bytes).
+//
+// A busy peer never holds the others up: its frames are answered a few
+// milliseconds at a time, and a peer that lets its answers pile up past the
+// simulator's output limit is dropped instead of eating memory.
 
 #include "LinkFrameReader.h"
 #include "LinkFrameWriter.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <string>
@@ -36,6 +41,13 @@ public:
     // Closes the connection as a peer would; the simulator forgets the session.
     void close();
 
+    // Frames of one command carrying a running number from 0, as fast as the
+    // peer takes them, for `durationMs` or until `count` frames went out
+    // (0: no count). Value telegrams (13) carry the number as their value,
+    // any other command as its text. The simulator reports the end.
+    void startStream(int command, int durationMs, int count);
+    bool isStreaming() const { return m_stream.active; }
+
     bool loggedIn = false;       //!< the controller accepted the login (11 sent)
     bool controllerSide = false; //!< direct, or a relay session passed through to the controller (1007 sent)
     bool heardFrom = false;      //!< at least one frame arrived
@@ -43,8 +55,24 @@ public:
 private slots:
     void onReadyRead();
     void onDisconnected();
+    void onBytesWritten();
 
 private:
+    struct Stream {
+        bool active = false;  //!< frames still go out
+        int command = 0;      //!< Network_Command of every frame
+        int sent = 0;         //!< frames sent so far = number of the next
+        int count = 0;        //!< frames to send; 0 = until the time is up
+        int durationMs = 0;   //!< how long the stream runs, ms
+        QElapsedTimer clock;  //!< started with the stream
+    };
+
+    bool write(const char* bytes, qint64 size);
+    void handleFrames();
+    void dropUnreadPeer();
+    void topUpStream();
+    void finishStream();
+
     Controller_Simulator* m_owner; //!< gets every frame and the close
     QTcpSocket* m_socket;          //!< the connection (child)
     Kind m_kind;                   //!< port it came in on
@@ -52,4 +80,6 @@ private:
     LinkFrameReader m_reader;      //!< frames under the simulator's key
     LinkFrameWriter m_writer;      //!< frames under the simulator's key
     bool m_closed = false;         //!< closed; reads and sends nothing more
+    bool m_moreQueued = false;     //!< the rest of the received frames waits for the next turn
+    Stream m_stream;               //!< the running stream, if any
 };

@@ -98,6 +98,10 @@ int main(int argc, char** argv)
     quitOnSignals(app);
     out << simulator.listeningLine() << "\n";
     out.flush();
+    QObject::connect(&simulator, &Controller_Simulator::notice, [&out](const QString& line) {
+        out << line << "\n";
+        out.flush();
+    });
 
     Simulator_Script script(simulator);
     QSocketNotifier* input = nullptr;

@@ -41,9 +41,10 @@ QString literal(const char* scrambled)
     return QString::fromStdString(unscrambleLiteral(scrambled));
 }
 
+// The product's name, which reads the same in every language.
 QString boxTitle()
 {
-    return literal(STUDIO_SCRAMBLED("Verbindungsassistent"));
+    return literal(STUDIO_SCRAMBLED("Tesmo Studio"));
 }
 
 // Pre-filled on the manual page: an address of the private range that a
@@ -277,13 +278,13 @@ void Conection_Assistant::on_PageNext_released()
     }
     if (ui->Search_Controller->isChecked() || ui->Manual->isChecked()) {
         if (ui->editIPAddress->text().isEmpty()) {
-            Dialog_Seam::information(this, boxTitle(), tr("IP Adresse muss angegeben werden."));
+            Dialog_Seam::information(this, boxTitle(), tr("IP-Adresse muss angegeben werden."));
             return;
         }
     }
     if (ui->VPN_service->isChecked()) {
         if (ui->editVPNMail->text().isEmpty()) {
-            Dialog_Seam::information(this, boxTitle(), tr("Email Adresse muss angegeben werden."));
+            Dialog_Seam::information(this, boxTitle(), tr("E-Mail-Adresse muss angegeben werden."));
             return;
         }
         if (ui->editVPNPassword->text().isEmpty()) {
@@ -514,7 +515,7 @@ void Conection_Assistant::onNetworkConnect(bool connected, DB_Connections::ITEM)
         return;
     }
     if (m_step == Step_RelayConnect)
-        setStatus(tr("Fehler DNS Abfrage"));
+        setStatus(tr("Fehler DNS-Abfrage"));
     else if (m_step == Step_Controller)
         setStatus(tr("Fehler Verbindung zur Steuerung"));
 }
@@ -534,12 +535,12 @@ void Conection_Assistant::onNetworkRead(Network_Message* header, unsigned char* 
         break;
     case Network_Command::Relay_Unknown_Id:
     case Network_Command::Relay_Access_Wrong:
-        setStatus(tr("Fehler Emailadresse/Passwort"));
+        setStatus(tr("Fehler E-Mail-Adresse/Passwort"));
         break;
     case Network_Command::Relay_Lookup_Answer:
         m_step = Step_Controller;
         if (payload && header->dataLength() > 0) {
-            setStatus(tr("DNS Abfrage erfolgreich"));
+            setStatus(tr("DNS-Abfrage erfolgreich"));
             m_entry.relayHost = linkPayloadText(*header, payload);
             m_client->connectToRuntime(&m_entry);
         }

@@ -56,6 +56,8 @@ void Dev_Connect_Progress_Dlg::connectCurrent()
     STUDIO_ASSERT(m_client, return);
 
     const QString name = QString::fromStdString(entry->shownName());
+    m_name = name;
+    m_reason.clear();
     setWindowTitle(name);
     ui->label_Connection_Status->setText(tr("Verbinde") + QStringLiteral(": ") + name);
     ui->label_Connection_Status->setStyleSheet(QString());
@@ -74,8 +76,13 @@ void Dev_Connect_Progress_Dlg::connectCurrent()
 void Dev_Connect_Progress_Dlg::onTimeoutReconnect()
 {
     int value = ui->progressBar->value() + 10;
-    if (value >= 100)
+    if (value >= 100) {
         value = 10;
+        // Each round of the bar says why it goes on, so it never circles
+        // without a word while the client keeps retrying.
+        const QString reason = m_reason.isEmpty() ? tr("Keine Antwort von %1").arg(m_name) : m_reason;
+        ui->label_Connection_Status->setText(tr("%1 – neuer Versuch läuft...").arg(reason));
+    }
     ui->progressBar->setValue(value);
 }
 
@@ -84,7 +91,7 @@ void Dev_Connect_Progress_Dlg::onError(QAbstractSocket::SocketError error)
     QString text;
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
-        text = tr("Verbindung getrennt");
+        text = tr("Verbindung abgelehnt");
         break;
     case QAbstractSocket::RemoteHostClosedError:
         text = tr("Verbindung von Steuerung getrennt");
@@ -93,12 +100,13 @@ void Dev_Connect_Progress_Dlg::onError(QAbstractSocket::SocketError error)
         text = tr("Zeitüberschreitung");
         break;
     case QAbstractSocket::NetworkError:
-        text = tr("Allgmeiner Netzwerkfehler");
+        text = tr("Allgemeiner Netzwerkfehler");
         break;
     default:
         text = QStringLiteral("%1: %2").arg(tr("Fehlercode")).arg(static_cast<int>(error));
         break;
     }
+    m_reason = text;
     ui->label_Connection_Status->setText(text);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractSocket>
 #include <QDialog>
+#include <QString>
 
 class DB_Project_File;
 class Main_Network_Client;
@@ -49,4 +50,6 @@ private:
     DB_Project_File* m_project = nullptr;       //!< whose current connection is used
     Main_Network_Client* m_client = nullptr;    //!< the link client that connects
     Ui::Dev_Connect_Progress_Dlg* ui = nullptr; //!< the form, owned
+    QString m_name;                             //!< shown name of the connection being made
+    QString m_reason;                           //!< text of the last socket error; empty: none yet
 };

@@ -26,8 +26,8 @@ Dev_Select_Connection::Dev_Select_Connection(QWidget* parent)
     QTreeWidgetItem* header = tree->headerItem();
     for (int column = 0; column < Column_Count; ++column)
         header->setText(column, QString());
-    header->setText(Column_Address, tr("IP Adresse"));
-    header->setText(Column_RelayAccount, tr("Email Adresse"));
+    header->setText(Column_Address, tr("IP-Adresse"));
+    header->setText(Column_RelayAccount, tr("E-Mail-Adresse"));
     tree->hideColumn(Column_Password);
     tree->hideColumn(Column_RelayPassword);
     tree->hideColumn(Column_Type);
@@ -142,7 +142,7 @@ void Dev_Select_Connection::on_New_clicked()
 void Dev_Select_Connection::on_Delete_clicked()
 {
     if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Verbindung löschen?"),
-                              QMessageBox::Yes | QMessageBox::No)
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     QTreeWidgetItem* row = ui->treeWidget->currentItem();

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Rückgängig</source>
-        <translation>Undone</translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Kopieren</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Grafiken im Projekt</source>
-        <translation>Images in projekt</translation>
+        <translation>Images in project</translation>
     </message>
     <message>
         <source>Maileinstellungen</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Aufteilen Vertikal</source>
-        <translation>Arrange vertical</translation>
+        <translation>Arrange vertically</translation>
     </message>
     <message>
         <source>Gleiche Größe</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Gleichmäßig aufteilen vertikal</source>
-        <translation>Arrange vertical</translation>
+        <translation>Arrange vertically</translation>
     </message>
     <message>
         <source>Zentrieren horizontal</source>
@@ -249,14 +249,14 @@
     </message>
     <message>
         <source>Zentrieren vertikal</source>
-        <translation>Center verticaly</translation>
+        <translation>Center vertically</translation>
     </message>
     <message>
         <source>Zoom&#x9;(Strg + Mausrad)</source>
         <translation>Zoom&#x9;(Control + mouse wheel)</translation>
     </message>
     <message>
-        <source>Zwischen Bearbeitungsmodus und Bedinemodus umschalten&#x9;F5</source>
+        <source>Zwischen Bearbeitungsmodus und Bedienmodus umschalten&#x9;F5</source>
         <translation>Switch between editing mode and operating mode&#x9;F5</translation>
     </message>
     <message>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Meldungen</source>
-        <translation>Messaged</translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -462,7 +462,7 @@
         <translation>Controller not connected</translation>
     </message>
     <message>
-        <source>Mit dieser Funktion wird ein online Update der Steuerung durchgeführt, fortfahten?</source>
+        <source>Mit dieser Funktion wird ein Online-Update der Steuerung durchgeführt, fortfahren?</source>
         <translation>This function performs an online update of the controller, continue?</translation>
     </message>
     <message>
@@ -496,6 +496,8 @@
     <message>
         <source>Fehler beim Öffnen der Datei: </source>
         <translation>Error opening the file: </translation>
+    </message>
+    <message>
         <source>Keine Elemente mit ungültigen Verknüpfungen vorhanden!</source>
         <translation>There are no elements with invalid links!</translation>
     </message>
@@ -570,8 +572,8 @@
         <translation>The update is starting; the connection is interrupted during the update.</translation>
     </message>
     <message>
-        <source>Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung zur Steueurng möglich</source>
-        <translation> The update may take a few minutes; only then can the controller be connected again</translation>
+        <source>Das Update kann einige Minuten dauern, erst dann ist wieder eine Verbindung zur Steuerung möglich.</source>
+        <translation>The update may take a few minutes; only then can the controller be connected again.</translation>
     </message>
     <message>
         <source>Verbindung hergestellt, lade Daten...</source>
@@ -598,7 +600,7 @@
         <translation>VPN ID does not exist</translation>
     </message>
     <message>
-        <source>VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten</source>
+        <source>VPN ID nicht mit E-Mail verknüpft oder falsche Zugangsdaten</source>
         <translation>VPN ID not linked to the e-mail address, or wrong access data</translation>
     </message>
     <message>
@@ -614,7 +616,7 @@
         <translation>File stored on the controller.</translation>
     </message>
     <message>
-        <source>Fehler beim laden der Datei zur Steuerung</source>
+        <source>Fehler beim Laden der Datei zur Steuerung</source>
         <translation>Error storing the file on the controller</translation>
     </message>
     <message>
@@ -652,6 +654,34 @@
     <message>
         <source>Projekt auf Steuerung ist aktueller als das geöffnete.</source>
         <translation>The project on the controller is newer than the open one.</translation>
+    </message>
+    <message>
+        <source>Für diese Stelle ist keine Hilfeseite installiert.</source>
+        <translation>No help page is installed for this place.</translation>
+    </message>
+    <message>
+        <source>Keine Register mit ungültigen Verknüpfungen vorhanden!</source>
+        <translation>There are no registers with invalid links!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist bereits vorhanden. Soll sie ersetzt werden?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Verbunden mit %1</source>
+        <translation>Online: %1</translation>
+    </message>
+    <message>
+        <source>Verbindung zu %1 unterbrochen, neuer Versuch...</source>
+        <translation>Connection to %1 lost, trying again...</translation>
+    </message>
+    <message>
+        <source>Verbinde mit %1...</source>
+        <translation>Connecting to %1...</translation>
+    </message>
+    <message>
+        <source>Nicht verbunden</source>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
@@ -878,6 +908,10 @@
         <source>Grafik erfolgreich exportiert!</source>
         <translation>Image exported successfully!</translation>
     </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
 </context>
 <context>
     <name>Service_Setup_ControllerInfo</name>
@@ -902,7 +936,7 @@
         <translation>Serial number</translation>
     </message>
     <message>
-        <source>IP Adresse</source>
+        <source>IP-Adresse</source>
         <translation>IP address</translation>
     </message>
     <message>
@@ -920,6 +954,126 @@
     <message>
         <source>Passwort</source>
         <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>Dev_Service_Setup_Main_Ui</name>
+    <message>
+        <source>KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>Modbus Master</source>
+        <translation>Modbus Master</translation>
+    </message>
+    <message>
+        <source>Modbus Slave</source>
+        <translation>Modbus Slave</translation>
+    </message>
+    <message>
+        <source>Modbus Korra</source>
+        <translation>Modbus Korra</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostic_Search</name>
+    <message>
+        <source>Keine Funktionsbausteine mit doppelter Ausgangsverknüpfung gefunden.</source>
+        <translation>No function blocks with doubly linked outputs found.</translation>
+    </message>
+</context>
+<context>
+    <name>Main_Window_Dev_Navigation</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Seite auf</source>
+        <translation>Page up</translation>
+    </message>
+    <message>
+        <source>Seite ab</source>
+        <translation>Page down</translation>
+    </message>
+    <message>
+        <source>Neue Seite</source>
+        <translation>New page</translation>
+    </message>
+    <message>
+        <source>Seite löschen</source>
+        <translation>Delete page</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Schnittstellen</source>
+        <translation>Interfaces</translation>
+    </message>
+    <message>
+        <source>Nicht möglich wenn Modus Bedienung aktiv!</source>
+        <translation>Not possible while the operating mode is on!</translation>
+    </message>
+    <message>
+        <source>Neue Visu-Seite</source>
+        <translation>New visualization page</translation>
+    </message>
+    <message>
+        <source>Skalierung Vollbild (Tablet 4:3)</source>
+        <translation>Scaling full screen (tablet 4:3)</translation>
+    </message>
+    <message>
+        <source>Skalierung Vollbild (Tablet 16:9)</source>
+        <translation>Scaling full screen (tablet 16:9)</translation>
+    </message>
+    <message>
+        <source>Skalierung Höhe (Smartphone)</source>
+        <translation>Scaling height (smartphone)</translation>
+    </message>
+    <message>
+        <source>Neue Programmseite</source>
+        <translation>New program page</translation>
+    </message>
+</context>
+<context>
+    <name>Studio_Main_Pages_Ui</name>
+    <message>
+        <source>Funktionsbausteine</source>
+        <translation>Function blocks</translation>
+    </message>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Bedienelemente</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Nicht möglich wenn Modus Bedienung aktiv!</source>
+        <translation>Not possible while the operating mode is on!</translation>
+    </message>
+    <message>
+        <source>Seite wirklich löschen?</source>
+        <translation>Really delete the page?</translation>
+    </message>
+    <message>
+        <source>Seitenüberschrift</source>
+        <translation>Page title</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

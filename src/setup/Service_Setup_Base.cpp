@@ -1,0 +1,131 @@
+#include "Service_Setup_Base.h"
+
+#include "DB_Data_Base.h"
+#include "DB_Project_File.h"
+#include "Dev_Service_Setup_Main_Ui.h"
+#include "Main_Network_Client.h"
+#include "Main_Window_Base.h"
+#include "Network_Message.h"
+#include "Studio_Services.h"
+
+namespace {
+bool projectOpen()
+{
+    const DB_Project_File* project = currentProject();
+    return project && project->isOpen();
+}
+} // namespace
+
+Service_Setup_Base::Service_Setup_Base(QWidget* container)
+    : container(container)
+{
+}
+
+Service_Setup_Base::~Service_Setup_Base() = default;
+
+void Service_Setup_Base::onEdit_Delete() {}
+void Service_Setup_Base::onEdit_Copy() {}
+void Service_Setup_Base::onEdit_Cut() {}
+void Service_Setup_Base::onEdit_Paste() {}
+void Service_Setup_Base::onNetworkRead(Network_Message*, unsigned char*) {}
+
+void Service_Setup_Base::updateInterfaceList()
+{
+    if (Studio_Services* studio = studioServices())
+        studio->updateInterfaceItems();
+}
+
+void Service_Setup_Base::setModified(bool on)
+{
+    modified = on;
+    if (!on)
+        return;
+    if (auto* setup = qobject_cast<Dev_Service_Setup_Main_Ui*>(container))
+        setup->modified = true;
+    if (Main_Window_Base* window = currentMainWindow())
+        window->setModified(true);
+}
+
+bool Service_Setup_Base::isModified()
+{
+    return modified;
+}
+
+void Service_Setup_Base::setOperatingMode(bool) {}
+
+bool Service_Setup_Base::mayCommit() const
+{
+    return m_loadedOpenProject && projectOpen();
+}
+
+bool Service_Setup_Base::operatingModeOn()
+{
+    const Main_Window_Base* window = currentMainWindow();
+    return window && window->operatingMode;
+}
+
+void Service_Setup_Base::runUpdateData(bool save)
+{
+    if (save && !mayCommit())
+        return;
+    pushBusyCursor();
+    updating = true;
+    DB_Data_Base* record = setupRecord();
+    if (save) {
+        saveEditors();
+        checkModified();
+        if (isModified()) {
+            sendToRuntime();
+            if (operatingModeOn())
+                setModified(false);
+        }
+    } else {
+        if (record)
+            loadEditors();
+        snapshot = record ? record->serialize() : std::string();
+        setModified(false);
+        m_loadedOpenProject = record && projectOpen();
+    }
+    updateEnabled();
+    updating = false;
+    popBusyCursor();
+}
+
+bool Service_Setup_Base::compareWithSnapshot()
+{
+    DB_Data_Base* record = setupRecord();
+    if (!record)
+        return isModified();
+    const std::string text = record->serialize();
+    const bool differs = text.size() != snapshot.size() || text.compare(snapshot) != 0;
+    setModified(differs);
+    snapshot = text;
+    return isModified();
+}
+
+void Service_Setup_Base::sendSnapshot()
+{
+    Main_Network_Client* link = networkClient();
+    if (!link || !link->isConnected())
+        return;
+    link->sendString(setupCommand(), snapshot.c_str());
+    link->sendCommand(followUpCommand());
+}
+
+void Service_Setup_Base::storeActive(int* activeFlag, bool on)
+{
+    if (!activeFlag || !mayCommit()) {
+        updateData(false);
+        return;
+    }
+    *activeFlag = on ? 1 : 0;
+    setModified(true);
+    updateData(true);
+    updateInterfaceList();
+}
+
+void Service_Setup_Base::reloadOnSetupCommand(const Network_Message* header)
+{
+    if (header && header->command == setupCommand())
+        updateData(false);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+// The page interface of the interface setup area. Every setup page is a
+// QWidget first and a Service_Setup_Base second; the setup container knows
+// its pages only through this interface and hands them the studio's edit
+// actions, the controller's messages, the operating mode and the requests to
+// load from or commit into the project.
+//
+// A page holds a snapshot of its record text as it was last loaded or
+// compared. Committing writes the editors into the project's record and
+// compares the new record text with the snapshot; a difference marks the
+// project unsaved and goes to the controller as the page's setup command,
+// followed by its follow-up command (only while the link is up).
+//
+// The commit and load steps are the same for every page and live here once
+// (runUpdateData, compareWithSnapshot, sendSnapshot); a page supplies its
+// record, its two command numbers and how its editors are read, written and
+// enabled.
+
+#include <string>
+
+class DB_Data_Base;
+class Network_Message;
+class QWidget;
+
+class Service_Setup_Base
+{
+public:
+    explicit Service_Setup_Base(QWidget* container);
+
+    // The studio's edit actions while the setup area is shown.
+    virtual void onEdit_Delete();
+    virtual void onEdit_Copy();
+    virtual void onEdit_Cut();
+    virtual void onEdit_Paste();
+    // Every message the studio passes on; payload null without one.
+    virtual void onNetworkRead(Network_Message* header, unsigned char* payload);
+    // Refreshes the active marks of the interface entries of the navigation.
+    virtual void updateInterfaceList();
+    // true: commit the editors into the project; false: load them from it.
+    virtual void updateData(bool save) = 0;
+    // Compares the project record with the snapshot and renews the snapshot.
+    virtual bool checkModified() = 0;
+    // The snapshot as the setup command, then the follow-up command.
+    virtual void sendToRuntime() = 0;
+    // true also marks the container and the project modified; false clears
+    // only the page's flag.
+    virtual void setModified(bool on);
+    virtual bool isModified();
+    // Every page calls this empty body first, then commits.
+    virtual void setOperatingMode(bool on) = 0;
+    // The page's "Aktiv" box was clicked.
+    virtual void setActive(bool on) = 0;
+
+    bool modified = false;       //!< the last commit found a change
+    bool updating = false;       //!< the page is writing its own editors; change handlers do nothing
+    std::string snapshot;        //!< record text as last loaded or compared
+    QWidget* container = nullptr; //!< the setup container; marked modified with the page
+
+protected:
+    // A page is always destroyed through its QWidget side.
+    ~Service_Setup_Base();
+
+    // The page's record inside the project object; null without one.
+    virtual DB_Data_Base* setupRecord() = 0;
+    // The setup command that carries the record text, and the one sent right after it.
+    virtual int setupCommand() const = 0;
+    virtual int followUpCommand() const = 0;
+    // Editors into the record, the record into the editors (the record exists).
+    virtual void saveEditors() = 0;
+    virtual void loadEditors() = 0;
+    // Enables the editors by the page's own rule.
+    virtual void updateEnabled() = 0;
+
+    // The contract's updateData. A commit does nothing until the page has
+    // loaded the open project once, nor without an open project, so editors
+    // that never showed the project cannot overwrite it.
+    void runUpdateData(bool save);
+    // The contract's checkModified on setupRecord().
+    bool compareWithSnapshot();
+    // The contract's sendToRuntime: both commands only while connected.
+    void sendSnapshot();
+    // Reloads when the message is the page's own setup command.
+    void reloadOnSetupCommand(const Network_Message* header);
+    // The contract's setActive on the record's active flag (null without a
+    // project): store, mark modified, commit, refresh the navigation marks.
+    // A page that may not commit shows its record again instead.
+    void storeActive(int* activeFlag, bool on);
+    // True when a commit may write into the project now.
+    bool mayCommit() const;
+    // The operating-mode flag of the current main window.
+    static bool operatingModeOn();
+
+private:
+    bool m_loadedOpenProject = false; //!< the last load read an open project
+};

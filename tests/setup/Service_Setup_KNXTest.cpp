@@ -1,0 +1,278 @@
+#include "SetupAreaHarness.h"
+
+#include "Main_Window_Studio_UI.h"
+#include "Network_Command.h"
+
+#include <QFrame>
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using Command = Network_Command;
+
+class KnxSetupTest : public SetupAreaHarness
+{
+protected:
+    // The open project is the controller's, the studio is logged in and the
+    // simulator has forgotten what it received so far.
+    void connectToSimulator()
+    {
+        startSimulator();
+        useConnection(directEntry());
+        matchControllerProject();
+        logIn();
+        linktest::spin(50);
+        simulator->clearReceived();
+    }
+    // The setup commands the simulator received, in order.
+    std::vector<int> setupCommands() const
+    {
+        std::vector<int> found;
+        for (int command : receivedCommands())
+            if (command == Command::Setup_Knx || command == Command::Setup_Knx_Sent
+                || command == Command::Setup_Knx_Shown || command == Command::Setup_Korra
+                || command == Command::Setup_Korra_Sent)
+                found.push_back(command);
+        return found;
+    }
+    bool entryShowsActive(int type) const
+    {
+        const QImage expected = QIcon(QStringLiteral(":/icons/checkbox_checked.png")).pixmap(24, 24).toImage();
+        QTreeWidgetItem* entry = interfaceEntry(type);
+        return entry && !expected.isNull() && entry->icon(0).pixmap(24, 24).toImage() == expected;
+    }
+    void setOperatingMode(bool on)
+    {
+        studio->operatingMode = on;
+        setup().setOperatingMode(on);
+    }
+};
+
+TEST_F(KnxSetupTest, AChangedPauseGoesToTheControllerWhenAnotherInterfaceIsChosen)
+{
+    openInStudio();
+    connectToSimulator();
+    choose(0);
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Knx_Shown) == 1; }));
+    simulator->clearReceived();
+    studio->setModified(false);
+
+    pause()->setValue(250);
+    linktest::spin(50);
+    EXPECT_TRUE(setupCommands().empty()) << "editing alone sends nothing";
+
+    choose(3);
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Knx_Sent) == 1; }));
+    linktest::spin(50);
+    EXPECT_EQ(setupCommands(), (std::vector<int>{Command::Setup_Knx, Command::Setup_Knx_Sent}));
+    EXPECT_EQ(receivedText(Command::Setup_Knx), knxText(0, DB_Address(1, 1, 1), 250));
+    EXPECT_EQ(project().knx().serialize(), knxText(0, DB_Address(1, 1, 1), 250));
+    EXPECT_EQ(simulator->project().knx(), project().knx()) << "the controller stored the same record";
+    EXPECT_TRUE(studio->isModified());
+
+    // Hidden and shown again without a change: only the request of the shown page.
+    simulator->clearReceived();
+    studio->setWorkplace(0);
+    choose(0);
+    studio->setWorkplace(0);
+    linktest::spin(150);
+    const std::vector<int> sent = setupCommands();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), int(Command::Setup_Knx)), 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), int(Command::Setup_Knx_Sent)), 0);
+    EXPECT_GE(std::count(sent.begin(), sent.end(), int(Command::Setup_Knx_Shown)), 1);
+}
+
+TEST_F(KnxSetupTest, OfflineAChangeMarksTheProjectAndSendsNothing)
+{
+    openInStudio();
+    startSimulator(); // there, but not connected
+    choose(0);
+    studio->setModified(false);
+    pause()->setValue(300);
+    choose(3);
+    linktest::spin(100);
+    EXPECT_EQ(project().knx().telegramPause, 300);
+    EXPECT_TRUE(setup().modified);
+    EXPECT_TRUE(studio->isModified());
+    EXPECT_TRUE(receivedCommands().empty());
+
+    // A save clears the container's flag.
+    setup().updateAll(true);
+    EXPECT_FALSE(setup().modified);
+}
+
+TEST_F(KnxSetupTest, ShowingThePageAsksTheControllerEveryTime)
+{
+    openInStudio();
+    connectToSimulator();
+    studio->setWorkplace(1);
+    for (int shown = 1; shown <= 3; ++shown) {
+        SCOPED_TRACE(shown);
+        choose(0); // also the same entry again
+        ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Knx_Shown) == shown; }));
+    }
+    linktest::spin(100);
+    EXPECT_EQ(simulator->countReceived(Command::Setup_Knx_Shown), 3);
+
+    client().disconnectFromRuntime();
+    ASSERT_TRUE(linktest::waitFor([&] { return !client().isConnected(); }));
+    choose(0);
+    choose(3);
+    linktest::spin(100);
+    EXPECT_EQ(simulator->countReceived(Command::Setup_Knx_Shown), 3) << "offline nothing goes out";
+}
+
+TEST_F(KnxSetupTest, ARecordFromTheControllerShowsAtOnceAndOnPagesCreatedLater)
+{
+    openInStudio();
+    connectToSimulator();
+
+    // No KNX page yet: the project takes the record, a later page shows it.
+    choose(3);
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Knx, text(knxText(1, DB_Address(2, 3, 4), 55))), 1);
+    ASSERT_TRUE(linktest::waitFor([&] { return project().knx().telegramPause == 55; }));
+    EXPECT_TRUE(studio->isModified());
+    choose(0);
+    EXPECT_EQ(pause()->value(), 55);
+    EXPECT_EQ(knxEditor<QSpinBox>("spinBox_PhysicalAddr_MainGroup")->value(), 2);
+    EXPECT_EQ(knxEditor<QSpinBox>("spinBox_PhysicalAddr_MiddleGroup")->value(), 3);
+    EXPECT_EQ(knxEditor<QSpinBox>("spinBox_PhysicalAddr_SubGroup")->value(), 4);
+    EXPECT_TRUE(activeBox()->isChecked());
+
+    // The visible page follows at once, without a hide and show.
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Knx, text(knxText(0, DB_Address(9, 8, 7), 77))), 1);
+    ASSERT_TRUE(linktest::waitFor([&] { return pause()->value() == 77; }));
+    EXPECT_EQ(knxEditor<QSpinBox>("spinBox_PhysicalAddr_MainGroup")->value(), 9);
+    EXPECT_FALSE(activeBox()->isChecked());
+    EXPECT_FALSE(knxPage()->isModified());
+    EXPECT_EQ(project().knx().serialize(), knxText(0, DB_Address(9, 8, 7), 77));
+}
+
+TEST_F(KnxSetupTest, EditorsAreEnabledOnlyWhenActiveAndNotOperating)
+{
+    openInStudio();
+    choose(0);
+    const char* editors[] = {"spinBox_PhysicalAddr_MainGroup", "spinBox_PhysicalAddr_MiddleGroup",
+                             "spinBox_PhysicalAddr_SubGroup", "spinbox_TelegramPause"};
+    struct Row {
+        const char* name;
+        bool active;
+        bool operating;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"inactive", false, false, false},
+        {"active", true, false, true},
+        {"active_in_operating_mode", true, true, false},
+        {"inactive_in_operating_mode", false, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setOperatingMode(false);
+        project().knx().active = row.active ? 1 : 0;
+        setup().updateAll(false);
+        setOperatingMode(row.operating);
+        EXPECT_EQ(activeBox()->isChecked(), row.active);
+        EXPECT_TRUE(activeBox()->isEnabled());
+        for (const char* editor : editors)
+            EXPECT_EQ(knxEditor<QSpinBox>(editor)->isEnabled(), row.enabled) << editor;
+    }
+}
+
+TEST_F(KnxSetupTest, TheOperatingModeActionCommitsAndLocksTheEditors)
+{
+    writeProject(QStringLiteral("Anlage.zpro"), [](DB_Project_File& file) { file.knx().active = 1; });
+    openInStudio();
+    choose(0);
+    ASSERT_TRUE(pause()->isEnabled());
+    pause()->setValue(40);
+
+    ui().actionControlPlay->trigger();
+    ASSERT_TRUE(studio->operatingMode);
+    EXPECT_EQ(project().knx().telegramPause, 40) << "switching the mode commits";
+    EXPECT_FALSE(pause()->isEnabled());
+    EXPECT_TRUE(activeBox()->isEnabled());
+
+    ui().actionControlPlay->trigger();
+    EXPECT_FALSE(studio->operatingMode);
+    EXPECT_TRUE(pause()->isEnabled());
+}
+
+TEST_F(KnxSetupTest, ClickingActiveCommitsAtOnce)
+{
+    openInStudio();
+    connectToSimulator();
+    choose(0);
+    EXPECT_FALSE(entryShowsActive(0));
+    studio->setModified(false);
+    simulator->clearReceived();
+
+    QCheckBox* box = activeBox();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    ASSERT_TRUE(box->isChecked());
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Knx_Sent) == 1; }));
+    EXPECT_EQ(receivedText(Command::Setup_Knx), knxText(1, DB_Address(1, 1, 1), 10));
+    EXPECT_EQ(project().knx().active, 1);
+    EXPECT_TRUE(studio->isModified());
+    EXPECT_TRUE(entryShowsActive(0));
+    EXPECT_TRUE(pause()->isEnabled());
+
+    // In the operating mode the box still works and the page ends unmodified.
+    setOperatingMode(true);
+    studio->setModified(false);
+    simulator->clearReceived();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    ASSERT_FALSE(box->isChecked());
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Knx_Sent) == 1; }));
+    EXPECT_EQ(setupCommands(), (std::vector<int>{Command::Setup_Knx, Command::Setup_Knx_Sent}));
+    EXPECT_EQ(receivedText(Command::Setup_Knx), knxText(0, DB_Address(1, 1, 1), 10));
+    EXPECT_FALSE(knxPage()->isModified());
+    EXPECT_TRUE(studio->isModified());
+    EXPECT_FALSE(entryShowsActive(0));
+}
+
+TEST_F(KnxSetupTest, ValuesBeyondTheEditorsShowClampedAndAreStoredSo)
+{
+    writeProject(QStringLiteral("Anlage.zpro"), [](DB_Project_File& file) {
+        file.knx().active = 1;
+        file.knx().physicalAddress = DB_Address(300, 2, 3);
+        file.knx().telegramPause = 40000;
+    });
+    openInStudio();
+    ASSERT_EQ(project().knx().physicalAddress.main, 300);
+    choose(0);
+    EXPECT_EQ(knxEditor<QSpinBox>("spinBox_PhysicalAddr_MainGroup")->value(), 255);
+    EXPECT_EQ(pause()->value(), 32000);
+    choose(3);
+    EXPECT_EQ(project().knx().physicalAddress, DB_Address(255, 2, 3));
+    EXPECT_EQ(project().knx().telegramPause, 32000);
+    EXPECT_TRUE(studio->isModified());
+}
+
+TEST_F(KnxSetupTest, ANewProjectShowsTheDefaultsWithoutBeingModified)
+{
+    DialogScript script;
+    script.text(path(QStringLiteral("Neu.zpro")));
+    studio->onFileNewTriggered();
+    ASSERT_TRUE(project().isOpen());
+    studio->setModified(false);
+
+    choose(0);
+    EXPECT_FALSE(activeBox()->isChecked());
+    EXPECT_EQ(knxEditor<QSpinBox>("spinBox_PhysicalAddr_MainGroup")->value(), 1);
+    EXPECT_EQ(knxEditor<QSpinBox>("spinBox_PhysicalAddr_MiddleGroup")->value(), 1);
+    EXPECT_EQ(knxEditor<QSpinBox>("spinBox_PhysicalAddr_SubGroup")->value(), 1);
+    EXPECT_EQ(pause()->value(), 10);
+    EXPECT_EQ(pause()->suffix(), " ms");
+    EXPECT_FALSE(pause()->isEnabled());
+    choose(3);
+    EXPECT_FALSE(studio->isModified());
+}
+
+} // namespace
