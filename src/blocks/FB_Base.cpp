@@ -530,7 +530,7 @@ void FB_Base::drawFrame(QPainter* painter)
     const int wb = width();
     const int hb = height();
     painter->setBrush(BodyColor);
-    painter->setPen(m_selected ? QPen(SelectedColor, 3) : QPen(Qt::white, 1));
+    painter->setPen(framePen());
     if (isOneRowType(m_control.typeId)) {
         painter->drawRect(u / 2, 1, wb - h - u, hb - 2);
         return;
@@ -542,6 +542,22 @@ void FB_Base::drawFrame(QPainter* painter)
     painter->setBrush(Qt::black);
     painter->drawRect(body);
     painter->restore();
+}
+
+QPen FB_Base::framePen() const
+{
+    return m_selected ? QPen(SelectedColor, 3) : QPen(Qt::white, 1);
+}
+
+void FB_Base::paintOneRow(int textLeft, const QString& text)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawFrame(&painter);
+    painter.setFont(portFont(m_unit));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(QPoint(textLeft, 0), QPoint(width() - 1 - m_unit, height() - 1)), Qt::AlignCenter, text);
+    drawPorts(&painter);
 }
 
 void FB_Base::drawCaption(QPainter* painter, const QString& caption)

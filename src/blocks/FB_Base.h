@@ -22,6 +22,7 @@ class DB_Address_Database;
 class QFont;
 class QPaintEvent;
 class QPainter;
+class QPen;
 class QResizeEvent;
 class Studio_Main_Pages_Ui;
 
@@ -152,6 +153,11 @@ protected:
 
     // The page area's port label mode; 0 without a page area.
     int portLabelMode() const;
+    // White 1 pixel, or gold 3 pixels while selected.
+    QPen framePen() const;
+    // The one-row look: the frame, the text white and centred from x = textLeft
+    // to one unit before the right edge, then the ports.
+    void paintOneRow(int textLeft, const QString& text);
 
     float zoom() const;
 

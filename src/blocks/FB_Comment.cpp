@@ -91,7 +91,7 @@ void FB_Comment::paintEvent(QPaintEvent*)
     const int hb = height();
     const qreal radius = 0.03 * std::min(wb, hb);
     painter.setBrush(QColor(0xbf, 0xbf, 0xbf));
-    painter.setPen(m_selected ? QPen(QColor(202, 192, 0), 3) : QPen(Qt::white, 1));
+    painter.setPen(framePen());
     painter.drawRoundedRect(QRectF(u / 2, u / 2, wb - u, hb - u), radius, radius);
     painter.setFont(portFont(u));
     painter.setPen(Qt::black);

@@ -4,7 +4,6 @@
 #include "FB_Studio_Properties.h"
 
 #include <QDoubleSpinBox>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -59,11 +58,5 @@ QString FB_Constant_Value::helpFile()
 
 void FB_Constant_Value::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawFrame(&painter);
-    painter.setFont(portFont(m_unit));
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(QPoint(0, 0), QPoint(width() - 1 - m_unit, height() - 1)), Qt::AlignCenter, shownValue());
-    drawPorts(&painter);
+    paintOneRow(0, shownValue());
 }

@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QPainter>
 
 #include <algorithm>
 #include <string>
@@ -79,12 +78,5 @@ QString FB_Label::helpFile()
 
 void FB_Label::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawFrame(&painter);
-    painter.setFont(portFont(m_unit));
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(QPoint(m_unit, 0), QPoint(width() - 1 - m_unit, height() - 1)), Qt::AlignCenter,
-                     m_displayText);
-    drawPorts(&painter);
+    paintOneRow(m_unit, m_displayText);
 }
