@@ -1,3 +1,4 @@
+#include "GeneralBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 
@@ -8,6 +9,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+
+    registerGeneralBlockClasses();
 
     auto* settings = new Main_Settings();
     setMainSettings(settings);

@@ -19,6 +19,10 @@
 #include "Studio_Services.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygon>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -409,6 +413,268 @@ void FB_Base::parametersChanged()
 QString FB_Base::helpFile()
 {
     return QString();
+}
+
+// ---- Painting ----
+
+namespace {
+
+const QColor BodyColor(0x23, 0x23, 0x23);
+const QColor SelectedColor(202, 192, 0);
+const QColor ValueBackground(230, 230, 230);
+const QColor ValueTextColor(164, 164, 255);
+
+bool operatingModeOn()
+{
+    Main_Window_Base* window = currentMainWindow();
+    return window && window->operatingMode;
+}
+
+bool portSignal(const DB_FB_Control::PORT& port)
+{
+    return port.inverted ? port.value == 0 : port.value != 0;
+}
+
+QPen outlinePen(const DB_FB_Control::PORT& port)
+{
+    const bool bound = port.variable.address().isSet();
+    const bool commented = !port.variable.comment().empty();
+    return QPen(bound || commented ? Qt::white : Qt::darkGray, 1);
+}
+
+QBrush markerBrush(const DB_FB_Control::PORT& port, bool dragHere, bool operating)
+{
+    if (dragHere)
+        return QBrush(Qt::yellow);
+    if (operating && portSignal(port))
+        return QBrush(Qt::green);
+    return QBrush(Qt::gray);
+}
+
+// The circle of an inverted port: in the operating mode green for a value
+// other than 0, else white, 2 pixels; otherwise the painter's outline pen.
+void drawNegationCircle(QPainter* painter, int x, int y, int side, double value)
+{
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    if (operatingModeOn())
+        painter->setPen(QPen(value != 0 ? Qt::green : Qt::white, 2));
+    painter->drawEllipse(x, y, side, side);
+    painter->restore();
+}
+
+QString commentWithBreaks(const std::string& comment)
+{
+    return QString::fromStdString(comment).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+QFont FB_Base::captionFont(int unit)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, static_cast<int>(0.7 * unit)));
+    return font;
+}
+
+QFont FB_Base::portFont(int unit)
+{
+    QFont font;
+    font.setPixelSize(std::max(1, static_cast<int>(0.7 * unit)));
+    return font;
+}
+
+int FB_Base::portLabelMode() const
+{
+    return m_pageArea ? m_pageArea->portLabelMode() : 0;
+}
+
+QString FB_Base::portValueText(const DB_FB_Control::PORT& port, const DB_Address_Database* variables)
+{
+    const int type = port.variable.dataType();
+    if (type == 3 || type == 4) {
+        const DB_Address address = port.variable.address();
+        const DB_Address_Sub_Group* stored =
+            variables ? variables->getSubGroup(address.main, address.middle, address.sub) : nullptr;
+        if (type == 3) {
+            if (!stored)
+                return QStringLiteral(" : ");
+            const unsigned char* bytes = stored->valueData();
+            return QStringLiteral("%1:%2").arg(bytes[0] & 31).arg(bytes[1]);
+        }
+        if (!stored)
+            return QStringLiteral(" . . ");
+        const unsigned char* bytes = stored->valueData();
+        return QStringLiteral("%1.%2.%3").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]);
+    }
+    double value = port.value;
+    if (port.inverted)
+        value = port.value == 0 ? 1.0 : 0.0;
+    return QStringLiteral(":%1").arg(value, 0, 'f', 1);
+}
+
+void FB_Base::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(captionFont(m_unit));
+    drawFrame(&painter);
+    drawCaption(&painter, blockCaption(m_control.typeId));
+    drawPorts(&painter);
+}
+
+void FB_Base::drawFrame(QPainter* painter)
+{
+    const int u = m_unit;
+    const int h = m_halfUnit;
+    const int wb = width();
+    const int hb = height();
+    painter->setBrush(BodyColor);
+    painter->setPen(framePen());
+    if (isOneRowType(m_control.typeId)) {
+        painter->drawRect(u / 2, 1, wb - h - u, hb - 2);
+        return;
+    }
+    const QRect body(h + u / 2, 1, wb - 2 * h - u, hb - u / 2 - 1);
+    painter->drawRect(body);
+    painter->save();
+    painter->setClipRect(0, 0, wb, QFontMetrics(captionFont(u)).height());
+    painter->setBrush(Qt::black);
+    painter->drawRect(body);
+    painter->restore();
+}
+
+QPen FB_Base::framePen() const
+{
+    return m_selected ? QPen(SelectedColor, 3) : QPen(Qt::white, 1);
+}
+
+void FB_Base::paintOneRow(int textLeft, const QString& text)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawFrame(&painter);
+    painter.setFont(portFont(m_unit));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(QPoint(textLeft, 0), QPoint(width() - 1 - m_unit, height() - 1)), Qt::AlignCenter, text);
+    drawPorts(&painter);
+}
+
+void FB_Base::drawCaption(QPainter* painter, const QString& caption)
+{
+    const int u = m_unit;
+    const int h = m_halfUnit;
+    painter->setPen(QPen(Qt::white, 1));
+    painter->drawText(QRect(QPoint(h / 2, 0), QPoint(width() - 1 - h / 2, height() - 1)),
+                      Qt::AlignTop | Qt::AlignHCenter, caption);
+    if (portLabelMode() != 0 || m_control.comment.empty())
+        return;
+    painter->drawText(QRect(QPoint(h / 2 + 2 * u, u), QPoint(width() - 1 - h / 2 - 2 * u, height() - 1 + u)),
+                      Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap, commentWithBreaks(m_control.comment));
+}
+
+void FB_Base::drawPorts(QPainter* painter)
+{
+    const int u = m_unit;
+    const int h = m_halfUnit;
+    const int wb = width();
+    const int mode = portLabelMode();
+    const bool oneRow = isOneRowType(m_control.typeId);
+    const bool values = mode == 1 && !oneRow;
+    const bool longNames = mode == 2 && !oneRow;
+    const bool operating = operatingModeOn();
+    DB_Project_File* project = values ? currentProject() : nullptr;
+    const DB_Address_Database* variables = project ? &project->addressDatabase() : nullptr;
+
+    painter->setPen(QPen(Qt::black, 1));
+    painter->setFont(portFont(u));
+    if (values)
+        painter->fillRect(m_valueArea, ValueBackground);
+
+    const auto drawValue = [&](const DB_FB_Control::PORT& port, const QRect& cell, bool left) {
+        const int half = cell.width() / 2;
+        painter->fillRect(left ? QRect(cell.x(), cell.y(), half, cell.height())
+                               : QRect(cell.x() + cell.width() - half, cell.y(), half, cell.height()),
+                          ValueBackground);
+        painter->setPen(QPen(ValueTextColor, 1));
+        painter->drawText(cell, (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                          portValueText(port, variables));
+    };
+
+    for (int k = 0; k < m_inputRects.size() && k < static_cast<int>(m_control.inputs.size()); ++k) {
+        const DB_FB_Control::PORT& port = m_control.inputs[static_cast<std::size_t>(k)];
+        const QRect r = m_inputRects.at(k).toRect();
+        const int w = r.width();
+        const int ch = r.height();
+        painter->setBrush(markerBrush(port, m_addressDragOver && m_hoveredInput == k, operating));
+        const QPen outline = outlinePen(port);
+        painter->setPen(outline);
+        if (port.inverted)
+            drawInvertedInputMarker(painter, r.x(), r.y(), w, ch, port.value);
+        else
+            drawInputMarker(painter, r.x(), r.y(), w, ch);
+        painter->setPen(outline);
+        if (longNames) {
+            const int x = r.x() + (port.inverted ? (w + ch / 2) / 2 : w / 2) + 2;
+            painter->drawText(QRect(x, r.y(), wb, ch), Qt::AlignLeft | Qt::AlignVCenter,
+                              QString::fromStdString(port.label));
+        } else {
+            const int x = r.x() + u + (port.inverted ? h : 0);
+            painter->drawText(QRect(x, r.y(), 2 * u + (port.inverted ? h : 0), ch), Qt::AlignLeft | Qt::AlignVCenter,
+                              QString::fromStdString(port.shortName));
+        }
+        if (values)
+            drawValue(port, QRect(2 * u + h, r.y(), wb - 4 * u, ch), true);
+    }
+
+    for (int k = 0; k < m_outputRects.size() && k < static_cast<int>(m_control.outputs.size()); ++k) {
+        const DB_FB_Control::PORT& port = m_control.outputs[static_cast<std::size_t>(k)];
+        const QRect r = m_outputRects.at(k).toRect();
+        const int w = r.width();
+        const int ch = r.height();
+        painter->setBrush(markerBrush(port, m_addressDragOver && m_hoveredOutput == k, operating));
+        const QPen outline = outlinePen(port);
+        painter->setPen(outline);
+        if (port.inverted)
+            drawInvertedOutputMarker(painter, r.x(), r.y(), w, ch, port.value);
+        else
+            drawOutputMarker(painter, r.x(), r.y(), w, ch);
+        painter->setPen(outline);
+        if (longNames) {
+            const int right = r.x() + (port.inverted ? (w - h) / 2 : w / 2) - 2;
+            painter->drawText(QRect(right - wb, r.y(), wb, ch), Qt::AlignRight | Qt::AlignVCenter,
+                              QString::fromStdString(port.label));
+        } else {
+            const int extra = port.inverted ? h : 0;
+            painter->drawText(QRect(r.x() - 2 * u - extra, r.y(), 2 * u + extra, ch), Qt::AlignRight | Qt::AlignVCenter,
+                              QString::fromStdString(port.shortName));
+        }
+        if (values)
+            drawValue(port, QRect(2 * u, r.y(), wb - 4 * u - h, ch), false);
+    }
+}
+
+void FB_Base::drawInputMarker(QPainter* painter, int x, int y, int w, int h)
+{
+    painter->drawPolygon(QPolygon({QPoint(x, y + 1), QPoint(x + w / 2, y + h / 2), QPoint(x, y + h - 1)}));
+}
+
+void FB_Base::drawInvertedInputMarker(QPainter* painter, int x, int y, int, int h, double value)
+{
+    painter->drawPolygon(
+        QPolygon({QPoint(x + h / 2, y + 1), QPoint(x + m_unit, y + h / 2), QPoint(x + h / 2, y + h - 1)}));
+    drawNegationCircle(painter, x + 1, y + h / 4 + 1, h / 2 - 1, value);
+}
+
+void FB_Base::drawOutputMarker(QPainter* painter, int x, int y, int w, int h)
+{
+    painter->drawPolygon(QPolygon({QPoint(x + w / 2, y + 1), QPoint(x + w, y + h / 2), QPoint(x + w / 2, y + h - 1)}));
+}
+
+void FB_Base::drawInvertedOutputMarker(QPainter* painter, int x, int y, int w, int h, double value)
+{
+    drawOutputMarker(painter, x, y, w - m_halfUnit, h);
+    drawNegationCircle(painter, x + w - m_halfUnit, y + h / 4 + 1, h / 2 - 1, value);
 }
 
 void FB_Base::resizeEvent(QResizeEvent* event)

@@ -18,6 +18,11 @@
 class FB_Page;
 class FB_Studio_Properties;
 class Network_Message;
+class DB_Address_Database;
+class QFont;
+class QPaintEvent;
+class QPainter;
+class QPen;
 class QResizeEvent;
 class Studio_Main_Pages_Ui;
 
@@ -102,6 +107,30 @@ public:
     virtual void parametersChanged();
     virtual QString helpFile();
 
+    // ---- Painting (widget pixels; the sizes follow the unit of the zoom) ----
+
+    // The body with its caption band, or the single rectangle of the one-row types.
+    void drawFrame(QPainter* painter);
+    // The caption, and in port label mode 0 the block comment under it.
+    void drawCaption(QPainter* painter, const QString& caption);
+    // Every port: marker, name and, in label mode 1, its value.
+    void drawPorts(QPainter* painter);
+    // Markers in the port's cell (x, y, w, h) with the painter's pen and brush.
+    void drawInputMarker(QPainter* painter, int x, int y, int w, int h);
+    void drawInvertedInputMarker(QPainter* painter, int x, int y, int w, int h, double value);
+    void drawOutputMarker(QPainter* painter, int x, int y, int w, int h);
+    void drawInvertedOutputMarker(QPainter* painter, int x, int y, int w, int h, double value);
+
+    // The value text of a port in label mode 1: "h:m" and "d.m.y" from the
+    // stored variable of a time or date port (" : " and " . . " when it is
+    // gone), else ":" and the value with one decimal (an inverted port shows
+    // 1.0 for 0, else 0.0). `variables` may be null.
+    static QString portValueText(const DB_FB_Control::PORT& port, const DB_Address_Database* variables);
+    // "Arial" for frame and caption, the default family for port texts; both
+    // at the pixel size trunc(0.7 x unit).
+    static QFont captionFont(int unit);
+    static QFont portFont(int unit);
+
     // ---- Read access ----
 
     DB_FB_Control& control() { return m_control; }
@@ -119,7 +148,16 @@ public:
     const QRectF& valueArea() const { return m_valueArea; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+    // The page area's port label mode; 0 without a page area.
+    int portLabelMode() const;
+    // White 1 pixel, or gold 3 pixels while selected.
+    QPen framePen() const;
+    // The one-row look: the frame, the text white and centred from x = textLeft
+    // to one unit before the right edge, then the ports.
+    void paintOneRow(int textLeft, const QString& text);
 
     float zoom() const;
 

@@ -7,6 +7,7 @@
 #include "DB_Page_Keys.h"
 #include "Dialog_Seam.h"
 #include "FB_Base.h"
+#include "FB_Comment.h"
 #include "FB_Page_Undo.h"
 #include "FB_Type_Id.h"
 #include "LinkPayload.h"
@@ -58,8 +59,12 @@ FB_Base* FB_Page::createBlock(DB_FB_Control* control)
         block = new FB_Base(this, *control);
         block->updateBlockGeometry();
     }
-    if (unknown)
-        block->setParamText(0, QStringLiteral("\n") + tr("Unbekannter Funktionsbaustein") + QStringLiteral("\n"));
+    if (unknown) {
+        // The comment block shows its "Text" parameter; its first parameter is the width.
+        block->setParamText(FB_Comment::Param_Text,
+                            QStringLiteral("\n") + tr("Unbekannter Funktionsbaustein") + QStringLiteral("\n"));
+        block->updateBlockGeometry();
+    }
     block->refreshBoundVariables();
     blocks.append(block);
     return block;

@@ -9,6 +9,7 @@
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "GeneralBlockClasses.h"
 #include "StudioHarness.h"
 #include "Studio_Main_Pages_Ui.h"
 
@@ -63,6 +64,7 @@ protected:
     void SetUp() override
     {
         BareWindowHarness::SetUp();
+        registerGeneralBlockClasses();
         area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
         area->addProgramPage(QStringLiteral("Seite 1"));
         page = area->programPages().value(0);
@@ -71,18 +73,25 @@ protected:
 
     void TearDown() override
     {
-        for (int typeId : registered)
-            BlockTypeRegistry::unregisterClass(typeId);
+        for (auto previous = registered.rbegin(); previous != registered.rend(); ++previous) {
+            if (previous->create)
+                BlockTypeRegistry::registerClass(previous->typeId, previous->create, previous->helpFile);
+            else
+                BlockTypeRegistry::unregisterClass(previous->typeId);
+        }
         area.reset();
         BareWindowHarness::TearDown();
     }
 
-    // TestCountBlock builds the blocks of that type id until the test ends.
+    // TestCountBlock builds the blocks of that type id until the test ends;
+    // then the type's own class (if any) builds them again.
     void useCountBlockFor(int typeId)
     {
+        const BlockType* row = BlockTypeRegistry::find(typeId);
+        ASSERT_TRUE(row);
+        registered.push_back({typeId, row->create, row->helpFile});
         ASSERT_TRUE(BlockTypeRegistry::registerClass(typeId, createBlockOf<TestCountBlock>,
                                                      QStringLiteral("test-zaehler.html")));
-        registered.push_back(typeId);
     }
 
     // A stored record of the type with that id, its count parameters preset.
@@ -105,5 +114,10 @@ protected:
 
     std::unique_ptr<Studio_Main_Pages_Ui> area;
     FB_Page* page = nullptr;
-    std::vector<int> registered;
+    struct Registration {
+        int typeId;
+        BlockCreateFunction create;
+        QString helpFile;
+    };
+    std::vector<Registration> registered; //!< rows to restore, last first
 };

@@ -19,9 +19,12 @@ TEST_F(BlockTypesTest, EveryTypeSurvivesStoreAndReload)
         ASSERT_TRUE(block);
         EXPECT_EQ(block->control().typeId, type.typeId);
         EXPECT_FALSE(block->size().isEmpty());
-        EXPECT_GE(block->width(), 8 * block->unit());
         if (type.create) {
             EXPECT_FALSE(block->helpFile().isEmpty());
+            EXPECT_GE(block->height(), block->unit());
+        } else {
+            // The plain base is at least as wide as its caption band.
+            EXPECT_GE(block->width(), 8 * block->unit());
         }
 
         const std::string stored = DB_FB_Control(block->control()).serialize();

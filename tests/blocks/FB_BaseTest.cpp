@@ -7,6 +7,7 @@
 #include "DB_Page_Keys.h"
 #include "DB_Project_File.h"
 #include "FB_Page_Undo.h"
+#include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
@@ -254,6 +255,7 @@ TEST_F(FB_BaseTest, SelectionShowsTheBlockInThePanelsOnlyWithAStudio)
     EXPECT_TRUE(first->isSelected());
     EXPECT_EQ(page->currentBlock, nullptr);
     EXPECT_TRUE(standInCalls().isEmpty()) << standInCalls().join('\n').toStdString();
+    EXPECT_EQ(area->programProperties()->shownBlock(), nullptr);
     first->setSelected(false);
 
     StudioServicesFake studio;
@@ -267,10 +269,11 @@ TEST_F(FB_BaseTest, SelectionShowsTheBlockInThePanelsOnlyWithAStudio)
     standInCalls().clear();
     first->setSelected(true);
     EXPECT_EQ(page->currentBlock, first);
+    EXPECT_EQ(area->programProperties()->shownBlock(), first);
     second->setSelected(true); // two selected: the parameters stay those of the first
     EXPECT_EQ(page->currentBlock, first);
+    EXPECT_EQ(area->programProperties()->shownBlock(), first);
     EXPECT_EQ(standInCalls(), (QStringList{"FB_Studio_Properties_Address::showBlock({A},false)",
-                                           "FB_Studio_Properties::rebuildParameters({A},false)",
                                            "FB_Studio_Properties_Address::showBlock({B},false)"}));
     EXPECT_EQ(page->selectedBlocks(), (QList<FB_Base*>{first, second}));
     first->setSelected(false);

@@ -412,6 +412,33 @@ const std::map<std::string, Painter>& icons()
              p.setBrush(Green);
              p.drawEllipse(QPointF(17.2, 17.2), 2.0, 2.0);
          }},
+        // Ports: a block edge with a value going in, out, both ways, or a
+        // link between two blocks on the controller.
+        {"io_input",
+         [](QPainter& p) {
+             line(p, Stroke, 17, 3, 17, 21, 2.0);
+             line(p, Green, 2.5, 12, 9, 12, 2.6);
+             polygon(p, points({{8.5, 6.5}, {15, 12}, {8.5, 17.5}}), Green);
+         }},
+        {"io_output",
+         [](QPainter& p) {
+             line(p, Stroke, 5, 3, 5, 21, 2.0);
+             line(p, Amber, 7, 12, 14, 12, 2.6);
+             polygon(p, points({{13.5, 6.5}, {21, 12}, {13.5, 17.5}}), Amber);
+         }},
+        {"io_input_output",
+         [](QPainter& p) {
+             line(p, Stroke, 12, 2.5, 12, 21.5, 2.0);
+             polygon(p, points({{2.5, 4}, {9.5, 8}, {2.5, 12}}), Green);
+             polygon(p, points({{14.5, 12}, {21.5, 16}, {14.5, 20}}), Amber);
+         }},
+        {"io_internal_connection",
+         [](QPainter& p) {
+             box(p, QRectF(2.5, 7, 6, 10), Stroke, Panel, 1.5);
+             box(p, QRectF(15.5, 7, 6, 10), Stroke, Panel, 1.5);
+             line(p, Blue, 8.5, 12, 13, 12, 2.4);
+             polygon(p, points({{12, 9}, {15.5, 12}, {12, 15}}), Blue);
+         }},
         {"gear_settings",
          [](QPainter& p) {
              variableGroup(p, QRectF(2.5, 3, 15, 15), Soft, 2);

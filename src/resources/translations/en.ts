@@ -750,6 +750,25 @@
     </message>
 </context>
 <context>
+    <name>FB_Studio_Properties</name>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Zyklisch aktualisieren</source>
+        <translation>Update cyclically</translation>
+    </message>
+    <message>
+        <source>Variablen erzeugen ...</source>
+        <translation>Generate variables ...</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+</context>
+<context>
     <name>Main_Settings</name>
     <message>
         <source>Prüfe auf Update</source>

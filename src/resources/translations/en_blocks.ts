@@ -309,6 +309,79 @@
     </message>
 </context>
 <context>
+    <name>FB_Comment</name>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Minimale Breite der Anzeige in Zeichen</source>
+        <translation>Minimum width of the display in characters</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Minimale Höhe der Anzeige in Zeichen</source>
+        <translation>Minimum height of the display in characters</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+</context>
+<context>
+    <name>FB_Constant_Value</name>
+    <message>
+        <source>Sollwert</source>
+        <translation>Set value</translation>
+    </message>
+    <message>
+        <source>Konstante</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+</context>
+<context>
+    <name>FB_Label</name>
+    <message>
+        <source>Anzeigewert</source>
+        <translation>Display value</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Minimale Breite der Anzeige in zeichen</source>
+        <translation>Minimum width of the display in characters</translation>
+    </message>
+</context>
+<context>
     <name>FB_Studio_New_Control</name>
     <message>
         <source>Allgemeines</source>

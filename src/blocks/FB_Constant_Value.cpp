@@ -1,0 +1,62 @@
+#include "FB_Constant_Value.h"
+
+#include "DisplayBlockText.h"
+#include "FB_Studio_Properties.h"
+
+#include <QDoubleSpinBox>
+
+#include <algorithm>
+
+FB_Constant_Value::FB_Constant_Value(FB_Page* page, DB_FB_Control* control)
+    : FB_Base(page, *control)
+{
+    addOutput(Out_Value, QStringLiteral(" "), tr("Sollwert"));
+    addParameter(Param_Value, tr("Konstante"), QStringLiteral("0"));
+    addParameter(Param_Width, tr("Breite"), QStringLiteral("6"));
+    updateBlockGeometry();
+}
+
+QString FB_Constant_Value::shownValue() const
+{
+    return QString::fromStdString(m_control.comment).remove(QLatin1Char('#'));
+}
+
+void FB_Constant_Value::updateBlockGeometry()
+{
+    const float z = zoom();
+    m_unit = static_cast<int>(z * 16);
+    const QRect text =
+        QFontMetrics(portFont(m_unit)).boundingRect(QRect(), Qt::AlignLeft | Qt::AlignVCenter, shownValue());
+    int width = 2 * m_unit + text.width();
+    const int minimum = displayNumber(paramText(Param_Width));
+    if (minimum > 0)
+        width = std::max(width, minimum * m_unit);
+    setBlockGeometry(z * m_control.x, z * m_control.y, static_cast<float>(width), static_cast<float>(m_unit));
+    layoutPorts();
+}
+
+void FB_Constant_Value::setupParameterEditors(FB_Studio_Properties* panel)
+{
+    panel->addLineEditEditor(Param_Value);
+    QDoubleSpinBox* width = panel->addSpinBoxEditor(Param_Width);
+    width->setDecimals(0);
+    width->setRange(2, 16);
+}
+
+void FB_Constant_Value::parametersChanged()
+{
+    const QString value = paramText(Param_Value).replace(QLatin1Char(','), QLatin1Char('.'));
+    setParamText(Param_Value, value);
+    m_control.comment = (QStringLiteral("#") + value).toStdString();
+    FB_Base::parametersChanged();
+}
+
+QString FB_Constant_Value::helpFile()
+{
+    return QStringLiteral("allg-konstanter-wert.html");
+}
+
+void FB_Constant_Value::paintEvent(QPaintEvent*)
+{
+    paintOneRow(0, shownValue());
+}

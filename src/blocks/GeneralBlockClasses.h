@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the classes of the palette group "Allgemeines" in the block type
+// table. Called once by the program and by the tests; repeated calls are harmless.
+void registerGeneralBlockClasses();
