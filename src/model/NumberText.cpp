@@ -147,15 +147,15 @@ bool formatNumberValue(const std::string& format, long long integer, double real
         return false;
 
     const bool integerLetter = std::strchr("diouxX", letter) != nullptr;
-    std::string spec = format.substr(start, end - start);
+    std::string conversion = format.substr(start, end - start);
     if (integerLetter)
-        spec.insert(spec.size() - 1, "ll");
+        conversion.insert(conversion.size() - 1, "ll");
     char buffer[MaxFormattedBytes + 1];
     const int n = integerLetter ? (letter == 'd' || letter == 'i'
-                                       ? printInCLocale(buffer, sizeof buffer, spec.c_str(), integer)
-                                       : printInCLocale(buffer, sizeof buffer, spec.c_str(),
+                                       ? printInCLocale(buffer, sizeof buffer, conversion.c_str(), integer)
+                                       : printInCLocale(buffer, sizeof buffer, conversion.c_str(),
                                                         static_cast<unsigned long long>(integer)))
-                                : printInCLocale(buffer, sizeof buffer, spec.c_str(), real);
+                                : printInCLocale(buffer, sizeof buffer, conversion.c_str(), real);
     if (n < 0)
         return false;
     std::string converted(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), MaxFormattedBytes));
