@@ -7,9 +7,9 @@
 #include "Main_Network_Client.h"
 #include "Main_Window_Base.h"
 #include "TodayDate.h"
+#include "Utf8Text.h"
 
 #include <QShowEvent>
-#include <QTextCodec>
 #include <QTime>
 
 #include <algorithm>
@@ -27,9 +27,7 @@ QString decodeText(const unsigned char* bytes)
 {
     const char* text = reinterpret_cast<const char*>(bytes);
     const int length = static_cast<int>(std::strlen(text));
-    QTextCodec::ConverterState state;
-    const QString utf8 = QTextCodec::codecForName("UTF-8")->toUnicode(text, length, &state);
-    return state.invalidChars == 0 && state.remainingChars == 0 ? utf8 : QString::fromLatin1(text, length);
+    return strictUtf8(text, length).value_or(QString::fromLatin1(text, length));
 }
 
 } // namespace

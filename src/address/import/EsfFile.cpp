@@ -1,4 +1,5 @@
 #include "EsfFile.h"
+#include "Utf8Text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,10 +41,8 @@ QString EsfFile::decode(const QByteArray& bytes)
             text.remove(0, 1);
         return text;
     }
-    QTextCodec::ConverterState state;
-    QString text = QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
-        return text;
+    if (std::optional<QString> text = strictUtf8(bytes.constData(), bytes.size()))
+        return *text;
     if (QTextCodec* windows = QTextCodec::codecForName("Windows-1252"))
         return windows->toUnicode(bytes);
     return QString::fromLatin1(bytes);
