@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the studio on a virtual X server and saves pictures of its window:
-#   bash scripts/screenshot.sh [output folder]      (default: screenshots/)
+#   bash scripts/screenshot.sh [output folder] [de|en]      (default: screenshots/, German)
 # Builds the picture tool first when needed (in build/, as the other scripts).
 # The program's settings go to a scratch folder, never to the user's own.
 set -euo pipefail
@@ -15,5 +15,5 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 # Leak reports of a sanitizer build would only be about the X platform plugin.
 HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config" ASAN_OPTIONS=detect_leaks=0 \
-    xvfb-run -a -s "-screen 0 1280x800x24" build/tools/screenshot/studio-screenshot "$out"
+    xvfb-run -a -s "-screen 0 1280x800x24" build/tools/screenshot/studio-screenshot "$out" "${2:-de}"
 echo "Pictures in $out"

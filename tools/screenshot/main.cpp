@@ -9,7 +9,10 @@
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
 //
-//   studio-screenshot <output folder>
+//   studio-screenshot <output folder> [language]
+//
+// With the language "en" the pictures show the English interface and their
+// names end in "-en".
 
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Main_Settings.h"
@@ -72,10 +75,12 @@ bool grabWithMenu(Main_Window_Studio& window, const QString& title, const QStrin
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: studio-screenshot <output folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: studio-screenshot <output folder> [de|en]\n");
         return 2;
     }
+    const bool english = argc == 3 && QString::fromLocal8Bit(argv[2]) == QLatin1String("en");
+    const QString suffix = english ? QStringLiteral("-en.png") : QStringLiteral(".png");
     const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "studio-screenshot: cannot create %s\n", argv[1]);
@@ -84,6 +89,7 @@ int main(int argc, char** argv)
 
     auto* settings = new Main_Settings();
     setMainSettings(settings);
+    settings->language = english ? QStringLiteral("en") : QStringLiteral("de");
     // A few recent projects, so the "Datei" menu shows its entries.
     settings->recentProjects = QStringList{QDir::homePath() + "/Anlagen/Haus.zpro",
                                            QDir::homePath() + "/Anlagen/Halle.zpro"};
@@ -95,20 +101,21 @@ int main(int argc, char** argv)
         window.move(0, 0);
         window.show();
         settle(1000);
-        ok = grabScreen(folder + "/welcome.png") && ok;
-        ok = grabWithMenu(window, QStringLiteral("Datei"), folder + "/menu-datei.png") && ok;
-        ok = grabWithMenu(window, QStringLiteral("Steuerung"), folder + "/menu-steuerung.png") && ok;
+        ok = grabScreen(folder + "/welcome" + suffix) && ok;
+        ok = grabWithMenu(window, english ? QStringLiteral("File") : QStringLiteral("Datei"), folder + "/menu-datei" + suffix) && ok;
+        ok = grabWithMenu(window, english ? QStringLiteral("Control") : QStringLiteral("Steuerung"),
+                          folder + "/menu-steuerung" + suffix) && ok;
 
         window.setWorkplace(2);
         window.ui()->toolBarProgram->show();
         window.ui()->toolBarDesigner->show();
         settle(500);
-        ok = grabScreen(folder + "/project.png") && ok;
+        ok = grabScreen(folder + "/project" + suffix) && ok;
 
         window.setWorkplace(1);
         window.setupContainer()->showSetupPage(0);
         settle(500);
-        ok = grabScreen(folder + "/setup-knx.png") && ok;
+        ok = grabScreen(folder + "/setup-knx" + suffix) && ok;
     }
 
     setMainSettings(nullptr);
