@@ -3,8 +3,11 @@
 #include "DB_Setup_Modbus_MA.h"
 #include "Modbus_Function_Code.h"
 #include "Service_Setup_Modbus_Master.h"
+#include "StudioResources.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -750,6 +753,22 @@ TEST(ModbusFunctionCodeTest, PositionsAndCodesConvertBothWays)
         EXPECT_EQ(masterFunctionCode(outside), 0) << outside;
     for (int other : {0, -3, 7, 14, 17})
         EXPECT_EQ(masterFunctionCodeIndex(other), 0) << other;
+}
+
+TEST(ModbusMasterEnglishTest, ThePageShowsItsEnglishTexts)
+{
+    initStudioResources();
+    QTranslator english; // removes itself from the application when it goes
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+
+    Service_Setup_Modbus_Master page(nullptr);
+    EXPECT_EQ(page.findChild<QPushButton*>(QStringLiteral("genVariable"))->text(), "Generate all variables");
+    EXPECT_EQ(page.findChild<QTreeWidget*>(QStringLiteral("treeWidget"))->headerItem()->text(0), "Name");
+    EXPECT_EQ(page.findChild<QTreeWidget*>(QStringLiteral("treeWidget"))->headerItem()->text(3), "P");
+    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("lbRegisterCount"))->text(), "Registers per variable ");
+    EXPECT_EQ(QCoreApplication::translate("Service_Setup_Modbus_Master", "Maximal 255 Modbus Geräte möglich."),
+              "At most 255 Modbus devices are possible.");
 }
 
 } // namespace
