@@ -97,6 +97,10 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     tree->setIconSize(QSize(24, 24));
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->stackedWidget->setCurrentIndex(0);
+    // The tree wide enough for its four columns beside the editor.
+    tree->setColumnWidth(Col_ModbusId, 50);
+    tree->setColumnWidth(Col_Position, 40);
+    ui->splitter->setSizes({360, 512});
 
     for (int code = 0; code < DataTypeCount; ++code)
         ui->RegisterDatatypIntern->addItem(QString::fromStdString(dataTypeName(code, false)));
