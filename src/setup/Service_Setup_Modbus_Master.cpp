@@ -1,6 +1,12 @@
 #include "Service_Setup_Modbus_Master.h"
 #include "ui_Service_Setup_Modbus_Master.h"
 
+#include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
@@ -10,6 +16,7 @@
 #include "NumberText.h"
 #include "Service_Setup_Serial_Port_Dlg.h"
 #include "SetupNumberText.h"
+#include "Studio_Services.h"
 
 #include <QAction>
 #include <QCursor>
@@ -58,6 +65,42 @@ float columnFloat(const QTreeWidgetItem* item, int column)
 QString factorText(double value)
 {
     return QString::fromStdString(numberText(value));
+}
+
+// The main group of the variables that mirror the polled registers.
+constexpr int VariableMainGroup = 1200;
+
+// Coils and discrete inputs are bits; registers are whole numbers or reals.
+int variableDataType(const Register& entry)
+{
+    switch (entry.functionCode) {
+    case 1:
+    case 2:
+    case 5:
+    case 15:
+        return DataType_Switch;
+    default:
+        return entry.dataType == 1 ? DataType_Float64 : DataType_Int64;
+    }
+}
+
+DB_Address_Database* variableTree()
+{
+    DB_Project_File* project = currentProject();
+    return project ? &project->addressDatabase() : nullptr;
+}
+
+// Main group 1200; an existing one keeps its name.
+void ensureVariableMainGroup(DB_Address_Database& variables)
+{
+    if (!variables.findMainGroup(VariableMainGroup))
+        variables.addMainGroup(DB_Address_Main_Group(VariableMainGroup, "Modbus Master"));
+}
+
+Address_Main_Window* variableWindow()
+{
+    Studio_Services* studio = studioServices();
+    return studio ? studio->variableWindow() : nullptr;
 }
 
 // Sets a text only when it differs, so unchanged items cost no signal.
@@ -874,6 +917,116 @@ void Service_Setup_Modbus_Master::pasteItem(const QString& text)
     tree->setCurrentItem(item);
 }
 
+// ---- Variables of the polled registers ----
+
+void Service_Setup_Modbus_Master::generateDeviceVariables(Device& device)
+{
+    DB_Address_Database* variables = variableTree();
+    if (!variables)
+        return;
+    const int position = device.deviceNumber;
+    variables->removeMiddleGroup(VariableMainGroup, position);
+    variables->addMiddleGroup(
+        DB_Address_Middle_Group(VariableMainGroup, position, "ID: " + std::to_string(position) + ", " + device.name));
+    int sub = 0;
+    for (Register& entry : device.registers) {
+        if (entry.variablesPerRequest < 1)
+            entry.variablesPerRequest = 1;
+        const int count = entry.variablesPerRequest;
+        for (int i = 0; i < count; ++i) {
+            const std::string comment =
+                count == 1 ? std::to_string(entry.registerAddress) + ": " + entry.comment
+                           : std::to_string(entry.registerAddress + i * entry.registersPerVariable) + "-"
+                        + std::to_string(i) + ": " + entry.comment;
+            DB_Address_Sub_Group* variable =
+                variables->addSubGroup(DB_Address_Sub_Group(VariableMainGroup, position, sub, comment, DataType_Switch, 1));
+            if (variable) {
+                variable->setDataType(variableDataType(entry));
+                variable->setSignedFlag(entry.signedFlag);
+            }
+            ++sub;
+        }
+    }
+}
+
+void Service_Setup_Modbus_Master::on_genVariable_clicked()
+{
+    if (Dialog_Seam::question(this, Main_Window_Base::programTitle(),
+                              tr("Vorhandene Variablen werden überschrieben, fortfahren?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    updateData(true);
+    DB_Address_Database* variables = variableTree();
+    DB_Setup_Modbus_MA* master = record();
+    if (!variables || !master)
+        return;
+    ensureVariableMainGroup(*variables);
+    // Every middle group of 1200 goes, also those made by hand.
+    std::vector<int> middles;
+    for (const DB_Address_Middle_Group& middle : variables->findMainGroup(VariableMainGroup)->middleGroups())
+        middles.push_back(middle.middle());
+    for (int middle : middles)
+        variables->removeMiddleGroup(VariableMainGroup, middle);
+    for (Device& device : master->devices)
+        generateDeviceVariables(device);
+    finishGeneration();
+}
+
+void Service_Setup_Modbus_Master::generateCurrentDevice()
+{
+    updateData(true);
+    DB_Address_Database* variables = variableTree();
+    DB_Setup_Modbus_MA* master = record();
+    if (!variables || !master)
+        return;
+    ensureVariableMainGroup(*variables);
+    const int row = ui->treeWidget->indexOfTopLevelItem(ui->treeWidget->currentItem());
+    if (const Device* device = master->devices.at(row)) {
+        if (variables->findMiddleGroup(VariableMainGroup, device->deviceNumber)
+            && Dialog_Seam::question(this, Main_Window_Base::programTitle(),
+                                     tr("Adresse bereits vorhanden, überschreiben?"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                != QMessageBox::Yes)
+            return;
+        // The question ran its own event loop: the device is taken anew from
+        // the record, as it is now.
+        master = record();
+        Device* asked = master ? master->devices.at(row) : nullptr;
+        if (!asked || !variableTree())
+            return;
+        generateDeviceVariables(*asked);
+    }
+    finishGeneration();
+}
+
+void Service_Setup_Modbus_Master::finishGeneration()
+{
+    if (Address_Main_Window* window = variableWindow()) {
+        window->fillTree(false);
+        window->setModified(true);
+    }
+    setModified(true);
+    Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Variablen erfolgreich erzeugt"));
+}
+
+void Service_Setup_Modbus_Master::on_treeWidget_itemClicked(QTreeWidgetItem* item, int)
+{
+    if (!item || item->type() != Register_Item || !item->parent())
+        return;
+    Address_Main_Window* window = variableWindow();
+    if (!window)
+        return;
+    const QTreeWidgetItem* device = item->parent();
+    const int index = device->indexOfChild(item);
+    int first = 0;
+    for (int i = 0; i < index; ++i)
+        first += columnInt(device->child(i), Col_PerRequest);
+    window->tree()->clearSelection();
+    window->showAddressRange(VariableMainGroup, columnInt(device, Col_Position), first,
+                             columnInt(item, Col_PerRequest));
+}
+
 // ---- Menus and dialogs ----
 
 void Service_Setup_Modbus_Master::on_treeWidget_customContextMenuRequested(const QPoint& point)
@@ -896,7 +1049,7 @@ void Service_Setup_Modbus_Master::on_treeWidget_customContextMenuRequested(const
     else if (chosen == add)
         addRegister_clicked();
     else if (chosen == generate)
-        return;
+        generateCurrentDevice();
 }
 
 void Service_Setup_Modbus_Master::on_SlaveCommport_clicked()

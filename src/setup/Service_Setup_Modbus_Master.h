@@ -79,6 +79,12 @@ public:
     static void deviceFromItem(QTreeWidgetItem* item, DB_Setup_Modbus_MA::DEVICE& device);
     static void registerFromItem(QTreeWidgetItem* item, DB_Setup_Modbus_MA::REGISTER& entry);
 
+    // The variables of one device inside the project's record: its middle
+    // group of main group 1200 (numbered by the device's position) made anew,
+    // one variable per polled value. A register with fewer than one variable
+    // per request is corrected to one.
+    void generateDeviceVariables(DB_Setup_Modbus_MA::DEVICE& device);
+
     // The copy text of one item: its type, then columns 0 to 22, each part
     // followed by a tab.
     static QString itemText(const QTreeWidgetItem* item);
@@ -98,6 +104,8 @@ protected:
 
 private slots:
     void on_Active_clicked();
+    void on_genVariable_clicked();
+    void on_treeWidget_itemClicked(QTreeWidgetItem* item, int column);
     void on_addID_clicked();
     void on_Delete_clicked();
     void on_treeWidget_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
@@ -162,6 +170,11 @@ private:
     // The edit actions work only while the tree has the focus and the page is visible.
     bool treeHasFocus() const;
     void setDeviceDecoration(QTreeWidgetItem* item, bool active);
+    // The context menu's generation for the current device.
+    void generateCurrentDevice();
+    // After a generation: the variable window rebuilt and marked, the page
+    // marked, the user told.
+    void finishGeneration();
 
     Ui::Service_Setup_Modbus_Master* ui = nullptr; //!< the form, owned
     QStringList m_copyList;      //!< filled by Copy, read by Paste

@@ -1,6 +1,13 @@
 #include "SetupAreaHarness.h"
 
+#include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
 #include "DB_Setup_Modbus_MA.h"
+#include "Item_SubGroup.h"
 #include "Modbus_Function_Code.h"
 #include "Service_Setup_Modbus_Master.h"
 #include "StudioResources.h"
@@ -15,9 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -742,6 +751,285 @@ TEST_F(ModbusMasterPageTest, ARecordReceivedWhileAQuestionIsOpenIsNeverTouchedBy
     EXPECT_EQ(record().serialize(), receivedText);
 }
 
+// ---- Variables of the polled registers ----
+
+class ModbusMasterVariablesTest : public ModbusMasterPageTest
+{
+protected:
+    static DB_Address_Database& variables() { return project().addressDatabase(); }
+    // The comments of the variables of a middle group of 1200, by number.
+    static std::vector<std::string> comments(int middle)
+    {
+        std::vector<std::string> found;
+        const DB_Address_Middle_Group* group = variables().findMiddleGroup(1200, middle);
+        for (int sub = 0; group && sub < 1000; ++sub) {
+            const DB_Address_Sub_Group* variable = variables().getSubGroup(1200, middle, sub);
+            if (!variable)
+                break;
+            found.push_back(variable->comment());
+        }
+        return found;
+    }
+    static std::string middleName(int middle)
+    {
+        const DB_Address_Middle_Group* group = variables().findMiddleGroup(1200, middle);
+        return group ? group->name() : std::string("<none>");
+    }
+    // "Alle Variablen erzeugen" answered with `answer`; the success box is expected after Yes.
+    void generateAll(QMessageBox::StandardButton answer = QMessageBox::Yes)
+    {
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question,
+                                            QStringLiteral("Vorhandene Variablen werden überschrieben, fortfahren?"),
+                                            answer));
+        if (answer == QMessageBox::Yes)
+            script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information,
+                                                QStringLiteral("Variablen erfolgreich erzeugt")));
+        field<QPushButton>("genVariable")->click();
+    }
+    // The context menu on the device in that row; the script answers the
+    // menu with `GenerateEntry` and then what the generation asks.
+    void openDeviceMenu(int row)
+    {
+        click(device(row));
+        emit tree()->customContextMenuRequested(tree()->visualItemRect(device(row)).center());
+    }
+    static constexpr const char* GenerateEntry = "Variablen für diesem Slave erzeugen";
+    static Dialog_Seam::Answer answer(QMessageBox::StandardButton button)
+    {
+        Dialog_Seam::Answer a;
+        a.button = button;
+        return a;
+    }
+    Address_Main_Window& variableWindow() const { return *studio->variableWindow(); }
+    // The sub numbers of the variable window's selected rows under 1200.
+    std::vector<int> selectedVariables() const
+    {
+        std::vector<int> subs;
+        for (QTreeWidgetItem* row : variableWindow().tree()->selectedItems())
+            if (auto* variable = dynamic_cast<Item_SubGroup*>(row))
+                subs.push_back(variable->subNumber());
+        std::sort(subs.begin(), subs.end());
+        return subs;
+    }
+};
+
+TEST_F(ModbusMasterVariablesTest, EachPolledValueBecomesAVariableOfItsDevicesMiddleGroup)
+{
+    Register power = makeRegister(200, "Leistung", 3, 3);
+    power.registersPerVariable = 2;
+    const QString file = path(QStringLiteral("Anlage.zpro"));
+    openWith({makeDevice(1, 0, "A"), makeDevice(2, 1, "B"),
+              makeDevice(3, 2, "Pumpe", {makeRegister(100, "Strom", 3, 1), power}),
+              makeDevice(4, 3, "Lüfter ä", {makeRegister(1, "Drehzahl ß")})});
+    choose(1);
+    studio->setModified(false);
+    generateAll();
+
+    EXPECT_EQ(variables().findMainGroup(1200)->name(), "Modbus Master");
+    EXPECT_EQ(middleName(2), "ID: 2, Pumpe");
+    EXPECT_EQ(comments(2), (std::vector<std::string>{"100: Strom", "200-0: Leistung", "202-1: Leistung",
+                                                     "204-2: Leistung"}));
+    EXPECT_EQ(variables().getSubGroup(1200, 2, 0)->displayFormat(), 1);
+    EXPECT_EQ(middleName(3), "ID: 3, L\xc3\xbc" "fter \xc3\xa4");
+    EXPECT_EQ(comments(3), std::vector<std::string>{"1: Drehzahl \xc3\x9f"});
+    EXPECT_EQ(comments(0), std::vector<std::string>{}) << "a device without registers: an empty group";
+    EXPECT_EQ(middleName(0), "ID: 0, A");
+    EXPECT_TRUE(page()->isModified());
+    EXPECT_TRUE(studio->isModified());
+    EXPECT_TRUE(variableWindow().isModified());
+    EXPECT_NE(variableWindow().findItem(1200, 2, 3), nullptr) << "the variable window was rebuilt";
+
+    // Saved, closed and opened again, the project holds them.
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+        studio->onFileCloseTriggered();
+    }
+    DB_Project_File reread;
+    ASSERT_TRUE(reread.open(file.toUtf8().constData())) << reread.lastError();
+    const DB_Address_Sub_Group* last = reread.addressDatabase().getSubGroup(1200, 2, 3);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->comment(), "204-2: Leistung");
+    EXPECT_EQ(reread.addressDatabase().findMiddleGroup(1200, 2)->name(), "ID: 2, Pumpe");
+    EXPECT_EQ(reread.addressDatabase().getSubGroup(1200, 2, 4), nullptr);
+}
+
+TEST_F(ModbusMasterVariablesTest, TheFunctionCodeAndDataTypeGiveTheVariablesType)
+{
+    struct Row {
+        const char* name;
+        int code;
+        int dataType;
+        int signedFlag;
+        int variableType;
+    };
+    const Row rows[] = {
+        {"holding_float", 3, 1, 0, 17},       {"holding_integer", 3, 0, 1, 16},
+        {"input_float", 4, 1, 1, 17},         {"single_register_integer", 6, 0, 0, 16},
+        {"multiple_registers_float", 16, 1, 0, 17}, {"coil_float", 1, 1, 0, 1},
+        {"discrete_input_integer", 2, 0, 1, 1}, {"single_coil_float", 5, 1, 0, 1},
+        {"multiple_coils_integer", 15, 0, 0, 1},
+    };
+    std::vector<Register> registers;
+    for (const Row& row : rows) {
+        Register entry = makeRegister(10, row.name, row.code);
+        entry.dataType = row.dataType;
+        entry.signedFlag = row.signedFlag;
+        registers.push_back(entry);
+    }
+    registers.push_back(makeRegister(20, "single_with_five", 6, 5));
+    registers.push_back(makeRegister(30, "none_per_request", 3, 0));
+    openWith({makeDevice(1, 0, "A", registers)});
+    choose(1);
+    generateAll();
+
+    for (int sub = 0; sub < static_cast<int>(sizeof rows / sizeof rows[0]); ++sub) {
+        SCOPED_TRACE(rows[sub].name);
+        const DB_Address_Sub_Group* variable = variables().getSubGroup(1200, 0, sub);
+        ASSERT_NE(variable, nullptr);
+        EXPECT_EQ(variable->dataType(), rows[sub].variableType);
+        EXPECT_EQ(variable->signedFlag(), rows[sub].signedFlag);
+    }
+    const int next = static_cast<int>(sizeof rows / sizeof rows[0]);
+    EXPECT_EQ(variables().getSubGroup(1200, 0, next)->comment(), "20: single_with_five") << "one variable";
+    EXPECT_EQ(variables().getSubGroup(1200, 0, next + 1)->comment(), "30: none_per_request");
+    EXPECT_EQ(variables().getSubGroup(1200, 0, next + 2), nullptr);
+    EXPECT_EQ(record().devices.at(0)->registers.at(next + 1)->variablesPerRequest, 1) << "the record is corrected";
+}
+
+TEST_F(ModbusMasterVariablesTest, GeneratingAllReplacesEveryMiddleGroupOf1200AndNothingElse)
+{
+    writeProject(QStringLiteral("Anlage.zpro"), [](DB_Project_File& file) {
+        file.modbusMaster().active = 1;
+        file.addressDatabase().addMainGroup(DB_Address_Main_Group(1200, "Eigene"));
+        file.addressDatabase().addSubGroup(DB_Address_Sub_Group(1200, 7, 0, "von Hand", 1, 1));
+        file.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 3, "Licht", 1, 1));
+    });
+    openInStudio();
+    choose(1);
+    const DB_Address_Database before = variables();
+
+    // No: nothing changes.
+    generateAll(QMessageBox::No);
+    EXPECT_TRUE(variables() == before);
+
+    generateAll();
+    ASSERT_NE(variables().findMainGroup(1200), nullptr);
+    EXPECT_EQ(variables().findMainGroup(1200)->name(), "Eigene") << "an existing main group keeps its name";
+    EXPECT_EQ(variables().findMainGroup(1200)->middleGroupCount(), 0);
+    ASSERT_NE(variables().getSubGroup(1, 2, 3), nullptr);
+    EXPECT_EQ(variables().getSubGroup(1, 2, 3)->comment(), "Licht");
+    EXPECT_TRUE(*variables().findMainGroup(1) == *before.findMainGroup(1)) << "other main groups are never touched";
+}
+
+TEST_F(ModbusMasterVariablesTest, OneDeviceIsGeneratedAloneAndAsksBeforeOverwriting)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(1, "a")}), makeDevice(2, 1, "B", {makeRegister(2, "b")})});
+    choose(1);
+
+    // No middle group yet: nothing asked.
+    {
+        DialogScript script;
+        script.menuEntry(GenerateEntry)
+            .step(DialogScript::expectBox(Dialog_Seam::Kind::Information,
+                                          QStringLiteral("Variablen erfolgreich erzeugt")));
+        openDeviceMenu(1);
+    }
+    EXPECT_EQ(comments(1), std::vector<std::string>{"2: b"});
+    EXPECT_EQ(variables().findMiddleGroup(1200, 0), nullptr) << "only that device";
+
+    // Existing: No keeps every variable and the variable window as they are,
+    // and shows no box; the page is committed all the same.
+    click(registerItem(1, 0));
+    field<QLineEdit>("RegisterComment")->setText(QStringLiteral("neu"));
+    variableWindow().selectAddress(1200, 1, 0);
+    QTreeWidgetItem* rowBefore = variableWindow().tree()->currentItem();
+    ASSERT_NE(rowBefore, nullptr);
+    {
+        DialogScript script;
+        script.menuEntry(GenerateEntry)
+            .step(DialogScript::expectBox(Dialog_Seam::Kind::Question,
+                                          QStringLiteral("Adresse bereits vorhanden, überschreiben?"),
+                                          QMessageBox::No));
+        openDeviceMenu(1);
+    }
+    EXPECT_EQ(comments(1), std::vector<std::string>{"2: b"});
+    EXPECT_EQ(variableWindow().tree()->currentItem(), rowBefore) << "not rebuilt";
+    EXPECT_EQ(record().devices.at(1)->registers.at(0)->comment, "neu") << "committed";
+
+    // Yes regenerates it, and only it.
+    variables().addSubGroup(DB_Address_Sub_Group(1200, 5, 0, "fremd", 1, 1));
+    {
+        DialogScript script;
+        script.menuEntry(GenerateEntry).button(QMessageBox::Yes).step(
+            DialogScript::expectBox(Dialog_Seam::Kind::Information, QStringLiteral("Variablen erfolgreich erzeugt")));
+        openDeviceMenu(1);
+    }
+    EXPECT_EQ(comments(1), std::vector<std::string>{"2: neu"});
+    EXPECT_EQ(comments(5), std::vector<std::string>{"fremd"}) << "other middle groups stay";
+    EXPECT_EQ(variables().findMiddleGroup(1200, 0), nullptr);
+}
+
+TEST_F(ModbusMasterVariablesTest, ADeviceGoneWhileTheQuestionWasOpenGetsNoVariables)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(1, "a")}), makeDevice(2, 1, "B", {makeRegister(2, "b")})});
+    choose(1);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes).button(QMessageBox::Ok);
+        field<QPushButton>("genVariable")->click();
+    }
+    DB_Setup_Modbus_MA received;
+    received.devices.add(makeDevice(9, 0, "nur einer"));
+    {
+        DialogScript script;
+        script.menuEntry(GenerateEntry).step([&](const Dialog_Seam::Request&) {
+            deliver(Network_Command::Setup_Modbus_Master, text(received.serialize()));
+            return answer(QMessageBox::Yes);
+        });
+        openDeviceMenu(1);
+    }
+    EXPECT_EQ(comments(1), std::vector<std::string>{"2: b"}) << "untouched: row 1 is gone";
+    EXPECT_EQ(middleName(0), "ID: 0, A");
+}
+
+TEST_F(ModbusMasterVariablesTest, ClickingARegisterSelectsItsVariables)
+{
+    Register wide = makeRegister(10, "c", 3, 2);
+    openWith({makeDevice(1, 0, "A"),
+              makeDevice(2, 1, "B", {makeRegister(1, "a", 3, 1), makeRegister(2, "b", 3, 3), wide,
+                                     makeRegister(40, "later", 3, 2)})});
+    choose(1);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes).button(QMessageBox::Ok);
+        field<QPushButton>("genVariable")->click();
+    }
+    tree()->expandAll();
+    const auto clickRow = [&](QTreeWidgetItem* item) {
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier, tree()->visualItemRect(item).center());
+    };
+    clickRow(registerItem(1, 2));
+    EXPECT_EQ(selectedVariables(), (std::vector<int>{4, 5}));
+    EXPECT_EQ(variableWindow().tree()->currentItem(), variableWindow().findItem(1200, 1, 4));
+    clickRow(registerItem(1, 0));
+    EXPECT_EQ(selectedVariables(), std::vector<int>{0});
+    clickRow(device(1));
+    EXPECT_EQ(selectedVariables(), std::vector<int>{0}) << "a device leaves the variable window alone";
+
+    // Registers added after the generation have no variables: nothing is selected.
+    click(device(1));
+    {
+        DialogScript script;
+        script.menuEntry(QStringLiteral("Neues Register hinzufügen"));
+        field<QToolButton>("addID")->click();
+    }
+    field<QSpinBox>("RegisterBlock")->setValue(3);
+    clickRow(device(1)->child(4));
+    EXPECT_EQ(selectedVariables(), std::vector<int>{}) << "variables 8, 9 and 10 do not exist";
+}
+
 TEST(ModbusFunctionCodeTest, PositionsAndCodesConvertBothWays)
 {
     const int codes[] = {1, 2, 3, 4, 5, 6, 15, 16};
@@ -769,6 +1057,8 @@ TEST(ModbusMasterEnglishTest, ThePageShowsItsEnglishTexts)
     EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("lbRegisterCount"))->text(), "Registers per variable ");
     EXPECT_EQ(QCoreApplication::translate("Service_Setup_Modbus_Master", "Maximal 255 Modbus Geräte möglich."),
               "At most 255 Modbus devices are possible.");
+    EXPECT_EQ(QCoreApplication::translate("Service_Setup_Modbus_Master", "Variablen erfolgreich erzeugt"),
+              "Variables generated successfully");
 }
 
 } // namespace

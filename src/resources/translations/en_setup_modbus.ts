@@ -199,5 +199,17 @@
         <source>Variablen für diesem Slave erzeugen</source>
         <translation>Generate variables for this slave</translation>
     </message>
+    <message>
+        <source>Vorhandene Variablen werden überschrieben, fortfahren?</source>
+        <translation>Existing variables will be overwritten. Continue?</translation>
+    </message>
+    <message>
+        <source>Adresse bereits vorhanden, überschreiben?</source>
+        <translation>Address already exists. Overwrite?</translation>
+    </message>
+    <message>
+        <source>Variablen erfolgreich erzeugt</source>
+        <translation>Variables generated successfully</translation>
+    </message>
 </context>
 </TS>
