@@ -87,6 +87,20 @@ public:
         window.reset();
         setMainSettings(nullptr);
     }
+    // The page or a bare tree of the page's columns, shown as the central widget.
+    Page* showPage()
+    {
+        auto* page = new Page(nullptr);
+        show(page);
+        return page;
+    }
+    QTreeWidget* showBareTree()
+    {
+        auto* tree = new QTreeWidget();
+        tree->setColumnCount(Page::Column_Count);
+        show(tree);
+        return tree;
+    }
     void show(QWidget* central)
     {
         window->setCentralWidget(central);
@@ -153,8 +167,7 @@ int number(const QTreeWidgetItem* item, int column)
 void BM_ModbusMasterLoad(benchmark::State& state)
 {
     Bench bench;
-    auto* page = new Page(nullptr);
-    bench.show(page);
+    Page* page = bench.showPage();
     for (auto _ : state)
         page->updateData(false);
     state.SetItemsProcessed(state.iterations() * Items);
@@ -164,9 +177,7 @@ BENCHMARK(BM_ModbusMasterLoad)->Unit(benchmark::kMillisecond);
 void BM_ModbusMasterLoadBaseline(benchmark::State& state)
 {
     Bench bench;
-    auto* tree = new QTreeWidget();
-    tree->setColumnCount(Page::Column_Count);
-    bench.show(tree);
+    QTreeWidget* tree = bench.showBareTree();
     fillBareTree(*tree, currentProject()->modbusMaster()); // replaced as the page replaces its items
     for (auto _ : state)
         fillBareTree(*tree, currentProject()->modbusMaster());
@@ -177,8 +188,7 @@ BENCHMARK(BM_ModbusMasterLoadBaseline)->Unit(benchmark::kMillisecond);
 void BM_ModbusMasterCommit(benchmark::State& state)
 {
     Bench bench;
-    auto* page = new Page(nullptr);
-    bench.show(page);
+    Page* page = bench.showPage();
     page->updateData(false);
     for (auto _ : state)
         page->updateData(true);
@@ -191,9 +201,7 @@ BENCHMARK(BM_ModbusMasterCommit)->Unit(benchmark::kMillisecond);
 void BM_ModbusMasterCommitBaseline(benchmark::State& state)
 {
     Bench bench;
-    auto* tree = new QTreeWidget();
-    tree->setColumnCount(Page::Column_Count);
-    bench.show(tree);
+    QTreeWidget* tree = bench.showBareTree();
     DB_Setup_Modbus_MA& master = currentProject()->modbusMaster();
     fillBareTree(*tree, master);
     for (auto _ : state) {

@@ -161,8 +161,9 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
 
 Service_Setup_Modbus_Master::~Service_Setup_Modbus_Master()
 {
-    // No current-item handler may store into the items the tree deletes now.
-    m_removingItems = true;
+    // The tree deletes its items after this body: no handler of this page may
+    // hear of it any more.
+    ui->treeWidget->disconnect(this);
     delete ui;
 }
 
