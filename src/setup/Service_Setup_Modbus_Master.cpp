@@ -116,6 +116,8 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     : QWidget(parent)
     , SetupRecordPage(parent)
     , ui(new Ui::Service_Setup_Modbus_Master)
+    , m_activeIcon(QStringLiteral(":/icons/checkbox_checked.png"))
+    , m_inactiveIcon(QStringLiteral(":/icons/checkbox_unchecked.png"))
 {
     updating = true;
     ui->setupUi(this);
@@ -360,8 +362,7 @@ void Service_Setup_Modbus_Master::renumberDevices()
 
 void Service_Setup_Modbus_Master::setDeviceDecoration(QTreeWidgetItem* item, bool active)
 {
-    item->setIcon(Col_Name, QIcon(active ? QStringLiteral(":/icons/checkbox_checked.png")
-                                         : QStringLiteral(":/icons/checkbox_unchecked.png")));
+    item->setIcon(Col_Name, active ? m_activeIcon : m_inactiveIcon);
 }
 
 QTreeWidgetItem* Service_Setup_Modbus_Master::deviceOf(QTreeWidgetItem* item)

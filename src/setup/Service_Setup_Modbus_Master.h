@@ -11,6 +11,7 @@
 #include "DB_Setup_Modbus_MA.h"
 #include "SetupRecordPage.h"
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -181,4 +182,6 @@ private:
     unsigned m_treeLoads = 0;    //!< counts the rebuilds of the tree, so an action that waited for the user sees whether its items are still there
     bool m_removingItems = false; //!< items are being deleted: the current-item handler stores into none of them
     double m_shownFactor = 0;    //!< the factor editor's value as loadItemToForm set it
+    QIcon m_activeIcon;          //!< decoration of an active device
+    QIcon m_inactiveIcon;        //!< decoration of an inactive device
 };
