@@ -150,12 +150,13 @@ Service_Setup_Korra::~Service_Setup_Korra()
 void Service_Setup_Korra::prepareTree()
 {
     QTreeWidget* tree = ui->treeWidget;
-    tree->setColumnCount(Col::Count);
     auto* header = new QTreeWidgetItem;
     header->setText(Col::InterfaceCode, tr("Schnittstelle"));
     header->setText(Col::ModuleCode, tr("IO"));
     header->setText(Col::BusId, QStringLiteral("ID"));
     tree->setHeaderItem(header);
+    // After the header, which sets as many columns as it has texts.
+    tree->setColumnCount(Col::Count);
     for (int column = 0; column < Col::Count; ++column) {
         const bool shown = column == Col::InterfaceCode || column == Col::ModuleCode || column == Col::Number
                            || column == Col::BusId;
