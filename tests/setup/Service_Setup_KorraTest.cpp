@@ -4,20 +4,24 @@
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
 #include "StudioHarness.h"
+#include "StudioResources.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QTreeWidgetItemIterator>
@@ -806,4 +810,26 @@ TEST_F(KorraPageTest, TheActiveBoxSwitchesTheModuleSystemAndTheEditingArea)
     tick(active);
     EXPECT_EQ(project().korra().active, 0);
     EXPECT_FALSE(area->isEnabled());
+}
+
+TEST(KorraPageEnglishTest, TheFormTheHeaderAndTheBoxesAreTranslated)
+{
+    initStudioResources();
+    QTranslator english; // removes itself from the application when it goes
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+
+    Dev_Service_Setup_Main_Ui container;
+    Service_Setup_Korra page(&container);
+    EXPECT_EQ(page.windowTitle(), "IO bus");
+    EXPECT_EQ(page.findChild<QPushButton*>(QStringLiteral("GenerateVar"))->text(), "Create all variables");
+    EXPECT_EQ(page.findChild<QComboBox*>(QStringLiteral("Parity"))->itemText(2), "odd");
+    EXPECT_EQ(page.treeWidget()->headerItem()->text(KorraTreeColumn::InterfaceCode), "Interface");
+
+    ASSERT_NE(page.addInterfaceItem(1), nullptr);
+    DialogScript script;
+    script.button(QMessageBox::Ok);
+    EXPECT_EQ(page.addInterfaceItem(1), nullptr);
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests().at(0).text, "Interface already present.");
 }
