@@ -5,6 +5,7 @@
 //   menu-steuerung.png   the same with the "Steuerung" menu open
 //   project.png       the page editors' workplace with every tool bar shown
 //   setup-knx.png     the interface setup area with the KNX page
+//   setup-korra.png   the module system page with an interface and two modules
 //   setup-modbus-master.png   the Modbus master page with two polled devices,
 //                     a register in its editor
 //   setup-modbus-master-device.png   the same with a device in the editor
@@ -23,6 +24,7 @@
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
+#include "Service_Setup_Korra.h"
 
 #include <QAction>
 #include <QApplication>
@@ -149,6 +151,29 @@ int main(int argc, char** argv)
         settle(500);
         ok = grabScreen(folder + "/setup-knx" + suffix) && ok;
 
+        // The module system of the (unsaved) project: a bus interface with
+        // two modules, the interface chosen.
+        DB_Korra& korra = currentProject()->korra();
+        korra.active = 1;
+        DB_Korra::INTERFACE bus;
+        bus.type = 0;
+        bus.active = 1;
+        bus.id = 2;
+        bus.baudIndex = 4;
+        bus.name = "BUSSCHNITTSTELLE RTU";
+        for (int type : {2, 3}) {
+            DB_Korra::MODULE module;
+            module.type = type;
+            module.active = 1;
+            module.id = 1;
+            bus.modules.add(module);
+        }
+        korra.interfaces.add(bus);
+        window.setupContainer()->showSetupPage(3);
+        if (auto* page = qobject_cast<Service_Setup_Korra*>(window.setupContainer()->pageWidget(3)))
+            page->treeWidget()->setCurrentItem(page->treeWidget()->topLevelItem(0));
+        settle(500);
+        ok = grabScreen(folder + "/setup-korra" + suffix) && ok;
         fillModbusMaster(currentProject()->modbusMaster());
         window.setupContainer()->showSetupPage(1);
         if (auto* tree = window.setupContainer()->pageWidget(1)->findChild<QTreeWidget*>(QStringLiteral("treeWidget"))) {
