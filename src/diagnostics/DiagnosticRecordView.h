@@ -43,7 +43,9 @@ public:
     void onTimerTick() override;
     // Empties the table as the clear button does, while the table has the focus.
     void onEdit_Delete() override;
-    // The table's context menu: "Kopieren" copies every row, whatever is selected.
+    // The table's context menu: "Kopieren" copies every row, whatever is
+    // selected. Connected by hand, not a slot: the forms' automatic
+    // connections would look for an object of that name.
     void on_customContextMenuRequested(const QPoint& pos);
 
     int lastRowCount = -1; //!< row count last written into the page button; -1 none yet
