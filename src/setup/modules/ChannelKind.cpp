@@ -87,9 +87,9 @@ ChannelKindChoice channelKindChoice(ChannelKind kind, unsigned code)
     return {"", 1};
 }
 
-const char* channelKindDefault(ChannelKind kind)
+unsigned channelKindDefault(ChannelKind kind)
 {
     // A PTC input without its field is a resistance input, the module's
     // first option; every other kind starts at code 0.
-    return kind == ChannelKind::PtcInput ? "1" : "";
+    return kind == ChannelKind::PtcInput ? 1u : 0u;
 }

@@ -24,5 +24,5 @@ struct ChannelKindChoice {
 // does not list takes the kind's fallback.
 ChannelKindChoice channelKindChoice(ChannelKind kind, unsigned code);
 
-// The text a kind field reads as when the parameter text is too short for it.
-const char* channelKindDefault(ChannelKind kind);
+// The code a kind field reads as when the parameter text is too short for it.
+unsigned channelKindDefault(ChannelKind kind);

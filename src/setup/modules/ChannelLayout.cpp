@@ -27,7 +27,7 @@ ChannelLayoutRow ChannelLayoutRow::withKind(ChannelKind value, int firstField) c
     return row;
 }
 
-ChannelLayoutRow ChannelLayoutRow::whenSet(int field, const char* missing) const
+ChannelLayoutRow ChannelLayoutRow::whenSet(int field, unsigned missing) const
 {
     ChannelLayoutRow row = *this;
     row.test = ChannelTest::FieldNonZero;
@@ -43,7 +43,7 @@ ChannelLayoutRow ChannelLayoutRow::perChannel(int firstField, bool set) const
     row.test = set ? ChannelTest::FieldNonZero : ChannelTest::FieldZero;
     row.testField = firstField;
     row.testStride = 1;
-    row.testDefault = "";
+    row.testDefault = 0;
     return row;
 }
 
@@ -91,10 +91,10 @@ constexpr int ErrorCounterSub = 200;
 std::vector<ChannelLayoutRow> digitalInputs(int channels)
 {
     return {
-        subs(0, channels - 1, "DI-%1", Bit).whenSet(0, "1"),
-        subs(channels, 2 * channels - 1, "Monoflop-%1", Bit).whenSet(1, "0"),
-        subs(2 * channels, 3 * channels - 1, "Zähler-%1", Word).whenSet(2, "0"),
-        sub(3 * channels, "Zähler Reset", Word).whenSet(2, ""),
+        subs(0, channels - 1, "DI-%1", Bit).whenSet(0, 1),
+        subs(channels, 2 * channels - 1, "Monoflop-%1", Bit).whenSet(1, 0),
+        subs(2 * channels, 3 * channels - 1, "Zähler-%1", Word).whenSet(2, 0),
+        sub(3 * channels, "Zähler Reset", Word).whenSet(2, 0),
     };
 }
 

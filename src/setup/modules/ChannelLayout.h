@@ -28,14 +28,14 @@ struct ChannelLayoutRow {
     ChannelTest test = ChannelTest::Always;
     int testField = 0;       //!< parameter field tested for channel 1
     int testStride = 0;      //!< 0: one field decides for the whole row; 1: channel n tests testField + n - 1
-    const char* testDefault = ""; //!< text of a tested field beyond the end of the parameter text
+    unsigned testDefault = 0; //!< value of a tested field beyond the end of the parameter text
 
     // Builders, so that the tables read like the rows they hold.
     ChannelLayoutRow only(int type) const;
     ChannelLayoutRow withDecimals(int value) const;
     ChannelLayoutRow withKind(ChannelKind value, int firstField) const;
     // The whole row when `field` reads non-zero.
-    ChannelLayoutRow whenSet(int field, const char* missing) const;
+    ChannelLayoutRow whenSet(int field, unsigned missing) const;
     // Channel n when field `firstField` + n - 1 reads 0 (`set` false) or non-zero.
     ChannelLayoutRow perChannel(int firstField, bool set) const;
 };

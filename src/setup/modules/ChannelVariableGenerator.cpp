@@ -12,17 +12,53 @@
 
 namespace {
 
-unsigned fieldValue(const Token_List& fields, int field, const char* missing)
+// The numbers of a parameter text, each field read once.
+class ParameterFields
 {
-    return SetupNumberText::toUnsigned(fields.value(field, QString::fromUtf8(missing)));
-}
+public:
+    explicit ParameterFields(const QString& text)
+    {
+        const Token_List fields(text, QStringLiteral(";"));
+        m_values.reserve(static_cast<std::size_t>(fields.parts.size()));
+        for (const QString& part : fields.parts)
+            m_values.push_back(SetupNumberText::toUnsigned(part));
+    }
 
-bool makesChannel(const ChannelLayoutRow& row, int channel, const Token_List& fields)
+    // The field's value; `missing` beyond the end of the text.
+    unsigned value(int field, unsigned missing) const
+    {
+        return field >= 0 && static_cast<std::size_t>(field) < m_values.size()
+                   ? m_values[static_cast<std::size_t>(field)]
+                   : missing;
+    }
+
+private:
+    std::vector<unsigned> m_values; //!< one per field, empty fields included
+};
+
+bool makesChannel(const ChannelLayoutRow& row, int channel, const ParameterFields& fields)
 {
     if (row.test == ChannelTest::Always)
         return true;
-    const unsigned value = fieldValue(fields, row.testField + row.testStride * (channel - 1), row.testDefault);
+    const unsigned value = fields.value(row.testField + row.testStride * (channel - 1), row.testDefault);
     return (value != 0) == (row.test == ChannelTest::FieldNonZero);
+}
+
+// The record of channel `channel` of `row`.
+DB_Address_Sub_Group channelRecord(const ChannelLayoutRow& row, int channel, int main, int middle,
+                                   const ParameterFields& fields)
+{
+    const char* suffix = "";
+    int decimals = row.decimals;
+    if (row.kind != ChannelKind::None) {
+        const ChannelKindChoice choice =
+            channelKindChoice(row.kind, fields.value(row.kindField + channel - 1, channelKindDefault(row.kind)));
+        suffix = choice.suffix;
+        decimals = choice.decimals;
+    }
+    return DB_Address_Sub_Group(main, middle, row.firstSub + channel - 1,
+                                ChannelVariableGenerator::comment(row.comment, channel, suffix), row.dataType,
+                                decimals);
 }
 
 std::string groupName(int number, const QString& code)
@@ -62,7 +98,7 @@ void ChannelVariableGenerator::makeChannels(int type, int main, int middle, cons
     const std::vector<ChannelLayoutRow>* rows = ChannelLayout::rowsOf(type);
     if (!rows)
         return;
-    const Token_List fields(parameters, QStringLiteral(";"));
+    const ParameterFields fields(parameters);
     for (std::size_t first = 0; first < rows->size();) {
         // Rows on the same sub numbers are the alternatives of each channel.
         std::size_t end = first + 1;
@@ -72,28 +108,13 @@ void ChannelVariableGenerator::makeChannels(int type, int main, int middle, cons
         for (int channel = 1; channel <= (*rows)[first].channels; ++channel) {
             for (std::size_t r = first; r < end; ++r) {
                 if (makesChannel((*rows)[r], channel, fields)) {
-                    makeChannel((*rows)[r], channel, main, middle, fields);
+                    merge(channelRecord((*rows)[r], channel, main, middle, fields));
                     break;
                 }
             }
         }
         first = end;
     }
-}
-
-void ChannelVariableGenerator::makeChannel(const ChannelLayoutRow& row, int channel, int main, int middle,
-                                           const Token_List& fields)
-{
-    const char* suffix = "";
-    int decimals = row.decimals;
-    if (row.kind != ChannelKind::None) {
-        const unsigned code = fieldValue(fields, row.kindField + channel - 1, channelKindDefault(row.kind));
-        const ChannelKindChoice choice = channelKindChoice(row.kind, code);
-        suffix = choice.suffix;
-        decimals = choice.decimals;
-    }
-    merge(DB_Address_Sub_Group(main, middle, row.firstSub + channel - 1, comment(row.comment, channel, suffix),
-                               row.dataType, decimals));
 }
 
 DB_Address_Sub_Group* ChannelVariableGenerator::merge(DB_Address_Sub_Group record)

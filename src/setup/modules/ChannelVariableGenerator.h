@@ -13,8 +13,6 @@
 
 class DB_Address_Database;
 class DB_Address_Sub_Group;
-struct ChannelLayoutRow;
-class Token_List;
 
 class ChannelVariableGenerator
 {
@@ -49,7 +47,6 @@ public:
 
 private:
     void makeChannels(int type, int main, int middle, const QString& parameters);
-    void makeChannel(const ChannelLayoutRow& row, int channel, int main, int middle, const Token_List& fields);
 
     DB_Address_Database& m_tree;
 };
