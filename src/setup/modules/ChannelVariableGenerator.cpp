@@ -89,16 +89,22 @@ void ChannelVariableGenerator::generate(const Row& row, bool deleteFirst)
     }
     if (deleteFirst)
         m_tree.removeMiddleGroup(main, middle);
-    m_tree.addMiddleGroup(DB_Address_Middle_Group(main, middle, groupName(middle, code)));
-    makeChannels(row.type, main, middle, row.parameters);
+    const DB_Address_Middle_Group* group =
+        m_tree.addMiddleGroup(DB_Address_Middle_Group(main, middle, groupName(middle, code)));
+    makeChannels(row.type, main, middle, row.parameters, group->variableCount() == 0);
 }
 
-void ChannelVariableGenerator::makeChannels(int type, int main, int middle, const QString& parameters)
+void ChannelVariableGenerator::makeChannels(int type, int main, int middle, const QString& parameters,
+                                            bool emptyGroup)
 {
     const std::vector<ChannelLayoutRow>* rows = ChannelLayout::rowsOf(type);
     if (!rows)
         return;
     const ParameterFields fields(parameters);
+    // In a group that held nothing, a sub number not made yet holds nothing
+    // either: its variable is added without the lookup of the merge, which
+    // would cost as much again as the add on a first run.
+    std::vector<bool> made;
     for (std::size_t first = 0; first < rows->size();) {
         // Rows on the same sub numbers are the alternatives of each channel.
         std::size_t end = first + 1;
@@ -108,7 +114,15 @@ void ChannelVariableGenerator::makeChannels(int type, int main, int middle, cons
         for (int channel = 1; channel <= (*rows)[first].channels; ++channel) {
             for (std::size_t r = first; r < end; ++r) {
                 if (makesChannel((*rows)[r], channel, fields)) {
-                    merge(channelRecord((*rows)[r], channel, main, middle, fields));
+                    DB_Address_Sub_Group record = channelRecord((*rows)[r], channel, main, middle, fields);
+                    const auto sub = static_cast<std::size_t>(record.address().sub);
+                    if (made.size() <= sub)
+                        made.resize(sub + 1, false);
+                    if (emptyGroup && !made[sub])
+                        m_tree.addSubGroup(std::move(record));
+                    else
+                        merge(std::move(record));
+                    made[sub] = true;
                     break;
                 }
             }

@@ -46,7 +46,7 @@ public:
     static std::string comment(const char* format, int number, const char* suffix);
 
 private:
-    void makeChannels(int type, int main, int middle, const QString& parameters);
+    void makeChannels(int type, int main, int middle, const QString& parameters, bool emptyGroup);
 
     DB_Address_Database& m_tree;
 };
