@@ -119,6 +119,23 @@ QString utf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
+// A new, active item of `kind` with the code, description and id of `type`.
+QTreeWidgetItem* newItem(int kind, int type)
+{
+    auto* item = new QTreeWidgetItem(kind);
+    item->setText(kind == Kind::Module ? Col::ModuleCode : Col::InterfaceCode, moduleText(type, true));
+    item->setText(Col::Name, moduleText(type, false));
+    item->setText(Col::Type, number(type));
+    item->setText(Col::Active, QStringLiteral("1"));
+    return item;
+}
+
+void resizeColumns(QTreeWidget* tree)
+{
+    for (int column = 0; column < Col::Count; ++column)
+        tree->resizeColumnToContents(column);
+}
+
 void applyShown(Shown shown, std::initializer_list<QWidget*> widgets)
 {
     if (shown == Shown::Unchanged)
@@ -237,11 +254,7 @@ QTreeWidgetItem* Service_Setup_Korra::addInterfaceItem(int type)
         return nullptr;
     }
 
-    auto* item = new QTreeWidgetItem(Kind::Interface);
-    item->setText(Col::InterfaceCode, moduleText(type, true));
-    item->setText(Col::Name, moduleText(type, false));
-    item->setText(Col::Type, number(type));
-    item->setText(Col::Active, QStringLiteral("1"));
+    QTreeWidgetItem* item = newItem(Kind::Interface, type);
     item->setText(Col::OutputRefresh, QStringLiteral("0"));
     item->setText(Col::BaudIndex, QStringLiteral("7"));
     item->setText(Col::Parity, QStringLiteral("0"));
@@ -260,8 +273,7 @@ QTreeWidgetItem* Service_Setup_Korra::addInterfaceItem(int type)
     tree->addTopLevelItem(item);
     item->setSelected(true);
     tree->setCurrentItem(item, 0);
-    for (int column = 0; column < Col::Count; ++column)
-        tree->resizeColumnToContents(column);
+    resizeColumns(tree);
     return item;
 }
 
@@ -279,12 +291,8 @@ QTreeWidgetItem* Service_Setup_Korra::addModuleItem(QTreeWidgetItem* interfaceIt
         return nullptr;
     }
 
-    auto* item = new QTreeWidgetItem(Kind::Module);
-    item->setText(Col::ModuleCode, moduleText(type, true));
-    item->setText(Col::Name, moduleText(type, false));
-    item->setText(Col::Type, number(type));
+    QTreeWidgetItem* item = newItem(Kind::Module, type);
     item->setText(Col::PollCycle, pollsEveryTwentieth(type) ? QStringLiteral("20") : QStringLiteral("0"));
-    item->setText(Col::Active, QStringLiteral("1"));
     item->setText(Col::BusId, QStringLiteral("1"));
     refreshActiveIcon(item);
 
@@ -294,8 +302,7 @@ QTreeWidgetItem* Service_Setup_Korra::addModuleItem(QTreeWidgetItem* interfaceIt
     interfaceItem->setExpanded(true);
     item->setExpanded(true);
     item->setSelected(true);
-    for (int column = 0; column < Col::Count; ++column)
-        tree->resizeColumnToContents(column);
+    resizeColumns(tree);
     renumberItems();
     setModified(true);
     return item;
@@ -637,8 +644,7 @@ void Service_Setup_Korra::loadEditors()
         for (const DB_Korra::MODULE& module : entry.modules)
             fillModuleItem(new QTreeWidgetItem(interfaceItem, Kind::Module), module);
     }
-    for (int column = 0; column < Col::Count; ++column)
-        tree->resizeColumnToContents(column);
+    resizeColumns(tree);
     ui->stackedWidget_Main->setCurrentIndex(Page_None);
     tree->resizeColumnToContents(Col::InterfaceCode);
     tree->resizeColumnToContents(Col::ModuleCode);

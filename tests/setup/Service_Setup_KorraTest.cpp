@@ -3,7 +3,7 @@
 #include "KorraTree.h"
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
-#include "StudioHarness.h"
+#include "SetupAreaHarness.h"
 #include "StudioResources.h"
 
 #include <QAbstractButton>
@@ -832,4 +832,49 @@ TEST(KorraPageEnglishTest, TheFormTheHeaderAndTheBoxesAreTranslated)
     EXPECT_EQ(page.addInterfaceItem(1), nullptr);
     ASSERT_EQ(script.requests().size(), 1u);
     EXPECT_EQ(script.requests().at(0).text, "Interface already present.");
+}
+
+// ---------------------------------------------------------------------------
+// The page in the studio, reached through the navigation
+
+using KorraSetupAreaTest = SetupAreaHarness;
+
+TEST_F(KorraSetupAreaTest, AnEditedSettingReachesTheProjectWhenAnotherInterfaceIsChosen)
+{
+    writeProject(QStringLiteral("Anlage.zpro"), [](DB_Project_File& file) { file.korra() = sampleRecord(); });
+    openInStudio();
+    const std::string stored = project().korra().serialize();
+    studio->setModified(false);
+
+    choose(3);
+    auto* page = qobject_cast<Service_Setup_Korra*>(setup().pageWidget(3));
+    ASSERT_NE(page, nullptr);
+    QTreeWidget* tree = page->treeWidget();
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(tree->topLevelItem(0)->text(KorraTreeColumn::Name), "Küche");
+
+    // Chosen again without a change: nothing changes.
+    choose(0);
+    choose(3);
+    EXPECT_EQ(project().korra().serialize(), stored);
+    EXPECT_FALSE(studio->isModified());
+
+    tree->setCurrentItem(tree->topLevelItem(1));
+    page->findChild<QSpinBox*>(QStringLiteral("spinBox_timeout_read"))->setValue(120);
+    choose(0);
+    EXPECT_EQ(project().korra().interfaces.at(1)->readTimeout, 120);
+    EXPECT_EQ(project().korra().interfaces.at(1)->port, 65000);
+    EXPECT_TRUE(studio->isModified());
+
+    // The controller's setup replaces the tree of the page, shown or not.
+    choose(3);
+    DB_Korra controller;
+    DB_Korra::INTERFACE unit;
+    unit.type = 1;
+    unit.name = "Regelgerät";
+    ASSERT_TRUE(controller.interfaces.add(unit));
+    deliver(Network_Command::Setup_Korra, text(controller.serialize()));
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(KorraTreeColumn::Name), "Regelgerät");
+    EXPECT_EQ(tree->topLevelItem(0)->text(KorraTreeColumn::InterfaceCode), "KMI52");
 }
