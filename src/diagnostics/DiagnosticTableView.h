@@ -52,6 +52,12 @@ protected:
     // Appends a row at the bottom with one cell per text (from column 0);
     // returns its index.
     int appendRow(std::initializer_list<QString> cells);
+    // The same in two steps for a view whose rows leave cells out: addRow()
+    // adds the empty row and returns its index; once its cells are set,
+    // finishRow() marks it for the next tick and fits the columns when the
+    // index asks for it.
+    int addRow();
+    void finishRow(int row);
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
