@@ -25,6 +25,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSplitter>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -97,6 +98,10 @@ Diagnostic_Events::Diagnostic_Events(QWidget* parent)
     m_filter->setDragDropMode(QAbstractItemView::DropOnly);
     m_filter->setAlternatingRowColors(true);
     connect(m_filter, &QTreeWidget::itemClicked, this, &Diagnostic_Events::onTreeWidgetFilter_itemClicked);
+
+    // The table takes the room the panel gains; the filter keeps its width.
+    ui->splitter->setStretchFactor(0, 1);
+    ui->splitter->setStretchFactor(1, 0);
 
     attachForm(table, ui->activateAutoScroll);
     table->resizeColumnsToContents();
