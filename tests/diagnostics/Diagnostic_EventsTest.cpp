@@ -16,6 +16,7 @@
 #include "Diagnostic_Main_Ui.h"
 #include "Item_MainGroup.h"
 #include "Item_SubGroup.h"
+#include "Simulator_Runtime.h"
 #include "SourceName.h"
 
 #include "DialogScript.h"
@@ -529,6 +530,14 @@ TEST_F(TelegramStreamTest, ShownPageGetsTheBusTelegrams)
     EXPECT_EQ(table->item(0, Diagnostic_Events::Column_Group)->text(), "3/1/7");
     EXPECT_EQ(table->item(0, Diagnostic_Events::Column_Value)->text(), "23");
     EXPECT_EQ(table->item(0, Diagnostic_Events::Column_Sender)->text(), "1.1.254");
+
+    // The simulator's own changes on its bus come as well.
+    simulator->project().addressDatabase().addSubGroup(DB_Address_Sub_Group(3, 1, 8, "Pumpe", DataType_Switch, 0));
+    simulator->runtime().demoStep();
+    ASSERT_TRUE(linktest::waitFor([&] { return table->rowCount() == 2; }));
+    EXPECT_EQ(table->item(1, Diagnostic_Events::Column_Group)->text(), "3/1/8");
+    EXPECT_EQ(table->item(1, Diagnostic_Events::Column_Mode)->text(), "Schreiben");
+    EXPECT_EQ(table->item(1, Diagnostic_Events::Column_Hex)->text(), "01");
 
     // Hidden, the stream stops.
     panel().showPage(Diagnostic_Main_Ui::Messages_Page, true);
