@@ -20,6 +20,7 @@
 #include "SourceName.h"
 
 #include "DialogScript.h"
+#include "LoggedInPanelHarness.h"
 #include "StudioHarness.h"
 
 #include <QAbstractButton>
@@ -483,24 +484,9 @@ TEST_F(TelegramMonitorTest, CtrlShiftRightDoubleClickShowsTheHiddenColumns)
                                             QString::fromStdString(sourceName(5))}));
 }
 
-// The studio logged in to the simulator: the page asks for the stream, and
-// the bus's telegrams come back as rows.
-class TelegramStreamTest : public StudioHarness
-{
-protected:
-    void SetUp() override
-    {
-        StudioHarness::SetUp();
-        createStudio(Ticks::ByTest).show();
-        startSimulator();
-        matchControllerProject();
-        useConnection(directEntry());
-        logInAndSynchronise();
-        linktest::spin(100);
-        simulator->clearReceived();
-    }
-    Diagnostic_Main_Ui& panel() const { return *studio->diagnostics(); }
-};
+// Against the simulator: the page asks for the stream, and the bus's
+// telegrams come back as rows.
+using TelegramStreamTest = LoggedInPanelHarness;
 
 TEST_F(TelegramStreamTest, ShownPageGetsTheBusTelegrams)
 {
