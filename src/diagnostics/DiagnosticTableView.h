@@ -58,6 +58,10 @@ protected:
     // index asks for it.
     int addRow();
     void finishRow(int row);
+    // The view on screen with its table as its focus widget: only then do the
+    // studio's edit actions act on it (a page the stack hid still names the
+    // table it last focused).
+    bool tableFocused() const;
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

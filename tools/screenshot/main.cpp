@@ -6,7 +6,9 @@
 //   project.png       the page editors' workplace with every tool bar shown
 //   setup-knx.png     the interface setup area with the KNX page
 //   setup-korra.png   the module system page with an interface and two modules
-//   diagnose-telegramme.png   the diagnostics panel's group telegrams with a
+//   diagnostics-messages.png, diagnostics-errors.png
+//                     the diagnostics panel with a few controller messages and errors
+//   diagnostics-telegrams.png   the diagnostics panel's group telegrams with a
 //                     few rows and one variable in the filter
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
@@ -37,6 +39,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QEventLoop>
 #include <QMenu>
@@ -127,6 +130,19 @@ void fillTelegramMonitor(Main_Window_Studio& window)
     new Item_SubGroup(filter, Item_SubGroup::ItemType, variables.findSubGroup(1, 1, 1));
 }
 
+// Text records as the controller sends them, straight into the panel.
+void feedTextRecords(Diagnostic_Main_Ui* panel, std::initializer_list<const char*> records)
+{
+    for (const char* record : records) {
+        QByteArray bytes(record);
+        bytes.append('\0');
+        Network_Message header;
+        header.init(Network_Command::Text_Record, bytes.size());
+        panel->onNetworkMessage(&header, reinterpret_cast<unsigned char*>(bytes.data()));
+    }
+    panel->tickViews();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -197,12 +213,23 @@ int main(int argc, char** argv)
             page->treeWidget()->setCurrentItem(page->treeWidget()->topLevelItem(0));
         settle(500);
         ok = grabScreen(folder + "/setup-korra" + suffix) && ok;
+        feedTextRecords(window.diagnostics(),
+                        {"0:1\t08:00:00\tLaufzeit gestartet\n", "0:2\t08:00:01\tKNX-Schnittstelle verbunden\n",
+                         "0:6\t08:00:01\tProgramm geladen: 3 Seiten, 42 Bausteine\n",
+                         "1:4\t08:00:05\tKeine Antwort von Slave 3\n", "0:13\t08:00:06\tVisualisierung bereit\n",
+                         "1:19\t08:00:09\tModul 2 an Schnittstelle 1 fehlt\n"});
+        window.diagnostics()->showPage(Diagnostic_Main_Ui::Messages_Page, true);
+        settle(500);
+        ok = grabScreen(folder + "/diagnostics-messages" + suffix) && ok;
+        window.diagnostics()->showPage(Diagnostic_Main_Ui::Errors_Page, true);
+        settle(500);
+        ok = grabScreen(folder + "/diagnostics-errors" + suffix) && ok;
 
         window.setWorkplace(2);
         fillTelegramMonitor(window);
         window.diagnostics()->showPage(Diagnostic_Main_Ui::Events_Page, true);
         settle(1500);
-        ok = grabScreen(folder + "/diagnose-telegramme" + suffix) && ok;
+        ok = grabScreen(folder + "/diagnostics-telegrams" + suffix) && ok;
     }
 
     setMainSettings(nullptr);
