@@ -21,17 +21,28 @@ void DiagnosticTableView::attachForm(QTableWidget* table, QAbstractButton* autoS
 
 int DiagnosticTableView::appendRow(std::initializer_list<QString> cells)
 {
-    const int row = m_table->rowCount();
-    m_table->setRowCount(row + 1);
+    const int row = addRow();
     int column = 0;
     for (const QString& text : cells)
         m_table->setItem(row, column++, new QTableWidgetItem(text));
+    finishRow(row);
+    return row;
+}
+
+int DiagnosticTableView::addRow()
+{
+    const int row = m_table->rowCount();
+    m_table->setRowCount(row + 1);
+    return row;
+}
+
+void DiagnosticTableView::finishRow(int row)
+{
     if (m_autoScroll->isChecked())
         pendingRow = row;
     const std::vector<int>& resizeRows = m_rules.resizeRows;
     if (std::find(resizeRows.begin(), resizeRows.end(), row) != resizeRows.end())
         m_table->resizeColumnsToContents();
-    return row;
 }
 
 void DiagnosticTableView::onTimerTick()

@@ -52,6 +52,12 @@ protected:
     // Appends a row at the bottom with one cell per text (from column 0);
     // returns its index.
     int appendRow(std::initializer_list<QString> cells);
+    // The same in two steps for a view whose rows leave cells out: addRow()
+    // adds the empty row and returns its index; once its cells are set,
+    // finishRow() marks it for the next tick and fits the columns when the
+    // index asks for it.
+    int addRow();
+    void finishRow(int row);
     // The view on screen with its table as its focus widget: only then do the
     // studio's edit actions act on it (a page the stack hid still names the
     // table it last focused).

@@ -59,6 +59,8 @@ const QStringList stayTheSame = {
     "KNX", "Modbus Master", "Modbus Slave", "Modbus Korra", "Modbus MA", "Modbus SL", "IO-BUS", "KNX ODBC Import",
     "Events", "Zoom", "Zoom +", "Zoom -", "Play", "Start", "Designer", "Navigation", "Name", "OK", "OS", "Filter",
     "Form", "Version RT", "Runtime halt", "Del", " min", "Modbus",
+    // the telegram monitor's filter column
+    "FILTER",
     // data types of the variables
     "Bit", "Integer", "String",
     // the mail server setup, whose German form uses these words as they are

@@ -3,7 +3,7 @@
 #include "Diagnostic_Main_Ui.h"
 
 #include "../app/UrlCatcher.h"
-#include "StudioHarness.h"
+#include "LoggedInPanelHarness.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -22,23 +22,9 @@ using Command = Network_Command;
 using Request = std::pair<int, int>; // 42 or 43, stream id
 
 // The studio on screen with its diagnostics panel, logged in to the simulator.
-class DiagnosticsPanelTest : public StudioHarness
+class DiagnosticsPanelTest : public LoggedInPanelHarness
 {
 protected:
-    void SetUp() override
-    {
-        StudioHarness::SetUp();
-        settings->programFolder = QStringLiteral("/p/");
-        createStudio(Ticks::ByTest).show();
-        startSimulator();
-        matchControllerProject();
-        useConnection(directEntry());
-        logInAndSynchronise();
-        linktest::spin(100);
-        simulator->clearReceived();
-    }
-
-    Diagnostic_Main_Ui& panel() const { return *studio->diagnostics(); }
     QDockWidget* dock() const { return ui().diagnosticsDock; }
 
     // The stream requests the simulator received since the last look; waits

@@ -11,6 +11,8 @@
 //   setup-modbus-master.png   the Modbus master page with two polled devices,
 //                     a register in its editor
 //   setup-modbus-master-device.png   the same with a device in the editor
+//   diagnostics-telegrams.png   the diagnostics panel's group telegrams with a
+//                     few rows and one variable in the filter
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -20,10 +22,18 @@
 // With the language "en" the pictures show the English interface and their
 // names end in "-en".
 
+#include "Address_Main_Window.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
 #include "DB_Project_File.h"
 #include "DB_Setup_Modbus_MA.h"
 #include "Dev_Service_Setup_Main_Ui.h"
+#include "Diagnostic_Events.h"
+#include "Diagnostic_Events_FilterTree.h"
 #include "Diagnostic_Main_Ui.h"
+#include "Item_SubGroup.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
@@ -44,7 +54,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -108,6 +120,44 @@ bool grabWithMenu(Main_Window_Studio& window, const QString& title, const QStrin
     }
     std::fprintf(stderr, "studio-screenshot: no menu \"%s\"\n", qPrintable(title));
     return false;
+}
+
+// A few variables, the bus telegrams of three of them and of an address
+// without a variable, and the first variable in the filter.
+void fillTelegramMonitor(Main_Window_Studio& window)
+{
+    DB_Address_Database& variables = currentProject()->addressDatabase();
+    variables.addSubGroup(DB_Address_Sub_Group(1, 1, 1, "Licht Flur", DataType_Switch, 0));
+    variables.addSubGroup(DB_Address_Sub_Group(1, 1, 2, "Uhrzeit", DataType_Time, 0));
+    variables.addSubGroup(DB_Address_Sub_Group(1, 1, 3, "Temperatur Wohnen", DataType_Float16, 1));
+    window.variableWindow()->fillTree(false);
+    const struct {
+        int mode;
+        DB_Address group;
+        std::vector<unsigned char> value;
+    } telegrams[] = {
+        {DB_Address_Network_Telegram::Mode_Write, DB_Address(1, 1, 1), {0x01}},
+        {DB_Address_Network_Telegram::Mode_Read, DB_Address(1, 1, 3), {}},
+        {DB_Address_Network_Telegram::Mode_Response, DB_Address(1, 1, 3), {0x0C, 0x1A}},
+        {DB_Address_Network_Telegram::Mode_Write, DB_Address(1, 1, 2), {0x4E, 0x05, 0x00}},
+        {DB_Address_Network_Telegram::Mode_Write, DB_Address(4, 2, 17), {0x3F, 0x80}},
+    };
+    int second = 0;
+    for (const auto& t : telegrams) {
+        DB_Address_Network_Telegram telegram;
+        telegram.setOrigin(5);
+        telegram.setMode(t.mode);
+        telegram.setSenderAddress(1, 1, 12);
+        telegram.setGroupAddress(t.group.main, t.group.middle, t.group.sub);
+        telegram.setValueSize(static_cast<int>(t.value.size()));
+        std::copy(t.value.begin(), t.value.end(), telegram.valueData());
+        Network_Message header;
+        header.init(Network_Command::Bus_Telegram, DB_Address_Network_Telegram::Size);
+        header.seconds = 1710000000 + second++;
+        window.diagnostics()->onNetworkMessage(&header, telegram.data());
+    }
+    Diagnostic_Events_FilterTree* filter = window.diagnostics()->eventsView()->filterTree();
+    new Item_SubGroup(filter, Item_SubGroup::ItemType, variables.findSubGroup(1, 1, 1));
 }
 
 // Text records as the controller sends them, straight into the panel.
@@ -216,6 +266,12 @@ int main(int argc, char** argv)
             tree->setCurrentItem(tree->topLevelItem(1));
         settle(300);
         ok = grabScreen(folder + "/setup-modbus-master-device" + suffix) && ok;
+
+        window.setWorkplace(2);
+        fillTelegramMonitor(window);
+        window.diagnostics()->showPage(Diagnostic_Main_Ui::Events_Page, true);
+        settle(1500);
+        ok = grabScreen(folder + "/diagnostics-telegrams" + suffix) && ok;
     }
 
     setMainSettings(nullptr);

@@ -206,6 +206,8 @@ void Controller_Simulator::broadcastTelegram(const DB_Address_Network_Telegram& 
         if (session->loggedIn)
             session->sendFrame(Command::Telegram, telegram.data(), length);
     }
+    // The telegram monitors see the bus as well.
+    sendDiagnosticFrame(Command::Bus_Telegram, QByteArray(reinterpret_cast<const char*>(telegram.data()), length));
 }
 
 void Controller_Simulator::forgetSession(Simulator_Session* session)
@@ -231,6 +233,8 @@ bool Controller_Simulator::diagnosticStreamOn(int sessionId, int stream) const
 int Controller_Simulator::diagnosticStreamOf(int command)
 {
     switch (command) {
+    case Command::Bus_Telegram:
+        return 0;
     case Command::Modbus_Master_Received:
     case Command::Modbus_Master_Sent:
     case Command::Modbus_Slave_Received:

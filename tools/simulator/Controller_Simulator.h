@@ -75,14 +75,16 @@ public:
     // Simulator_Session::startStream); the number of sessions reached.
     int streamToAll(int command, int durationMs, int count);
 
-    // A value telegram to every logged-in session, as the bus spreads it.
+    // A value telegram to every logged-in session, as the bus spreads it,
+    // and as a group telegram (41) to every session with stream 0 on.
     void broadcastTelegram(const DB_Address_Network_Telegram& telegram, int length);
 
     // The diagnostic streams each session has switched on (42) and off (43).
     void setDiagnosticStream(int sessionId, int stream, bool on);
     bool diagnosticStreamOn(int sessionId, int stream) const;
-    // The stream that carries a diagnostic frame: 3 for the Modbus frames
-    // (48, 49, 1048, 1049), 7 for the module-bus frames (56, 57), else -1.
+    // The stream that carries a diagnostic frame: 0 for the group telegrams
+    // (41), 3 for the Modbus frames (48, 49, 1048, 1049), 7 for the
+    // module-bus frames (56, 57), else -1.
     static int diagnosticStreamOf(int command);
     // One bus frame to every logged-in session whose stream carries it; a
     // text record (40) to every logged-in session. The sessions reached.

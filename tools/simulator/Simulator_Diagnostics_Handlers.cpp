@@ -1,5 +1,7 @@
 // The controller's diagnostic streams: a connection switches a stream on (42)
-// and off (43) by its id; the simulator then sends that stream's frames to it.
+// and off (43) by its id; the simulator then sends that stream's frames to it:
+// with stream 0 every group telegram its bus carries (demo changes, writes it
+// receives, answers to read requests) as a 41.
 // Its text records (40) go to every logged-in session; the message switch
 // (58, "1" or "0") is noted for the operator.
 

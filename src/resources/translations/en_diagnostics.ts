@@ -32,7 +32,71 @@
     <name>Diagnostic_Events</name>
     <message>
         <source>Neueste automatisch anzeigen</source>
-        <translation>Show newest automatically</translation>
+        <translation>Show latest automatically</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Phys. Adresse</source>
+        <translation>Phys. address</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Variablen aus dem Variablenfenster in dieses Fenster ziehen</source>
+        <translation>Drag variables from the variables window into this window</translation>
+    </message>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTER</translation>
+    </message>
+    <message>
+        <source>KOMMENTAR</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>DATENTYP</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Filteradresse</source>
+        <translation>Filter address</translation>
+    </message>
+    <message>
+        <source>Verbundene Gruppenadressen</source>
+        <translation>Connected group addresses</translation>
+    </message>
+    <message>
+        <source>Lesen</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Antwort</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
