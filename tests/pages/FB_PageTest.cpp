@@ -92,6 +92,7 @@ TEST_F(FB_PageTest, OncePerProjectTypesAreCountedOnEveryPage)
               "Funktionsbaustein bereits vorhanden, diese Baustein darf nur einmal im Projekt vorhanden sein!");
 }
 
+// Worked in hundredths of a pixel, so a value on a line stays exactly there.
 TEST_F(FB_PageTest, SnapRaisesToTheNextGridLine)
 {
     struct Row {
@@ -106,12 +107,18 @@ TEST_F(FB_PageTest, SnapRaisesToTheNextGridLine)
         {"zero_stays", 1.0f, 0, 0},
         {"zoomed_grid", 2.0f, 17, 32},
         {"zoomed_line_stays", 2.5f, 40, 40},
+        {"a_hundredth_past_goes_up", 1.0f, 16.01f, 24.0f},
+        {"zoom_one_and_a_half_line_stays", 1.5f, 12.0f, 12.0f},
+        {"zoom_one_and_a_half_step_is_twelve", 1.5f, 13.0f, 24.0f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         page->zoom = row.zoom;
-        EXPECT_FLOAT_EQ(page->snapToGrid(row.v), row.snapped);
+        EXPECT_EQ(page->snapToGrid(row.v), row.snapped);
+        // The same rule with the step given, as the visualization page uses it (10 x zoom).
+        EXPECT_EQ(snapToGrid(row.v, 8.0f * row.zoom), row.snapped);
     }
+    EXPECT_EQ(snapToGrid(25.0f, 10.0f), 30.0f);
 }
 
 TEST_F(FB_PageTest, MinimumSizeHoldsEveryBlockAndAFifthMore)

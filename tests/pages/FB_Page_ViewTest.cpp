@@ -1,5 +1,4 @@
-// The program page on screen: zoom, minimum size, grid snapping, the
-// selection rectangle, drops from the palette and the help of the selected block.
+// The program page on screen: zoom, minimum size, the selection rectangle, drops from the palette and the help of the selected block.
 
 #include "BlockFixture.h"
 
@@ -104,30 +103,6 @@ protected:
         QApplication::sendEvent(page, &move);
     }
 };
-
-TEST_F(FB_Page_ViewTest, SnapWorksInHundredthsOfAPixel)
-{
-    struct Row {
-        const char* name;
-        float zoom;
-        float v;
-        float snapped;
-    };
-    const Row rows[] = {
-        {"on_a_line_stays", 1.0f, 16.0f, 16.0f},
-        {"a_hundredth_past_goes_up", 1.0f, 16.01f, 24.0f},
-        {"zoomed_line_stays", 1.5f, 12.0f, 12.0f},
-        {"zoomed_step_is_twelve", 1.5f, 13.0f, 24.0f},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        page->zoom = row.zoom;
-        EXPECT_EQ(page->snapToGrid(row.v), row.snapped);
-        // The visualization page's step is 10 x zoom through the same rule.
-        EXPECT_EQ(snapToGrid(row.v, 8.0f * row.zoom), row.snapped);
-    }
-    EXPECT_EQ(snapToGrid(25.0f, 10.0f), 30.0f);
-}
 
 TEST_F(FB_Page_ViewTest, MinimumSizeHoldsTheBlocksAndAFifthOfTheVisibleSize)
 {
