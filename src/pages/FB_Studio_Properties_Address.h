@@ -6,6 +6,7 @@
 //   tests/app/Main_Window_Studio_ActionsTest.cpp
 //   tests/blocks/FB_BaseTest.cpp
 
+#include <QPointer>
 #include <QWidget>
 
 class FB_Base;
@@ -19,6 +20,13 @@ public:
     void onEdit_Delete();
     // Recorded as "FB_Studio_Properties_Address::showBlock(<block id>,<force>)".
     void showBlock(FB_Base* block, bool force);
+    // No block shown.
+    void clear();
+    // The block whose ports are shown; null for none.
+    FB_Base* shownBlock() const;
     // Recorded as "FB_Studio_Properties_Address::selectPort(<output>,<port>)".
     void selectPort(bool output, int port);
+
+private:
+    QPointer<FB_Base> m_block; //!< shown; null for none
 };
