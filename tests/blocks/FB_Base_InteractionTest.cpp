@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
@@ -646,4 +647,34 @@ TEST_F(FB_Base_InteractionTest, WithoutAStudioWindowPressesAndDropsDoNothing)
     a->moveTo(40, 30);
     EXPECT_EQ(a->pos(), QPoint(40, 30));
     EXPECT_EQ(QPointF(a->control().x, a->control().y), QPointF(0, 0));
+}
+
+TEST_F(FB_Base_InteractionTest, MenuAndBoxesSpeakEnglishWithTheEnglishTranslation)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    FB_Base* a = block("{A}", 0, 0);
+    FB_Base* b = block("{B}", 300, 0);
+    QStringList shown;
+    {
+        DialogScript script;
+        script.step([&shown](const Dialog_Seam::Request& request) {
+            shown << request.text;
+            return Dialog_Seam::Answer();
+        });
+        script.step([&shown](const Dialog_Seam::Request& request) {
+            for (const QAction* entry : request.menu->actions())
+                shown << entry->text();
+            return Dialog_Seam::Answer();
+        });
+        click(a, outputPoint(a, 0));
+        click(b, outputPoint(b, 0)); // refused
+        click(b, inputPoint(b, 0));
+        hover(b, inputPoint(b, 0));
+        press(b, inputPoint(b, 0), Qt::RightButton);
+    }
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(shown, (QStringList{"Connections are only possible between output->input and input->output.",
+                                  "Delete link", "Invert input"}));
 }
