@@ -155,15 +155,22 @@ protected:
         Address_Drag_Seam::setTestSource(source);
         QMimeData data;
         data.setText(QStringLiteral("1/2/3"));
-        QDragEnterEvent enter(local, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(b, &enter);
-        QDragMoveEvent move(local, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        if (enter.isAccepted())
-            QApplication::sendEvent(b, &move);
+        const bool entered = dragOver(b, local, data);
         QDropEvent drop(QPointF(local), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(b, &drop);
         Address_Drag_Seam::setTestSource(nullptr);
-        return {enter.isAccepted(), drop.isAccepted()};
+        return {entered, drop.isAccepted()};
+    }
+    // A drag entering the block and, when accepted, moving over it; whether it was accepted.
+    static bool dragOver(FB_Base* b, const QPoint& local, QMimeData& data)
+    {
+        QDragEnterEvent enter(local, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(local, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+        return true;
     }
     QTreeWidget* variableTree() const { return Address_Drag_Seam::addressTree(); }
 
@@ -541,9 +548,7 @@ TEST_F(FB_Base_InteractionTest, DropsFromElsewhereOrOfGroupRowsBindNothing)
     Address_Drag_Seam::setTestSource(variableTree());
     {
         QMimeData data;
-        QDragEnterEvent enter(inputPoint(a, 0), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(a, &enter);
-        ASSERT_TRUE(enter.isAccepted());
+        ASSERT_TRUE(dragOver(a, inputPoint(a, 0), data));
         variableTree()->setCurrentItem(variables->findMainGroupItem(1));
         QDropEvent drop(QPointF(inputPoint(a, 0)), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(a, &drop);
@@ -557,11 +562,7 @@ TEST_F(FB_Base_InteractionTest, DropsFromElsewhereOrOfGroupRowsBindNothing)
     variables->selectAddress(1, 2, 3);
     Address_Drag_Seam::setTestSource(variableTree());
     QMimeData data;
-    QDragEnterEvent enter(inputPoint(a, 0), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(a, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDragMoveEvent move(inputPoint(a, 0), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(a, &move);
+    ASSERT_TRUE(dragOver(a, inputPoint(a, 0), data));
     EXPECT_TRUE(a->isSelected());
     EXPECT_EQ(a->hoveredInput(), 0);
     QDragLeaveEvent leave;
