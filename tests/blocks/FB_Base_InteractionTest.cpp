@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QToolTip>
 #include <QTranslator>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <memory>
@@ -678,4 +680,67 @@ TEST_F(FB_Base_InteractionTest, MenuAndBoxesSpeakEnglishWithTheEnglishTranslatio
     QCoreApplication::removeTranslator(&english);
     EXPECT_EQ(shown, (QStringList{"Connections are only possible between output->input and input->output.",
                                   "Delete link", "Invert input"}));
+}
+
+// The same handlers in the studio window: its side panel, element panel and
+// diagnostics search are what the block asks for.
+class FB_Base_StudioTest : public QuietStudioHarness
+{
+};
+
+TEST_F(FB_Base_StudioTest, PressShowsTheBlocksPanelsAndARefusedDropSearchesTheVariable)
+{
+    openInStudio();
+    DB_Address_Database& tree = project().addressDatabase();
+    tree.addMainGroup(DB_Address_Main_Group(2000, "Intern"));
+    tree.addMiddleGroup(DB_Address_Middle_Group(2000, 0, "Merker"));
+    tree.addSubGroup(variable(2000, 0, 1, "Merker 1"));
+    studio->variableWindow()->fillTree(false);
+    studio->setWorkplace(Studio_Services::Pages_Workplace);
+    studio->pageArea()->addProgramPage(QStringLiteral("Seite 1"));
+    FB_Page* page = studio->pageArea()->programPages().value(0);
+    ASSERT_TRUE(page);
+    // Blocks of a type without a class of its own keep the ports of their record.
+    const auto place = [page](const std::string& id, float x) {
+        DB_FB_Control control;
+        control.typeId = FB_Type_Id::Addition;
+        control.id = id;
+        control.x = x;
+        control.outputs.resize(1);
+        return page->createBlock(&control);
+    };
+    FB_Base* a = place("{A}", 0);
+    FB_Base* b = place("{B}", 300);
+    const QPoint output = a->outputRects().at(0).center().toPoint();
+
+    studio->showSidePanelTab(0);
+    QTest::mousePress(a, Qt::LeftButton, Qt::NoModifier, QPoint(a->width() / 2, 4));
+    QTest::mouseRelease(a, Qt::LeftButton, Qt::NoModifier, QPoint(a->width() / 2, 4));
+    EXPECT_EQ(studio->sideTabs()->currentIndex(), 1);
+    EXPECT_EQ(studio->pageArea()->panelStack()->currentIndex(), 0);
+    EXPECT_EQ(studio->pageArea()->panelTabs(0)->currentIndex(), 1);
+
+    studio->variableWindow()->selectAddress(2000, 0, 1);
+    QMimeData data;
+    const auto drop = [&data](FB_Base* target, const QPoint& at) {
+        Address_Drag_Seam::setTestSource(Address_Drag_Seam::addressTree());
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent event(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+        Address_Drag_Seam::setTestSource(nullptr);
+    };
+    drop(a, output);
+    EXPECT_EQ(a->control().outputs[0].variable.address(), DB_Address(2000, 0, 1));
+
+    standInCalls().clear();
+    {
+        DialogScript script;
+        script.step(expectInfo("Variable bereits mit Ausgang verknüpft, eine Variable kann nur mit einem Ausgang "
+                               "verknüpft werden."));
+        drop(b, output);
+    }
+    EXPECT_FALSE(b->control().outputs[0].variable.address().isSet());
+    EXPECT_TRUE(standInCalls().contains("Diagnostic_Search::searchGroupAddress(2000/0/1)"))
+        << standInCalls().join('\n').toStdString();
 }
