@@ -12,6 +12,7 @@
 
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
+#include "DB_FB_Page.h"
 #include "FB_Page.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
@@ -62,7 +63,10 @@ void BM_PagePortValues(benchmark::State& state)
     Main_Settings settings;
     setMainSettings(&settings);
     auto window = std::make_unique<Main_Window_Base>();
-    auto page = std::make_unique<FB_Page>(nullptr, QStringLiteral("{page}"), QStringLiteral("Seite"));
+    DB_FB_Page pageRecord;
+    pageRecord.id = "{page}";
+    pageRecord.caption = "Seite";
+    auto page = std::make_unique<FB_Page>(nullptr, nullptr, pageRecord);
     std::vector<DB_FB_Control> records;
     for (int i = 0; i < Blocks; ++i) {
         records.push_back(blockRecord(i));

@@ -166,6 +166,30 @@ void Main_Window_Studio::showElementPanel(int side, int tab)
         tabs->setCurrentIndex(tab);
 }
 
+void Main_Window_Studio::updatePageModifiedMarker()
+{
+    if (m_pageArea)
+        m_pageArea->updateModifiedMarker();
+}
+
+void Main_Window_Studio::updatePageTitles()
+{
+    if (m_navigation)
+        m_navigation->updatePageTitles();
+}
+
+void Main_Window_Studio::selectNavigationPage(QString pageId)
+{
+    if (m_navigation)
+        m_navigation->selectPage(pageId);
+}
+
+void Main_Window_Studio::setUndoEnabled(bool enabled)
+{
+    if (m_ui)
+        m_ui->actionEditUndo->setEnabled(enabled);
+}
+
 void Main_Window_Studio::updateInterfaceItems()
 {
     if (m_navigation)

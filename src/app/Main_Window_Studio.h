@@ -100,6 +100,10 @@ public slots:
     void showElementPanel(int side, int tab) override;
     void updateInterfaceItems() override;
     int currentInterfaceType() const override;
+    void updatePageModifiedMarker() override;
+    void updatePageTitles() override;
+    void selectNavigationPage(QString pageId) override;
+    void setUndoEnabled(bool enabled) override;
 
     // ---- Link handling, message switch, comparison after login (Main_Window_Studio_Link.cpp) ----
 public:

@@ -160,6 +160,15 @@ public:
     int halfUnit() const { return m_halfUnit; }
     int hoveredInput() const { return m_hoveredInput; }
     int hoveredOutput() const { return m_hoveredOutput; }
+    // Both hovered ports to none (the mouse is over the empty page); true
+    // when one was set.
+    bool clearHoveredPorts()
+    {
+        const bool wasSet = m_hoveredInput != -1 || m_hoveredOutput != -1;
+        m_hoveredInput = -1;
+        m_hoveredOutput = -1;
+        return wasSet;
+    }
     int invertibleInputs() const { return m_invertibleInputs; }
     int invertibleOutputs() const { return m_invertibleOutputs; }
     const QList<QRectF>& inputRects() const { return m_inputRects; }

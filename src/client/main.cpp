@@ -3,9 +3,11 @@
 // a widget, refreshes the pages as a change of the project's images does and
 // quits; it exits with 1 when any of that misbehaves.
 
+#include "DB_Widget_Page.h"
 #include "Main_Window_Base.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
+#include "Widget_Page_Background_SV.h"
 
 #include <QApplication>
 #include <QList>
@@ -19,9 +21,13 @@ class ClientShapedWindow : public Main_Window_Base
 public:
     ClientShapedWindow()
     {
-        m_page = new Widget_Page(this, QStringLiteral("start"), QStringLiteral("Start"));
+        DB_Widget_Page record;
+        record.id = "start";
+        record.caption = "Start";
+        auto* host = new Widget_Page_Background_SV(this, nullptr, record);
+        m_page = host->visuPage();
         new Widget_Base(m_page, QStringLiteral("value"));
-        setCentralWidget(m_page);
+        setCentralWidget(host);
     }
 
     QList<Widget_Page*> pages() override { return {m_page}; }

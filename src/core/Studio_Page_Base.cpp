@@ -1,4 +1,3 @@
-// Placeholder of the page base until the page editor is built.
 #include "Studio_Page_Base.h"
 
 Studio_Page_Base::Studio_Page_Base(QWidget* parent)

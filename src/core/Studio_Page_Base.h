@@ -1,5 +1,4 @@
 #pragma once
-// Placeholder of the page base until the page editor is built; its interface is the real one.
 
 #include "DB_Address_Network_Telegram.h"
 
@@ -10,8 +9,12 @@
 class Network_Message;
 
 // The base of program pages (type 0) and visualization pages (type 1). The page
-// area calls the edit, zoom, mode, telegram, message and tick operations on
-// every page, shown or not; each page checks its own conditions.
+// area talks to its pages only through it. It calls the edit, zoom, mode,
+// telegram, message and tick operations on every page, shown or not; each
+// page checks its own conditions (shown, focused, operating mode off), so
+// only the page of the current tab reacts to an edit action. caption() and
+// pageId() are read whenever a tab text is built or a page looked up: cheap
+// and without side effects.
 class Studio_Page_Base : public QWidget
 {
     Q_OBJECT
@@ -22,17 +25,26 @@ public:
 
     virtual QString caption() = 0;
     virtual void setCaption(const QString& caption) = 0;
+    // Also has the page area refresh its modified marker and the navigation
+    // its page titles.
     virtual void setModified(bool modified) = 0;
     virtual bool isModified() = 0;
+    // store: the page's elements replace those of its record in the project
+    // (the page area put the record there first); load: the elements are
+    // made again from that record.
     virtual void syncWithProject(bool store) = 0;
     virtual void updatePage() = 0;
     virtual QString pageId() = 0;
+    // In element order; with none selected the current element is cleared too.
     virtual QList<QWidget*> selectedWidgets() = 0;
     virtual QWidget* currentElement() = 0;
     virtual void setOperatingMode(bool on) = 0;
     virtual void onTelegram(DB_Address_Network_Telegram telegram) = 0;
     virtual void onNetworkMessage(Network_Message* header, unsigned char* payload) = 0;
+    // The controller finished its synchronisation (true) or the link is gone
+    // (false); nothing in the base.
     virtual void setRuntimeReady(bool ready);
+    // While shown: opens the help of the first selected element, true; else false.
     virtual bool showElementHelp() = 0;
     virtual void onTimerTick(int period) = 0;
     virtual void onEdit_Delete() = 0;
@@ -43,6 +55,7 @@ public:
     virtual void onEdit_SelectAll() = 0;
     virtual void onZoomPlus() = 0;
     virtual void onZoomMinus() = 0;
+    // Deselects every element but `element`; null also empties the properties panel.
     virtual void onProcessClearSelection(QWidget* element) = 0;
 
 protected:

@@ -1,6 +1,8 @@
 #pragma once
-// Placeholder: the shared behaviour of the program and visualization page placeholders.
-// The tests that read the calls it records are named in FB_Page.h and Widget_Page.h.
+// Placeholder: the behaviour of the visualization page placeholder, and the
+// recording page of the tests (tests/support/RecordingPageHost.h). The tests
+// that read the calls it records are named in Widget_Page.h; the studio tests
+// of how calls reach the pages read those of the recording page.
 
 #include "Studio_Page_Base.h"
 

@@ -33,8 +33,19 @@ public:
     // side 0 program side, 1 visualization side of the element panel; tab >= 0
     // also makes that tab of the side current.
     virtual void showElementPanel(int side, int tab) = 0;
-    // Makes that tab of the side panel current (0 navigation, 1 "Variablen").
+
+    // 0 "Navigation", 1 "Variablen" of the side panel.
     virtual void showSidePanelTab(int index) = 0;
+
+    // The pages: the page area's marker of unsaved pages (and with it the
+    // window's modified flag), the navigation's page titles (a trailing "*"
+    // on modified pages), the navigation's entry of the shown page, and the
+    // undo action ("Rückgängig"), which the shown program page enables while
+    // it has something to undo.
+    virtual void updatePageModifiedMarker() = 0;
+    virtual void updatePageTitles() = 0;
+    virtual void selectNavigationPage(QString pageId) = 0;
+    virtual void setUndoEnabled(bool enabled) = 0;
 
     // The navigation's interface entries: refreshes their active marks; the
     // setup type (0 KNX, 1 Modbus master, 2 Modbus slave, 3 module system)

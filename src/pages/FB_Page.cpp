@@ -1,37 +1,123 @@
-// Placeholder of the program page until the page editor is built.
 #include "FB_Page.h"
 
+#include "Address_Drag_Seam.h"
 #include "BlockTypeRegistry.h"
 #include "DB_Data_Base.h"
 #include "DB_FB_Control.h"
+#include "DB_FB_Page_List.h"
 #include "DB_Page_Keys.h"
+#include "DB_Project_File.h"
 #include "Dialog_Seam.h"
 #include "FB_Base.h"
 #include "FB_Comment.h"
 #include "FB_Page_Undo.h"
+#include "FB_Studio_New_Control.h"
+#include "FB_Studio_Properties.h"
+#include "FB_Studio_Properties_Address.h"
 #include "FB_Type_Id.h"
 #include "LinkPayload.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "PendingLink.h"
 #include "Studio_Main_Pages_Ui.h"
+#include "Studio_Services.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTreeWidget>
 #include <QUuid>
+#include <QVector>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
-FB_Page::FB_Page(QWidget* parent, const QString& id, const QString& caption)
-    : Studio_Page_Stand_In(parent, 0, QStringLiteral("FB_Page"), id, caption)
-    , undo(nullptr)
+namespace {
+
+const QColor BackgroundColour(0x23, 0x23, 0x23);
+const QColor GridColour(220, 220, 220); // the background's inverse
+
+bool operatingModeOn()
+{
+    return currentMainWindow() && currentMainWindow()->operatingMode;
+}
+
+// What a new block of a type has on top of the record's own defaults.
+struct NewBlockDefaults {
+    int blockFlag;       //!< 0 or 1
+    int cyclicPeriod;    //!< seconds
+    const char* comment; //!< UTF-8
+};
+
+NewBlockDefaults newBlockDefaults(int typeId)
+{
+    namespace Id = FB_Type_Id;
+    switch (typeId) {
+    case Id::Telegram_Input:
+    case Id::Telegram_Output:
+    case Id::Telegram_Gate:
+    case Id::Room_Section:
+    case Id::Staircase_Timer:
+    case Id::Clock:
+    case Id::Scene_Basic:
+        return {1, 0, ""};
+    case Id::Constant_Value:
+        return {0, 90, "#0"};
+    case Id::Two_Point_Controller1:
+    case Id::Two_Point_Controller2:
+    case Id::PID_Regulator:
+    case Id::Room_Controller:
+    case Id::Heat_Cruve:
+    case Id::Dew_Point:
+    case Id::Mixer_Basic:
+    case Id::Three_Point_Controller1:
+    case Id::Three_Point_Controller2:
+        return {0, 60, ""};
+    default:
+        return {0, 0, ""};
+    }
+}
+
+} // namespace
+
+float snapToGrid(float v, float step)
+{
+    const int a = static_cast<int>(v * 100);
+    const int b = static_cast<int>(step * 100);
+    if (b <= 0)
+        return v;
+    const int r = static_cast<int>(std::fmod(static_cast<double>(a), static_cast<double>(b)));
+    return static_cast<float>(r != 0 ? a - r + b : a) / 100.0f;
+}
+
+FB_Page::FB_Page(QScrollArea* host, Studio_Main_Pages_Ui* area, const DB_FB_Page& record)
+    : Studio_Page_Base(host)
+    , zoom(record.zoom)
+    , hostScrollArea(host)
+    , pageArea(area)
+    , m_record(record)
     , m_undo(std::make_unique<FB_Page_Undo>())
 {
+    m_record.controls.clear();
     undo = m_undo.get();
+    setPageType(0);
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    if (pageArea)
+        pageArea->updateModifiedMarker();
+    if (Studio_Services* studio = studioServices())
+        studio->updatePageTitles();
 }
 
 FB_Page::~FB_Page()
@@ -42,6 +128,147 @@ FB_Page::~FB_Page()
     currentBlock = nullptr;
     qDeleteAll(list);
 }
+
+// ---- The page contract ----
+
+QString FB_Page::caption()
+{
+    return QString::fromStdString(m_record.caption);
+}
+
+void FB_Page::setCaption(const QString& caption)
+{
+    m_record.caption = caption.toStdString();
+}
+
+void FB_Page::setModified(bool modified)
+{
+    m_modified = modified;
+    if (pageArea)
+        pageArea->updateModifiedMarker();
+    if (Studio_Services* studio = studioServices())
+        studio->updatePageTitles();
+}
+
+QString FB_Page::pageId()
+{
+    return QString::fromStdString(m_record.id);
+}
+
+DB_FB_Page FB_Page::record() const
+{
+    DB_FB_Page copy = m_record;
+    copy.zoom = zoom;
+    return copy;
+}
+
+void FB_Page::syncWithProject(bool store)
+{
+    DB_Project_File* project = currentProject();
+    DB_FB_Page* stored = project ? project->fbPages().findPage(m_record.id) : nullptr;
+    if (!stored)
+        return;
+    if (store) {
+        stored->controls.clear();
+        for (const FB_Base* block : qAsConst(blocks))
+            stored->addControl(block->control());
+        return;
+    }
+    // Loading runs only on a page just made, so there are no blocks to forget.
+    for (DB_FB_Control& control : stored->controls)
+        createBlock(&control)->show(); // shown with the page, whenever that is
+    updateMinimumSize();
+    setModified(false);
+}
+
+void FB_Page::updatePage()
+{
+    update();
+}
+
+QList<QWidget*> FB_Page::selectedWidgets()
+{
+    QList<QWidget*> list;
+    for (FB_Base* block : selectedBlocks())
+        list.append(block);
+    return list;
+}
+
+QWidget* FB_Page::currentElement()
+{
+    return currentBlock;
+}
+
+void FB_Page::setOperatingMode(bool on)
+{
+    if (on && isVisible())
+        setOnlineSubscription();
+    update();
+}
+
+void FB_Page::onTelegram(DB_Address_Network_Telegram telegram)
+{
+    for (FB_Base* block : qAsConst(blocks))
+        block->onTelegram(telegram);
+}
+
+void FB_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
+{
+    if (!header)
+        return;
+    const int command = header->command;
+    const char* text = reinterpret_cast<const char*>(payload);
+    if (command != Network_Command::Block_Changed && command != Network_Command::Block_Values) {
+        for (FB_Base* block : qAsConst(blocks))
+            block->onRuntimeMessage(header, text);
+        return;
+    }
+    // Every block would only read the id to find the message is not its own:
+    // read it once and hand the message to the block it names.
+    if (!payload)
+        return;
+    const std::string_view bytes(text, static_cast<std::size_t>(linkPayloadSize(*header, payload)));
+    const std::optional<std::string_view> id =
+        DB_Data_Base::findValueView(bytes.substr(0, bytes.find('\0')), PageKeys::Id(), -1);
+    if (!id || id->empty())
+        return;
+    FB_Base* block = blockWithId(*id);
+    if (!block)
+        return;
+    m_handedMessage = header;
+    m_handedTo = block;
+    block->onRuntimeMessage(header, text);
+    m_handedMessage = nullptr;
+    m_handedTo = nullptr;
+}
+
+void FB_Page::setRuntimeReady(bool ready)
+{
+    if (ready && isVisible() && operatingModeOn())
+        setOnlineSubscription();
+    update();
+}
+
+bool FB_Page::showElementHelp()
+{
+    if (!isVisible())
+        return false;
+    const QList<FB_Base*> selected = selectedBlocks();
+    if (selected.isEmpty())
+        return false;
+    const QString file = selected.first()->helpFile();
+    // Without a page of its own the page area's general help is the better answer.
+    if (file.isEmpty())
+        return false;
+    openContextHelp(QStringLiteral("program/") + file);
+    return true;
+}
+
+void FB_Page::onTimerTick(int)
+{
+}
+
+// ---- Blocks ----
 
 FB_Base* FB_Page::createBlock(DB_FB_Control* control)
 {
@@ -71,26 +298,26 @@ FB_Base* FB_Page::createBlock(DB_FB_Control* control)
     return block;
 }
 
-FB_Base* FB_Page::createNewBlock(int typeId, int x, int y)
+FB_Base* FB_Page::createNewBlock(int typeId, float x, float y)
 {
-    if ((typeId == FB_Type_Id::KNX_Time_Systime || typeId == FB_Type_Id::OpenWeatherMap)
-        && !checkBlockLimit(typeId, 1))
-        return nullptr;
+    setModified(true);
     DB_FB_Control control;
+    control.pageId = m_record.id;
     control.typeId = typeId;
+    control.x = x / zoom;
+    control.y = y / zoom;
     control.id = QUuid::createUuid().toString().toStdString();
-    control.pageId = pageId().toStdString();
-    control.x = static_cast<float>(x) / zoom;
-    control.y = static_cast<float>(y) / zoom;
-    if ((typeId >= FB_Type_Id::Two_Point_Controller1 && typeId <= FB_Type_Id::Three_Point_Controller1)
-        || typeId == FB_Type_Id::Three_Point_Controller2)
-        control.cyclicPeriod = 60;
+    const NewBlockDefaults defaults = newBlockDefaults(typeId);
+    control.blockFlag = defaults.blockFlag;
+    control.cyclicPeriod = defaults.cyclicPeriod;
+    control.comment = defaults.comment;
     FB_Base* block = createBlock(&control);
     block->show();
+    updateMinimumSize();
     return block;
 }
 
-bool FB_Page::checkBlockLimit(int typeId, int limit)
+int FB_Page::countBlocksOfType(int typeId)
 {
     const QList<FB_Page*> pages = pageArea ? pageArea->programPages() : QList<FB_Page*>{this};
     int count = 0;
@@ -100,7 +327,12 @@ bool FB_Page::checkBlockLimit(int typeId, int limit)
                 ++count;
         }
     }
-    if (count < limit)
+    return count;
+}
+
+bool FB_Page::checkBlockLimit(int typeId, int limit)
+{
+    if (countBlocksOfType(typeId) < limit)
         return true;
     Dialog_Seam::information(this, Main_Window_Base::programTitle(),
                              tr("Funktionsbaustein bereits vorhanden, diese Baustein darf nur einmal im Projekt "
@@ -109,49 +341,291 @@ bool FB_Page::checkBlockLimit(int typeId, int limit)
     return false;
 }
 
-void FB_Page::setModified(bool modified)
+QList<FB_Base*> FB_Page::selectedBlocks()
 {
-    Studio_Page_Stand_In::setModified(modified);
+    QList<FB_Base*> selected;
+    for (FB_Base* block : qAsConst(blocks)) {
+        if (block->isSelected())
+            selected.append(block);
+    }
+    if (selected.isEmpty())
+        currentBlock = nullptr;
+    return selected;
 }
 
-void FB_Page::onTelegram(DB_Address_Network_Telegram telegram)
+// ---- View ----
+
+void FB_Page::applyZoom()
 {
-    Studio_Page_Stand_In::onTelegram(telegram);
-    for (FB_Base* block : blocks)
-        block->onTelegram(telegram);
+    for (FB_Base* block : qAsConst(blocks))
+        block->updateBlockGeometry();
+    updateMinimumSize();
+    update();
 }
 
-void FB_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
+void FB_Page::setZoom(float zoomValue)
 {
-    const int command = header ? header->command : 0;
-    const char* text = reinterpret_cast<const char*>(payload);
-    if (command != Network_Command::Block_Changed && command != Network_Command::Block_Values) {
-        // Still recorded: the page editor's own messages come with it.
-        Studio_Page_Stand_In::onNetworkMessage(header, payload);
-        if (!header)
-            return;
-        for (FB_Base* block : blocks)
-            block->onRuntimeMessage(header, text);
+    zoom = std::min(std::max(zoomValue, MinZoom), MaxZoom);
+    m_record.zoom = zoom;
+    applyZoom();
+}
+
+void FB_Page::onZoomPlus()
+{
+    if (isVisible())
+        setZoom(zoom + ZoomStep);
+}
+
+void FB_Page::onZoomMinus()
+{
+    if (isVisible())
+        setZoom(zoom - ZoomStep);
+}
+
+QSize FB_Page::hostVisibleSize() const
+{
+    return hostScrollArea ? hostScrollArea->viewport()->size() : QSize(0, 0);
+}
+
+void FB_Page::updateMinimumSize()
+{
+    const QSize visible = hostVisibleSize();
+    const float marginWidth = 0.2f * static_cast<float>(visible.width());
+    const float marginHeight = 0.2f * static_cast<float>(visible.height());
+    int width = MinimumSide;
+    int height = MinimumSide;
+    for (const FB_Base* block : qAsConst(blocks)) {
+        const float right = static_cast<float>(block->x() + block->width()) + marginWidth;
+        const float bottom = static_cast<float>(block->y() + block->height()) + marginHeight;
+        if (right > static_cast<float>(width))
+            width = static_cast<int>(right);
+        if (bottom > static_cast<float>(height))
+            height = static_cast<int>(bottom);
+    }
+    setMinimumSize(width, height);
+}
+
+float FB_Page::snapToGrid(float v) const
+{
+    return ::snapToGrid(v, 8.0f * zoom);
+}
+
+void FB_Page::setOnlineSubscription()
+{
+    if (Main_Network_Client* client = networkClient())
+        client->sendString(Network_Command::Block_Values_Start, m_record.id.c_str());
+}
+
+// ---- Edit actions ----
+
+void FB_Page::onEdit_Delete() {}
+void FB_Page::onEdit_Copy() {}
+void FB_Page::onEdit_Cut() {}
+void FB_Page::onEdit_Paste() {}
+void FB_Page::onEdit_Undo() {}
+
+void FB_Page::onEdit_SelectAll()
+{
+    if (operatingModeOn() || !isVisible())
+        return;
+    for (FB_Base* block : qAsConst(blocks))
+        block->setSelected(true);
+}
+
+bool FB_Page::isFocusWidget()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || focus->parentWidget() == this);
+}
+
+void FB_Page::onArrangeCenterH()
+{
+    for (QWidget* block : selectedWidgets())
+        block->move(width() / 2 - block->width() / 2, block->y());
+}
+
+void FB_Page::onArrangeCenterV()
+{
+    for (QWidget* block : selectedWidgets())
+        block->move(block->x(), height() / 2 - block->height() / 2);
+}
+
+// ---- Mouse, wheel, drops ----
+
+void FB_Page::mousePressEvent(QMouseEvent* event)
+{
+    onProcessClearSelection(nullptr);
+    setFocus(Qt::OtherFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        m_bandStart = QPoint(qRound(event->localPos().x()), qRound(event->localPos().y()));
+        if (Studio_Services* studio = studioServices()) {
+            studio->showElementPanel(0, 0);
+            studio->showSidePanelTab(0);
+        }
+    }
+    update();
+}
+
+void FB_Page::mouseMoveEvent(QMouseEvent* event)
+{
+    bool repaint = false;
+    for (FB_Base* block : qAsConst(blocks)) {
+        if (block->clearHoveredPorts())
+            repaint = true;
+    }
+    if (m_bandStart.isNull()) {
+        if (repaint)
+            update();
         return;
     }
-    // Every block would only read the id to find the message is not its own:
-    // read it once and hand the message to the block it names.
-    if (!payload)
-        return;
-    const std::string_view bytes(text, static_cast<std::size_t>(linkPayloadSize(*header, payload)));
-    const std::optional<std::string_view> id =
-        DB_Data_Base::findValueView(bytes.substr(0, bytes.find('\0')), PageKeys::Id(), -1);
-    if (!id || id->empty())
-        return;
-    FB_Base* block = blockWithId(*id);
-    if (!block)
-        return;
-    m_handedMessage = header;
-    m_handedTo = block;
-    block->onRuntimeMessage(header, text);
-    m_handedMessage = nullptr;
-    m_handedTo = nullptr;
+    const QPoint position(qRound(event->localPos().x()), qRound(event->localPos().y()));
+    const QRect spanned = QRect(m_bandStart, position).normalized();
+    m_rubberBand = spanned.adjusted(2, 2, -2, -2);
+    int selected = 0;
+    for (FB_Base* block : qAsConst(blocks)) {
+        if (spanned.contains(block->pos())) {
+            block->setSelected(true);
+            if (++selected == 1)
+                block->setFocus(Qt::OtherFocusReason);
+        } else {
+            block->setSelected(false);
+        }
+    }
+    update();
 }
+
+void FB_Page::mouseReleaseEvent(QMouseEvent*)
+{
+    m_rubberBand = QRect();
+    m_bandStart = QPoint(0, 0);
+    update();
+}
+
+void FB_Page::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (event->angleDelta().y() < 0)
+            onZoomMinus();
+        else
+            onZoomPlus();
+    }
+    // Never taken: the scroll area scrolls as usual.
+    event->ignore();
+}
+
+int FB_Page::paletteTypeOf(const QDropEvent* event, bool* fromPalette) const
+{
+    FB_Studio_New_Control* palette = pageArea ? pageArea->palette() : nullptr;
+    *fromPalette = palette && palette->isPaletteTree(Address_Drag_Seam::sourceOf(event));
+    if (!*fromPalette)
+        return -1;
+    const QTreeWidgetItem* item = palette->tree()->currentItem();
+    return item && item->type() >= 0 ? item->type() : -1;
+}
+
+void FB_Page::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (operatingModeOn()) {
+        event->ignore();
+        return;
+    }
+    bool fromPalette = false;
+    const int type = paletteTypeOf(event, &fromPalette);
+    if (fromPalette) {
+        if (type >= 0)
+            event->acceptProposedAction();
+        else
+            event->ignore();
+        return;
+    }
+    // Variables are taken by the blocks; the page only lets the drag pass over it.
+    DB_Address address;
+    if (Address_Drag_Seam::isFromAddressTree(event) && Address_Drag_Seam::currentAddress(&address))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FB_Page::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void FB_Page::dropEvent(QDropEvent* event)
+{
+    bool fromPalette = false;
+    const int type = paletteTypeOf(event, &fromPalette);
+    if (operatingModeOn()) {
+        if (fromPalette) {
+            Dialog_Seam::information(this, Main_Window_Base::programTitle(),
+                                     tr("Nur möglich wenn Bedienmodus ausgeschaltet ist."), QMessageBox::Ok);
+        } else {
+            event->accept();
+        }
+        return;
+    }
+    event->acceptProposedAction();
+    if (type < 0)
+        return;
+    if ((type == FB_Type_Id::KNX_Time_Systime || type == FB_Type_Id::OpenWeatherMap) && !checkBlockLimit(type, 1))
+        return;
+    FB_Base* block = createNewBlock(type, static_cast<float>(qRound(event->posF().x())),
+                                    static_cast<float>(qRound(event->posF().y())));
+    onProcessClearSelection(nullptr);
+    block->setSelected(true);
+}
+
+// ---- Show, hide, paint ----
+
+void FB_Page::showEvent(QShowEvent* event)
+{
+    Studio_Page_Base::showEvent(event);
+    undo->updateUndoAction();
+    onProcessClearSelection(nullptr);
+    if (pageArea && pageArea->programProperties())
+        pageArea->programProperties()->showPage(this);
+    if (Studio_Services* studio = studioServices())
+        studio->selectNavigationPage(pageId());
+    setOnlineSubscription();
+}
+
+void FB_Page::hideEvent(QHideEvent* event)
+{
+    Studio_Page_Base::hideEvent(event);
+    if (Main_Network_Client* client = networkClient())
+        client->sendString(Network_Command::Block_Values_Stop, "");
+    onProcessClearSelection(nullptr);
+    if (Studio_Services* studio = studioServices())
+        studio->setUndoEnabled(false);
+}
+
+void FB_Page::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), BackgroundColour);
+    const Main_Settings* settings = mainSettings();
+    if (!settings || settings->programGrid) {
+        const float step = 16.0f * zoom;
+        QVector<QPointF> dots;
+        for (int i = 1; step * static_cast<float>(i) < static_cast<float>(width()); ++i) {
+            for (int j = 1; step * static_cast<float>(j) < static_cast<float>(height()); ++j)
+                dots.append(QPointF(step * static_cast<float>(i), step * static_cast<float>(j)));
+        }
+        painter.setPen(QPen(GridColour, 1, Qt::SolidLine));
+        painter.drawPoints(dots.constData(), dots.size());
+    }
+    if (m_rubberBand.right() >= m_rubberBand.left()) {
+        painter.setOpacity(0.6);
+        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+        painter.setBrush(Qt::lightGray);
+        painter.drawRoundedRect(QRect(m_rubberBand.left(), m_rubberBand.top(),
+                                      m_rubberBand.right() - m_rubberBand.left() + 1,
+                                      m_rubberBand.bottom() - m_rubberBand.top() + 1),
+                                4, 4, Qt::AbsoluteSize);
+    }
+}
+
+// ---- Finding blocks by id ----
 
 FB_Base* FB_Page::blockWithId(std::string_view id)
 {
@@ -185,61 +659,29 @@ FB_Base* FB_Page::blockWithId(std::string_view id)
     m_indexedGeneration = m_blockGeneration;
     m_idIndex.clear();
     m_idIndex.reserve(static_cast<std::size_t>(m_indexed.size()));
-    for (FB_Base* block : m_indexed)
+    for (FB_Base* block : qAsConst(m_indexed))
         m_idIndex.emplace(std::hash<std::string_view>()(block->control().id), block);
     return lookUp();
 }
 
-bool FB_Page::showElementHelp()
-{
-    const QList<FB_Base*> selected = selectedBlocks();
-    if (selected.isEmpty())
-        return false;
-    const QString file = selected.first()->helpFile();
-    if (file.isEmpty())
-        return false;
-    openContextHelp(QStringLiteral("program/") + file);
-    return true;
-}
+// ---- Selection ----
 
-QList<FB_Base*> FB_Page::selectedBlocks() const
+void FB_Page::onProcessClearSelection(QWidget* keep)
 {
-    QList<FB_Base*> selected;
-    for (FB_Base* block : blocks) {
-        if (block->isSelected())
-            selected.append(block);
+    for (FB_Base* block : qAsConst(blocks)) {
+        if (block != keep)
+            block->setSelected(false);
     }
-    return selected;
-}
-
-float FB_Page::snapToGrid(float v) const
-{
-    const float step = 8.0f * zoom;
-    const float rest = std::fmod(v, step);
-    if (rest == 0.0f)
-        return v;
-    return rest > 0 ? v - rest + step : v - rest;
-}
-
-QSize FB_Page::hostVisibleSize() const
-{
-    return hostScrollArea ? hostScrollArea->viewport()->size() : QSize(0, 0);
-}
-
-void FB_Page::updateMinimumSize()
-{
-    int right = 0;
-    int bottom = 0;
-    for (const FB_Base* block : blocks) {
-        right = std::max(right, block->geometry().right() + 1);
-        bottom = std::max(bottom, block->geometry().bottom() + 1);
+    if (!keep && pageArea) {
+        if (FB_Studio_Properties* properties = pageArea->programProperties())
+            properties->clearBlock();
+        if (FB_Studio_Properties_Address* ports = pageArea->programAddressPanel())
+            ports->clear();
     }
-    const QSize visible = hostVisibleSize();
-    setMinimumSize(std::max(500, static_cast<int>(right + 0.2 * visible.width())),
-                   std::max(500, static_cast<int>(bottom + 0.2 * visible.height())));
+    currentBlock = nullptr;
 }
 
-// ---- Port links and selection ----
+// ---- Port links ----
 
 void FB_Page::beginConnection(FB_Base* block, int side, int port)
 {
@@ -259,16 +701,6 @@ void FB_Page::connectPorts(FB_Base* block, int side, int port)
 void FB_Page::deleteLink(FB_Base* block, int side, int port)
 {
     PendingLink::deleteLink(this, block, side, port);
-}
-
-void FB_Page::onProcessClearSelection(QWidget* keep)
-{
-    for (FB_Base* block : blocks) {
-        if (block != keep)
-            block->setSelected(false);
-    }
-    if (currentBlock != keep || !keep)
-        currentBlock = nullptr;
 }
 
 bool isInternalConnectionPort(FB_Base* block, bool output, int port)

@@ -1,22 +1,24 @@
 #pragma once
-// Placeholder of the program page until the page editor is built. It already
-// holds its blocks: their factory, the messages passed to them, selection,
-// grid, minimum size, help and the undo list the blocks write to.
-//
-// Tests that read its recorded calls (StandInCalls.h); the change that
-// replaces it turns them into checks of what the user gets:
-//   tests/app/Main_Window_Studio_ActionsTest.cpp
-//   tests/app/Main_Window_Studio_LinkTest.cpp
-//   tests/app/Main_Window_Studio_MessageSwitchTest.cpp
-//   tests/pages/Studio_Main_Pages_UiTest.cpp
 
-#include "Studio_Page_Stand_In.h"
+// The program page: the canvas on which function blocks are dropped from the
+// palette, selected, moved and zoomed. The blocks are child widgets that
+// paint themselves and handle their own mouse and keys; the page paints the
+// background, the dot grid and the selection rectangle, keeps its minimum
+// size, and subscribes the blocks' live port values while it is shown.
+//
+// Geometry is stored unzoomed: a block's record holds page units at zoom 1.0,
+// its widget sits at those units times the page's zoom.
+
+#include "DB_FB_Page.h"
+#include "Studio_Page_Base.h"
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -26,42 +28,88 @@ class FB_Page_Undo;
 class QScrollArea;
 class Studio_Main_Pages_Ui;
 
-class FB_Page : public Studio_Page_Stand_In
+// v raised to the next multiple of `step` (8 x zoom on program pages), worked
+// in hundredths of a pixel so that a value on a line stays exactly there.
+// For non-negative coordinates.
+float snapToGrid(float v, float step);
+
+class FB_Page : public Studio_Page_Base
 {
     Q_OBJECT
 public:
-    explicit FB_Page(QWidget* parent = nullptr, const QString& id = QString(), const QString& caption = QString());
+    static constexpr float MinZoom = 1.0f;
+    static constexpr float MaxZoom = 4.0f;
+    static constexpr float ZoomStep = 0.1f;
+    static constexpr int MinimumSide = 500; //!< pixels, the page's least width and height
+
+    // `host` is the scroll area that shows the page and its Qt parent;
+    // `area` the page area that made it (null in tests of the page alone).
+    FB_Page(QScrollArea* host, Studio_Main_Pages_Ui* area, const DB_FB_Page& record);
     ~FB_Page() override;
 
-    // Builds the block of the record's type as a child of the page (a plain
-    // block for a type without a class yet; a comment block for an unknown
-    // type id, which the record then carries), refreshes its bound variables
-    // and appends it. Marks the page modified.
-    FB_Base* createBlock(DB_FB_Control* control);
-    // A block dropped from the palette at (x, y) page pixels: a new record
-    // with a new braced UUID as block id; null when the type's limit per
-    // project is reached.
-    FB_Base* createNewBlock(int typeId, int x, int y);
-    // True while the program pages hold fewer than `limit` blocks of the
-    // type; otherwise says so in a box and returns false.
-    bool checkBlockLimit(int typeId, int limit);
-
+    // ---- The page contract ----
+    QString caption() override;
+    void setCaption(const QString& caption) override;
     void setModified(bool modified) override;
-    // Passed on to every block.
+    bool isModified() override { return m_modified; }
+    // store: the project's record of this page gets copies of the live
+    // blocks' records in page order; load: a block for every record there.
+    void syncWithProject(bool store) override;
+    void updatePage() override;
+    QString pageId() override;
+    QList<QWidget*> selectedWidgets() override;
+    QWidget* currentElement() override;
+    // On and shown: the live values are subscribed again.
+    void setOperatingMode(bool on) override;
     void onTelegram(DB_Address_Network_Telegram telegram) override;
     // Passed on to every block; a block definition (523) or port values (528)
     // only to the block its id names.
     void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
+    // Ready, shown and in operating mode: the live values are subscribed again.
+    void setRuntimeReady(bool ready) override;
     bool showElementHelp() override;
+    void onTimerTick(int period) override;
 
-    QList<FB_Base*> selectedBlocks() const;
+    // ---- Blocks ----
+
+    // The block of the record's type as a child of the page, appended, not
+    // shown. A type id outside the catalogue turns the record itself into a
+    // comment block saying so (the former type is lost); a catalogue id whose
+    // class is not built yet gets a plain block with the record unchanged.
+    // Marks the page modified.
+    FB_Base* createBlock(DB_FB_Control* control);
+    // A new block of the type at page pixel (x, y) with its type's defaults,
+    // a new braced UUID as id; shown. Nothing is sent to the controller.
+    FB_Base* createNewBlock(int typeId, float x, float y);
+    // True while fewer than `limit` blocks of the type are on the program
+    // pages; otherwise says so in a box and returns false.
+    bool checkBlockLimit(int typeId, int limit);
+    // Blocks of the type on every program page of the page area (this one
+    // alone without an area).
+    int countBlocksOfType(int typeId);
+    // The selected blocks in page order; with none the current block is cleared.
+    QList<FB_Base*> selectedBlocks();
+
+    // ---- View ----
+
+    // Every block laid out for the zoom, then the minimum size, then a repaint.
+    void applyZoom();
+    // The right-most and lowest block edge plus a fifth of the visible size,
+    // at least 500 x 500.
+    void updateMinimumSize();
     // v raised to the next multiple of 8 x zoom.
     float snapToGrid(float v) const;
-    // The largest right and bottom edge of the blocks plus a fifth of the
-    // visible size, at least 500 x 500.
-    void updateMinimumSize();
     // The visible size of the scroll area the page is shown in; empty without one.
     QSize hostVisibleSize() const;
+    // Sends 525 with the page id (only while the link is up).
+    void setOnlineSubscription();
+    // The page's record: id, caption, start delay, zoom (no blocks).
+    DB_FB_Page record() const;
+    // The selection rectangle being drawn; null while none is.
+    QRect rubberBand() const { return m_rubberBand; }
+
+    // ---- Finding blocks by id ----
+
     // The first block of the list with that block id, or null.
     FB_Base* blockWithId(std::string_view id);
     // True while the page hands this message to this block, having read the
@@ -73,19 +121,58 @@ public:
     // Told by every block made or destroyed on the page.
     void noteBlockMadeOrGone() { ++m_blockGeneration; }
 
-    float zoom = 1.0f;                         //!< 1.0 .. 4.0
+    float zoom = 1.0f;                         //!< 1.0 .. 4.0; kept in the page's record
     QScrollArea* hostScrollArea = nullptr;     //!< shows the page; null when none does
-    Studio_Main_Pages_Ui* pageArea = nullptr;  //!< set by the page area; null outside one
+    Studio_Main_Pages_Ui* pageArea = nullptr;  //!< that made the page; null outside one
     QList<FB_Base*> blocks;                    //!< in creation order; children of the page
-    FB_Base* currentBlock = nullptr;           //!< last block selected alone; null for none
+    FB_Base* currentBlock = nullptr;           //!< last block selected; null for none
     FB_Page_Undo* undo = nullptr;              //!< owned
 
+public slots:
+    void onZoomPlus() override;
+    void onZoomMinus() override;
+    // Delete, copy, cut, paste and undo come with the page's clipboard and undo.
+    void onEdit_Delete() override;
+    void onEdit_Copy() override;
+    void onEdit_Cut() override;
+    void onEdit_Paste() override;
+    void onEdit_Undo() override;
+    // Shown and operating mode off: every block selected.
+    void onEdit_SelectAll() override;
+    // The focus is on the page or on one of its blocks.
+    bool isFocusWidget();
+    // Every selected block to the middle of the page, across or down; the
+    // page area stores the positions.
+    void onArrangeCenterH();
+    void onArrangeCenterV();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    void setZoom(float zoomValue);
+    // The block type a palette drag carries: the palette tree's current
+    // item's type; -1 when the source is not the palette tree or no block row is current.
+    int paletteTypeOf(const QDropEvent* event, bool* fromPalette) const;
+
+    DB_FB_Page m_record;                  //!< own copy; its block list is not used
     std::unique_ptr<FB_Page_Undo> m_undo; //!< what `undo` points to
+    QRect m_rubberBand;                   //!< selection rectangle, null while none is drawn
+    QPoint m_bandStart;                   //!< left press on the empty page; (0, 0) no selection drag
+    bool m_modified = true;               //!< unsaved changes
+
     // Block ids to blocks, made from m_indexed; it is made anew whenever a
     // block was made or destroyed or the list is no longer the one it was
-    // made from.
-    // Keyed by the hash of the id, so a lookup needs no copy of the id.
+    // made from. Keyed by the hash of the id, so a lookup needs no copy of the id.
     std::unordered_multimap<std::size_t, FB_Base*> m_idIndex;
     QList<FB_Base*> m_indexed;        //!< the list the index was made from, shared with `blocks` while unchanged
     unsigned m_blockGeneration = 0;   //!< counts blocks made and destroyed
@@ -93,7 +180,11 @@ private:
     const Network_Message* m_handedMessage = nullptr; //!< the message being handed to m_handedTo
     const FB_Base* m_handedTo = nullptr;              //!< the block its id names
 
-    // ---- Port links and selection, as the blocks use them (PendingLink.h) ----
+public slots:
+    // Deselects every block but `keep`; null also empties the block panels.
+    void onProcessClearSelection(QWidget* keep) override;
+
+    // ---- Port links, as the blocks use them (PendingLink.h) ----
 public:
     // side: 0 input, 1 output. Starts the one waiting link of all pages.
     void beginConnection(FB_Base* block, int side, int port);
@@ -102,8 +193,6 @@ public:
     void connectPorts(FB_Base* block, int side, int port);
     // Unbinds the port; an internal connection leaves every port of this page.
     void deleteLink(FB_Base* block, int side, int port);
-    // Deselects every block but `keep` (null: every block).
-    void onProcessClearSelection(QWidget* keep) override;
 };
 
 // The port's variable is an internal block-to-block connection variable.

@@ -1,6 +1,8 @@
 // Placeholder of the program page's undo list until the page editor is built.
 #include "FB_Page_Undo.h"
 
+#include "Studio_Services.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -48,4 +50,10 @@ void FB_Page_Undo::push(int kind, const DB_FB_Control& control)
     m_entries.push_back({kind, control});
     while (static_cast<int>(m_entries.size()) > MaxEntries)
         m_entries.pop_front();
+}
+
+void FB_Page_Undo::updateUndoAction() const
+{
+    if (Studio_Services* studio = studioServices())
+        studio->setUndoEnabled(!m_entries.empty());
 }

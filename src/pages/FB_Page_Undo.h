@@ -27,6 +27,9 @@ public:
     // parameters both have.
     bool isChanged(const DB_FB_Control& control) const;
 
+    // The studio's undo action is enabled while there is something to undo.
+    void updateUndoAction() const;
+
     const std::deque<Entry>& entries() const { return m_entries; }
     bool isEmpty() const { return m_entries.empty(); }
 

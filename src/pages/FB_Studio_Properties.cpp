@@ -1,6 +1,7 @@
 #include "FB_Studio_Properties.h"
 
 #include "FB_Base.h"
+#include "FB_Page.h"
 #include "FB_Type_Id.h"
 #include "NumberText.h"
 
@@ -165,6 +166,21 @@ void FB_Studio_Properties::addWidgetRow(const QString& caption, QWidget* widget,
 }
 
 // ---- Showing a block ----
+
+void FB_Studio_Properties::showPage(FB_Page* page)
+{
+    m_page = page;
+}
+
+FB_Page* FB_Studio_Properties::shownPage() const
+{
+    return m_page;
+}
+
+void FB_Studio_Properties::clearBlock()
+{
+    rebuildParameters(nullptr, true);
+}
 
 void FB_Studio_Properties::rebuildParameters(FB_Base* block, bool force)
 {

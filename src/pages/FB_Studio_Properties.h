@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class FB_Base;
+class FB_Page;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -42,6 +43,11 @@ public:
     // Writes every editor into the parameters of the block shown; nothing for another block.
     void applyEditors(FB_Base* block);
     FB_Base* shownBlock() const;
+    // The page whose caption and start delay the panel shows; null for none.
+    void showPage(FB_Page* page);
+    FB_Page* shownPage() const;
+    // No block shown: the comment, period and parameter rows are emptied.
+    void clearBlock();
 
     // The text a spin box stores for its value.
     static QString spinBoxText(double value);
@@ -62,6 +68,7 @@ private:
     void changed(QWidget* editor);
 
     QPointer<FB_Base> m_block;        //!< the block shown; null for none
+    QPointer<FB_Page> m_page;         //!< the page shown; null for none
     QLineEdit* m_comment = nullptr;   //!< "Kommentar"
     QSpinBox* m_cyclic = nullptr;     //!< "Zyklisch aktualisieren"
     QGroupBox* m_group = nullptr;     //!< "Parameter"

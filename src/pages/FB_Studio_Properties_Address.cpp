@@ -14,8 +14,19 @@ void FB_Studio_Properties_Address::onEdit_Delete()
     recordStandInCall("FB_Studio_Properties_Address::onEdit_Delete()");
 }
 
+FB_Base* FB_Studio_Properties_Address::shownBlock() const
+{
+    return m_block;
+}
+
+void FB_Studio_Properties_Address::clear()
+{
+    m_block = nullptr;
+}
+
 void FB_Studio_Properties_Address::showBlock(FB_Base* block, bool force)
 {
+    m_block = block;
     recordStandInCall(QStringLiteral("FB_Studio_Properties_Address::showBlock(%1,%2)")
                           .arg(block ? QString::fromStdString(block->control().id) : QString())
                           .arg(force ? "true" : "false"));

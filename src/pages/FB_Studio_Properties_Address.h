@@ -7,6 +7,7 @@
 //   tests/blocks/FB_BaseTest.cpp
 //   tests/blocks/FB_Base_InteractionTest.cpp
 
+#include <QPointer>
 #include <QWidget>
 
 class FB_Base;
@@ -20,6 +21,13 @@ public:
     void onEdit_Delete();
     // Recorded as "FB_Studio_Properties_Address::showBlock(<block id>,<force>)".
     void showBlock(FB_Base* block, bool force);
+    // No block shown.
+    void clear();
+    // The block whose ports are shown; null for none.
+    FB_Base* shownBlock() const;
     // Recorded as "FB_Studio_Properties_Address::selectPort(<output>,<port>)".
     void selectPort(bool output, int port);
+
+private:
+    QPointer<FB_Base> m_block; //!< shown; null for none
 };

@@ -1,14 +1,20 @@
 // Placeholder of the page area until the page editor is built.
 #include "Studio_Main_Pages_Ui.h"
 
+#include "DB_FB_Page.h"
+#include "DB_Widget_Page.h"
 #include "Dialog_Seam.h"
 #include "FB_Page.h"
+#include "FB_Page_Background_SV.h"
+#include "FB_Studio_New_Control.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
 #include "Main_Window_Base.h"
 #include "StandInCalls.h"
 #include "Studio_Services.h"
+#include "Studio_Widget_Page_Sv.h"
 #include "Widget_Page.h"
+#include "Widget_Page_Background_SV.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
 
 #include <QStackedWidget>
@@ -27,7 +33,8 @@ Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elem
 
     m_panelStack = new QStackedWidget(this);
     m_programTabs = new QTabWidget(m_panelStack);
-    m_programTabs->addTab(new QWidget(m_programTabs), tr("Funktionsbausteine"));
+    m_palette = new FB_Studio_New_Control(m_programTabs);
+    m_programTabs->addTab(m_palette, tr("Funktionsbausteine"));
     m_programProperties = new FB_Studio_Properties(m_programTabs);
     m_programTabs->addTab(m_programProperties, tr("Eigenschaften"));
     m_visuTabs = new QTabWidget(m_panelStack);
@@ -63,8 +70,9 @@ QList<Studio_Page_Base*> Studio_Main_Pages_Ui::allPages()
 {
     QList<Studio_Page_Base*> list;
     for (int i = 0; i < m_pages->count(); ++i) {
-        if (auto* page = qobject_cast<Studio_Page_Base*>(m_pages->widget(i)))
-            list.append(page);
+        auto* host = dynamic_cast<Studio_Widget_Page_Sv*>(m_pages->widget(i));
+        if (host && host->page)
+            list.append(host->page);
     }
     return list;
 }
@@ -138,6 +146,7 @@ void Studio_Main_Pages_Ui::selectPage(QString id)
 void Studio_Main_Pages_Ui::syncAllPages(bool store)
 {
     record(QStringLiteral("syncAllPages(%1)").arg(store ? "true" : "false"));
+    m_pageDeleted = false;
     syncProgramPages(store);
     syncVisuPages(store);
 }
@@ -152,27 +161,47 @@ void Studio_Main_Pages_Ui::syncVisuPages(bool store)
     record(QStringLiteral("syncVisuPages(%1)").arg(store ? "true" : "false"));
 }
 
-void Studio_Main_Pages_Ui::insertPage(Studio_Page_Base* page, bool afterCurrent)
+void Studio_Main_Pages_Ui::insertHost(Studio_Widget_Page_Sv* host, bool afterCurrent)
 {
-    if (page->pageType() == 0)
-        static_cast<FB_Page*>(page)->pageArea = this;
     const int at = afterCurrent && m_pages->count() > 0 ? m_pages->currentIndex() + 1 : m_pages->count();
-    m_pages->insertTab(at, page, page->caption());
-    page->setModified(true);
+    m_pages->insertTab(at, host, host->page->caption());
+    host->page->setModified(true);
     m_pages->setCurrentIndex(at);
+}
+
+void Studio_Main_Pages_Ui::updateModifiedMarker()
+{
+    bool modified = m_pageDeleted;
+    for (Studio_Page_Base* page : allPages())
+        modified = modified || page->isModified();
+    if (modified && currentMainWindow())
+        currentMainWindow()->setModified(true);
+    m_modifiedMarker = modified ? QStringLiteral("*") : QStringLiteral(" ");
+}
+
+void Studio_Main_Pages_Ui::addProgramPageWithCaption(const QString& caption, bool afterCurrent)
+{
+    DB_FB_Page page;
+    page.id = QUuid::createUuid().toString().toStdString();
+    page.caption = caption.toStdString();
+    insertHost(new FB_Page_Background_SV(m_pages, this, page), afterCurrent);
 }
 
 void Studio_Main_Pages_Ui::addProgramPage(QString caption)
 {
     record(QStringLiteral("addProgramPage(%1)").arg(caption));
-    insertPage(new FB_Page(m_pages, QUuid::createUuid().toString(), caption), true);
+    addProgramPageWithCaption(caption, true);
 }
 
 void Studio_Main_Pages_Ui::addVisuPageWithMode(const QString& caption, int width, int height, int scalingMode)
 {
-    auto* page = new Widget_Page(m_pages, QUuid::createUuid().toString(), caption, scalingMode);
-    page->resize(width, height);
-    insertPage(page, false);
+    DB_Widget_Page page;
+    page.id = QUuid::createUuid().toString().toStdString();
+    page.caption = caption.toStdString();
+    page.scalingMode = scalingMode;
+    page.width = static_cast<float>(width);
+    page.height = static_cast<float>(height);
+    insertHost(new Widget_Page_Background_SV(m_pages, this, page), false);
 }
 
 void Studio_Main_Pages_Ui::addVisuPage(QString caption, int width, int height)
@@ -269,7 +298,8 @@ bool Studio_Main_Pages_Ui::showContextHelp()
 {
     if (isHidden())
         return false;
-    auto* page = qobject_cast<Studio_Page_Base*>(m_pages->currentWidget());
+    auto* host = dynamic_cast<Studio_Widget_Page_Sv*>(m_pages->currentWidget());
+    Studio_Page_Base* page = host ? host->page : nullptr;
     if (page && !page->showElementHelp())
         openContextHelp(page->pageType() == 0 ? QStringLiteral("program/allgemein-editor.html")
                                               : QStringLiteral("visu/allgemein-editor.html"));
@@ -300,9 +330,11 @@ void Studio_Main_Pages_Ui::Remove_clicked()
                                  tr("Nicht möglich wenn Modus Bedienung aktiv!"), QMessageBox::Ok);
     } else if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Seite wirklich löschen?"),
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-        QWidget* page = m_pages->currentWidget();
+        QWidget* host = m_pages->currentWidget();
         m_pages->removeTab(m_pages->currentIndex());
-        delete page;
+        delete host;
+        m_pageDeleted = true;
+        updateModifiedMarker();
     }
     record("Remove_clicked()");
 }
@@ -332,5 +364,5 @@ void Studio_Main_Pages_Ui::toolButton_add_program_clicked()
 {
     QString caption;
     if (askCaption(caption) && !caption.isEmpty())
-        insertPage(new FB_Page(m_pages, QUuid::createUuid().toString(), caption), false);
+        addProgramPageWithCaption(caption, false);
 }

@@ -18,17 +18,20 @@
 #include <QWidget>
 
 class FB_Page;
+class FB_Studio_New_Control;
 class FB_Studio_Properties;
 class FB_Studio_Properties_Address;
 class Network_Message;
 class QStackedWidget;
 class QTabWidget;
 class Studio_Page_Base;
+class Studio_Widget_Page_Sv;
 class Widget_Page;
 class Widget_Studio_Properties_Widget_Address;
 
-// Holds the program and visualization pages as tabs; passes ticks, telegrams,
-// messages and edit actions to every page. Calls are recorded (StandInCalls.h).
+// Holds the program and visualization pages as tabs, each in its host scroll
+// area; passes ticks, telegrams, messages and edit actions to every page.
+// Calls are recorded (StandInCalls.h).
 class Studio_Main_Pages_Ui : public QWidget
 {
     Q_OBJECT
@@ -78,6 +81,14 @@ public:
     int portLabelMode() const { return m_portLabelMode; }
     void setOperatingMode(bool on);
     QList<Studio_Page_Base*> allPages();
+    // Adds a host with its page as a tab (after the current one, or last)
+    // and makes it current; the page is marked modified.
+    void insertHost(Studio_Widget_Page_Sv* host, bool afterCurrent);
+    // A program or visualization page is modified, or a page was removed:
+    // the current main window is told the project is modified and the
+    // marker reads "*"; otherwise " ", and the window's flag stays.
+    void updateModifiedMarker();
+    QString modifiedMarker() const { return m_modifiedMarker; }
     int pageIndex(QString pageId);
     void movePage(QString pageId, int index);
 
@@ -89,6 +100,7 @@ public:
     QTabWidget* pageTabs() const { return m_pages; }
     FB_Studio_Properties_Address* programAddressPanel() const { return m_programAddress; }
     FB_Studio_Properties* programProperties() const { return m_programProperties; }
+    FB_Studio_New_Control* palette() const { return m_palette; }
     Widget_Studio_Properties_Widget_Address* visuAddressPanel() const { return m_visuAddress; }
 
 public slots:
@@ -99,7 +111,7 @@ public slots:
 
 private:
     void addVisuPageWithMode(const QString& caption, int width, int height, int scalingMode);
-    void insertPage(Studio_Page_Base* page, bool afterCurrent);
+    void addProgramPageWithCaption(const QString& caption, bool afterCurrent);
     bool askCaption(QString& caption);
     void record(const QString& call);
 
@@ -109,6 +121,9 @@ private:
     QTabWidget* m_visuTabs = nullptr;       //!< "Bedienelemente", "Eigenschaften"
     FB_Studio_Properties_Address* m_programAddress = nullptr;          //!< in the element panel stack
     FB_Studio_Properties* m_programProperties = nullptr;               //!< the block properties panel
+    FB_Studio_New_Control* m_palette = nullptr;                        //!< the block palette
     Widget_Studio_Properties_Widget_Address* m_visuAddress = nullptr;  //!< in the element panel stack
     int m_portLabelMode = 0; //!< 0 short name + comment, 1 short name + values, 2 long names
+    bool m_pageDeleted = false;          //!< a page was removed since the last load
+    QString m_modifiedMarker = QStringLiteral(" "); //!< "*" while something is unsaved
 };

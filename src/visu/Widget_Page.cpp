@@ -1,14 +1,67 @@
 // Placeholder of the visualization page until the visualization core is built.
 #include "Widget_Page.h"
 
+#include "DB_Project_File.h"
 #include "Main_Window_Base.h"
 #include "StandInCalls.h"
+#include "Studio_Services.h"
 #include "Widget_Base.h"
 
-Widget_Page::Widget_Page(QWidget* parent, const QString& id, const QString& caption, int scalingMode)
-    : Studio_Page_Stand_In(parent, 1, QStringLiteral("Widget_Page"), id, caption)
-    , scalingMode(scalingMode)
+Widget_Page::Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, const DB_Widget_Page& record)
+    : Studio_Page_Stand_In(host, 1, QStringLiteral("Widget_Page"), QString::fromStdString(record.id),
+                           QString::fromStdString(record.caption))
+    , scalingMode(record.scalingMode)
+    , backgroundImage(QString::fromStdString(record.backgroundImage))
+    , m_pageArea(area)
+    , m_record(record)
 {
+    m_record.widgets.clear();
+    resize(static_cast<int>(record.width), static_cast<int>(record.height));
+}
+
+void Widget_Page::setModified(bool modified)
+{
+    Studio_Services* studio = studioServices();
+    if (!studio)
+        return;
+    Studio_Page_Stand_In::setModified(modified);
+    studio->updatePageModifiedMarker();
+    studio->updatePageTitles();
+}
+
+void Widget_Page::setCaption(const QString& caption)
+{
+    Studio_Page_Stand_In::setCaption(caption);
+    m_record.caption = caption.toStdString();
+}
+
+DB_Widget_Page Widget_Page::currentRecord() const
+{
+    DB_Widget_Page record = m_record;
+    record.caption = const_cast<Widget_Page*>(this)->caption().toStdString();
+    record.scalingMode = scalingMode;
+    record.backgroundImage = backgroundImage.toStdString();
+    return record;
+}
+
+void Widget_Page::syncWithProject(bool store)
+{
+    Studio_Page_Stand_In::syncWithProject(store);
+    DB_Project_File* project = currentProject();
+    DB_Widget_Page* stored = project ? project->widgetPages().findPage(pageId().toStdString()) : nullptr;
+    if (!stored)
+        return;
+    if (store) {
+        std::vector<DB_Widget> widgets = std::move(stored->widgets);
+        *stored = currentRecord();
+        stored->widgets = std::move(widgets);
+        return;
+    }
+    m_record = *stored;
+    m_record.widgets.clear();
+    Studio_Page_Stand_In::setCaption(QString::fromStdString(m_record.caption));
+    scalingMode = m_record.scalingMode;
+    backgroundImage = QString::fromStdString(m_record.backgroundImage);
 }
 
 void Widget_Page::applyPageSettings()

@@ -63,6 +63,8 @@ const QStringList stayTheSame = {
     "Bit", "Integer", "String",
     // the mail server setup, whose German form uses these words as they are
     "Port", "SSL", "TLS", "Security", "No security",
+    // block captions of the palette that are the same words in English
+    "Addition", "Demultiplexer", "Division", "Interpolation", "Maximum", "Minimum", "Modulo", "Multiplexer",
 };
 
 // What the user sees of one window or dialog, collected from its widgets

@@ -9,6 +9,7 @@
 #include "Network_Message.h"
 #include "StandInCalls.h"
 #include "Widget_Base.h"
+#include "DB_Widget_Page.h"
 #include "Widget_Page.h"
 
 #include <gtest/gtest.h>
@@ -344,10 +345,13 @@ TEST_F(MainWindowBaseTest, RefreshPagesAppliesPagesThenWidgetsThenResizes)
 {
     setStandInRecording(true);
     ProbeWindow& w = makeWindow();
-    Widget_Page first(nullptr, "A");
+    DB_Widget_Page record;
+    record.id = "A";
+    Widget_Page first(nullptr, nullptr, record);
     new Widget_Base(&first, "a1");
     new Widget_Base(&first, "a2");
-    Widget_Page second(nullptr, "B");
+    record.id = "B";
+    Widget_Page second(nullptr, nullptr, record);
     new Widget_Base(&second, "b1");
     w.pageList = {&first, &second};
     w.resize(640, 480);

@@ -52,6 +52,20 @@ protected:
         setStandInRecording(true);
     }
 
+    // What the navigation asked of the studio window; the requests of the
+    // program pages themselves as they are shown and hidden (undo action,
+    // navigation entry) are left out, the page's own tests check them.
+    QStringList navigationRequests() const
+    {
+        QStringList requests;
+        for (const QString& request : services.asked) {
+            if (!request.startsWith(QLatin1String("setUndoEnabled("))
+                && !request.startsWith(QLatin1String("selectNavigationPage(")))
+                requests << request;
+        }
+        return requests;
+    }
+
     QTreeWidgetItem* top(int index) { return tree->topLevelItem(index); }
     QTreeWidgetItem* interfaceEntry(int row) { return top(1)->child(row); }
     QTreeWidgetItem* pageEntry(int row) { return top(2)->child(row); }
@@ -214,14 +228,14 @@ TEST_F(NavigationTest, ClickActsByTheEntrysPlace)
         services.asked.clear();
         click(row.entry());
         EXPECT_EQ(standInCalls(), row.calls);
-        EXPECT_EQ(services.asked, row.studioAsked);
+        EXPECT_EQ(navigationRequests(), row.studioAsked);
         expectSetupPage(row.setupPage);
         setup->showSetupPage(-1);
         standInCalls().clear();
         services.asked.clear();
         emit tree->itemDoubleClicked(row.entry(), 0);
         EXPECT_EQ(standInCalls(), row.calls) << "double click";
-        EXPECT_EQ(services.asked, row.studioAsked) << "double click";
+        EXPECT_EQ(navigationRequests(), row.studioAsked) << "double click";
         expectSetupPage(row.setupPage);
     }
     EXPECT_EQ(area->pageTabs()->currentIndex(), 1);
@@ -246,7 +260,7 @@ TEST_F(NavigationTest, SearchSelectsEveryMatchAndActsOnTheFirst)
         EXPECT_EQ(selectedTexts(), (QStringList{"Modbus Korra", "Modbus Master", "Modbus Slave", "Modbus Zähler"}));
         EXPECT_TRUE(top(1)->isExpanded());
         // The first match in tree order is the module system's entry.
-        EXPECT_EQ(services.asked, QStringList{"setWorkplace(1)"});
+        EXPECT_EQ(navigationRequests(), QStringList{"setWorkplace(1)"});
         EXPECT_TRUE(standInCalls().isEmpty());
         EXPECT_TRUE(setup->isPageVisible(3));
     }
@@ -266,7 +280,7 @@ TEST_F(NavigationTest, SearchSelectsEveryMatchAndActsOnTheFirst)
         line->setText(text);
         press("toolButton_Search");
         EXPECT_TRUE(standInCalls().isEmpty());
-        EXPECT_TRUE(services.asked.isEmpty());
+        EXPECT_TRUE(navigationRequests().isEmpty());
     }
 }
 

@@ -350,7 +350,7 @@ TEST_F(StudioWindowTest, PagesAreTheVisualizationPagesAndCurrentIsTheVisibleOne)
 
     area->pageTabs()->setCurrentIndex(0);
     EXPECT_EQ(studio->currentPage(), nullptr);
-    area->pageTabs()->setCurrentWidget(list.at(0));
+    area->pageTabs()->setCurrentIndex(area->pageIndex(list.at(0)->pageId()));
     EXPECT_EQ(studio->currentPage(), list.at(0));
 }
 

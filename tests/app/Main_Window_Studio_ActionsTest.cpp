@@ -25,6 +25,7 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "UrlCatcher.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
+#include "RecordingPageHost.h"
 
 #include <gtest/gtest.h>
 
@@ -140,31 +141,31 @@ protected:
 TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
 {
     studio->setWorkplace(2);
-    studio->pageArea()->addProgramPage("Heizung");
+    RecordingPageHost::addTo(studio->pageArea(), 0, "Heizung");
 
     // The variable window is asked first; with the tree focused it takes the
     // action and no other panel hears of it.
     const QStringList fullDelete{
         "FB_Studio_Properties_Address::onEdit_Delete()",
         "Widget_Studio_Properties_Widget_Address::onEdit_Delete()",
-        "FB_Page::onEdit_Delete()",
+        "RecordingPage::onEdit_Delete()",
         "Diagnostics views::onEdit_Delete()",
     };
     const QStringList fullPaste{
         "Widget_Studio_Properties_Widget_Address::onEdit_Paste()",
-        "FB_Page::onEdit_Paste()",
+        "RecordingPage::onEdit_Paste()",
     };
     const QStringList fullCut{
         "Widget_Studio_Properties_Widget_Address::onEdit_Cut()",
-        "FB_Page::onEdit_Cut()",
+        "RecordingPage::onEdit_Cut()",
     };
     const QStringList fullCopy{
         "Widget_Studio_Properties_Widget_Address::onEdit_Copy()",
-        "FB_Page::onEdit_Copy()",
+        "RecordingPage::onEdit_Copy()",
         "Diagnostics views::onEdit_Copy()",
     };
-    const QStringList undo{"FB_Page::onEdit_Undo()"};
-    const QStringList selectAll{"FB_Page::onEdit_SelectAll()"};
+    const QStringList undo{"RecordingPage::onEdit_Undo()"};
+    const QStringList selectAll{"RecordingPage::onEdit_SelectAll()"};
 
     struct Row {
         const char* name;
@@ -255,7 +256,7 @@ protected:
 TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndResume)
 {
     connectLink();
-    studio->pageArea()->addProgramPage("Heizung");
+    RecordingPageHost::addTo(studio->pageArea(), 0, "Heizung");
     studio->variableWindow()->setModified(true);
     takeCalls();
 
@@ -269,7 +270,7 @@ TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndRe
                                 Command::Middle_Group, Command::Variable, Command::Variables_End,
                                 Command::Resend_End}));
     EXPECT_FALSE(studio->variableWindow()->isModified());
-    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(true)", "FB_Page::setOperatingMode(true)",
+    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(true)", "RecordingPage::setOperatingMode(true)",
                                         "Diagnostics views::setOperatingMode(true)"}));
 
     // Off again: the panels are told, nothing is sent, even with changes.
@@ -281,7 +282,7 @@ TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndRe
     EXPECT_TRUE(receivedCommands().empty());
     EXPECT_TRUE(studio->variableWindow()->isModified());
     EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(false)",
-                                        "FB_Page::setOperatingMode(false)",
+                                        "RecordingPage::setOperatingMode(false)",
                                         "Diagnostics views::setOperatingMode(false)"}));
 }
 
@@ -732,15 +733,15 @@ TEST_F(StudioActionsTest, EsfImportFillsTheVariableWindowAndMarksTheProject)
 
 TEST_F(StudioActionsTest, WorkplacesToolBarsZoomAndPanelsFollowTheirActions)
 {
-    studio->pageArea()->addProgramPage("Heizung");
+    RecordingPageHost::addTo(studio->pageArea(), 0, "Heizung");
     struct Row {
         const char* name;
         std::function<void()> act;
         QStringList calls;
     };
     const Row rows[] = {
-        {"zoom_plus", [&] { ui().actionZoomPlus->trigger(); }, {"FB_Page::onZoomPlus()"}},
-        {"zoom_minus", [&] { ui().actionZoomMinus->trigger(); }, {"FB_Page::onZoomMinus()"}},
+        {"zoom_plus", [&] { ui().actionZoomPlus->trigger(); }, {"RecordingPage::onZoomPlus()"}},
+        {"zoom_minus", [&] { ui().actionZoomMinus->trigger(); }, {"RecordingPage::onZoomMinus()"}},
         {"address_search_from_the_variable_window", [&] { studio->onEditSearchTriggered(DB_Address(2, 3, 4)); },
          {"Diagnostic_Search::searchGroupAddress(2/3/4)"}},
     };

@@ -22,6 +22,7 @@
 #include "Simulator_Runtime.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Write_Persistent_Project_Dlg.h"
+#include "RecordingPageHost.h"
 
 #include <QAction>
 #include <QFrame>
@@ -359,7 +360,7 @@ TEST_F(StudioLinkTest, SynchronisationMovesTheProgressToOneHundredAndThenEveryon
         variables.addSubGroup(lamp);
     }
     studio->variableWindow()->fillTree(false);
-    studio->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    RecordingPageHost::addTo(studio->pageArea(), 0, QStringLiteral("Programm"));
     useConnection(directEntry());
     matchControllerProject();
     openServiceDialogs();
@@ -388,8 +389,8 @@ TEST_F(StudioLinkTest, SynchronisationMovesTheProgressToOneHundredAndThenEveryon
     for (int sub = 1; sub <= 200; ++sub)
         switchedOn += studio->variableWindow()->findItem(1, 1, sub)->text(1) == QLatin1String("1") ? 1 : 0;
     EXPECT_EQ(switchedOn, 200);
-    EXPECT_EQ(countCalls("FB_Page::onTelegram()"), 200);
-    EXPECT_EQ(countCalls("FB_Page::setRuntimeReady(true)"), 1);
+    EXPECT_EQ(countCalls("RecordingPage::onTelegram()"), 200);
+    EXPECT_EQ(countCalls("RecordingPage::setRuntimeReady(true)"), 1);
     ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Stream_Start) == 1; }));
     spin(50);
     EXPECT_EQ(simulator->countReceived(Command::Stream_Start), 1);
@@ -403,7 +404,7 @@ TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTh
     startSimulator();
     useConnection(directEntry());
     matchControllerProject();
-    studio->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    RecordingPageHost::addTo(studio->pageArea(), 0, QStringLiteral("Programm"));
     openServiceDialogs();
     DialogScript script;
     logInAndSynchronise();
@@ -432,9 +433,9 @@ TEST_F(StudioLinkTest, PeerCloseDeliversTheLocalLinkLostToEveryReceiverAndEndsTh
     const QStringList expected = {
         // the local 1100 through the switch, in the receivers' order
         QStringLiteral("Diagnostics views::onNetworkRead(1100)"),
-        QStringLiteral("FB_Page::onNetworkMessage()"),
+        QStringLiteral("RecordingPage::onNetworkMessage()"),
         // then the connection-state handler itself
-        QStringLiteral("FB_Page::setRuntimeReady(false)"),
+        QStringLiteral("RecordingPage::setRuntimeReady(false)"),
         QStringLiteral("Diagnostics views::setOnline(false)"),
     };
     EXPECT_EQ(standInCalls(), expected);

@@ -26,6 +26,7 @@
 #include "LinkFrameWriter.h"
 #include "Simulator_Script.h"
 #include "Studio_Main_Pages_Ui.h"
+#include "RecordingPageHost.h"
 
 #include <QAction>
 #include <QFile>
@@ -436,7 +437,7 @@ TEST_F(StudioMessageSwitchTest, TicksReachThePagesAndOnlyTheSecondTickCountsTheA
     settings->autosaveMinutes = 1;
     createStudio(Ticks::ByTest); // takes the interval at construction
     openInStudio();
-    studio->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    RecordingPageHost::addTo(studio->pageArea(), 0, QStringLiteral("Programm"));
     standInCalls().clear();
     DialogScript script; // saving asks nothing
 
@@ -445,9 +446,9 @@ TEST_F(StudioMessageSwitchTest, TicksReachThePagesAndOnlyTheSecondTickCountsTheA
     for (int period : {100, 300, 500, 5000, 10000})
         studio->onTimer(period);
     const QStringList expected = {
-        QStringLiteral("FB_Page::onTimerTick(100)"), QStringLiteral("FB_Page::onTimerTick(300)"),
-        QStringLiteral("FB_Page::onTimerTick(500)"), QStringLiteral("FB_Page::onTimerTick(5000)"),
-        QStringLiteral("FB_Page::onTimerTick(10000)")};
+        QStringLiteral("RecordingPage::onTimerTick(100)"), QStringLiteral("RecordingPage::onTimerTick(300)"),
+        QStringLiteral("RecordingPage::onTimerTick(500)"), QStringLiteral("RecordingPage::onTimerTick(5000)"),
+        QStringLiteral("RecordingPage::onTimerTick(10000)")};
     EXPECT_EQ(standInCalls(), expected);
     for (int round = 0; round < 100; ++round) {
         for (int period : {100, 300, 500, 5000, 10000})

@@ -6,6 +6,7 @@
 
 #include "StudioHarness.h"
 #include "Widget_Base.h"
+#include "DB_Widget_Page.h"
 #include "Widget_Page.h"
 
 #include <QBuffer>
@@ -351,7 +352,9 @@ TEST_F(ImagesDlgTest, FailedFileAsksToSkipOrStop)
 
 TEST_F(ImagesDlgTest, ImportEmptiesTheImageCacheAndRefreshesThePages)
 {
-    Widget_Page page(nullptr, QStringLiteral("p1"));
+    DB_Widget_Page record;
+    record.id = "p1";
+    Widget_Page page(nullptr, nullptr, record);
     page.backgroundImage = QStringLiteral("logo.png");
     host->pageList = {&page};
     storeImage(QStringLiteral("logo.png"), pngBytes(10, 10));
@@ -459,10 +462,13 @@ TEST_F(ImagesDlgTest, UsedImagesAreMarkedAndSortedFirst)
 {
     for (const char* name : {"a.png", "bg.png", "icon.png", "unused.png"})
         storeImage(QString::fromLatin1(name), pngBytes(2, 2));
-    Widget_Page page(nullptr, QStringLiteral("p1"));
+    DB_Widget_Page record;
+    record.id = "p1";
+    Widget_Page page(nullptr, nullptr, record);
     page.backgroundImage = QStringLiteral("bg.png");
     new ImageWidget(&page, {QStringLiteral("icon.png"), QString(), QStringLiteral("bg.png")});
-    Widget_Page other(nullptr, QStringLiteral("p2"));
+    record.id = "p2";
+    Widget_Page other(nullptr, nullptr, record);
     new ImageWidget(&other, {QStringLiteral("icon.png"), QStringLiteral("missing.png")});
     host->pageList = {&page, &other};
     dialog->reloadImages();

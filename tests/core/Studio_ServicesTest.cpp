@@ -140,18 +140,57 @@ TEST_F(StudioServicesTest, EveryRouteUpGoesThroughTheServicesAndIsDroppedWithout
         {"navigation_start_entry", [&] { clickNavigationEntry(0, -1); }, {"setWorkplace(0)"}},
         {"navigation_interface_entry", [&] { clickNavigationEntry(1, 0); }, {"setWorkplace(1)"}},
     };
+    // What pages ask for themselves as they are made, changed, shown and
+    // hidden; the rows above are about other routes.
+    const auto withoutPageUpkeep = [](const QStringList& asked) {
+        QStringList rest;
+        for (const QString& request : asked) {
+            if (request != QLatin1String("updatePageModifiedMarker()") && request != QLatin1String("updatePageTitles()")
+                && !request.startsWith(QLatin1String("setUndoEnabled(")) && !request.startsWith(QLatin1String("selectNavigationPage(")))
+                rest << request;
+        }
+        return rest;
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         {
             StudioServicesFake studio;
             freshArea();
             row.act();
-            EXPECT_EQ(studio.asked, row.asked);
+            EXPECT_EQ(withoutPageUpkeep(studio.asked), row.asked);
         }
         ASSERT_EQ(studioServices(), nullptr);
         freshArea();
         row.act();
     }
+}
+
+TEST_F(StudioServicesTest, PagesKeepTheirMarkersTitlesUndoAndNavigationEntryThroughTheServices)
+{
+    const auto act = [this]() -> QString {
+        auto* pages = add<Studio_Main_Pages_Ui>();
+        pages->addVisuPage("Übersicht", 1024, 768);
+        pages->addProgramPage("Heizung");
+        const QString programId = pages->allPages().at(1)->pageId();
+        pages->selectPage(pages->allPages().at(0)->pageId());
+        return programId;
+    };
+    {
+        StudioServicesFake studio;
+        freshArea();
+        const QString programId = act();
+        EXPECT_EQ(studio.asked, (QStringList{
+                                    // the visualization page made and marked modified
+                                    "updatePageModifiedMarker()", "updatePageTitles()",
+                                    // the program page made, marked modified and shown
+                                    "updatePageTitles()", "updatePageTitles()", "setUndoEnabled(false)",
+                                    "selectNavigationPage(" + programId + ")",
+                                    // the visualization page selected: the program page hides
+                                    "setWorkplace(2)", "setUndoEnabled(false)", "showElementPanel(1,0)"}));
+    }
+    ASSERT_EQ(studioServices(), nullptr);
+    freshArea();
+    act();
 }
 
 TEST_F(StudioServicesTest, NavigationShowsThePagesAndInterfacesTheServicesHandOut)

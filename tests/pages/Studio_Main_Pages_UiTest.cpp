@@ -6,6 +6,8 @@
 #include "Widget_Page.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
 #include "StudioHarness.h"
+#include "RecordingPageHost.h"
+#include "StudioServicesFake.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -40,6 +42,7 @@ TEST_F(PageAreaTest, PutsItsAddressPanelsIntoTheElementPanelStack)
 
 TEST_F(PageAreaTest, PagesInTabOrderAndVisuPagesOnly)
 {
+    StudioServicesFake studio; // visualization pages keep a modified flag only with a studio window
     Studio_Main_Pages_Ui area(window.get());
     area.addProgramPage("P1");
     area.addVisuPage("V1", 1024, 768);
@@ -83,17 +86,17 @@ TEST_F(PageAreaTest, PagesInTabOrderAndVisuPagesOnly)
 TEST_F(PageAreaTest, ForwardsToEveryPage)
 {
     Studio_Main_Pages_Ui area(window.get());
-    area.addProgramPage("P");
+    RecordingPageHost::addTo(&area, 0, "P");
     area.addVisuPage("V", 1024, 768);
     standInCalls().clear();
     area.onTimerTick(300);
     area.forwardTelegram(DB_Address_Network_Telegram());
     area.editDelete();
     area.zoomPlus();
-    EXPECT_EQ(standInCalls(), (QStringList{"FB_Page::onTimerTick(300)", "Widget_Page::onTimerTick(300)",
-                                           "FB_Page::onTelegram()", "Widget_Page::onTelegram()",
-                                           "FB_Page::onEdit_Delete()", "Widget_Page::onEdit_Delete()",
-                                           "FB_Page::onZoomPlus()", "Widget_Page::onZoomPlus()"}));
+    EXPECT_EQ(standInCalls(), (QStringList{"RecordingPage::onTimerTick(300)", "Widget_Page::onTimerTick(300)",
+                                           "RecordingPage::onTelegram()", "Widget_Page::onTelegram()",
+                                           "RecordingPage::onEdit_Delete()", "Widget_Page::onEdit_Delete()",
+                                           "RecordingPage::onZoomPlus()", "Widget_Page::onZoomPlus()"}));
 }
 
 TEST_F(PageAreaTest, AddPageButtonsAskForTheCaption)

@@ -32,6 +32,17 @@ public:
         asked << QStringLiteral("showElementPanel(%1,%2)").arg(side).arg(tab);
     }
     void showSidePanelTab(int index) override { asked << QStringLiteral("showSidePanelTab(%1)").arg(index); }
+    void updatePageModifiedMarker() override { asked << QStringLiteral("updatePageModifiedMarker()"); }
+    void updatePageTitles() override { asked << QStringLiteral("updatePageTitles()"); }
+    void selectNavigationPage(QString pageId) override
+    {
+        asked << QStringLiteral("selectNavigationPage(%1)").arg(pageId);
+    }
+    void setUndoEnabled(bool enabled) override
+    {
+        undoEnabled = enabled;
+        asked << QStringLiteral("setUndoEnabled(%1)").arg(enabled ? "true" : "false");
+    }
     void updateInterfaceItems() override { asked << QStringLiteral("updateInterfaceItems()"); }
     int currentInterfaceType() const override { return interfaceType; }
     void onHelpContextTriggered(QString page) override
@@ -53,4 +64,5 @@ public:
     Studio_Main_Pages_Ui* pages = nullptr;
     Dev_Service_Setup_Main_Ui* setup = nullptr;
     int interfaceType = -1; //!< what currentInterfaceType() answers
+    bool undoEnabled = false; //!< the last setUndoEnabled()
 };

@@ -4,6 +4,8 @@
 //   menu-datei.png    the same with the "Datei" menu open
 //   menu-steuerung.png   the same with the "Steuerung" menu open
 //   project.png       the page editors' workplace with every tool bar shown
+//   program-page.png  a program page with blocks, two of them selected by a
+//                     selection rectangle still being drawn
 //   setup-knx.png     the interface setup area with the KNX page
 //   setup-korra.png   the module system page with an interface and two modules
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
@@ -15,12 +17,18 @@
 // With the language "en" the pictures show the English interface and their
 // names end in "-en".
 
+#include "DB_FB_Control.h"
 #include "DB_Project_File.h"
 #include "Dev_Service_Setup_Main_Ui.h"
+#include "FB_Base.h"
+#include "FB_Page.h"
+#include "FB_Type_Id.h"
+#include "GeneralBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
 #include "Service_Setup_Korra.h"
+#include "Studio_Main_Pages_Ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -74,6 +83,26 @@ bool grabWithMenu(Main_Window_Studio& window, const QString& title, const QStrin
     return false;
 }
 
+// A program page with a few blocks; the mouse draws a selection rectangle
+// over two of them and is still held.
+void fillProgramPage(Main_Window_Studio& window)
+{
+    window.pageArea()->addProgramPage(QStringLiteral("Heizung"));
+    FB_Page* page = window.pageArea()->programPages().value(0);
+    if (!page)
+        return;
+    page->createNewBlock(FB_Type_Id::Constant_Value, 48, 48);
+    page->createNewBlock(FB_Type_Id::Addition, 240, 64);
+    page->createNewBlock(FB_Type_Id::Label, 224, 240);
+    page->createNewBlock(FB_Type_Id::Comment, 480, 48);
+    const QPoint from(200, 40);
+    const QPoint to(420, 300);
+    QMouseEvent press(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &press);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &move);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,6 +120,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    registerGeneralBlockClasses();
     auto* settings = new Main_Settings();
     setMainSettings(settings);
     settings->language = english ? QStringLiteral("en") : QStringLiteral("de");
@@ -115,6 +145,10 @@ int main(int argc, char** argv)
         window.ui()->toolBarDesigner->show();
         settle(500);
         ok = grabScreen(folder + "/project" + suffix) && ok;
+
+        fillProgramPage(window);
+        settle(500);
+        ok = grabScreen(folder + "/program-page" + suffix) && ok;
 
         window.setWorkplace(1);
         window.setupContainer()->showSetupPage(0);

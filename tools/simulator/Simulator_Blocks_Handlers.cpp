@@ -1,5 +1,5 @@
 // The program pages' live values: the port values of stored blocks (528) and
-// the page subscription that asks for them (525).
+// the page subscription that asks for them (525) until it is ended (527).
 
 #include "Controller_Simulator.h"
 #include "DB_Address_Database.h"
@@ -15,6 +15,10 @@
 #include "Simulator_Session.h"
 
 #include <QByteArray>
+#include <QTimer>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -48,15 +52,61 @@ std::string valuesText(DB_Project_File& project, const DB_FB_Control& stored)
     return block.portValuesText();
 }
 
-// 525 with a page id: the port values of every block of that page, once.
+// A session's one page subscription: the page and what its blocks were last told.
+struct PageSubscription {
+    std::string pageId;                       //!< as the 525 named it
+    std::map<std::string, std::string> sent;  //!< block id -> last 528 text sent
+};
+
+// The subscription lives as a timer of the session: it goes with the session,
+// with the next 525 or with 527.
+const char* const SubscriptionTimerName = "pageValuesSubscription";
+constexpr int SubscriptionPollMs = 100;
+
+void endSubscription(Simulator_Session& session)
+{
+    delete session.findChild<QTimer*>(QLatin1String(SubscriptionTimerName), Qt::FindDirectChildrenOnly);
+}
+
+// 528 for every block of the page whose values differ from those it was last
+// sent (all of them with `all`).
+void sendPageValues(Simulator_Runtime& runtime, Simulator_Session& session, PageSubscription& subscription,
+                    bool all)
+{
+    DB_Project_File& project = runtime.project();
+    DB_FB_Page* page = project.fbPages().findPage(subscription.pageId);
+    if (!page || !session.isOpen())
+        return;
+    for (const DB_FB_Control& block : page->controls) {
+        const std::string text = valuesText(project, block);
+        std::string& last = subscription.sent[block.id];
+        if (!all && last == text)
+            continue;
+        last = text;
+        session.sendText(Command::Block_Values, text);
+    }
+}
+
+// 525 with a page id: the port values of every block of that page at once,
+// then again whenever a value changes, until 527 or another 525.
 void subscribePage(Simulator_Request& request)
 {
-    DB_Project_File& project = request.runtime.project();
-    DB_FB_Page* page = project.fbPages().findPage(request.text());
-    if (!page)
-        return;
-    for (const DB_FB_Control& block : page->controls)
-        request.session.sendText(Command::Block_Values, valuesText(project, block));
+    endSubscription(request.session);
+    auto subscription = std::make_shared<PageSubscription>();
+    subscription->pageId = request.text();
+    sendPageValues(request.runtime, request.session, *subscription, true);
+    auto* timer = new QTimer(&request.session);
+    timer->setObjectName(QLatin1String(SubscriptionTimerName));
+    Simulator_Runtime* runtime = &request.runtime;
+    Simulator_Session* session = &request.session;
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [runtime, session, subscription] { sendPageValues(*runtime, *session, *subscription, false); });
+    timer->start(SubscriptionPollMs);
+}
+
+void unsubscribePage(Simulator_Request& request)
+{
+    endSubscription(request.session);
 }
 
 QByteArray textPayload(const std::string& text)
@@ -87,5 +137,6 @@ Simulator_Handler_Table::Rows simulatorBlocksHandlers()
 {
     return {
         {Command::Block_Values_Start, Stage::Logged_In, subscribePage},
+        {Command::Block_Values_Stop, Stage::Logged_In, unsubscribePage},
     };
 }

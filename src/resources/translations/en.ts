@@ -1084,7 +1084,11 @@
     </message>
     <message>
         <source>Funktionsbaustein bereits vorhanden, diese Baustein darf nur einmal im Projekt vorhanden sein!</source>
-        <translation>Function block already present, this block may exist only once in the project!</translation>
+        <translation>Function block already exists, this block may only exist once in the project!</translation>
+    </message>
+    <message>
+        <source>Nur möglich wenn Bedienmodus ausgeschaltet ist.</source>
+        <translation>Only possible if operating mode is switched off.</translation>
     </message>
     <message>
         <source>Verbindungen sind nur zwischen Ausgang-&gt;Eingang und Eingang-&gt;Ausgang möglich.</source>
