@@ -21,6 +21,7 @@
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "PendingLink.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
@@ -678,4 +679,31 @@ void FB_Page::onProcessClearSelection(QWidget* keep)
             ports->clear();
     }
     currentBlock = nullptr;
+}
+
+// ---- Port links ----
+
+void FB_Page::beginConnection(FB_Base* block, int side, int port)
+{
+    PendingLink::begin(this, block, side, port);
+}
+
+void FB_Page::cancelConnection()
+{
+    PendingLink::cancel(this);
+}
+
+void FB_Page::connectPorts(FB_Base* block, int side, int port)
+{
+    PendingLink::connect(this, block, side, port);
+}
+
+void FB_Page::deleteLink(FB_Base* block, int side, int port)
+{
+    PendingLink::deleteLink(this, block, side, port);
+}
+
+bool isInternalConnectionPort(FB_Base* block, bool output, int port)
+{
+    return PendingLink::isInternalPort(block, output, port);
 }

@@ -183,4 +183,17 @@ private:
 public slots:
     // Deselects every block but `keep`; null also empties the block panels.
     void onProcessClearSelection(QWidget* keep) override;
+
+    // ---- Port links, as the blocks use them (PendingLink.h) ----
+public:
+    // side: 0 input, 1 output. Starts the one waiting link of all pages.
+    void beginConnection(FB_Base* block, int side, int port);
+    void cancelConnection();
+    // Finishes the waiting link on a port of a block of this page.
+    void connectPorts(FB_Base* block, int side, int port);
+    // Unbinds the port; an internal connection leaves every port of this page.
+    void deleteLink(FB_Base* block, int side, int port);
 };
+
+// The port's variable is an internal block-to-block connection variable.
+bool isInternalConnectionPort(FB_Base* block, bool output, int port);

@@ -1090,5 +1090,13 @@
         <source>Nur möglich wenn Bedienmodus ausgeschaltet ist.</source>
         <translation>Only possible if operating mode is switched off.</translation>
     </message>
+    <message>
+        <source>Verbindungen sind nur zwischen Ausgang-&gt;Eingang und Eingang-&gt;Ausgang möglich.</source>
+        <translation>Connections are only possible between output-&gt;input and input-&gt;output.</translation>
+    </message>
+    <message>
+        <source>Baustein Quelle und Ziel dürfen nicht gleich sein</source>
+        <translation>Module source and destination must not be the same</translation>
+    </message>
 </context>
 </TS>
