@@ -94,7 +94,7 @@ public slots:
     // to it.
     void setWorkplace(int workplace) override;
     // 0 "Navigation", 1 "Variablen".
-    void showSidePanelTab(int index);
+    void showSidePanelTab(int index) override;
     // side 0 program side, 1 visualization side of the page area's panel
     // stack; tab >= 0 also makes that tab of the side current.
     void showElementPanel(int side, int tab) override;

@@ -15,6 +15,7 @@
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "PendingLink.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
@@ -63,6 +64,7 @@ FB_Base::FB_Base(FB_Page* page, const DB_FB_Control& control)
 
 FB_Base::~FB_Base()
 {
+    PendingLink::forgetBlock(this);
     if (m_page) {
         m_page->noteBlockMadeOrGone();
         m_page->blocks.removeAll(this);
@@ -168,18 +170,23 @@ void FB_Base::setBlockGeometry(float x, float y, float w, float h)
 {
     x = std::max(x, 0.0f);
     y = std::max(y, 0.0f);
-    if (m_page) {
-        const QSize visible = m_page->hostVisibleSize();
-        const float right = 0.2f * static_cast<float>(visible.width()) + x + w;
-        const float bottom = 0.2f * static_cast<float>(visible.height()) + y + h;
-        if (right > static_cast<float>(m_page->width()))
-            m_page->setMinimumWidth(static_cast<int>(right));
-        if (bottom > static_cast<float>(m_page->height()))
-            m_page->setMinimumHeight(static_cast<int>(bottom));
-    }
+    growPageFor(x, y, w, h);
     m_control.x = x / zoom();
     m_control.y = y / zoom();
     setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+}
+
+void FB_Base::growPageFor(float x, float y, float w, float h)
+{
+    if (!m_page)
+        return;
+    const QSize visible = m_page->hostVisibleSize();
+    const float right = 0.2f * static_cast<float>(visible.width()) + x + w;
+    const float bottom = 0.2f * static_cast<float>(visible.height()) + y + h;
+    if (right > static_cast<float>(m_page->width()))
+        m_page->setMinimumWidth(static_cast<int>(right));
+    if (bottom > static_cast<float>(m_page->height()))
+        m_page->setMinimumHeight(static_cast<int>(bottom));
 }
 
 void FB_Base::setSelected(bool on)
@@ -424,12 +431,6 @@ const QColor SelectedColor(202, 192, 0);
 const QColor ValueBackground(230, 230, 230);
 const QColor ValueTextColor(164, 164, 255);
 
-bool operatingModeOn()
-{
-    Main_Window_Base* window = currentMainWindow();
-    return window && window->operatingMode;
-}
-
 bool portSignal(const DB_FB_Control::PORT& port)
 {
     return port.inverted ? port.value == 0 : port.value != 0;
@@ -457,7 +458,7 @@ void drawNegationCircle(QPainter* painter, int x, int y, int side, double value)
 {
     painter->save();
     painter->setBrush(Qt::NoBrush);
-    if (operatingModeOn())
+    if (FB_Base::isOperatingMode())
         painter->setPen(QPen(value != 0 ? Qt::green : Qt::white, 2));
     painter->drawEllipse(x, y, side, side);
     painter->restore();
@@ -469,6 +470,12 @@ QString commentWithBreaks(const std::string& comment)
 }
 
 } // namespace
+
+bool FB_Base::isOperatingMode()
+{
+    const Main_Window_Base* window = currentMainWindow();
+    return window && window->operatingMode;
+}
 
 QFont FB_Base::captionFont(int unit)
 {
@@ -582,7 +589,7 @@ void FB_Base::drawPorts(QPainter* painter)
     const bool oneRow = isOneRowType(m_control.typeId);
     const bool values = mode == 1 && !oneRow;
     const bool longNames = mode == 2 && !oneRow;
-    const bool operating = operatingModeOn();
+    const bool operating = FB_Base::isOperatingMode();
     DB_Project_File* project = values ? currentProject() : nullptr;
     const DB_Address_Database* variables = project ? &project->addressDatabase() : nullptr;
 

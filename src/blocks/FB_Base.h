@@ -19,7 +19,13 @@ class FB_Page;
 class FB_Studio_Properties;
 class Network_Message;
 class DB_Address_Database;
+class QDragEnterEvent;
+class QDragLeaveEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFont;
+class QKeyEvent;
+class QMouseEvent;
 class QPaintEvent;
 class QPainter;
 class QPen;
@@ -126,10 +132,23 @@ public:
     // gone), else ":" and the value with one decimal (an inverted port shows
     // 1.0 for 0, else 0.0). `variables` may be null.
     static QString portValueText(const DB_FB_Control::PORT& port, const DB_Address_Database* variables);
+    // The current main window's operating mode is on.
+    static bool isOperatingMode();
     // "Arial" for frame and caption, the default family for port texts; both
     // at the pixel size trunc(0.7 x unit).
     static QFont captionFont(int unit);
     static QFont portFont(int unit);
+
+    // ---- Ports under the mouse ----
+
+    // Rich text "<b>[short name] label (value)</b><br>", then the comment of
+    // the bound variable (not of an internal connection) and its address,
+    // each followed by "<br>"; names and comment are escaped.
+    QString portToolTip(const DB_FB_Control::PORT& port);
+    // Shows the tool tip of the hovered input (else output) one unit right of
+    // the cursor when it changed; an empty text (no port hovered) hides it.
+    // Returns the text.
+    QString updatePortToolTip();
 
     // ---- Read access ----
 
@@ -150,6 +169,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Selecting, moving, linking and inverting; binding variables dropped
+    // from the variable window.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     // The page area's port label mode; 0 without a page area.
     int portLabelMode() const;
@@ -182,6 +212,19 @@ protected:
     bool m_selected = false;                  //!< selected on its page
 
 private:
+    // The page grows to hold a block at (x, y) of size (w, h) with a fifth of
+    // its visible size to spare.
+    void growPageFor(float x, float y, float w, float h);
+    void leftPress(QMouseEvent* event);
+    void rightPress();
+    // A right press on a port: its menu, its inversion or its link removal.
+    void rightPressOnPort(bool output, int port);
+    void invertPort(bool output, int port);
+    // Moves every selected block by the offset, the group stopping at the
+    // page's left and top edge.
+    void moveSelectedBy(QPoint offset);
+    // Sets the hovered ports from a point; true when either changed.
+    bool hoverAt(const QPoint& point);
     void growPorts(std::vector<DB_FB_Control::PORT>& ports, unsigned index, const QString& shortName,
                    const QString& label);
     static void erasePortsFrom(std::vector<DB_FB_Control::PORT>& ports, int n);

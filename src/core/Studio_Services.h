@@ -33,6 +33,8 @@ public:
     // side 0 program side, 1 visualization side of the element panel; tab >= 0
     // also makes that tab of the side current.
     virtual void showElementPanel(int side, int tab) = 0;
+    // Makes that tab of the side panel current (0 navigation, 1 "Variablen").
+    virtual void showSidePanelTab(int index) = 0;
 
     // The navigation's interface entries: refreshes their active marks; the
     // setup type (0 KNX, 1 Modbus master, 2 Modbus slave, 3 module system)

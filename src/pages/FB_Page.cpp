@@ -14,6 +14,7 @@
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "PendingLink.h"
 #include "Studio_Main_Pages_Ui.h"
 
 #include <QScrollArea>
@@ -236,4 +237,41 @@ void FB_Page::updateMinimumSize()
     const QSize visible = hostVisibleSize();
     setMinimumSize(std::max(500, static_cast<int>(right + 0.2 * visible.width())),
                    std::max(500, static_cast<int>(bottom + 0.2 * visible.height())));
+}
+
+// ---- Port links and selection ----
+
+void FB_Page::beginConnection(FB_Base* block, int side, int port)
+{
+    PendingLink::begin(this, block, side, port);
+}
+
+void FB_Page::cancelConnection()
+{
+    PendingLink::cancel(this);
+}
+
+void FB_Page::connectPorts(FB_Base* block, int side, int port)
+{
+    PendingLink::connect(this, block, side, port);
+}
+
+void FB_Page::deleteLink(FB_Base* block, int side, int port)
+{
+    PendingLink::deleteLink(this, block, side, port);
+}
+
+void FB_Page::onProcessClearSelection(QWidget* keep)
+{
+    for (FB_Base* block : blocks) {
+        if (block != keep)
+            block->setSelected(false);
+    }
+    if (currentBlock != keep || !keep)
+        currentBlock = nullptr;
+}
+
+bool isInternalConnectionPort(FB_Base* block, bool output, int port)
+{
+    return PendingLink::isInternalPort(block, output, port);
 }

@@ -92,4 +92,19 @@ private:
     unsigned m_indexedGeneration = 0; //!< m_blockGeneration when the index was made
     const Network_Message* m_handedMessage = nullptr; //!< the message being handed to m_handedTo
     const FB_Base* m_handedTo = nullptr;              //!< the block its id names
+
+    // ---- Port links and selection, as the blocks use them (PendingLink.h) ----
+public:
+    // side: 0 input, 1 output. Starts the one waiting link of all pages.
+    void beginConnection(FB_Base* block, int side, int port);
+    void cancelConnection();
+    // Finishes the waiting link on a port of a block of this page.
+    void connectPorts(FB_Base* block, int side, int port);
+    // Unbinds the port; an internal connection leaves every port of this page.
+    void deleteLink(FB_Base* block, int side, int port);
+    // Deselects every block but `keep` (null: every block).
+    void onProcessClearSelection(QWidget* keep) override;
 };
+
+// The port's variable is an internal block-to-block connection variable.
+bool isInternalConnectionPort(FB_Base* block, bool output, int port);

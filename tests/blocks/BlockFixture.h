@@ -85,14 +85,16 @@ protected:
         BareWindowHarness::TearDown();
     }
 
-    // TestCountBlock builds the blocks of that type id until the test ends;
-    // then the type's own class (if any) builds them again.
+    // TestCountBlock (or a test class derived from it) builds the blocks of
+    // that type id until the test ends; then the type's own class (if any)
+    // builds them again.
+    template <class Block = TestCountBlock>
     void useCountBlockFor(int typeId)
     {
         const BlockType* row = BlockTypeRegistry::find(typeId);
         ASSERT_TRUE(row);
         registered.push_back({typeId, row->create, row->helpFile});
-        ASSERT_TRUE(BlockTypeRegistry::registerClass(typeId, createBlockOf<TestCountBlock>,
+        ASSERT_TRUE(BlockTypeRegistry::registerClass(typeId, createBlockOf<Block>,
                                                      QStringLiteral("test-zaehler.html")));
     }
 

@@ -31,6 +31,7 @@ public:
     {
         asked << QStringLiteral("showElementPanel(%1,%2)").arg(side).arg(tab);
     }
+    void showSidePanelTab(int index) override { asked << QStringLiteral("showSidePanelTab(%1)").arg(index); }
     void updateInterfaceItems() override { asked << QStringLiteral("updateInterfaceItems()"); }
     int currentInterfaceType() const override { return interfaceType; }
     void onHelpContextTriggered(QString page) override
