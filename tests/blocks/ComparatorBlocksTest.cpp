@@ -1,5 +1,6 @@
 // The comparator blocks: the limit switch's title from its mode, the
-// hysteresis editor, and which of their texts an English interface translates.
+// hysteresis editor, which of their texts an English interface translates,
+// and the ports a right click inverts.
 
 #include "BlockFixture.h"
 
@@ -7,12 +8,17 @@
 #include "FB_Compare_Limit_Up_Down.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
+#include "StudioServicesFake.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -137,4 +143,57 @@ TEST_F(ComparatorBlocksTest, EnglishTranslatesHysteresisTypesButNotSwitchingMode
     EXPECT_EQ(mode->itemText(4), "IW>=G1 UND IW<=G2");
     EXPECT_EQ(mode->itemText(5), "IW<G1 ODER IW>G2");
     QCoreApplication::removeTranslator(&english);
+}
+
+// The pointer moved onto a port and the right button pressed there, as the
+// user does it.
+void rightClickPort(FB_Base* block, bool output, int port)
+{
+    const QPoint at = (output ? block->outputRects() : block->inputRects()).at(port).center().toPoint();
+    QMouseEvent move(QEvent::MouseMove, at, block->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(block, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, block->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(block, &press);
+}
+
+TEST_F(ComparatorBlocksTest, RightClickInvertsTheOutputOnly)
+{
+    StudioServicesFake studio;
+    studio.pages = area.get();
+    const struct {
+        const char* name;
+        int typeId;
+        bool output;
+        int port;
+        bool inverts;
+    } rows[] = {
+        {"equal_output", FB_Type_Id::Compare_EQ, true, 0, true},
+        {"equal_input", FB_Type_Id::Compare_EQ, false, 1, false},
+        {"greater_output", FB_Type_Id::Compare_GT, true, 0, true},
+        {"greater_or_equal_output", FB_Type_Id::Compare_GTEQ, true, 0, true},
+        {"less_output", FB_Type_Id::Compare_LT, true, 0, true},
+        {"less_or_equal_output", FB_Type_Id::Compare_LTEQ, true, 0, true},
+        {"less_or_equal_input", FB_Type_Id::Compare_LTEQ, false, 0, false},
+        {"limit_switch_output", FB_Type_Id::Compare_Limit_Up_Down, true, 0, true},
+        {"limit_switch_limit_input", FB_Type_Id::Compare_Limit_Up_Down, false, 3, false},
+        {"multiplexer_input", FB_Type_Id::Multiplex, false, 7, true},
+        {"multiplexer_output", FB_Type_Id::Multiplex, true, 0, false},
+        {"demultiplexer_output", FB_Type_Id::Demultiplex, true, 7, true},
+        {"addition_input", FB_Type_Id::Addition, false, 0, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FB_Base* block = page->createNewBlock(row.typeId, 0, 0);
+        ASSERT_TRUE(block);
+        const auto inverted = [&] {
+            const auto& ports = row.output ? block->control().outputs : block->control().inputs;
+            return ports.at(static_cast<std::size_t>(row.port)).inverted;
+        };
+        rightClickPort(block, row.output, row.port);
+        EXPECT_EQ(inverted(), row.inverts);
+        rightClickPort(block, row.output, row.port);
+        EXPECT_FALSE(inverted()) << "a second click inverts back";
+        delete block;
+    }
 }
