@@ -23,7 +23,8 @@ void FB_Addition::parametersChanged()
 
 void FB_Addition::applyPortRule()
 {
-    CountedPorts::numberInputs(this, CountedPorts::boundedCount(this, Param_Count, CountedPorts::FewestInputs), tr("Eingang %1"), CountedPorts::NamedInputs);
+    const int count = CountedPorts::boundedCount(this, Param_Count, CountedPorts::FewestInputs);
+    CountedPorts::numberInputs(this, count, tr("Eingang %1"), CountedPorts::NamedInputs);
     updateBlockGeometry();
 }
 

@@ -26,7 +26,9 @@ void FB_Average::parametersChanged()
 
 void FB_Average::applyPortRule()
 {
-    CountedPorts::numberInputs(this, CountedPorts::boundedCount(this, Param_Count, CountedPorts::FewestInputs, CountedPorts::MostAverageInputs), tr("Eingang %1"), CountedPorts::NamedInputs);
+    const int count = CountedPorts::boundedCount(this, Param_Count, CountedPorts::FewestInputs,
+                                                 CountedPorts::MostAverageInputs);
+    CountedPorts::numberInputs(this, count, tr("Eingang %1"), CountedPorts::NamedInputs);
     updateBlockGeometry();
 }
 

@@ -23,7 +23,8 @@ void FB_Maximum::parametersChanged()
 
 void FB_Maximum::applyPortRule()
 {
-    CountedPorts::numberInputs(this, CountedPorts::boundedCount(this, Param_Count, CountedPorts::FewestInputs), tr("Eingang %1"), CountedPorts::NeverBare);
+    const int count = CountedPorts::boundedCount(this, Param_Count, CountedPorts::FewestInputs);
+    CountedPorts::numberInputs(this, count, tr("Eingang %1"), CountedPorts::NeverBare);
     updateBlockGeometry();
 }
 
