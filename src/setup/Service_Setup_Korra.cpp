@@ -1,22 +1,201 @@
 #include "Service_Setup_Korra.h"
+#include "ui_Service_Setup_Korra.h"
 
 #include "DB_Project_File.h"
 #include "Dev_Service_Setup_Main_Ui.h"
+#include "Dialog_Seam.h"
+#include "KorraTree.h"
 #include "Main_Window_Base.h"
+#include "ModuleCatalogue.h"
 #include "Network_Command.h"
+#include "SetupNumberText.h"
 
+#include <QHeaderView>
 #include <QHideEvent>
 #include <QShowEvent>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <climits>
+#include <initializer_list>
+#include <iterator>
+
+namespace {
+
+using Col = KorraTreeColumn;
+using Kind = KorraTreeItem;
+
+// The page of `stackedWidget_Main` for no item, an interface and a module.
+enum MainPage { Page_None = 0, Page_Interface = 1, Page_Module = 2 };
+// The pages of `stackedWidget_cpu`; ByKind picks the serial page while RTU is
+// checked, else the TCP page.
+enum CpuPage { Cpu_Unchanged = -1, Cpu_Empty = 0, Cpu_Serial = 1, Cpu_Tcp = 2, Cpu_ByKind = 3 };
+// The pages of `stackedWidget_io`.
+enum IoPage { Io_Empty = 0, Io_FieldBus = 1 };
+
+// The columns a new interface takes from its type; null leaves the column as
+// the common defaults set it.
+const int OverrideColumns[] = {Col::PollCycle, Col::BusId,   Col::BaudIndex, Col::TelegramSpacing,
+                               Col::ReadTimeout, Col::IpAddress, Col::Port, Col::Tcp};
+struct InterfaceOverride {
+    Korra_Module_Type type;
+    const char* texts[std::size(OverrideColumns)];
+};
+const InterfaceOverride InterfaceOverrides[] = {
+    // type  poll    bus id  baud  spacing timeout ip           port   tcp
+    {0, {nullptr, "2", "4", "20", "50", nullptr, nullptr, nullptr}},
+    {1, {"100", "1", nullptr, "0", "0", nullptr, nullptr, nullptr}},
+    {29, {nullptr, "255", nullptr, "20", "50", nullptr, "502", nullptr}},
+    {30, {nullptr, "255", nullptr, "20", "50", nullptr, "502", nullptr}},
+    {31, {"0", "255", "4", "20", "50", nullptr, "502", nullptr}},
+    {32, {nullptr, "255", nullptr, nullptr, nullptr, "127.0.0.1", "502", "1"}},
+};
+
+// How the interface panel looks for a type; a type without a row leaves the
+// panel as the previous interface left it.
+enum class Shown { Unchanged, Yes, No };
+struct InterfacePanel {
+    Korra_Module_Type type;
+    int cpuPage;    //!< CpuPage
+    Shown kindBox;  //!< RTU / TCP choice
+    Shown timing;   //!< telegram spacing and timeout
+    Shown cycle;    //!< poll cycle with its caption
+    Shown busId;    //!< bus id with its caption
+    int fixedBusId; //!< the bus id the type always has; -1 none
+    bool fixedTcp;  //!< the type always talks TCP
+    bool fixedBaud; //!< the controller unit's fixed 115200 baud
+};
+const InterfacePanel InterfacePanels[] = {
+    {0, Cpu_Serial, Shown::Yes, Shown::Yes, Shown::Yes, Shown::Yes, -1, false, false},
+    {1, Cpu_Empty, Shown::No, Shown::No, Shown::No, Shown::No, 1, true, true},
+    {29, Cpu_Tcp, Shown::Yes, Shown::Yes, Shown::Yes, Shown::No, 255, true, false},
+    {30, Cpu_Tcp, Shown::Yes, Shown::Yes, Shown::Yes, Shown::No, 255, true, false},
+    {31, Cpu_ByKind, Shown::Yes, Shown::Yes, Shown::No, Shown::No, -1, false, false},
+    {32, Cpu_Empty, Shown::No, Shown::No, Shown::No, Shown::No, 255, true, false},
+};
+
+// The baud-rate index of 115200 baud.
+constexpr int FastestBaudIndex = 7;
+
+// Modules with analog or universal inputs and the energy meter are polled
+// every 20th cycle when they are new.
+bool pollsEveryTwentieth(int type)
+{
+    switch (type) {
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 20:
+    case 21:
+    case 28:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+// A column read as an unsigned number for an int field of the record.
+int columnInt(const QTreeWidgetItem* item, int column)
+{
+    const unsigned value = SetupNumberText::toUnsigned(item->text(column));
+    return value > static_cast<unsigned>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+}
+
+std::string columnText(const QTreeWidgetItem* item, int column)
+{
+    return item->text(column).toUtf8().toStdString();
+}
+
+QString utf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+// A new, active item of `kind` with the code, description and id of `type`.
+QTreeWidgetItem* newItem(int kind, int type)
+{
+    auto* item = new QTreeWidgetItem(kind);
+    item->setText(kind == Kind::Module ? Col::ModuleCode : Col::InterfaceCode, moduleText(type, true));
+    item->setText(Col::Name, moduleText(type, false));
+    item->setText(Col::Type, number(type));
+    item->setText(Col::Active, QStringLiteral("1"));
+    return item;
+}
+
+void resizeColumns(QTreeWidget* tree)
+{
+    for (int column = 0; column < Col::Count; ++column)
+        tree->resizeColumnToContents(column);
+}
+
+void applyShown(Shown shown, std::initializer_list<QWidget*> widgets)
+{
+    if (shown == Shown::Unchanged)
+        return;
+    for (QWidget* widget : widgets)
+        widget->setVisible(shown == Shown::Yes);
+}
+
+} // namespace
 
 Service_Setup_Korra::Service_Setup_Korra(Dev_Service_Setup_Main_Ui* container)
     : QWidget(container)
     , SetupRecordPage(container)
+    , ui(new Ui::Service_Setup_Korra)
+    , m_checkedIcon(QStringLiteral(":/icons/checkbox_checked.png"))
+    , m_uncheckedIcon(QStringLiteral(":/icons/checkbox_unchecked.png"))
 {
+    updating = true;
+    ui->setupUi(this);
+    prepareTree();
     if (DB_Korra* korra = record())
         snapshot = korra->serialize();
+    updating = false;
 }
 
-Service_Setup_Korra::~Service_Setup_Korra() = default;
+Service_Setup_Korra::~Service_Setup_Korra()
+{
+    delete ui;
+}
+
+void Service_Setup_Korra::prepareTree()
+{
+    QTreeWidget* tree = ui->treeWidget;
+    auto* header = new QTreeWidgetItem;
+    header->setText(Col::InterfaceCode, tr("Schnittstelle"));
+    header->setText(Col::ModuleCode, tr("IO"));
+    header->setText(Col::BusId, QStringLiteral("ID"));
+    tree->setHeaderItem(header);
+    // After the header, which sets as many columns as it has texts.
+    tree->setColumnCount(Col::Count);
+    for (int column = 0; column < Col::Count; ++column) {
+        const bool shown = column == Col::InterfaceCode || column == Col::ModuleCode || column == Col::Number
+                           || column == Col::BusId;
+        tree->setColumnHidden(column, !shown);
+    }
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree->setIconSize(QSize(24, 24));
+
+    ui->BusmasterName->hide();
+    ui->label_cpu_comment->hide();
+    ui->IOName->hide();
+    ui->label_IO_Name->hide();
+    ui->Up->hide();
+    ui->Down->hide();
+    ui->splitter->setStretchFactor(0, 3);
+    ui->splitter->setStretchFactor(1, 2);
+}
+
+QTreeWidget* Service_Setup_Korra::treeWidget() const
+{
+    return ui->treeWidget;
+}
 
 DB_Korra* Service_Setup_Korra::record()
 {
@@ -39,16 +218,473 @@ int Service_Setup_Korra::followUpCommand() const
     return Network_Command::Setup_Korra_Sent;
 }
 
+void Service_Setup_Korra::inform(const QString& text)
+{
+    Dialog_Seam::information(this, Main_Window_Base::programTitle(), text, QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// Items
+
+void Service_Setup_Korra::refreshActiveIcon(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const int column = item->type() == Kind::Module ? Col::ModuleCode : Col::InterfaceCode;
+    const bool on = SetupNumberText::toUnsigned(item->text(Col::Active)) != 0;
+    item->setIcon(column, on ? m_checkedIcon : m_uncheckedIcon);
+}
+
+QTreeWidgetItem* Service_Setup_Korra::addInterfaceItem(int type)
+{
+    QTreeWidget* tree = ui->treeWidget;
+    if (type == korra_type::KMI52) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (SetupNumberText::toUnsigned(tree->topLevelItem(i)->text(Col::Type)) == korra_type::KMI52) {
+                inform(tr("Schnittstelle bereits vorhanden."));
+                return nullptr;
+            }
+        }
+    }
+    // The record keeps no more; one more would be lost at the next load.
+    if (tree->topLevelItemCount() >= static_cast<int>(DB_Korra::MaxInterfaces)) {
+        inform(tr("Höchstens 32 Schnittstellen möglich."));
+        return nullptr;
+    }
+
+    QTreeWidgetItem* item = newItem(Kind::Interface, type);
+    item->setText(Col::OutputRefresh, QStringLiteral("0"));
+    item->setText(Col::BaudIndex, QStringLiteral("7"));
+    item->setText(Col::Parity, QStringLiteral("0"));
+    item->setText(Col::ReadTimeout, QStringLiteral("0"));
+    item->setText(Col::TelegramSpacing, QStringLiteral("0"));
+    for (const InterfaceOverride& row : InterfaceOverrides) {
+        if (row.type != type)
+            continue;
+        for (std::size_t i = 0; i < std::size(OverrideColumns); ++i) {
+            if (row.texts[i])
+                item->setText(OverrideColumns[i], QString::fromLatin1(row.texts[i]));
+        }
+    }
+    refreshActiveIcon(item);
+
+    tree->addTopLevelItem(item);
+    item->setSelected(true);
+    tree->setCurrentItem(item, 0);
+    resizeColumns(tree);
+    return item;
+}
+
+QTreeWidgetItem* Service_Setup_Korra::addModuleItem(QTreeWidgetItem* interfaceItem, int type)
+{
+    if (!interfaceItem)
+        return nullptr;
+    // The record keeps neither; they would be lost at the next load.
+    if (type < 0) {
+        inform(tr("Unbekannte Module können nicht hinzugefügt werden."));
+        return nullptr;
+    }
+    if (interfaceItem->childCount() >= static_cast<int>(DB_Korra::MaxModules)) {
+        inform(tr("Höchstens 1024 Module je Schnittstelle möglich."));
+        return nullptr;
+    }
+
+    QTreeWidgetItem* item = newItem(Kind::Module, type);
+    item->setText(Col::PollCycle, pollsEveryTwentieth(type) ? QStringLiteral("20") : QStringLiteral("0"));
+    item->setText(Col::BusId, QStringLiteral("1"));
+    refreshActiveIcon(item);
+
+    interfaceItem->addChild(item);
+    QTreeWidget* tree = ui->treeWidget;
+    tree->setCurrentItem(item, 0);
+    interfaceItem->setExpanded(true);
+    item->setExpanded(true);
+    item->setSelected(true);
+    resizeColumns(tree);
+    renumberItems();
+    setModified(true);
+    return item;
+}
+
+void Service_Setup_Korra::fillInterfaceItem(QTreeWidgetItem* item, const DB_Korra::INTERFACE& entry)
+{
+    if (!item)
+        return;
+    item->setText(Col::InterfaceCode, moduleText(entry.type, true));
+    item->setText(Col::Name, utf8(entry.name));
+    item->setText(Col::Type, number(entry.type));
+    item->setText(Col::Parameters, utf8(entry.parameters));
+    item->setText(Col::Number, number(entry.index));
+    item->setText(Col::PollCycle, number(entry.pollCycle));
+    item->setText(Col::Active, number(entry.active));
+    item->setText(Col::BusId, number(entry.id));
+    item->setText(Col::SpareText, utf8(entry.spareText));
+    item->setText(Col::BaudIndex, number(entry.baudIndex));
+    item->setText(Col::Parity, number(entry.parity));
+    item->setText(Col::TelegramSpacing, number(entry.telegramSpacing));
+    item->setText(Col::ReadTimeout, number(entry.readTimeout));
+    item->setText(Col::IpAddress, utf8(entry.ipAddress));
+    item->setText(Col::Port, number(entry.port));
+    item->setText(Col::Tcp, number(entry.tcp));
+    item->setText(Col::OutputRefresh, number(entry.outputRefresh));
+    refreshActiveIcon(item);
+}
+
+void Service_Setup_Korra::fillModuleItem(QTreeWidgetItem* item, const DB_Korra::MODULE& entry)
+{
+    if (!item)
+        return;
+    item->setText(Col::ModuleCode, moduleText(entry.type, true));
+    item->setText(Col::Name, utf8(entry.name));
+    item->setText(Col::Type, number(entry.type));
+    item->setText(Col::Parameters, utf8(entry.parameters));
+    item->setText(Col::Number, number(entry.position));
+    item->setText(Col::PollCycle, number(entry.pollCycle));
+    item->setText(Col::Active, number(entry.active));
+    item->setText(Col::BusId, number(entry.id));
+    refreshActiveIcon(item);
+}
+
+void Service_Setup_Korra::interfaceFromItem(QTreeWidgetItem* item, DB_Korra::INTERFACE& entry)
+{
+    if (!item)
+        return;
+    entry.name = columnText(item, Col::Name);
+    entry.type = columnInt(item, Col::Type);
+    entry.parameters = columnText(item, Col::Parameters);
+    entry.index = columnInt(item, Col::Number);
+    entry.pollCycle = columnInt(item, Col::PollCycle);
+    entry.active = columnInt(item, Col::Active);
+    entry.id = columnInt(item, Col::BusId);
+    entry.spareText = columnText(item, Col::SpareText);
+    entry.baudIndex = columnInt(item, Col::BaudIndex);
+    entry.parity = columnInt(item, Col::Parity);
+    entry.telegramSpacing = columnInt(item, Col::TelegramSpacing);
+    entry.readTimeout = columnInt(item, Col::ReadTimeout);
+    entry.ipAddress = columnText(item, Col::IpAddress);
+    entry.port = columnInt(item, Col::Port);
+    entry.tcp = columnInt(item, Col::Tcp);
+    entry.outputRefresh = columnInt(item, Col::OutputRefresh);
+}
+
+void Service_Setup_Korra::moduleFromItem(QTreeWidgetItem* item, DB_Korra::MODULE& entry)
+{
+    if (!item)
+        return;
+    entry.name = columnText(item, Col::Name);
+    entry.type = columnInt(item, Col::Type);
+    entry.parameters = columnText(item, Col::Parameters);
+    entry.position = columnInt(item, Col::Number);
+    entry.pollCycle = columnInt(item, Col::PollCycle);
+    entry.active = columnInt(item, Col::Active);
+    entry.id = columnInt(item, Col::BusId);
+}
+
+void Service_Setup_Korra::renumberItems()
+{
+    QTreeWidget* tree = ui->treeWidget;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* interfaceItem = tree->topLevelItem(i);
+        interfaceItem->setText(Col::Number, number(i));
+        renumberModuleItems(interfaceItem);
+    }
+}
+
+void Service_Setup_Korra::renumberModuleItems(QTreeWidgetItem* interfaceItem)
+{
+    if (!interfaceItem)
+        return;
+    for (int i = 0; i < interfaceItem->childCount(); ++i)
+        interfaceItem->child(i)->setText(Col::Number, number(i + 1));
+}
+
+// ---------------------------------------------------------------------------
+// Editors
+
+void Service_Setup_Korra::showEditors(QTreeWidgetItem* item)
+{
+    if (!item) {
+        ui->stackedWidget_Main->setCurrentIndex(Page_None);
+        return;
+    }
+    if (updating)
+        return;
+    updating = true;
+
+    if (item->type() == Kind::Interface) {
+        ui->stackedWidget_Main->setCurrentIndex(Page_Interface);
+        ui->BusmasterName->setText(item->text(Col::Name));
+        const bool tcp = SetupNumberText::toUnsigned(item->text(Col::Tcp)) != 0;
+        ui->BusmasterTCP->setChecked(tcp);
+        ui->BusmasterRTU->setChecked(!tcp);
+        ui->comboBox_Baudrate->setCurrentIndex(columnInt(item, Col::BaudIndex));
+        ui->comboBox_Baudrate->setEnabled(true);
+        ui->Parity->setCurrentIndex(columnInt(item, Col::Parity));
+        ui->spinBox_Telegram_Sleeptime->setValue(columnInt(item, Col::TelegramSpacing));
+        ui->spinBox_timeout_read->setValue(columnInt(item, Col::ReadTimeout));
+        ui->BusmasterZyclCount->setValue(columnInt(item, Col::PollCycle));
+        ui->BusmasterUpdateOutputsZycl->setValue(columnInt(item, Col::OutputRefresh));
+        ui->lineEdit_IPAddress_addr->setText(item->text(Col::IpAddress));
+        ui->spinBoxTCPPort->setValue(columnInt(item, Col::Port));
+        ui->BusmasterId->setValue(columnInt(item, Col::BusId));
+        ui->BusmasterActive->setChecked(SetupNumberText::toUnsigned(item->text(Col::Active)) != 0);
+        refreshActiveIcon(item);
+        adaptInterfacePanel(columnInt(item, Col::Type));
+    } else if (item->type() == Kind::Module) {
+        ui->stackedWidget_Main->setCurrentIndex(Page_Module);
+        ui->stackedWidget_io->setCurrentIndex(isFieldBusType(columnInt(item, Col::Type)) ? Io_FieldBus : Io_Empty);
+        ui->IOName->setText(item->text(Col::Name));
+        ui->IOActive->setChecked(SetupNumberText::toUnsigned(item->text(Col::Active)) != 0);
+        ui->IOZyclCount->setValue(columnInt(item, Col::PollCycle));
+        ui->FieldbusID->setValue(columnInt(item, Col::BusId));
+        refreshActiveIcon(item);
+    } else {
+        ui->stackedWidget_Main->setCurrentIndex(Page_None);
+    }
+
+    updating = false;
+}
+
+void Service_Setup_Korra::adaptInterfacePanel(int type)
+{
+    const InterfacePanel* panel = nullptr;
+    for (const InterfacePanel& row : InterfacePanels) {
+        if (row.type == type)
+            panel = &row;
+    }
+    if (!panel)
+        return;
+
+    int cpuPage = panel->cpuPage;
+    if (cpuPage == Cpu_ByKind)
+        cpuPage = ui->BusmasterRTU->isChecked() ? Cpu_Serial : Cpu_Tcp;
+    if (cpuPage != Cpu_Unchanged)
+        ui->stackedWidget_cpu->setCurrentIndex(cpuPage);
+    applyShown(panel->kindBox, {ui->groupBox_CPU_Typ});
+    applyShown(panel->timing, {ui->groupBox_CPU_Timing});
+    applyShown(panel->cycle, {ui->BusmasterZyclCount, ui->label_cpu_priority});
+    applyShown(panel->busId, {ui->BusmasterId, ui->label_cpu_id});
+    if (panel->fixedBusId >= 0)
+        ui->BusmasterId->setValue(panel->fixedBusId);
+    if (panel->fixedBaud) {
+        ui->comboBox_Baudrate->setCurrentIndex(FastestBaudIndex);
+        ui->comboBox_Baudrate->setEnabled(false);
+    }
+    if (panel->fixedTcp) {
+        ui->BusmasterTCP->setChecked(true);
+        ui->BusmasterRTU->setChecked(false);
+    }
+}
+
+void Service_Setup_Korra::storeEditors(QTreeWidgetItem* item)
+{
+    if (!item) {
+        ui->stackedWidget_Main->setCurrentIndex(Page_None);
+        return;
+    }
+    if (item->type() == Kind::Interface) {
+        item->setText(Col::IpAddress, ui->lineEdit_IPAddress_addr->text());
+        item->setText(Col::Port, number(ui->spinBoxTCPPort->value()));
+        item->setText(Col::Tcp, ui->BusmasterTCP->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        item->setText(Col::Active, ui->BusmasterActive->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        item->setText(Col::BusId, number(ui->BusmasterId->value()));
+        item->setText(Col::Name, ui->BusmasterName->text());
+        item->setText(Col::BaudIndex, number(ui->comboBox_Baudrate->currentIndex()));
+        item->setText(Col::Parity, number(ui->Parity->currentIndex()));
+        item->setText(Col::PollCycle, number(ui->BusmasterZyclCount->value()));
+        item->setText(Col::OutputRefresh, number(ui->BusmasterUpdateOutputsZycl->value()));
+        item->setText(Col::TelegramSpacing, number(ui->spinBox_Telegram_Sleeptime->value()));
+        item->setText(Col::ReadTimeout, number(ui->spinBox_timeout_read->value()));
+        refreshActiveIcon(item);
+    } else if (item->type() == Kind::Module) {
+        item->setText(Col::Name, ui->IOName->text());
+        item->setText(Col::Active, ui->IOActive->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        item->setText(Col::BusId, number(ui->FieldbusID->value()));
+        item->setText(Col::PollCycle, number(ui->IOZyclCount->value()));
+        refreshActiveIcon(item);
+    }
+}
+
+void Service_Setup_Korra::writeSelected(int itemType, int column, const QString& text)
+{
+    if (updating)
+        return;
+    const QList<QTreeWidgetItem*> selected = ui->treeWidget->selectedItems();
+    for (QTreeWidgetItem* item : selected) {
+        if (item->type() == itemType)
+            item->setText(column, text);
+    }
+    if (!selected.isEmpty())
+        setModified(true);
+}
+
+void Service_Setup_Korra::writeSelectedActive(int itemType, bool on)
+{
+    if (updating)
+        return;
+    writeSelected(itemType, Col::Active, on ? QStringLiteral("1") : QStringLiteral("0"));
+    for (QTreeWidgetItem* item : ui->treeWidget->selectedItems()) {
+        if (item->type() == itemType)
+            refreshActiveIcon(item);
+    }
+}
+
+void Service_Setup_Korra::storeKind(bool tcp)
+{
+    QTreeWidgetItem* current = ui->treeWidget->currentItem();
+    if (!current)
+        return;
+    current->setText(Col::Tcp, tcp ? QStringLiteral("1") : QStringLiteral("0"));
+    setModified(true);
+}
+
+void Service_Setup_Korra::on_BusmasterName_textChanged(const QString& text)
+{
+    writeSelected(Kind::Interface, Col::Name, text);
+}
+
+void Service_Setup_Korra::on_lineEdit_IPAddress_addr_editingFinished()
+{
+    writeSelected(Kind::Interface, Col::IpAddress, ui->lineEdit_IPAddress_addr->text());
+}
+
+void Service_Setup_Korra::on_comboBox_Baudrate_currentIndexChanged(int index)
+{
+    writeSelected(Kind::Interface, Col::BaudIndex, number(index));
+}
+
+void Service_Setup_Korra::on_spinBoxTCPPort_valueChanged(int value)
+{
+    writeSelected(Kind::Interface, Col::Port, number(value));
+}
+
+void Service_Setup_Korra::on_Parity_currentIndexChanged(int index)
+{
+    writeSelected(Kind::Interface, Col::Parity, number(index));
+}
+
+void Service_Setup_Korra::on_BusmasterUpdateOutputsZycl_valueChanged(int value)
+{
+    writeSelected(Kind::Interface, Col::OutputRefresh, number(value));
+}
+
+void Service_Setup_Korra::on_BusmasterZyclCount_valueChanged(int value)
+{
+    writeSelected(Kind::Interface, Col::PollCycle, number(value));
+}
+
+void Service_Setup_Korra::on_BusmasterId_valueChanged(int value)
+{
+    writeSelected(Kind::Interface, Col::BusId, number(value));
+}
+
+void Service_Setup_Korra::on_BusmasterActive_clicked()
+{
+    writeSelectedActive(Kind::Interface, ui->BusmasterActive->isChecked());
+}
+
+void Service_Setup_Korra::on_IOName_textChanged(const QString& text)
+{
+    writeSelected(Kind::Module, Col::Name, text);
+}
+
+void Service_Setup_Korra::on_IOZyclCount_valueChanged(int value)
+{
+    writeSelected(Kind::Module, Col::PollCycle, number(value));
+}
+
+void Service_Setup_Korra::on_IOActive_clicked()
+{
+    writeSelectedActive(Kind::Module, ui->IOActive->isChecked());
+}
+
+void Service_Setup_Korra::on_BusmasterTCP_clicked()
+{
+    ui->stackedWidget_cpu->setCurrentIndex(Cpu_Tcp);
+    ui->BusmasterRTU->setChecked(false);
+    ui->BusmasterId->setValue(255);
+    storeKind(true);
+}
+
+void Service_Setup_Korra::on_BusmasterRTU_clicked()
+{
+    ui->stackedWidget_cpu->setCurrentIndex(Cpu_Serial);
+    ui->BusmasterTCP->setChecked(false);
+    storeKind(false);
+}
+
+void Service_Setup_Korra::on_treeWidget_itemClicked(QTreeWidgetItem* item, int)
+{
+    showEditors(item);
+}
+
+void Service_Setup_Korra::on_treeWidget_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+{
+    if (previous)
+        storeEditors(previous);
+    if (current)
+        showEditors(current);
+}
+
+// ---------------------------------------------------------------------------
+// Load and save
+
+void Service_Setup_Korra::loadEditors()
+{
+    const DB_Korra& korra = *record();
+    ui->Active->setChecked(korra.active != 0);
+    QTreeWidget* tree = ui->treeWidget;
+    tree->clear();
+    for (const DB_Korra::INTERFACE& entry : korra.interfaces) {
+        auto* interfaceItem = new QTreeWidgetItem(tree, Kind::Interface);
+        fillInterfaceItem(interfaceItem, entry);
+        interfaceItem->setExpanded(true);
+        for (const DB_Korra::MODULE& module : entry.modules)
+            fillModuleItem(new QTreeWidgetItem(interfaceItem, Kind::Module), module);
+    }
+    resizeColumns(tree);
+    ui->stackedWidget_Main->setCurrentIndex(Page_None);
+    tree->resizeColumnToContents(Col::InterfaceCode);
+    tree->resizeColumnToContents(Col::ModuleCode);
+}
+
+void Service_Setup_Korra::saveEditors()
+{
+    DB_Korra& korra = *record();
+    korra.active = ui->Active->isChecked() ? 1 : 0;
+    QTreeWidget* tree = ui->treeWidget;
+    if (QTreeWidgetItem* current = tree->currentItem())
+        storeEditors(current);
+    korra.interfaces.clear();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* interfaceItem = tree->topLevelItem(i);
+        DB_Korra::INTERFACE entry;
+        interfaceFromItem(interfaceItem, entry);
+        for (int j = 0; j < interfaceItem->childCount(); ++j) {
+            DB_Korra::MODULE module;
+            moduleFromItem(interfaceItem->child(j), module);
+            entry.modules.add(module);
+        }
+        korra.interfaces.add(entry);
+    }
+}
+
+void Service_Setup_Korra::updateEnabled()
+{
+    ui->frame_Background->setEnabled(ui->Active->isChecked() && !operatingModeOn());
+    ui->Active->setEnabled(true);
+}
+
+void Service_Setup_Korra::on_Active_clicked()
+{
+    setActive(ui->Active->isChecked());
+}
+
 void Service_Setup_Korra::setActive(bool on)
 {
     DB_Korra* korra = record();
     storeActive(korra ? &korra->active : nullptr, on);
 }
-
-// No editors: the record holds what the project or the controller gave it.
-void Service_Setup_Korra::saveEditors() {}
-void Service_Setup_Korra::loadEditors() {}
-void Service_Setup_Korra::updateEnabled() {}
 
 void Service_Setup_Korra::showEvent(QShowEvent* event)
 {

@@ -1,21 +1,31 @@
 #pragma once
 
-// Placeholder of the module-system setup page until the module system setup
-// form (the tree of interfaces and modules with its settings editors) is
-// built. It has no editors; it keeps the page contract on the project's
-// module-system record: the snapshot on load, the comparison on commit, 350
-// and then 351 when the record changed, a reload when 350 arrives.
+// The setup page of the module system: the project's module-system record as
+// a tree of interfaces (top level) and their modules (children), every value
+// held as text in the columns of KorraTree.h, and two editor panels for the
+// current interface or module. The tree is the page's only working copy of
+// the setup between a load and the next save: a load builds it from the
+// project's record, a save rebuilds the record's interface list from it.
 //
-// It records no calls; tests check what it does to the project and the link.
+// The page keeps the contract of every setup page: the snapshot on load, the
+// comparison on commit, 350 and then 351 when the record changed, a reload
+// when 350 arrives.
 
+#include "DB_Korra.h"
 #include "SetupRecordPage.h"
 
+#include <QIcon>
 #include <QWidget>
 
-class DB_Korra;
+namespace Ui {
+class Service_Setup_Korra;
+}
+
 class Dev_Service_Setup_Main_Ui;
 class QHideEvent;
 class QShowEvent;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 class Service_Setup_Korra : public QWidget, public SetupRecordPage
 {
@@ -25,6 +35,35 @@ public:
     ~Service_Setup_Korra() override;
 
     void setActive(bool on) override;
+
+    // Appends an interface of `type` with its creation defaults as the last
+    // top-level item and makes it current. Null, with an information box,
+    // for a second controller unit or beyond the interfaces the record
+    // holds. Neither renumbers nor marks the page modified.
+    QTreeWidgetItem* addInterfaceItem(int type);
+    // Appends a module of `type` with its creation defaults to an interface,
+    // makes it current, renumbers and marks the page modified. Null, with an
+    // information box, for a negative type or beyond the modules the record
+    // holds per interface. Does not check that the interface takes the type.
+    QTreeWidgetItem* addModuleItem(QTreeWidgetItem* interfaceItem, int type);
+
+    // Record to item and item to record. Reading is lenient: a column that is
+    // no unsigned number reads as 0; the code columns are not read.
+    void fillInterfaceItem(QTreeWidgetItem* item, const DB_Korra::INTERFACE& entry);
+    void fillModuleItem(QTreeWidgetItem* item, const DB_Korra::MODULE& entry);
+    void interfaceFromItem(QTreeWidgetItem* item, DB_Korra::INTERFACE& entry);
+    void moduleFromItem(QTreeWidgetItem* item, DB_Korra::MODULE& entry);
+
+    // Editors to item (every column, hidden editors included) and item to
+    // editors (nothing while the page is updating).
+    void storeEditors(QTreeWidgetItem* item);
+    void showEditors(QTreeWidgetItem* item);
+
+    // Number column: interfaces from 0, the modules of each from 1.
+    void renumberItems();
+    void renumberModuleItems(QTreeWidgetItem* interfaceItem);
+
+    QTreeWidget* treeWidget() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,7 +76,49 @@ protected:
     void loadEditors() override;
     void updateEnabled() override;
 
+private slots:
+    void on_Active_clicked();
+
+    void on_BusmasterName_textChanged(const QString& text);
+    void on_lineEdit_IPAddress_addr_editingFinished();
+    void on_comboBox_Baudrate_currentIndexChanged(int index);
+    void on_spinBoxTCPPort_valueChanged(int value);
+    void on_Parity_currentIndexChanged(int index);
+    void on_BusmasterUpdateOutputsZycl_valueChanged(int value);
+    void on_BusmasterZyclCount_valueChanged(int value);
+    void on_BusmasterId_valueChanged(int value);
+    void on_BusmasterActive_clicked();
+    void on_IOName_textChanged(const QString& text);
+    void on_IOZyclCount_valueChanged(int value);
+    void on_IOActive_clicked();
+    void on_BusmasterTCP_clicked();
+    void on_BusmasterRTU_clicked();
+
+    void on_treeWidget_itemClicked(QTreeWidgetItem* item, int column);
+    void on_treeWidget_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+
 private:
     // The project's module-system record; null without a project.
     static DB_Korra* record();
+
+    // Builds the 18 columns, the header and the hidden parts of the form.
+    void prepareTree();
+    // Writes `text` into `column` of every selected item of `itemType` and
+    // marks the page modified when something is selected; nothing while the
+    // page is updating.
+    void writeSelected(int itemType, int column, const QString& text);
+    // The same for an active box, then the item's active mark.
+    void writeSelectedActive(int itemType, bool on);
+    // Column 16 of the current item after a click on a kind button.
+    void storeKind(bool tcp);
+    // The check-box mark of an item from its active column.
+    void refreshActiveIcon(QTreeWidgetItem* item);
+    // The interface panel's editors follow the interface's type.
+    void adaptInterfacePanel(int type);
+    // An information box under the common title.
+    void inform(const QString& text);
+
+    Ui::Service_Setup_Korra* ui = nullptr; //!< the form, owned
+    QIcon m_checkedIcon;                    //!< active mark, loaded once
+    QIcon m_uncheckedIcon;                  //!< inactive mark, loaded once
 };

@@ -5,6 +5,7 @@
 //   menu-steuerung.png   the same with the "Steuerung" menu open
 //   project.png       the page editors' workplace with every tool bar shown
 //   setup-knx.png     the interface setup area with the KNX page
+//   setup-korra.png   the module system page with an interface and two modules
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -14,10 +15,12 @@
 // With the language "en" the pictures show the English interface and their
 // names end in "-en".
 
+#include "DB_Project_File.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
+#include "Service_Setup_Korra.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +32,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -116,6 +120,30 @@ int main(int argc, char** argv)
         window.setupContainer()->showSetupPage(0);
         settle(500);
         ok = grabScreen(folder + "/setup-knx" + suffix) && ok;
+
+        // The module system of the (unsaved) project: a bus interface with
+        // two modules, the interface chosen.
+        DB_Korra& korra = currentProject()->korra();
+        korra.active = 1;
+        DB_Korra::INTERFACE bus;
+        bus.type = 0;
+        bus.active = 1;
+        bus.id = 2;
+        bus.baudIndex = 4;
+        bus.name = "BUSSCHNITTSTELLE RTU";
+        for (int type : {2, 3}) {
+            DB_Korra::MODULE module;
+            module.type = type;
+            module.active = 1;
+            module.id = 1;
+            bus.modules.add(module);
+        }
+        korra.interfaces.add(bus);
+        window.setupContainer()->showSetupPage(3);
+        if (auto* page = qobject_cast<Service_Setup_Korra*>(window.setupContainer()->pageWidget(3)))
+            page->treeWidget()->setCurrentItem(page->treeWidget()->topLevelItem(0));
+        settle(500);
+        ok = grabScreen(folder + "/setup-korra" + suffix) && ok;
     }
 
     setMainSettings(nullptr);
