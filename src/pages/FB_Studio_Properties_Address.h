@@ -5,6 +5,7 @@
 // replaces it turns them into checks of what the user gets:
 //   tests/app/Main_Window_Studio_ActionsTest.cpp
 //   tests/blocks/FB_BaseTest.cpp
+//   tests/blocks/FB_Base_InteractionTest.cpp
 
 #include <QWidget>
 

@@ -30,6 +30,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
+#include <QTranslator>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <memory>
@@ -154,15 +157,22 @@ protected:
         Address_Drag_Seam::setTestSource(source);
         QMimeData data;
         data.setText(QStringLiteral("1/2/3"));
-        QDragEnterEvent enter(local, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(b, &enter);
-        QDragMoveEvent move(local, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        if (enter.isAccepted())
-            QApplication::sendEvent(b, &move);
+        const bool entered = dragOver(b, local, data);
         QDropEvent drop(QPointF(local), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(b, &drop);
         Address_Drag_Seam::setTestSource(nullptr);
-        return {enter.isAccepted(), drop.isAccepted()};
+        return {entered, drop.isAccepted()};
+    }
+    // A drag entering the block and, when accepted, moving over it; whether it was accepted.
+    static bool dragOver(FB_Base* b, const QPoint& local, QMimeData& data)
+    {
+        QDragEnterEvent enter(local, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(local, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+        return true;
     }
     QTreeWidget* variableTree() const { return Address_Drag_Seam::addressTree(); }
 
@@ -540,9 +550,7 @@ TEST_F(FB_Base_InteractionTest, DropsFromElsewhereOrOfGroupRowsBindNothing)
     Address_Drag_Seam::setTestSource(variableTree());
     {
         QMimeData data;
-        QDragEnterEvent enter(inputPoint(a, 0), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(a, &enter);
-        ASSERT_TRUE(enter.isAccepted());
+        ASSERT_TRUE(dragOver(a, inputPoint(a, 0), data));
         variableTree()->setCurrentItem(variables->findMainGroupItem(1));
         QDropEvent drop(QPointF(inputPoint(a, 0)), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(a, &drop);
@@ -556,11 +564,7 @@ TEST_F(FB_Base_InteractionTest, DropsFromElsewhereOrOfGroupRowsBindNothing)
     variables->selectAddress(1, 2, 3);
     Address_Drag_Seam::setTestSource(variableTree());
     QMimeData data;
-    QDragEnterEvent enter(inputPoint(a, 0), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(a, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDragMoveEvent move(inputPoint(a, 0), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(a, &move);
+    ASSERT_TRUE(dragOver(a, inputPoint(a, 0), data));
     EXPECT_TRUE(a->isSelected());
     EXPECT_EQ(a->hoveredInput(), 0);
     QDragLeaveEvent leave;
@@ -646,4 +650,97 @@ TEST_F(FB_Base_InteractionTest, WithoutAStudioWindowPressesAndDropsDoNothing)
     a->moveTo(40, 30);
     EXPECT_EQ(a->pos(), QPoint(40, 30));
     EXPECT_EQ(QPointF(a->control().x, a->control().y), QPointF(0, 0));
+}
+
+TEST_F(FB_Base_InteractionTest, MenuAndBoxesSpeakEnglishWithTheEnglishTranslation)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    FB_Base* a = block("{A}", 0, 0);
+    FB_Base* b = block("{B}", 300, 0);
+    QStringList shown;
+    {
+        DialogScript script;
+        script.step([&shown](const Dialog_Seam::Request& request) {
+            shown << request.text;
+            return Dialog_Seam::Answer();
+        });
+        script.step([&shown](const Dialog_Seam::Request& request) {
+            for (const QAction* entry : request.menu->actions())
+                shown << entry->text();
+            return Dialog_Seam::Answer();
+        });
+        click(a, outputPoint(a, 0));
+        click(b, outputPoint(b, 0)); // refused
+        click(b, inputPoint(b, 0));
+        hover(b, inputPoint(b, 0));
+        press(b, inputPoint(b, 0), Qt::RightButton);
+    }
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(shown, (QStringList{"Connections are only possible between output->input and input->output.",
+                                  "Delete link", "Invert input"}));
+}
+
+// The same handlers in the studio window: its side panel, element panel and
+// diagnostics search are what the block asks for.
+class FB_Base_StudioTest : public QuietStudioHarness
+{
+};
+
+TEST_F(FB_Base_StudioTest, PressShowsTheBlocksPanelsAndARefusedDropSearchesTheVariable)
+{
+    openInStudio();
+    DB_Address_Database& tree = project().addressDatabase();
+    tree.addMainGroup(DB_Address_Main_Group(2000, "Intern"));
+    tree.addMiddleGroup(DB_Address_Middle_Group(2000, 0, "Merker"));
+    tree.addSubGroup(variable(2000, 0, 1, "Merker 1"));
+    studio->variableWindow()->fillTree(false);
+    studio->setWorkplace(Studio_Services::Pages_Workplace);
+    studio->pageArea()->addProgramPage(QStringLiteral("Seite 1"));
+    FB_Page* page = studio->pageArea()->programPages().value(0);
+    ASSERT_TRUE(page);
+    // Blocks of a type without a class of its own keep the ports of their record.
+    const auto place = [page](const std::string& id, float x) {
+        DB_FB_Control control;
+        control.typeId = FB_Type_Id::Addition;
+        control.id = id;
+        control.x = x;
+        control.outputs.resize(1);
+        return page->createBlock(&control);
+    };
+    FB_Base* a = place("{A}", 0);
+    FB_Base* b = place("{B}", 300);
+    const QPoint output = a->outputRects().at(0).center().toPoint();
+
+    studio->showSidePanelTab(0);
+    QTest::mousePress(a, Qt::LeftButton, Qt::NoModifier, QPoint(a->width() / 2, 4));
+    QTest::mouseRelease(a, Qt::LeftButton, Qt::NoModifier, QPoint(a->width() / 2, 4));
+    EXPECT_EQ(studio->sideTabs()->currentIndex(), 1);
+    EXPECT_EQ(studio->pageArea()->panelStack()->currentIndex(), 0);
+    EXPECT_EQ(studio->pageArea()->panelTabs(0)->currentIndex(), 1);
+
+    studio->variableWindow()->selectAddress(2000, 0, 1);
+    QMimeData data;
+    const auto drop = [&data](FB_Base* target, const QPoint& at) {
+        Address_Drag_Seam::setTestSource(Address_Drag_Seam::addressTree());
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent event(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+        Address_Drag_Seam::setTestSource(nullptr);
+    };
+    drop(a, output);
+    EXPECT_EQ(a->control().outputs[0].variable.address(), DB_Address(2000, 0, 1));
+
+    standInCalls().clear();
+    {
+        DialogScript script;
+        script.step(expectInfo("Variable bereits mit Ausgang verknüpft, eine Variable kann nur mit einem Ausgang "
+                               "verknüpft werden."));
+        drop(b, output);
+    }
+    EXPECT_FALSE(b->control().outputs[0].variable.address().isSet());
+    EXPECT_TRUE(standInCalls().contains("Diagnostic_Search::searchGroupAddress(2000/0/1)"))
+        << standInCalls().join('\n').toStdString();
 }

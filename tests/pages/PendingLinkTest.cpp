@@ -58,6 +58,13 @@ protected:
         return (side == Out ? block->control().outputs : block->control().inputs)[static_cast<std::size_t>(port)]
             .variable;
     }
+    // A block with one input and one output on a new second page.
+    FB_Base* blockOnSecondPage()
+    {
+        area->addProgramPage(QStringLiteral("Seite 2"));
+        FB_Page* second = area->programPages().value(1);
+        return second ? place(countRecord(Id::Comment, "{D}", 1, 1), second) : nullptr;
+    }
     // Clicks the first port, then the second, as the blocks call the page.
     void link(FB_Base* first, int firstSide, int firstPort, FB_Base* second, int secondSide, int secondPort)
     {
@@ -161,14 +168,12 @@ TEST_F(PendingLinkTest, RefusedPairsAskAndKeepTheLinkWaiting)
 
 TEST_F(PendingLinkTest, LinksSpanPagesAndPortsThatAreGoneLinkNothing)
 {
-    area->addProgramPage(QStringLiteral("Seite 2"));
-    FB_Page* second = area->programPages().value(1);
-    ASSERT_TRUE(second);
-    FB_Base* far = place(countRecord(Id::Comment, "{D}", 1, 1), second);
+    FB_Base* far = blockOnSecondPage();
+    ASSERT_TRUE(far);
     var(a, Out, 1) = treeVariable(1, 2, 3, "Licht");
     link(a, Out, 1, far, In, 0);
     EXPECT_EQ(var(far, In, 0).comment(), "Licht");
-    EXPECT_TRUE(second->isModified());
+    EXPECT_TRUE(far->page()->isModified());
 
     // A port index the block does not have.
     page->beginConnection(a, Out, 0);
@@ -182,10 +187,8 @@ TEST_F(PendingLinkTest, LinksSpanPagesAndPortsThatAreGoneLinkNothing)
 
 TEST_F(PendingLinkTest, DeletingALinkUnbindsThePortOrTheWholeConnectionOnThePage)
 {
-    area->addProgramPage(QStringLiteral("Seite 2"));
-    FB_Page* second = area->programPages().value(1);
-    ASSERT_TRUE(second);
-    FB_Base* far = place(countRecord(Id::Comment, "{D}", 1, 1), second);
+    FB_Base* far = blockOnSecondPage();
+    ASSERT_TRUE(far);
 
     // A tree variable: only that port.
     var(a, Out, 1) = treeVariable(1, 2, 3, "Licht");

@@ -1086,5 +1086,13 @@
         <source>Funktionsbaustein bereits vorhanden, diese Baustein darf nur einmal im Projekt vorhanden sein!</source>
         <translation>Function block already present, this block may exist only once in the project!</translation>
     </message>
+    <message>
+        <source>Verbindungen sind nur zwischen Ausgang-&gt;Eingang und Eingang-&gt;Ausgang möglich.</source>
+        <translation>Connections are only possible between output-&gt;input and input-&gt;output.</translation>
+    </message>
+    <message>
+        <source>Baustein Quelle und Ziel dürfen nicht gleich sein</source>
+        <translation>Module source and destination must not be the same</translation>
+    </message>
 </context>
 </TS>

@@ -307,6 +307,26 @@
         <source>Szene Einfach</source>
         <translation>Scene simple</translation>
     </message>
+    <message>
+        <source>Verknüpfung Löschen</source>
+        <translation>Delete link</translation>
+    </message>
+    <message>
+        <source>Invertier Ausgang</source>
+        <translation>Invert output</translation>
+    </message>
+    <message>
+        <source>Invertier Eingang</source>
+        <translation>Invert input</translation>
+    </message>
+    <message>
+        <source>Nur möglich wenn Bedienmodus ausgeschaltet ist.</source>
+        <translation>Only possible when the operating mode is switched off.</translation>
+    </message>
+    <message>
+        <source>Variable bereits mit Ausgang verknüpft, eine Variable kann nur mit einem Ausgang verknüpft werden.</source>
+        <translation>Variable already linked to an output, a variable can only be linked to one output.</translation>
+    </message>
 </context>
 <context>
     <name>FB_Comment</name>
