@@ -54,9 +54,14 @@ void DiagnosticTableView::on_clearTab_clicked()
     pendingRow = 0;
 }
 
+bool DiagnosticTableView::tableFocused() const
+{
+    return isVisible() && focusWidget() == m_table;
+}
+
 void DiagnosticTableView::onEdit_Copy()
 {
-    if (isVisible() && focusWidget() == m_table)
+    if (tableFocused())
         copyRows(m_table);
 }
 

@@ -52,6 +52,10 @@ protected:
     // Appends a row at the bottom with one cell per text (from column 0);
     // returns its index.
     int appendRow(std::initializer_list<QString> cells);
+    // The view on screen with its table as its focus widget: only then do the
+    // studio's edit actions act on it (a page the stack hid still names the
+    // table it last focused).
+    bool tableFocused() const;
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -271,6 +271,23 @@ const std::map<std::string, Painter>& icons()
              document(p, QRectF(3, 2.5, 12, 15));
              document(p, QRectF(9, 7, 12, 15), QColor(60, 90, 130));
          }},
+        {"debug",
+         [](QPainter& p) {
+             // A beetle: the sign of errors the controller reports.
+             for (double y : {10.0, 14.0, 18.0}) {
+                 line(p, Stroke, 3.5, y - 1.5, 7.5, y, 1.5);
+                 line(p, Stroke, 20.5, y - 1.5, 16.5, y, 1.5);
+             }
+             line(p, Stroke, 10, 5.5, 7.5, 2.5, 1.4);
+             line(p, Stroke, 14, 5.5, 16.5, 2.5, 1.4);
+             p.setPen(pen(Stroke, 1.4));
+             p.setBrush(Panel);
+             p.drawEllipse(QPointF(12, 6.8), 3.2, 2.6);
+             p.setBrush(Red);
+             p.drawEllipse(QRectF(6.5, 8.0, 11, 13.5));
+             p.setBrush(Qt::NoBrush);
+             line(p, Stroke, 12, 9, 12, 21, 1.2);
+         }},
         {"designer",
          [](QPainter& p) {
              box(p, QRectF(2.5, 4, 16, 14), Stroke, Panel, 1.2);

@@ -6,6 +6,8 @@
 //   project.png       the page editors' workplace with every tool bar shown
 //   setup-knx.png     the interface setup area with the KNX page
 //   setup-korra.png   the module system page with an interface and two modules
+//   diagnostics-messages.png, diagnostics-errors.png
+//                     the diagnostics panel with a few controller messages and errors
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -17,13 +19,17 @@
 
 #include "DB_Project_File.h"
 #include "Dev_Service_Setup_Main_Ui.h"
+#include "Diagnostic_Main_Ui.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
 #include "Service_Setup_Korra.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QEventLoop>
 #include <QMenu>
@@ -72,6 +78,19 @@ bool grabWithMenu(Main_Window_Studio& window, const QString& title, const QStrin
     }
     std::fprintf(stderr, "studio-screenshot: no menu \"%s\"\n", qPrintable(title));
     return false;
+}
+
+// Text records as the controller sends them, straight into the panel.
+void feedTextRecords(Diagnostic_Main_Ui* panel, std::initializer_list<const char*> records)
+{
+    for (const char* record : records) {
+        QByteArray bytes(record);
+        bytes.append('\0');
+        Network_Message header;
+        header.init(Network_Command::Text_Record, bytes.size());
+        panel->onNetworkMessage(&header, reinterpret_cast<unsigned char*>(bytes.data()));
+    }
+    panel->tickViews();
 }
 
 } // namespace
@@ -144,6 +163,17 @@ int main(int argc, char** argv)
             page->treeWidget()->setCurrentItem(page->treeWidget()->topLevelItem(0));
         settle(500);
         ok = grabScreen(folder + "/setup-korra" + suffix) && ok;
+        feedTextRecords(window.diagnostics(),
+                        {"0:1\t08:00:00\tLaufzeit gestartet\n", "0:2\t08:00:01\tKNX-Schnittstelle verbunden\n",
+                         "0:6\t08:00:01\tProgramm geladen: 3 Seiten, 42 Bausteine\n",
+                         "1:4\t08:00:05\tKeine Antwort von Slave 3\n", "0:13\t08:00:06\tVisualisierung bereit\n",
+                         "1:19\t08:00:09\tModul 2 an Schnittstelle 1 fehlt\n"});
+        window.diagnostics()->showPage(Diagnostic_Main_Ui::Messages_Page, true);
+        settle(500);
+        ok = grabScreen(folder + "/diagnostics-messages" + suffix) && ok;
+        window.diagnostics()->showPage(Diagnostic_Main_Ui::Errors_Page, true);
+        settle(500);
+        ok = grabScreen(folder + "/diagnostics-errors" + suffix) && ok;
     }
 
     setMainSettings(nullptr);

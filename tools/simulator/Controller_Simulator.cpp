@@ -4,6 +4,7 @@
 #include "LinkFixedTexts.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "Simulator_Diagnostics_Handlers.h"
 #include "Simulator_Handler_Table.h"
 #include "Simulator_Request.h"
 #include "Simulator_Runtime.h"
@@ -351,4 +352,5 @@ void Controller_Simulator::onDemoFrames()
     sendDiagnosticFrame(Command::Modbus_Slave_Sent, answer);
     sendDiagnosticFrame(Command::Module_Bus_Out, QByteArray::fromHex("0a01"));
     sendDiagnosticFrame(Command::Module_Bus_In, QByteArray::fromHex("0a0100").append(static_cast<char>(counter)));
+    sendDemoMessage(*this, m_demoFrames - 1);
 }

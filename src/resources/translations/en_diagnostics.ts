@@ -7,6 +7,26 @@
         <source>Neueste automatisch anzeigen</source>
         <translation>Show newest automatically</translation>
     </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Fehlertext</source>
+        <translation>Error text</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostic_Events</name>
@@ -84,6 +104,26 @@
     <message>
         <source>Neueste automatisch anzeigen</source>
         <translation>Show newest automatically</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Meldungstext</source>
+        <translation>Message text</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Meldungen</source>
+        <translation>Messages</translation>
     </message>
 </context>
 <context>
