@@ -1,3 +1,4 @@
+#include "CalculationBlockClasses.h"
 #include "GeneralBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 
     registerGeneralBlockClasses();
+    registerCalculationBlockClasses();
 
     auto* settings = new Main_Settings();
     setMainSettings(settings);

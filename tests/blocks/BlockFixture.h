@@ -6,6 +6,7 @@
 // so one class gives every port layout a geometry table needs.
 
 #include "BlockTypeRegistry.h"
+#include "CalculationBlockClasses.h"
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
@@ -65,6 +66,7 @@ protected:
     {
         BareWindowHarness::SetUp();
         registerGeneralBlockClasses();
+        registerCalculationBlockClasses();
         area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
         area->addProgramPage(QStringLiteral("Seite 1"));
         page = area->programPages().value(0);
@@ -94,6 +96,16 @@ protected:
         registered.push_back({typeId, row->create, row->helpFile});
         ASSERT_TRUE(BlockTypeRegistry::registerClass(typeId, createBlockOf<Block>,
                                                      QStringLiteral("test-zaehler.html")));
+    }
+
+    // The blocks of that type id are plain blocks made from the record as it
+    // is until the test ends; then the type's own class builds them again.
+    void usePlainBlockFor(int typeId)
+    {
+        const BlockType* row = BlockTypeRegistry::find(typeId);
+        ASSERT_TRUE(row);
+        registered.push_back({typeId, row->create, row->helpFile});
+        BlockTypeRegistry::unregisterClass(typeId);
     }
 
     // A stored record of the type with that id, its count parameters preset.

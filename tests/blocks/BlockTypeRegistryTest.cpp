@@ -159,6 +159,7 @@ TEST(BlockTypeRegistry, RegistersClassesOnlyForRowsOfTheTable)
 {
     EXPECT_FALSE(BlockTypeRegistry::registerClass(107, createNothing, QStringLiteral("x.html")));
     EXPECT_FALSE(BlockTypeRegistry::find(107));
+    BlockTypeRegistry::unregisterClass(300); // a block test before this one in the same run registered it
     EXPECT_FALSE(BlockTypeRegistry::registerClass(300, nullptr, QStringLiteral("x.html")));
     EXPECT_FALSE(BlockTypeRegistry::find(300)->create);
 

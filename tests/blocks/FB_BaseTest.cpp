@@ -172,8 +172,9 @@ TEST_F(FB_BaseTest, PortHitRectanglesAndValueArea)
 
 TEST_F(FB_BaseTest, DeclaringPortsAndParameters)
 {
+    usePlainBlockFor(Id::Addition); // the record as it is, no class declaring ports
     DB_FB_Control record;
-    record.typeId = Id::Addition; // no class yet: a plain block with the record as it is
+    record.typeId = Id::Addition;
     record.id = "{A}";
     record.addParameter({"Anzahl", "5", ""});
     record.inputs = {boundPort(1, 2, 3, "Licht", true)};
@@ -404,6 +405,7 @@ TEST_F(FB_BaseTest, PortValuesReachOnlyTheBlockTheyName)
 
 TEST_F(FB_BaseTest, BlockDefinitionChangesCommentAndExistingParametersOnly)
 {
+    usePlainBlockFor(Id::Addition); // its input count is the record's alone
     DB_FB_Control record;
     record.typeId = Id::Addition;
     record.id = "{A}";

@@ -2,7 +2,7 @@
 // controller as the block's definition, and the controller's port values and
 // definitions reach the block they name.
 
-#include "BlockFixture.h"
+#include "BlockLinkFixture.h"
 
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
@@ -16,8 +16,6 @@
 #include "Network_Command.h"
 #include "Simulator_Blocks.h"
 
-#include <QObject>
-
 namespace {
 
 DB_FB_Control::PORT boundTo(int main, int middle, int sub)
@@ -29,34 +27,7 @@ DB_FB_Control::PORT boundTo(int main, int middle, int sub)
 
 } // namespace
 
-class FB_Base_LinkTest : public BlockFixture
-{
-protected:
-    void SetUp() override
-    {
-        BlockFixture::SetUp();
-        startSimulator();
-        useConnection(directEntry());
-        // The bare window passes nothing on; here the page area gets every message.
-        QObject::connect(networkClient(),
-                         qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
-                         area.get(), [this](Network_Message* header, unsigned char* payload) {
-                             area->forwardNetworkMessage(header, payload);
-                         });
-        // The bare window does not log in by itself; the test does as the studio would.
-        connectCurrent();
-        ASSERT_TRUE(linktest::waitFor([] { return client().isConnected(); }));
-        ASSERT_TRUE(client().sendString(Network_Command::Login_Studio,
-                                        DB_Connections::itemToText(*project().connections().currentItem()).c_str()));
-        ASSERT_TRUE(linktest::waitFor([this] { return simulator->loggedInCount() == 1; }));
-    }
-
-    void TearDown() override
-    {
-        networkClient()->disconnectFromRuntime();
-        BlockFixture::TearDown();
-    }
-};
+using FB_Base_LinkTest = BlockLinkFixture;
 
 TEST_F(FB_Base_LinkTest, ParameterChangeSendsTheDefinitionOnce)
 {

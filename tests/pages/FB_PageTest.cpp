@@ -146,7 +146,8 @@ TEST_F(FB_PageTest, HelpOfTheFirstSelectedBlock)
     window->show();
     EXPECT_FALSE(page->showElementHelp()); // nothing selected
 
-    FB_Base* plain = place(countRecord(Id::Addition, "{P}", 0, 0)); // no class yet, no help page
+    usePlainBlockFor(Id::Addition);
+    FB_Base* plain = place(countRecord(Id::Addition, "{P}", 0, 0)); // a plain block has no help page
     FB_Base* counted = place(countRecord(Id::Comment, "{C}", 0, 0));
     plain->setSelected(true);
     EXPECT_FALSE(page->showElementHelp());

@@ -1,0 +1,92 @@
+#include "CountedPorts.h"
+
+#include "FB_Base.h"
+#include "FB_Studio_Properties.h"
+
+#include <QByteArray>
+#include <QDoubleSpinBox>
+#include <QString>
+
+#include <algorithm>
+#include <climits>
+
+namespace CountedPorts {
+
+int readCount(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const char* c = bytes.constData();
+    while (*c == ' ' || (*c >= '\t' && *c <= '\r'))
+        ++c;
+    const bool negative = *c == '-';
+    if (*c == '-' || *c == '+')
+        ++c;
+    long long value = 0;
+    for (; *c >= '0' && *c <= '9'; ++c) {
+        value = value * 10 + (*c - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1; // keeps the digits that follow from overflowing
+    }
+    if (negative)
+        return static_cast<int>(std::max(-value, static_cast<long long>(INT_MIN)));
+    return static_cast<int>(std::min(value, static_cast<long long>(INT_MAX)));
+}
+
+int boundedCount(FB_Base* block, int parameter, int minimum, int maximum)
+{
+    const int count = readCount(block->paramText(parameter));
+    int bounded = std::max(count, minimum);
+    if (maximum > 0)
+        bounded = std::min(bounded, maximum);
+    if (bounded != count)
+        block->setParamText(parameter, QString::number(bounded));
+    return bounded;
+}
+
+int portsOfType(const QString& typeText)
+{
+    switch (readCount(typeText)) {
+    case 0:
+        return 8;
+    case 1:
+        return 2;
+    case 2:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
+                 const QString& labelFormat, int labelOffset)
+{
+    const int ports = std::clamp(count, 0, static_cast<int>(FB_Base::MaxPortsPerSide));
+    if (side == Side::Inputs)
+        block->removeInputsFrom(ports);
+    else
+        block->removeOutputsFrom(ports);
+    for (int k = 0; k < ports; ++k) {
+        const QString label = labelFormat.arg(k + labelOffset);
+        if (side == Side::Inputs)
+            block->addInput(static_cast<unsigned>(k), shortName(k), label);
+        else
+            block->addOutput(static_cast<unsigned>(k), shortName(k), label);
+    }
+}
+
+void numberInputs(FB_Base* block, int count, const QString& labelFormat, int bareFrom)
+{
+    const auto shortName = [bareFrom](int k) {
+        return k < bareFrom ? QStringLiteral("E%1").arg(k + 1) : QString::number(k + 1);
+    };
+    namePortRun(block, Side::Inputs, count, shortName, labelFormat, 1);
+}
+
+void addInputCountEditor(FB_Studio_Properties* panel, int parameter)
+{
+    QDoubleSpinBox* count = panel->addSpinBoxEditor(parameter);
+    count->setDecimals(0);
+    count->setRange(2, 32);
+}
+
+} // namespace CountedPorts

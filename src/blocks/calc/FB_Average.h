@@ -1,0 +1,24 @@
+#pragma once
+
+// The average of its inputs, "Anzahl Eingänge" of them (2 to 128); from the
+// tenth input on the short names are bare numbers.
+
+#include "FB_Base.h"
+
+class FB_Average : public FB_Base
+{
+    Q_OBJECT
+public:
+    enum { Out_Result };
+    enum { Param_Count };
+
+    FB_Average(FB_Page* page, DB_FB_Control* control);
+
+    void setupParameterEditors(FB_Studio_Properties* panel) override;
+    void parametersChanged() override;
+    QString helpFile() override;
+
+private:
+    // Re-creates the variable ports from the parameter and lays the block out.
+    void applyPortRule();
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+// The smallest of its inputs, "Anzahl Eingänge" of them.
+
+#include "FB_Base.h"
+
+class FB_Mathematics_Minimum : public FB_Base
+{
+    Q_OBJECT
+public:
+    enum { Out_Result };
+    enum { Param_Count };
+
+    FB_Mathematics_Minimum(FB_Page* page, DB_FB_Control* control);
+
+    void setupParameterEditors(FB_Studio_Properties* panel) override;
+    void parametersChanged() override;
+    QString helpFile() override;
+
+private:
+    // Re-creates the variable ports from the parameter and lays the block out.
+    void applyPortRule();
+};

@@ -1,0 +1,34 @@
+#include "FB_Maximum.h"
+
+#include "CountedPorts.h"
+
+FB_Maximum::FB_Maximum(FB_Page* page, DB_FB_Control* control)
+    : FB_Base(page, *control)
+{
+    addOutput(Out_Result, QStringLiteral("A1"), tr("Maximum"));
+    addParameter(Param_Count, tr("Anzahl Eingänge"), QStringLiteral("2"));
+    applyPortRule();
+}
+
+void FB_Maximum::setupParameterEditors(FB_Studio_Properties* panel)
+{
+    CountedPorts::addInputCountEditor(panel, Param_Count);
+}
+
+void FB_Maximum::parametersChanged()
+{
+    FB_Base::parametersChanged();
+    applyPortRule();
+}
+
+void FB_Maximum::applyPortRule()
+{
+    const int count = CountedPorts::boundedCount(this, Param_Count, CountedPorts::FewestInputs);
+    CountedPorts::numberInputs(this, count, tr("Eingang %1"), CountedPorts::NeverBare);
+    updateBlockGeometry();
+}
+
+QString FB_Maximum::helpFile()
+{
+    return QStringLiteral("berechnung-maximum.html");
+}

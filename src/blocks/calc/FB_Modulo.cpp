@@ -1,0 +1,15 @@
+#include "FB_Modulo.h"
+
+FB_Modulo::FB_Modulo(FB_Page* page, DB_FB_Control* control)
+    : FB_Base(page, *control)
+{
+    addInput(In_Dividend, QStringLiteral("E1"), tr("Dividend"));
+    addInput(In_Divisor, QStringLiteral("E2"), tr("Divisor"));
+    addOutput(Out_Result, QStringLiteral("A1"), tr("Ergebnis"));
+    updateBlockGeometry();
+}
+
+QString FB_Modulo::helpFile()
+{
+    return QStringLiteral("berechnung-modulo.html");
+}

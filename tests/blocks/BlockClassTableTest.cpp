@@ -1,0 +1,213 @@
+// Every block class of the expected table, made new by the page's factory:
+// its ports, invertible marks, parameters, editor rows, help page and caption
+// are the ones written down for it, in German and with the English
+// translation loaded.
+
+#include "BlockFixture.h"
+#include "ExpectedBlockClasses.h"
+
+#include "FB_Studio_Properties.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace {
+
+// An editor row as the panel shows it.
+struct ShownEditor {
+    EditorKind kind = EditorKind::LineEdit;
+    int parameter = -1;
+    int decimals = 0;
+    double minimum = 0;
+    double maximum = 0;
+    std::string suffix;
+    std::vector<std::string> entries;
+    std::string label;   //!< the row's caption
+    std::string toolTip; //!< of the editor
+};
+
+std::vector<ShownEditor> shownEditors(FB_Studio_Properties* panel)
+{
+    std::vector<ShownEditor> rows;
+    auto* group = panel->findChild<QGroupBox*>(QStringLiteral("Parameter"));
+    auto* grid = group ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
+    if (!grid)
+        return rows;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QLayoutItem* item = grid->itemAtPosition(row, 1);
+        QWidget* editor = item ? item->widget() : nullptr;
+        if (!editor || !editor->property("parameterIndex").isValid())
+            continue;
+        ShownEditor shown;
+        shown.parameter = editor->property("parameterIndex").toInt();
+        shown.toolTip = editor->toolTip().toStdString();
+        if (QLayoutItem* caption = grid->itemAtPosition(row, 0)) {
+            if (auto* label = qobject_cast<QLabel*>(caption->widget()))
+                shown.label = label->text().toStdString();
+        }
+        if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor)) {
+            shown.kind = EditorKind::SpinBox;
+            shown.decimals = spin->decimals();
+            shown.minimum = spin->minimum();
+            shown.maximum = spin->maximum();
+            shown.suffix = spin->suffix().toStdString();
+        } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            shown.kind = EditorKind::ComboBox;
+            for (int i = 0; i < combo->count(); ++i)
+                shown.entries.push_back(combo->itemText(i).toStdString());
+        } else if (qobject_cast<QCheckBox*>(editor)) {
+            shown.kind = EditorKind::CheckBox;
+        }
+        rows.push_back(shown);
+    }
+    return rows;
+}
+
+// The German text as the block shows it in the loaded language: translated in
+// the class's context; a numbered text ("Eingang 3") by its source ("Eingang %1").
+class Language
+{
+public:
+    explicit Language(const QTranslator* english = nullptr)
+        : m_english(english)
+    {
+    }
+
+    std::string text(const std::string& context, const std::string& german) const
+    {
+        if (!m_english)
+            return german;
+        const QString source = QString::fromStdString(german);
+        QString shown = m_english->translate(context.c_str(), german.c_str());
+        if (shown.isEmpty()) {
+            const QRegularExpressionMatch numbered =
+                QRegularExpression(QStringLiteral("^(.*) (\\d+)$")).match(source);
+            if (numbered.hasMatch()) {
+                const QByteArray format = (numbered.captured(1) + QStringLiteral(" %1")).toUtf8();
+                const QString translated = m_english->translate(context.c_str(), format.constData());
+                if (!translated.isEmpty())
+                    shown = translated.arg(numbered.captured(2).toInt());
+            }
+        }
+        // No translation shows as "(untranslated ...)", so the comparison fails on it.
+        return shown.isEmpty() ? "(untranslated " + german + ")" : shown.toStdString();
+    }
+
+    std::vector<std::string> texts(const std::string& context, const std::vector<std::string>& german) const
+    {
+        std::vector<std::string> shown;
+        for (const std::string& text : german)
+            shown.push_back(this->text(context, text));
+        return shown;
+    }
+
+private:
+    const QTranslator* m_english; //!< null: the German source texts
+};
+
+std::vector<std::pair<std::string, std::string>> portTexts(const std::vector<DB_FB_Control::PORT>& ports)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const DB_FB_Control::PORT& port : ports)
+        texts.emplace_back(port.shortName, port.label);
+    return texts;
+}
+
+std::vector<std::pair<std::string, std::string>> portTexts(const std::vector<ExpectedPort>& ports,
+                                                           const std::string& context, const Language& language)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const ExpectedPort& port : ports)
+        texts.emplace_back(port.shortName, language.text(context, port.label));
+    return texts;
+}
+
+} // namespace
+
+class BlockClassTableTest : public BlockFixture
+{
+protected:
+    void checkEveryRow(const Language& language)
+    {
+        FB_Studio_Properties* panel = area->programProperties();
+        ASSERT_TRUE(panel);
+        for (const ExpectedBlockClass& row : expectedBlockClasses()) {
+            SCOPED_TRACE(row.className);
+            const std::string& context = row.className;
+            const BlockType* type = BlockTypeRegistry::find(row.typeId);
+            ASSERT_TRUE(type);
+            EXPECT_EQ(type->className, row.className);
+            EXPECT_EQ(type->helpFile.toStdString(), row.helpFile);
+            FB_Base* block = page->createNewBlock(row.typeId, 0, 0);
+            ASSERT_TRUE(block);
+            EXPECT_EQ(block->metaObject()->className(), row.className);
+            EXPECT_EQ(block->helpFile().toStdString(), row.helpFile);
+            EXPECT_EQ(FB_Base::blockCaption(row.typeId).toStdString(), language.text("FB_Base", row.caption));
+
+            EXPECT_EQ(portTexts(block->control().inputs), portTexts(row.inputs, context, language));
+            EXPECT_EQ(portTexts(block->control().outputs), portTexts(row.outputs, context, language));
+            EXPECT_EQ(block->invertibleInputs(), row.invertibleInputs);
+            EXPECT_EQ(block->invertibleOutputs(), row.invertibleOutputs);
+
+            const std::vector<DB_FB_Control::PARAMETER>& parameters = block->control().parameters();
+            ASSERT_EQ(parameters.size(), row.parameters.size());
+            for (std::size_t i = 0; i < parameters.size(); ++i) {
+                SCOPED_TRACE(i);
+                const std::string label = language.text(context, row.parameters[i].label);
+                EXPECT_EQ(parameters[i].label, label);
+                EXPECT_EQ(parameters[i].value, row.parameters[i].defaultValue);
+                EXPECT_EQ(parameters[i].toolTip, label); // an empty tool tip shows the label
+            }
+
+            panel->rebuildParameters(block, true);
+            const std::vector<ShownEditor> shown = shownEditors(panel);
+            ASSERT_EQ(shown.size(), row.editors.size());
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                SCOPED_TRACE(i);
+                const ExpectedEditor& expected = row.editors[i];
+                EXPECT_EQ(shown[i].kind, expected.kind);
+                EXPECT_EQ(shown[i].parameter, expected.parameter);
+                const std::string label = language.text(context, row.parameters.at(expected.parameter).label);
+                EXPECT_EQ(shown[i].label, label);
+                EXPECT_EQ(shown[i].toolTip, label);
+                if (expected.kind == EditorKind::SpinBox) {
+                    EXPECT_EQ(shown[i].decimals, expected.decimals);
+                    EXPECT_EQ(shown[i].minimum, expected.minimum);
+                    EXPECT_EQ(shown[i].maximum, expected.maximum);
+                    EXPECT_EQ(shown[i].suffix, expected.suffix);
+                }
+                if (expected.kind == EditorKind::ComboBox) {
+                    EXPECT_EQ(shown[i].entries, expected.fixedEntries ? expected.entries
+                                                                      : language.texts(context, expected.entries));
+                }
+            }
+            // Blocks without editors leave the "Parameter" group hidden.
+            auto* group = panel->findChild<QGroupBox*>(QStringLiteral("Parameter"));
+            ASSERT_TRUE(group);
+            EXPECT_EQ(group->isHidden(), row.editors.empty());
+        }
+        panel->rebuildParameters(nullptr, true);
+    }
+};
+
+TEST_F(BlockClassTableTest, NewBlocksShowWhatTheTableSays)
+{
+    checkEveryRow(Language());
+}
+
+TEST_F(BlockClassTableTest, NewBlocksShowWhatTheTableSaysInEnglish)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    checkEveryRow(Language(&english));
+    QCoreApplication::removeTranslator(&english);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// What a new block of each registered class shows: ports, invertible marks,
+// parameters and the editor rows of the block properties panel, written down
+// once from the block tables. One generic test compares every row with a
+// block made by the page; the families of blocks add their rows here.
+
+#include <string>
+#include <vector>
+
+struct ExpectedPort {
+    std::string shortName; //!< never translated
+    std::string label;     //!< German source text
+};
+
+struct ExpectedParameter {
+    std::string label;        //!< German source text; also the row's tool tip
+    std::string defaultValue; //!< value text of a new block
+};
+
+enum class EditorKind { SpinBox, CheckBox, ComboBox, LineEdit };
+
+struct ExpectedEditor {
+    EditorKind kind;
+    int parameter;                    //!< index of the parameter it edits
+    int decimals = 0;                 //!< spin box only
+    double minimum = 0;               //!< spin box only
+    double maximum = 0;               //!< spin box only
+    std::string suffix;               //!< spin box only
+    std::vector<std::string> entries; //!< combo box only, in order
+    bool fixedEntries = false;        //!< combo box only: the entries are never translated
+};
+
+struct ExpectedBlockClass {
+    int typeId;
+    std::string className;   //!< also the translation context of its texts
+    std::string caption;     //!< German, context "FB_Base"
+    std::string helpFile;    //!< under "program/"
+    std::vector<ExpectedPort> inputs;
+    std::vector<ExpectedPort> outputs;
+    int invertibleInputs;    //!< bit k: input k may be inverted
+    int invertibleOutputs;   //!< bit k: output k may be inverted
+    std::vector<ExpectedParameter> parameters;
+    std::vector<ExpectedEditor> editors; //!< in row order
+};
+
+const std::vector<ExpectedBlockClass>& expectedBlockClasses();
