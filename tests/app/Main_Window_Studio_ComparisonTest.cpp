@@ -123,7 +123,6 @@ TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAn
     const QString newerText = QStringLiteral("Projekt auf Steuerung ist aktueller als das geöffnete.\nSteuerung:\t%1\n"
                                              "Lokal:    \t\t%2")
                                   .arg(timeText(ControllerSaveTime), timeText(local));
-    using K = Dialog_Seam::Kind;
     const std::vector<Row> rows = {
         {"same name and time, unmodified", true, 0, false, {}, Sent::SyncOnly, 0},
         {"same name and time, modified, No", true, 0, true, {overwriteQuestion(LocalNewerText, QMessageBox::No)},

@@ -159,8 +159,9 @@ TEST_F(CalculationBlocksTest, StoredCountsBuildBoundedPorts)
         EXPECT_EQ(block->paramText(0).toStdString(), row.kept);
         // The counted ports of the multiplexers are the invertible ones.
         const int mask = (row.outputs ? block->invertibleOutputs() : block->invertibleInputs());
-        if (row.typeId == FB_Type_Id::Multiplex || row.typeId == FB_Type_Id::Demultiplex)
+        if (row.typeId == FB_Type_Id::Multiplex || row.typeId == FB_Type_Id::Demultiplex) {
             EXPECT_EQ(mask, (1 << row.ports) - 1);
+        }
         // What is stored builds the same block again.
         DB_FB_Control again(DB_FB_Control(control).serialize());
         FB_Base* reloaded = place(again);
