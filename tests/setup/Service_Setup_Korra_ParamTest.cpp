@@ -10,9 +10,11 @@
 #include "ControllerDialogHarness.h"
 #include "KorraTree.h"
 #include "Main_Window_Base.h"
+#include "StudioResources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QTreeWidgetItem>
 #include <QWidget>
 
@@ -493,6 +496,20 @@ TEST_F(KorraParamTest, TheNextDialogOpensWhereTheLastOneWasLeft)
     }
     Service_Setup_Korra_Param second(window.get());
     EXPECT_EQ(second.size(), QSize(640, 410));
+}
+
+TEST_F(KorraParamTest, EnglishTextsReachTheDialog)
+{
+    initStudioResources();
+    QTranslator english; // removes itself from the application when it goes
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    Service_Setup_Korra_Param d(window.get());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Parameters"));
+    EXPECT_EQ(d.temperatureKindsT1.last(), QStringLiteral("Siemens T1[0.1°C]"));
+    EXPECT_EQ(d.addInputTypeCombo(QString(), 0, 0, 4)->itemText(9), QStringLiteral("Digital input"));
+    EXPECT_EQ(QCoreApplication::translate("Service_Setup_Korra_Param", "Zählerdaten wirklich löschen?"),
+              QStringLiteral("Really delete the counter data?"));
 }
 
 namespace {
