@@ -6,6 +6,7 @@
 #include "Service_Setup_Base.h"
 #include "Service_Setup_KNX.h"
 #include "Service_Setup_Korra.h"
+#include "Service_Setup_Modbus_Master.h"
 #include "Studio_Services.h"
 
 #include <QHideEvent>
@@ -29,10 +30,12 @@ QWidget* Dev_Service_Setup_Main_Ui::pageWidget(int type) const
     switch (type) {
     case 0:
         return m_knx;
+    case 1:
+        return m_modbusMaster;
     case 3:
         return m_korra;
     default:
-        // The Modbus master and slave pages are not built yet.
+        // The Modbus slave page is not built yet.
         return nullptr;
     }
 }
@@ -44,6 +47,10 @@ QWidget* Dev_Service_Setup_Main_Ui::createPage(int type)
         m_knx = new Service_Setup_KNX(this);
         m_pages.append(m_knx);
         return m_knx;
+    case 1:
+        m_modbusMaster = new Service_Setup_Modbus_Master(this);
+        m_pages.append(m_modbusMaster);
+        return m_modbusMaster;
     case 3:
         m_korra = new Service_Setup_Korra(this);
         m_pages.append(m_korra);

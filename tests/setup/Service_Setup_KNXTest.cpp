@@ -19,17 +19,6 @@ using Command = Network_Command;
 class KnxSetupTest : public SetupAreaHarness
 {
 protected:
-    // The open project is the controller's, the studio is logged in and the
-    // simulator has forgotten what it received so far.
-    void connectToSimulator()
-    {
-        startSimulator();
-        useConnection(directEntry());
-        matchControllerProject();
-        logIn();
-        linktest::spin(50);
-        simulator->clearReceived();
-    }
     // The setup commands the simulator received, in order.
     std::vector<int> setupCommands() const
     {

@@ -24,6 +24,18 @@ protected:
         studio->show();
     }
 
+    // The open project is the controller's, the studio is logged in and the
+    // simulator has forgotten what it received so far.
+    void connectToSimulator()
+    {
+        startSimulator();
+        useConnection(directEntry());
+        matchControllerProject();
+        logIn();
+        linktest::spin(50);
+        simulator->clearReceived();
+    }
+
     Dev_Service_Setup_Main_Ui& setup() const { return *studio->setupContainer(); }
     QScrollArea* scrollArea() const { return setup().findChild<QScrollArea*>(QStringLiteral("scrollArea")); }
     QTreeWidget* navigationTree() const

@@ -9,6 +9,9 @@
 //   setup-korra-param.png   the parameter dialog with a few of its editors
 //   diagnostics-messages.png, diagnostics-errors.png
 //                     the diagnostics panel with a few controller messages and errors
+//   setup-modbus-master.png   the Modbus master page with two polled devices,
+//                     a register in its editor
+//   setup-modbus-master-device.png   the same with a device in the editor
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -19,6 +22,7 @@
 // names end in "-en".
 
 #include "DB_Project_File.h"
+#include "DB_Setup_Modbus_MA.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Diagnostic_Main_Ui.h"
 #include "Main_Settings.h"
@@ -63,6 +67,32 @@ bool grabScreen(const QString& path)
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// Two polled devices, the first with a few registers.
+void fillModbusMaster(DB_Setup_Modbus_MA& master)
+{
+    master.active = 1;
+    const char* names[] = {"Wärmepumpe", "Zähler Halle"};
+    for (int d = 0; d < 2; ++d) {
+        DB_Setup_Modbus_MA::DEVICE device;
+        device.modbusId = d + 1;
+        device.deviceNumber = d;
+        device.name = names[d];
+        device.protocol = d;
+        device.ipAddress = "192.168.0.20";
+        for (int r = 0; r < (d == 0 ? 3 : 1); ++r) {
+            DB_Setup_Modbus_MA::REGISTER entry;
+            entry.functionCode = 3;
+            entry.registerAddress = 100 + 2 * r;
+            entry.registersPerVariable = 2;
+            entry.variablesPerRequest = 1;
+            entry.dataType = 1;
+            entry.comment = r == 0 ? "Vorlauftemperatur" : r == 1 ? "Rücklauftemperatur" : "Leistung";
+            device.registers.add(entry);
+        }
+        master.devices.add(device);
+    }
 }
 
 bool grabWithMenu(Main_Window_Studio& window, const QString& title, const QString& path)
@@ -190,6 +220,18 @@ int main(int argc, char** argv)
         window.diagnostics()->showPage(Diagnostic_Main_Ui::Errors_Page, true);
         settle(500);
         ok = grabScreen(folder + "/diagnostics-errors" + suffix) && ok;
+        fillModbusMaster(currentProject()->modbusMaster());
+        window.setupContainer()->showSetupPage(1);
+        if (auto* tree = window.setupContainer()->pageWidget(1)->findChild<QTreeWidget*>(QStringLiteral("treeWidget"))) {
+            tree->expandAll();
+            tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+        }
+        settle(500);
+        ok = grabScreen(folder + "/setup-modbus-master" + suffix) && ok;
+        if (auto* tree = window.setupContainer()->pageWidget(1)->findChild<QTreeWidget*>(QStringLiteral("treeWidget")))
+            tree->setCurrentItem(tree->topLevelItem(1));
+        settle(300);
+        ok = grabScreen(folder + "/setup-modbus-master-device" + suffix) && ok;
     }
 
     setMainSettings(nullptr);

@@ -1,0 +1,249 @@
+// The Modbus master setup page at the record's limits: 255 devices of 512
+// registers each (130,815 tree items). Every choice of an interface in the
+// navigation commits every created page, and every showing loads it.
+//
+//   BM_ModbusMasterLoad vs BM_ModbusMasterLoadBaseline: the page loading the
+//   record against a bare QTreeWidget filled with the same 23 texts per item,
+//   inserted once. Goal: ratio <= 1.5.
+//   BM_ModbusMasterCommit vs BM_ModbusMasterCommitBaseline: a commit without
+//   a change against the bare tree's items read back into a record, which is
+//   then serialized. Goal: ratio <= 2.0.
+//
+// Page and bare tree are shown (offscreen) in windows of the same size.
+
+#include "DB_Project_File.h"
+#include "DB_Setup_Modbus_MA.h"
+#include "Main_Settings.h"
+#include "Main_Window_Base.h"
+#include "NumberText.h"
+#include "Service_Setup_Modbus_Master.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Device = DB_Setup_Modbus_MA::DEVICE;
+using Register = DB_Setup_Modbus_MA::REGISTER;
+using Page = Service_Setup_Modbus_Master;
+
+constexpr int Devices = 255;
+constexpr int Registers = 512;
+constexpr int Items = Devices * (Registers + 1);
+
+void fillRecord(DB_Setup_Modbus_MA& master)
+{
+    master.active = 1;
+    master.devices.clear();
+    for (int d = 0; d < Devices; ++d) {
+        Device device;
+        device.modbusId = d + 1;
+        device.deviceNumber = d;
+        device.name = "Gerät " + std::to_string(d);
+        device.protocol = d % 2;
+        device.ipAddress = "192.168.0." + std::to_string(d);
+        device.serialSettings = "0;;3;0;0;0;";
+        for (int r = 0; r < Registers; ++r) {
+            Register entry;
+            entry.functionCode = 3;
+            entry.registerAddress = 2 * r;
+            entry.registersPerVariable = 2;
+            entry.variablesPerRequest = 1 + r % 4;
+            entry.dataType = r % 2;
+            entry.internalDataType = 17;
+            entry.factor = 0.25f * static_cast<float>(r % 7 + 1);
+            entry.pollingInterval = 1000;
+            entry.comment = "Register " + std::to_string(r);
+            device.registers.add(entry);
+        }
+        master.devices.add(device);
+    }
+}
+
+// A main window over an open project of the full record, with the page or
+// the bare tree as its central widget.
+class Bench
+{
+public:
+    Bench()
+    {
+        settings = std::make_unique<Main_Settings>();
+        setMainSettings(settings.get());
+        window = std::make_unique<Main_Window_Base>();
+        currentProject()->open(folder.filePath(QStringLiteral("bench.zpro")).toUtf8().constData());
+        fillRecord(currentProject()->modbusMaster());
+        window->resize(872, 606);
+    }
+    ~Bench()
+    {
+        window.reset();
+        setMainSettings(nullptr);
+    }
+    // The page or a bare tree of the page's columns, shown as the central widget.
+    Page* showPage()
+    {
+        auto* page = new Page(nullptr);
+        show(page);
+        return page;
+    }
+    QTreeWidget* showBareTree()
+    {
+        auto* tree = new QTreeWidget();
+        tree->setColumnCount(Page::Column_Count);
+        show(tree);
+        return tree;
+    }
+    void show(QWidget* central)
+    {
+        window->setCentralWidget(central);
+        window->show();
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<Main_Settings> settings;
+    std::unique_ptr<Main_Window_Base> window;
+};
+
+QString text(int value)
+{
+    return QString::number(value);
+}
+
+// The bare tree's items of the record: the same 23 texts per item.
+void fillBareTree(QTreeWidget& tree, const DB_Setup_Modbus_MA& master)
+{
+    tree.clear();
+    QList<QTreeWidgetItem*> devices;
+    for (const Device& device : master.devices) {
+        auto* deviceItem = new QTreeWidgetItem(0);
+        deviceItem->setText(0, QString::fromStdString(device.name));
+        deviceItem->setText(1, text(device.active));
+        deviceItem->setText(2, text(device.modbusId));
+        deviceItem->setText(3, text(device.deviceNumber));
+        deviceItem->setText(4, text(device.protocol));
+        deviceItem->setText(5, QString::fromStdString(device.serialSettings));
+        deviceItem->setText(6, QString::fromStdString(device.ipAddress));
+        deviceItem->setText(7, text(device.tcpPort));
+        deviceItem->setText(8, text(device.timeout));
+        deviceItem->setText(9, text(device.registerAddressing));
+        deviceItem->setText(10, text(device.queue));
+        QList<QTreeWidgetItem*> registers;
+        for (const Register& entry : device.registers) {
+            auto* item = new QTreeWidgetItem(1);
+            item->setText(0, QString::fromStdString(entry.comment));
+            item->setText(11, text(entry.active));
+            item->setText(12, text(entry.registerAddress));
+            item->setText(13, text(entry.registersPerVariable));
+            item->setText(14, text(entry.variablesPerRequest));
+            item->setText(15, text(entry.dataType));
+            item->setText(16, text(entry.internalDataType));
+            item->setText(17, text(entry.byteOrder));
+            item->setText(18, text(entry.signedFlag));
+            item->setText(19, text(entry.changeOnly));
+            item->setText(20, text(entry.functionCode));
+            item->setText(21, QString::fromStdString(numberText(static_cast<double>(entry.factor))));
+            item->setText(22, text(entry.pollingInterval));
+            registers.append(item);
+        }
+        deviceItem->addChildren(registers);
+        devices.append(deviceItem);
+    }
+    tree.addTopLevelItems(devices);
+}
+
+int number(const QTreeWidgetItem* item, int column)
+{
+    return static_cast<int>(item->text(column).toUInt());
+}
+
+void BM_ModbusMasterLoad(benchmark::State& state)
+{
+    Bench bench;
+    Page* page = bench.showPage();
+    for (auto _ : state)
+        page->updateData(false);
+    state.SetItemsProcessed(state.iterations() * Items);
+}
+BENCHMARK(BM_ModbusMasterLoad)->Unit(benchmark::kMillisecond);
+
+void BM_ModbusMasterLoadBaseline(benchmark::State& state)
+{
+    Bench bench;
+    QTreeWidget* tree = bench.showBareTree();
+    fillBareTree(*tree, currentProject()->modbusMaster()); // replaced as the page replaces its items
+    for (auto _ : state)
+        fillBareTree(*tree, currentProject()->modbusMaster());
+    state.SetItemsProcessed(state.iterations() * Items);
+}
+BENCHMARK(BM_ModbusMasterLoadBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_ModbusMasterCommit(benchmark::State& state)
+{
+    Bench bench;
+    Page* page = bench.showPage();
+    page->updateData(false);
+    for (auto _ : state)
+        page->updateData(true);
+    if (page->isModified())
+        state.SkipWithError("a commit without a change found one");
+    state.SetItemsProcessed(state.iterations() * Items);
+}
+BENCHMARK(BM_ModbusMasterCommit)->Unit(benchmark::kMillisecond);
+
+void BM_ModbusMasterCommitBaseline(benchmark::State& state)
+{
+    Bench bench;
+    QTreeWidget* tree = bench.showBareTree();
+    DB_Setup_Modbus_MA& master = currentProject()->modbusMaster();
+    fillBareTree(*tree, master);
+    for (auto _ : state) {
+        master.devices.clear();
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* deviceItem = tree->topLevelItem(row);
+            Device device;
+            device.name = deviceItem->text(0).toStdString();
+            device.active = number(deviceItem, 1);
+            device.modbusId = number(deviceItem, 2);
+            device.deviceNumber = number(deviceItem, 3);
+            device.protocol = number(deviceItem, 4);
+            device.serialSettings = deviceItem->text(5).toStdString();
+            device.ipAddress = deviceItem->text(6).toStdString();
+            device.tcpPort = number(deviceItem, 7);
+            device.timeout = number(deviceItem, 8);
+            device.registerAddressing = number(deviceItem, 9);
+            device.queue = number(deviceItem, 10);
+            for (int i = 0; i < deviceItem->childCount(); ++i) {
+                const QTreeWidgetItem* item = deviceItem->child(i);
+                Register entry;
+                entry.comment = item->text(0).toStdString();
+                entry.active = number(item, 11);
+                entry.registerAddress = number(item, 12);
+                entry.registersPerVariable = number(item, 13);
+                entry.variablesPerRequest = number(item, 14);
+                entry.dataType = number(item, 15);
+                entry.internalDataType = number(item, 16);
+                entry.byteOrder = number(item, 17);
+                entry.signedFlag = number(item, 18);
+                entry.changeOnly = number(item, 19);
+                entry.functionCode = number(item, 20);
+                entry.factor = item->text(21).toFloat();
+                entry.pollingInterval = number(item, 22);
+                device.registers.add(entry);
+            }
+            master.devices.add(device);
+        }
+        benchmark::DoNotOptimize(master.serialize());
+    }
+    state.SetItemsProcessed(state.iterations() * Items);
+}
+BENCHMARK(BM_ModbusMasterCommitBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace

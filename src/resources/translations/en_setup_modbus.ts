@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>Service_Setup_Modbus_Master</name>
+    <message>
+        <source>Modbus Master</source>
+        <translation>Modbus Master</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Alle Variablen erzeugen</source>
+        <translation>Generate all variables</translation>
+    </message>
+    <message>
+        <source>Neues Modbus Gerät</source>
+        <translation>New Modbus device</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Slave Aktiv</source>
+        <translation>Slave active</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Modbus ID</source>
+        <translation>Modbus ID</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Adressierung Register</source>
+        <translation>Register addressing</translation>
+    </message>
+    <message>
+        <source>Beginn mit 0</source>
+        <translation>Starting at 0</translation>
+    </message>
+    <message>
+        <source>Beginn mit 1</source>
+        <translation>Starting at 1</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Modbus RTU (RS485)</source>
+        <translation>Modbus RTU (RS485)</translation>
+    </message>
+    <message>
+        <source>Modbus TCP</source>
+        <translation>Modbus TCP</translation>
+    </message>
+    <message>
+        <source>Schnittstellenparameter</source>
+        <translation>Port parameters</translation>
+    </message>
+    <message>
+        <source>IP Adresse</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Port (Standard 502)</source>
+        <translation>Port (default 502)</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Queue</translation>
+    </message>
+    <message>
+        <source>Register Aktiv</source>
+        <translation>Register active</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Register Anzahl pro Variable </source>
+        <translation>Registers per variable </translation>
+    </message>
+    <message>
+        <source>Anzahl Variablen pro Leseabfrage</source>
+        <translation>Variables per read request</translation>
+    </message>
+    <message>
+        <source>Funktionscode</source>
+        <translation>Function code</translation>
+    </message>
+    <message>
+        <source>Abfrageintervall</source>
+        <translation>Polling interval</translation>
+    </message>
+    <message>
+        <source>Variable nur bei Änderung aktualisieren</source>
+        <translation>Update the variable only on change</translation>
+    </message>
+    <message>
+        <source>Variable / Datentyp</source>
+        <translation>Variable / data type</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Vorzeichen</source>
+        <translation>Signed</translation>
+    </message>
+    <message>
+        <source>Byte order</source>
+        <translation>Byte order</translation>
+    </message>
+    <message>
+        <source>Big Endian: (ABCD Standard)</source>
+        <translation>Big endian: (ABCD default)</translation>
+    </message>
+    <message>
+        <source>Mid-Little Endian: (CDAB)</source>
+        <translation>Mid-little endian: (CDAB)</translation>
+    </message>
+    <message>
+        <source>Erzeugen (Stadard EIS 17)</source>
+        <translation>Generate (default EIS 17)</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Anzahl Variablen</source>
+        <translation>Number of variables</translation>
+    </message>
+    <message>
+        <source>Faktor (Variable = Register / Faktor)</source>
+        <translation>Factor (variable = register / factor)</translation>
+    </message>
+    <message>
+        <source>Faktor (Register = Faktor * Variable)</source>
+        <translation>Factor (register = factor * variable)</translation>
+    </message>
+    <message>
+        <source>Neuen Modbus Slave hinzufügen</source>
+        <translation>Add new Modbus slave</translation>
+    </message>
+    <message>
+        <source>Neues Register hinzufügen</source>
+        <translation>Add new register</translation>
+    </message>
+    <message>
+        <source>Maximal 255 Modbus Geräte möglich.</source>
+        <translation>At most 255 Modbus devices are possible.</translation>
+    </message>
+    <message>
+        <source>Maximal 512 Register pro Gerät möglich.</source>
+        <translation>At most 512 registers per device are possible.</translation>
+    </message>
+    <message>
+        <source>Wirklich löschen?</source>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <source>Variablen für diesem Slave erzeugen</source>
+        <translation>Generate variables for this slave</translation>
+    </message>
+    <message>
+        <source>Vorhandene Variablen werden überschrieben, fortfahren?</source>
+        <translation>Existing variables will be overwritten. Continue?</translation>
+    </message>
+    <message>
+        <source>Adresse bereits vorhanden, überschreiben?</source>
+        <translation>Address already exists. Overwrite?</translation>
+    </message>
+    <message>
+        <source>Variablen erfolgreich erzeugt</source>
+        <translation>Variables generated successfully</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1070 @@
+#include "Service_Setup_Modbus_Master.h"
+#include "ui_Service_Setup_Modbus_Master.h"
+
+#include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "DB_Project_File.h"
+#include "Dialog_Seam.h"
+#include "Main_Window_Base.h"
+#include "Modbus_Function_Code.h"
+#include "Network_Command.h"
+#include "NumberText.h"
+#include "Service_Setup_Serial_Port_Dlg.h"
+#include "SetupNumberText.h"
+#include "Studio_Services.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QShowEvent>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <vector>
+
+namespace {
+
+using Device = DB_Setup_Modbus_MA::DEVICE;
+using Register = DB_Setup_Modbus_MA::REGISTER;
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// A whole-number column as the record takes it: the unsigned reading, kept
+// within int so that no text turns into a negative field.
+int columnInt(const QTreeWidgetItem* item, int column)
+{
+    return static_cast<int>(std::min<unsigned>(SetupNumberText::toUnsigned(item->text(column)), INT_MAX));
+}
+
+float columnFloat(const QTreeWidgetItem* item, int column)
+{
+    const double value = SetupNumberText::toReal(item->text(column));
+    return static_cast<float>(std::clamp(value, -double(FLT_MAX), double(FLT_MAX)));
+}
+
+// Every digit the factor needs to read back the same, in the short form
+// whenever that suffices ("1", "0.25", "2.5").
+QString factorText(double value)
+{
+    return QString::fromStdString(numberText(value));
+}
+
+// The main group of the variables that mirror the polled registers.
+constexpr int VariableMainGroup = 1200;
+
+// Coils and discrete inputs are bits; registers are whole numbers or reals.
+int variableDataType(const Register& entry)
+{
+    switch (entry.functionCode) {
+    case 1:
+    case 2:
+    case 5:
+    case 15:
+        return DataType_Switch;
+    default:
+        return entry.dataType == 1 ? DataType_Float64 : DataType_Int64;
+    }
+}
+
+DB_Address_Database* variableTree()
+{
+    DB_Project_File* project = currentProject();
+    return project ? &project->addressDatabase() : nullptr;
+}
+
+// Main group 1200; an existing one keeps its name.
+void ensureVariableMainGroup(DB_Address_Database& variables)
+{
+    if (!variables.findMainGroup(VariableMainGroup))
+        variables.addMainGroup(DB_Address_Main_Group(VariableMainGroup, "Modbus Master"));
+}
+
+Address_Main_Window* variableWindow()
+{
+    Studio_Services* studio = studioServices();
+    return studio ? studio->variableWindow() : nullptr;
+}
+
+// Sets a text only when it differs, so unchanged items cost no signal.
+void setColumn(QTreeWidgetItem* item, int column, const QString& text)
+{
+    if (item->text(column) != text)
+        item->setText(column, text);
+}
+
+} // namespace
+
+Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
+    : QWidget(parent)
+    , SetupRecordPage(parent)
+    , ui(new Ui::Service_Setup_Modbus_Master)
+    , m_activeIcon(QStringLiteral(":/icons/checkbox_checked.png"))
+    , m_inactiveIcon(QStringLiteral(":/icons/checkbox_unchecked.png"))
+{
+    updating = true;
+    ui->setupUi(this);
+    if (DB_Setup_Modbus_MA* master = record())
+        snapshot = master->serialize();
+
+    QTreeWidget* tree = ui->treeWidget;
+    tree->setColumnCount(Column_Count);
+    QStringList headers;
+    for (int column = 0; column < Column_Count; ++column)
+        headers << QString();
+    headers[Col_Name] = tr("Bezeichnung");
+    headers[Col_ModbusId] = tr("ID");
+    headers[Col_Position] = QStringLiteral("P");
+    headers[Col_Address] = tr("Register");
+    tree->setHeaderLabels(headers);
+    for (int column = 0; column < Column_Count; ++column)
+        tree->setColumnHidden(column, column != Col_Name && column != Col_ModbusId && column != Col_Position
+                                          && column != Col_Address);
+    tree->setSortingEnabled(false);
+    tree->setAlternatingRowColors(true);
+    tree->setIconSize(QSize(24, 24));
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->stackedWidget->setCurrentIndex(0);
+    // The tree wide enough for its four columns beside the editor.
+    tree->setColumnWidth(Col_ModbusId, 50);
+    tree->setColumnWidth(Col_Position, 40);
+    ui->splitter->setSizes({360, 512});
+
+    for (int code = 0; code < DataTypeCount; ++code)
+        ui->RegisterDatatypIntern->addItem(QString::fromStdString(dataTypeName(code, false)));
+    ui->label_Register_Datatyp_Generate->setText(QString());
+    ui->label_Register_Datatyp_Generate->hide();
+    ui->RegisterDatatypIntern->hide();
+    ui->Up->hide();
+    ui->Down->hide();
+
+    connect(ui->slave_Queue, &QCheckBox::toggled, this, [this] { on_slave_Queue_valueChanged(); });
+    connect(ui->RegisterCount, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { on_RegisterCount_valueChanged(); });
+    updating = false;
+}
+
+Service_Setup_Modbus_Master::~Service_Setup_Modbus_Master()
+{
+    // The tree deletes its items after this body: no handler of this page may
+    // hear of it any more.
+    ui->treeWidget->disconnect(this);
+    delete ui;
+}
+
+// ---- The page contract ----
+
+DB_Setup_Modbus_MA* Service_Setup_Modbus_Master::record()
+{
+    DB_Project_File* project = currentProject();
+    return project ? &project->modbusMaster() : nullptr;
+}
+
+DB_Data_Base* Service_Setup_Modbus_Master::setupRecord()
+{
+    return record();
+}
+
+int Service_Setup_Modbus_Master::setupCommand() const
+{
+    return Network_Command::Setup_Modbus_Master;
+}
+
+int Service_Setup_Modbus_Master::followUpCommand() const
+{
+    return Network_Command::Setup_Modbus_Master_Sent;
+}
+
+void Service_Setup_Modbus_Master::setActive(bool on)
+{
+    DB_Setup_Modbus_MA* master = record();
+    storeActive(master ? &master->active : nullptr, on);
+}
+
+void Service_Setup_Modbus_Master::on_Active_clicked()
+{
+    setActive(ui->Active->isChecked());
+}
+
+void Service_Setup_Modbus_Master::saveEditors()
+{
+    DB_Setup_Modbus_MA& master = *record();
+    master.active = ui->Active->isChecked() ? 1 : 0;
+    if (QTreeWidgetItem* current = ui->treeWidget->currentItem())
+        storeFormToItem(current);
+    renumberDevices();
+
+    // Filled in place: a device of 512 registers is never copied.
+    master.devices.clear();
+    const int deviceCount = ui->treeWidget->topLevelItemCount();
+    for (int row = 0; row < deviceCount; ++row) {
+        if (!master.devices.add(Device()))
+            break;
+        Device& device = *master.devices.at(static_cast<int>(master.devices.size()) - 1);
+        QTreeWidgetItem* deviceItem = ui->treeWidget->topLevelItem(row);
+        deviceFromItem(deviceItem, device);
+        const int registerCount = deviceItem->childCount();
+        for (int i = 0; i < registerCount; ++i) {
+            if (!device.registers.add(Register()))
+                break;
+            registerFromItem(deviceItem->child(i), *device.registers.at(static_cast<int>(device.registers.size()) - 1));
+        }
+    }
+}
+
+void Service_Setup_Modbus_Master::loadEditors()
+{
+    DB_Setup_Modbus_MA& master = *record();
+    ui->Active->setChecked(master.active != 0);
+    ui->stackedWidget->setCurrentIndex(0);
+
+    ++m_treeLoads;
+    m_removingItems = true;
+    ui->treeWidget->clear();
+    m_removingItems = false;
+
+    // Built apart from the tree and handed over at once: one insertion
+    // instead of one per item.
+    QList<QTreeWidgetItem*> devices;
+    devices.reserve(static_cast<int>(master.devices.size()));
+    for (Device& device : master.devices) {
+        auto* deviceItem = new QTreeWidgetItem(Device_Item);
+        deviceToItem(deviceItem, device);
+        QList<QTreeWidgetItem*> registers;
+        registers.reserve(static_cast<int>(device.registers.size()));
+        for (Register& entry : device.registers) {
+            auto* registerItem = new QTreeWidgetItem(Register_Item);
+            registerToItem(registerItem, entry);
+            registers.append(registerItem);
+        }
+        deviceItem->addChildren(registers);
+        devices.append(deviceItem);
+    }
+    ui->treeWidget->addTopLevelItems(devices);
+    ui->treeWidget->resizeColumnToContents(Col_Name);
+}
+
+void Service_Setup_Modbus_Master::updateEnabled()
+{
+    ui->frame_Background->setEnabled(ui->Active->isChecked() && !operatingModeOn());
+    ui->Active->setEnabled(true);
+}
+
+void Service_Setup_Modbus_Master::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateData(false);
+}
+
+void Service_Setup_Modbus_Master::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    updateData(true);
+}
+
+// ---- Items and record entries ----
+
+void Service_Setup_Modbus_Master::deviceToItem(QTreeWidgetItem* item, const Device& device)
+{
+    item->setText(Col_Name, QString::fromStdString(device.name));
+    item->setText(Col_DeviceActive, number(device.active));
+    item->setText(Col_ModbusId, number(device.modbusId));
+    item->setText(Col_Position, number(device.deviceNumber));
+    item->setText(Col_Protocol, number(device.protocol));
+    item->setText(Col_Serial, QString::fromStdString(device.serialSettings));
+    item->setText(Col_IpAddress, QString::fromStdString(device.ipAddress));
+    item->setText(Col_TcpPort, number(device.tcpPort));
+    item->setText(Col_Timeout, number(device.timeout));
+    item->setText(Col_Addressing, number(device.registerAddressing));
+    item->setText(Col_Queue, number(device.queue));
+    setDeviceDecoration(item, device.active != 0);
+    ui->stackedWidget_Unit_ProtokollType->setCurrentIndex(device.protocol);
+}
+
+void Service_Setup_Modbus_Master::registerToItem(QTreeWidgetItem* item, Register& entry)
+{
+    if (masterCodeForcesOneVariable(entry.functionCode))
+        entry.variablesPerRequest = 1;
+    item->setText(Col_Name, QString::fromStdString(entry.comment));
+    item->setText(Col_RegisterActive, number(entry.active));
+    item->setText(Col_Address, number(entry.registerAddress));
+    item->setText(Col_PerVariable, number(entry.registersPerVariable));
+    item->setText(Col_PerRequest, number(entry.variablesPerRequest));
+    item->setText(Col_DataType, number(entry.dataType));
+    item->setText(Col_InternalType, number(entry.internalDataType));
+    item->setText(Col_ByteOrder, number(entry.byteOrder));
+    item->setText(Col_Signed, number(entry.signedFlag));
+    item->setText(Col_ChangeOnly, number(entry.changeOnly));
+    item->setText(Col_Function, number(entry.functionCode));
+    item->setText(Col_Factor, factorText(static_cast<double>(entry.factor)));
+    item->setText(Col_Polling, number(entry.pollingInterval));
+}
+
+void Service_Setup_Modbus_Master::deviceFromItem(QTreeWidgetItem* item, Device& device)
+{
+    device.active = columnInt(item, Col_DeviceActive);
+    device.modbusId = columnInt(item, Col_ModbusId);
+    device.protocol = columnInt(item, Col_Protocol);
+    device.registerAddressing = columnInt(item, Col_Addressing);
+    device.deviceNumber = columnInt(item, Col_Position);
+    device.tcpPort = columnInt(item, Col_TcpPort);
+    device.queue = columnInt(item, Col_Queue);
+    device.ipAddress = item->text(Col_IpAddress).toStdString();
+    device.timeout = columnInt(item, Col_Timeout);
+    device.serialSettings = item->text(Col_Serial).toStdString();
+    device.name = item->text(Col_Name).toStdString();
+}
+
+void Service_Setup_Modbus_Master::registerFromItem(QTreeWidgetItem* item, Register& entry)
+{
+    entry.active = columnInt(item, Col_RegisterActive);
+    entry.functionCode = columnInt(item, Col_Function);
+    entry.registerAddress = columnInt(item, Col_Address);
+    entry.registersPerVariable = columnInt(item, Col_PerVariable);
+    entry.variablesPerRequest = columnInt(item, Col_PerRequest);
+    entry.dataType = columnInt(item, Col_DataType);
+    entry.byteOrder = columnInt(item, Col_ByteOrder);
+    entry.signedFlag = columnInt(item, Col_Signed);
+    entry.changeOnly = columnInt(item, Col_ChangeOnly);
+    entry.internalDataType = columnInt(item, Col_InternalType);
+    entry.factor = columnFloat(item, Col_Factor);
+    entry.pollingInterval = columnInt(item, Col_Polling);
+    entry.comment = item->text(Col_Name).toStdString();
+    if (masterCodeForcesOneVariable(entry.functionCode)) {
+        entry.variablesPerRequest = 1;
+        setColumn(item, Col_PerRequest, QStringLiteral("1"));
+    }
+}
+
+void Service_Setup_Modbus_Master::renumberDevices()
+{
+    const int count = ui->treeWidget->topLevelItemCount();
+    for (int row = 0; row < count; ++row)
+        setColumn(ui->treeWidget->topLevelItem(row), Col_Position, number(row));
+}
+
+void Service_Setup_Modbus_Master::setDeviceDecoration(QTreeWidgetItem* item, bool active)
+{
+    item->setIcon(Col_Name, active ? m_activeIcon : m_inactiveIcon);
+}
+
+QTreeWidgetItem* Service_Setup_Modbus_Master::deviceOf(QTreeWidgetItem* item)
+{
+    if (!item)
+        return nullptr;
+    if (item->type() == Device_Item)
+        return item;
+    return item->parent();
+}
+
+// ---- The editor ----
+
+void Service_Setup_Modbus_Master::on_treeWidget_currentItemChanged(QTreeWidgetItem* current,
+                                                                  QTreeWidgetItem* previous)
+{
+    if (previous && !m_removingItems)
+        storeFormToItem(previous);
+    if (current)
+        loadItemToForm(current);
+}
+
+void Service_Setup_Modbus_Master::loadItemToForm(QTreeWidgetItem* item)
+{
+    if (!item) {
+        ui->stackedWidget->setCurrentIndex(0);
+        return;
+    }
+    if (updating)
+        return;
+    updating = true;
+    const int type = item->type();
+    ui->stackedWidget->setCurrentIndex(type == Device_Item ? 1 : type == Register_Item ? 2 : 0);
+    if (type == Device_Item) {
+        ui->Protocol->setCurrentIndex(SetupNumberText::toSigned(item->text(Col_Protocol)));
+        ui->RegAddrOffset->setCurrentIndex(SetupNumberText::toSigned(item->text(Col_Addressing)));
+        ui->SlaveName->setText(item->text(Col_Name));
+        ui->SlaveID->setValue(SetupNumberText::toSigned(item->text(Col_ModbusId)));
+        ui->SlaveAktiv->setChecked(SetupNumberText::toSigned(item->text(Col_DeviceActive)) != 0);
+        ui->stackedWidget_Unit_ProtokollType->setCurrentIndex(ui->Protocol->currentIndex());
+        ui->SlaveIP->setText(item->text(Col_IpAddress));
+        ui->SlavePort->setValue(SetupNumberText::toSigned(item->text(Col_TcpPort)));
+        ui->slave_Queue->setChecked(SetupNumberText::toSigned(item->text(Col_Queue)) != 0);
+        ui->SlaveTimeoutRead->setValue(SetupNumberText::toSigned(item->text(Col_Timeout)));
+    } else if (type == Register_Item) {
+        if (masterCodeForcesOneVariable(SetupNumberText::toSigned(item->text(Col_Function))))
+            setColumn(item, Col_PerRequest, QStringLiteral("1"));
+        ui->RegisterComment->setText(item->text(Col_Name));
+        ui->RegisterActive->setChecked(SetupNumberText::toSigned(item->text(Col_RegisterActive)) != 0);
+        ui->RegisterAddress->setValue(SetupNumberText::toSigned(item->text(Col_Address)));
+        const int count = ui->RegisterCount->findText(item->text(Col_PerVariable));
+        if (count >= 0)
+            ui->RegisterCount->setCurrentIndex(count);
+        ui->RegisterBlock->setValue(SetupNumberText::toSigned(item->text(Col_PerRequest)));
+        ui->RegisterDatatyp->setCurrentIndex(SetupNumberText::toSigned(item->text(Col_DataType)));
+        ui->RegisterDatatypIntern->setCurrentIndex(SetupNumberText::toSigned(item->text(Col_InternalType)));
+        ui->RegisterByteOrder->setCurrentIndex(SetupNumberText::toSigned(item->text(Col_ByteOrder)));
+        ui->RegisterSigned->setChecked(SetupNumberText::toSigned(item->text(Col_Signed)) != 0);
+        ui->RegisterChangeOnly->setChecked(SetupNumberText::toSigned(item->text(Col_ChangeOnly)) != 0);
+        ui->RegisterFC->setCurrentIndex(masterFunctionCodeIndex(SetupNumberText::toSigned(item->text(Col_Function))));
+        ui->RegisterFactor->setValue(SetupNumberText::toReal(item->text(Col_Factor)));
+        m_shownFactor = ui->RegisterFactor->value();
+        ui->SlaveIntervalPolling->setValue(SetupNumberText::toSigned(item->text(Col_Polling)));
+        updateRegisterForm();
+    }
+    updating = false;
+}
+
+void Service_Setup_Modbus_Master::storeFormToItem(QTreeWidgetItem* item)
+{
+    if (!item) {
+        ui->stackedWidget->setCurrentIndex(0);
+        return;
+    }
+    const int type = item->type();
+    ui->stackedWidget->setCurrentIndex(type == Device_Item ? 1 : type == Register_Item ? 2 : 0);
+    if (type == Device_Item) {
+        setColumn(item, Col_Name, ui->SlaveName->text());
+        setColumn(item, Col_DeviceActive, flag(ui->SlaveAktiv->isChecked()));
+        setColumn(item, Col_ModbusId, number(ui->SlaveID->value()));
+        setColumn(item, Col_Protocol, number(ui->Protocol->currentIndex()));
+        setColumn(item, Col_IpAddress, ui->SlaveIP->text());
+        setColumn(item, Col_Timeout, number(ui->SlaveTimeoutRead->value()));
+        setColumn(item, Col_Addressing, number(ui->RegAddrOffset->currentIndex()));
+        setColumn(item, Col_TcpPort, number(ui->SlavePort->value()));
+        setColumn(item, Col_Queue, flag(ui->slave_Queue->isChecked()));
+    } else if (type == Register_Item) {
+        setColumn(item, Col_Name, ui->RegisterComment->text());
+        setColumn(item, Col_RegisterActive, flag(ui->RegisterActive->isChecked()));
+        setColumn(item, Col_Address, number(ui->RegisterAddress->value()));
+        setColumn(item, Col_PerVariable, ui->RegisterCount->currentText());
+        setColumn(item, Col_PerRequest, number(ui->RegisterBlock->value()));
+        setColumn(item, Col_DataType, number(ui->RegisterDatatyp->currentIndex()));
+        setColumn(item, Col_InternalType, number(ui->RegisterDatatypIntern->currentIndex()));
+        setColumn(item, Col_ByteOrder, number(ui->RegisterByteOrder->currentIndex()));
+        setColumn(item, Col_Signed, flag(ui->RegisterSigned->isChecked()));
+        setColumn(item, Col_ChangeOnly, flag(ui->RegisterChangeOnly->isChecked()));
+        setColumn(item, Col_Function, number(masterFunctionCode(ui->RegisterFC->currentIndex())));
+        // The editor shows four decimals: a factor it did not change keeps
+        // every digit the column holds.
+        if (ui->RegisterFactor->value() != m_shownFactor)
+            setColumn(item, Col_Factor, factorText(ui->RegisterFactor->value()));
+        setColumn(item, Col_Polling, number(ui->SlaveIntervalPolling->value()));
+    }
+}
+
+void Service_Setup_Modbus_Master::updateRegisterForm()
+{
+    const int code = masterFunctionCode(ui->RegisterFC->currentIndex());
+    bool countShown = true;
+    bool blockShown = true;
+    bool groupShown = true;
+    QString blockText = tr("Anzahl Variablen pro Leseabfrage");
+    switch (code) {
+    case 1:
+    case 2:
+    case 15:
+        countShown = false;
+        groupShown = false;
+        blockText = tr("Anzahl Variablen");
+        break;
+    case 5:
+        countShown = false;
+        blockShown = false;
+        groupShown = false;
+        blockText.clear();
+        break;
+    case 6:
+        countShown = false;
+        blockShown = false;
+        blockText.clear();
+        break;
+    case 16:
+        blockShown = false;
+        break;
+    default: // 3, 4 and no valid choice
+        break;
+    }
+    ui->RegisterCount->setVisible(countShown);
+    ui->lbRegisterCount->setVisible(countShown);
+    ui->RegisterBlock->setVisible(blockShown);
+    ui->lbRegisterBlock->setVisible(blockShown);
+    if (!blockText.isEmpty())
+        ui->lbRegisterBlock->setText(blockText);
+    ui->groupBox->setVisible(groupShown);
+    ui->RegisterSigned->setVisible(ui->RegisterDatatyp->currentIndex() == 0);
+    const bool written = code == 5 || code == 6 || code == 15 || code == 16;
+    ui->lbRegisterFactor->setText(written ? tr("Faktor (Variable = Register / Faktor)")
+                                          : tr("Faktor (Register = Faktor * Variable)"));
+}
+
+void Service_Setup_Modbus_Master::on_ShowHexValue_clicked()
+{
+    const bool hex = ui->ShowHexValue->isChecked();
+    const bool wasUpdating = updating;
+    updating = true; // the shown number changes, the value does not
+    ui->RegisterAddress->setDisplayIntegerBase(hex ? 16 : 10);
+    ui->RegisterAddress->setPrefix(hex ? QStringLiteral("0x") : QString());
+    updating = wasUpdating;
+}
+
+// ---- Selection editing ----
+
+bool Service_Setup_Modbus_Master::editSelected(int kind, int column, const QString& value)
+{
+    if (updating)
+        return false;
+    setModified(true);
+    for (QTreeWidgetItem* item : ui->treeWidget->selectedItems())
+        if (item->type() == kind)
+            setColumn(item, column, value);
+    return true;
+}
+
+void Service_Setup_Modbus_Master::on_SlaveAktiv_clicked()
+{
+    const bool on = ui->SlaveAktiv->isChecked();
+    if (!editSelected(Device_Item, Col_DeviceActive, flag(on)))
+        return;
+    for (QTreeWidgetItem* item : ui->treeWidget->selectedItems())
+        if (item->type() == Device_Item)
+            setDeviceDecoration(item, on);
+}
+
+void Service_Setup_Modbus_Master::on_SlaveName_textChanged(const QString& text)
+{
+    editSelected(Device_Item, Col_Name, text);
+}
+
+void Service_Setup_Modbus_Master::on_SlaveID_valueChanged(int value)
+{
+    editSelected(Device_Item, Col_ModbusId, number(value));
+}
+
+void Service_Setup_Modbus_Master::on_Protocol_currentIndexChanged(int index)
+{
+    if (editSelected(Device_Item, Col_Protocol, number(index)))
+        ui->stackedWidget_Unit_ProtokollType->setCurrentIndex(index);
+}
+
+void Service_Setup_Modbus_Master::on_SlaveIP_textChanged(const QString& text)
+{
+    editSelected(Device_Item, Col_IpAddress, text);
+}
+
+void Service_Setup_Modbus_Master::on_SlavePort_valueChanged(int value)
+{
+    editSelected(Device_Item, Col_TcpPort, number(value));
+}
+
+void Service_Setup_Modbus_Master::on_SlaveTimeoutRead_valueChanged(int value)
+{
+    editSelected(Device_Item, Col_Timeout, number(value));
+}
+
+void Service_Setup_Modbus_Master::on_RegAddrOffset_currentIndexChanged(int index)
+{
+    editSelected(Device_Item, Col_Addressing, number(index));
+}
+
+void Service_Setup_Modbus_Master::on_slave_Queue_valueChanged()
+{
+    editSelected(Device_Item, Col_Queue, flag(ui->slave_Queue->isChecked()));
+}
+
+void Service_Setup_Modbus_Master::on_RegisterComment_textChanged(const QString& text)
+{
+    editSelected(Register_Item, Col_Name, text);
+}
+
+void Service_Setup_Modbus_Master::on_RegisterActive_clicked()
+{
+    editSelected(Register_Item, Col_RegisterActive, flag(ui->RegisterActive->isChecked()));
+}
+
+void Service_Setup_Modbus_Master::on_RegisterAddress_valueChanged(int value)
+{
+    editSelected(Register_Item, Col_Address, number(value));
+}
+
+void Service_Setup_Modbus_Master::on_RegisterCount_valueChanged()
+{
+    editSelected(Register_Item, Col_PerVariable, ui->RegisterCount->currentText());
+}
+
+void Service_Setup_Modbus_Master::on_RegisterBlock_valueChanged(int value)
+{
+    editSelected(Register_Item, Col_PerRequest, number(value));
+}
+
+void Service_Setup_Modbus_Master::on_RegisterDatatyp_currentIndexChanged(int index)
+{
+    if (editSelected(Register_Item, Col_DataType, number(index)))
+        ui->RegisterSigned->setVisible(index != 1);
+}
+
+void Service_Setup_Modbus_Master::on_RegisterDatatypIntern_currentIndexChanged(int index)
+{
+    editSelected(Register_Item, Col_InternalType, number(index));
+}
+
+void Service_Setup_Modbus_Master::on_RegisterByteOrder_currentIndexChanged(int index)
+{
+    editSelected(Register_Item, Col_ByteOrder, number(index));
+}
+
+void Service_Setup_Modbus_Master::on_RegisterSigned_clicked()
+{
+    editSelected(Register_Item, Col_Signed, flag(ui->RegisterSigned->isChecked()));
+}
+
+void Service_Setup_Modbus_Master::on_RegisterChangeOnly_clicked()
+{
+    editSelected(Register_Item, Col_ChangeOnly, flag(ui->RegisterChangeOnly->isChecked()));
+}
+
+void Service_Setup_Modbus_Master::on_RegisterFC_currentIndexChanged(int index)
+{
+    const int code = masterFunctionCode(index);
+    if (!editSelected(Register_Item, Col_Function, number(code)))
+        return;
+    if (code == 6) {
+        bool anySelected = false;
+        for (QTreeWidgetItem* item : ui->treeWidget->selectedItems()) {
+            if (item->type() != Register_Item)
+                continue;
+            setColumn(item, Col_PerVariable, QStringLiteral("1"));
+            anySelected = true;
+        }
+        if (anySelected)
+            ui->RegisterCount->setCurrentIndex(ui->RegisterCount->findText(QStringLiteral("1")));
+    }
+    updateRegisterForm();
+}
+
+void Service_Setup_Modbus_Master::on_RegisterFactor_valueChanged(double value)
+{
+    editSelected(Register_Item, Col_Factor, factorText(value));
+}
+
+void Service_Setup_Modbus_Master::on_SlaveIntervalPolling_valueChanged(int value)
+{
+    editSelected(Register_Item, Col_Polling, number(value));
+}
+
+// ---- Adding ----
+
+void Service_Setup_Modbus_Master::refuse(const QString& text)
+{
+    Dialog_Seam::warning(this, Main_Window_Base::programTitle(), text);
+}
+
+void Service_Setup_Modbus_Master::on_addID_clicked()
+{
+    QMenu menu(this);
+    QAction* newDevice = menu.addAction(tr("Neuen Modbus Slave hinzufügen"));
+    QAction* newRegister =
+        ui->treeWidget->currentItem() ? menu.addAction(tr("Neues Register hinzufügen")) : nullptr;
+    QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
+    if (!chosen)
+        return;
+    // The menu ran its own event loop: everything below reads the tree anew.
+    if (chosen == newDevice) {
+        addDevice();
+    } else if (chosen == newRegister) {
+        setModified(true);
+        addRegister_clicked();
+    }
+}
+
+void Service_Setup_Modbus_Master::addDevice()
+{
+    QTreeWidget* tree = ui->treeWidget;
+    if (tree->topLevelItemCount() >= static_cast<int>(DB_Setup_Modbus_MA::MaxDevices)) {
+        refuse(tr("Maximal 255 Modbus Geräte möglich."));
+        return;
+    }
+    setModified(true);
+    auto* item = new QTreeWidgetItem(Device_Item);
+    const QString count = number(tree->topLevelItemCount() + 1);
+    item->setText(Col_ModbusId, count);
+    item->setText(Col_Position, count);
+    item->setText(Col_TcpPort, QStringLiteral("502"));
+    item->setText(Col_Timeout, QStringLiteral("50"));
+    item->setText(Col_DeviceActive, QStringLiteral("1"));
+    setDeviceDecoration(item, true);
+    tree->addTopLevelItem(item);
+    tree->clearSelection();
+    item->setSelected(true);
+    tree->setCurrentItem(item);
+    renumberDevices();
+    loadItemToForm(item);
+}
+
+void Service_Setup_Modbus_Master::addRegister_clicked()
+{
+    QTreeWidgetItem* device = deviceOf(ui->treeWidget->currentItem());
+    if (!device)
+        return;
+    if (device->childCount() >= static_cast<int>(DB_Setup_Modbus_MA::MaxRegisters)) {
+        refuse(tr("Maximal 512 Register pro Gerät möglich."));
+        return;
+    }
+    auto* item = new QTreeWidgetItem(Register_Item);
+    item->setText(Col_RegisterActive, QStringLiteral("1"));
+    item->setText(Col_Factor, QStringLiteral("1.0"));
+    item->setText(Col_ChangeOnly, QStringLiteral("1"));
+    item->setText(Col_ByteOrder, QStringLiteral("0"));
+    item->setText(Col_InternalType, number(DataType_Float64));
+    device->addChild(item);
+    device->setExpanded(true);
+    ui->treeWidget->setCurrentItem(item);
+    loadItemToForm(item);
+    setModified(true);
+    updateRegisterForm();
+}
+
+// ---- Deleting, copying, pasting ----
+
+bool Service_Setup_Modbus_Master::treeHasFocus() const
+{
+    return ui->treeWidget->hasFocus() && isVisible();
+}
+
+void Service_Setup_Modbus_Master::on_Delete_clicked()
+{
+    deleteSelected();
+}
+
+void Service_Setup_Modbus_Master::onEdit_Delete()
+{
+    if (treeHasFocus())
+        deleteSelected();
+}
+
+bool Service_Setup_Modbus_Master::confirmDelete()
+{
+    return Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Wirklich löschen?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void Service_Setup_Modbus_Master::deleteSelected()
+{
+    if (ui->treeWidget->selectedItems().isEmpty())
+        return;
+    if (!confirmDelete())
+        return;
+    // The selection as it is now: the question may have outlived a reload.
+    removeItems(ui->treeWidget->selectedItems());
+}
+
+void Service_Setup_Modbus_Master::removeItems(const QList<QTreeWidgetItem*>& items)
+{
+    if (items.isEmpty())
+        return;
+    std::vector<QTreeWidgetItem*> registers;
+    std::vector<QTreeWidgetItem*> devices;
+    for (QTreeWidgetItem* item : items)
+        (item->type() == Device_Item ? devices : registers).push_back(item);
+    m_removingItems = true;
+    for (QTreeWidgetItem* item : registers)
+        delete item;
+    for (QTreeWidgetItem* item : devices)
+        delete item;
+    m_removingItems = false;
+    renumberDevices();
+    setModified(true);
+}
+
+void Service_Setup_Modbus_Master::onEdit_Copy()
+{
+    if (treeHasFocus())
+        copySelection();
+}
+
+QList<QTreeWidgetItem*> Service_Setup_Modbus_Master::copySelection()
+{
+    setModified(true);
+    m_copyList.clear();
+    QTreeWidget* tree = ui->treeWidget;
+    if (QTreeWidgetItem* current = tree->currentItem())
+        storeFormToItem(current);
+
+    QList<QTreeWidgetItem*> taken;
+    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+    const bool registersOnly = !selected.isEmpty() && selected.first()->type() == Register_Item;
+    for (QTreeWidgetItem* item : selected) {
+        if (registersOnly) {
+            if (item->type() == Register_Item) {
+                m_copyList.append(itemText(item));
+                taken.append(item);
+            }
+            continue;
+        }
+        if (item->type() != Device_Item)
+            continue;
+        m_copyList.append(itemText(item));
+        taken.append(item);
+        for (int i = 0; i < item->childCount(); ++i) {
+            m_copyList.append(itemText(item->child(i)));
+            taken.append(item->child(i));
+        }
+    }
+    tree->clearSelection();
+    return taken;
+}
+
+QString Service_Setup_Modbus_Master::itemText(const QTreeWidgetItem* item)
+{
+    QString text = number(item->type()) + QLatin1Char('\t');
+    for (int column = 0; column < Column_Count; ++column)
+        text += item->text(column) + QLatin1Char('\t');
+    return text;
+}
+
+void Service_Setup_Modbus_Master::onEdit_Cut()
+{
+    if (!treeHasFocus())
+        return;
+    setModified(true);
+    const QList<QTreeWidgetItem*> taken = copySelection();
+    if (taken.isEmpty())
+        return;
+    const unsigned loads = m_treeLoads;
+    // A reload while the question was open replaced every item Copy took.
+    if (confirmDelete() && loads == m_treeLoads)
+        removeItems(taken);
+}
+
+void Service_Setup_Modbus_Master::onEdit_Paste()
+{
+    if (!treeHasFocus())
+        return;
+    setModified(true);
+    if (!pasteFits())
+        return;
+    const QStringList texts = m_copyList;
+    for (const QString& text : texts)
+        pasteItem(text);
+}
+
+bool Service_Setup_Modbus_Master::pasteFits()
+{
+    QTreeWidget* tree = ui->treeWidget;
+    // Registers per device as the paste would leave them.
+    std::vector<int> registers;
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        registers.push_back(tree->topLevelItem(row)->childCount());
+    const QTreeWidgetItem* target = deviceOf(tree->currentItem());
+    int targetRow = target ? tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(target)) : -1;
+    for (const QString& text : m_copyList) {
+        if (text.section(QLatin1Char('\t'), 0, 0).toInt() == Device_Item) {
+            if (registers.size() >= DB_Setup_Modbus_MA::MaxDevices) {
+                refuse(tr("Maximal 255 Modbus Geräte möglich."));
+                return false;
+            }
+            registers.push_back(0);
+            targetRow = static_cast<int>(registers.size()) - 1;
+        } else if (targetRow >= 0) {
+            if (registers[static_cast<std::size_t>(targetRow)] >= static_cast<int>(DB_Setup_Modbus_MA::MaxRegisters)) {
+                refuse(tr("Maximal 512 Register pro Gerät möglich."));
+                return false;
+            }
+            ++registers[static_cast<std::size_t>(targetRow)];
+        }
+    }
+    return true;
+}
+
+void Service_Setup_Modbus_Master::pasteItem(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+    const int type = parts.value(0).toInt();
+    QTreeWidget* tree = ui->treeWidget;
+    QTreeWidgetItem* item = nullptr;
+    if (type != Device_Item) {
+        QTreeWidgetItem* device = deviceOf(tree->currentItem());
+        if (!device)
+            return;
+        item = new QTreeWidgetItem(Register_Item);
+        for (int column = 0; column < Column_Count; ++column)
+            item->setText(column, parts.value(column + 1));
+        device->addChild(item);
+    } else {
+        item = new QTreeWidgetItem(Device_Item);
+        for (int column = 0; column < Column_Count; ++column)
+            item->setText(column, parts.value(column + 1));
+        setDeviceDecoration(item, item->text(Col_DeviceActive) == QLatin1String("1"));
+        item->setText(Col_ModbusId, number(columnInt(item, Col_ModbusId) + 1));
+        item->setText(Col_Position, number(columnInt(item, Col_Position) + 1));
+        tree->addTopLevelItem(item);
+    }
+    tree->setCurrentItem(item);
+}
+
+// ---- Variables of the polled registers ----
+
+void Service_Setup_Modbus_Master::generateDeviceVariables(Device& device)
+{
+    DB_Address_Database* variables = variableTree();
+    if (!variables)
+        return;
+    const int position = device.deviceNumber;
+    variables->removeMiddleGroup(VariableMainGroup, position);
+    variables->addMiddleGroup(
+        DB_Address_Middle_Group(VariableMainGroup, position, "ID: " + std::to_string(position) + ", " + device.name));
+    int sub = 0;
+    for (Register& entry : device.registers) {
+        if (entry.variablesPerRequest < 1)
+            entry.variablesPerRequest = 1;
+        const int count = entry.variablesPerRequest;
+        for (int i = 0; i < count; ++i) {
+            const std::string comment =
+                count == 1 ? std::to_string(entry.registerAddress) + ": " + entry.comment
+                           : std::to_string(entry.registerAddress + i * entry.registersPerVariable) + "-"
+                        + std::to_string(i) + ": " + entry.comment;
+            DB_Address_Sub_Group* variable =
+                variables->addSubGroup(DB_Address_Sub_Group(VariableMainGroup, position, sub, comment, DataType_Switch, 1));
+            if (variable) {
+                variable->setDataType(variableDataType(entry));
+                variable->setSignedFlag(entry.signedFlag);
+            }
+            ++sub;
+        }
+    }
+}
+
+void Service_Setup_Modbus_Master::on_genVariable_clicked()
+{
+    if (Dialog_Seam::question(this, Main_Window_Base::programTitle(),
+                              tr("Vorhandene Variablen werden überschrieben, fortfahren?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    updateData(true);
+    DB_Address_Database* variables = variableTree();
+    DB_Setup_Modbus_MA* master = record();
+    if (!variables || !master)
+        return;
+    ensureVariableMainGroup(*variables);
+    // Every middle group of 1200 goes, also those made by hand.
+    std::vector<int> middles;
+    for (const DB_Address_Middle_Group& middle : variables->findMainGroup(VariableMainGroup)->middleGroups())
+        middles.push_back(middle.middle());
+    for (int middle : middles)
+        variables->removeMiddleGroup(VariableMainGroup, middle);
+    for (Device& device : master->devices)
+        generateDeviceVariables(device);
+    finishGeneration();
+}
+
+void Service_Setup_Modbus_Master::generateCurrentDevice()
+{
+    updateData(true);
+    DB_Address_Database* variables = variableTree();
+    DB_Setup_Modbus_MA* master = record();
+    if (!variables || !master)
+        return;
+    ensureVariableMainGroup(*variables);
+    const int row = ui->treeWidget->indexOfTopLevelItem(ui->treeWidget->currentItem());
+    if (const Device* device = master->devices.at(row)) {
+        if (variables->findMiddleGroup(VariableMainGroup, device->deviceNumber)
+            && Dialog_Seam::question(this, Main_Window_Base::programTitle(),
+                                     tr("Adresse bereits vorhanden, überschreiben?"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                != QMessageBox::Yes)
+            return;
+        // The question ran its own event loop: the device is taken anew from
+        // the record, as it is now.
+        master = record();
+        Device* asked = master ? master->devices.at(row) : nullptr;
+        if (!asked || !variableTree())
+            return;
+        generateDeviceVariables(*asked);
+    }
+    finishGeneration();
+}
+
+void Service_Setup_Modbus_Master::finishGeneration()
+{
+    if (Address_Main_Window* window = variableWindow()) {
+        window->fillTree(false);
+        window->setModified(true);
+    }
+    setModified(true);
+    Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Variablen erfolgreich erzeugt"));
+}
+
+void Service_Setup_Modbus_Master::on_treeWidget_itemClicked(QTreeWidgetItem* item, int)
+{
+    if (!item || item->type() != Register_Item || !item->parent())
+        return;
+    Address_Main_Window* window = variableWindow();
+    if (!window)
+        return;
+    const QTreeWidgetItem* device = item->parent();
+    const int index = device->indexOfChild(item);
+    int first = 0;
+    for (int i = 0; i < index; ++i)
+        first += columnInt(device->child(i), Col_PerRequest);
+    window->tree()->clearSelection();
+    window->showAddressRange(VariableMainGroup, columnInt(device, Col_Position), first,
+                             columnInt(item, Col_PerRequest));
+}
+
+// ---- Menus and dialogs ----
+
+void Service_Setup_Modbus_Master::on_treeWidget_customContextMenuRequested(const QPoint& point)
+{
+    QTreeWidgetItem* current = ui->treeWidget->currentItem();
+    if (!current)
+        return;
+    QMenu menu(this);
+    QAction* generate =
+        current->type() == Device_Item ? menu.addAction(tr("Variablen für diesem Slave erzeugen")) : nullptr;
+    QAction* add = menu.addAction(QIcon(QStringLiteral(":/icons/plus_white.png")), tr("Neues Register hinzufügen"));
+    QAction* remove = menu.addAction(QIcon(QStringLiteral(":/icons/minus_white.png")), tr("Löschen"));
+    QAction* chosen = Dialog_Seam::popup(&menu, ui->treeWidget->viewport()->mapToGlobal(point));
+    if (!chosen)
+        return;
+    setModified(true);
+    // The menu ran its own event loop: each action reads the tree anew.
+    if (chosen == remove)
+        deleteSelected();
+    else if (chosen == add)
+        addRegister_clicked();
+    else if (chosen == generate)
+        generateCurrentDevice();
+}
+
+void Service_Setup_Modbus_Master::on_SlaveCommport_clicked()
+{
+    const QTreeWidgetItem* current = ui->treeWidget->currentItem();
+    if (!current || current->type() != Device_Item)
+        return;
+    Serial_Port_Settings settings = current->text(Col_Serial).toStdString();
+    if (!Service_Setup_Serial_Port_Dlg::editSettings(this, settings))
+        return;
+    // All devices share the one serial port; the devices as they are now.
+    const QString text = QString::fromStdString(settings);
+    for (int row = 0; row < ui->treeWidget->topLevelItemCount(); ++row)
+        setColumn(ui->treeWidget->topLevelItem(row), Col_Serial, text);
+    setModified(true);
+}

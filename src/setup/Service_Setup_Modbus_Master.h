@@ -1,0 +1,187 @@
+#pragma once
+
+// The setup page of the controller's Modbus master: whether the controller
+// polls at all, and the slave devices it polls, each with its register
+// definitions. The page shows them as a two-level tree beside an editor of
+// the current entry. The tree items are the page's working copy: every field
+// is the text of one item column, the editors write into the items, and a
+// commit rebuilds the project's whole record from the tree. A changed record
+// goes to the controller as command 170, followed by 171.
+
+#include "DB_Setup_Modbus_MA.h"
+#include "SetupRecordPage.h"
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace Ui {
+class Service_Setup_Modbus_Master;
+}
+
+class QHideEvent;
+class QPoint;
+class QShowEvent;
+class QTreeWidgetItem;
+
+class Service_Setup_Modbus_Master : public QWidget, public SetupRecordPage
+{
+    Q_OBJECT
+public:
+    // The item types of the tree: devices are top-level items, registers
+    // their children.
+    enum ItemType { Device_Item = 0, Register_Item = 1 };
+    // The item columns. Only Col_Name, Col_ModbusId, Col_Position and
+    // Col_Address are shown; the others hold the fields.
+    enum Column {
+        Col_Name = 0,           //!< device name / register comment
+        Col_DeviceActive = 1,   //!< "1" or "0"
+        Col_ModbusId = 2,
+        Col_Position = 3,       //!< the device's row among the devices
+        Col_Protocol = 4,       //!< 0 RTU, 1 TCP
+        Col_Serial = 5,         //!< serial settings text
+        Col_IpAddress = 6,
+        Col_TcpPort = 7,
+        Col_Timeout = 8,        //!< ms
+        Col_Addressing = 9,     //!< 0 registers count from 0, 1 from 1
+        Col_Queue = 10,         //!< "1" or "0"
+        Col_RegisterActive = 11,
+        Col_Address = 12,
+        Col_PerVariable = 13,   //!< "1", "2" or "4"
+        Col_PerRequest = 14,
+        Col_DataType = 15,      //!< 0 Integer, 1 Float
+        Col_InternalType = 16,  //!< data type code of the variables
+        Col_ByteOrder = 17,     //!< 0 ABCD, 1 CDAB
+        Col_Signed = 18,
+        Col_ChangeOnly = 19,
+        Col_Function = 20,      //!< the function code itself
+        Col_Factor = 21,
+        Col_Polling = 22,       //!< ms
+        Column_Count = 23
+    };
+
+    explicit Service_Setup_Modbus_Master(QWidget* parent);
+    ~Service_Setup_Modbus_Master() override;
+
+    // Only while the tree has the focus and the page is visible.
+    void onEdit_Delete() override;
+    void onEdit_Copy() override;
+    void onEdit_Cut() override;
+    void onEdit_Paste() override;
+    void setActive(bool on) override;
+
+    // The conversions between tree items and record entries.
+    void deviceToItem(QTreeWidgetItem* item, const DB_Setup_Modbus_MA::DEVICE& device);
+    // Also corrects the entry to one variable per request where its
+    // function code demands it.
+    static void registerToItem(QTreeWidgetItem* item, DB_Setup_Modbus_MA::REGISTER& entry);
+    static void deviceFromItem(QTreeWidgetItem* item, DB_Setup_Modbus_MA::DEVICE& device);
+    static void registerFromItem(QTreeWidgetItem* item, DB_Setup_Modbus_MA::REGISTER& entry);
+
+    // The variables of one device inside the project's record: its middle
+    // group of main group 1200 (numbered by the device's position) made anew,
+    // one variable per polled value. A register with fewer than one variable
+    // per request is corrected to one.
+    void generateDeviceVariables(DB_Setup_Modbus_MA::DEVICE& device);
+
+    // The copy text of one item: its type, then columns 0 to 22, each part
+    // followed by a tab.
+    static QString itemText(const QTreeWidgetItem* item);
+    // The texts the last Copy took, in order.
+    const QStringList& copyList() const { return m_copyList; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    DB_Data_Base* setupRecord() override;
+    int setupCommand() const override;
+    int followUpCommand() const override;
+    void saveEditors() override;
+    void loadEditors() override;
+    void updateEnabled() override;
+
+private slots:
+    void on_Active_clicked();
+    void on_genVariable_clicked();
+    void on_treeWidget_itemClicked(QTreeWidgetItem* item, int column);
+    void on_addID_clicked();
+    void on_Delete_clicked();
+    void on_treeWidget_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void on_treeWidget_customContextMenuRequested(const QPoint& point);
+    void on_SlaveCommport_clicked();
+    void on_ShowHexValue_clicked();
+
+    void on_SlaveAktiv_clicked();
+    void on_SlaveName_textChanged(const QString& text);
+    void on_SlaveID_valueChanged(int value);
+    void on_Protocol_currentIndexChanged(int index);
+    void on_SlaveIP_textChanged(const QString& text);
+    void on_SlavePort_valueChanged(int value);
+    void on_SlaveTimeoutRead_valueChanged(int value);
+    void on_RegAddrOffset_currentIndexChanged(int index);
+    void on_RegisterComment_textChanged(const QString& text);
+    void on_RegisterActive_clicked();
+    void on_RegisterAddress_valueChanged(int value);
+    void on_RegisterBlock_valueChanged(int value);
+    void on_RegisterDatatyp_currentIndexChanged(int index);
+    void on_RegisterDatatypIntern_currentIndexChanged(int index);
+    void on_RegisterByteOrder_currentIndexChanged(int index);
+    void on_RegisterSigned_clicked();
+    void on_RegisterChangeOnly_clicked();
+    void on_RegisterFC_currentIndexChanged(int index);
+    void on_RegisterFactor_valueChanged(double value);
+    void on_SlaveIntervalPolling_valueChanged(int value);
+
+private:
+    // Connected by hand: their widgets have no signal of that name.
+    void on_slave_Queue_valueChanged();
+    void on_RegisterCount_valueChanged();
+
+    // The project's Modbus master record; null without a project.
+    static DB_Setup_Modbus_MA* record();
+
+    void loadItemToForm(QTreeWidgetItem* item);
+    void storeFormToItem(QTreeWidgetItem* item);
+    void renumberDevices();
+    void updateRegisterForm();
+    void addDevice();
+    void addRegister_clicked();
+    void deleteSelected();
+    // Copy; returns the items it took.
+    QList<QTreeWidgetItem*> copySelection();
+    void pasteItem(const QString& text);
+
+    // A field handler's write into every selected item of that kind; false,
+    // and nothing written, while the page writes its own editors.
+    bool editSelected(int kind, int column, const QString& value);
+    // The device an item belongs to: itself or its parent; null for none.
+    static QTreeWidgetItem* deviceOf(QTreeWidgetItem* item);
+    // The question before deleting; true for Yes.
+    bool confirmDelete();
+    // Registers first, then devices with their remaining registers.
+    void removeItems(const QList<QTreeWidgetItem*>& items);
+    // True when the copy list fits into the record's limits where Paste
+    // would put it; otherwise tells the user why not.
+    bool pasteFits();
+    // The box of a refused addition.
+    void refuse(const QString& text);
+    // The edit actions work only while the tree has the focus and the page is visible.
+    bool treeHasFocus() const;
+    void setDeviceDecoration(QTreeWidgetItem* item, bool active);
+    // The context menu's generation for the current device.
+    void generateCurrentDevice();
+    // After a generation: the variable window rebuilt and marked, the page
+    // marked, the user told.
+    void finishGeneration();
+
+    Ui::Service_Setup_Modbus_Master* ui = nullptr; //!< the form, owned
+    QStringList m_copyList;      //!< filled by Copy, read by Paste
+    unsigned m_treeLoads = 0;    //!< counts the rebuilds of the tree, so an action that waited for the user sees whether its items are still there
+    bool m_removingItems = false; //!< items are being deleted: the current-item handler stores into none of them
+    double m_shownFactor = 0;    //!< the factor editor's value as loadItemToForm set it
+    QIcon m_activeIcon;          //!< decoration of an active device
+    QIcon m_inactiveIcon;        //!< decoration of an inactive device
+};

@@ -1,0 +1,1064 @@
+#include "SetupAreaHarness.h"
+
+#include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Setup_Modbus_MA.h"
+#include "Item_SubGroup.h"
+#include "Modbus_Function_Code.h"
+#include "Service_Setup_Modbus_Master.h"
+#include "StudioResources.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTranslator>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Command = Network_Command;
+using Page = Service_Setup_Modbus_Master;
+using Device = DB_Setup_Modbus_MA::DEVICE;
+using Register = DB_Setup_Modbus_MA::REGISTER;
+
+// A register as the editors could have written it.
+Register makeRegister(int address, const std::string& comment, int code = 3, int perRequest = 1, float factor = 1.0f)
+{
+    Register entry;
+    entry.active = 1;
+    entry.functionCode = code;
+    entry.registerAddress = address;
+    entry.registersPerVariable = 1;
+    entry.variablesPerRequest = perRequest;
+    entry.dataType = 0;
+    entry.internalDataType = 17;
+    entry.factor = factor;
+    entry.pollingInterval = 500;
+    entry.comment = comment;
+    return entry;
+}
+
+Device makeDevice(int id, int position, const std::string& name, const std::vector<Register>& registers = {})
+{
+    Device device;
+    device.modbusId = id;
+    device.deviceNumber = position;
+    device.name = name;
+    device.timeout = 300;
+    device.serialSettings = "0;;3;0;0;0;";
+    for (const Register& entry : registers)
+        device.registers.add(entry);
+    return device;
+}
+
+class ModbusMasterPageTest : public SetupAreaHarness
+{
+protected:
+    // A project whose Modbus master polls these devices, opened in the
+    // studio with the page on screen.
+    void openWith(const std::vector<Device>& devices, bool active = true)
+    {
+        writeProject(QStringLiteral("Anlage.zpro"), [&](DB_Project_File& file) {
+            file.modbusMaster().active = active ? 1 : 0;
+            for (const Device& device : devices)
+                file.modbusMaster().devices.add(device);
+        });
+        openInStudio();
+    }
+    // Two devices, the first with three registers.
+    void openTwoDevices()
+    {
+        openWith({makeDevice(7, 0, "Pumpe ü",
+                             {makeRegister(100, "Strom"), makeRegister(200, "Leistung ß", 4, 3, 1234.567f),
+                              makeRegister(300, "Zähler", 16, 1, 0.25f)}),
+                  makeDevice(9, 1, "Lüftung")});
+    }
+
+    Page* page() const { return qobject_cast<Page*>(setup().pageWidget(1)); }
+    template <class W>
+    W* field(const char* name) const
+    {
+        W* found = page() ? page()->findChild<W*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QTreeWidget* tree() const { return field<QTreeWidget>("treeWidget"); }
+    QTreeWidgetItem* device(int row) const { return tree()->topLevelItem(row); }
+    QTreeWidgetItem* registerItem(int device, int row) const { return tree()->topLevelItem(device)->child(row); }
+    // The user's click on an item: it becomes current and the only selected one.
+    void click(QTreeWidgetItem* item) const { tree()->setCurrentItem(item); }
+    // Selects more items besides the current one.
+    static void alsoSelect(std::initializer_list<QTreeWidgetItem*> items)
+    {
+        for (QTreeWidgetItem* item : items)
+            item->setSelected(true);
+    }
+    // The studio's edit actions reach the page only while its tree has the focus.
+    void focusTree() const
+    {
+        QApplication::setActiveWindow(studio.get());
+        tree()->setFocus();
+        ASSERT_TRUE(tree()->hasFocus());
+    }
+    // Hides the page and shows it again: a commit and a load.
+    void commitAndReload()
+    {
+        choose(3);
+        choose(1);
+    }
+    DB_Setup_Modbus_MA& record() const { return project().modbusMaster(); }
+    std::vector<int> masterCommands() const
+    {
+        std::vector<int> found;
+        for (int command : receivedCommands())
+            if (command == Command::Setup_Modbus_Master || command == Command::Setup_Modbus_Master_Sent)
+                found.push_back(command);
+        return found;
+    }
+};
+
+TEST_F(ModbusMasterPageTest, DevicesAndRegistersLoadAsATreeAndAnUnchangedCommitSendsNothing)
+{
+    openTwoDevices();
+    connectToSimulator();
+    const std::string stored = project().modbusMaster().serialize();
+    studio->setModified(false);
+
+    choose(1);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->windowTitle(), "Modbus Master");
+    EXPECT_FALSE(studio->isModified()) << "showing the page marks nothing";
+    ASSERT_EQ(tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(tree()->columnCount(), 23);
+    EXPECT_EQ(device(0)->text(Page::Col_Position), "0");
+    EXPECT_EQ(device(1)->text(Page::Col_Position), "1");
+    EXPECT_EQ(device(0)->text(Page::Col_Name), QStringLiteral("Pumpe ü"));
+    EXPECT_EQ(device(0)->type(), Page::Device_Item);
+    ASSERT_EQ(device(0)->childCount(), 3);
+    EXPECT_EQ(registerItem(0, 0)->type(), Page::Register_Item);
+    EXPECT_EQ(registerItem(0, 0)->text(Page::Col_Address), "100");
+    EXPECT_EQ(registerItem(0, 1)->text(Page::Col_Address), "200");
+    EXPECT_EQ(registerItem(0, 2)->text(Page::Col_Address), "300");
+    EXPECT_EQ(device(1)->childCount(), 0);
+
+    // Shown columns and their headers.
+    std::vector<int> shown;
+    for (int column = 0; column < tree()->columnCount(); ++column)
+        if (!tree()->isColumnHidden(column))
+            shown.push_back(column);
+    EXPECT_EQ(shown, (std::vector<int>{0, 2, 3, 12}));
+    EXPECT_EQ(tree()->headerItem()->text(0), "Bezeichnung");
+    EXPECT_EQ(tree()->headerItem()->text(2), "ID");
+    EXPECT_EQ(tree()->headerItem()->text(3), "P");
+    EXPECT_EQ(tree()->headerItem()->text(12), "Register");
+    EXPECT_FALSE(tree()->isSortingEnabled());
+    EXPECT_EQ(tree()->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    // Visiting every item in the editor and leaving changes nothing either.
+    for (int row = 0; row < 3; ++row)
+        click(registerItem(0, row));
+    click(device(1));
+    click(device(0));
+    choose(3);
+    linktest::spin(100);
+    EXPECT_EQ(project().modbusMaster().serialize(), stored);
+    EXPECT_FALSE(page()->isModified());
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_TRUE(masterCommands().empty());
+}
+
+TEST_F(ModbusMasterPageTest, AChangedDeviceNameGoesToTheControllerOnce)
+{
+    openTwoDevices();
+    connectToSimulator();
+    choose(1);
+    click(device(0));
+    field<QLineEdit>("SlaveName")->setText(QStringLiteral("Kessel"));
+    EXPECT_EQ(device(0)->text(Page::Col_Name), "Kessel");
+
+    choose(3);
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Modbus_Master_Sent) == 1; }));
+    EXPECT_EQ(masterCommands(), (std::vector<int>{Command::Setup_Modbus_Master, Command::Setup_Modbus_Master_Sent}));
+    EXPECT_EQ(record().devices.at(0)->name, "Kessel");
+    EXPECT_EQ(receivedText(Command::Setup_Modbus_Master), project().modbusMaster().serialize());
+    EXPECT_EQ(simulator->project().modbusMaster(), record()) << "the controller stored the same record";
+    EXPECT_TRUE(studio->isModified());
+
+    simulator->clearReceived();
+    setup().updateAll(true);
+    linktest::spin(100);
+    EXPECT_TRUE(masterCommands().empty()) << "a second commit finds nothing new";
+}
+
+TEST_F(ModbusMasterPageTest, TheOperatingModeClearsThePageMarkAfterSending)
+{
+    struct Row {
+        const char* name;
+        bool operating;
+        bool markedAfterwards;
+    };
+    const Row rows[] = {{"operating_mode_on", true, false}, {"operating_mode_off", false, true}};
+    openTwoDevices();
+    connectToSimulator();
+    choose(1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        simulator->clearReceived();
+        click(device(1));
+        field<QLineEdit>("SlaveName")->setText(QString::fromLatin1(row.name));
+        studio->operatingMode = row.operating;
+        page()->updateData(true);
+        ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Modbus_Master_Sent) == 1; }));
+        EXPECT_EQ(page()->isModified(), row.markedAfterwards);
+        studio->operatingMode = false;
+        page()->updateData(false);
+    }
+}
+
+TEST_F(ModbusMasterPageTest, AFunctionCodeChosenForSeveralRegistersReachesEachOfThem)
+{
+    openTwoDevices();
+    choose(1);
+    click(registerItem(0, 0));
+    alsoSelect({registerItem(0, 1), registerItem(0, 2), device(1)});
+    field<QComboBox>("RegisterCount")->setCurrentIndex(2); // "4" into all three
+    field<QComboBox>("RegisterFC")->setCurrentText(QStringLiteral("06: WRITE SINGLE REGISTER"));
+
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(registerItem(0, row)->text(Page::Col_Function), "6");
+        EXPECT_EQ(registerItem(0, row)->text(Page::Col_PerVariable), "1");
+    }
+    EXPECT_EQ(device(1)->text(Page::Col_Function), "") << "devices are not registers";
+    EXPECT_EQ(field<QComboBox>("RegisterCount")->currentText(), "1");
+    EXPECT_TRUE(field<QComboBox>("RegisterCount")->isHidden());
+    EXPECT_TRUE(field<QSpinBox>("RegisterBlock")->isHidden());
+    EXPECT_FALSE(field<QGroupBox>("groupBox")->isHidden());
+    EXPECT_TRUE(page()->isModified());
+
+    choose(3);
+    for (const Register& entry : record().devices.at(0)->registers) {
+        EXPECT_EQ(entry.functionCode, 6);
+        EXPECT_EQ(entry.registersPerVariable, 1);
+        EXPECT_EQ(entry.variablesPerRequest, 1);
+    }
+}
+
+TEST_F(ModbusMasterPageTest, TheRegisterEditorFollowsTheFunctionCode)
+{
+    struct Row {
+        const char* name;
+        int index;
+        bool count;
+        bool block;
+        bool group;
+        const char* blockLabel;
+        const char* factorLabel;
+    };
+    const char* request = "Anzahl Variablen pro Leseabfrage";
+    const char* read = "Faktor (Register = Faktor * Variable)";
+    const char* written = "Faktor (Variable = Register / Faktor)";
+    const Row rows[] = {
+        {"read_holding_registers", 2, true, true, true, request, read},
+        {"read_coils", 0, false, true, false, "Anzahl Variablen", read},
+        {"read_input_registers", 3, true, true, true, request, read},
+        {"read_discrete_inputs", 1, false, true, false, "Anzahl Variablen", read},
+        {"write_single_coil_keeps_the_label", 4, false, false, false, "Anzahl Variablen", written},
+        {"write_single_register", 5, false, false, true, "Anzahl Variablen", written},
+        {"write_multiple_coils", 6, false, true, false, "Anzahl Variablen", written},
+        {"write_multiple_registers", 7, true, false, true, request, written},
+    };
+    openTwoDevices();
+    choose(1);
+    click(registerItem(0, 0));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        field<QComboBox>("RegisterFC")->setCurrentIndex(row.index);
+        EXPECT_EQ(registerItem(0, 0)->text(Page::Col_Function).toInt(), masterFunctionCode(row.index));
+        EXPECT_EQ(!field<QComboBox>("RegisterCount")->isHidden(), row.count);
+        EXPECT_EQ(!field<QLabel>("lbRegisterCount")->isHidden(), row.count);
+        EXPECT_EQ(!field<QSpinBox>("RegisterBlock")->isHidden(), row.block);
+        EXPECT_EQ(!field<QGroupBox>("groupBox")->isHidden(), row.group);
+        EXPECT_EQ(field<QLabel>("lbRegisterBlock")->text(), QString::fromUtf8(row.blockLabel));
+        EXPECT_EQ(field<QLabel>("lbRegisterFactor")->text(), QString::fromUtf8(row.factorLabel));
+    }
+
+    // Float has no sign.
+    field<QComboBox>("RegisterDatatyp")->setCurrentIndex(1);
+    EXPECT_TRUE(field<QCheckBox>("RegisterSigned")->isHidden());
+    field<QComboBox>("RegisterDatatyp")->setCurrentIndex(0);
+    EXPECT_FALSE(field<QCheckBox>("RegisterSigned")->isHidden());
+}
+
+TEST_F(ModbusMasterPageTest, SingleValueCodesKeepOneVariablePerRequest)
+{
+    openWith({makeDevice(1, 0, "A",
+                         {makeRegister(10, "coil", 5, 4), makeRegister(11, "single", 6, 4),
+                          makeRegister(12, "multiple", 16, 4), makeRegister(13, "holding", 3, 4)})});
+    choose(1);
+    const char* expected[] = {"1", "1", "1", "4"};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(registerItem(0, row)->text(Page::Col_PerRequest), expected[row]) << row;
+
+    // Typed into the item as 4 (a pasted text, say): the commit corrects it.
+    registerItem(0, 2)->setText(Page::Col_PerRequest, QStringLiteral("4"));
+    commitAndReload();
+    const int stored[] = {1, 1, 1, 4};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(record().devices.at(0)->registers.at(row)->variablesPerRequest, stored[row]) << row;
+    EXPECT_EQ(registerItem(0, 2)->text(Page::Col_PerRequest), "1");
+}
+
+TEST_F(ModbusMasterPageTest, UnknownFunctionCodesShowAsReadCoils)
+{
+    const int codes[] = {7, 0, -1, 17};
+    std::vector<Register> registers;
+    for (int code : codes)
+        registers.push_back(makeRegister(1, "x", code));
+    registers.push_back(makeRegister(2, "known", 15));
+    openWith({makeDevice(1, 0, "A", registers)});
+    choose(1);
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(codes[row]);
+        click(registerItem(0, row));
+        EXPECT_EQ(field<QComboBox>("RegisterFC")->currentText(), "01: READ COILS");
+    }
+    click(registerItem(0, 4));
+    EXPECT_EQ(field<QComboBox>("RegisterFC")->currentText(), "15: WRITE MULTIPLE COILS");
+    EXPECT_EQ(registerItem(0, 0)->text(Page::Col_Function), "1") << "stored back from the editor";
+}
+
+TEST_F(ModbusMasterPageTest, NewDevicesAndRegistersStartWithTheirDefaults)
+{
+    openTwoDevices();
+    choose(1);
+    studio->setModified(false);
+    {
+        DialogScript script;
+        script.menuEntry(QStringLiteral("Neuen Modbus Slave hinzufügen"));
+        field<QToolButton>("addID")->click();
+    }
+    ASSERT_EQ(tree()->topLevelItemCount(), 3);
+    QTreeWidgetItem* added = device(2);
+    EXPECT_EQ(tree()->currentItem(), added);
+    EXPECT_EQ(added->text(Page::Col_ModbusId), "3");
+    EXPECT_EQ(added->text(Page::Col_Position), "2");
+    EXPECT_EQ(field<QStackedWidget>("stackedWidget")->currentIndex(), 1);
+    EXPECT_EQ(field<QStackedWidget>("stackedWidget_Unit_ProtokollType")->currentIndex(), 0);
+    EXPECT_EQ(field<QSpinBox>("SlavePort")->value(), 502);
+    EXPECT_EQ(field<QSpinBox>("SlaveTimeoutRead")->value(), 50);
+    EXPECT_TRUE(field<QCheckBox>("SlaveAktiv")->isChecked());
+    EXPECT_TRUE(studio->isModified());
+
+    // A register for it through the same menu, now with a current item.
+    {
+        DialogScript script;
+        script.step([](const Dialog_Seam::Request& request) {
+            EXPECT_EQ(DialogScript::menuTexts(request.menu),
+                      (QStringList{"Neuen Modbus Slave hinzufügen", "Neues Register hinzufügen"}));
+            Dialog_Seam::Answer answer;
+            answer.action = request.menu->actions().at(1);
+            return answer;
+        });
+        field<QToolButton>("addID")->click();
+    }
+    ASSERT_EQ(added->childCount(), 1);
+    EXPECT_EQ(tree()->currentItem(), added->child(0));
+    EXPECT_EQ(field<QComboBox>("RegisterFC")->currentText(), "01: READ COILS");
+    EXPECT_EQ(field<QSpinBox>("RegisterBlock")->value(), 1);
+
+    choose(3);
+    const Device& stored = *record().devices.at(2);
+    EXPECT_EQ(stored.modbusId, 3);
+    EXPECT_EQ(stored.deviceNumber, 2);
+    EXPECT_EQ(stored.tcpPort, 502);
+    EXPECT_EQ(stored.timeout, 50);
+    EXPECT_EQ(stored.active, 1);
+    EXPECT_EQ(stored.protocol, 0);
+    ASSERT_EQ(stored.registers.size(), 1u);
+    const Register& entry = *stored.registers.at(0);
+    EXPECT_EQ(entry.functionCode, 1) << "shown once and left";
+    EXPECT_EQ(entry.active, 1);
+    EXPECT_EQ(entry.changeOnly, 1);
+    EXPECT_EQ(entry.internalDataType, 17);
+    EXPECT_EQ(entry.factor, 1.0f);
+    EXPECT_EQ(entry.variablesPerRequest, 1);
+}
+
+TEST_F(ModbusMasterPageTest, TheAddMenuWithoutACurrentItemOffersOnlyADevice)
+{
+    openWith({});
+    choose(1);
+    DialogScript script;
+    script.step([](const Dialog_Seam::Request& request) {
+        EXPECT_EQ(DialogScript::menuTexts(request.menu), QStringList{"Neuen Modbus Slave hinzufügen"});
+        return Dialog_Seam::Answer();
+    });
+    field<QToolButton>("addID")->click();
+    EXPECT_EQ(tree()->topLevelItemCount(), 0);
+}
+
+TEST_F(ModbusMasterPageTest, ACopiedDeviceIsPastedWithItsRegistersAndTheNextId)
+{
+    openWith({makeDevice(4, 0, "Zähler", {makeRegister(100, "a"), makeRegister(102, "b")}), makeDevice(8, 1, "B")});
+    choose(1);
+    focusTree();
+    click(device(0));
+    page()->onEdit_Copy();
+    EXPECT_EQ(page()->copyList().size(), 3);
+    EXPECT_TRUE(tree()->selectedItems().isEmpty()) << "Copy clears the selection";
+    EXPECT_TRUE(page()->copyList().at(0).startsWith(QStringLiteral("0\tZähler\t1\t4\t0\t")));
+    EXPECT_TRUE(page()->copyList().at(0).endsWith(QLatin1Char('\t')));
+    EXPECT_EQ(page()->copyList().at(0).count(QLatin1Char('\t')), 24);
+
+    page()->onEdit_Paste();
+    ASSERT_EQ(tree()->topLevelItemCount(), 3);
+    EXPECT_EQ(device(2)->text(Page::Col_ModbusId), "5");
+    ASSERT_EQ(device(2)->childCount(), 2);
+    EXPECT_EQ(page()->copyList().size(), 3) << "Paste keeps the copy list";
+
+    choose(3);
+    ASSERT_EQ(record().devices.size(), 3u);
+    Device copy = *record().devices.at(2);
+    EXPECT_EQ(copy.deviceNumber, 2) << "the commit renumbers";
+    EXPECT_EQ(copy.modbusId, 5);
+    copy.modbusId = 4;
+    copy.deviceNumber = 0;
+    EXPECT_EQ(copy, *record().devices.at(0)) << "every other field is the same";
+}
+
+TEST_F(ModbusMasterPageTest, CopiedRegistersArePastedUnderTheCurrentDevice)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(100, "a"), makeRegister(101, "b"), makeRegister(102, "c")}),
+              makeDevice(2, 1, "B")});
+    choose(1);
+    focusTree();
+    click(registerItem(0, 2));
+    alsoSelect({registerItem(0, 0), device(1)});
+    page()->onEdit_Copy();
+    ASSERT_EQ(page()->copyList().size(), 2) << "a register first: the device is skipped";
+    click(device(1));
+    page()->onEdit_Paste();
+    ASSERT_EQ(device(1)->childCount(), 2);
+    EXPECT_EQ(device(1)->child(0)->text(Page::Col_Address), "102");
+    EXPECT_EQ(device(1)->child(1)->text(Page::Col_Address), "100");
+    EXPECT_EQ(tree()->topLevelItemCount(), 2);
+}
+
+TEST_F(ModbusMasterPageTest, CutAsksAndKeepsTheCopyEitherWay)
+{
+    struct Row {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        int registersLeft;
+    };
+    const Row rows[] = {{"yes_removes", QMessageBox::Yes, 1}, {"no_keeps", QMessageBox::No, 2}};
+    openWith({makeDevice(1, 0, "A", {makeRegister(100, "a"), makeRegister(101, "b")})});
+    choose(1);
+    focusTree();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        page()->updateData(false); // the record's two registers again
+        click(registerItem(0, 1));
+        {
+            DialogScript script;
+            script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, QStringLiteral("Wirklich löschen?"),
+                                                row.answer));
+            page()->onEdit_Cut();
+            EXPECT_EQ(script.requests().at(0).defaultButton, QMessageBox::No);
+        }
+        EXPECT_EQ(device(0)->childCount(), row.registersLeft);
+        ASSERT_EQ(page()->copyList().size(), 1);
+        EXPECT_TRUE(page()->copyList().at(0).startsWith(QStringLiteral("1\tb\t")));
+    }
+}
+
+TEST_F(ModbusMasterPageTest, DeletingRemovesRegistersAndDevicesAndRenumbers)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(100, "a")}), makeDevice(2, 1, "B", {makeRegister(200, "b")}),
+              makeDevice(3, 2, "C")});
+    choose(1);
+    click(device(0));
+    alsoSelect({registerItem(1, 0)});
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        field<QToolButton>("Delete")->click();
+    }
+    ASSERT_EQ(tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(device(0)->text(Page::Col_Name), "B");
+    EXPECT_EQ(device(0)->childCount(), 0);
+    EXPECT_EQ(device(0)->text(Page::Col_Position), "0");
+    EXPECT_EQ(device(1)->text(Page::Col_Position), "1");
+
+    // Nothing selected: no question, nothing removed.
+    tree()->clearSelection();
+    field<QToolButton>("Delete")->click();
+    EXPECT_EQ(tree()->topLevelItemCount(), 2);
+
+    choose(3);
+    ASSERT_EQ(record().devices.size(), 2u);
+    EXPECT_EQ(record().devices.at(1)->name, "C");
+    EXPECT_EQ(record().devices.at(1)->deviceNumber, 1);
+}
+
+TEST_F(ModbusMasterPageTest, EditActionsNeedTheTreeFocus)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(100, "a")})});
+    choose(1);
+    click(device(0));
+    field<QLineEdit>("SlaveName")->setFocus();
+    page()->onEdit_Copy();
+    page()->onEdit_Delete(); // would ask
+    page()->onEdit_Cut();
+    EXPECT_TRUE(page()->copyList().isEmpty());
+    EXPECT_EQ(tree()->topLevelItemCount(), 1);
+}
+
+TEST_F(ModbusMasterPageTest, TheRecordLimitsRefuseMoreDevicesAndRegisters)
+{
+    std::vector<Device> devices;
+    for (int i = 0; i < 255; ++i)
+        devices.push_back(makeDevice(i + 1, i, "D" + std::to_string(i)));
+    std::vector<Register> registers;
+    for (int i = 0; i < 512; ++i)
+        registers.push_back(makeRegister(i, "r"));
+    devices[0] = makeDevice(1, 0, "full", registers);
+    openWith(devices);
+    choose(1);
+    const std::string before = record().serialize();
+
+    {
+        DialogScript script;
+        script.menuEntry(QStringLiteral("Neuen Modbus Slave hinzufügen"))
+            .step(DialogScript::expectBox(Dialog_Seam::Kind::Warning,
+                                          QStringLiteral("Maximal 255 Modbus Geräte möglich.")));
+        field<QToolButton>("addID")->click();
+    }
+    EXPECT_EQ(tree()->topLevelItemCount(), 255);
+
+    click(registerItem(0, 3));
+    {
+        DialogScript script;
+        script.menuEntry(QStringLiteral("Neues Register hinzufügen"))
+            .step(DialogScript::expectBox(Dialog_Seam::Kind::Warning,
+                                          QStringLiteral("Maximal 512 Register pro Gerät möglich.")));
+        field<QToolButton>("addID")->click();
+    }
+    EXPECT_EQ(device(0)->childCount(), 512);
+
+    // Pasting beyond is refused as a whole.
+    focusTree();
+    click(registerItem(0, 3));
+    page()->onEdit_Copy();
+    click(device(0));
+    {
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Warning,
+                                            QStringLiteral("Maximal 512 Register pro Gerät möglich.")));
+        page()->onEdit_Paste();
+    }
+    EXPECT_EQ(device(0)->childCount(), 512);
+    click(device(1));
+    page()->onEdit_Copy();
+    {
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Warning,
+                                            QStringLiteral("Maximal 255 Modbus Geräte möglich.")));
+        page()->onEdit_Paste();
+    }
+    EXPECT_EQ(tree()->topLevelItemCount(), 255);
+
+    choose(3);
+    EXPECT_EQ(record().serialize(), before);
+}
+
+TEST_F(ModbusMasterPageTest, SerialSettingsAcceptedOnOneDeviceGoToEveryDevice)
+{
+    Device tcp = makeDevice(2, 1, "TCP");
+    tcp.protocol = 1;
+    openWith({makeDevice(1, 0, "RTU"), tcp, makeDevice(3, 2, "C")});
+    choose(1);
+    click(device(0));
+    QString shownText;
+    {
+        DialogScript script;
+        script.run([&](QDialog* dialog) {
+            shownText = dialog->findChild<QComboBox*>(QStringLiteral("Baudrate"))->currentText();
+            dialog->findChild<QComboBox*>(QStringLiteral("Baudrate"))->setCurrentIndex(5);
+            return int(QDialog::Accepted);
+        });
+        field<QPushButton>("SlaveCommport")->click();
+    }
+    const QString text = device(0)->text(Page::Col_Serial);
+    EXPECT_NE(text, QStringLiteral("0;;3;0;0;0;"));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(device(row)->text(Page::Col_Serial), text) << row;
+
+    // Cancelled, nothing changes.
+    {
+        DialogScript script;
+        script.cancel();
+        field<QPushButton>("SlaveCommport")->click();
+    }
+    choose(3);
+    for (const Device& stored : record().devices)
+        EXPECT_EQ(QString::fromStdString(stored.serialSettings), text);
+}
+
+TEST_F(ModbusMasterPageTest, TextsAndFactorsKeepEveryCharacterAndDigit)
+{
+    openTwoDevices();
+    choose(1);
+    click(device(1));
+    field<QLineEdit>("SlaveName")->setText(QStringLiteral("Pumpe ü"));
+    click(registerItem(0, 0));
+    field<QLineEdit>("RegisterComment")->setText(QStringLiteral("Heißwasser"));
+    field<QDoubleSpinBox>("RegisterFactor")->setValue(1234.5678);
+    EXPECT_EQ(registerItem(0, 0)->text(Page::Col_Factor), "1234.5678");
+    click(registerItem(0, 2));
+    field<QDoubleSpinBox>("RegisterFactor")->setValue(2.5);
+    click(registerItem(0, 1)); // received as 1234.567: shown, left unchanged
+    click(device(0));
+
+    commitAndReload();
+    commitAndReload();
+    EXPECT_EQ(record().devices.at(1)->name, "Pumpe \xc3\xbc");
+    EXPECT_EQ(record().devices.at(0)->registers.at(0)->comment, "Hei\xc3\x9f" "wasser");
+    EXPECT_EQ(record().devices.at(0)->registers.at(0)->factor, 1234.5678f);
+    EXPECT_EQ(record().devices.at(0)->registers.at(2)->factor, 2.5f);
+    EXPECT_EQ(registerItem(0, 2)->text(Page::Col_Factor), "2.5");
+    EXPECT_EQ(record().devices.at(0)->registers.at(1)->factor, 1234.567f);
+    EXPECT_EQ(device(1)->text(Page::Col_Name), QStringLiteral("Pumpe ü"));
+}
+
+TEST_F(ModbusMasterPageTest, HexShowsTheAddressInBase16WithoutChangingIt)
+{
+    openTwoDevices();
+    choose(1);
+    click(registerItem(0, 0));
+    QSpinBox* address = field<QSpinBox>("RegisterAddress");
+    address->setValue(255);
+    studio->setModified(false);
+    field<QCheckBox>("ShowHexValue")->click();
+    EXPECT_EQ(address->text(), "0xff");
+    EXPECT_EQ(address->value(), 255);
+    field<QCheckBox>("ShowHexValue")->click();
+    EXPECT_EQ(address->text(), "255");
+    EXPECT_FALSE(studio->isModified());
+}
+
+TEST_F(ModbusMasterPageTest, EditorsAreEnabledOnlyWhenActiveAndNotOperating)
+{
+    struct Row {
+        const char* name;
+        bool active;
+        bool operating;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"inactive", false, false, false},
+        {"active", true, false, true},
+        {"active_in_operating_mode", true, true, false},
+    };
+    openTwoDevices();
+    choose(1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        studio->operatingMode = false;
+        project().modbusMaster().active = row.active ? 1 : 0;
+        setup().updateAll(false);
+        studio->operatingMode = row.operating;
+        setup().setOperatingMode(row.operating);
+        EXPECT_EQ(field<QFrame>("frame_Background")->isEnabled(), row.enabled);
+        EXPECT_TRUE(field<QCheckBox>("Active")->isEnabled());
+    }
+}
+
+TEST_F(ModbusMasterPageTest, ClickingActiveCommitsAtOnce)
+{
+    openTwoDevices();
+    choose(1);
+    click(device(0));
+    field<QLineEdit>("SlaveName")->setText(QStringLiteral("X"));
+    studio->setModified(false);
+    field<QCheckBox>("Active")->click();
+    EXPECT_EQ(record().active, 0);
+    EXPECT_EQ(record().devices.at(0)->name, "X") << "the commit took the editors along";
+    EXPECT_FALSE(field<QFrame>("frame_Background")->isEnabled());
+    EXPECT_TRUE(studio->isModified());
+}
+
+TEST_F(ModbusMasterPageTest, ARecordReceivedWhileAQuestionIsOpenIsNeverTouchedByTheAnswer)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(100, "a"), makeRegister(101, "b")})});
+    choose(1);
+    focusTree();
+    DB_Setup_Modbus_MA received;
+    received.active = 1;
+    received.devices.add(makeDevice(5, 0, "vom Regler", {makeRegister(7, "x"), makeRegister(8, "y")}));
+    const std::string receivedText = received.serialize();
+    const auto deliverWhileAsking = [&](const Dialog_Seam::Request&) {
+        deliver(Command::Setup_Modbus_Master, text(receivedText));
+        Dialog_Seam::Answer answer;
+        answer.button = QMessageBox::Yes;
+        return answer;
+    };
+
+    // Cut: the items it copied are gone; nothing of the new tree goes.
+    click(registerItem(0, 1));
+    {
+        DialogScript script;
+        script.step(deliverWhileAsking);
+        page()->onEdit_Cut();
+    }
+    ASSERT_EQ(tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(device(0)->text(Page::Col_Name), "vom Regler");
+    EXPECT_EQ(device(0)->childCount(), 2);
+
+    // Delete: the selection at the answer is the reloaded tree's (none).
+    click(registerItem(0, 0));
+    {
+        DialogScript script;
+        script.step(deliverWhileAsking);
+        field<QToolButton>("Delete")->click();
+    }
+    EXPECT_EQ(device(0)->childCount(), 2);
+
+    // The editor held a register of the old tree: nothing of it lands anywhere.
+    click(registerItem(0, 1));
+    field<QLineEdit>("RegisterComment")->setText(QStringLiteral("vor dem Empfang"));
+    deliver(Command::Setup_Modbus_Master, text(receivedText));
+    click(device(0));
+    EXPECT_EQ(registerItem(0, 1)->text(Page::Col_Name), "y");
+    choose(3);
+    EXPECT_EQ(record().serialize(), receivedText);
+}
+
+// ---- Variables of the polled registers ----
+
+class ModbusMasterVariablesTest : public ModbusMasterPageTest
+{
+protected:
+    static DB_Address_Database& variables() { return project().addressDatabase(); }
+    // The comments of the variables of a middle group of 1200, by number.
+    static std::vector<std::string> comments(int middle)
+    {
+        std::vector<std::string> found;
+        const DB_Address_Middle_Group* group = variables().findMiddleGroup(1200, middle);
+        for (int sub = 0; group && sub < 1000; ++sub) {
+            const DB_Address_Sub_Group* variable = variables().getSubGroup(1200, middle, sub);
+            if (!variable)
+                break;
+            found.push_back(variable->comment());
+        }
+        return found;
+    }
+    static std::string middleName(int middle)
+    {
+        const DB_Address_Middle_Group* group = variables().findMiddleGroup(1200, middle);
+        return group ? group->name() : std::string("<none>");
+    }
+    // "Alle Variablen erzeugen" answered with `answer`; the success box is expected after Yes.
+    void generateAll(QMessageBox::StandardButton answer = QMessageBox::Yes)
+    {
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question,
+                                            QStringLiteral("Vorhandene Variablen werden überschrieben, fortfahren?"),
+                                            answer));
+        if (answer == QMessageBox::Yes)
+            script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information,
+                                                QStringLiteral("Variablen erfolgreich erzeugt")));
+        field<QPushButton>("genVariable")->click();
+    }
+    // The context menu on the device in that row; the script answers the
+    // menu with `GenerateEntry` and then what the generation asks.
+    void openDeviceMenu(int row)
+    {
+        click(device(row));
+        emit tree()->customContextMenuRequested(tree()->visualItemRect(device(row)).center());
+    }
+    static constexpr const char* GenerateEntry = "Variablen für diesem Slave erzeugen";
+    static Dialog_Seam::Answer answer(QMessageBox::StandardButton button)
+    {
+        Dialog_Seam::Answer a;
+        a.button = button;
+        return a;
+    }
+    Address_Main_Window& variableWindow() const { return *studio->variableWindow(); }
+    // The sub numbers of the variable window's selected rows under 1200.
+    std::vector<int> selectedVariables() const
+    {
+        std::vector<int> subs;
+        for (QTreeWidgetItem* row : variableWindow().tree()->selectedItems())
+            if (auto* variable = dynamic_cast<Item_SubGroup*>(row))
+                subs.push_back(variable->subNumber());
+        std::sort(subs.begin(), subs.end());
+        return subs;
+    }
+};
+
+TEST_F(ModbusMasterVariablesTest, EachPolledValueBecomesAVariableOfItsDevicesMiddleGroup)
+{
+    Register power = makeRegister(200, "Leistung", 3, 3);
+    power.registersPerVariable = 2;
+    const QString file = path(QStringLiteral("Anlage.zpro"));
+    openWith({makeDevice(1, 0, "A"), makeDevice(2, 1, "B"),
+              makeDevice(3, 2, "Pumpe", {makeRegister(100, "Strom", 3, 1), power}),
+              makeDevice(4, 3, "Lüfter ä", {makeRegister(1, "Drehzahl ß")})});
+    choose(1);
+    studio->setModified(false);
+    generateAll();
+
+    EXPECT_EQ(variables().findMainGroup(1200)->name(), "Modbus Master");
+    EXPECT_EQ(middleName(2), "ID: 2, Pumpe");
+    EXPECT_EQ(comments(2), (std::vector<std::string>{"100: Strom", "200-0: Leistung", "202-1: Leistung",
+                                                     "204-2: Leistung"}));
+    EXPECT_EQ(variables().getSubGroup(1200, 2, 0)->displayFormat(), 1);
+    EXPECT_EQ(middleName(3), "ID: 3, L\xc3\xbc" "fter \xc3\xa4");
+    EXPECT_EQ(comments(3), std::vector<std::string>{"1: Drehzahl \xc3\x9f"});
+    EXPECT_EQ(comments(0), std::vector<std::string>{}) << "a device without registers: an empty group";
+    EXPECT_EQ(middleName(0), "ID: 0, A");
+    EXPECT_TRUE(page()->isModified());
+    EXPECT_TRUE(studio->isModified());
+    EXPECT_TRUE(variableWindow().isModified());
+    EXPECT_NE(variableWindow().findItem(1200, 2, 3), nullptr) << "the variable window was rebuilt";
+
+    // Saved, closed and opened again, the project holds them.
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+        studio->onFileCloseTriggered();
+    }
+    DB_Project_File reread;
+    ASSERT_TRUE(reread.open(file.toUtf8().constData())) << reread.lastError();
+    const DB_Address_Sub_Group* last = reread.addressDatabase().getSubGroup(1200, 2, 3);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->comment(), "204-2: Leistung");
+    EXPECT_EQ(reread.addressDatabase().findMiddleGroup(1200, 2)->name(), "ID: 2, Pumpe");
+    EXPECT_EQ(reread.addressDatabase().getSubGroup(1200, 2, 4), nullptr);
+}
+
+TEST_F(ModbusMasterVariablesTest, TheFunctionCodeAndDataTypeGiveTheVariablesType)
+{
+    struct Row {
+        const char* name;
+        int code;
+        int dataType;
+        int signedFlag;
+        int variableType;
+    };
+    const Row rows[] = {
+        {"holding_float", 3, 1, 0, 17},       {"holding_integer", 3, 0, 1, 16},
+        {"input_float", 4, 1, 1, 17},         {"single_register_integer", 6, 0, 0, 16},
+        {"multiple_registers_float", 16, 1, 0, 17}, {"coil_float", 1, 1, 0, 1},
+        {"discrete_input_integer", 2, 0, 1, 1}, {"single_coil_float", 5, 1, 0, 1},
+        {"multiple_coils_integer", 15, 0, 0, 1},
+    };
+    std::vector<Register> registers;
+    for (const Row& row : rows) {
+        Register entry = makeRegister(10, row.name, row.code);
+        entry.dataType = row.dataType;
+        entry.signedFlag = row.signedFlag;
+        registers.push_back(entry);
+    }
+    registers.push_back(makeRegister(20, "single_with_five", 6, 5));
+    registers.push_back(makeRegister(30, "none_per_request", 3, 0));
+    openWith({makeDevice(1, 0, "A", registers)});
+    choose(1);
+    generateAll();
+
+    for (int sub = 0; sub < static_cast<int>(sizeof rows / sizeof rows[0]); ++sub) {
+        SCOPED_TRACE(rows[sub].name);
+        const DB_Address_Sub_Group* variable = variables().getSubGroup(1200, 0, sub);
+        ASSERT_NE(variable, nullptr);
+        EXPECT_EQ(variable->dataType(), rows[sub].variableType);
+        EXPECT_EQ(variable->signedFlag(), rows[sub].signedFlag);
+    }
+    const int next = static_cast<int>(sizeof rows / sizeof rows[0]);
+    EXPECT_EQ(variables().getSubGroup(1200, 0, next)->comment(), "20: single_with_five") << "one variable";
+    EXPECT_EQ(variables().getSubGroup(1200, 0, next + 1)->comment(), "30: none_per_request");
+    EXPECT_EQ(variables().getSubGroup(1200, 0, next + 2), nullptr);
+    EXPECT_EQ(record().devices.at(0)->registers.at(next + 1)->variablesPerRequest, 1) << "the record is corrected";
+}
+
+TEST_F(ModbusMasterVariablesTest, GeneratingAllReplacesEveryMiddleGroupOf1200AndNothingElse)
+{
+    writeProject(QStringLiteral("Anlage.zpro"), [](DB_Project_File& file) {
+        file.modbusMaster().active = 1;
+        file.addressDatabase().addMainGroup(DB_Address_Main_Group(1200, "Eigene"));
+        file.addressDatabase().addSubGroup(DB_Address_Sub_Group(1200, 7, 0, "von Hand", 1, 1));
+        file.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 3, "Licht", 1, 1));
+    });
+    openInStudio();
+    choose(1);
+    const DB_Address_Database before = variables();
+
+    // No: nothing changes.
+    generateAll(QMessageBox::No);
+    EXPECT_TRUE(variables() == before);
+
+    generateAll();
+    ASSERT_NE(variables().findMainGroup(1200), nullptr);
+    EXPECT_EQ(variables().findMainGroup(1200)->name(), "Eigene") << "an existing main group keeps its name";
+    EXPECT_EQ(variables().findMainGroup(1200)->middleGroupCount(), 0);
+    ASSERT_NE(variables().getSubGroup(1, 2, 3), nullptr);
+    EXPECT_EQ(variables().getSubGroup(1, 2, 3)->comment(), "Licht");
+    EXPECT_TRUE(*variables().findMainGroup(1) == *before.findMainGroup(1)) << "other main groups are never touched";
+}
+
+TEST_F(ModbusMasterVariablesTest, OneDeviceIsGeneratedAloneAndAsksBeforeOverwriting)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(1, "a")}), makeDevice(2, 1, "B", {makeRegister(2, "b")})});
+    choose(1);
+
+    // No middle group yet: nothing asked.
+    {
+        DialogScript script;
+        script.menuEntry(GenerateEntry)
+            .step(DialogScript::expectBox(Dialog_Seam::Kind::Information,
+                                          QStringLiteral("Variablen erfolgreich erzeugt")));
+        openDeviceMenu(1);
+    }
+    EXPECT_EQ(comments(1), std::vector<std::string>{"2: b"});
+    EXPECT_EQ(variables().findMiddleGroup(1200, 0), nullptr) << "only that device";
+
+    // Existing: No keeps every variable and the variable window as they are,
+    // and shows no box; the page is committed all the same.
+    click(registerItem(1, 0));
+    field<QLineEdit>("RegisterComment")->setText(QStringLiteral("neu"));
+    variableWindow().selectAddress(1200, 1, 0);
+    QTreeWidgetItem* rowBefore = variableWindow().tree()->currentItem();
+    ASSERT_NE(rowBefore, nullptr);
+    {
+        DialogScript script;
+        script.menuEntry(GenerateEntry)
+            .step(DialogScript::expectBox(Dialog_Seam::Kind::Question,
+                                          QStringLiteral("Adresse bereits vorhanden, überschreiben?"),
+                                          QMessageBox::No));
+        openDeviceMenu(1);
+    }
+    EXPECT_EQ(comments(1), std::vector<std::string>{"2: b"});
+    EXPECT_EQ(variableWindow().tree()->currentItem(), rowBefore) << "not rebuilt";
+    EXPECT_EQ(record().devices.at(1)->registers.at(0)->comment, "neu") << "committed";
+
+    // Yes regenerates it, and only it.
+    variables().addSubGroup(DB_Address_Sub_Group(1200, 5, 0, "fremd", 1, 1));
+    {
+        DialogScript script;
+        script.menuEntry(GenerateEntry).button(QMessageBox::Yes).step(
+            DialogScript::expectBox(Dialog_Seam::Kind::Information, QStringLiteral("Variablen erfolgreich erzeugt")));
+        openDeviceMenu(1);
+    }
+    EXPECT_EQ(comments(1), std::vector<std::string>{"2: neu"});
+    EXPECT_EQ(comments(5), std::vector<std::string>{"fremd"}) << "other middle groups stay";
+    EXPECT_EQ(variables().findMiddleGroup(1200, 0), nullptr);
+}
+
+TEST_F(ModbusMasterVariablesTest, ADeviceGoneWhileTheQuestionWasOpenGetsNoVariables)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(1, "a")}), makeDevice(2, 1, "B", {makeRegister(2, "b")})});
+    choose(1);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes).button(QMessageBox::Ok);
+        field<QPushButton>("genVariable")->click();
+    }
+    DB_Setup_Modbus_MA received;
+    received.devices.add(makeDevice(9, 0, "nur einer"));
+    {
+        DialogScript script;
+        script.menuEntry(GenerateEntry).step([&](const Dialog_Seam::Request&) {
+            deliver(Network_Command::Setup_Modbus_Master, text(received.serialize()));
+            return answer(QMessageBox::Yes);
+        });
+        openDeviceMenu(1);
+    }
+    EXPECT_EQ(comments(1), std::vector<std::string>{"2: b"}) << "untouched: row 1 is gone";
+    EXPECT_EQ(middleName(0), "ID: 0, A");
+}
+
+TEST_F(ModbusMasterVariablesTest, ClickingARegisterSelectsItsVariables)
+{
+    Register wide = makeRegister(10, "c", 3, 2);
+    openWith({makeDevice(1, 0, "A"),
+              makeDevice(2, 1, "B", {makeRegister(1, "a", 3, 1), makeRegister(2, "b", 3, 3), wide,
+                                     makeRegister(40, "later", 3, 2)})});
+    choose(1);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes).button(QMessageBox::Ok);
+        field<QPushButton>("genVariable")->click();
+    }
+    tree()->expandAll();
+    const auto clickRow = [&](QTreeWidgetItem* item) {
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier, tree()->visualItemRect(item).center());
+    };
+    clickRow(registerItem(1, 2));
+    EXPECT_EQ(selectedVariables(), (std::vector<int>{4, 5}));
+    EXPECT_EQ(variableWindow().tree()->currentItem(), variableWindow().findItem(1200, 1, 4));
+    clickRow(registerItem(1, 0));
+    EXPECT_EQ(selectedVariables(), std::vector<int>{0});
+    clickRow(device(1));
+    EXPECT_EQ(selectedVariables(), std::vector<int>{0}) << "a device leaves the variable window alone";
+
+    // Registers added after the generation have no variables: nothing is selected.
+    click(device(1));
+    {
+        DialogScript script;
+        script.menuEntry(QStringLiteral("Neues Register hinzufügen"));
+        field<QToolButton>("addID")->click();
+    }
+    field<QSpinBox>("RegisterBlock")->setValue(3);
+    clickRow(device(1)->child(4));
+    EXPECT_EQ(selectedVariables(), std::vector<int>{}) << "variables 8, 9 and 10 do not exist";
+}
+
+TEST(ModbusFunctionCodeTest, PositionsAndCodesConvertBothWays)
+{
+    const int codes[] = {1, 2, 3, 4, 5, 6, 15, 16};
+    for (int index = 0; index < 8; ++index) {
+        EXPECT_EQ(masterFunctionCode(index), codes[index]);
+        EXPECT_EQ(masterFunctionCodeIndex(codes[index]), index);
+    }
+    for (int outside : {-1, 8, 100})
+        EXPECT_EQ(masterFunctionCode(outside), 0) << outside;
+    for (int other : {0, -3, 7, 14, 17})
+        EXPECT_EQ(masterFunctionCodeIndex(other), 0) << other;
+}
+
+TEST(ModbusMasterEnglishTest, ThePageShowsItsEnglishTexts)
+{
+    initStudioResources();
+    QTranslator english; // removes itself from the application when it goes
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+
+    Service_Setup_Modbus_Master page(nullptr);
+    EXPECT_EQ(page.findChild<QPushButton*>(QStringLiteral("genVariable"))->text(), "Generate all variables");
+    EXPECT_EQ(page.findChild<QTreeWidget*>(QStringLiteral("treeWidget"))->headerItem()->text(0), "Name");
+    EXPECT_EQ(page.findChild<QTreeWidget*>(QStringLiteral("treeWidget"))->headerItem()->text(3), "P");
+    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("lbRegisterCount"))->text(), "Registers per variable ");
+    EXPECT_EQ(QCoreApplication::translate("Service_Setup_Modbus_Master", "Maximal 255 Modbus Geräte möglich."),
+              "At most 255 Modbus devices are possible.");
+    EXPECT_EQ(QCoreApplication::translate("Service_Setup_Modbus_Master", "Variablen erfolgreich erzeugt"),
+              "Variables generated successfully");
+}
+
+} // namespace
