@@ -23,6 +23,7 @@ TEST(SimulatorConfig, DefaultsAreThoseOfARealController)
     EXPECT_FALSE(config.demo);
     EXPECT_FALSE(config.testMode);
     EXPECT_EQ(config.runtimeKind, 0);
+    EXPECT_FALSE(config.counterClearFails);
 }
 
 TEST(SimulatorConfig, OptionsAreTakenOrRefused)
@@ -65,6 +66,10 @@ TEST(SimulatorConfig, OptionsAreTakenOrRefused)
          {"--runtime-kind", "7"},
          true,
          [](const Simulator_Config& c) { return c.runtimeKind == 7; }},
+        {"counter_clear_fails",
+         {"--counter-clear-fails"},
+         true,
+         [](const Simulator_Config& c) { return c.counterClearFails; }},
         {"runtime_kind_not_a_number", {"--runtime-kind", "x"}, false, nullptr},
         {"key_too_short", {"--key", "abcd"}, false, nullptr},
         {"key_not_hex", {"--key", QString(64, QLatin1Char('g'))}, false, nullptr},

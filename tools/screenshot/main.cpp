@@ -8,6 +8,7 @@
 //                     selection rectangle still being drawn
 //   setup-knx.png     the interface setup area with the KNX page
 //   setup-korra.png   the module system page with an interface and two modules
+//   setup-korra-param.png   the parameter dialog with a few of its editors
 //   diagnostics-messages.png, diagnostics-errors.png
 //                     the diagnostics panel with a few controller messages and errors
 //   setup-modbus-master.png   the Modbus master page with two polled devices,
@@ -46,6 +47,7 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
+#include "Service_Setup_Korra_Param.h"
 #include "Studio_Main_Pages_Ui.h"
 
 #include <QAction>
@@ -276,6 +278,20 @@ int main(int argc, char** argv)
             page->treeWidget()->setCurrentItem(page->treeWidget()->topLevelItem(0));
         settle(500);
         ok = grabScreen(folder + "/setup-korra" + suffix) && ok;
+        {
+            // The parameter dialog of that interface with the building blocks
+            // of the parameter editors.
+            auto* page = window.setupContainer()->pageWidget(3);
+            Service_Setup_Korra_Param dialog(page);
+            dialog.openParameters(0, QStringLiteral("25;500;5;"), nullptr, nullptr);
+            dialog.addTenthsEditor(QStringLiteral("Timeout [0.1sec]"), 0, 0, 4, 0);
+            dialog.addSpinEditor(QStringLiteral("Monoflop timeout [1ms]"), 1, 0, 4, 1, QStringLiteral("0"));
+            dialog.addMaskEditor(QStringLiteral("Zählereingänge"), 8, 2, 2, QStringLiteral("0"));
+            dialog.addRelayDefaultsFrame(QStringLiteral("Default Relaiszustand"), 6, 3, QStringLiteral("9"));
+            dialog.show();
+            settle(500);
+            ok = grabScreen(folder + "/setup-korra-param" + suffix) && ok;
+        }
         feedTextRecords(window.diagnostics(),
                         {"0:1\t08:00:00\tLaufzeit gestartet\n", "0:2\t08:00:01\tKNX-Schnittstelle verbunden\n",
                          "0:6\t08:00:01\tProgramm geladen: 3 Seiten, 42 Bausteine\n",

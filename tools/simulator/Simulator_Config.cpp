@@ -30,6 +30,7 @@ const OptionRow optionRows[] = {
     {"demo-interval", "ms", "Abstand der Demo-Änderungen (Vorgabe 2000 ms)."},
     {"program-version", "version", "Neueste Programmversion, die der Relay-Server meldet (Vorgabe 1.278)."},
     {"runtime-kind", "zahl", "Art der Runtime, die die Steuerung meldet (1 bis 4 bekannt, Vorgabe 0)."},
+    {"counter-clear-fails", nullptr, "Das Löschen der Zählerdaten (357) schlägt fehl (359 statt 358)."},
     {"test", nullptr, "Testbetrieb: jede empfangene Nachricht wird ausgegeben, Befehle kommen von stdin."},
 };
 
@@ -80,6 +81,7 @@ Simulator_Config::Simulator_Config()
     , programVersion("1.278")
     , runtimeKind(0)
     , versionDelayMs(300)
+    , counterClearFails(false)
     , testMode(false)
     , recordFrames(false)
     , outputLimit(qint64(64) * 1024 * 1024)
@@ -157,6 +159,7 @@ bool Simulator_Config::parseArguments(const QStringList& arguments, QString& err
         }
         runtimeKind = value;
     }
+    counterClearFails = parser.isSet(QStringLiteral("counter-clear-fails"));
     testMode = parser.isSet(QStringLiteral("test"));
     recordFrames = testMode;
     return true;

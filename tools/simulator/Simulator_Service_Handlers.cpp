@@ -110,6 +110,14 @@ void passwordChange(Simulator_Request& request)
     request.session.sendCommand(Command::Password_Changed);
 }
 
+// The energy meter's counters; the text names the bus and the meter, which
+// the simulator does not check.
+void counterClear(Simulator_Request& request)
+{
+    request.session.sendCommand(request.simulator.config().counterClearFails ? Command::Counter_Clear_Failed
+                                                                              : Command::Counter_Cleared);
+}
+
 } // namespace
 
 Simulator_Handler_Table::Rows simulatorServiceHandlers()
@@ -124,5 +132,6 @@ Simulator_Handler_Table::Rows simulatorServiceHandlers()
         {Command::Date_Time_Read, Stage::Logged_In, dateTimeRead},
         {Command::Date_Time_Set, Stage::Logged_In, dateTimeSet},
         {Command::Password_Change, Stage::Logged_In, passwordChange},
+        {Command::Counter_Clear, Stage::Logged_In, counterClear},
     };
 }
