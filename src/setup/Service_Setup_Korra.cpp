@@ -1,6 +1,7 @@
 #include "Service_Setup_Korra.h"
 #include "ui_Service_Setup_Korra.h"
 
+#include "ChannelVariableGenerator.h"
 #include "DB_Project_File.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Dialog_Seam.h"
@@ -16,6 +17,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <climits>
 #include <initializer_list>
 #include <iterator>
@@ -696,4 +698,42 @@ void Service_Setup_Korra::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     updateData(true);
+}
+
+// ---------------------------------------------------------------------------
+// Channel variables
+
+namespace {
+
+// A place read from the number column; kept where a main group number stays
+// an int.
+int placeOf(const QTreeWidgetItem* item)
+{
+    const unsigned place = SetupNumberText::toUnsigned(item->text(Col::Number));
+    return static_cast<int>(std::min(place, unsigned(INT_MAX - ChannelVariableGenerator::FirstMainGroup)));
+}
+
+} // namespace
+
+void Service_Setup_Korra::generateModuleVariables(int type, QTreeWidgetItem* interfaceRow, QTreeWidgetItem* row,
+                                                  bool deleteFirst)
+{
+    DB_Project_File* project = currentProject();
+    if (project && interfaceRow && row) {
+        ChannelVariableGenerator::Row source;
+        source.type = type;
+        source.interfaceType = static_cast<int>(SetupNumberText::toUnsigned(interfaceRow->text(Col::Type)));
+        source.interfacePosition = placeOf(interfaceRow);
+        source.position = placeOf(row);
+        source.isInterface = row == interfaceRow;
+        source.parameters = row->text(Col::Parameters);
+        ChannelVariableGenerator(project->addressDatabase()).generate(source, deleteFirst);
+    }
+    setModified(true);
+}
+
+DB_Address_Sub_Group* Service_Setup_Korra::mergeGeneratedVariable(const DB_Address_Sub_Group& record)
+{
+    DB_Project_File* project = currentProject();
+    return project ? ChannelVariableGenerator(project->addressDatabase()).merge(record) : nullptr;
 }

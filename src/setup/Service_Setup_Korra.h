@@ -21,6 +21,7 @@ namespace Ui {
 class Service_Setup_Korra;
 }
 
+class DB_Address_Sub_Group;
 class Dev_Service_Setup_Main_Ui;
 class QHideEvent;
 class QShowEvent;
@@ -121,4 +122,17 @@ private:
     Ui::Service_Setup_Korra* ui = nullptr; //!< the form, owned
     QIcon m_checkedIcon;                    //!< active mark, loaded once
     QIcon m_uncheckedIcon;                  //!< inactive mark, loaded once
+
+    // ---- channel variables ----
+public:
+    // Makes the variables of `row` (an interface row when it is
+    // `interfaceRow` itself) with the channel layout of `type` in the
+    // project's variable tree; the tree must be renumbered. With
+    // `deleteFirst` the row's middle group goes first with all its
+    // variables. Marks the page modified on every path.
+    void generateModuleVariables(int type, QTreeWidgetItem* interfaceRow, QTreeWidgetItem* row, bool deleteFirst);
+    // Stores a generated variable: one at its address keeps everything but
+    // data type and decimals, a missing one is added. The stored variable,
+    // or null without a project.
+    DB_Address_Sub_Group* mergeGeneratedVariable(const DB_Address_Sub_Group& record);
 };

@@ -1,6 +1,7 @@
 // The add-module menu against checked-in dumps of every flag combination, in
 // German and in English, and its ownership.
 
+#include "GoldenFile.h"
 #include "ModuleCatalogue.h"
 #include "StudioResources.h"
 
@@ -42,18 +43,9 @@ QString dumpMenu(const QMenu& menu)
     return out;
 }
 
-// Compares with the golden file; STUDIO_UPDATE_GOLDEN=1 rewrites it instead,
-// for a change of the menu that is meant (review the diff before committing).
 void expectGolden(const QString& dump, const char* fileName)
 {
-    QFile file(QStringLiteral(MODULE_MENU_GOLDEN_DIR "/") + QLatin1String(fileName));
-    if (qEnvironmentVariableIntValue("STUDIO_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(dump.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << fileName;
-    EXPECT_EQ(dump.toStdString(), QString::fromUtf8(file.readAll()).toStdString()) << fileName;
+    expectGoldenFile(dump, QStringLiteral(MODULE_MENU_GOLDEN_DIR "/") + QLatin1String(fileName));
 }
 
 // The entries of the menu, by the titles of the menus above them.
