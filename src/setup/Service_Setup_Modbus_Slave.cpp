@@ -443,6 +443,35 @@ void Service_Setup_Modbus_Slave::insertRow(int position, QTreeWidgetItem* row)
     m_tree->setCurrentItem(row);
 }
 
+QTreeWidgetItem* Service_Setup_Modbus_Slave::addRow()
+{
+    const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
+    if (m_tree->topLevelItemCount() == 0 || selected.isEmpty()) {
+        auto* row = new QTreeWidgetItem;
+        row->setText(Col_Variable, QStringLiteral("0/0/0"));
+        storeFormToItem(row);
+        insertRow(m_tree->topLevelItemCount(), row);
+        return row;
+    }
+    QTreeWidgetItem* anchor =
+        selected.size() == 1 ? selected.first() : m_tree->topLevelItem(m_tree->topLevelItemCount() - 1);
+    QTreeWidgetItem* row = followingRow(anchor);
+    insertRow(m_tree->indexOfTopLevelItem(anchor) + 1, row);
+    return row;
+}
+
+QTreeWidgetItem* Service_Setup_Modbus_Slave::followingRow(const QTreeWidgetItem* anchor)
+{
+    auto* row = new QTreeWidgetItem;
+    const qint64 count = columnInt(anchor, Col_Count);
+    const qint64 step = count == 0 ? 1 : count;
+    row->setText(Col_Address, addressText(columnInt(anchor, Col_Address) + step));
+    row->setText(Col_Variable, QStringLiteral("0/0/0"));
+    for (int column : {Col_Type, Col_Function, Col_Code, Col_Factor, Col_Count})
+        row->setText(column, anchor->text(column));
+    return row;
+}
+
 void Service_Setup_Modbus_Slave::on_Add_clicked()
 {
     ui->Sort->setChecked(false);
@@ -461,23 +490,17 @@ void Service_Setup_Modbus_Slave::on_Add_clicked()
     const int rows = count.spinBox()->value();
     if (!roomFor(rows))
         return;
-    for (int i = 0; i < rows; ++i) {
-        const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
-        auto* row = new QTreeWidgetItem;
-        row->setText(Col_Variable, QStringLiteral("0/0/0"));
-        if (m_tree->topLevelItemCount() == 0 || selected.isEmpty()) {
-            storeFormToItem(row);
-            insertRow(m_tree->topLevelItemCount(), row);
-            continue;
-        }
-        QTreeWidgetItem* anchor =
-            selected.size() == 1 ? selected.first() : m_tree->topLevelItem(m_tree->topLevelItemCount() - 1);
-        const qint64 count = columnInt(anchor, Col_Count);
-        const qint64 step = count == 0 ? 1 : count;
-        row->setText(Col_Address, addressText(columnInt(anchor, Col_Address) + step));
-        for (int column : {Col_Type, Col_Function, Col_Code, Col_Factor, Col_Count})
-            row->setText(column, anchor->text(column));
-        insertRow(m_tree->indexOfTopLevelItem(anchor) + 1, row);
+    QTreeWidgetItem* first = addRow();
+    if (rows > 1) {
+        // The rows after the first continue from it, each at the previous
+        // address plus the count. They go in together and the last becomes
+        // current: one layout of the tree instead of one per row.
+        QList<QTreeWidgetItem*> more;
+        more.reserve(rows - 1);
+        for (int i = 1; i < rows; ++i)
+            more.append(followingRow(i == 1 ? first : more.last()));
+        m_tree->insertTopLevelItems(m_tree->indexOfTopLevelItem(first) + 1, more);
+        m_tree->setCurrentItem(more.last());
     }
     setModified(true);
 }

@@ -106,6 +106,12 @@ private:
     // Where a new row goes: the first of an empty tree, after the one
     // selected row, otherwise after the last.
     int insertPosition() const;
+    // One row of Add, made current: from the editor without a selection,
+    // else after the anchor row with its settings.
+    QTreeWidgetItem* addRow();
+    // A new row after `anchor`: its address plus its count (1 for none), its
+    // settings, no variable.
+    static QTreeWidgetItem* followingRow(const QTreeWidgetItem* anchor);
     // A new row at that position made current (and so the only selected one).
     void insertRow(int position, QTreeWidgetItem* row);
     // True when `more` rows still fit into the record; otherwise says why not.
