@@ -7,6 +7,7 @@
 #include "Service_Setup_KNX.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Modbus_Master.h"
+#include "Service_Setup_Modbus_Slave.h"
 #include "Studio_Services.h"
 
 #include <QHideEvent>
@@ -32,10 +33,11 @@ QWidget* Dev_Service_Setup_Main_Ui::pageWidget(int type) const
         return m_knx;
     case 1:
         return m_modbusMaster;
+    case 2:
+        return m_modbusSlave;
     case 3:
         return m_korra;
     default:
-        // The Modbus slave page is not built yet.
         return nullptr;
     }
 }
@@ -51,6 +53,10 @@ QWidget* Dev_Service_Setup_Main_Ui::createPage(int type)
         m_modbusMaster = new Service_Setup_Modbus_Master(this);
         m_pages.append(m_modbusMaster);
         return m_modbusMaster;
+    case 2:
+        m_modbusSlave = new Service_Setup_Modbus_Slave(this);
+        m_pages.append(m_modbusSlave);
+        return m_modbusSlave;
     case 3:
         m_korra = new Service_Setup_Korra(this);
         m_pages.append(m_korra);

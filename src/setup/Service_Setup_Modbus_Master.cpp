@@ -47,11 +47,10 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// A whole-number column as the record takes it: the unsigned reading, kept
-// within int so that no text turns into a negative field.
+// A whole-number column as the record takes it.
 int columnInt(const QTreeWidgetItem* item, int column)
 {
-    return static_cast<int>(std::min<unsigned>(SetupNumberText::toUnsigned(item->text(column)), INT_MAX));
+    return SetupNumberText::toFieldInt(item->text(column));
 }
 
 float columnFloat(const QTreeWidgetItem* item, int column)
@@ -60,11 +59,9 @@ float columnFloat(const QTreeWidgetItem* item, int column)
     return static_cast<float>(std::clamp(value, -double(FLT_MAX), double(FLT_MAX)));
 }
 
-// Every digit the factor needs to read back the same, in the short form
-// whenever that suffices ("1", "0.25", "2.5").
 QString factorText(double value)
 {
-    return QString::fromStdString(numberText(value));
+    return SetupNumberText::fromReal(value);
 }
 
 // The main group of the variables that mirror the polled registers.
@@ -509,8 +506,7 @@ void Service_Setup_Modbus_Master::updateRegisterForm()
         ui->lbRegisterBlock->setText(blockText);
     ui->groupBox->setVisible(groupShown);
     ui->RegisterSigned->setVisible(ui->RegisterDatatyp->currentIndex() == 0);
-    const bool written = code == 5 || code == 6 || code == 15 || code == 16;
-    ui->lbRegisterFactor->setText(written ? tr("Faktor (Variable = Register / Faktor)")
+    ui->lbRegisterFactor->setText(modbusCodeWrites(code) ? tr("Faktor (Variable = Register / Faktor)")
                                           : tr("Faktor (Register = Faktor * Variable)"));
 }
 

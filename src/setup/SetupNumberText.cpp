@@ -1,10 +1,13 @@
 #include "SetupNumberText.h"
 
+#include "NumberText.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -90,4 +93,14 @@ double SetupNumberText::toReal(const QString& text)
     if (result.ec != std::errc() || !std::isfinite(value))
         return 0.0;
     return value;
+}
+
+int SetupNumberText::toFieldInt(const QString& text)
+{
+    return static_cast<int>(std::min<unsigned>(toUnsigned(text), INT_MAX));
+}
+
+QString SetupNumberText::fromReal(double value)
+{
+    return QString::fromStdString(numberText(value));
 }

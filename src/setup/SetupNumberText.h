@@ -16,4 +16,9 @@ public:
     static int toSigned(const QString& text);
     // 0 for "inf", "nan" and the like.
     static double toReal(const QString& text);
+    // The unsigned reading kept within int: never a negative record field.
+    static int toFieldInt(const QString& text);
+    // A real as the pages keep it: every digit it needs to read back the
+    // same, in the short %g form whenever that suffices ("1", "0.25").
+    static QString fromReal(double value);
 };

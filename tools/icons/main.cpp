@@ -124,6 +124,15 @@ void document(QPainter& p, const QRectF& r, const QColor& fill = Panel)
                              QPointF(r.right(), r.top() + fold)}));
 }
 
+// A sheet of a table: a document with two rows and a column divider.
+void tableSheet(QPainter& p)
+{
+    document(p, QRectF(3, 3, 12, 17));
+    line(p, White, 5.5, 10, 12.5, 10, 1.2);
+    line(p, White, 5.5, 13.5, 12.5, 13.5, 1.2);
+    line(p, White, 9, 8, 9, 17, 1.2);
+}
+
 // The controller: a module with a terminal strip on top and two status LEDs.
 void controller(QPainter& p, const QRectF& r)
 {
@@ -388,6 +397,18 @@ const std::map<std::string, Painter>& icons()
              box(p, QRectF(6.5, 13, 11, 7.5), Qt::transparent, QColor(235, 235, 235), 0.6);
              line(p, Soft, 8.5, 15.5, 15.5, 15.5, 1.0);
              line(p, Soft, 8.5, 18, 15.5, 18, 1.0);
+         }},
+        {"csv_export_white",
+         [](QPainter& p) {
+             // A table sheet with an arrow leaving it to the right.
+             tableSheet(p);
+             arrow(p, White, 12, 17, 21.5, 17, 2.4);
+         }},
+        {"csv_import_white",
+         [](QPainter& p) {
+             // A table sheet with an arrow coming into it from the right.
+             tableSheet(p);
+             arrow(p, White, 21.5, 17, 11, 17, 2.4);
          }},
         {"export_white",
          [](QPainter& p) {

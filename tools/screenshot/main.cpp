@@ -32,6 +32,7 @@
 #include "DB_Data_Type.h"
 #include "DB_Project_File.h"
 #include "DB_Setup_Modbus_MA.h"
+#include "DB_Setup_Modbus_SL.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Diagnostic_Events.h"
 #include "Diagnostic_Events_FilterTree.h"
@@ -48,6 +49,8 @@
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Korra_Param.h"
+#include "Service_Setup_Modbus_Slave.h"
+#include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Studio_Main_Pages_Ui.h"
 
 #include <QAction>
@@ -315,6 +318,26 @@ int main(int argc, char** argv)
             tree->setCurrentItem(tree->topLevelItem(1));
         settle(300);
         ok = grabScreen(folder + "/setup-modbus-master-device" + suffix) && ok;
+
+        // The Modbus slave with a few registers, one bound to a variable.
+        DB_Setup_Modbus_SL& slave = currentProject()->modbusSlave();
+        slave.active = 1;
+        slave.slaveId = 1;
+        currentProject()->addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 1, "Pumpe Heizung", 1, 1));
+        for (int i = 0; i < 6; ++i) {
+            DB_Setup_Modbus_SL::REGISTER entry;
+            entry.registerAddress = 100 + 2 * i;
+            entry.registerCount = i % 2 == 0 ? 1 : 2;
+            entry.functionCode = i < 3 ? 3 : 16;
+            if (i == 0)
+                entry.variable.setAddress(DB_Address_Sub_Group(1, 2, 1).address());
+            slave.registers.add(entry);
+        }
+        window.setupContainer()->showSetupPage(2);
+        if (auto* page = qobject_cast<Service_Setup_Modbus_Slave*>(window.setupContainer()->pageWidget(2)))
+            page->registerTree()->setCurrentItem(page->registerTree()->topLevelItem(0));
+        settle(500);
+        ok = grabScreen(folder + "/setup-modbus-slave" + suffix) && ok;
 
         window.setWorkplace(2);
         fillTelegramMonitor(window);

@@ -212,4 +212,131 @@
         <translation>Variables generated successfully</translation>
     </message>
 </context>
+<context>
+    <name>Service_Setup_Modbus_Slave</name>
+    <message>
+        <source>Modbus Slave</source>
+        <translation>Modbus Slave</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Neues Register</source>
+        <translation>New register</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Modbus TCP</source>
+        <translation>Modbus TCP</translation>
+    </message>
+    <message>
+        <source>Modbus RTU</source>
+        <translation>Modbus RTU</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>TCP Port (502)</source>
+        <translation>TCP port (502)</translation>
+    </message>
+    <message>
+        <source>Schnittstellenparameter</source>
+        <translation>Port parameters</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Register Adresse</source>
+        <translation>Register address</translation>
+    </message>
+    <message>
+        <source>Register Anzahl pro Variable</source>
+        <translation>Registers per variable</translation>
+    </message>
+    <message>
+        <source>Faktor (Register = Faktor * Variable)</source>
+        <translation>Factor (register = factor * variable)</translation>
+    </message>
+    <message>
+        <source>03: READ HOLDING REGISTERS</source>
+        <translation>03: READ HOLDING REGISTERS</translation>
+    </message>
+    <message>
+        <source>04: READ INPUT REGISTERS</source>
+        <translation>04: READ INPUT REGISTERS</translation>
+    </message>
+    <message>
+        <source>06: WRITE SINGLE REGISTER</source>
+        <translation>06: WRITE SINGLE REGISTER</translation>
+    </message>
+    <message>
+        <source>16: WRITE MULTIPLE REGISTERS</source>
+        <translation>16: WRITE MULTIPLE REGISTERS</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Adressen aus dem Adressfenster in dieses Fenster ziehen.</source>
+        <translation>Drag addresses from the address window into this window.</translation>
+    </message>
+    <message>
+        <source>Interne Adresse</source>
+        <translation>Internal address</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Modbus Funktion</source>
+        <translation>Modbus function</translation>
+    </message>
+    <message>
+        <source>Faktor (Variable = Register / Faktor)</source>
+        <translation>Factor (variable = register / factor)</translation>
+    </message>
+    <message>
+        <source>Maximal 65535 Register möglich.</source>
+        <translation>At most 65535 registers are possible.</translation>
+    </message>
+    <message>
+        <source>Neues Register hinzufügen</source>
+        <translation>Add new register</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Einträge wirklich löschen?</source>
+        <translation>Really delete the entries?</translation>
+    </message>
+</context>
 </TS>

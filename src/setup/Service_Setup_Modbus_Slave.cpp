@@ -1,0 +1,594 @@
+#include "Service_Setup_Modbus_Slave.h"
+#include "ui_Service_Setup_Modbus_Slave.h"
+
+#include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Project_File.h"
+#include "DB_Setup_Modbus_SL.h"
+#include "Dialog_Seam.h"
+#include "Main_Window_Base.h"
+#include "Modbus_Function_Code.h"
+#include "Network_Command.h"
+#include "Service_Setup_Modbus_Slave_DropTree.h"
+#include "Service_Setup_Serial_Port_Dlg.h"
+#include "SetupNumberText.h"
+#include "SpinBoxAction.h"
+#include "Studio_Services.h"
+
+#include <QCursor>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QMenu>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTreeWidgetItem>
+
+#include <string>
+
+namespace {
+
+using Register = DB_Setup_Modbus_SL::REGISTER;
+
+// A register address as the rows show it: at least five digits.
+QString addressText(qint64 address)
+{
+    return QStringLiteral("%1").arg(address, 5, 10, QLatin1Char('0'));
+}
+
+int columnInt(const QTreeWidgetItem* row, int column)
+{
+    return SetupNumberText::toFieldInt(row->text(column));
+}
+
+Address_Main_Window* variableWindow()
+{
+    Studio_Services* studio = studioServices();
+    return studio ? studio->variableWindow() : nullptr;
+}
+
+// The menu entry of the add menu that adds rows.
+constexpr int AddRowsEntry = 1;
+
+} // namespace
+
+Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
+    : QWidget(container)
+    , SetupRecordPage(container)
+    , ui(new Ui::Service_Setup_Modbus_Slave)
+{
+    updating = true;
+    ui->setupUi(this);
+    if (DB_Setup_Modbus_SL* slave = record())
+        snapshot = slave->serialize();
+
+    m_tree = new Service_Setup_Modbus_Slave_DropTree(this);
+    m_tree->setToolTip(tr("Adressen aus dem Adressfenster in dieses Fenster ziehen."));
+    auto* treeLayout = new QGridLayout(ui->frame_Background_tree);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    treeLayout->addWidget(m_tree);
+
+    m_tree->setColumnCount(7);
+    auto* header = new QTreeWidgetItem;
+    header->setText(Col_Address, tr("Register Adresse"));
+    header->setText(Col_Variable, tr("Interne Adresse"));
+    header->setText(Col_Comment, tr("Kommentar"));
+    header->setText(Col_Count, QStringLiteral("#"));
+    header->setText(Col_Function, tr("Modbus Funktion"));
+    header->setText(Col_Code, QStringLiteral("FC"));
+    header->setText(Col_Factor, QStringLiteral("Factor"));
+    m_tree->setHeaderItem(header);
+    for (int column : {Col_Code, Col_Type, Col_Factor, Col_Count})
+        m_tree->setColumnHidden(column, true);
+    m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_tree->setAlternatingRowColors(true);
+    m_tree->setSortingEnabled(false);
+    ui->splitter->setSizes({560, 400});
+
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &Service_Setup_Modbus_Slave::onTreecurrentItemChanged);
+    connect(m_tree, &QTreeWidget::itemClicked, this, &Service_Setup_Modbus_Slave::onTreeitemClicked);
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this,
+            &Service_Setup_Modbus_Slave::onTreeitemSelectionChanged);
+    connect(ui->spinBoxID, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &Service_Setup_Modbus_Slave::on_SlaveId_valueChanged);
+
+    ui->groupBox_Registers->setEnabled(true);
+    updating = false;
+}
+
+Service_Setup_Modbus_Slave::~Service_Setup_Modbus_Slave()
+{
+    // The rows go after this body: no handler of this page may hear of it.
+    m_tree->disconnect(this);
+    delete ui;
+}
+
+// ---- The page contract ----
+
+DB_Setup_Modbus_SL* Service_Setup_Modbus_Slave::record()
+{
+    DB_Project_File* project = currentProject();
+    return project ? &project->modbusSlave() : nullptr;
+}
+
+DB_Data_Base* Service_Setup_Modbus_Slave::setupRecord()
+{
+    return record();
+}
+
+int Service_Setup_Modbus_Slave::setupCommand() const
+{
+    return Network_Command::Setup_Modbus_Slave;
+}
+
+int Service_Setup_Modbus_Slave::followUpCommand() const
+{
+    return Network_Command::Setup_Modbus_Slave_Sent;
+}
+
+void Service_Setup_Modbus_Slave::setActive(bool on)
+{
+    DB_Setup_Modbus_SL* slave = record();
+    if (!slave || !mayCommit()) {
+        updateData(false);
+        return;
+    }
+    slave->active = on ? 1 : 0;
+    setModified(true);
+    updateInterfaceList();
+    updateData(true);
+}
+
+void Service_Setup_Modbus_Slave::on_Active_clicked()
+{
+    setActive(ui->Active->isChecked());
+}
+
+void Service_Setup_Modbus_Slave::saveEditors()
+{
+    DB_Setup_Modbus_SL& slave = *record();
+    slave.active = ui->Active->isChecked() ? 1 : 0;
+    slave.tcpPort = ui->SlavePort->value();
+    slave.slaveId = ui->spinBoxID->value();
+    slave.protocol = ui->mProtocoll->currentIndex();
+
+    slave.registers.clear();
+    const int rows = m_tree->topLevelItemCount();
+    for (int i = 0; i < rows; ++i) {
+        const QTreeWidgetItem* row = m_tree->topLevelItem(i);
+        Register entry;
+        entry.functionCode = columnInt(row, Col_Code);
+        entry.floatFlag = columnInt(row, Col_Type);
+        entry.registerAddress = columnInt(row, Col_Address);
+        entry.variable.setAddress(parseGroupAddress(row->text(Col_Variable).toStdString()));
+        entry.factor = SetupNumberText::toReal(row->text(Col_Factor));
+        entry.registerCount = columnInt(row, Col_Count);
+        if (!slave.registers.add(entry))
+            break;
+    }
+}
+
+void Service_Setup_Modbus_Slave::loadEditors()
+{
+    DB_Setup_Modbus_SL& slave = *record();
+    m_tree->clear();
+    ui->Active->setChecked(slave.active != 0);
+    ui->SlavePort->setValue(slave.tcpPort);
+    ui->spinBoxID->setValue(slave.slaveId);
+    ui->mProtocoll->setCurrentIndex(slave.protocol);
+
+    // Built apart from the tree and handed over at once.
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<int>(slave.registers.size()));
+    for (const Register& entry : slave.registers) {
+        const DB_Address& address = entry.variable.address();
+        auto* row = new QTreeWidgetItem;
+        row->setText(Col_Address, addressText(entry.registerAddress));
+        row->setText(Col_Variable, QString::fromStdString(address.toString('/')));
+        row->setText(Col_Comment, variableComment(address.main, address.middle, address.sub));
+        row->setText(Col_Factor, SetupNumberText::fromReal(entry.factor));
+        row->setText(Col_Type, QString::number(entry.floatFlag));
+        row->setText(Col_Code, QString::number(entry.functionCode));
+        row->setText(Col_Function, functionCodeName(entry.functionCode));
+        row->setText(Col_Count, QString::number(entry.registerCount));
+        row->setFlags(row->flags() | Qt::ItemIsEditable);
+        rows.append(row);
+    }
+    m_tree->addTopLevelItems(rows);
+    m_tree->sortItems(Col_Address, Qt::AscendingOrder);
+    m_tree->resizeColumnToContents(Col_Address);
+    on_mProtocoll_currentIndexChanged(ui->mProtocoll->currentIndex());
+}
+
+void Service_Setup_Modbus_Slave::updateEnabled()
+{
+    ui->frame_Background->setEnabled(ui->Active->isChecked() && !operatingModeOn());
+}
+
+void Service_Setup_Modbus_Slave::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateData(false);
+}
+
+void Service_Setup_Modbus_Slave::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    updateData(true);
+}
+
+// ---- Rows and the entry editor ----
+
+QString Service_Setup_Modbus_Slave::variableComment(int main, int middle, int sub)
+{
+    const DB_Project_File* project = currentProject();
+    if (!project)
+        return QString();
+    const DB_Address_Sub_Group* variable = project->addressDatabase().getSubGroup(main, middle, sub);
+    return variable ? QString::fromStdString(variable->comment()) : QString();
+}
+
+QString Service_Setup_Modbus_Slave::functionCodeName(int code)
+{
+    switch (code) {
+    case 1:
+        return QStringLiteral("READ COILS");
+    case 2:
+        return QStringLiteral("READ DISCRETE INPUTS");
+    case 3:
+        return QStringLiteral("READ HOLDING REGISTERS");
+    case 4:
+        return QStringLiteral("READ INPUT REGISTERS");
+    case 5:
+        return QStringLiteral("WRITE SINGLE COIL");
+    case 6:
+        return QStringLiteral("WRITE SINGLE REGISTER");
+    case 15:
+        return QStringLiteral("WRITE MULTIPLE COILS");
+    case 16:
+        return QStringLiteral("WRITE MULTIPLE REGISTERS");
+    default:
+        return QString();
+    }
+}
+
+QString Service_Setup_Modbus_Slave::rowText(const QStringList& columns)
+{
+    QString text;
+    for (const QString& column : columns)
+        text += column + QLatin1Char(';');
+    return text;
+}
+
+void Service_Setup_Modbus_Slave::storeFormToItem(QTreeWidgetItem* row)
+{
+    const int code = slaveFunctionCode(ui->FunctionCode->currentIndex());
+    row->setText(Col_Code, QString::number(code));
+    row->setText(Col_Function, functionCodeName(code));
+    row->setText(Col_Address, addressText(ui->Address->value()));
+    row->setText(Col_Type, QString::number(ui->Datatyp->currentIndex()));
+    // The editor shows four decimals: a factor it did not change keeps every
+    // digit of the row it was loaded from.
+    const double factor = ui->Factor->value();
+    row->setText(Col_Factor, factor == m_shownFactor ? m_shownFactorText : SetupNumberText::fromReal(factor));
+    row->setText(Col_Count, ui->comboBox_Register_Count->currentText());
+}
+
+void Service_Setup_Modbus_Slave::loadItemToForm(QTreeWidgetItem* row)
+{
+    if (updating)
+        return;
+    updating = true;
+    ui->Datatyp->setCurrentIndex(columnInt(row, Col_Type));
+    const QString factorText = row->text(Col_Factor);
+    ui->Factor->setValue(SetupNumberText::toReal(factorText));
+    m_shownFactor = ui->Factor->value();
+    m_shownFactorText = SetupNumberText::fromReal(SetupNumberText::toReal(factorText));
+    ui->Address->setValue(columnInt(row, Col_Address));
+    ui->FunctionCode->setCurrentIndex(slaveFunctionCodeIndex(columnInt(row, Col_Code)));
+    const int count = ui->comboBox_Register_Count->findText(row->text(Col_Count));
+    if (count >= 0)
+        ui->comboBox_Register_Count->setCurrentIndex(count);
+    const bool countShown = columnInt(row, Col_Code) != 6;
+    ui->comboBox_Register_Count->setVisible(countShown);
+    ui->lbRegCount->setVisible(countShown);
+    showCodeEditors(slaveFunctionCode(ui->FunctionCode->currentIndex()));
+    updating = false;
+}
+
+void Service_Setup_Modbus_Slave::showCodeEditors(int code)
+{
+    ui->lbRegisterFactor->setText(modbusCodeWrites(code) ? tr("Faktor (Variable = Register / Faktor)")
+                                                         : tr("Faktor (Register = Faktor * Variable)"));
+}
+
+void Service_Setup_Modbus_Slave::onTreecurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+{
+    if (updating)
+        return;
+    if (previous && !m_tree->selectedItems().isEmpty())
+        storeFormToItem(previous);
+    if (current)
+        loadItemToForm(current);
+}
+
+void Service_Setup_Modbus_Slave::onTreeitemClicked(QTreeWidgetItem* item, int)
+{
+    loadItemToForm(item);
+    const DB_Address address = parseGroupAddress(item->text(Col_Variable).toStdString());
+    if (!address.isSet())
+        return;
+    if (Address_Main_Window* window = variableWindow())
+        window->showAddress(address.main, address.middle, address.sub);
+}
+
+void Service_Setup_Modbus_Slave::onTreeitemSelectionChanged()
+{
+    if (!m_tree->selectedItems().isEmpty())
+        return;
+    if (Address_Main_Window* window = variableWindow())
+        window->tree()->clearSelection();
+}
+
+bool Service_Setup_Modbus_Slave::editSelected(int column, const QString& text)
+{
+    if (updating)
+        return false;
+    for (QTreeWidgetItem* row : m_tree->selectedItems())
+        row->setText(column, text);
+    return true;
+}
+
+void Service_Setup_Modbus_Slave::on_Address_valueChanged(int value)
+{
+    if (updating)
+        return;
+    const QList<QTreeWidgetItem*> rows = m_tree->selectedItems();
+    if (rows.isEmpty())
+        return;
+    // Consecutive registers for the selected rows, each as long as the first.
+    const qint64 step = rows.size() > 1 ? columnInt(rows.first(), Col_Count) : 0;
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i]->setText(Col_Address, addressText(value + i * step));
+}
+
+void Service_Setup_Modbus_Slave::on_comboBox_Register_Count_currentIndexChanged(const QString& text)
+{
+    if (editSelected(Col_Count, text))
+        setModified(true);
+}
+
+void Service_Setup_Modbus_Slave::on_Datatyp_currentIndexChanged(int index)
+{
+    if (editSelected(Col_Type, QString::number(index)))
+        setModified(true);
+}
+
+void Service_Setup_Modbus_Slave::on_Factor_valueChanged(double value)
+{
+    if (editSelected(Col_Factor, SetupNumberText::fromReal(value)))
+        setModified(true);
+}
+
+void Service_Setup_Modbus_Slave::on_FunctionCode_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    updating = true;
+    const int code = slaveFunctionCode(index);
+    const QString name = functionCodeName(code);
+    for (QTreeWidgetItem* row : m_tree->selectedItems()) {
+        row->setText(Col_Code, QString::number(code));
+        row->setText(Col_Function, name);
+        if (code == 6)
+            row->setText(Col_Count, QStringLiteral("1"));
+    }
+    ui->comboBox_Register_Count->setVisible(code != 6);
+    ui->lbRegCount->setVisible(code != 6);
+    if (code == 6)
+        ui->comboBox_Register_Count->setCurrentText(QStringLiteral("1"));
+    showCodeEditors(code);
+    updating = false;
+    setModified(true);
+}
+
+void Service_Setup_Modbus_Slave::on_SlaveId_valueChanged(int)
+{
+    if (!updating)
+        setModified(true);
+}
+
+void Service_Setup_Modbus_Slave::on_SlavePort_valueChanged(int)
+{
+    if (!updating)
+        setModified(true);
+}
+
+void Service_Setup_Modbus_Slave::on_mProtocoll_currentIndexChanged(int index)
+{
+    ui->m_frame_bg_tcp_port->setVisible(index == 0);
+    ui->mpushButtonSerial->setVisible(index == 1);
+}
+
+void Service_Setup_Modbus_Slave::on_Sort_clicked()
+{
+    m_tree->setSortingEnabled(ui->Sort->isChecked());
+}
+
+// ---- Adding, deleting, copying, pasting ----
+
+bool Service_Setup_Modbus_Slave::roomFor(int more)
+{
+    if (m_tree->topLevelItemCount() + more <= static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters))
+        return true;
+    Dialog_Seam::warning(this, Main_Window_Base::programTitle(), tr("Maximal 65535 Register möglich."));
+    return false;
+}
+
+int Service_Setup_Modbus_Slave::insertPosition() const
+{
+    const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
+    if (selected.size() == 1)
+        return m_tree->indexOfTopLevelItem(selected.first()) + 1;
+    return m_tree->topLevelItemCount();
+}
+
+void Service_Setup_Modbus_Slave::insertRow(int position, QTreeWidgetItem* row)
+{
+    m_tree->insertTopLevelItem(position, row);
+    m_tree->setCurrentItem(row);
+}
+
+QTreeWidgetItem* Service_Setup_Modbus_Slave::addRow()
+{
+    const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
+    if (m_tree->topLevelItemCount() == 0 || selected.isEmpty()) {
+        auto* row = new QTreeWidgetItem;
+        row->setText(Col_Variable, QStringLiteral("0/0/0"));
+        storeFormToItem(row);
+        insertRow(m_tree->topLevelItemCount(), row);
+        return row;
+    }
+    QTreeWidgetItem* anchor =
+        selected.size() == 1 ? selected.first() : m_tree->topLevelItem(m_tree->topLevelItemCount() - 1);
+    QTreeWidgetItem* row = followingRow(anchor);
+    insertRow(m_tree->indexOfTopLevelItem(anchor) + 1, row);
+    return row;
+}
+
+QTreeWidgetItem* Service_Setup_Modbus_Slave::followingRow(const QTreeWidgetItem* anchor)
+{
+    auto* row = new QTreeWidgetItem;
+    const qint64 count = columnInt(anchor, Col_Count);
+    const qint64 step = count == 0 ? 1 : count;
+    row->setText(Col_Address, addressText(columnInt(anchor, Col_Address) + step));
+    row->setText(Col_Variable, QStringLiteral("0/0/0"));
+    for (int column : {Col_Type, Col_Function, Col_Code, Col_Factor, Col_Count})
+        row->setText(column, anchor->text(column));
+    return row;
+}
+
+void Service_Setup_Modbus_Slave::on_Add_clicked()
+{
+    ui->Sort->setChecked(false);
+    m_tree->setSortingEnabled(false);
+
+    QMenu menu(this);
+    QAction* add = menu.addAction(tr("Neues Register hinzufügen"));
+    add->setData(AddRowsEntry);
+    menu.addSeparator();
+    SpinBoxAction count(tr("Anzahl"));
+    menu.addAction(&count);
+    QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
+    if (!chosen || chosen->data().toInt() != AddRowsEntry)
+        return;
+    // The menu ran its own event loop: everything below reads the tree anew.
+    const int rows = count.spinBox()->value();
+    if (!roomFor(rows))
+        return;
+    QTreeWidgetItem* first = addRow();
+    if (rows > 1) {
+        // The rows after the first continue from it, each at the previous
+        // address plus the count. They go in together and the last becomes
+        // current: one layout of the tree instead of one per row.
+        QList<QTreeWidgetItem*> more;
+        more.reserve(rows - 1);
+        for (int i = 1; i < rows; ++i)
+            more.append(followingRow(i == 1 ? first : more.last()));
+        m_tree->insertTopLevelItems(m_tree->indexOfTopLevelItem(first) + 1, more);
+        m_tree->setCurrentItem(more.last());
+    }
+    setModified(true);
+}
+
+bool Service_Setup_Modbus_Slave::treeHasFocus() const
+{
+    return isVisible() && focusWidget() == m_tree;
+}
+
+void Service_Setup_Modbus_Slave::on_Delete_clicked()
+{
+    onEdit_Delete();
+    setModified(true);
+}
+
+void Service_Setup_Modbus_Slave::onEdit_Delete()
+{
+    if (!treeHasFocus() || m_tree->selectedItems().isEmpty())
+        return;
+    if (m_tree->selectedItems().size() > 1
+        && Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Einträge wirklich löschen?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
+    // The selection as it is now: the question may have outlived a reload.
+    const QList<QTreeWidgetItem*> rows = m_tree->selectedItems();
+    // No row being deleted takes the editor; it shows the row left current.
+    updating = true;
+    qDeleteAll(rows);
+    updating = false;
+    if (QTreeWidgetItem* current = m_tree->currentItem())
+        loadItemToForm(current);
+}
+
+void Service_Setup_Modbus_Slave::copySelection()
+{
+    const QList<QTreeWidgetItem*> rows = m_tree->selectedItems();
+    if (!rows.isEmpty()) {
+        m_copyList.clear();
+        for (const QTreeWidgetItem* row : rows) {
+            QStringList columns;
+            for (int column = 0; column < Column_Count; ++column)
+                columns << row->text(column);
+            m_copyList.append(columns);
+        }
+    }
+    setModified(true);
+}
+
+void Service_Setup_Modbus_Slave::onEdit_Copy()
+{
+    if (treeHasFocus())
+        copySelection();
+}
+
+void Service_Setup_Modbus_Slave::onEdit_Cut()
+{
+    if (!treeHasFocus())
+        return;
+    setModified(true);
+    copySelection();
+    onEdit_Delete();
+}
+
+void Service_Setup_Modbus_Slave::onEdit_Paste()
+{
+    if (!treeHasFocus() || !roomFor(m_copyList.size()))
+        return;
+    const QList<QStringList> copied = m_copyList;
+    for (const QStringList& columns : copied) {
+        auto* row = new QTreeWidgetItem(columns);
+        insertRow(insertPosition(), row);
+    }
+}
+
+void Service_Setup_Modbus_Slave::on_mpushButtonSerial_clicked()
+{
+    updateData(true);
+    DB_Setup_Modbus_SL* slave = record();
+    if (!slave)
+        return;
+    Serial_Port_Settings settings = slave->serialSettings;
+    if (!Service_Setup_Serial_Port_Dlg::editSettings(this, settings))
+        return;
+    // The record as it is now: the dialog may have outlived a reload.
+    slave = record();
+    if (!slave)
+        return;
+    slave->serialSettings = settings;
+    setModified(true);
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+// The setup page of the controller as Modbus slave: whether it answers, the
+// protocol (TCP or RTU), its slave id, the TCP port or the serial port
+// parameters, and the register map that binds project variables to
+// registers. The register tree beside the entry editor is the page's working
+// copy of the map: every commit rebuilds the record's map from its rows in
+// row order, every load rebuilds the rows. A changed record goes to the
+// controller as command 172, followed by 173.
+
+#include "SetupRecordPage.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace Ui {
+class Service_Setup_Modbus_Slave;
+}
+
+class DB_Setup_Modbus_SL;
+class QHideEvent;
+class QShowEvent;
+class QTreeWidgetItem;
+class Service_Setup_Modbus_Slave_DropTree;
+
+class Service_Setup_Modbus_Slave : public QWidget, public SetupRecordPage
+{
+    Q_OBJECT
+public:
+    // The row columns; 3, 4, 6 and 7 are hidden.
+    enum Column {
+        Col_Address = 0,  //!< register address, 5 digits
+        Col_Variable = 1, //!< group address main/middle/sub, "0/0/0" for none
+        Col_Comment = 2,  //!< comment of the bound variable, shown only
+        Col_Type = 3,     //!< 0 Integer, 1 Float
+        Col_Count = 4,    //!< registers per variable: "1", "2" or "4"
+        Col_Function = 5, //!< name of the function code
+        Col_Code = 6,     //!< function code: 3, 4, 6 or 16
+        Col_Factor = 7,
+        Column_Count = 8
+    };
+
+    explicit Service_Setup_Modbus_Slave(QWidget* container);
+    ~Service_Setup_Modbus_Slave() override;
+
+    // Only while the register tree holds the page's focus and the page is visible.
+    void onEdit_Delete() override;
+    void onEdit_Copy() override;
+    void onEdit_Cut() override;
+    void onEdit_Paste() override;
+    void setActive(bool on) override;
+
+    void storeFormToItem(QTreeWidgetItem* row);
+    void loadItemToForm(QTreeWidgetItem* row);
+    // The comment of the project variable with that group address; empty for none.
+    static QString variableComment(int main, int middle, int sub);
+    // "READ HOLDING REGISTERS" for 3 and so on; empty for a code Modbus does not have.
+    static QString functionCodeName(int code);
+
+    Service_Setup_Modbus_Slave_DropTree* registerTree() const { return m_tree; }
+    // The rows the last Copy took, each as its column texts.
+    const QList<QStringList>& copyList() const { return m_copyList; }
+    // The copy text of a row: columns 0 to 7, each followed by ";".
+    static QString rowText(const QStringList& columns);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    DB_Data_Base* setupRecord() override;
+    int setupCommand() const override;
+    int followUpCommand() const override;
+    void saveEditors() override;
+    void loadEditors() override;
+    void updateEnabled() override;
+
+private slots:
+    void on_Active_clicked();
+    void onTreecurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void onTreeitemClicked(QTreeWidgetItem* item, int column);
+    void onTreeitemSelectionChanged();
+    void on_Add_clicked();
+    void on_Delete_clicked();
+    void on_Sort_clicked();
+    void on_SlavePort_valueChanged(int value);
+    void on_FunctionCode_currentIndexChanged(int index);
+    void on_Datatyp_currentIndexChanged(int index);
+    void on_Address_valueChanged(int value);
+    void on_Factor_valueChanged(double value);
+    void on_mProtocoll_currentIndexChanged(int index);
+    void on_mpushButtonSerial_clicked();
+    void on_comboBox_Register_Count_currentIndexChanged(const QString& text);
+
+private:
+    // Connected by hand: the slave id box has another name.
+    void on_SlaveId_valueChanged(int value);
+    // The project's Modbus slave record; null without a project.
+    static DB_Setup_Modbus_SL* record();
+    // Register count editor and factor label for a function code.
+    void showCodeEditors(int code);
+    // Writes a text into a column of every selected row; false while the
+    // page writes its own editors.
+    bool editSelected(int column, const QString& text);
+    // Where a new row goes: the first of an empty tree, after the one
+    // selected row, otherwise after the last.
+    int insertPosition() const;
+    // One row of Add, made current: from the editor without a selection,
+    // else after the anchor row with its settings.
+    QTreeWidgetItem* addRow();
+    // A new row after `anchor`: its address plus its count (1 for none), its
+    // settings, no variable.
+    static QTreeWidgetItem* followingRow(const QTreeWidgetItem* anchor);
+    // A new row at that position made current (and so the only selected one).
+    void insertRow(int position, QTreeWidgetItem* row);
+    // True when `more` rows still fit into the record; otherwise says why not.
+    bool roomFor(int more);
+    bool treeHasFocus() const;
+    void copySelection();
+
+    Ui::Service_Setup_Modbus_Slave* ui = nullptr;  //!< the form, owned
+    Service_Setup_Modbus_Slave_DropTree* m_tree = nullptr; //!< child of the page
+    QList<QStringList> m_copyList;                 //!< filled by Copy, read by Paste
+    double m_shownFactor = 1;                      //!< the factor editor's value as loadItemToForm set it
+    QString m_shownFactorText = QStringLiteral("1"); //!< the full factor text of that row
+};

@@ -1,0 +1,582 @@
+#include "SetupAreaHarness.h"
+
+#include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Setup_Modbus_SL.h"
+#include "DialogScript.h"
+#include "Item_SubGroup.h"
+#include "Modbus_Function_Code.h"
+#include "Service_Setup_Modbus_Slave.h"
+#include "Service_Setup_Modbus_Slave_DropTree.h"
+#include "SpinBoxAction.h"
+#include "StudioResources.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Command = Network_Command;
+using Page = Service_Setup_Modbus_Slave;
+using Register = DB_Setup_Modbus_SL::REGISTER;
+
+Register makeRegister(int address, DB_Address variable = DB_Address(), int code = 3, int count = 1,
+                      double factor = 1.0, int isFloat = 0)
+{
+    Register entry;
+    entry.registerAddress = address;
+    entry.variable.setAddress(variable);
+    entry.functionCode = code;
+    entry.registerCount = count;
+    entry.factor = factor;
+    entry.floatFlag = isFloat;
+    return entry;
+}
+
+DB_Address groupAddress(int main, int middle, int sub)
+{
+    DB_Address address;
+    address.main = main;
+    address.middle = middle;
+    address.sub = sub;
+    return address;
+}
+
+class ModbusSlavePageTest : public SetupAreaHarness
+{
+protected:
+    // A project whose Modbus slave serves these registers, with the variable
+    // 1/2/3 "Licht" (and any further ones), opened in the studio.
+    void openWith(const std::vector<Register>& registers, bool active = true,
+                  const std::function<void(DB_Project_File&)>& more = {})
+    {
+        writeProject(QStringLiteral("Anlage.zpro"), [&](DB_Project_File& file) {
+            file.modbusSlave().active = active ? 1 : 0;
+            file.modbusSlave().slaveId = 5;
+            file.modbusSlave().tcpPort = 1502;
+            for (const Register& entry : registers)
+                file.modbusSlave().registers.add(entry);
+            file.addressDatabase().addMainGroup(DB_Address_Main_Group(1, "Haus"));
+            file.addressDatabase().addMiddleGroup(DB_Address_Middle_Group(1, 2, "EG"));
+            file.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 3, "Licht", 1, 1));
+            if (more)
+                more(file);
+        });
+        openInStudio();
+    }
+
+    Page* page() const { return qobject_cast<Page*>(setup().pageWidget(2)); }
+    template <class W>
+    W* field(const char* name) const
+    {
+        W* found = page() ? page()->findChild<W*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QTreeWidget* tree() const { return page()->registerTree(); }
+    QTreeWidgetItem* row(int index) const { return tree()->topLevelItem(index); }
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        for (int i = 0; i < tree()->topLevelItemCount(); ++i)
+            texts << row(i)->text(column);
+        return texts;
+    }
+    QStringList addresses() const { return column(Page::Col_Address); }
+    // The user's click on a row: it becomes current and the only selected one.
+    void click(QTreeWidgetItem* item) const
+    {
+        tree()->setCurrentItem(item);
+        emit tree()->itemClicked(item, 0);
+    }
+    // The studio's edit actions reach the page only while its tree has the focus.
+    void focusTree() const
+    {
+        QApplication::setActiveWindow(studio.get());
+        tree()->setFocus();
+        ASSERT_EQ(page()->focusWidget(), tree());
+    }
+    DB_Setup_Modbus_SL& record() const { return project().modbusSlave(); }
+    std::vector<int> slaveCommands() const
+    {
+        std::vector<int> found;
+        for (int command : receivedCommands())
+            if (command == Command::Setup_Modbus_Slave || command == Command::Setup_Modbus_Slave_Sent)
+                found.push_back(command);
+        return found;
+    }
+    // The add menu answered with its entry after setting the number of rows;
+    // `choose` false closes it without a choice.
+    void add(int rows, bool choose = true)
+    {
+        DialogScript script;
+        script.step([rows, choose](const Dialog_Seam::Request& request) {
+            Dialog_Seam::Answer answer;
+            EXPECT_EQ(DialogScript::menuTexts(request.menu).first(), "Neues Register hinzufügen");
+            for (QAction* action : request.menu->actions()) {
+                if (auto* count = dynamic_cast<SpinBoxAction*>(action))
+                    count->spinBox()->setValue(rows);
+                else if (choose && action->data().toInt() == 1)
+                    answer.action = action;
+            }
+            return answer;
+        });
+        field<QToolButton>("Add")->click();
+    }
+    // The page hidden and shown again: a commit and a load.
+    void commitAndReload()
+    {
+        choose(0);
+        choose(2);
+    }
+};
+
+TEST_F(ModbusSlavePageTest, AnUnsortedRecordLoadsSortedAndIsStoredAndSentInThatOrder)
+{
+    openWith({makeRegister(30), makeRegister(12, groupAddress(1, 2, 3)), makeRegister(20, DB_Address(), 16, 2, 0.5, 1)});
+    connectToSimulator();
+    studio->setModified(false);
+
+    choose(2);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->windowTitle(), "Modbus Slave");
+    EXPECT_EQ(addresses(), (QStringList{"00012", "00020", "00030"}));
+    EXPECT_EQ(tree()->columnCount(), 8);
+    std::vector<int> shown;
+    for (int i = 0; i < tree()->columnCount(); ++i)
+        if (!tree()->isColumnHidden(i))
+            shown.push_back(i);
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 5}));
+    const QStringList headers{"Register Adresse", "Interne Adresse", "Kommentar", "", "#", "Modbus Funktion", "FC", "Factor"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(tree()->headerItem()->text(i), headers.at(i)) << i;
+    EXPECT_FALSE(tree()->isSortingEnabled());
+    EXPECT_EQ(tree()->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(tree()->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_TRUE(tree()->acceptDrops());
+    EXPECT_EQ(tree()->toolTip(), "Adressen aus dem Adressfenster in dieses Fenster ziehen.");
+    EXPECT_EQ(field<QSpinBox>("spinBoxID")->value(), 5);
+    EXPECT_EQ(field<QSpinBox>("SlavePort")->value(), 1502);
+    EXPECT_TRUE(row(0)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(row(1)->text(Page::Col_Function), "WRITE MULTIPLE REGISTERS");
+    EXPECT_EQ(row(1)->text(Page::Col_Factor), "0.5");
+
+    // The copy text of the first row.
+    focusTree();
+    click(row(0));
+    page()->onEdit_Copy();
+    ASSERT_EQ(page()->copyList().size(), 1);
+    EXPECT_EQ(page()->copyList().first(),
+              (QStringList{"00012", "1/2/3", "Licht", "0", "1", "READ HOLDING REGISTERS", "3", "1"}));
+    EXPECT_EQ(Page::rowText(page()->copyList().first()), "00012;1/2/3;Licht;0;1;READ HOLDING REGISTERS;3;1;");
+
+    // The container commits every page when it shows one: the sorted order
+    // is a change, stored and sent once.
+    choose(0);
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Modbus_Slave_Sent) == 1; }));
+    EXPECT_EQ(slaveCommands(), (std::vector<int>{Command::Setup_Modbus_Slave, Command::Setup_Modbus_Slave_Sent}));
+    EXPECT_TRUE(studio->isModified());
+    ASSERT_EQ(record().registers.size(), 3u);
+    EXPECT_EQ(record().registers.at(0)->registerAddress, 12);
+    EXPECT_EQ(record().registers.at(0)->variable.address(), groupAddress(1, 2, 3));
+    EXPECT_EQ(record().registers.at(1)->registerAddress, 20);
+    EXPECT_EQ(record().registers.at(1)->functionCode, 16);
+    EXPECT_EQ(record().registers.at(1)->registerCount, 2);
+    EXPECT_EQ(record().registers.at(1)->floatFlag, 1);
+    EXPECT_EQ(record().registers.at(1)->factor, 0.5);
+    EXPECT_EQ(record().registers.at(2)->registerAddress, 30);
+    EXPECT_EQ(receivedText(Command::Setup_Modbus_Slave), record().serialize());
+
+    // Shown and left again without a change: nothing more goes out.
+    simulator->clearReceived();
+    studio->setModified(false);
+    commitAndReload();
+    choose(0);
+    linktest::spin(100);
+    EXPECT_TRUE(slaveCommands().empty());
+    EXPECT_FALSE(studio->isModified());
+}
+
+TEST_F(ModbusSlavePageTest, TheEntryEditorNumbersAndSetsTheSelectedRows)
+{
+    openWith({makeRegister(1, DB_Address(), 3, 2), makeRegister(2), makeRegister(3, DB_Address(), 4, 4), makeRegister(9)});
+    choose(2);
+    studio->setModified(false);
+    click(row(0));
+    row(1)->setSelected(true);
+    row(2)->setSelected(true);
+
+    field<QSpinBox>("Address")->setValue(100);
+    EXPECT_EQ(addresses(), (QStringList{"00100", "00102", "00104", "00009"}));
+    EXPECT_FALSE(page()->isModified()) << "the address editor marks nothing";
+    EXPECT_FALSE(studio->isModified());
+
+    field<QComboBox>("FunctionCode")->setCurrentIndex(2);
+    EXPECT_EQ(column(Page::Col_Count), (QStringList{"1", "1", "1", "1"}));
+    EXPECT_EQ(column(Page::Col_Code), (QStringList{"6", "6", "6", "3"}));
+    EXPECT_EQ(row(0)->text(Page::Col_Function), "WRITE SINGLE REGISTER");
+    EXPECT_TRUE(field<QComboBox>("comboBox_Register_Count")->isHidden());
+    EXPECT_TRUE(field<QLabel>("lbRegCount")->isHidden());
+    EXPECT_EQ(field<QLabel>("lbRegisterFactor")->text(), "Faktor (Variable = Register / Faktor)");
+    EXPECT_TRUE(studio->isModified());
+
+    field<QComboBox>("FunctionCode")->setCurrentIndex(3);
+    EXPECT_FALSE(field<QComboBox>("comboBox_Register_Count")->isHidden());
+    EXPECT_EQ(field<QLabel>("lbRegisterFactor")->text(), "Faktor (Variable = Register / Faktor)");
+    field<QComboBox>("FunctionCode")->setCurrentIndex(1);
+    EXPECT_EQ(field<QLabel>("lbRegisterFactor")->text(), "Faktor (Register = Faktor * Variable)");
+
+    // A typed factor keeps every digit.
+    field<QDoubleSpinBox>("Factor")->setValue(1234.5678);
+    EXPECT_EQ(row(2)->text(Page::Col_Factor), "1234.5678");
+    field<QComboBox>("Datatyp")->setCurrentIndex(1);
+    EXPECT_EQ(column(Page::Col_Type), (QStringList{"1", "1", "1", "0"}));
+
+    // With no row selected the type editor changes no row but marks the page.
+    tree()->clearSelection();
+    page()->setModified(false);
+    field<QComboBox>("Datatyp")->setCurrentIndex(0);
+    EXPECT_EQ(column(Page::Col_Type), (QStringList{"1", "1", "1", "0"}));
+    EXPECT_TRUE(page()->isModified());
+
+    choose(0);
+    EXPECT_EQ(record().registers.at(2)->factor, 1234.5678);
+    EXPECT_EQ(record().registers.at(0)->functionCode, 4);
+}
+
+TEST_F(ModbusSlavePageTest, FactorsAndUnofferedCellsSurviveVisitsOfTheEditor)
+{
+    // 1e-05 and 1234.5678 have more digits than the editor shows; count 3
+    // and code 5 are not offered by it.
+    openWith({makeRegister(1, DB_Address(), 3, 1, 1e-05), makeRegister(2, DB_Address(), 3, 1, 1234.5678),
+              makeRegister(3, DB_Address(), 5, 3)});
+    connectToSimulator();
+    choose(2);
+    click(row(2));
+    EXPECT_EQ(field<QComboBox>("FunctionCode")->currentText(), "03: READ HOLDING REGISTERS");
+    EXPECT_EQ(field<QComboBox>("comboBox_Register_Count")->currentText(), "1");
+    for (int i : {0, 1, 0})
+        click(row(i));
+    EXPECT_EQ(row(0)->text(Page::Col_Factor), "1e-05");
+    EXPECT_EQ(row(1)->text(Page::Col_Factor), "1234.5678");
+    // The row left takes the editor: the offered count and code 3.
+    EXPECT_EQ(row(2)->text(Page::Col_Count), "1");
+    EXPECT_EQ(row(2)->text(Page::Col_Code), "3");
+
+    choose(0);
+    EXPECT_EQ(record().registers.at(0)->factor, 1e-05);
+    EXPECT_EQ(record().registers.at(1)->factor, 1234.5678);
+}
+
+TEST_F(ModbusSlavePageTest, AddCreatesRowsFromTheEditorOrAfterTheSelectedRow)
+{
+    openWith({});
+    choose(2);
+    studio->setModified(false);
+
+    // A menu closed without the entry adds nothing.
+    add(3, false);
+    EXPECT_EQ(tree()->topLevelItemCount(), 0);
+    EXPECT_FALSE(studio->isModified());
+
+    field<QSpinBox>("Address")->setValue(40);
+    field<QComboBox>("comboBox_Register_Count")->setCurrentIndex(1); // 2
+    field<QToolButton>("Sort")->setChecked(true);
+    add(3);
+    EXPECT_FALSE(field<QToolButton>("Sort")->isChecked());
+    EXPECT_EQ(addresses(), (QStringList{"00040", "00042", "00044"}));
+    EXPECT_EQ(column(Page::Col_Variable), (QStringList{"0/0/0", "0/0/0", "0/0/0"}));
+    EXPECT_EQ(column(Page::Col_Count), (QStringList{"2", "2", "2"}));
+    EXPECT_EQ(tree()->currentItem(), row(2));
+    EXPECT_TRUE(studio->isModified());
+
+    // After one selected row of count 4: right after it, with its settings.
+    row(0)->setText(Page::Col_Address, QStringLiteral("00007"));
+    row(0)->setText(Page::Col_Count, QStringLiteral("4"));
+    row(0)->setText(Page::Col_Code, QStringLiteral("16"));
+    row(0)->setText(Page::Col_Function, QStringLiteral("WRITE MULTIPLE REGISTERS"));
+    row(0)->setText(Page::Col_Factor, QStringLiteral("0.25"));
+    row(0)->setText(Page::Col_Variable, QStringLiteral("1/2/3"));
+    click(row(0));
+    add(1);
+    ASSERT_EQ(tree()->topLevelItemCount(), 4);
+    EXPECT_EQ(addresses(), (QStringList{"00007", "00011", "00042", "00044"}));
+    const QTreeWidgetItem* added = row(1);
+    EXPECT_EQ(added->text(Page::Col_Variable), "0/0/0");
+    EXPECT_EQ(added->text(Page::Col_Comment), "");
+    EXPECT_EQ(added->text(Page::Col_Count), "4");
+    EXPECT_EQ(added->text(Page::Col_Code), "16");
+    EXPECT_EQ(added->text(Page::Col_Factor), "0.25");
+    EXPECT_FALSE(added->flags() & Qt::ItemIsEditable);
+
+    choose(0);
+    ASSERT_EQ(record().registers.size(), 4u);
+    EXPECT_EQ(record().registers.at(1)->registerAddress, 11);
+    EXPECT_EQ(record().registers.at(1)->functionCode, 16);
+    EXPECT_EQ(record().registers.at(0)->variable.address(), groupAddress(1, 2, 3));
+}
+
+TEST_F(ModbusSlavePageTest, ACommentWithASemicolonSurvivesCopyAndPaste)
+{
+    openWith({makeRegister(12, groupAddress(1, 2, 4), 16, 2, 0.5, 1), makeRegister(20)}, true,
+             [](DB_Project_File& file) {
+                 file.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 4, "Licht; Flur", 1, 1));
+             });
+    choose(2);
+    focusTree();
+    click(row(0));
+    page()->onEdit_Copy();
+    click(row(1));
+    page()->setModified(false);
+    page()->onEdit_Paste();
+    ASSERT_EQ(tree()->topLevelItemCount(), 3);
+    EXPECT_FALSE(page()->isModified()) << "Paste marks nothing";
+    for (int i = 0; i < Page::Column_Count; ++i)
+        EXPECT_EQ(row(2)->text(i), row(0)->text(i)) << i;
+    EXPECT_EQ(row(2)->text(Page::Col_Comment), "Licht; Flur");
+
+    choose(0);
+    ASSERT_EQ(record().registers.size(), 3u);
+    EXPECT_EQ(*record().registers.at(2), *record().registers.at(0));
+    EXPECT_EQ(record().registers.at(2)->functionCode, 16);
+    EXPECT_EQ(record().registers.at(2)->registerCount, 2);
+    EXPECT_EQ(record().registers.at(2)->factor, 0.5);
+}
+
+TEST_F(ModbusSlavePageTest, CommentsWithUmlautsShowAsTyped)
+{
+    openWith({makeRegister(1, groupAddress(1, 2, 5))}, true, [](DB_Project_File& file) {
+        file.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 5, "T\xc3\xbcr K\xc3\xbc" "che", 1, 1));
+    });
+    choose(2);
+    EXPECT_EQ(row(0)->text(Page::Col_Comment), QStringLiteral("Tür Küche"));
+    EXPECT_EQ(Page::variableComment(1, 2, 5), QStringLiteral("Tür Küche"));
+    EXPECT_EQ(Page::variableComment(9, 9, 9), QString());
+}
+
+TEST_F(ModbusSlavePageTest, CellNumbersNeverEndTheStoredMap)
+{
+    openWith({makeRegister(1), makeRegister(2), makeRegister(3), makeRegister(4)});
+    choose(2);
+    row(1)->setText(Page::Col_Address, QStringLiteral("3000000000"));
+    row(2)->setText(Page::Col_Address, QStringLiteral("-5"));
+    row(2)->setText(Page::Col_Count, QStringLiteral("-1"));
+    row(3)->setText(Page::Col_Factor, QStringLiteral("kein"));
+    choose(0);
+    ASSERT_TRUE(project().save(true));
+    const std::string file = project().filePath();
+    DB_Project_File reopened;
+    ASSERT_TRUE(reopened.open(file.c_str()));
+    ASSERT_EQ(reopened.modbusSlave().registers.size(), 4u) << "every later row is still there";
+    EXPECT_EQ(reopened.modbusSlave().registers.at(1)->registerAddress, 2147483647);
+    EXPECT_EQ(reopened.modbusSlave().registers.at(2)->registerAddress, 0);
+    EXPECT_EQ(reopened.modbusSlave().registers.at(2)->registerCount, 0);
+    EXPECT_EQ(reopened.modbusSlave().registers.at(3)->factor, 0.0);
+}
+
+TEST_F(ModbusSlavePageTest, DeleteAsksForSeveralRowsAndOnlyWithTheTreeFocused)
+{
+    openWith({makeRegister(1), makeRegister(2), makeRegister(3)});
+    choose(2);
+    click(row(0));
+    row(1)->setSelected(true);
+
+    // Not focused: the studio's Delete does not reach the rows.
+    field<QSpinBox>("Address")->setFocus();
+    studio->onEditDeleteTriggered();
+    EXPECT_EQ(tree()->topLevelItemCount(), 3);
+
+    focusTree();
+    {
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, QStringLiteral("Einträge wirklich löschen?"),
+                                            QMessageBox::No));
+        studio->onEditDeleteTriggered();
+    }
+    EXPECT_EQ(tree()->topLevelItemCount(), 3) << "No keeps both";
+    {
+        DialogScript script;
+        script.step([](const Dialog_Seam::Request& request) {
+            EXPECT_EQ(request.defaultButton, QMessageBox::No);
+            Dialog_Seam::Answer answer;
+            answer.button = QMessageBox::Yes;
+            return answer;
+        });
+        studio->onEditDeleteTriggered();
+    }
+    EXPECT_EQ(addresses(), QStringList{"00003"});
+
+    // One row goes without a question; the tool button marks the page.
+    click(row(0));
+    page()->setModified(false);
+    field<QToolButton>("Delete")->click();
+    EXPECT_EQ(tree()->topLevelItemCount(), 0);
+    EXPECT_TRUE(page()->isModified());
+}
+
+TEST_F(ModbusSlavePageTest, CutCopiesThenDeletes)
+{
+    openWith({makeRegister(1), makeRegister(2)});
+    choose(2);
+    focusTree();
+    click(row(1));
+    page()->setModified(false);
+    page()->onEdit_Cut();
+    EXPECT_EQ(addresses(), QStringList{"00001"});
+    EXPECT_TRUE(page()->isModified());
+    page()->onEdit_Paste();
+    EXPECT_EQ(addresses(), (QStringList{"00001", "00002"}));
+}
+
+TEST_F(ModbusSlavePageTest, TheRecordsLimitRefusesAddAndPaste)
+{
+    std::vector<Register> full(DB_Setup_Modbus_SL::MaxRegisters - 1, makeRegister(5));
+    openWith(full);
+    choose(2);
+    focusTree();
+    click(row(0));
+    row(1)->setSelected(true);
+    page()->onEdit_Copy();
+    {
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Warning, QStringLiteral("Maximal 65535 Register möglich.")));
+        page()->onEdit_Paste();
+    }
+    {
+        DialogScript script;
+        script.step([](const Dialog_Seam::Request& request) {
+            Dialog_Seam::Answer answer;
+            for (QAction* action : request.menu->actions()) {
+                if (auto* count = dynamic_cast<SpinBoxAction*>(action))
+                    count->spinBox()->setValue(2);
+                else if (action->data().toInt() == 1)
+                    answer.action = action;
+            }
+            return answer;
+        });
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Warning, QStringLiteral("Maximal 65535 Register möglich.")));
+        field<QToolButton>("Add")->click();
+    }
+    EXPECT_EQ(tree()->topLevelItemCount(), static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters) - 1);
+    add(1);
+    EXPECT_EQ(tree()->topLevelItemCount(), static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters));
+}
+
+TEST_F(ModbusSlavePageTest, APortNameWithAnUmlautSurvivesTwoOks)
+{
+    openWith({});
+    connectToSimulator();
+    choose(2);
+    field<QComboBox>("mProtocoll")->setCurrentIndex(1);
+    EXPECT_TRUE(field<QFrame>("m_frame_bg_tcp_port")->isHidden());
+    EXPECT_FALSE(field<QPushButton>("mpushButtonSerial")->isHidden());
+    for (int round = 0; round < 2; ++round) {
+        DialogScript script;
+        script.run([round](QDialog* dialog) {
+            if (round == 0) {
+                auto* type = dialog->findChild<QComboBox*>(QStringLiteral("TypeCommPort"));
+                type->setCurrentIndex(type->count() - 1);
+                dialog->findChild<QLineEdit*>(QStringLiteral("PortManual"))->setText(QStringLiteral("/dev/tty_ü"));
+            } else {
+                EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("PortManual"))->text(), QStringLiteral("/dev/tty_ü"));
+            }
+            return int(QDialog::Accepted);
+        });
+        field<QPushButton>("mpushButtonSerial")->click();
+    }
+    EXPECT_NE(record().serialSettings.find("/dev/tty_\xc3\xbc"), std::string::npos) << record().serialSettings;
+    EXPECT_EQ(record().protocol, 1);
+    choose(0);
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Modbus_Slave_Sent) >= 1; }));
+    EXPECT_EQ(simulator->project().modbusSlave().serialSettings, record().serialSettings);
+}
+
+TEST_F(ModbusSlavePageTest, OnlyAnActiveSlaveOutsideTheOperatingModeCanBeEdited)
+{
+    openWith({makeRegister(1)}, false);
+    choose(2);
+    EXPECT_FALSE(field<QFrame>("frame_Background")->isEnabled());
+    field<QCheckBox>("Active")->click();
+    EXPECT_EQ(record().active, 1) << "a click on Aktiv commits at once";
+    EXPECT_TRUE(field<QFrame>("frame_Background")->isEnabled());
+    studio->operatingMode = true;
+    page()->setOperatingMode(true);
+    EXPECT_FALSE(field<QFrame>("frame_Background")->isEnabled());
+    studio->operatingMode = false;
+    page()->setOperatingMode(false);
+    EXPECT_TRUE(field<QFrame>("frame_Background")->isEnabled());
+}
+
+TEST_F(ModbusSlavePageTest, ARecordFromTheControllerReloadsThePage)
+{
+    openWith({makeRegister(1)});
+    choose(2);
+    record().registers.add(makeRegister(7));
+    deliver(Command::Setup_Modbus_Slave);
+    EXPECT_EQ(addresses(), (QStringList{"00001", "00007"}));
+    deliver(Command::Setup_Modbus_Slave_Sent);
+}
+
+TEST_F(ModbusSlavePageTest, ClicksSelectTheBoundVariable)
+{
+    openWith({makeRegister(1, groupAddress(1, 2, 3)), makeRegister(2)});
+    choose(2);
+    Address_Main_Window_Tree* variables = studio->variableWindow()->tree();
+    click(row(0));
+    ASSERT_EQ(variables->selectedItems().size(), 1);
+    auto* selected = dynamic_cast<Item_SubGroup*>(variables->selectedItems().first());
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->address(), groupAddress(1, 2, 3));
+    click(row(1));
+    EXPECT_EQ(variables->selectedItems().size(), 1) << "an unbound row leaves the variable window alone";
+    tree()->clearSelection();
+    EXPECT_TRUE(variables->selectedItems().isEmpty());
+}
+
+TEST(ModbusSlaveFunctionCodeTest, IndexAndCodeConvertBothWays)
+{
+    const int codes[] = {3, 4, 6, 16};
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(slaveFunctionCode(index), codes[index]);
+        EXPECT_EQ(slaveFunctionCodeIndex(codes[index]), index);
+    }
+    for (int index : {-1, 4})
+        EXPECT_EQ(slaveFunctionCode(index), 0) << index;
+    for (int code : {0, 1, 5, 15, 17})
+        EXPECT_EQ(slaveFunctionCodeIndex(code), 0) << code;
+    EXPECT_EQ(Page::functionCodeName(15), "WRITE MULTIPLE COILS");
+    EXPECT_EQ(Page::functionCodeName(7), "");
+}
+
+TEST(ModbusSlaveEnglishTest, ThePageShowsItsEnglishTexts)
+{
+    initStudioResources();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    Page page(nullptr);
+    EXPECT_EQ(page.findChild<QGroupBox*>(QStringLiteral("groupBox"))->title(), "General");
+    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("label_4"))->text(), "Register address");
+    EXPECT_EQ(page.findChild<QPushButton*>(QStringLiteral("mpushButtonSerial"))->text(), "Port parameters");
+    EXPECT_EQ(page.registerTree()->headerItem()->text(1), "Internal address");
+    EXPECT_EQ(page.findChild<QToolButton*>(QStringLiteral("Import"))->toolTip(), "Import");
+}
+
+} // namespace
