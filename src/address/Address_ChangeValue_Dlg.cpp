@@ -21,15 +21,6 @@ namespace {
 // Bytes of text a controller takes in a value.
 constexpr int MaxTextBytes = 240;
 
-// What the controller sent back may be UTF-8 or, for a text sent from here,
-// Latin-1.
-QString decodeText(const unsigned char* bytes)
-{
-    const char* text = reinterpret_cast<const char*>(bytes);
-    const int length = static_cast<int>(std::strlen(text));
-    return strictUtf8(text, length).value_or(QString::fromLatin1(text, length));
-}
-
 } // namespace
 
 Address_ChangeValue_Dlg::Address_ChangeValue_Dlg(QWidget* parent)
@@ -110,7 +101,10 @@ void Address_ChangeValue_Dlg::loadVariable()
     case DataType_Text:
         ui->stackedWidget->setCurrentIndex(Page_String);
         m_variable.valueData()[DB_Address_Sub_Group::ValueCapacity - 1] = 0;
-        ui->lineEdit_SetValue_String->setText(decodeText(m_variable.valueData()));
+        // What the controller sent back may be UTF-8 or, for a text sent from
+        // here, Latin-1.
+        ui->lineEdit_SetValue_String->setText(
+            zeroEndedText(reinterpret_cast<const char*>(m_variable.valueData()), DB_Address_Sub_Group::ValueCapacity));
         ui->lineEdit_SetValue_String->selectAll();
         break;
     default:

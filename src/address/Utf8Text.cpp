@@ -2,6 +2,8 @@
 
 #include <QTextCodec>
 
+#include <cstring>
+
 std::optional<QString> strictUtf8(const char* bytes, int length)
 {
     QTextCodec::ConverterState state;
@@ -9,4 +11,11 @@ std::optional<QString> strictUtf8(const char* bytes, int length)
     if (state.invalidChars != 0 || state.remainingChars != 0)
         return std::nullopt;
     return text;
+}
+
+QString zeroEndedText(const char* bytes, int capacity)
+{
+    const void* zero = std::memchr(bytes, 0, static_cast<size_t>(capacity));
+    const int length = zero ? static_cast<int>(static_cast<const char*>(zero) - bytes) : capacity;
+    return strictUtf8(bytes, length).value_or(QString::fromLatin1(bytes, length));
 }

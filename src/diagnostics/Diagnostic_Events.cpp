@@ -29,7 +29,6 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -137,16 +136,9 @@ QString Diagnostic_Events::valueText(const DB_Address_Sub_Group& variable, const
             .arg(bytes[0], 2, 10, QLatin1Char('0'))
             .arg(bytes[1], 2, 10, QLatin1Char('0'))
             .arg(bytes[2] + 2000);
-    case DataType_Text: {
+    case DataType_Text:
         // Within the value bytes, whether a zero ends the text or not.
-        const auto* text = reinterpret_cast<const char*>(variable.valueData());
-        const void* zero = std::memchr(text, 0, DB_Address_Sub_Group::ValueCapacity);
-        const int length = zero ? static_cast<int>(static_cast<const char*>(zero) - text)
-                                : DB_Address_Sub_Group::ValueCapacity;
-        if (const std::optional<QString> utf8 = strictUtf8(text, length))
-            return *utf8;
-        return QString::fromLatin1(text, length);
-    }
+        return zeroEndedText(reinterpret_cast<const char*>(variable.valueData()), DB_Address_Sub_Group::ValueCapacity);
     default:
         return QStringLiteral("%1").arg(variable.value(), 0, 'g', 6);
     }
