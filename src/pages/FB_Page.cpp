@@ -30,6 +30,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -599,16 +600,23 @@ void FB_Page::hideEvent(QHideEvent* event)
         studio->setUndoEnabled(false);
 }
 
-void FB_Page::paintEvent(QPaintEvent*)
+void FB_Page::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), BackgroundColour);
     const Main_Settings* settings = mainSettings();
     if (!settings || settings->programGrid) {
+        // Only the dots of the part being repainted: a large page repaints
+        // small areas on every mouse move.
         const float step = 16.0f * zoom;
+        const QRect area = event->rect();
+        const int firstColumn = std::max(1, static_cast<int>(static_cast<float>(area.left()) / step));
+        const int firstRow = std::max(1, static_cast<int>(static_cast<float>(area.top()) / step));
+        const float right = static_cast<float>(std::min(width(), area.right() + 2));
+        const float bottom = static_cast<float>(std::min(height(), area.bottom() + 2));
         QVector<QPointF> dots;
-        for (int i = 1; step * static_cast<float>(i) < static_cast<float>(width()); ++i) {
-            for (int j = 1; step * static_cast<float>(j) < static_cast<float>(height()); ++j)
+        for (int i = firstColumn; step * static_cast<float>(i) < right; ++i) {
+            for (int j = firstRow; step * static_cast<float>(j) < bottom; ++j)
                 dots.append(QPointF(step * static_cast<float>(i), step * static_cast<float>(j)));
         }
         painter.setPen(QPen(GridColour, 1, Qt::SolidLine));
