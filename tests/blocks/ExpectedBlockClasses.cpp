@@ -1,25 +1,16 @@
 #include "ExpectedBlockClasses.h"
 
-namespace {
-
 // The panel's spin box unless the block sets it otherwise.
-constexpr int PanelDecimals = 2;
-constexpr double PanelMinimum = -4294967295.0;
-constexpr double PanelMaximum = 4294967295.0;
-
-ExpectedEditor spinBox(int parameter, int decimals = PanelDecimals, double minimum = PanelMinimum,
-                       double maximum = PanelMaximum)
+ExpectedEditor spinBox(int parameter, int decimals, double minimum, double maximum)
 {
     return {EditorKind::SpinBox, parameter, decimals, minimum, maximum, "", {}};
 }
 
-// Entries translated in the block's context.
 ExpectedEditor comboBox(int parameter, std::vector<std::string> entries)
 {
     return {EditorKind::ComboBox, parameter, 0, 0, 0, "", std::move(entries), false};
 }
 
-// Entries of a fixed list, the same in every language.
 ExpectedEditor fixedList(int parameter, std::vector<std::string> entries)
 {
     return {EditorKind::ComboBox, parameter, 0, 0, 0, "", std::move(entries), true};
@@ -29,6 +20,8 @@ ExpectedEditor checkBox(int parameter)
 {
     return {EditorKind::CheckBox, parameter, 0, 0, 0, "", {}};
 }
+
+namespace {
 
 const std::vector<ExpectedPort> twoInputs = {{"E1", "Eingang 1"}, {"E2", "Eingang 2"}};
 const std::vector<ExpectedPort> result = {{"A1", "Ergebnis"}};
@@ -109,6 +102,10 @@ std::vector<ExpectedBlockClass> makeTable()
 
 const std::vector<ExpectedBlockClass>& expectedBlockClasses()
 {
-    static const std::vector<ExpectedBlockClass> table = makeTable();
+    static const std::vector<ExpectedBlockClass> table = [] {
+        std::vector<ExpectedBlockClass> rows = makeTable();
+        // Each further family of blocks appends its rows here, one call per family.
+        return rows;
+    }();
     return table;
 }

@@ -44,4 +44,17 @@ struct ExpectedBlockClass {
     std::vector<ExpectedEditor> editors; //!< in row order
 };
 
+// Every family's rows, in one table.
 const std::vector<ExpectedBlockClass>& expectedBlockClasses();
+
+// Editor rows as the families' tables write them down.
+constexpr int PanelDecimals = 2; //!< the panel's spin box unless the block sets it otherwise
+constexpr double PanelMinimum = -4294967295.0;
+constexpr double PanelMaximum = 4294967295.0;
+ExpectedEditor spinBox(int parameter, int decimals = PanelDecimals, double minimum = PanelMinimum,
+                       double maximum = PanelMaximum);
+// Entries translated in the block's context.
+ExpectedEditor comboBox(int parameter, std::vector<std::string> entries);
+// Entries of a fixed list, the same in every language.
+ExpectedEditor fixedList(int parameter, std::vector<std::string> entries);
+ExpectedEditor checkBox(int parameter);
