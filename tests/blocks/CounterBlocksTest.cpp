@@ -3,14 +3,12 @@
 // stored counts), the bindings they keep, its editor rows in two sections
 // and the one definition a change sends before the inputs are rebuilt.
 
-#include "BlockFixture.h"
 #include "BlockLinkFixture.h"
+#include "BlockPanelFixture.h"
 
-#include "DB_Address_Sub_Group.h"
 #include "FB_Counter_CSV_File.h"
 #include "FB_Counter_Plus_Minus.h"
 #include "FB_Page_Undo.h"
-#include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
 
 #include <QComboBox>
@@ -26,19 +24,6 @@ namespace {
 
 namespace Id = FB_Type_Id;
 using CSV = FB_Counter_CSV_File;
-
-DB_Address_Sub_Group variableAt(int sub)
-{
-    return DB_Address_Sub_Group(1, 2, sub, "Wert", 9, 2);
-}
-
-std::vector<std::string> shortNames(const std::vector<DB_FB_Control::PORT>& ports)
-{
-    std::vector<std::string> names;
-    for (const DB_FB_Control::PORT& port : ports)
-        names.push_back(port.shortName);
-    return names;
-}
 
 // The rows of the "Parameter" group: "P<index>" for an editor, "---" for a
 // separator, the caption and its tool tip for a caption row.
@@ -67,24 +52,9 @@ std::vector<std::string> parameterRows(FB_Studio_Properties* panel)
 
 } // namespace
 
-class CounterBlocksTest : public BlockFixture
+class CounterBlocksTest : public BlockPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        BlockFixture::SetUp();
-        panel = area->programProperties();
-        ASSERT_TRUE(panel);
-    }
-
-    void show(FB_Base* block) { panel->rebuildParameters(block, true); }
-
-    template <class Editor>
-    Editor* editor(int parameter)
-    {
-        return panel->findChild<Editor*>(QStringLiteral("parameter%1").arg(parameter));
-    }
-
     // A CSV block loaded from a record that holds only its count.
     FB_Base* storedCsv(const std::string& count)
     {
@@ -94,8 +64,6 @@ protected:
         record.addParameter({"Anzahl Eingänge", count, ""});
         return place(record);
     }
-
-    FB_Studio_Properties* panel = nullptr;
 };
 
 TEST_F(CounterBlocksTest, NewCsvBlockNamesItsFileAfterItsId)
@@ -294,23 +262,13 @@ TEST_F(CounterBlocksLinkTest, CsvChangeSendsOneDefinitionBeforeTheInputsAreRebui
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        simulator->clearReceived();
         const std::size_t undoBefore = page->undo->entries().size();
-        step.edit();
+        const std::vector<DB_FB_Control> sent = definitionsSentBy(step.edit);
         EXPECT_EQ(block->control().inputs.size(), step.inputsAfter);
-        ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Block_Changed) >= 1; }));
-        // Anything sent after it would have arrived by the heartbeat's answer.
-        ASSERT_TRUE(client().sendString(Network_Command::Heartbeat, ""));
-        ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Heartbeat) >= 1; }));
-        EXPECT_EQ(simulator->countReceived(Network_Command::Block_Changed), 1);
-        for (const Simulator_Frame& frame : simulator->received()) {
-            if (frame.command() != Network_Command::Block_Changed)
-                continue;
-            DB_FB_Control sent{std::string(frame.payload.constData())};
-            EXPECT_EQ(sent.id, block->control().id);
-            EXPECT_EQ(sent.parameters()[CSV::Param_Count].value, block->paramText(CSV::Param_Count).toStdString());
-            EXPECT_EQ(sent.inputs.size(), step.sentInputs);
-        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].id, block->control().id);
+        EXPECT_EQ(sent[0].parameters()[CSV::Param_Count].value, block->paramText(CSV::Param_Count).toStdString());
+        EXPECT_EQ(sent[0].inputs.size(), step.sentInputs);
         ASSERT_EQ(page->undo->entries().size(), undoBefore + 1);
         EXPECT_EQ(page->undo->entries().back().control.inputs.size(), step.sentInputs);
     }

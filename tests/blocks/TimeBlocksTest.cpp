@@ -3,7 +3,7 @@
 // independent cyclic periods of the time server, variable generation and the
 // once-per-project time client.
 
-#include "BlockFixture.h"
+#include "BlockPanelFixture.h"
 
 #include "Address_Drag_Seam.h"
 #include "DialogScript.h"
@@ -11,7 +11,6 @@
 #include "FB_KNX_Time_Server.h"
 #include "FB_Staircase_Timer.h"
 #include "FB_Studio_New_Control.h"
-#include "FB_Studio_Properties.h"
 #include "FB_Time_Ticks.h"
 #include "FB_Type_Id.h"
 #include "StandInCalls.h"
@@ -31,25 +30,9 @@
 
 namespace Id = FB_Type_Id;
 
-class TimeBlocksTest : public BlockFixture
+class TimeBlocksTest : public BlockPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        BlockFixture::SetUp();
-        panel = area->programProperties();
-        ASSERT_TRUE(panel);
-    }
-
-    // Shows the block in the panel, as selecting it does.
-    void show(FB_Base* block) { panel->rebuildParameters(block, true); }
-
-    template <class Editor>
-    Editor* editor(int parameter)
-    {
-        return panel->findChild<Editor*>(QStringLiteral("parameter%1").arg(parameter));
-    }
-
     // A block of that type loaded from a record with these parameter values.
     FB_Base* stored(int typeId, const std::vector<std::string>& values)
     {
@@ -60,8 +43,6 @@ protected:
             record.addParameter({"", value, ""});
         return place(record);
     }
-
-    FB_Studio_Properties* panel = nullptr;
 };
 
 TEST_F(TimeBlocksTest, NewStaircaseTimerShowsSecondsAndChange)
