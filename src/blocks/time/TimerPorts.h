@@ -1,9 +1,9 @@
 #pragma once
 
-// What the time blocks share: the trigger, time, output and remaining-time
-// ports of the four timers, the time unit and the spin boxes of times in
-// seconds. The block classes pass their texts translated, so each translates
-// them in its own context.
+// What the time, counter and CSV file blocks share: the trigger, time,
+// output and remaining-time ports of the four timers, the time unit and the
+// spin boxes of numbers and of times in seconds. The block classes pass their
+// texts translated, so each translates them in its own context.
 
 class FB_Base;
 class FB_Studio_Properties;
