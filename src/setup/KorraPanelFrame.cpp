@@ -3,6 +3,7 @@
 #include "KorraTree.h"
 #include "ModuleCatalogue.h"
 #include "Service_Setup_Korra_Param.h"
+#include "Service_Setup_Korra_Param_Korra_Led.h"
 #include "Service_Setup_Korra_Param_Panel_QComboBox.h"
 #include "SetupNumberText.h"
 #include "Token_List.h"
@@ -76,8 +77,8 @@ void KorraPanelFrame::addBlock(int block, int firstRow)
     // The potentiometer row has no label beside its numbers and needs no
     // spacing below it.
     const QStringList labels = m_kind.ledFlags
-                                   ? QStringList{tr("LED"), tr("ROT"), tr("GRÜN"), tr("INV"), tr("DIRCTRL"),
-                                                 tr("EXT"), tr("CH"), QString()}
+                                   ? Service_Setup_Korra_Param_Korra_Led::rowLabels()
+                                         + QStringList{tr("DIRCTRL"), tr("EXT"), tr("CH"), QString()}
                                    : QStringList{tr("EXT"), tr("CH")};
     const int firstLabelRow = m_kind.ledFlags ? firstRow : firstRow + 1;
     for (int i = 0; i < labels.size(); ++i)

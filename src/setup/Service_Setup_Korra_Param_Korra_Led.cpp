@@ -36,10 +36,9 @@ Service_Setup_Korra_Param_Korra_Led::Service_Setup_Korra_Param_Korra_Led(QWidget
     , m_count(std::clamp(count, 0, int(Positions)))
 {
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("LED"), this), NumberRow, 0);
-    grid->addWidget(new QLabel(tr("ROT"), this), RedRow, 0);
-    grid->addWidget(new QLabel(tr("GRÜN"), this), GreenRow, 0);
-    grid->addWidget(new QLabel(tr("INV"), this), InvertRow, 0);
+    const QStringList labels = rowLabels();
+    for (int row = NumberRow; row <= InvertRow; ++row)
+        grid->addWidget(new QLabel(labels.at(row), this), row, 0);
     for (int k = 1; k <= Positions; ++k) {
         auto* number = new QLabel(QStringLiteral("%1").arg(k), this);
         auto* red = new QCheckBox(this);
@@ -62,6 +61,11 @@ Service_Setup_Korra_Param_Korra_Led::Service_Setup_Korra_Param_Korra_Led(QWidget
 }
 
 Service_Setup_Korra_Param_Korra_Led::~Service_Setup_Korra_Param_Korra_Led() = default;
+
+QStringList Service_Setup_Korra_Param_Korra_Led::rowLabels()
+{
+    return {tr("LED"), tr("ROT"), tr("GRÜN"), tr("INV")};
+}
 
 QString Service_Setup_Korra_Param_Korra_Led::ledMaskString() const
 {

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QLabel;
@@ -30,6 +31,9 @@ public:
     // "#"-separated masks; a missing red or invert mask reads as 0, a missing
     // green one as all set. Never unchecks a box, never touches hidden LEDs.
     void setLedMaskString(const QString& text);
+
+    // "LED", "ROT", "GRÜN", "INV": the row captions, shared with the panel frames.
+    static QStringList rowLabels();
 
     int count() const { return m_count; }
     const QList<QCheckBox*>& redBoxes() const { return m_red; }

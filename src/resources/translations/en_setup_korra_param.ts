@@ -4,22 +4,6 @@
 <context>
     <name>KorraPanelFrame</name>
     <message>
-        <source>LED</source>
-        <translation>LED</translation>
-    </message>
-    <message>
-        <source>ROT</source>
-        <translation>RED</translation>
-    </message>
-    <message>
-        <source>GRÜN</source>
-        <translation>GREEN</translation>
-    </message>
-    <message>
-        <source>INV</source>
-        <translation>INV</translation>
-    </message>
-    <message>
         <source>DIRCTRL</source>
         <translation>DIRCTRL</translation>
     </message>
