@@ -161,3 +161,29 @@ TEST_F(KorraVariablesTest, MergeThroughThePageKeepsTheUsersComment)
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->comment(), "DI-5");
 }
+
+TEST_F(KorraVariablesTest, PanelsAndFieldBusRowsReadTheirParameterColumns)
+{
+    QTreeWidgetItem* unit = page->addInterfaceItem(korra_type::KMI52);
+    ASSERT_NE(unit, nullptr);
+    // LED 2 in use: its DIRCTRL flag is the fourth of its six fields.
+    QTreeWidgetItem* panel = addModule(unit, korra_type::LedPanel, "0;1;0;0;0;-1;0;1;0;1;0;-1;");
+    // Register entry 0 active at address 7, signed, a block of three.
+    QTreeWidgetItem* master = addModule(unit, 152, "1;200;1000;1;7;1;1;1;1;0;0;0;3;0;0;0;");
+    QTreeWidgetItem* room = addModule(unit, 148, "0;1;3000;");
+    page->renumberItems();
+    for (QTreeWidgetItem* row : {panel, master, room})
+        generate(row->text(KorraTreeColumn::Type).toInt(), unit, row, false);
+
+    EXPECT_EQ(variables().findMiddleGroup(2000, 1)->variableCount(), 1);
+    EXPECT_EQ(variables().findSubGroup(2000, 1, 0)->comment(), "LED 2 Bit0=Red, Bit1=Green");
+    EXPECT_EQ(variables().findMiddleGroup(2000, 2)->variableCount(), 4);
+    for (int sub = 0; sub < 3; ++sub) {
+        const DB_Address_Sub_Group* reg = variables().findSubGroup(2000, 2, sub);
+        ASSERT_NE(reg, nullptr) << sub;
+        EXPECT_EQ(reg->comment(), "REG: 7");
+        EXPECT_EQ(reg->signedFlag(), 1);
+    }
+    EXPECT_EQ(variables().findSubGroup(2000, 2, 200)->comment(), "Fehlercounter");
+    EXPECT_EQ(variables().findSubGroup(2000, 3, 4)->comment(), "Relative Feuchte [0.01 %]");
+}

@@ -41,7 +41,9 @@ public:
         if (!present(field))
             return missing;
         const auto index = static_cast<std::size_t>(field);
-        return row.signedFields ? m_signed[index] : m_unsigned[index];
+        if (row.signedFields)
+            return m_signed[index];
+        return m_unsigned[index];
     }
 
 private:

@@ -2,6 +2,7 @@
 // checked-in dumps, the merge with what the user changed, the delete option,
 // the interface rows and a round trip through a real project file.
 
+#include "ChannelTreeDump.h"
 #include "ChannelVariableGenerator.h"
 #include "DB_Address_Database.h"
 #include "DB_Data_Type.h"
@@ -20,18 +21,6 @@ namespace {
 
 using Row = ChannelVariableGenerator::Row;
 
-Row moduleRow(int type, const QString& parameters, int position = 1, int interfacePosition = 0,
-              int interfaceType = korra_type::KMI52)
-{
-    Row row;
-    row.type = type;
-    row.interfaceType = interfaceType;
-    row.interfacePosition = interfacePosition;
-    row.position = position;
-    row.parameters = parameters;
-    return row;
-}
-
 Row interfaceRow(int type, int position)
 {
     Row row;
@@ -40,29 +29,6 @@ Row interfaceRow(int type, int position)
     row.interfacePosition = position;
     row.isInterface = true;
     return row;
-}
-
-// Groups with their names, then one line per variable: address, comment
-// (a tab follows, so trailing blanks show), data type, decimals; tree order.
-QString dumpTree(const DB_Address_Database& tree)
-{
-    QString out;
-    for (const DB_Address_Main_Group& mainGroup : tree.mainGroups()) {
-        out += QStringLiteral("%1 %2\n").arg(mainGroup.main()).arg(QString::fromStdString(mainGroup.name()));
-        for (const DB_Address_Middle_Group& middleGroup : mainGroup.middleGroups()) {
-            out += QStringLiteral("  %1/%2 %3\n")
-                       .arg(middleGroup.main())
-                       .arg(middleGroup.middle())
-                       .arg(QString::fromStdString(middleGroup.name()));
-            for (const DB_Address_Sub_Group& variable : middleGroup.variables())
-                out += QStringLiteral("    %1\t%2\t%3\t%4\n")
-                           .arg(QString::fromStdString(variable.address().toString('/')))
-                           .arg(QString::fromStdString(variable.comment()))
-                           .arg(variable.dataType())
-                           .arg(variable.displayFormat());
-        }
-    }
-    return out;
 }
 
 struct LayoutCase {
