@@ -13,44 +13,30 @@
 
 namespace {
 
-// The numbers of a parameter text, each field read once, both ways a type
-// may read it.
+// The numbers of a parameter text, each field read once: as unsigned
+// numbers, or as signed ones for the types that keep negative values.
 class ParameterFields
 {
 public:
-    explicit ParameterFields(const QString& text)
+    ParameterFields(const QString& text, bool asSigned)
     {
         const Token_List fields(text, QStringLiteral(";"));
-        m_unsigned.reserve(static_cast<std::size_t>(fields.parts.size()));
-        m_signed.reserve(static_cast<std::size_t>(fields.parts.size()));
-        for (const QString& part : fields.parts) {
-            m_unsigned.push_back(SetupNumberText::toUnsigned(part));
-            m_signed.push_back(SetupNumberText::toSigned(part));
-        }
+        m_values.reserve(static_cast<std::size_t>(fields.parts.size()));
+        for (const QString& part : fields.parts)
+            m_values.push_back(asSigned ? static_cast<long long>(SetupNumberText::toSigned(part))
+                                        : static_cast<long long>(SetupNumberText::toUnsigned(part)));
     }
 
     // The field's value; `missing` beyond the end of the text.
-    unsigned value(int field, unsigned missing) const
+    long long value(int field, long long missing) const
     {
-        return present(field) ? m_unsigned[static_cast<std::size_t>(field)] : missing;
-    }
-
-    // The field read as the row's type reads it; `missing` beyond the end.
-    long long value(const ChannelLayoutRow& row, int field, long long missing) const
-    {
-        if (!present(field))
-            return missing;
-        const auto index = static_cast<std::size_t>(field);
-        if (row.signedFields)
-            return m_signed[index];
-        return m_unsigned[index];
+        return field >= 0 && static_cast<std::size_t>(field) < m_values.size()
+                   ? m_values[static_cast<std::size_t>(field)]
+                   : missing;
     }
 
 private:
-    bool present(int field) const { return field >= 0 && static_cast<std::size_t>(field) < m_unsigned.size(); }
-
-    std::vector<unsigned> m_unsigned; //!< one per field, empty fields included
-    std::vector<int> m_signed;        //!< the same fields read as signed numbers
+    std::vector<long long> m_values; //!< one per field, empty fields included
 };
 
 // The channels a register entry makes: one for a writing function code or a
@@ -60,8 +46,8 @@ private:
 long long registerChannels(const ChannelLayoutRow& row, const ParameterFields& fields)
 {
     const int entry = row.testField - RegisterEntry_Active;
-    const long long function = fields.value(row, entry + RegisterEntry_FunctionCode, 0);
-    const long long block = fields.value(row, entry + RegisterEntry_BlockCount, 0);
+    const long long function = fields.value(entry + RegisterEntry_FunctionCode, 0);
+    const long long block = fields.value(entry + RegisterEntry_BlockCount, 0);
     if (function == 2 || function == 3 || block < 1)
         return 1;
     return std::min<long long>(block, row.channels);
@@ -74,13 +60,13 @@ bool makesChannel(const ChannelLayoutRow& row, int channel, const ParameterField
         return true;
     case ChannelTest::FieldNonZero:
     case ChannelTest::FieldZero: {
-        const long long value = fields.value(row, row.testField + row.testStride * (channel - 1), row.testDefault);
+        const long long value = fields.value(row.testField + row.testStride * (channel - 1), row.testDefault);
         return (value != 0) == (row.test == ChannelTest::FieldNonZero);
     }
     case ChannelTest::CountReaches:
-        return fields.value(row, row.testField, row.testDefault) >= channel;
+        return fields.value(row.testField, row.testDefault) >= channel;
     case ChannelTest::RegisterBlock:
-        return fields.value(row, row.testField, 0) != 0 && channel <= registerChannels(row, fields);
+        return fields.value(row.testField, 0) != 0 && channel <= registerChannels(row, fields);
     }
     return false;
 }
@@ -95,7 +81,8 @@ bool channelRecord(const ChannelLayoutRow& row, int channel, int main, int middl
     int dataType = row.dataType;
     if (row.kind != ChannelKind::None) {
         const ChannelKindChoice choice =
-            channelKindChoice(row.kind, fields.value(row.kindField + channel - 1, channelKindDefault(row.kind)));
+            channelKindChoice(row.kind, static_cast<unsigned>(
+                                            fields.value(row.kindField + channel - 1, channelKindDefault(row.kind))));
         if (!choice.made)
             return false;
         suffix = choice.suffix;
@@ -103,7 +90,7 @@ bool channelRecord(const ChannelLayoutRow& row, int channel, int main, int middl
         if (choice.dataType != ChannelKindChoice::RowDataType)
             dataType = choice.dataType;
     }
-    const long long number = row.numberField >= 0 ? fields.value(row, row.numberField, 0)
+    const long long number = row.numberField >= 0 ? fields.value(row.numberField, 0)
                                                   : row.firstNumber + channel - 1;
     record = DB_Address_Sub_Group(main, middle, sub,
                                   ChannelVariableGenerator::comment(row.comment, static_cast<int>(number), suffix),
@@ -150,7 +137,8 @@ void ChannelVariableGenerator::makeChannels(int type, int main, int middle, cons
     const std::vector<ChannelLayoutRow>* rows = ChannelLayout::rowsOf(type);
     if (!rows)
         return;
-    const ParameterFields fields(parameters);
+    // A type reads all its fields one way.
+    const ParameterFields fields(parameters, !rows->empty() && rows->front().signedFields);
     // In a group that held nothing, a sub number not made yet holds nothing
     // either: its variable is added without the lookup of the merge, which
     // would cost as much again as the add on a first run.
@@ -178,7 +166,7 @@ void ChannelVariableGenerator::makeChannels(int type, int main, int middle, cons
                     made[index] = true;
                     ++packedChannels;
                     if (row.signedFlagField >= 0 && stored)
-                        stored->setSignedFlag(static_cast<int>(fields.value(row, row.signedFlagField, 0)));
+                        stored->setSignedFlag(static_cast<int>(fields.value(row.signedFlagField, 0)));
                 }
                 break;
             }
