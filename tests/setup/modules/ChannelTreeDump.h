@@ -5,9 +5,16 @@
 
 #include "ChannelVariableGenerator.h"
 #include "DB_Address_Database.h"
+#include "DB_Project_File.h"
 #include "Korra_Module_Type.h"
 
+#include <gtest/gtest.h>
+
 #include <QString>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
 
 inline ChannelVariableGenerator::Row moduleRow(int type, const QString& parameters, int position = 1,
                                                int interfacePosition = 0, int interfaceType = korra_type::KMI52)
@@ -44,4 +51,42 @@ inline QString dumpTree(const DB_Address_Database& tree)
         }
     }
     return out;
+}
+
+// Generates `rows` into a new project file in a temporary folder, saves and
+// reopens it, and expects every variable to read back byte for byte. The
+// tree as read back.
+inline DB_Address_Database generatedAndReadBack(const std::vector<ChannelVariableGenerator::Row>& rows)
+{
+    QTemporaryDir folder;
+    EXPECT_TRUE(folder.isValid());
+    const std::string path = folder.filePath(QStringLiteral("anlage.zpro")).toStdString();
+
+    DB_Project_File project;
+    EXPECT_TRUE(project.open(path.c_str()));
+    ChannelVariableGenerator generator(project.addressDatabase());
+    for (const ChannelVariableGenerator::Row& row : rows)
+        generator.generate(row, false);
+    DB_Address_Database generated = project.addressDatabase();
+    EXPECT_TRUE(project.save(false));
+    EXPECT_TRUE(project.close());
+
+    DB_Project_File reopened;
+    EXPECT_TRUE(reopened.open(path.c_str()));
+    const DB_Address_Database loaded = reopened.addressDatabase();
+    reopened.close();
+    EXPECT_EQ(dumpTree(loaded), dumpTree(generated));
+    EXPECT_EQ(loaded.countSubGroups(), generated.countSubGroups());
+    for (const DB_Address_Main_Group& mainGroup : generated.mainGroups())
+        for (const DB_Address_Middle_Group& middleGroup : mainGroup.middleGroups())
+            for (DB_Address_Sub_Group variable : middleGroup.variables()) {
+                const DB_Address& a = variable.address();
+                const DB_Address_Sub_Group* found = loaded.findSubGroup(a.main, a.middle, a.sub);
+                EXPECT_NE(found, nullptr) << a.toString('/');
+                if (!found)
+                    continue;
+                DB_Address_Sub_Group copy = *found;
+                EXPECT_EQ(copy.serialize(), variable.serialize()) << a.toString('/');
+            }
+    return loaded;
 }

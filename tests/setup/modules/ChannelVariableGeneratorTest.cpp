@@ -6,13 +6,11 @@
 #include "ChannelVariableGenerator.h"
 #include "DB_Address_Database.h"
 #include "DB_Data_Type.h"
-#include "DB_Project_File.h"
 #include "GoldenFile.h"
 #include "Korra_Module_Type.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -263,40 +261,11 @@ TEST(ChannelVariableGenerator, TypeWithoutLayoutGetsOnlyItsMiddleGroup)
 
 TEST(ChannelVariableGenerator, GeneratedProjectReadsBackFromItsFile)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const std::string path = folder.filePath(QStringLiteral("anlage.zpro")).toStdString();
-
-    DB_Project_File project;
-    ASSERT_TRUE(project.open(path.c_str()));
-    ChannelVariableGenerator generator(project.addressDatabase());
-    generator.generate(interfaceRow(korra_type::KMI53, 0), false);
+    std::vector<Row> rows{interfaceRow(korra_type::KMI53, 0)};
     for (const LayoutCase& layoutCase : layoutCases)
-        generator.generate(moduleRow(layoutCase.type, QString::fromUtf8(layoutCase.parameters),
-                                     static_cast<int>(&layoutCase - layoutCases) + 1, 0, korra_type::KMI53),
-                           false);
-    DB_Address_Database generated = project.addressDatabase();
-    ASSERT_TRUE(project.save(false));
-    ASSERT_TRUE(project.close());
-
-    DB_Project_File reopened;
-    ASSERT_TRUE(reopened.open(path.c_str()));
-    const DB_Address_Database& loaded = reopened.addressDatabase();
-    EXPECT_EQ(dumpTree(loaded), dumpTree(generated));
-    ASSERT_EQ(loaded.countSubGroups(), generated.countSubGroups());
-    for (int m = 0; m < generated.mainGroupCount(); ++m) {
-        DB_Address_Main_Group& mainGroup = generated.mainGroupAt(m);
-        for (int d = 0; d < mainGroup.middleGroupCount(); ++d) {
-            DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(d);
-            for (int v = 0; v < middleGroup.variableCount(); ++v) {
-                DB_Address_Sub_Group& variable = middleGroup.variableAt(v);
-                const DB_Address& a = variable.address();
-                DB_Address_Sub_Group copy = *loaded.findSubGroup(a.main, a.middle, a.sub);
-                EXPECT_EQ(copy.serialize(), variable.serialize()) << a.toString('/');
-            }
-        }
-    }
-    reopened.close();
+        rows.push_back(moduleRow(layoutCase.type, QString::fromUtf8(layoutCase.parameters),
+                                 static_cast<int>(&layoutCase - layoutCases) + 1, 0, korra_type::KMI53));
+    EXPECT_GT(generatedAndReadBack(rows).countSubGroups(), 0);
 }
 
 } // namespace

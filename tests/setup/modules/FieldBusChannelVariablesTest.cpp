@@ -7,14 +7,12 @@
 #include "ChannelVariableGenerator.h"
 #include "DB_Address_Database.h"
 #include "DB_Data_Type.h"
-#include "DB_Project_File.h"
 #include "GoldenFile.h"
 #include "Korra_Module_Type.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <initializer_list>
@@ -416,28 +414,17 @@ TEST(FieldBusChannelVariables, EveryTypeKeepsTheCommonRules)
 
 TEST(FieldBusChannelVariables, RegisterFlagsAndPackedLedsReadBackFromTheProjectFile)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const std::string path = folder.filePath(QStringLiteral("anlage.zpro")).toStdString();
-
-    DB_Project_File project;
-    ASSERT_TRUE(project.open(path.c_str()));
-    ChannelVariableGenerator generator(project.addressDatabase());
-    generator.generate(moduleRow(ModbusMaster, modbusText({{0, "1", "7", "1", "0", "3"}, {5, "1", "8", "0", "1", "2"}}),
-                                 1, 0, korra_type::KMI53),
-                       false);
-    generator.generate(moduleRow(korra_type::LedPanel, panelText(32, {5, 32}), 2, 0, korra_type::KMI53), false);
-    generator.generate(moduleRow(KMX51, kmx51Text(QStringLiteral("2"), {4}), 3, 0, korra_type::KMI53), false);
-    const QString before = dumpTree(project.addressDatabase());
-    ASSERT_TRUE(project.save(false));
-    ASSERT_TRUE(project.close());
-
-    DB_Project_File reopened;
-    ASSERT_TRUE(reopened.open(path.c_str()));
-    EXPECT_EQ(dumpTree(reopened.addressDatabase()).toStdString(), before.toStdString());
-    EXPECT_EQ(reopened.addressDatabase().findSubGroup(2000, 1, 2)->signedFlag(), 1);
-    EXPECT_EQ(reopened.addressDatabase().findSubGroup(2000, 1, 160)->signedFlag(), 0);
-    reopened.close();
+    const DB_Address_Database loaded = generatedAndReadBack({
+        moduleRow(ModbusMaster, modbusText({{0, "1", "7", "1", "0", "3"}, {5, "1", "8", "0", "1", "2"}}), 1, 0,
+                  korra_type::KMI53),
+        moduleRow(korra_type::LedPanel, panelText(32, {5, 32}), 2, 0, korra_type::KMI53),
+        moduleRow(KMX51, kmx51Text(QStringLiteral("2"), {4}), 3, 0, korra_type::KMI53),
+    });
+    ASSERT_NE(loaded.findSubGroup(2000, 1, 2), nullptr);
+    EXPECT_EQ(loaded.findSubGroup(2000, 1, 2)->signedFlag(), 1);
+    EXPECT_EQ(loaded.findSubGroup(2000, 1, 160)->signedFlag(), 0);
+    EXPECT_EQ(loaded.findMiddleGroup(2000, 2)->variableCount(), 2);
+    EXPECT_NE(loaded.findSubGroup(2000, 3, 61), nullptr);
 }
 
 } // namespace
