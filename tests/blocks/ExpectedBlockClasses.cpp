@@ -21,6 +21,16 @@ ExpectedEditor checkBox(int parameter)
     return {EditorKind::CheckBox, parameter, 0, 0, 0, "", {}};
 }
 
+ExpectedEditor listComboBox(int parameter, std::vector<std::string> entries)
+{
+    return {EditorKind::ComboBox, parameter, 0, 0, 0, "", std::move(entries), false, true};
+}
+
+ExpectedPort fixedPort(const std::string& shortName, const std::string& label)
+{
+    return {shortName, label, label};
+}
+
 namespace {
 
 const std::vector<ExpectedPort> twoInputs = {{"E1", "Eingang 1"}, {"E2", "Eingang 2"}};
@@ -105,6 +115,7 @@ const std::vector<ExpectedBlockClass>& expectedBlockClasses()
     static const std::vector<ExpectedBlockClass> table = [] {
         std::vector<ExpectedBlockClass> rows = makeTable();
         // Each further family of blocks appends its rows here, one call per family.
+        appendLogicBlockClasses(rows);
         return rows;
     }();
     return table;

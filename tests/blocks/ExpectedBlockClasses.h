@@ -8,14 +8,20 @@
 #include <string>
 #include <vector>
 
+class DB_FB_Control;
+class FB_Base;
+class FB_Page;
+
 struct ExpectedPort {
     std::string shortName; //!< never translated
     std::string label;     //!< German source text
+    std::string english = ""; //!< shown in English where the label is no one translated text; "" = translated
 };
 
 struct ExpectedParameter {
     std::string label;        //!< German source text; also the row's tool tip
     std::string defaultValue; //!< value text of a new block
+    std::string toolTip = ""; //!< German source text; "" = the label
 };
 
 enum class EditorKind { SpinBox, CheckBox, ComboBox, LineEdit };
@@ -29,6 +35,7 @@ struct ExpectedEditor {
     std::string suffix;               //!< spin box only
     std::vector<std::string> entries; //!< combo box only, in order
     bool fixedEntries = false;        //!< combo box only: the entries are never translated
+    bool entriesAsOneText = false;    //!< combo box only: translated as one text, then split at ";"
 };
 
 struct ExpectedBlockClass {
@@ -42,6 +49,8 @@ struct ExpectedBlockClass {
     int invertibleOutputs;   //!< bit k: output k may be inverted
     std::vector<ExpectedParameter> parameters;
     std::vector<ExpectedEditor> editors; //!< in row order
+    // A class without a type id (typeId 0): built by this, never by the factory.
+    FB_Base* (*createUnlisted)(FB_Page* page, DB_FB_Control* control) = nullptr;
 };
 
 // Every family's rows, in one table.
@@ -58,3 +67,10 @@ ExpectedEditor comboBox(int parameter, std::vector<std::string> entries);
 // Entries of a fixed list, the same in every language.
 ExpectedEditor fixedList(int parameter, std::vector<std::string> entries);
 ExpectedEditor checkBox(int parameter);
+// Entries of a list the block translates as one text.
+ExpectedEditor listComboBox(int parameter, std::vector<std::string> entries);
+// A port label the same in every language.
+ExpectedPort fixedPort(const std::string& shortName, const std::string& label);
+
+// The rows of each further family, appended to the table.
+void appendLogicBlockClasses(std::vector<ExpectedBlockClass>& rows);
