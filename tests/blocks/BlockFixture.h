@@ -10,6 +10,7 @@
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "FB_Studio_Properties.h"
 #include "GeneralBlockClasses.h"
 #include "LogicBlockClasses.h"
 #include "StudioHarness.h"
@@ -136,4 +137,27 @@ protected:
         QString helpFile;
     };
     std::vector<Registration> registered; //!< rows to restore, last first
+};
+
+// Blocks shown in the page area's block properties panel, as selecting them does.
+class BlockPanelFixture : public BlockFixture
+{
+protected:
+    void SetUp() override
+    {
+        BlockFixture::SetUp();
+        panel = area->programProperties();
+        ASSERT_TRUE(panel);
+    }
+
+    void show(FB_Base* block) { panel->rebuildParameters(block, true); }
+
+    // The panel's editor of that parameter; null when it has no row.
+    template <class Editor>
+    Editor* editor(int parameter)
+    {
+        return panel->findChild<Editor*>(QStringLiteral("parameter%1").arg(parameter));
+    }
+
+    FB_Studio_Properties* panel = nullptr;
 };

@@ -13,6 +13,9 @@
 
 #include <QObject>
 
+#include <string>
+#include <vector>
+
 class BlockLinkFixture : public BlockFixture
 {
 protected:
@@ -39,5 +42,24 @@ protected:
     {
         networkClient()->disconnectFromRuntime();
         BlockFixture::TearDown();
+    }
+
+    // Every block definition (523) the simulator received: waits for the
+    // first, then for the answer to a heartbeat sent after it, by which
+    // anything sent with it has arrived too.
+    std::vector<DB_FB_Control> sentBlockDefinitions()
+    {
+        std::vector<DB_FB_Control> sent;
+        if (!linktest::waitFor([this] { return simulator->countReceived(Network_Command::Block_Changed) >= 1; }))
+            return sent;
+        const int heartbeats = simulator->countReceived(Network_Command::Heartbeat);
+        if (!client().sendString(Network_Command::Heartbeat, "") ||
+            !linktest::waitFor([&] { return simulator->countReceived(Network_Command::Heartbeat) > heartbeats; }))
+            return sent;
+        for (const Simulator_Frame& frame : simulator->received()) {
+            if (frame.command() == Network_Command::Block_Changed)
+                sent.emplace_back(std::string(frame.payload.constData()));
+        }
+        return sent;
     }
 };

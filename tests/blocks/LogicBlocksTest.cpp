@@ -85,25 +85,9 @@ std::vector<int> boundSubs(const std::vector<DB_FB_Control::PORT>& ports)
 
 } // namespace
 
-class LogicBlocksTest : public BlockFixture
+class LogicBlocksTest : public BlockPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        BlockFixture::SetUp();
-        panel = area->programProperties();
-        ASSERT_TRUE(panel);
-    }
-
-    // Shows the block in the panel, as selecting it does.
-    void show(FB_Base* block) { panel->rebuildParameters(block, true); }
-
-    template <class Editor>
-    Editor* editor(int parameter)
-    {
-        return panel->findChild<Editor*>(QStringLiteral("parameter%1").arg(parameter));
-    }
-
     // A new block of that type with its first parameter set in the panel.
     FB_Base* counted(int typeId, int count)
     {
@@ -138,8 +122,6 @@ protected:
         for (DB_FB_Control::PORT& port : block->control().outputs)
             port.variable = variableAt(sub++);
     }
-
-    FB_Studio_Properties* panel = nullptr;
 };
 
 // ---- Counts chosen in the panel ----
@@ -491,19 +473,11 @@ TEST_F(LogicBlocksLinkTest, HandAutomaticCommentMarksThePageAndSendsOneDefinitio
     emit comment->editingFinished();
 
     EXPECT_TRUE(page->isModified());
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Block_Changed) >= 1; }));
-    // Anything sent after it would have arrived by the heartbeat's answer.
-    ASSERT_TRUE(client().sendString(Network_Command::Heartbeat, ""));
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Heartbeat) >= 1; }));
-    EXPECT_EQ(simulator->countReceived(Network_Command::Block_Changed), 1);
-    for (const Simulator_Frame& frame : simulator->received()) {
-        if (frame.command() != Network_Command::Block_Changed)
-            continue;
-        DB_FB_Control sent{std::string(frame.payload.constData())};
-        EXPECT_EQ(sent.id, block->control().id);
-        EXPECT_EQ(sent.comment, "Lüftung Bad");
-        EXPECT_EQ(sent.inputs.size(), 4u);
-    }
+    const std::vector<DB_FB_Control> sent = sentBlockDefinitions();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, block->control().id);
+    EXPECT_EQ(sent[0].comment, "Lüftung Bad");
+    EXPECT_EQ(sent[0].inputs.size(), 4u);
 }
 
 TEST_F(LogicBlocksLinkTest, PartitionCountChangeSendsTheBlockAsItStoodThenRebuildsIt)
@@ -515,15 +489,8 @@ TEST_F(LogicBlocksLinkTest, PartitionCountChangeSendsTheBlockAsItStoodThenRebuil
 
     panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(2);
     EXPECT_EQ(block->control().inputs.size(), 5u);
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Block_Changed) >= 1; }));
-    ASSERT_TRUE(client().sendString(Network_Command::Heartbeat, ""));
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Heartbeat) >= 1; }));
-    EXPECT_EQ(simulator->countReceived(Network_Command::Block_Changed), 1);
-    for (const Simulator_Frame& frame : simulator->received()) {
-        if (frame.command() != Network_Command::Block_Changed)
-            continue;
-        DB_FB_Control sent{std::string(frame.payload.constData())};
-        EXPECT_EQ(sent.parameters()[0].value, "2");
-        EXPECT_EQ(sent.inputs.size(), 3u);
-    }
+    const std::vector<DB_FB_Control> sent = sentBlockDefinitions();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].parameters()[0].value, "2");
+    EXPECT_EQ(sent[0].inputs.size(), 3u);
 }

@@ -1,14 +1,11 @@
 #include "FB_AND.h"
 
-#include "CountedPorts.h"
 #include "LogicPorts.h"
 
 FB_AND::FB_AND(FB_Page* page, DB_FB_Control* control)
     : FB_Base(page, *control)
 {
-    addParameter(Param_Count, tr("Anzahl Eingänge"), QStringLiteral("2"));
-    addParameter(Param_Value_Off, tr("Wert Ausgang aus"), QStringLiteral("0"));
-    addParameter(Param_Value_On, tr("Wert Ausgang ein"), QStringLiteral("1"));
+    LogicPorts::declareGateParameters(this, tr("Anzahl Eingänge"), tr("Wert Ausgang aus"), tr("Wert Ausgang ein"));
     // The inputs come first, so a new block gets its output after them.
     applyPortRule();
     addOutput(Out_Result, QStringLiteral("A1"), tr("Ausgang"));
@@ -31,9 +28,7 @@ void FB_AND::parametersChanged()
 
 void FB_AND::applyPortRule()
 {
-    const int count = CountedPorts::boundedCount(this, Param_Count, LogicPorts::FewestGateInputs);
-    CountedPorts::numberInputs(this, count, tr("Eingang %1"), LogicPorts::NamedGatePorts);
-    m_invertibleInputs = CountedPorts::firstPortsMask(count);
+    m_invertibleInputs = LogicPorts::nameGateInputs(this, tr("Eingang %1"), LogicPorts::NamedGatePorts);
     updateBlockGeometry();
 }
 

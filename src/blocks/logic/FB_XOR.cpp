@@ -6,9 +6,7 @@
 FB_XOR::FB_XOR(FB_Page* page, DB_FB_Control* control)
     : FB_Base(page, *control)
 {
-    addParameter(Param_Count, tr("Anzahl Eingänge"), QStringLiteral("2"));
-    addParameter(Param_Value_On, tr("Wert Ausgang ein"), QStringLiteral("0"));
-    addParameter(Param_Value_Off, tr("Wert Ausgang aus"), QStringLiteral("1"));
+    LogicPorts::declareGateParameters(this, tr("Anzahl Eingänge"), tr("Wert Ausgang ein"), tr("Wert Ausgang aus"));
     // The inputs come first, so a new block gets its output after them.
     applyPortRule();
     addOutput(Out_Result, QStringLiteral("A1"), tr("Ausgang"));
@@ -31,9 +29,7 @@ void FB_XOR::parametersChanged()
 
 void FB_XOR::applyPortRule()
 {
-    const int count = CountedPorts::boundedCount(this, Param_Count, LogicPorts::FewestGateInputs);
-    CountedPorts::numberInputs(this, count, tr("Eingang %1"), CountedPorts::NeverBare);
-    m_invertibleInputs = CountedPorts::firstPortsMask(count);
+    m_invertibleInputs = LogicPorts::nameGateInputs(this, tr("Eingang %1"), CountedPorts::NeverBare);
     updateBlockGeometry();
 }
 

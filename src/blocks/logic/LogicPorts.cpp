@@ -1,11 +1,27 @@
 #include "LogicPorts.h"
 
 #include "CountedPorts.h"
+#include "FB_Base.h"
 #include "FB_Studio_Properties.h"
 
 #include <QString>
 
 namespace LogicPorts {
+
+void declareGateParameters(FB_Base* block, const QString& countLabel, const QString& firstValueLabel,
+                           const QString& secondValueLabel)
+{
+    block->addParameter(Param_Count, countLabel, QStringLiteral("2"));
+    block->addParameter(Param_First_Value, firstValueLabel, QStringLiteral("0"));
+    block->addParameter(Param_Second_Value, secondValueLabel, QStringLiteral("1"));
+}
+
+int nameGateInputs(FB_Base* block, const QString& labelFormat, int bareFrom)
+{
+    const int count = CountedPorts::boundedCount(block, Param_Count, FewestGateInputs);
+    CountedPorts::numberInputs(block, count, labelFormat, bareFrom);
+    return CountedPorts::firstPortsMask(count);
+}
 
 void addGateEditors(FB_Studio_Properties* panel, int mostInputs)
 {

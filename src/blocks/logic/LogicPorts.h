@@ -25,8 +25,18 @@ constexpr int FewestAssigned = 1;
 constexpr int NamedGatePorts = 9;
 constexpr int NamedAssignedOutputs = 10;
 
+// The parameters of a gate: the count ("2") and the two output values
+// ("0", "1"), with their labels in the block's order.
+void declareGateParameters(FB_Base* block, const QString& countLabel, const QString& firstValueLabel,
+                           const QString& secondValueLabel);
+
 // The count (whole numbers 2 to mostInputs) and the two output values.
 void addGateEditors(FB_Studio_Properties* panel, int mostInputs);
+
+// Re-creates a gate's inputs from its count (raised to 2 and stored back
+// when below): E1, E2, ..., from input `bareFrom` (0-based) on the bare
+// number. Returns the invertible mark of every input.
+int nameGateInputs(FB_Base* block, const QString& labelFormat, int bareFrom);
 
 // The pair count of the inversion and the 1-1 assignment: whole numbers 1 to 128.
 void addPairCountEditor(FB_Studio_Properties* panel, int parameter);
