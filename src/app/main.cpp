@@ -1,5 +1,6 @@
 #include "CalculationBlockClasses.h"
 #include "GeneralBlockClasses.h"
+#include "LogicBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "TimeBlockClasses.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     registerGeneralBlockClasses();
     registerCalculationBlockClasses();
     registerTimeBlockClasses();
+    registerLogicBlockClasses();
 
     auto* settings = new Main_Settings();
     setMainSettings(settings);

@@ -137,7 +137,7 @@ void FB_Base::rightPressOnPort(bool output, int port)
         return;
     const int side = output ? PendingLink::Output : PendingLink::Input;
     const int mask = output ? m_invertibleOutputs : m_invertibleInputs;
-    const bool invertible = port < 31 && ((mask >> port) & 1) != 0;
+    const bool invertible = port < 32 && ((static_cast<unsigned>(mask) >> port) & 1u) != 0;
     if (!invertible) {
         if (m_page)
             m_page->deleteLink(this, side, port);

@@ -102,6 +102,24 @@ public:
         return shown.isEmpty() ? "(untranslated " + german + ")" : shown.toStdString();
     }
 
+    // A text that is no one translated text: German, or as written down for English.
+    const std::string& either(const std::string& german, const std::string& english) const
+    {
+        return m_english ? english : german;
+    }
+
+    // Entries of a list translated as one text and then split at ";".
+    std::vector<std::string> listTexts(const std::string& context, const std::vector<std::string>& german) const
+    {
+        std::string list;
+        for (const std::string& entry : german)
+            list += (list.empty() ? "" : ";") + entry;
+        std::vector<std::string> shown;
+        for (const QString& entry : QString::fromStdString(text(context, list)).split(QLatin1Char(';')))
+            shown.push_back(entry.toStdString());
+        return shown;
+    }
+
     std::vector<std::string> texts(const std::string& context, const std::vector<std::string>& german) const
     {
         std::vector<std::string> shown;
@@ -127,7 +145,8 @@ std::vector<std::pair<std::string, std::string>> portTexts(const std::vector<Exp
 {
     std::vector<std::pair<std::string, std::string>> texts;
     for (const ExpectedPort& port : ports)
-        texts.emplace_back(port.shortName, language.text(context, port.label));
+        texts.emplace_back(port.shortName, port.english.empty() ? language.text(context, port.label)
+                                                                 : language.either(port.label, port.english));
     return texts;
 }
 
@@ -196,7 +215,10 @@ protected:
                 const std::string label = language.text(context, row.parameters[i].label);
                 EXPECT_EQ(parameters[i].label, label);
                 EXPECT_EQ(parameters[i].value, defaultOf(row.parameters[i], *block));
-                EXPECT_EQ(parameters[i].toolTip, label); // an empty tool tip shows the label
+                // An empty tool tip shows the label.
+                EXPECT_EQ(parameters[i].toolTip, row.parameters[i].toolTip.empty()
+                                                     ? label
+                                                     : language.text(context, row.parameters[i].toolTip));
             }
 
             panel->rebuildParameters(block, true);
@@ -207,9 +229,10 @@ protected:
                 const ExpectedEditor& expected = row.editors[i];
                 EXPECT_EQ(shown[i].kind, expected.kind);
                 EXPECT_EQ(shown[i].parameter, expected.parameter);
-                const std::string label = language.text(context, row.parameters.at(expected.parameter).label);
+                const ExpectedParameter& parameter = row.parameters.at(static_cast<std::size_t>(expected.parameter));
+                const std::string label = language.text(context, parameter.label);
                 EXPECT_EQ(shown[i].label, label);
-                EXPECT_EQ(shown[i].toolTip, label);
+                EXPECT_EQ(shown[i].toolTip, parameter.toolTip.empty() ? label : language.text(context, parameter.toolTip));
                 if (expected.kind == EditorKind::SpinBox) {
                     EXPECT_EQ(shown[i].decimals, expected.decimals);
                     EXPECT_EQ(shown[i].minimum, expected.minimum);
@@ -217,8 +240,9 @@ protected:
                     EXPECT_EQ(shown[i].suffix, expected.suffix);
                 }
                 if (expected.kind == EditorKind::ComboBox) {
-                    EXPECT_EQ(shown[i].entries, expected.fixedEntries ? expected.entries
-                                                                      : language.texts(context, expected.entries));
+                    EXPECT_EQ(shown[i].entries, expected.fixedEntries       ? expected.entries
+                                                : expected.entriesAsOneText ? language.listTexts(context, expected.entries)
+                                                                            : language.texts(context, expected.entries));
                 }
             }
             // Blocks without editors leave the "Parameter" group hidden.

@@ -11,6 +11,7 @@
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "GeneralBlockClasses.h"
+#include "LogicBlockClasses.h"
 #include "StudioHarness.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
@@ -69,6 +70,7 @@ protected:
         registerGeneralBlockClasses();
         registerCalculationBlockClasses();
         registerTimeBlockClasses();
+        registerLogicBlockClasses();
         area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
         area->addProgramPage(QStringLiteral("Seite 1"));
         page = area->programPages().value(0);

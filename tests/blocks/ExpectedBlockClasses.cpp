@@ -26,6 +26,16 @@ ExpectedEditor lineEdit(int parameter)
     return {EditorKind::LineEdit, parameter, 0, 0, 0, "", {}};
 }
 
+ExpectedEditor listComboBox(int parameter, std::vector<std::string> entries)
+{
+    return {EditorKind::ComboBox, parameter, 0, 0, 0, "", std::move(entries), false, true};
+}
+
+ExpectedPort fixedPort(const std::string& shortName, const std::string& label)
+{
+    return {shortName, label, label};
+}
+
 namespace {
 
 const std::vector<ExpectedPort> twoInputs = {{"E1", "Eingang 1"}, {"E2", "Eingang 2"}};
@@ -111,6 +121,7 @@ const std::vector<ExpectedBlockClass>& expectedBlockClasses()
         std::vector<ExpectedBlockClass> rows = makeTable();
         // Each further family of blocks appends its rows here, one call per family.
         appendTimeBlockClasses(rows);
+        appendLogicBlockClasses(rows);
         return rows;
     }();
     return table;

@@ -10,14 +10,20 @@
 #include <string>
 #include <vector>
 
+class DB_FB_Control;
+class FB_Base;
+class FB_Page;
+
 struct ExpectedPort {
     std::string shortName; //!< never translated
     std::string label;     //!< German source text
+    std::string english = ""; //!< shown in English where the label is no one translated text; "" = translated
 };
 
 struct ExpectedParameter {
     std::string label;        //!< German source text; also the row's tool tip
     std::string defaultValue; //!< value text of a new block
+    std::string toolTip = ""; //!< German source text; "" = the label
 };
 
 enum class EditorKind { SpinBox, CheckBox, ComboBox, LineEdit };
@@ -31,6 +37,7 @@ struct ExpectedEditor {
     std::string suffix;               //!< spin box only
     std::vector<std::string> entries; //!< combo box only, in order
     bool fixedEntries = false;        //!< combo box only: the entries are never translated
+    bool entriesAsOneText = false;    //!< combo box only: translated as one text, then split at ";"
 };
 
 struct ExpectedBlockClass {
@@ -68,3 +75,10 @@ constexpr const char* IdFileName = "<block id>.csv";
 
 // The rows of the time, counter and CSV file blocks.
 void appendTimeBlockClasses(std::vector<ExpectedBlockClass>& rows);
+// Entries of a list the block translates as one text.
+ExpectedEditor listComboBox(int parameter, std::vector<std::string> entries);
+// A port label the same in every language.
+ExpectedPort fixedPort(const std::string& shortName, const std::string& label);
+
+// The rows of the logic, assignment and KNX telegram blocks.
+void appendLogicBlockClasses(std::vector<ExpectedBlockClass>& rows);

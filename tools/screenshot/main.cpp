@@ -45,6 +45,7 @@
 #include "FB_Type_Id.h"
 #include "GeneralBlockClasses.h"
 #include "Item_SubGroup.h"
+#include "LogicBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
@@ -231,6 +232,7 @@ int main(int argc, char** argv)
 
     registerGeneralBlockClasses();
     registerTimeBlockClasses();
+    registerLogicBlockClasses();
     auto* settings = new Main_Settings();
     setMainSettings(settings);
     settings->language = english ? QStringLiteral("en") : QStringLiteral("de");

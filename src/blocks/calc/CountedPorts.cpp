@@ -58,16 +58,17 @@ int portsOfType(const QString& typeText)
 }
 
 void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
-                 const QString& labelFormat, int labelOffset, int firstPort)
+                 const QString& labelFormat, int labelOffset, int firstIndex)
 {
-    const int ports = std::clamp(count, 0, static_cast<int>(FB_Base::MaxPortsPerSide) - firstPort);
+    const int room = static_cast<int>(FB_Base::MaxPortsPerSide) - std::max(firstIndex, 0);
+    const int ports = std::clamp(count, 0, std::max(room, 0));
     if (side == Side::Inputs)
-        block->removeInputsFrom(firstPort + ports);
+        block->removeInputsFrom(firstIndex + ports);
     else
-        block->removeOutputsFrom(firstPort + ports);
+        block->removeOutputsFrom(firstIndex + ports);
     for (int k = 0; k < ports; ++k) {
         const QString label = labelFormat.arg(k + labelOffset);
-        const auto index = static_cast<unsigned>(firstPort + k);
+        const auto index = static_cast<unsigned>(firstIndex + k);
         if (side == Side::Inputs)
             block->addInput(index, shortName(k), label);
         else
@@ -75,19 +76,35 @@ void namePortRun(FB_Base* block, Side side, int count, const std::function<QStri
     }
 }
 
+std::function<QString(int)> numberedNames(const QString& prefix, int bareFrom)
+{
+    return [prefix, bareFrom](int k) { return k < bareFrom ? prefix + QString::number(k + 1) : QString::number(k + 1); };
+}
+
+int firstPortsMask(int ports)
+{
+    if (ports <= 0)
+        return 0;
+    if (ports >= 32)
+        return -1;
+    return static_cast<int>((1u << ports) - 1u);
+}
+
 void numberInputs(FB_Base* block, int count, const QString& labelFormat, int bareFrom)
 {
-    const auto shortName = [bareFrom](int k) {
-        return k < bareFrom ? QStringLiteral("E%1").arg(k + 1) : QString::number(k + 1);
-    };
-    namePortRun(block, Side::Inputs, count, shortName, labelFormat, 1);
+    namePortRun(block, Side::Inputs, count, numberedNames(QStringLiteral("E"), bareFrom), labelFormat, 1);
 }
 
 void addInputCountEditor(FB_Studio_Properties* panel, int parameter)
 {
+    addCountEditor(panel, parameter, FewestInputs, 32);
+}
+
+void addCountEditor(FB_Studio_Properties* panel, int parameter, int fewest, int most)
+{
     QDoubleSpinBox* count = panel->addSpinBoxEditor(parameter);
     count->setDecimals(0);
-    count->setRange(2, 32);
+    count->setRange(fewest, most);
 }
 
 } // namespace CountedPorts

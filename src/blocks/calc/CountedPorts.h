@@ -39,13 +39,19 @@ int boundedCount(FB_Base* block, int parameter, int minimum, int maximum = 0);
 // 8, 2 and 4 for the types 0, 1 and 2, none for any other type.
 int portsOfType(const QString& typeText);
 
-// Removes the ports of that side from firstPort + count on, then names the
-// count ports from firstPort on: the k-th of the run (from 0) gets
-// shortName(k) and labelFormat with k + labelOffset. Ports before firstPort
-// are the block's fixed ones and stay. No more ports than the block base
-// takes (FB_Base::MaxPortsPerSide).
+// Removes the ports of that side from firstIndex + `count` on, then names
+// ports firstIndex to firstIndex + count - 1: the k-th of them gets
+// shortName(k) and labelFormat with k + labelOffset. No more ports than the
+// block base takes (FB_Base::MaxPortsPerSide).
 void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
-                 const QString& labelFormat, int labelOffset, int firstPort = 0);
+                 const QString& labelFormat, int labelOffset, int firstIndex = 0);
+
+// Short names prefix + (k + 1), from port `bareFrom` on (0-based) the bare number.
+std::function<QString(int)> numberedNames(const QString& prefix, int bareFrom);
+
+// The invertible mark of the first `ports` ports; a mark holds no more than
+// 32 ports.
+int firstPortsMask(int ports);
 
 // Inputs E1, E2, ... labelled labelFormat with 1, 2, ...; from input
 // `bareFrom` on (0-based) the short name is the bare number.
@@ -53,5 +59,8 @@ void numberInputs(FB_Base* block, int count, const QString& labelFormat, int bar
 
 // The input count of addition, minimum and maximum: whole numbers 2 to 32.
 void addInputCountEditor(FB_Studio_Properties* panel, int parameter);
+
+// A count editor for whole numbers from fewest to most.
+void addCountEditor(FB_Studio_Properties* panel, int parameter, int fewest, int most);
 
 } // namespace CountedPorts

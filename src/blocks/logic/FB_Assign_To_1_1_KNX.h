@@ -1,0 +1,23 @@
+#pragma once
+
+// Passes each of its "Anzahl Ein-Ausgänge" bus inputs on to the output of
+// the same number. No type id builds it, so no project holds one.
+
+#include "FB_Base.h"
+
+class FB_Assign_To_1_1_KNX : public FB_Base
+{
+    Q_OBJECT
+public:
+    enum { Param_Count, Param_Write_Only, Param_Always_Update };
+
+    FB_Assign_To_1_1_KNX(FB_Page* page, DB_FB_Control* control);
+
+    void setupParameterEditors(FB_Studio_Properties* panel) override;
+    void parametersChanged() override;
+    QString helpFile() override;
+
+private:
+    // Re-creates the pairs from the count and lays the block out.
+    void applyPortRule();
+};

@@ -1,0 +1,31 @@
+#include "FB_Manual_Automatic.h"
+
+#include "StandInCalls.h"
+
+FB_Manual_Automatic::FB_Manual_Automatic(FB_Page* page, DB_FB_Control* control)
+    : FB_Base(page, *control)
+{
+    addInput(In_Mode, QStringLiteral("BA"), tr("Betriebsart*"));
+    addInput(In_Automatic, QStringLiteral("AU"), tr("0 Auto"));
+    addInput(In_Manual_On, QStringLiteral("DE"), tr("1 Handb. ein"));
+    addInput(In_Manual_Off, QStringLiteral("DA"), tr("2 Handb. aus"));
+    addOutput(Out_Result, QStringLiteral("A1"), tr("Ausgang"));
+    m_invertibleOutputs = 1;
+    updateBlockGeometry();
+}
+
+QString FB_Manual_Automatic::helpFile()
+{
+    return QStringLiteral("bit-hand-auto.html");
+}
+
+void FB_Manual_Automatic::generateVariables()
+{
+    recordStandInCall(QStringLiteral("FB_Manual_Automatic::generateVariables()"));
+    FB_Base::generateVariables();
+}
+
+bool FB_Manual_Automatic::canGenerateVariables()
+{
+    return true;
+}

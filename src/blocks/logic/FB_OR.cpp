@@ -1,0 +1,38 @@
+#include "FB_OR.h"
+
+#include "LogicPorts.h"
+
+FB_OR::FB_OR(FB_Page* page, DB_FB_Control* control)
+    : FB_Base(page, *control)
+{
+    LogicPorts::declareGateParameters(this, tr("Anzahl Eingänge"), tr("Wert Ausgang aus"), tr("Wert Ausgang ein"));
+    // The inputs come first, so a new block gets its output after them.
+    applyPortRule();
+    addOutput(Out_Result, QStringLiteral("A1"), tr("Ausgang"));
+    m_invertibleOutputs = 1;
+    // Lays the output out too; otherwise it would get its hit rectangle only
+    // with the first resize.
+    updateBlockGeometry();
+}
+
+void FB_OR::setupParameterEditors(FB_Studio_Properties* panel)
+{
+    LogicPorts::addGateEditors(panel, 32);
+}
+
+void FB_OR::parametersChanged()
+{
+    FB_Base::parametersChanged();
+    applyPortRule();
+}
+
+void FB_OR::applyPortRule()
+{
+    m_invertibleInputs = LogicPorts::nameGateInputs(this, tr("Eingang %1"), LogicPorts::NamedGatePorts);
+    updateBlockGeometry();
+}
+
+QString FB_OR::helpFile()
+{
+    return QStringLiteral("bit-oder.html");
+}

@@ -1,0 +1,52 @@
+#include "LogicBlockClasses.h"
+
+#include "BlockTypeRegistry.h"
+#include "FB_AND.h"
+#include "FB_Assign_To_1_1_Digital.h"
+#include "FB_Assign_To_1_N_Digital.h"
+#include "FB_Assign_To_1_N_Digital_Value.h"
+#include "FB_INV.h"
+#include "FB_Init_Variable.h"
+#include "FB_Input_Switch.h"
+#include "FB_Manual_Automatic.h"
+#include "FB_OR.h"
+#include "FB_Output_Switch.h"
+#include "FB_Room_Section.h"
+#include "FB_SetReset.h"
+#include "FB_Telegram_Gate.h"
+#include "FB_Telegram_Input.h"
+#include "FB_Telegram_Output.h"
+#include "FB_Type_Id.h"
+#include "FB_XOR.h"
+
+// FB_Assign_To_1_N_KNX_Value, FB_Assign_To_1_N_KNX and FB_Assign_To_1_1_KNX
+// have no type id: they are never registered, so no page builds one.
+void registerLogicBlockClasses()
+{
+    namespace Id = FB_Type_Id;
+    const struct {
+        int typeId;
+        BlockCreateFunction create;
+        const char* helpFile;
+    } rows[] = {
+        {Id::INV, createBlockOf<FB_INV>, "bit-invert.html"},
+        {Id::AND, createBlockOf<FB_AND>, "bit-und.html"},
+        {Id::OR, createBlockOf<FB_OR>, "bit-oder.html"},
+        {Id::XOR, createBlockOf<FB_XOR>, "bit-oder-exclusiv.html"},
+        {Id::SetReset, createBlockOf<FB_SetReset>, "bit-set-reset.html"},
+        {Id::Assign_To_1_1_Digital, createBlockOf<FB_Assign_To_1_1_Digital>, "bit-zuweisung-1-1-analog.html"},
+        {Id::Assign_To_1_N_Digital, createBlockOf<FB_Assign_To_1_N_Digital>, "bit-zuweisung-1-n-digital.html"},
+        {Id::Assign_To_1_N_Digital_Value, createBlockOf<FB_Assign_To_1_N_Digital_Value>,
+         "bit-zuweisung-1-n-digital_value.html"},
+        {Id::Input_Switch, createBlockOf<FB_Input_Switch>, "bit-wahlschalter-n-1.html"},
+        {Id::Output_Switch, createBlockOf<FB_Output_Switch>, "bit-wahlschalter-1-n.html"},
+        {Id::Manual_Automatic, createBlockOf<FB_Manual_Automatic>, "bit-hand-auto.html"},
+        {Id::Telegram_Input, createBlockOf<FB_Telegram_Input>, "knx-telegramm-eingang.html"},
+        {Id::Telegram_Output, createBlockOf<FB_Telegram_Output>, "knx-telegramm-ausgang.html"},
+        {Id::Telegram_Gate, createBlockOf<FB_Telegram_Gate>, "knx-torschalter.html"},
+        {Id::Room_Section, createBlockOf<FB_Room_Section>, "knx-trennwandsteuerung.html"},
+        {Id::Init_Variable, createBlockOf<FB_Init_Variable>, "allg-initialisierung.html"},
+    };
+    for (const auto& row : rows)
+        BlockTypeRegistry::registerClass(row.typeId, row.create, QString::fromLatin1(row.helpFile));
+}
