@@ -100,6 +100,9 @@ Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->setAlternatingRowColors(true);
+    // Every row is one line of text: the tree need not measure each row to
+    // lay out a map of thousands of rows.
+    m_tree->setUniformRowHeights(true);
     m_tree->setSortingEnabled(false);
     ui->splitter->setSizes({560, 400});
 

@@ -462,6 +462,8 @@ TEST(ModbusSlaveEnglishTest, ThePageShowsItsEnglishTexts)
     EXPECT_EQ(page.findChild<QPushButton*>(QStringLiteral("mpushButtonSerial"))->text(), "Port parameters");
     EXPECT_EQ(page.registerTree()->headerItem()->text(1), "Internal address");
     EXPECT_EQ(page.findChild<QToolButton*>(QStringLiteral("Import"))->toolTip(), "Import");
+    EXPECT_EQ(Page::tr("Registerliste exportieren .csv"), "Export register list .csv");
+    EXPECT_EQ(Page::tr("Inkompatible Dateistruktur"), "Incompatible file structure");
 }
 
 } // namespace
