@@ -19,6 +19,8 @@
 //   dragged from the variable window onto the last row of a map of 1,000
 //   and 10,000 rows against appending 1,000 prepared rows to a bare
 //   QTreeWidget of the same size. Goal: ratio <= 3 at both sizes.
+//   BM_ModbusSlaveDropBuiltBaseline builds those rows inside the timing: the
+//   floor of any drop, which has to make its rows.
 //
 // Page and bare tree are shown (offscreen) in windows of the same size.
 
@@ -407,5 +409,25 @@ void BM_ModbusSlaveDropBaseline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Dropped);
 }
 BENCHMARK(BM_ModbusSlaveDropBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The floor of a drop: the rows built with their texts inside the timing.
+void BM_ModbusSlaveDropBuiltBaseline(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    Bench bench(rows);
+    QTreeWidget* tree = bench.showBareTree();
+    const Register prototype;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillBareTree(*tree, currentProject()->modbusSlave());
+        state.ResumeTiming();
+        QList<QTreeWidgetItem*> added;
+        for (int i = 0; i < Dropped - 1; ++i)
+            added.append(bareRow(prototype, QStringLiteral("Variable %1").arg(i)));
+        tree->addTopLevelItems(added);
+    }
+    state.SetItemsProcessed(state.iterations() * Dropped);
+}
+BENCHMARK(BM_ModbusSlaveDropBuiltBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
