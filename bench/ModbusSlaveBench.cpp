@@ -316,6 +316,9 @@ void BM_ModbusSlaveExport(benchmark::State& state)
     Page* page = bench.showPage();
     page->updateData(false);
     QToolButton* exporter = page->findChild<QToolButton*>(QStringLiteral("Export"));
+    // The first commit stores the map in the page's order: a change that
+    // the export of an unchanged page does not meet.
+    exporter->click();
     for (auto _ : state)
         exporter->click();
     if (QFile(path).size() == 0)
@@ -391,42 +394,40 @@ void BM_ModbusSlaveDrop(benchmark::State& state)
 }
 BENCHMARK(BM_ModbusSlaveDrop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_ModbusSlaveDropBaseline(benchmark::State& state)
+// Appends 999 rows after the map in a bare tree (1,000 variables less the
+// one the last row takes); `built` builds them inside the timing.
+void appendBareRows(benchmark::State& state, bool built)
 {
     const int rows = static_cast<int>(state.range(0));
     Bench bench(rows);
     QTreeWidget* tree = bench.showBareTree();
     const Register prototype;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fillBareTree(*tree, currentProject()->modbusSlave());
+    const auto build = [&] {
         QList<QTreeWidgetItem*> added;
         for (int i = 0; i < Dropped - 1; ++i)
             added.append(bareRow(prototype, QStringLiteral("Variable %1").arg(i)));
+        return added;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillBareTree(*tree, currentProject()->modbusSlave());
+        QList<QTreeWidgetItem*> added = built ? QList<QTreeWidgetItem*>() : build();
         state.ResumeTiming();
-        tree->addTopLevelItems(added);
+        tree->addTopLevelItems(built ? build() : added);
     }
     state.SetItemsProcessed(state.iterations() * Dropped);
+}
+
+void BM_ModbusSlaveDropBaseline(benchmark::State& state)
+{
+    appendBareRows(state, false);
 }
 BENCHMARK(BM_ModbusSlaveDropBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The floor of a drop: the rows built with their texts inside the timing.
 void BM_ModbusSlaveDropBuiltBaseline(benchmark::State& state)
 {
-    const int rows = static_cast<int>(state.range(0));
-    Bench bench(rows);
-    QTreeWidget* tree = bench.showBareTree();
-    const Register prototype;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fillBareTree(*tree, currentProject()->modbusSlave());
-        state.ResumeTiming();
-        QList<QTreeWidgetItem*> added;
-        for (int i = 0; i < Dropped - 1; ++i)
-            added.append(bareRow(prototype, QStringLiteral("Variable %1").arg(i)));
-        tree->addTopLevelItems(added);
-    }
-    state.SetItemsProcessed(state.iterations() * Dropped);
+    appendBareRows(state, true);
 }
 BENCHMARK(BM_ModbusSlaveDropBuiltBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -63,7 +63,6 @@ void Service_Setup_Modbus_Slave_DropTree::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    event->acceptProposedAction();
     // Only variable rows: a group row has no group address to bind.
     const QTreeWidget* source = Address_Drag_Seam::addressTree();
     std::vector<DB_Address> variables;
@@ -82,8 +81,11 @@ void Service_Setup_Modbus_Slave_DropTree::dropEvent(QDropEvent* event)
         reuse = 1 + (selected.size() == 1 ? indexOfTopLevelItem(selected.first()) : rows - 1);
     const std::size_t remaining = variables.size() - first;
     const std::size_t reused = std::min<std::size_t>(remaining, std::size_t(rows - reuse));
-    if (remaining > reused && !m_page->roomFor(static_cast<int>(remaining - reused)))
+    if (remaining > reused && !m_page->roomFor(static_cast<int>(remaining - reused))) {
+        event->ignore();
         return;
+    }
+    event->acceptProposedAction();
 
     m_page->updating = true;
     qint64 address = 0;

@@ -76,6 +76,8 @@ protected:
             each->setSelected(true);
         Address_Drag_Seam::setTestSource(source ? source : variables);
         QWidget* target = tree()->viewport();
+        if (onto)
+            tree()->scrollToItem(onto);
         const QPoint point = onto ? tree()->visualItemRect(onto).center() : QPoint(20, target->height() - 3);
         EXPECT_EQ(tree()->itemAt(point), onto);
         QMimeData data;
@@ -204,6 +206,27 @@ TEST_F(ModbusSlaveDropTest, BoundRowsReachTheRecordAtTheNextCommit)
     EXPECT_EQ(record().registers.at(2)->functionCode, 16);
     EXPECT_EQ(record().registers.at(2)->floatFlag, 1);
     EXPECT_DOUBLE_EQ(record().registers.at(2)->factor, 0.25);
+}
+
+TEST_F(ModbusSlaveDropTest, ADropPastTheRecordsLimitIsRefusedAsAWhole)
+{
+    showWith({});
+    reloadWith(std::vector<Register>(DB_Setup_Modbus_SL::MaxRegisters - 1, makeRegister(5)));
+    QTreeWidgetItem* last = row(tree()->topLevelItemCount() - 1);
+    {
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Warning, QStringLiteral("Maximal 65535 Register möglich.")));
+        // The last row takes one, two more rows would not fit.
+        ASSERT_TRUE(dragVariables({Heizung, Fenster, Tuer}, last));
+    }
+    EXPECT_EQ(tree()->topLevelItemCount(), static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters) - 1);
+    EXPECT_EQ(last->text(Page::Col_Variable), "0/0/0");
+    EXPECT_FALSE(studio->isModified());
+
+    // Two fit: the last row and one more.
+    ASSERT_TRUE(dragVariables({Heizung, Fenster}, last));
+    EXPECT_EQ(tree()->topLevelItemCount(), static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters));
+    EXPECT_EQ(last->text(Page::Col_Variable), "1/2/4");
 }
 
 TEST_F(ModbusSlaveDropTest, GroupRowsOfTheSelectionAreNotBound)
