@@ -2,6 +2,7 @@
 #include "GeneralBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
+#include "TimeBlockClasses.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 
     registerGeneralBlockClasses();
     registerCalculationBlockClasses();
+    registerTimeBlockClasses();
 
     auto* settings = new Main_Settings();
     setMainSettings(settings);

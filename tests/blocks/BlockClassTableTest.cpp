@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QUuid>
 
 namespace {
 
@@ -83,7 +84,7 @@ public:
 
     std::string text(const std::string& context, const std::string& german) const
     {
-        if (!m_english)
+        if (!m_english || german.empty())
             return german;
         const QString source = QString::fromStdString(german);
         QString shown = m_english->translate(context.c_str(), german.c_str());
@@ -135,6 +136,42 @@ std::vector<std::pair<std::string, std::string>> portTexts(const std::vector<Exp
 class BlockClassTableTest : public BlockFixture
 {
 protected:
+    FB_Base* createThroughTheTable(const ExpectedBlockClass& row, const Language& language)
+    {
+        const BlockType* type = BlockTypeRegistry::find(row.typeId);
+        EXPECT_TRUE(type);
+        if (!type)
+            return nullptr;
+        EXPECT_EQ(type->className, row.className);
+        EXPECT_EQ(type->helpFile.toStdString(), row.helpFile);
+        EXPECT_EQ(FB_Base::blockCaption(row.typeId).toStdString(), language.text("FB_Base", row.caption));
+        return page->createNewBlock(row.typeId, 0, 0);
+    }
+
+    // A complete class that no row of the type table names, so neither the
+    // factory nor the palette builds it; its own constructor does.
+    FB_Base* createWithoutTypeId(const ExpectedBlockClass& row)
+    {
+        EXPECT_EQ(row.typeId, 0);
+        for (const BlockType& type : BlockTypeRegistry::types())
+            EXPECT_NE(type.className, row.className) << type.typeId;
+        EXPECT_EQ(FB_Base::blockCaption(row.typeId), QStringLiteral("???????"));
+        DB_FB_Control control;
+        control.id = QUuid::createUuid().toString().toStdString();
+        FB_Base* block = row.create(page, &control);
+        page->blocks.append(block);
+        return block;
+    }
+
+    static std::string defaultOf(const ExpectedParameter& parameter, const FB_Base& block)
+    {
+        if (parameter.defaultValue != IdFileName)
+            return parameter.defaultValue;
+        return QString::fromStdString(block.control().id).remove(QRegularExpression(QStringLiteral("[{}-]")))
+                   .toStdString() +
+               ".csv";
+    }
+
     void checkEveryRow(const Language& language)
     {
         FB_Studio_Properties* panel = area->programProperties();
@@ -142,15 +179,10 @@ protected:
         for (const ExpectedBlockClass& row : expectedBlockClasses()) {
             SCOPED_TRACE(row.className);
             const std::string& context = row.className;
-            const BlockType* type = BlockTypeRegistry::find(row.typeId);
-            ASSERT_TRUE(type);
-            EXPECT_EQ(type->className, row.className);
-            EXPECT_EQ(type->helpFile.toStdString(), row.helpFile);
-            FB_Base* block = page->createNewBlock(row.typeId, 0, 0);
+            FB_Base* block = row.create ? createWithoutTypeId(row) : createThroughTheTable(row, language);
             ASSERT_TRUE(block);
             EXPECT_EQ(block->metaObject()->className(), row.className);
             EXPECT_EQ(block->helpFile().toStdString(), row.helpFile);
-            EXPECT_EQ(FB_Base::blockCaption(row.typeId).toStdString(), language.text("FB_Base", row.caption));
 
             EXPECT_EQ(portTexts(block->control().inputs), portTexts(row.inputs, context, language));
             EXPECT_EQ(portTexts(block->control().outputs), portTexts(row.outputs, context, language));
@@ -163,7 +195,7 @@ protected:
                 SCOPED_TRACE(i);
                 const std::string label = language.text(context, row.parameters[i].label);
                 EXPECT_EQ(parameters[i].label, label);
-                EXPECT_EQ(parameters[i].value, row.parameters[i].defaultValue);
+                EXPECT_EQ(parameters[i].value, defaultOf(row.parameters[i], *block));
                 EXPECT_EQ(parameters[i].toolTip, label); // an empty tool tip shows the label
             }
 

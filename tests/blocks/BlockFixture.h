@@ -13,6 +13,7 @@
 #include "GeneralBlockClasses.h"
 #include "StudioHarness.h"
 #include "Studio_Main_Pages_Ui.h"
+#include "TimeBlockClasses.h"
 
 #include <QString>
 
@@ -67,6 +68,7 @@ protected:
         BareWindowHarness::SetUp();
         registerGeneralBlockClasses();
         registerCalculationBlockClasses();
+        registerTimeBlockClasses();
         area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
         area->addProgramPage(QStringLiteral("Seite 1"));
         page = area->programPages().value(0);

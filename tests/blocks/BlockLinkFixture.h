@@ -13,6 +13,10 @@
 
 #include <QObject>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 class BlockLinkFixture : public BlockFixture
 {
 protected:
@@ -39,5 +43,24 @@ protected:
     {
         networkClient()->disconnectFromRuntime();
         BlockFixture::TearDown();
+    }
+
+    // The block definitions (523) the simulator receives while `edit` runs,
+    // in order; anything sent after them has arrived by the answer to a
+    // heartbeat sent afterwards. Empty when none arrives.
+    std::vector<DB_FB_Control> definitionsSentBy(const std::function<void()>& edit)
+    {
+        simulator->clearReceived();
+        edit();
+        std::vector<DB_FB_Control> sent;
+        if (!linktest::waitFor([this] { return simulator->countReceived(Network_Command::Block_Changed) >= 1; }))
+            return sent;
+        EXPECT_TRUE(client().sendString(Network_Command::Heartbeat, ""));
+        EXPECT_TRUE(linktest::waitFor([this] { return simulator->countReceived(Network_Command::Heartbeat) >= 1; }));
+        for (const Simulator_Frame& frame : simulator->received()) {
+            if (frame.command() == Network_Command::Block_Changed)
+                sent.emplace_back(std::string(frame.payload.constData()));
+        }
+        return sent;
     }
 };

@@ -21,6 +21,11 @@ ExpectedEditor checkBox(int parameter)
     return {EditorKind::CheckBox, parameter, 0, 0, 0, "", {}};
 }
 
+ExpectedEditor lineEdit(int parameter)
+{
+    return {EditorKind::LineEdit, parameter, 0, 0, 0, "", {}};
+}
+
 namespace {
 
 const std::vector<ExpectedPort> twoInputs = {{"E1", "Eingang 1"}, {"E2", "Eingang 2"}};
@@ -105,6 +110,7 @@ const std::vector<ExpectedBlockClass>& expectedBlockClasses()
     static const std::vector<ExpectedBlockClass> table = [] {
         std::vector<ExpectedBlockClass> rows = makeTable();
         // Each further family of blocks appends its rows here, one call per family.
+        appendTimeBlockClasses(rows);
         return rows;
     }();
     return table;

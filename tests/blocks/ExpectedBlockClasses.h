@@ -5,6 +5,8 @@
 // once from the block tables. One generic test compares every row with a
 // block made by the page; the families of blocks add their rows here.
 
+#include "BlockTypeRegistry.h"
+
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ struct ExpectedBlockClass {
     int invertibleOutputs;   //!< bit k: output k may be inverted
     std::vector<ExpectedParameter> parameters;
     std::vector<ExpectedEditor> editors; //!< in row order
+    BlockCreateFunction create = nullptr; //!< only a class without type id (typeId 0): its constructor
 };
 
 // Every family's rows, in one table.
@@ -58,3 +61,10 @@ ExpectedEditor comboBox(int parameter, std::vector<std::string> entries);
 // Entries of a fixed list, the same in every language.
 ExpectedEditor fixedList(int parameter, std::vector<std::string> entries);
 ExpectedEditor checkBox(int parameter);
+ExpectedEditor lineEdit(int parameter);
+
+// A default taken from the new block's id: the id without "{", "}" and "-", then ".csv".
+constexpr const char* IdFileName = "<block id>.csv";
+
+// The rows of the time, counter and CSV file blocks.
+void appendTimeBlockClasses(std::vector<ExpectedBlockClass>& rows);

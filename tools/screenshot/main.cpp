@@ -16,6 +16,8 @@
 //   setup-modbus-master-device.png   the same with a device in the editor
 //   diagnostics-telegrams.png   the diagnostics panel's group telegrams with a
 //                     few rows and one variable in the filter
+//   block-csv.png     a page of time and counter blocks, the CSV file block's
+//                     rows in the block properties panel
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -39,6 +41,7 @@
 #include "Diagnostic_Main_Ui.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
 #include "GeneralBlockClasses.h"
 #include "Item_SubGroup.h"
@@ -54,6 +57,7 @@
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Studio_Main_Pages_Ui.h"
+#include "TimeBlockClasses.h"
 
 #include <QAction>
 #include <QApplication>
@@ -226,6 +230,7 @@ int main(int argc, char** argv)
     }
 
     registerGeneralBlockClasses();
+    registerTimeBlockClasses();
     auto* settings = new Main_Settings();
     setMainSettings(settings);
     settings->language = english ? QStringLiteral("en") : QStringLiteral("de");
@@ -374,6 +379,22 @@ int main(int argc, char** argv)
         window.diagnostics()->showPage(Diagnostic_Main_Ui::Events_Page, true);
         settle(1500);
         ok = grabScreen(folder + "/diagnostics-telegrams" + suffix) && ok;
+
+        window.pageArea()->addProgramPage(QStringLiteral("Zähler"));
+        if (FB_Page* counters = window.pageArea()->programPages().value(1)) {
+            FB_Base* csv = counters->createNewBlock(FB_Type_Id::Counter_CSV_File, 48, 48);
+            counters->createNewBlock(FB_Type_Id::Staircase_Timer, 320, 48);
+            counters->createNewBlock(FB_Type_Id::KNX_Time_Server, 320, 200);
+            csv->setSelected(true);
+            // The block properties panel on its own beside the page.
+            FB_Studio_Properties panel;
+            panel.resize(420, 640);
+            panel.move(560, 80);
+            panel.show();
+            panel.rebuildParameters(csv, true);
+            settle(500);
+            ok = grabScreen(folder + "/block-csv" + suffix) && ok;
+        }
     }
 
     setMainSettings(nullptr);

@@ -58,19 +58,20 @@ int portsOfType(const QString& typeText)
 }
 
 void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
-                 const QString& labelFormat, int labelOffset)
+                 const QString& labelFormat, int labelOffset, int firstPort)
 {
-    const int ports = std::clamp(count, 0, static_cast<int>(FB_Base::MaxPortsPerSide));
+    const int ports = std::clamp(count, 0, static_cast<int>(FB_Base::MaxPortsPerSide) - firstPort);
     if (side == Side::Inputs)
-        block->removeInputsFrom(ports);
+        block->removeInputsFrom(firstPort + ports);
     else
-        block->removeOutputsFrom(ports);
+        block->removeOutputsFrom(firstPort + ports);
     for (int k = 0; k < ports; ++k) {
         const QString label = labelFormat.arg(k + labelOffset);
+        const auto index = static_cast<unsigned>(firstPort + k);
         if (side == Side::Inputs)
-            block->addInput(static_cast<unsigned>(k), shortName(k), label);
+            block->addInput(index, shortName(k), label);
         else
-            block->addOutput(static_cast<unsigned>(k), shortName(k), label);
+            block->addOutput(index, shortName(k), label);
     }
 }
 
