@@ -8,9 +8,24 @@
 //   BM_ModbusSlaveAdd vs BM_ModbusSlaveAddBaseline: Add of 999 rows after the
 //   selected row of a 10,000-row map against inserting 999 prepared items at
 //   that place. Goal: ratio <= 3.
+//   BM_ModbusSlaveImport vs BM_ModbusSlaveImportBaseline: Import of a
+//   register list file of 1,000 and 10,000 rows into an empty page against
+//   the CSV reader alone plus inserting the same rows into a bare
+//   QTreeWidget in one go. Goal: ratio <= 3 at both sizes.
+//   BM_ModbusSlaveExport vs BM_ModbusSlaveExportBaseline: Export of 6,553
+//   and 65,535 registers (the commit of the page before it included) against
+//   writing the same bytes with a bare QFile. Goal: ratio <= 2.
+//   BM_ModbusSlaveDrop vs BM_ModbusSlaveDropBaseline: 1,000 variables
+//   dragged from the variable window onto the last row of a map of 1,000
+//   and 10,000 rows against appending 1,000 prepared rows to a bare
+//   QTreeWidget of the same size. Goal: ratio <= 3 at both sizes.
+//   BM_ModbusSlaveDropBuiltBaseline builds those rows inside the timing: the
+//   floor of any drop, which has to make its rows.
 //
 // Page and bare tree are shown (offscreen) in windows of the same size.
 
+#include "Address_Drag_Seam.h"
+#include "Address_Main_Window.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
@@ -18,9 +33,13 @@
 #include "DB_Project_File.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "Dialog_Seam.h"
+#include "Item_SubGroup.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "NumberText.h"
+#include "QtCSVReader.h"
+#include "QtCSVStringData.h"
+#include "QtCSVWriter.h"
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "SpinBoxAction.h"
@@ -28,6 +47,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QSaveFile>
 #include <QList>
 #include <QMenu>
 #include <QSpinBox>
@@ -39,6 +65,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -207,5 +234,201 @@ void BM_ModbusSlaveAddBaseline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Added);
 }
 BENCHMARK(BM_ModbusSlaveAddBaseline)->Unit(benchmark::kMillisecond);
+
+// ---- Register list file ----
+
+const QStringList ListHeader{"Register Address", "Register Number", "Internal Address", "Comment", "FC", "Factor", "Type"};
+
+// A register list file of `rows` registers bound to the variables of fillProject.
+QString writeList(const QString& path, int rows)
+{
+    QtCSV::StringData data;
+    for (int i = 0; i < rows; ++i)
+        data.addRow({QString::number(i * 2), QStringLiteral("2"), QStringLiteral("1/%1/%2").arg(i / 250).arg(i % 250),
+                     QStringLiteral("Variable %1").arg(i), QStringLiteral("3"), QStringLiteral("0.5"),
+                     i % 2 ? QStringLiteral("float") : QStringLiteral("int")});
+    QtCSV::Writer::write(path, data, QStringLiteral(";"), QString(), QtCSV::Writer::REWRITE, ListHeader);
+    return path;
+}
+
+// Every file dialog answered with `path`, every box with OK.
+void answerFilesWith(const QString& path)
+{
+    Dialog_Seam::setHandler([path](const Dialog_Seam::Request&) {
+        Dialog_Seam::Answer answer;
+        answer.accepted = true;
+        answer.text = path;
+        answer.button = QMessageBox::Ok;
+        return answer;
+    });
+}
+
+void BM_ModbusSlaveImport(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    Bench bench(0);
+    answerFilesWith(writeList(bench.folder.filePath(QStringLiteral("liste.csv")), rows));
+    Page* page = bench.showPage();
+    QToolButton* import = page->findChild<QToolButton*>(QStringLiteral("Import"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        page->updateData(false);
+        state.ResumeTiming();
+        import->click();
+    }
+    if (page->registerTree()->topLevelItemCount() != rows)
+        state.SkipWithError("the rows were not imported");
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_ModbusSlaveImport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ModbusSlaveImportBaseline(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    Bench bench(0);
+    const QString path = writeList(bench.folder.filePath(QStringLiteral("liste.csv")), rows);
+    QTreeWidget* tree = bench.showBareTree();
+    const int columns[] = {0, 4, 1, 2, 6, 7, 3};
+    for (auto _ : state) {
+        state.PauseTiming();
+        tree->clear();
+        state.ResumeTiming();
+        const QList<QStringList> list = QtCSV::Reader::readToList(path, QStringLiteral(";"), QStringLiteral("\""));
+        QList<QTreeWidgetItem*> items;
+        for (int r = 1; r < list.size(); ++r) {
+            auto* item = new QTreeWidgetItem;
+            for (int f = 0; f < 7; ++f)
+                item->setText(columns[f], list.at(r).at(f));
+            items.append(item);
+        }
+        tree->addTopLevelItems(items);
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_ModbusSlaveImportBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ModbusSlaveExport(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    Bench bench(rows);
+    const QString path = bench.folder.filePath(QStringLiteral("export.csv"));
+    answerFilesWith(path);
+    Page* page = bench.showPage();
+    page->updateData(false);
+    QToolButton* exporter = page->findChild<QToolButton*>(QStringLiteral("Export"));
+    // The first commit stores the map in the page's order: a change that
+    // the export of an unchanged page does not meet.
+    exporter->click();
+    for (auto _ : state)
+        exporter->click();
+    if (QFile(path).size() == 0)
+        state.SkipWithError("nothing was exported");
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_ModbusSlaveExport)->Arg(FullMap / 10)->Arg(FullMap)->Unit(benchmark::kMillisecond);
+
+void BM_ModbusSlaveExportBaseline(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    Bench bench(rows);
+    const QString path = bench.folder.filePath(QStringLiteral("export.csv"));
+    // The bytes the page writes, taken from its own export.
+    answerFilesWith(path);
+    Page* page = bench.showPage();
+    page->updateData(false);
+    page->findChild<QToolButton*>(QStringLiteral("Export"))->click();
+    QFile exported(path);
+    exported.open(QIODevice::ReadOnly);
+    const QByteArray bytes = exported.readAll();
+    exported.close();
+    const QString bare = bench.folder.filePath(QStringLiteral("bare.csv"));
+    for (auto _ : state) {
+        QFile file(bare);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_ModbusSlaveExportBaseline)->Arg(FullMap / 10)->Arg(FullMap)->Unit(benchmark::kMillisecond);
+
+constexpr int Dropped = 1000;
+
+void BM_ModbusSlaveDrop(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    Bench bench(rows);
+    Dialog_Seam::setHandler([](const Dialog_Seam::Request&) { return Dialog_Seam::Answer(); });
+    // The variable window beside the page, its first 1,000 variables selected.
+    Address_Main_Window variables;
+    variables.resize(354, 496);
+    variables.show();
+    QTreeWidget* source = Address_Drag_Seam::addressTree();
+    for (int i = 0; i < Dropped; ++i)
+        variables.findItem(1, i / 250, i % 250)->setSelected(true);
+    source->setCurrentItem(variables.findItem(1, 0, 0), 0, QItemSelectionModel::NoUpdate);
+    Page* page = bench.showPage();
+    QTreeWidget* tree = page->registerTree();
+    QMimeData data;
+    data.setText(QStringLiteral("1/0/0"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        page->updateData(false);
+        QTreeWidgetItem* last = tree->topLevelItem(tree->topLevelItemCount() - 1);
+        tree->scrollToItem(last);
+        const QPoint point = tree->visualItemRect(last).center();
+        Address_Drag_Seam::setTestSource(source);
+        state.ResumeTiming();
+        QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &enter);
+        QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &move);
+        QDropEvent drop(QPointF(point), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &drop);
+        state.PauseTiming();
+        Address_Drag_Seam::setTestSource(nullptr);
+        state.ResumeTiming();
+    }
+    if (tree->topLevelItemCount() != rows + Dropped - 1)
+        state.SkipWithError("the variables were not dropped");
+    state.SetItemsProcessed(state.iterations() * Dropped);
+}
+BENCHMARK(BM_ModbusSlaveDrop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Appends 999 rows after the map in a bare tree (1,000 variables less the
+// one the last row takes); `built` builds them inside the timing.
+void appendBareRows(benchmark::State& state, bool built)
+{
+    const int rows = static_cast<int>(state.range(0));
+    Bench bench(rows);
+    QTreeWidget* tree = bench.showBareTree();
+    const Register prototype;
+    const auto build = [&] {
+        QList<QTreeWidgetItem*> added;
+        for (int i = 0; i < Dropped - 1; ++i)
+            added.append(bareRow(prototype, QStringLiteral("Variable %1").arg(i)));
+        return added;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillBareTree(*tree, currentProject()->modbusSlave());
+        QList<QTreeWidgetItem*> added = built ? QList<QTreeWidgetItem*>() : build();
+        state.ResumeTiming();
+        tree->addTopLevelItems(built ? build() : added);
+    }
+    state.SetItemsProcessed(state.iterations() * Dropped);
+}
+
+void BM_ModbusSlaveDropBaseline(benchmark::State& state)
+{
+    appendBareRows(state, false);
+}
+BENCHMARK(BM_ModbusSlaveDropBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The floor of a drop: the rows built with their texts inside the timing.
+void BM_ModbusSlaveDropBuiltBaseline(benchmark::State& state)
+{
+    appendBareRows(state, true);
+}
+BENCHMARK(BM_ModbusSlaveDropBuiltBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

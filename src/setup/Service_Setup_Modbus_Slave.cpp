@@ -10,7 +10,11 @@
 #include "Dialog_Seam.h"
 #include "Main_Window_Base.h"
 #include "Modbus_Function_Code.h"
+#include "Main_Settings.h"
 #include "Network_Command.h"
+#include "QtCSVReader.h"
+#include "QtCSVStringData.h"
+#include "QtCSVWriter.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Service_Setup_Serial_Port_Dlg.h"
 #include "SetupNumberText.h"
@@ -24,24 +28,15 @@
 #include <QMenu>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QTextCodec>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 using Register = DB_Setup_Modbus_SL::REGISTER;
-
-// A register address as the rows show it: at least five digits.
-QString addressText(qint64 address)
-{
-    return QStringLiteral("%1").arg(address, 5, 10, QLatin1Char('0'));
-}
-
-int columnInt(const QTreeWidgetItem* row, int column)
-{
-    return SetupNumberText::toFieldInt(row->text(column));
-}
 
 Address_Main_Window* variableWindow()
 {
@@ -51,6 +46,25 @@ Address_Main_Window* variableWindow()
 
 // The menu entry of the add menu that adds rows.
 constexpr int AddRowsEntry = 1;
+
+// Register list file: the tree column of each header field, in file order.
+struct ListColumn {
+    const char* header;
+    int column;
+};
+constexpr ListColumn ListColumns[] = {
+    {"Register Address", Service_Setup_Modbus_Slave::Col_Address},
+    {"Register Number", Service_Setup_Modbus_Slave::Col_Count},
+    {"Internal Address", Service_Setup_Modbus_Slave::Col_Variable},
+    {"Comment", Service_Setup_Modbus_Slave::Col_Comment},
+    {"FC", Service_Setup_Modbus_Slave::Col_Code},
+    {"Factor", Service_Setup_Modbus_Slave::Col_Factor},
+    {"Type", Service_Setup_Modbus_Slave::Col_Type},
+};
+const QString FloatType = QStringLiteral("float");
+const QString IntType = QStringLiteral("int");
+const QString ListSeparator = QStringLiteral(";");
+const QString ListDelimiter = QStringLiteral("\"");
 
 } // namespace
 
@@ -86,6 +100,9 @@ Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->setAlternatingRowColors(true);
+    // Every row is one line of text: the tree need not measure each row to
+    // lay out a map of thousands of rows.
+    m_tree->setUniformRowHeights(true);
     m_tree->setSortingEnabled(false);
     ui->splitter->setSizes({560, 400});
 
@@ -161,12 +178,12 @@ void Service_Setup_Modbus_Slave::saveEditors()
     for (int i = 0; i < rows; ++i) {
         const QTreeWidgetItem* row = m_tree->topLevelItem(i);
         Register entry;
-        entry.functionCode = columnInt(row, Col_Code);
-        entry.floatFlag = columnInt(row, Col_Type);
-        entry.registerAddress = columnInt(row, Col_Address);
+        entry.functionCode = columnNumber(row, Col_Code);
+        entry.floatFlag = columnNumber(row, Col_Type);
+        entry.registerAddress = columnNumber(row, Col_Address);
         entry.variable.setAddress(parseGroupAddress(row->text(Col_Variable).toStdString()));
         entry.factor = SetupNumberText::toReal(row->text(Col_Factor));
-        entry.registerCount = columnInt(row, Col_Count);
+        entry.registerCount = columnNumber(row, Col_Count);
         if (!slave.registers.add(entry))
             break;
     }
@@ -256,6 +273,16 @@ QString Service_Setup_Modbus_Slave::functionCodeName(int code)
     }
 }
 
+QString Service_Setup_Modbus_Slave::addressText(qint64 address)
+{
+    return QStringLiteral("%1").arg(address, 5, 10, QLatin1Char('0'));
+}
+
+int Service_Setup_Modbus_Slave::columnNumber(const QTreeWidgetItem* row, int column)
+{
+    return SetupNumberText::toFieldInt(row->text(column));
+}
+
 QString Service_Setup_Modbus_Slave::rowText(const QStringList& columns)
 {
     QString text;
@@ -283,17 +310,17 @@ void Service_Setup_Modbus_Slave::loadItemToForm(QTreeWidgetItem* row)
     if (updating)
         return;
     updating = true;
-    ui->Datatyp->setCurrentIndex(columnInt(row, Col_Type));
+    ui->Datatyp->setCurrentIndex(columnNumber(row, Col_Type));
     const QString factorText = row->text(Col_Factor);
     ui->Factor->setValue(SetupNumberText::toReal(factorText));
     m_shownFactor = ui->Factor->value();
     m_shownFactorText = SetupNumberText::fromReal(SetupNumberText::toReal(factorText));
-    ui->Address->setValue(columnInt(row, Col_Address));
-    ui->FunctionCode->setCurrentIndex(slaveFunctionCodeIndex(columnInt(row, Col_Code)));
+    ui->Address->setValue(columnNumber(row, Col_Address));
+    ui->FunctionCode->setCurrentIndex(slaveFunctionCodeIndex(columnNumber(row, Col_Code)));
     const int count = ui->comboBox_Register_Count->findText(row->text(Col_Count));
     if (count >= 0)
         ui->comboBox_Register_Count->setCurrentIndex(count);
-    const bool countShown = columnInt(row, Col_Code) != 6;
+    const bool countShown = columnNumber(row, Col_Code) != 6;
     ui->comboBox_Register_Count->setVisible(countShown);
     ui->lbRegCount->setVisible(countShown);
     showCodeEditors(slaveFunctionCode(ui->FunctionCode->currentIndex()));
@@ -351,7 +378,7 @@ void Service_Setup_Modbus_Slave::on_Address_valueChanged(int value)
     if (rows.isEmpty())
         return;
     // Consecutive registers for the selected rows, each as long as the first.
-    const qint64 step = rows.size() > 1 ? columnInt(rows.first(), Col_Count) : 0;
+    const qint64 step = rows.size() > 1 ? columnNumber(rows.first(), Col_Count) : 0;
     for (int i = 0; i < rows.size(); ++i)
         rows[i]->setText(Col_Address, addressText(value + i * step));
 }
@@ -463,9 +490,9 @@ QTreeWidgetItem* Service_Setup_Modbus_Slave::addRow()
 QTreeWidgetItem* Service_Setup_Modbus_Slave::followingRow(const QTreeWidgetItem* anchor)
 {
     auto* row = new QTreeWidgetItem;
-    const qint64 count = columnInt(anchor, Col_Count);
+    const qint64 count = columnNumber(anchor, Col_Count);
     const qint64 step = count == 0 ? 1 : count;
-    row->setText(Col_Address, addressText(columnInt(anchor, Col_Address) + step));
+    row->setText(Col_Address, addressText(columnNumber(anchor, Col_Address) + step));
     row->setText(Col_Variable, QStringLiteral("0/0/0"));
     for (int column : {Col_Type, Col_Function, Col_Code, Col_Factor, Col_Count})
         row->setText(column, anchor->text(column));
@@ -591,4 +618,134 @@ void Service_Setup_Modbus_Slave::on_mpushButtonSerial_clicked()
         return;
     slave->serialSettings = settings;
     setModified(true);
+}
+
+// ---- The register list file ----
+
+QString Service_Setup_Modbus_Slave::projectFolder()
+{
+    QString folder = mainSettings() ? mainSettings()->projectFolder : QString();
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QStringList Service_Setup_Modbus_Slave::registerListHeader()
+{
+    QStringList header;
+    for (const ListColumn& each : ListColumns)
+        header << QLatin1String(each.header);
+    return header;
+}
+
+void Service_Setup_Modbus_Slave::on_Export_clicked()
+{
+    updateData(true);
+    const DB_Setup_Modbus_SL* slave = record();
+    if (!slave || slave->registers.empty()) {
+        Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Nichts zum Exportieren"));
+        return;
+    }
+    const QString path =
+        Dialog_Seam::getSaveFileName(this, tr("Registerliste exportieren .csv"),
+                                     projectFolder() + QStringLiteral("mb_slave_reg_list.csv"),
+                                     tr("CSV-Dateien (*.csv)"));
+    if (path.isEmpty())
+        return;
+    // The record as it is now: the dialog may have outlived a reload.
+    slave = record();
+    QtCSV::StringData data;
+    if (slave) {
+        for (const Register& entry : slave->registers) {
+            const DB_Address& address = entry.variable.address();
+            data.addRow({QString::number(entry.registerAddress), QString::number(entry.registerCount),
+                         QString::fromStdString(address.toString('/')),
+                         variableComment(address.main, address.middle, address.sub),
+                         QString::number(entry.functionCode), SetupNumberText::fromReal(entry.factor),
+                         entry.floatFlag != 0 ? FloatType : IntType});
+        }
+    }
+    // No text delimiter: only fields that need quotes get them.
+    if (QtCSV::Writer::write(path, data, ListSeparator, QString(), QtCSV::Writer::REWRITE, registerListHeader(),
+                             QStringList(), QTextCodec::codecForName("UTF-8")))
+        Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Erfolgreich exportiert"));
+    else
+        Dialog_Seam::critical(this, Main_Window_Base::programTitle(), tr("Exportieren fehlgeschlagen"));
+}
+
+QList<QTreeWidgetItem*> Service_Setup_Modbus_Slave::importedRows(const QList<QStringList>& rows,
+                                                                 const QVector<int>& columns)
+{
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& fields : rows) {
+        auto* row = new QTreeWidgetItem;
+        // Field by field: of two fields for one column the later wins.
+        for (int i = 0; i < fields.size(); ++i) {
+            const int column = columns.at(i);
+            if (column < 0)
+                continue;
+            QString text = fields.at(i);
+            if (column == Col_Type && text == FloatType)
+                text = QStringLiteral("1");
+            else if (column == Col_Type && text == IntType)
+                text = QStringLiteral("0");
+            row->setText(column, text);
+        }
+        // The address in the rows' own form, so that the rows sort alike;
+        // the function name goes with the code.
+        if (!row->text(Col_Address).isEmpty())
+            row->setText(Col_Address, addressText(columnNumber(row, Col_Address)));
+        row->setText(Col_Function, functionCodeName(columnNumber(row, Col_Code)));
+        items.append(row);
+    }
+    return items;
+}
+
+void Service_Setup_Modbus_Slave::on_Import_clicked()
+{
+    const QString path = Dialog_Seam::getOpenFileName(this, tr("Registerliste importieren .csv"), projectFolder(),
+                                                      tr("CSV-Dateien (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QList<QStringList> rows =
+        QtCSV::Reader::readToList(path, ListSeparator, ListDelimiter, QTextCodec::codecForName("UTF-8"));
+    if (rows.isEmpty()) {
+        Dialog_Seam::critical(this, Main_Window_Base::programTitle(), tr("Import fehlgeschlagen"));
+        return;
+    }
+    ui->Sort->setChecked(false);
+    m_tree->setSortingEnabled(false);
+
+    const QStringList header = rows.takeFirst();
+    // A line without fields (the empty one after a final line break, say)
+    // holds no register.
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const QStringList& row) { return row.isEmpty(); }),
+               rows.end());
+    if (rows.isEmpty()) {
+        Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Nichts zum Importieren"));
+        return;
+    }
+    // The whole file is checked before any row goes in.
+    const bool fits = header.size() >= static_cast<int>(std::size(ListColumns))
+        && std::all_of(rows.cbegin(), rows.cend(), [&](const QStringList& row) { return row.size() == header.size(); });
+    if (!fits) {
+        Dialog_Seam::warning(this, Main_Window_Base::programTitle(), tr("Inkompatible Dateistruktur"));
+        return;
+    }
+    if (!roomFor(rows.size()))
+        return;
+
+    QVector<int> columns(header.size(), -1);
+    for (int i = 0; i < header.size(); ++i) {
+        for (const ListColumn& each : ListColumns) {
+            if (header.at(i) == QLatin1String(each.header))
+                columns[i] = each.column;
+        }
+    }
+    // One block after the one selected row, or at the end.
+    m_tree->insertTopLevelItems(insertPosition(), importedRows(rows, columns));
+    m_tree->setCurrentItem(m_tree->topLevelItem(0));
+    setModified(true);
+    Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Erfolgreich importiert"));
 }

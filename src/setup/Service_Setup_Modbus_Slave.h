@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 namespace Ui {
@@ -64,6 +65,14 @@ public:
     const QList<QStringList>& copyList() const { return m_copyList; }
     // The copy text of a row: columns 0 to 7, each followed by ";".
     static QString rowText(const QStringList& columns);
+    // A register address as the rows show it: at least five digits.
+    static QString addressText(qint64 address);
+    // A column read as a record field: never negative, 0 for no number.
+    static int columnNumber(const QTreeWidgetItem* row, int column);
+    // True when `more` rows still fit into the record; otherwise says why not.
+    bool roomFor(int more);
+    // The header of the register list file, in file order.
+    static QStringList registerListHeader();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,6 +92,7 @@ private slots:
     void onTreeitemSelectionChanged();
     void on_Add_clicked();
     void on_Delete_clicked();
+    void on_Export_clicked();
     void on_Sort_clicked();
     void on_SlavePort_valueChanged(int value);
     void on_FunctionCode_currentIndexChanged(int index);
@@ -91,6 +101,7 @@ private slots:
     void on_Factor_valueChanged(double value);
     void on_mProtocoll_currentIndexChanged(int index);
     void on_mpushButtonSerial_clicked();
+    void on_Import_clicked();
     void on_comboBox_Register_Count_currentIndexChanged(const QString& text);
 
 private:
@@ -114,10 +125,13 @@ private:
     static QTreeWidgetItem* followingRow(const QTreeWidgetItem* anchor);
     // A new row at that position made current (and so the only selected one).
     void insertRow(int position, QTreeWidgetItem* row);
-    // True when `more` rows still fit into the record; otherwise says why not.
-    bool roomFor(int more);
     bool treeHasFocus() const;
     void copySelection();
+    // The settings' project folder, ending with a path separator.
+    static QString projectFolder();
+    // The rows of a register list file (after its header) as tree rows;
+    // `columns` tells the tree column of each field, -1 for none.
+    static QList<QTreeWidgetItem*> importedRows(const QList<QStringList>& rows, const QVector<int>& columns);
 
     Ui::Service_Setup_Modbus_Slave* ui = nullptr;  //!< the form, owned
     Service_Setup_Modbus_Slave_DropTree* m_tree = nullptr; //!< child of the page

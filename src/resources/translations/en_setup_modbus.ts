@@ -338,5 +338,45 @@
         <source>Einträge wirklich löschen?</source>
         <translation>Really delete the entries?</translation>
     </message>
+    <message>
+        <source>Nichts zum Exportieren</source>
+        <translation>Nothing to export</translation>
+    </message>
+    <message>
+        <source>Registerliste exportieren .csv</source>
+        <translation>Export register list .csv</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Erfolgreich exportiert</source>
+        <translation>Exported successfully</translation>
+    </message>
+    <message>
+        <source>Exportieren fehlgeschlagen</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>Registerliste importieren .csv</source>
+        <translation>Import register list .csv</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen</source>
+        <translation>Import failed</translation>
+    </message>
+    <message>
+        <source>Nichts zum Importieren</source>
+        <translation>Nothing to import</translation>
+    </message>
+    <message>
+        <source>Inkompatible Dateistruktur</source>
+        <translation>Incompatible file structure</translation>
+    </message>
+    <message>
+        <source>Erfolgreich importiert</source>
+        <translation>Imported successfully</translation>
+    </message>
 </context>
 </TS>
