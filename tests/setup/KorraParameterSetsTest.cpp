@@ -316,40 +316,68 @@ TEST_F(KorraParameterSetsTest, EveryEditorSitsAtItsPlaceOnTheGrid)
     }
 }
 
-TEST_F(KorraParameterSetsTest, CaptionsCarryTheirChannelNumbers)
+TEST_F(KorraParameterSetsTest, FieldsCarryTheirCaptionsAndPlaces)
 {
     struct Row {
         const char* name;
         int type;
         int field;
         const char* caption;
+        QList<int> place; // row, column, row span, column span
     };
     const Row rows[] = {
-        {"kmi51_timeout", 0, 0, "Timeout [0.1sec]"},
-        {"kmi51_monoflop", 1, 1, "Monoflop timeout [1ms]"},
-        {"kma51_second_column", 3, 9, "XI 10"},
-        {"kma52_output", 5, 11, "Analogausgang 4"},
-        {"kma52_default", 4, 12, "Default Uout 1 (Timeout)[mV]"},
-        {"kmd52_flag", 7, 2, "DI 1-8 Zähler"},
-        {"kma54_last", 8, 15, "N/PTC 16"},
-        {"kmd62_default_pwm", 17, 32, "Default PWM 1"},
-        {"kmd62_on_off", 17, 31, "Default on/off 16"},
-        {"kmd58_period", 14, 24, "Period 1-48000 ms"},
-        {"kmd64_period", 19, 24, "Period 100-48000 ms"},
-        {"kma56_input", 21, 3, "Analogeingang AI 4"},
-        {"kma56_default", 21, 11, "Defaultwerte AO 4 (Timeout)[uA]"},
-        {"kma58_default", 23, 15, "Defaultwerte AO 8 (Timeout)[mV]"},
-        {"kmm52_xi", 25, 6, "XI 4"},
-        {"kmm52_output", 25, 8, "Analogausgang AO 2"},
-        {"kme51_interval", 28, 1, "Afrageintervall"},
+        {"kmi51_timeout", 0, 0, "Timeout [0.1sec]", {0, 0, 1, 4}},
+        {"kmi52_monoflop", 1, 1, "Monoflop timeout [1ms]", {1, 0, 1, 4}},
+        {"kmd51_counter", 2, 2, "Zähler", {2, 0, 1, 4}},
+        {"kma51_first_of_second_column", 3, 8, "XI 9", {0, 4, 1, 2}},
+        {"kma51_last", 3, 15, "XI 16", {7, 4, 1, 2}},
+        {"kma52_output", 4, 8, "Analogausgang 1", {0, 2, 1, 2}},
+        {"kma53_last_output", 5, 11, "Analogausgang 4", {3, 2, 1, 2}},
+        {"kma52_default", 4, 12, "Default Uout 1 (Timeout)[mV]", {9, 0, 1, 3}},
+        {"kmd53_flag", 7, 2, "DI 1-8 Zähler", {2, 0, 1, 4}},
+        {"kma54_last", 8, 15, "N/PTC 16", {7, 4, 1, 4}},
+        {"kmd58_on_off", 13, 8, "Default on/off 1", {0, 1, 1, 1}},
+        {"kmd59_default_pwm", 14, 16, "Default PWM 1", {0, 2, 1, 2}},
+        {"kmd60_period", 15, 24, "Period 1-48000 ms", {9, 0, 1, 4}},
+        {"kmd62_mode", 17, 15, "PWM Mode 16", {15, 0, 1, 1}},
+        {"kmd62_on_off", 17, 31, "Default on/off 16", {15, 1, 1, 1}},
+        {"kmd62_default_pwm", 17, 32, "Default PWM 1", {0, 2, 1, 2}},
+        {"kmd62_period", 17, 48, "Period 1-48000 ms", {17, 0, 1, 4}},
+        {"kmd64_period", 19, 24, "Period 100-48000 ms", {9, 0, 1, 4}},
+        {"kma55_input", 20, 0, "Analogeingang AI 1", {0, 0, 1, 2}},
+        {"kma56_output", 21, 4, "Analogausgang AO 1", {5, 0, 1, 2}},
+        {"kma56_default", 21, 11, "Defaultwerte AO 4 (Timeout)[uA]", {8, 2, 1, 2}},
+        {"kma57_output", 22, 7, "Analogausgang AO 8", {7, 0, 1, 2}},
+        {"kma58_default", 23, 15, "Defaultwerte AO 8 (Timeout)[mV]", {7, 3, 1, 2}},
+        {"kmm51_flag", 24, 0, "DI 1-4 Digitaleingang", {0, 0, 1, 4}},
+        {"kmm52_xi", 25, 6, "XI 4", {6, 0, 1, 4}},
+        {"kmm52_output", 25, 8, "Analogausgang AO 2", {9, 0, 1, 2}},
+        {"kmm52_default", 25, 9, "Defaultwerte AO 1 (Timeout)[mV]", {8, 2, 1, 2}},
+        {"kme51_ratio", 28, 0, "Wandlerverhältnis", {0, 0, 1, 4}},
+        {"kme51_interval", 28, 1, "Afrageintervall", {1, 0, 1, 4}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Service_Setup_Korra_Param& d = open(row.type, QString());
         ASSERT_LT(row.field, d.editors.size());
-        const auto* label = d.editors.at(row.field)->parentWidget()->findChild<QLabel*>();
+        QWidget* block = d.editors.at(row.field)->parentWidget();
+        const auto* label = block->findChild<QLabel*>();
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(placeOf(d.grid, block), row.place);
+    }
+    // The energy meter's caption and button below its fields.
+    Service_Setup_Korra_Param& d = open(28, QString());
+    for (int i = 0; i < d.grid->count(); ++i) {
+        QWidget* widget = d.grid->itemAt(i)->widget();
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            EXPECT_EQ(button->text(), QStringLiteral("Zähler löschen"));
+            EXPECT_EQ(placeOf(d.grid, button), QList<int>({3, 0, 1, 6}));
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->text(), QStringLiteral(" "));
+            EXPECT_EQ(placeOf(d.grid, label), QList<int>({2, 0, 1, 4}));
+        }
     }
 }
 
