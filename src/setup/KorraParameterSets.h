@@ -1,20 +1,25 @@
 #pragma once
 
 // Which parameter editors each element type of the module system gets: one
-// row per type that has parameters. A row's function builds and loads the
-// type's editors in field order (save false, returns an empty text) or reads
-// them back into the whole parameter string (save true). A type without a row
-// has no editors and the empty string.
+// set per type or group of types that behave alike, each a list of field rows
+// in field order. A type without a set has no editors and the empty string.
 
-#include <QString>
+#include "KorraFieldRow.h"
 
-class Service_Setup_Korra_Param;
+#include <vector>
 
 struct KorraParameterSet {
-    using Edit = QString (*)(Service_Setup_Korra_Param& dialog, bool save);
-    int type;  //!< type id of the element
-    Edit edit; //!< builds (save false) or reads back (save true)
+    std::vector<int> types;           //!< type ids the set serves
+    std::vector<KorraFieldRow> rows;  //!< in field order; captions and buttons between them
+
+    // Fields the string of the type has: the rows that are fields. A panel
+    // type has none of its own; its string is the panel frame's.
+    int fieldCount() const;
+    // True when the set shows one of the panel frames.
+    bool isPanel() const;
 };
 
-// The row of a type, or null.
+// The set of a type, or null.
 const KorraParameterSet* findKorraParameterSet(int type);
+// Every set, for tests and tools that go over all types.
+const std::vector<KorraParameterSet>& korraParameterSets();

@@ -2,6 +2,8 @@
 #include "ui_Service_Setup_Korra_Param.h"
 
 #include "Dialog_Seam.h"
+#include "KorraParameterEditors.h"
+#include "KorraParameterLists.h"
 #include "KorraParameterSets.h"
 #include "KorraTree.h"
 #include "Main_Network_Client.h"
@@ -26,6 +28,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidgetItem>
 #include <QtDebug>
@@ -95,11 +98,12 @@ QString Service_Setup_Korra_Param::buildParameterEditors(int type, bool save)
     const KorraParameterSet* set = findKorraParameterSet(type);
     if (!set)
         return QString();
-    const QString text = set->edit(*this, save);
+    if (save)
+        return readKorraParameterEditors(*this, *set);
+    buildKorraParameterEditors(*this, *set);
     // The editors keep their natural heights at the top of the scroll area.
-    if (!save)
-        grid->setRowStretch(grid->rowCount(), 10);
-    return text;
+    grid->setRowStretch(grid->rowCount(), 10);
+    return QString();
 }
 
 QString Service_Setup_Korra_Param::parameterText()
@@ -215,24 +219,20 @@ QDoubleSpinBox* Service_Setup_Korra_Param::addTenthsEditor(const QString& captio
 QComboBox* Service_Setup_Korra_Param::addInputTypeCombo(const QString& caption, int row, int column,
                                                         int columnSpan)
 {
-    const QStringList kinds{tr("0-10,000V [1mV]"),
-                            tr("Widerstand 0..6553,5 [0,1 Ohm]"),
-                            tr("PT1000 [0,1°C]"),
-                            tr("NI1000 [0,1°C]"),
-                            tr("NI1000TK5000 [0,1°C]"),
-                            tr("Siemens TS1 [0,1°C]"),
-                            tr("PT100 [0,1°C]"),
-                            tr("KTY81-110 [0,1°C]"),
-                            tr("KTY81-210 [0,1°C]"),
-                            tr("Digitaleingang")};
-    return addCombo(caption, row, column, columnSpan, kinds, false);
+    return addCombo(caption, row, column, columnSpan, inputTypeList().options, false);
 }
 
 QComboBox* Service_Setup_Korra_Param::addOutputModeCombo(const QString& caption, int row, int column,
                                                          int columnSpan)
 {
-    const QStringList modes{tr("0-10000mV"), tr("0-10.000V"), tr("0-100%")};
-    return addCombo(caption, row, column, columnSpan, modes, false);
+    return addCombo(caption, row, column, columnSpan, voltageModeList(), false);
+}
+
+QPushButton* Service_Setup_Korra_Param::addPushButton(const QString& text, int row, int column, int columnSpan)
+{
+    auto* button = new QPushButton(text, ui->frame_Background);
+    grid->addWidget(button, row, column, 1, columnSpan);
+    return button;
 }
 
 Service_Setup_Korra_Param_Default_Digital* Service_Setup_Korra_Param::addMaskEditor(const QString& caption,

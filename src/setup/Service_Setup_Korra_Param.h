@@ -10,7 +10,7 @@
 // of the list edits field i: the load functions read params[i] (or the
 // default text when the string is shorter) into editors[i], the read-back
 // functions turn editors[i] into the text of field i. Which editors a type
-// gets is the type's row in KorraParameterSets.h.
+// gets is the type's set of rows in KorraParameterSets.h.
 //
 // Numbers in the string are read leniently (SetupNumberText: no number reads
 // as 0) and written independent of the user's locale.
@@ -30,6 +30,7 @@ class QDoubleSpinBox;
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 class QTreeWidgetItem;
 class Service_Setup_Korra_Param_Default_Digital;
@@ -62,6 +63,8 @@ public:
     // (row, column, 1, columnSpan) of `grid`, is appended to `editors` and,
     // for a fieldIndex other than -1, loaded from that field.
     QLabel* addCaptionLabel(const QString& text, int row, int column, int columnSpan);
+    // A button at (row, column, 1, columnSpan), not in `editors`; the caller connects it.
+    QPushButton* addPushButton(const QString& text, int row, int column, int columnSpan);
     QSpinBox* addSpinEditor(const QString& caption, int row, int column, int columnSpan, int fieldIndex,
                             const QString& defaultValue);
     QComboBox* addComboEditor(const QString& caption, int row, int column, int columnSpan, const QStringList& items,

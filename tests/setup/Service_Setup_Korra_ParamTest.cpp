@@ -8,6 +8,7 @@
 #include "Service_Setup_Korra_Param_Opt_Default_Digital.h"
 
 #include "ControllerDialogHarness.h"
+#include "GermanNumbers.h"
 #include "KorraTree.h"
 #include "Main_Window_Base.h"
 #include "StudioResources.h"
@@ -29,7 +30,6 @@
 #include <QTreeWidgetItem>
 #include <QWidget>
 
-#include <clocale>
 #include <functional>
 #include <memory>
 
@@ -61,30 +61,8 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-// The process in a German locale (comma as decimal separator) for one test.
-class GermanNumbers
-{
-public:
-    GermanNumbers()
-    {
-        m_active = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "de_DE.utf8");
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-    ~GermanNumbers()
-    {
-        std::setlocale(LC_ALL, "C");
-        QLocale::setDefault(QLocale::c());
-    }
-    GermanNumbers(const GermanNumbers&) = delete;
-    GermanNumbers& operator=(const GermanNumbers&) = delete;
-    bool active() const { return m_active; }
-
-private:
-    bool m_active = false;
-};
-
 // A type id no parameter set claims.
-constexpr int NoParameters = 2;
+constexpr int NoParameters = 40;
 
 class KorraParamTest : public BareWindowHarness
 {
@@ -172,9 +150,6 @@ TEST_F(KorraParamTest, OpeningKeepsTheTextAndItsFieldsAndTitlesWithTheCode)
         EXPECT_EQ(d.interfaceItem, &interfaceItem);
         EXPECT_EQ(d.moduleItem, moduleItem);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("KME51"));
-        // No type has editors yet: nothing is built and the text is empty.
-        EXPECT_TRUE(d.editors.isEmpty());
-        EXPECT_EQ(d.parameterText(), QString());
     }
 }
 

@@ -141,7 +141,9 @@ protected:
     {
         page = std::make_unique<QWidget>();
         dialog = new Service_Setup_Korra_Param(page.get());
-        dialog->openParameters(2, text, nullptr, nullptr);
+        // A type without parameters: the frame under test is the only one.
+        constexpr int NoParameters = 40;
+        dialog->openParameters(NoParameters, text, nullptr, nullptr);
         return *dialog;
     }
 

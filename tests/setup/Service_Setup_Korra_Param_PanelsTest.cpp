@@ -138,7 +138,10 @@ protected:
         QTreeWidgetItem* module =
             interfaceItem && interfaceItem->childCount() > 0 ? interfaceItem->child(interfaceItem->childCount() - 1)
                                                              : nullptr;
-        dialog->openParameters(panelType(panel), QString(), interfaceItem.get(), module);
+        // Opened as a type without parameters, so that the frame under test
+        // is the only one and starts unloaded.
+        constexpr int NoParameters = 40;
+        dialog->openParameters(NoParameters, QString(), interfaceItem.get(), module);
         switch (panel) {
         case Panel::Led:
             return dialog->addLedPanel();

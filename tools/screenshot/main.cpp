@@ -53,8 +53,6 @@
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Korra_Param.h"
-#include "Service_Setup_Korra_Param_Opt_LedPanel.h"
-#include "Service_Setup_Korra_Param_SwitchPanel.h"
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Studio_Main_Pages_Ui.h"
@@ -291,45 +289,40 @@ int main(int argc, char** argv)
         settle(500);
         ok = grabScreen(folder + "/setup-korra" + suffix) && ok;
         {
-            // The parameter dialog of that interface with the building blocks
-            // of the parameter editors.
-            auto* page = window.setupContainer()->pageWidget(3);
-            Service_Setup_Korra_Param dialog(page);
-            dialog.openParameters(0, QStringLiteral("25;500;5;"), nullptr, nullptr);
-            dialog.addTenthsEditor(QStringLiteral("Timeout [0.1sec]"), 0, 0, 4, 0);
-            dialog.addSpinEditor(QStringLiteral("Monoflop timeout [1ms]"), 1, 0, 4, 1, QStringLiteral("0"));
-            dialog.addMaskEditor(QStringLiteral("Zählereingänge"), 8, 2, 2, QStringLiteral("0"));
-            dialog.addRelayDefaultsFrame(QStringLiteral("Default Relaiszustand"), 6, 3, QStringLiteral("9"));
-            dialog.show();
-            settle(500);
-            ok = grabScreen(folder + "/setup-korra-param" + suffix) && ok;
-        }
-        {
-            // setup-korra-param-ledpanel.png, setup-korra-param-switchpanel.png:
-            // the parameter dialog of an operating panel under a TCP bus
-            // interface with three modules, a few elements tied to them.
+            // setup-korra-param.png and setup-korra-param-<type>.png: the
+            // parameter dialogs of an interface, a PWM module, the energy
+            // meter and a mixed module, and of the LED and switch panels,
+            // under a TCP bus interface with a few modules.
             QTreeWidgetItem bus;
             bus.setText(3, QStringLiteral("29"));
-            for (const char* type : {"17", "3", "24", "50"})
+            for (const char* type : {"17", "3", "24", "50", "28"})
                 (new QTreeWidgetItem(&bus))->setText(3, QString::fromLatin1(type));
             auto* page = window.setupContainer()->pageWidget(3);
             const struct {
                 const char* name;
                 int type;
+                int module;
                 const char* text;
-            } panels[] = {{"ledpanel", 50, "1;0;0;1;4;0;0;1;0;1;4;5;1;1;1;0;1;7;0;1;0;0;0;-1;0;1;0;1;2;-1;"},
-                          {"switchpanel", 52, "0;1;0;1;2;0;0;1;0;1;2;1;1;0;0;1;4;1;0;1;0;0;0;-1;"}};
-            for (const auto& panel : panels) {
+                QRect geometry;
+            } dialogs[] = {
+                {"", 29, -1, "25;500;", QRect(120, 90, 577, 274)},
+                {"-pwm", 13, 0, "1;1;0;0;1;0;0;0;0;1;0;0;0;0;0;0;5000;2550;0;0;10000;0;0;0;1000;3#252#1#;",
+                 QRect(60, 20, 900, 760)},
+                {"-meter", 28, 4, "2.5;5000;", QRect(120, 90, 577, 274)},
+                {"-mixed", 24, 2, "1;0;1;3;99;0;9;1;2;5000;10000;0#63#4#;1;", QRect(60, 20, 900, 700)},
+                {"-ledpanel", 50, 3, "1;0;0;1;4;0;0;1;0;1;4;5;1;1;1;0;1;7;0;1;0;0;0;-1;0;1;0;1;2;-1;",
+                 QRect(60, 20, 1180, 760)},
+                {"-switchpanel", 52, 3, "0;1;0;1;2;0;0;1;0;1;2;1;1;0;0;1;4;1;0;1;0;0;0;-1;",
+                 QRect(60, 20, 1180, 760)},
+            };
+            for (const auto& shown : dialogs) {
                 Service_Setup_Korra_Param dialog(page);
-                dialog.openParameters(panel.type, QString(), &bus, bus.child(3));
-                if (panel.type == 50)
-                    dialog.addLedPanel()->setPanelText(QString::fromLatin1(panel.text));
-                else
-                    dialog.addSwitchPanel()->setPanelText(QString::fromLatin1(panel.text));
-                dialog.setGeometry(60, 20, 1180, 760);
+                dialog.openParameters(shown.type, QString::fromLatin1(shown.text), &bus,
+                                      shown.module < 0 ? &bus : bus.child(shown.module));
+                dialog.setGeometry(shown.geometry);
                 dialog.show();
                 settle(500);
-                ok = grabScreen(folder + "/setup-korra-param-" + panel.name + suffix) && ok;
+                ok = grabScreen(folder + "/setup-korra-param" + shown.name + suffix) && ok;
             }
         }
         feedTextRecords(window.diagnostics(),

@@ -98,6 +98,202 @@
         <source>Zählerdaten wirklich löschen?</source>
         <translation>Really delete the counter data?</translation>
     </message>
+    <message>
+        <source>Default Relaiszustand</source>
+        <translation>Default relay state</translation>
+    </message>
+    <message>
+        <source>Timeout [0.1sec]</source>
+        <translation>Timeout [0.1sec]</translation>
+    </message>
+    <message>
+        <source>Monoflop timeout [1ms]</source>
+        <translation>Monoflop timeout [1ms]</translation>
+    </message>
+    <message>
+        <source>PWM Mode %1</source>
+        <translation>PWM mode %1</translation>
+    </message>
+    <message>
+        <source>Default on/off %1</source>
+        <translation>Default on/off %1</translation>
+    </message>
+    <message>
+        <source>Default PWM %1</source>
+        <translation>Default PWM %1</translation>
+    </message>
+    <message>
+        <source>Period 1-48000 ms</source>
+        <translation>Period 1-48000 ms</translation>
+    </message>
+    <message>
+        <source>Period 100-48000 ms</source>
+        <translation>Period 100-48000 ms</translation>
+    </message>
+    <message>
+        <source>Wandlerverhältnis</source>
+        <translation>Transformer ratio</translation>
+    </message>
+    <message>
+        <source>Afrageintervall</source>
+        <translation>Polling interval</translation>
+    </message>
+    <message>
+        <source>Zähler löschen</source>
+        <translation>Clear counters</translation>
+    </message>
+    <message>
+        <source>XI %1</source>
+        <translation>XI %1</translation>
+    </message>
+    <message>
+        <source>Analogausgang %1</source>
+        <translation>Analog output %1</translation>
+    </message>
+    <message>
+        <source>Analogausgang AO %1</source>
+        <translation>Analog output AO %1</translation>
+    </message>
+    <message>
+        <source>Defaultwerte AO %1 (Timeout)[mV]</source>
+        <translation>Default value AO %1 (timeout)[mV]</translation>
+    </message>
+    <message>
+        <source>Monoflop</source>
+        <translation>Monoflop</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Default Uout %1 (Timeout)[mV]</source>
+        <translation>Default Uout %1 (timeout)[mV]</translation>
+    </message>
+    <message>
+        <source>DI 1-8 Digitaleingang</source>
+        <translation>DI 1-8 digital input</translation>
+    </message>
+    <message>
+        <source>DI 1-8 Monoflop</source>
+        <translation>DI 1-8 monoflop</translation>
+    </message>
+    <message>
+        <source>DI 1-8 Zähler</source>
+        <translation>DI 1-8 counter</translation>
+    </message>
+    <message>
+        <source>N/PTC %1</source>
+        <translation>N/PTC %1</translation>
+    </message>
+    <message>
+        <source>Analogeingang AI %1</source>
+        <translation>Analog input AI %1</translation>
+    </message>
+    <message>
+        <source>Defaultwerte AO %1 (Timeout)[uA]</source>
+        <translation>Default value AO %1 (timeout)[uA]</translation>
+    </message>
+    <message>
+        <source>DI 1-4 Digitaleingang</source>
+        <translation>DI 1-4 digital input</translation>
+    </message>
+    <message>
+        <source>DI 1-4 Monoflop</source>
+        <translation>DI 1-4 monoflop</translation>
+    </message>
+    <message>
+        <source>DI 1-4 Zähler</source>
+        <translation>DI 1-4 counter</translation>
+    </message>
+    <message>
+        <source>01: Widerstand[0,1 Ohm]</source>
+        <translation>01: Resistance[0.1 Ohm]</translation>
+    </message>
+    <message>
+        <source>03: PT1000 [0,1°C]</source>
+        <translation>03: PT1000 [0.1°C]</translation>
+    </message>
+    <message>
+        <source>04: NI1000 [0,1°C]</source>
+        <translation>04: NI1000 [0.1°C]</translation>
+    </message>
+    <message>
+        <source>05: NI1000TK5000 [0,1°C]</source>
+        <translation>05: NI1000TK5000 [0.1°C]</translation>
+    </message>
+    <message>
+        <source>06: Siemens T1 [0,1°C]</source>
+        <translation>06: Siemens T1 [0.1°C]</translation>
+    </message>
+    <message>
+        <source>09: PT100 [0,1°C]</source>
+        <translation>09: PT100 [0.1°C]</translation>
+    </message>
+    <message>
+        <source>10: KTY81-110 [0,1°C]</source>
+        <translation>10: KTY81-110 [0.1°C]</translation>
+    </message>
+    <message>
+        <source>11: KTY81-210 [0,1°C]</source>
+        <translation>11: KTY81-210 [0.1°C]</translation>
+    </message>
+    <message>
+        <source>12: Widerstand 0-65535 [1 Ohm]</source>
+        <translation>12: Resistance 0-65535 [1 Ohm]</translation>
+    </message>
+    <message>
+        <source>13: Widestand 0-655,35 [10 Ohm]</source>
+        <translation>13: Resistance 0-655.35 [10 Ohm]</translation>
+    </message>
+    <message>
+        <source>14: Widerstand 0-6,5535 [100 Ohm]</source>
+        <translation>14: Resistance 0-6.5535 [100 Ohm]</translation>
+    </message>
+    <message>
+        <source>15: NTC5k [0,1°C]</source>
+        <translation>15: NTC5k [0.1°C]</translation>
+    </message>
+    <message>
+        <source>16: NTC10k [0,1°C]</source>
+        <translation>16: NTC10k [0.1°C]</translation>
+    </message>
+    <message>
+        <source>17: NTC20k [0,1°C]</source>
+        <translation>17: NTC20k [0.1°C]</translation>
+    </message>
+    <message>
+        <source>18: NTC1k8 [0,1°C]</source>
+        <translation>18: NTC1k8 [0.1°C]</translation>
+    </message>
+    <message>
+        <source>99: DIGITAL</source>
+        <translation>99: DIGITAL</translation>
+    </message>
+    <message>
+        <source>0-20000uA</source>
+        <translation>0-20000uA</translation>
+    </message>
+    <message>
+        <source>0-20.000mA</source>
+        <translation>0-20.000mA</translation>
+    </message>
+    <message>
+        <source>Ein/aus</source>
+        <translation>On/off</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
 </context>
 <context>
     <name>Service_Setup_Korra_Param_Korra_Led</name>
