@@ -229,12 +229,6 @@ Widget_Page* Main_Window_Studio::currentPage()
     return nullptr;
 }
 
-void Main_Window_Studio::refreshPages()
-{
-    reapplyPageSettings(pages());
-    Main_Window_Base::refreshPages();
-}
-
 void Main_Window_Studio::gotoPage(QString from, QString to)
 {
     const QString back = QString::fromLatin1(backPageId);

@@ -64,8 +64,6 @@ public:
     QList<Widget_Page*> pages() override;
     // The first visualization page that is visible, or null.
     Widget_Page* currentPage() override;
-    // Re-applies every visualization page and its widgets, then fits the page area.
-    void refreshPages() override;
     // The page jump of a visualization element; `to` equal to the back id
     // returns to the page remembered by the last jump.
     void gotoPage(QString from, QString to) override;

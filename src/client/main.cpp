@@ -3,6 +3,7 @@
 // a widget, refreshes the pages as a change of the project's images does and
 // quits; it exits with 1 when any of that misbehaves.
 
+#include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "Main_Window_Base.h"
 #include "Widget_Base.h"
@@ -16,6 +17,17 @@
 
 namespace {
 
+// The smallest widget class: the base's behaviour and a help page.
+class ValueWidget : public Widget_Base
+{
+public:
+    ValueWidget(Widget_Page* page, const DB_Widget& stored)
+        : Widget_Base(page, stored)
+    {
+    }
+    QString helpFile() override { return QStringLiteral("anzeige_variable.html"); }
+};
+
 class ClientShapedWindow : public Main_Window_Base
 {
 public:
@@ -26,20 +38,19 @@ public:
         record.caption = "Start";
         auto* host = new Widget_Page_Background_SV(this, nullptr, record);
         m_page = host->visuPage();
-        new Widget_Base(m_page, QStringLiteral("value"));
+        DB_Widget stored;
+        stored.id = "value";
+        stored.typeId = 1;
+        widget = new ValueWidget(m_page, stored);
         setCentralWidget(host);
     }
 
     QList<Widget_Page*> pages() override { return {m_page}; }
     Widget_Page* currentPage() override { return m_page; }
-    void refreshPages() override
-    {
-        reapplyPageSettings(pages());
-        Main_Window_Base::refreshPages();
-    }
     void onPageAreaResized(int, int) override { ++fits; }
 
-    int fits = 0; //!< calls of onPageAreaResized
+    int fits = 0;                  //!< calls of onPageAreaResized
+    Widget_Base* widget = nullptr; //!< the page's one widget
 
 private:
     Widget_Page* m_page = nullptr; //!< the one page, a child
@@ -58,6 +69,12 @@ int main(int argc, char** argv)
     window.clearProjectPixmaps();
     if (window.fits != 1) {
         std::fputs("refreshing the pages did not fit them once\n", stderr);
+        return 1;
+    }
+    // The widget applied its parameters: its font at the page's own scale,
+    // and no designer tool tip outside the studio.
+    if (window.widget->font.pixelSize() != 15 || !window.widget->toolTip().isEmpty()) {
+        std::fputs("refreshing the pages did not re-apply the widget\n", stderr);
         return 1;
     }
     return 0;

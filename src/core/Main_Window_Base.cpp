@@ -7,6 +7,7 @@
 #include "Network_Message.h"
 #include "StudioResources.h"
 #include "Studio_Services.h"
+#include "Widget_Page.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -283,6 +284,7 @@ void Main_Window_Base::clearProjectPixmaps()
 
 void Main_Window_Base::refreshPages()
 {
+    reapplyPageSettings(pages());
     onPageAreaResized(width(), height());
 }
 

@@ -59,11 +59,10 @@ public:
     QPixmap loadProjectPixmap(const QString& name, int* size = nullptr);
     // Empties the project image cache, then refreshPages().
     void clearProjectPixmaps();
-    // Whatever shows project images takes them anew. The base has no pages
-    // and only fits the page area (onPageAreaResized with the window's size);
-    // a window with visualization pages re-applies them first (see
-    // reapplyPageSettings in Widget_Page.h), which the base cannot, as the
-    // pages belong to an area above it.
+    // Whatever shows project images takes them anew: every visualization page
+    // of pages() re-applies its settings, then each of its widgets its
+    // parameters (reapplyPageSettings in Widget_Page.h); then the page area
+    // is fitted (onPageAreaResized with the window's size).
     virtual void refreshPages();
 
     // The fixed program title, also the title of the message boxes.

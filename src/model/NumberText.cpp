@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -104,7 +105,8 @@ int printInCLocale(char* buffer, std::size_t size, const char* format, T value)
 
 } // namespace
 
-bool formatNumberValue(const std::string& format, long long integer, double real, std::string& out)
+bool formatNumberValue(const std::string& format, long long integer, double real, std::string& out,
+                       IntegerWidth width)
 {
     out.clear();
     std::size_t start = std::string::npos; // where the one conversion begins
@@ -147,11 +149,16 @@ bool formatNumberValue(const std::string& format, long long integer, double real
         return false;
 
     const bool integerLetter = std::strchr("diouxX", letter) != nullptr;
+    const bool signedLetter = letter == 'd' || letter == 'i';
+    if (width == IntegerWidth::Bits32) {
+        const auto bits = static_cast<std::uint32_t>(static_cast<unsigned long long>(integer));
+        integer = signedLetter ? static_cast<long long>(static_cast<std::int32_t>(bits)) : static_cast<long long>(bits);
+    }
     std::string conversion = format.substr(start, end - start);
     if (integerLetter)
         conversion.insert(conversion.size() - 1, "ll");
     char buffer[MaxFormattedBytes + 1];
-    const int n = integerLetter ? (letter == 'd' || letter == 'i'
+    const int n = integerLetter ? (signedLetter
                                        ? printInCLocale(buffer, sizeof buffer, conversion.c_str(), integer)
                                        : printInCLocale(buffer, sizeof buffer, conversion.c_str(),
                                                         static_cast<unsigned long long>(integer)))

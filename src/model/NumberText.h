@@ -15,7 +15,11 @@ std::string numberText(double value);
 // exactly one conversion %[-+ #0]*[0-9]{0,3}(.[0-9]{0,3})?l?[diouxXfFeEgG]
 // ("l" only before a floating letter). The integer letters print `integer`,
 // the floating ones `real`. Any other format is refused: false, `out` empty.
-bool formatNumberValue(const std::string& format, long long integer, double real, std::string& out);
+// With Bits32 the integer letters see only the low 32 bits of `integer`, as a
+// 32-bit int would print: "%d" reads them signed, "%u" and "%x" unsigned.
+enum class IntegerWidth { Bits64, Bits32 };
+bool formatNumberValue(const std::string& format, long long integer, double real, std::string& out,
+                       IntegerWidth width = IntegerWidth::Bits64);
 
 // The integer a value prints as in an integer conversion: truncated toward
 // zero and clamped to the range of long long; 0 for NaN.

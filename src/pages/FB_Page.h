@@ -10,6 +10,7 @@
 // its widget sits at those units times the page's zoom.
 
 #include "DB_FB_Page.h"
+#include "PageGrid.h"
 #include "Studio_Page_Base.h"
 
 #include <QList>
@@ -27,11 +28,6 @@ class FB_Base;
 class FB_Page_Undo;
 class QScrollArea;
 class Studio_Main_Pages_Ui;
-
-// v raised to the next multiple of `step` (8 x zoom on program pages), worked
-// in hundredths of a pixel so that a value on a line stays exactly there.
-// For non-negative coordinates.
-float snapToGrid(float v, float step);
 
 class FB_Page : public Studio_Page_Base
 {

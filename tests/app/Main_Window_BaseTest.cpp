@@ -8,8 +8,8 @@
 #include "Main_Settings.h"
 #include "Network_Message.h"
 #include "StandInCalls.h"
-#include "Widget_Base.h"
 #include "DB_Widget_Page.h"
+#include "TestWidget.h"
 #include "Widget_Page.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +52,6 @@ public:
     void onNetworkMessage(Network_Message* header, unsigned char*) override { messages.push_back(header); }
     void onNetworkConnect(bool connected, DB_Connections::ITEM) override { connects.push_back(connected); }
     QList<Widget_Page*> pages() override { return pageList; }
-    // As a window with visualization pages refreshes them.
-    void refreshPages() override
-    {
-        reapplyPageSettings(pages());
-        Main_Window_Base::refreshPages();
-    }
     void onPageAreaResized(int width, int height) override { resized.push_back(QSize(width, height)); }
     void setOrientation(int value) override
     {
@@ -348,19 +342,32 @@ TEST_F(MainWindowBaseTest, RefreshPagesAppliesPagesThenWidgetsThenResizes)
     DB_Widget_Page record;
     record.id = "A";
     Widget_Page first(nullptr, nullptr, record);
-    new Widget_Base(&first, "a1");
-    new Widget_Base(&first, "a2");
     record.id = "B";
+    record.zoom = 2.0f;
     Widget_Page second(nullptr, nullptr, record);
-    new Widget_Base(&second, "b1");
+    // The widgets write their names among the page's recorded calls.
+    const auto widget = [](Widget_Page* page, const char* name) {
+        DB_Widget stored;
+        stored.id = name;
+        auto* made = new TestWidget(page, stored);
+        made->applyLog = &standInCalls();
+        return made;
+    };
+    TestWidget* a1 = widget(&first, "a1");
+    widget(&first, "a2");
+    TestWidget* b1 = widget(&second, "b1");
     w.pageList = {&first, &second};
     w.resize(640, 480);
     standInCalls().clear();
 
+    // The base window refreshes the pages itself: each page, then its
+    // widgets, then the page area is fitted once.
     w.clearProjectPixmaps();
-    EXPECT_EQ(standInCalls(), (QStringList{"Widget_Page::applyPageSettings(A)", "Widget_Base::applyParams(a1)",
-                                           "Widget_Base::applyParams(a2)", "Widget_Page::applyPageSettings(B)",
-                                           "Widget_Base::applyParams(b1)"}));
+    EXPECT_EQ(standInCalls(), (QStringList{"Widget_Page::applyPageSettings(A)", "a1", "a2",
+                                           "Widget_Page::applyPageSettings(B)", "b1"}));
+    EXPECT_EQ(a1->font.pixelSize(), 15);
+    EXPECT_EQ(b1->font.pixelSize(), 21) << "the second page's zoom is 2, the stored height 30 caps it";
+    EXPECT_EQ(a1->lastResize, a1->size());
     ASSERT_EQ(w.resized.size(), 1u);
     EXPECT_EQ(w.resized.front(), w.size());
     w.pageList.clear();

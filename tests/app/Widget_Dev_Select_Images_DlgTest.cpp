@@ -5,8 +5,8 @@
 #include "Widget_Dev_Select_Images_Dlg.h"
 
 #include "StudioHarness.h"
-#include "Widget_Base.h"
 #include "DB_Widget_Page.h"
+#include "TestWidget.h"
 #include "Widget_Page.h"
 
 #include <QBuffer>
@@ -32,26 +32,15 @@ class ImageWindow : public Main_Window_Base
 {
 public:
     QList<Widget_Page*> pages() override { return pageList; }
-    // As a window with visualization pages refreshes them.
-    void refreshPages() override
-    {
-        reapplyPageSettings(pages());
-        Main_Window_Base::refreshPages();
-    }
     QList<Widget_Page*> pageList;
 };
 
-class ImageWidget : public Widget_Base
+TestWidget* imageWidget(Widget_Page* page, const QStringList& images)
 {
-public:
-    ImageWidget(Widget_Page* page, const QStringList& images)
-        : Widget_Base(page)
-        , images(images)
-    {
-    }
-    QStringList imageList() override { return images; }
-    QStringList images;
-};
+    auto* widget = new TestWidget(page);
+    widget->images = images;
+    return widget;
+}
 
 QByteArray pngBytes(int width, int height, QColor colour = Qt::red)
 {
@@ -466,10 +455,10 @@ TEST_F(ImagesDlgTest, UsedImagesAreMarkedAndSortedFirst)
     record.id = "p1";
     Widget_Page page(nullptr, nullptr, record);
     page.backgroundImage = QStringLiteral("bg.png");
-    new ImageWidget(&page, {QStringLiteral("icon.png"), QString(), QStringLiteral("bg.png")});
+    imageWidget(&page, {QStringLiteral("icon.png"), QString(), QStringLiteral("bg.png")});
     record.id = "p2";
     Widget_Page other(nullptr, nullptr, record);
-    new ImageWidget(&other, {QStringLiteral("icon.png"), QStringLiteral("missing.png")});
+    imageWidget(&other, {QStringLiteral("icon.png"), QStringLiteral("missing.png")});
     host->pageList = {&page, &other};
     dialog->reloadImages();
 

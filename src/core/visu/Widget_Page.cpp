@@ -1,8 +1,9 @@
-// Placeholder of the visualization page until the visualization core is built.
+// Placeholder of the visualization page until the visualization page is built.
 #include "Widget_Page.h"
 
 #include "DB_Project_File.h"
 #include "Main_Window_Base.h"
+#include "PageGrid.h"
 #include "StandInCalls.h"
 #include "Studio_Services.h"
 #include "Widget_Base.h"
@@ -16,7 +17,20 @@ Widget_Page::Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, const DB_Wid
     , m_record(record)
 {
     m_record.widgets.clear();
-    resize(static_cast<int>(record.width), static_cast<int>(record.height));
+    resize(static_cast<int>(record.width * record.zoom), static_cast<int>(record.height * record.zoom));
+}
+
+Widget_Page::~Widget_Page()
+{
+    // A widget leaves the list in its destructor and deletes its in-page
+    // dialogs, which are children of the page: both must still be there.
+    // Deleting a container deletes the widgets nested in it.
+    while (!m_widgets.isEmpty()) {
+        Widget_Base* widget = m_widgets.first();
+        while (auto* container = qobject_cast<Widget_Base*>(widget->parentWidget()))
+            widget = container;
+        delete widget;
+    }
 }
 
 void Widget_Page::setModified(bool modified)
@@ -77,9 +91,35 @@ QStringList Widget_Page::imageList() const
     return backgroundImage.isEmpty() ? QStringList() : QStringList{backgroundImage};
 }
 
-QList<Widget_Base*> Widget_Page::widgets() const
+void Widget_Page::addWidget(Widget_Base* widget)
 {
-    return findChildren<Widget_Base*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!widget || m_widgets.contains(widget))
+        return;
+    m_widgets.append(widget);
+    m_byNameStale = true;
+}
+
+void Widget_Page::removeWidget(Widget_Base* widget)
+{
+    if (m_widgets.removeAll(widget) > 0)
+        m_byNameStale = true;
+}
+
+QList<Widget_Base*> Widget_Page::widgetsNamed(const std::string& name)
+{
+    if (m_byNameStale) {
+        m_byName.clear();
+        for (Widget_Base* widget : m_widgets)
+            m_byName[widget->record.id].append(widget);
+        m_byNameStale = false;
+    }
+    const auto found = m_byName.find(name);
+    return found == m_byName.end() ? QList<Widget_Base*>() : found->second;
+}
+
+float Widget_Page::snapToGrid(float v) const
+{
+    return ::snapToGrid(v, 10.0f * zoom());
 }
 
 void reapplyPageSettings(const QList<Widget_Page*>& pages)

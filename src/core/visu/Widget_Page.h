@@ -1,7 +1,9 @@
 #pragma once
-// Placeholder of the visualization page until the visualization core is built.
-// It keeps its page record (settings only; the widget records stay in the
-// project) and records its other calls.
+// Placeholder of the visualization page until the visualization page is built.
+// It keeps its page record (settings and zoom; the widget records stay in the
+// project), the list of the widgets made on it with their names, its grid and
+// its modified flag, which is what the widget base needs of it, and records its
+// other calls.
 //
 // Tests that read its recorded calls (StandInCalls.h); the change that
 // replaces it turns them into checks of what the user gets:
@@ -17,6 +19,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <string>
+#include <unordered_map>
+
 class Studio_Main_Pages_Ui;
 class Widget_Base;
 
@@ -27,6 +32,8 @@ public:
     // `host` is the Qt parent (the host scroll area, or the window of the
     // operating client); `area` null outside the studio.
     Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, const DB_Widget_Page& record);
+    // Deletes the widgets before the page's own members go.
+    ~Widget_Page() override;
 
     // Only while a studio window exists: stores the flag and has the page
     // area's marker and the navigation's titles refreshed.
@@ -42,9 +49,20 @@ public:
     void applyPageSettings();
     // Names of the project images the page itself uses (its background image).
     QStringList imageList() const;
-    // The widgets on the page, in creation order.
-    QList<Widget_Base*> widgets() const;
+    // Every widget made on the page, nested ones included, in creation order.
+    QList<Widget_Base*> widgets() const { return m_widgets; }
+    // The widgets whose record carries that widget name, in creation order;
+    // found through an index, so nesting a page full of widgets stays linear.
+    QList<Widget_Base*> widgetsNamed(const std::string& name);
+    // The widget base enters and leaves the list itself.
+    void addWidget(Widget_Base* widget);
+    void removeWidget(Widget_Base* widget);
+
     const DB_Widget_Page& pageRecord() const { return m_record; }
+    // Designer display scale, 1.0 to 4.0, kept in the page record.
+    float zoom() const { return m_record.zoom; }
+    // v raised to the next multiple of 10 x zoom.
+    float snapToGrid(float v) const;
 
     int scalingMode = 0;        //!< 0 full screen (landscape formats), 1 height scaling
     QString backgroundImage;    //!< project image name, empty for none
@@ -55,6 +73,9 @@ private:
 
     Studio_Main_Pages_Ui* m_pageArea = nullptr; //!< not owned; null outside the studio
     DB_Widget_Page m_record;                    //!< own copy; its widget list is not used
+    QList<Widget_Base*> m_widgets;              //!< Qt children of the page or of their container
+    std::unordered_map<std::string, QList<Widget_Base*>> m_byName; //!< widget name -> widgets
+    bool m_byNameStale = false;                 //!< the list changed since the index was built
 };
 
 // What a change of the project's images asks of the visualization pages: each

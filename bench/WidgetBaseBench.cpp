@@ -1,0 +1,160 @@
+// Live values and nesting of visualization widgets.
+//
+//   BM_WidgetTelegrams vs BM_WidgetTelegramsBaseline: a page of 1,000
+//   widgets with two link slots each, every slot on a variable of its own;
+//   1,000 write telegrams, each applied to the variable tree and then handed
+//   to every widget, as the page does. The baseline applies the same
+//   telegrams and looks up the two link addresses of every widget in the
+//   tree, which any widget must do to learn whether a telegram concerns it.
+//   Goal: ratio <= 1.5.
+//   BM_AttachContainers/N: N widgets, half of them nested one by one into the
+//   other half by name; time per widget must not grow with N (the lookup is
+//   an index, not a search through the page).
+
+#include "DB_Address_Database.h"
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "DB_Project_File.h"
+#include "DB_Widget.h"
+#include "DB_Widget_Page.h"
+#include "Main_Settings.h"
+#include "Main_Window_Base.h"
+#include "Widget_Base.h"
+#include "Widget_Page.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Widgets = 1000;
+
+class BenchWidget : public Widget_Base
+{
+public:
+    BenchWidget(Widget_Page* page, const DB_Widget& stored)
+        : Widget_Base(page, stored)
+    {
+        addLinkSlot(0, QStringLiteral("Wert"));
+        addLinkSlot(1, QStringLiteral("Rückmeldung"));
+    }
+    QString helpFile() override { return QString(); }
+    void onLinkValueChanged(int, double value) override { shown = value; }
+
+    double shown = 0;
+};
+
+DB_Address variableAddress(int i)
+{
+    return DB_Address(1 + i / 2048, (i / 256) % 8, i % 256);
+}
+
+// The window and its project with 2 x Widgets variables.
+struct LiveSetup {
+    LiveSetup()
+    {
+        setMainSettings(&settings);
+        window = std::make_unique<Main_Window_Base>();
+        for (int i = 0; i < 2 * Widgets; ++i) {
+            const DB_Address a = variableAddress(i);
+            currentProject()->addressDatabase().addSubGroup(
+                DB_Address_Sub_Group(a.main, a.middle, a.sub, "Wert", DataType_Counter16, 1));
+        }
+        for (int i = 0; i < Widgets; ++i) {
+            const DB_Address a = variableAddress(2 * i + 1);
+            DB_Address_Sub_Group source(a.main, a.middle, a.sub, "", DataType_Counter16, 1);
+            source.setValue(i);
+            DB_Address_Network_Telegram telegram;
+            telegram.fromVariable(source, DB_Address_Network_Telegram::Mode_Write, 1, 1, 1, 1);
+            telegrams.push_back(telegram);
+        }
+    }
+    ~LiveSetup()
+    {
+        window.reset();
+        setMainSettings(nullptr);
+    }
+
+    Main_Settings settings;
+    std::unique_ptr<Main_Window_Base> window;
+    std::vector<DB_Address_Network_Telegram> telegrams;
+};
+
+void BM_WidgetTelegrams(benchmark::State& state)
+{
+    LiveSetup setup;
+    DB_Widget_Page record;
+    record.id = "{page}";
+    Widget_Page page(nullptr, nullptr, record);
+    for (int i = 0; i < Widgets; ++i) {
+        auto* widget = new BenchWidget(&page, DB_Widget());
+        widget->record.link(0)->address = variableAddress(2 * i);
+        widget->record.link(1)->address = variableAddress(2 * i + 1);
+    }
+    DB_Address_Database& tree = currentProject()->addressDatabase();
+    const QList<Widget_Base*> widgets = page.widgets();
+    for (auto _ : state) {
+        int matched = 0;
+        for (const DB_Address_Network_Telegram& telegram : setup.telegrams) {
+            tree.applyTelegram(telegram);
+            for (Widget_Base* widget : widgets)
+                matched += widget->onTelegram(telegram) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(matched);
+    }
+}
+BENCHMARK(BM_WidgetTelegrams)->Unit(benchmark::kMillisecond);
+
+void BM_WidgetTelegramsBaseline(benchmark::State& state)
+{
+    LiveSetup setup;
+    DB_Address_Database& tree = currentProject()->addressDatabase();
+    for (auto _ : state) {
+        int found = 0;
+        for (const DB_Address_Network_Telegram& telegram : setup.telegrams) {
+            tree.applyTelegram(telegram);
+            for (int i = 0; i < 2 * Widgets; ++i) {
+                const DB_Address a = variableAddress(i);
+                found += tree.getSubGroup(a.main, a.middle, a.sub) ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_WidgetTelegramsBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_AttachContainers(benchmark::State& state)
+{
+    Main_Settings settings;
+    setMainSettings(&settings);
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        DB_Widget_Page record;
+        record.id = "{page}";
+        auto page = std::make_unique<Widget_Page>(nullptr, nullptr, record);
+        for (int i = 0; i < count; ++i) {
+            DB_Widget stored;
+            stored.id = "w" + std::to_string(i);
+            if (i % 2 == 1)
+                stored.containerId = "w" + std::to_string(i - 1);
+            new BenchWidget(page.get(), stored);
+        }
+        const QList<Widget_Base*> widgets = page->widgets();
+        state.ResumeTiming();
+        for (Widget_Base* widget : widgets)
+            widget->attachToContainer();
+        state.PauseTiming();
+        page.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(count);
+    setMainSettings(nullptr);
+}
+BENCHMARK(BM_AttachContainers)->RangeMultiplier(4)->Range(500, 8000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+} // namespace

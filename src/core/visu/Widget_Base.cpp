@@ -1,0 +1,372 @@
+#include "Widget_Base.h"
+
+#include "DB_Address_Database.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Project_File.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
+#include "Main_Window_Base.h"
+#include "Studio_Services.h"
+#include "WidgetTypeNames.h"
+#include "Widget_Colour_Scheme.h"
+#include "Widget_Dialog_Base.h"
+#include "Widget_Page.h"
+
+#include <QFontMetrics>
+#include <QHideEvent>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace {
+
+DB_Address_Sub_Group* variableAt(const DB_Address& address)
+{
+    DB_Project_File* project = currentProject();
+    if (!project || !address.isSet())
+        return nullptr;
+    return project->addressDatabase().getSubGroup(address.main, address.middle, address.sub);
+}
+
+} // namespace
+
+Widget_Base::Widget_Base(Widget_Page* page, const DB_Widget& stored)
+    : QWidget(page)
+    , record(stored)
+    , page(page)
+{
+    setAcceptDrops(true);
+    // The stored geometry stays as it was: the record is not written back
+    // through the zoom, where a float could come back one step off.
+    const float z = zoom();
+    QWidget::setGeometry(static_cast<int>(record.x * z), static_cast<int>(record.y * z),
+                         static_cast<int>(record.width * z), static_cast<int>(record.height * z));
+    if (inStudio())
+        setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    if (page)
+        page->addWidget(this);
+}
+
+Widget_Base::~Widget_Base()
+{
+    // Dialogs are children of the page, not of the widget.
+    const QList<Widget_Dialog_Base*> owned = dialogs;
+    dialogs.clear();
+    for (Widget_Dialog_Base* dialog : owned) {
+        dialog->owner = nullptr;
+        delete dialog;
+    }
+    if (page)
+        page->removeWidget(this);
+}
+
+bool Widget_Base::inStudio()
+{
+    return studioServices() != nullptr;
+}
+
+float Widget_Base::zoom() const
+{
+    return page ? page->zoom() : 1.0f;
+}
+
+// ---- Operations classes override ----
+
+void Widget_Base::applyParams()
+{
+    updateFont();
+    if (inStudio())
+        setTypeToolTip();
+    resized(width(), height());
+    update();
+}
+
+void Widget_Base::attachToContainer()
+{
+    if (page && !record.containerId.empty()) {
+        for (Widget_Base* candidate : page->widgetsNamed(record.containerId)) {
+            if (candidate == this || candidate == parentWidget())
+                continue;
+            // Nesting the widget into one of its own descendants would make a
+            // circle of parents.
+            if (isAncestorOf(candidate))
+                break;
+            const float z = zoom();
+            setParent(candidate);
+            QWidget::setGeometry(static_cast<int>(record.x * z), static_cast<int>(record.y * z),
+                                 static_cast<int>(record.width * z), static_cast<int>(record.height * z));
+            show();
+            raise();
+            break;
+        }
+    }
+    if (inStudio())
+        setTypeToolTip();
+}
+
+void Widget_Base::setModified()
+{
+    if (page)
+        page->setModified(true);
+    applyParams();
+    update();
+}
+
+void Widget_Base::resized(int, int) {}
+
+void Widget_Base::buildPropertyPanel(Widget_Dev_Properties_Widget*) {}
+
+bool Widget_Base::onTelegram(DB_Address_Network_Telegram telegram)
+{
+    const DB_Address target = telegram.groupAddress();
+    if (!target.isSet() || telegram.mode() == DB_Address_Network_Telegram::Mode_Read)
+        return false;
+    bool matched = false;
+    for (int slot = 0; slot < record.linkCount(); ++slot) {
+        const DB_Address_Sub_Group* variable = variableAt(record.links()[static_cast<std::size_t>(slot)].address);
+        if (!variable || !variable->hasAddress(target.main, target.middle, target.sub))
+            continue;
+        const double value = variable->value();
+        onLinkValueChanged(slot, value);
+        for (Widget_Dialog_Base* dialog : dialogs) {
+            dialog->onLinkValueChanged(slot, value);
+            if (dialog->isVisible())
+                dialog->update();
+        }
+        matched = true;
+    }
+    if (!matched)
+        return false;
+    for (Widget_Dialog_Base* dialog : dialogs)
+        dialog->onTelegram(telegram);
+    update();
+    return true;
+}
+
+void Widget_Base::onNetworkMessage(Network_Message* header, unsigned char* payload)
+{
+    for (Widget_Dialog_Base* dialog : dialogs)
+        dialog->onNetworkMessage(header, payload);
+}
+
+void Widget_Base::onLinkValueChanged(int, double) {}
+
+void Widget_Base::onModeChanged(int)
+{
+    hideDialogs();
+    update();
+}
+
+void Widget_Base::updateCursor() {}
+
+void Widget_Base::onTimerTick(int period)
+{
+    if (period != 100 && period != 300)
+        return;
+    for (Widget_Dialog_Base* dialog : dialogs)
+        dialog->onTimerTick(period);
+}
+
+void Widget_Base::onPress(QPoint)
+{
+    update();
+}
+
+void Widget_Base::onClick(QPoint)
+{
+    update();
+}
+
+QStringList Widget_Base::imageList()
+{
+    return {};
+}
+
+bool Widget_Base::hasTextLayout()
+{
+    return true;
+}
+
+void Widget_Base::hideEvent(QHideEvent* event)
+{
+    hideDialogs();
+    QWidget::hideEvent(event);
+}
+
+void Widget_Base::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateFont();
+    resized(event->size().width(), event->size().height());
+}
+
+void Widget_Base::hideDialogs()
+{
+    for (Widget_Dialog_Base* dialog : dialogs)
+        dialog->hideDialog();
+}
+
+// ---- Type and geometry ----
+
+QString Widget_Base::typeName() const
+{
+    return widgetTypeName(record.typeId);
+}
+
+QString Widget_Base::setTypeToolTip()
+{
+    const QString tip = QStringLiteral("<b>%1</b><br>").arg(typeName());
+    setToolTip(tip);
+    return tip;
+}
+
+void Widget_Base::moveTo(float x, float y)
+{
+    x = std::max(x, 0.0f);
+    y = std::max(y, 0.0f);
+    if (inStudio()) {
+        const float z = zoom();
+        record.x = x / z;
+        record.y = y / z;
+    }
+    move(static_cast<int>(x), static_cast<int>(y));
+}
+
+void Widget_Base::setGeometryF(float x, float y, float w, float h)
+{
+    if (inStudio()) {
+        const float z = zoom();
+        record.x = x / z;
+        record.y = y / z;
+        record.width = w / z;
+        record.height = h / z;
+    }
+    QWidget::setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+}
+
+void Widget_Base::setGeometryInt(int x, int y, int w, int h)
+{
+    setGeometryF(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h));
+}
+
+void Widget_Base::snapGeometryToGrid()
+{
+    if (!page)
+        return;
+    const float z = zoom();
+    setGeometryF(page->snapToGrid(record.x * z), page->snapToGrid(record.y * z), page->snapToGrid(record.width * z),
+                 page->snapToGrid(record.height * z));
+}
+
+void Widget_Base::snapIfGridOn()
+{
+    const Main_Settings* settings = mainSettings();
+    if (settings && settings->designerGrid)
+        snapGeometryToGrid();
+}
+
+void Widget_Base::updateFont()
+{
+    font = QFont(QStringLiteral("Arial"), 10, QFont::Bold, false);
+    float scale = zoom();
+    if (!inStudio() && page && page->pageRecord().width > 0 && page->pageRecord().height > 0) {
+        scale = std::min(static_cast<float>(page->width()) / page->pageRecord().width,
+                         static_cast<float>(page->height()) / page->pageRecord().height);
+    }
+    font.setPixelSize(std::max(6, static_cast<int>(10.0f * 1.5f * scale)));
+    const float limit = 0.7f * record.height;
+    if (QFontMetrics(font).height() > limit)
+        font.setPixelSize(std::max(6, static_cast<int>(limit)));
+}
+
+// ---- Links and values ----
+
+DB_Address Widget_Base::linkAddress(int slot) const
+{
+    if (slot < 0 || slot >= record.linkCount())
+        return DB_Address();
+    return record.links()[static_cast<std::size_t>(slot)].address;
+}
+
+bool Widget_Base::isLinkedTo(int main, int middle, int sub) const
+{
+    const DB_Address wanted(main, middle, sub);
+    for (const DB_Widget::LINK& link : record.links()) {
+        if (link.address.isSet() && link.address == wanted)
+            return true;
+    }
+    return false;
+}
+
+double Widget_Base::linkValue(int slot) const
+{
+    return addressValue(linkAddress(slot));
+}
+
+double Widget_Base::addressValue(DB_Address address) const
+{
+    const DB_Address_Sub_Group* variable = variableAt(address);
+    return variable ? variable->value() : 0.0;
+}
+
+bool Widget_Base::writeLink(int slot, double value)
+{
+    return writeAddressValue(value, linkAddress(slot));
+}
+
+bool Widget_Base::writeAddressValue(double value, DB_Address address)
+{
+    DB_Address_Sub_Group* variable = variableAt(address);
+    if (!variable)
+        return false;
+    variable->setValue(value);
+    Main_Network_Client* client = networkClient();
+    return client && client->sendValue(address.main, address.middle, address.sub, value);
+}
+
+// ---- Dialogs and nesting ----
+
+void Widget_Base::addDialog(Widget_Dialog_Base* dialog)
+{
+    if (dialog && !dialogs.contains(dialog))
+        dialogs.append(dialog);
+}
+
+void Widget_Base::forgetDialog(Widget_Dialog_Base* dialog)
+{
+    dialogs.removeAll(dialog);
+}
+
+QList<Widget_Base*> Widget_Base::childWidgets() const
+{
+    QList<Widget_Base*> children;
+    if (!page)
+        return children;
+    for (Widget_Base* widget : page->widgets()) {
+        if (widget != this && widget->record.containerId == record.id)
+            children.append(widget);
+    }
+    return children;
+}
+
+Widget_Base* Widget_Base::containerWidget() const
+{
+    if (!page || record.containerId.empty())
+        return nullptr;
+    const QList<Widget_Base*> named = page->widgetsNamed(record.containerId);
+    return named.isEmpty() ? nullptr : named.first();
+}
+
+// ---- Colour scheme ----
+
+QString Widget_Base::themeColorName(const QString& prefix, int role)
+{
+    return prefix + Widget_Colour_Scheme::instance().colorName(role);
+}
+
+QColor Widget_Base::themeColor(int role)
+{
+    return Widget_Colour_Scheme::instance().color(role);
+}

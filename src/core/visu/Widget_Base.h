@@ -1,0 +1,212 @@
+#pragma once
+
+// The base of every element of a visualization page. A widget keeps its own
+// copy of its stored record, registers its typed parameters and its link
+// slots in its constructor, shows the values of the variables it is linked
+// to while the operating mode is on and writes values to them. The same class
+// serves the studio (designer and live view) and the operating client: "in
+// the studio" means that the studio window exists (studioServices() is set),
+// anything else is the operating client.
+//
+// Geometry is stored unzoomed, in page units; on screen it is the record's
+// geometry times the page's zoom. In the studio every move or resize writes
+// the pixel value divided by the zoom back into the record.
+
+#include "DB_Address.h"
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Widget.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class Network_Message;
+class QHideEvent;
+class QResizeEvent;
+class Widget_Dev_Properties_Widget;
+class Widget_Dialog_Base;
+class Widget_Page;
+
+class Widget_Base : public QWidget
+{
+    Q_OBJECT
+public:
+    // Copies the stored record and places the widget on the page at the
+    // record's geometry times the zoom. Classes then register their
+    // parameters and link slots; the page calls applyParams() afterwards and
+    // attachToContainer() once every widget of the page exists.
+    Widget_Base(Widget_Page* page, const DB_Widget& stored);
+    // Deletes the in-page dialogs.
+    ~Widget_Base() override;
+
+    // ---- Operations classes override, the base behaviour first ----
+
+    // Re-reads the parameters: base font, type tool tip (not in the operating
+    // client), resized() with the current size, repaint. Never the geometry.
+    virtual void applyParams();
+    // Nests the widget into the first other widget of the page whose name is
+    // the record's container name. A container that is the widget itself or
+    // nested in it is refused (records can name each other in a circle); the
+    // widget then stays on the page at its stored place.
+    virtual void attachToContainer();
+    // Marks the page modified, then applyParams(). Editors call it after they
+    // changed the record.
+    virtual void setModified();
+    // Layout hook, called with the new size after every resize and by applyParams().
+    virtual void resized(int width, int height);
+    virtual void buildPropertyPanel(Widget_Dev_Properties_Widget* panel);
+    // A value telegram reached the page. For every link slot, in slot order,
+    // whose variable has the telegram's address as its own or a connected
+    // address: onLinkValueChanged() with the variable's value (never decoded
+    // from the telegram), the same to every dialog. True when a slot matched.
+    // Read requests and unset addresses change nothing.
+    virtual bool onTelegram(DB_Address_Network_Telegram telegram);
+    // Base: passes the message to every dialog.
+    virtual void onNetworkMessage(Network_Message* header, unsigned char* payload);
+    virtual void onLinkValueChanged(int slot, double value);
+    // Base: hides every dialog, repaints.
+    virtual void onModeChanged(int mode);
+    // The designer sets the cursor from the mouse position; nothing in the base.
+    virtual void updateCursor();
+    // Base: passes 100 and 300 to every dialog.
+    virtual void onTimerTick(int period);
+    // Press and click in the operating mode; the base repaints.
+    virtual void onPress(QPoint point);
+    virtual void onClick(QPoint point);
+    // Names of the project images the widget shows.
+    virtual QStringList imageList();
+    // Whether the text alignment and correction rows of the designer apply.
+    virtual bool hasTextLayout();
+    // The type's help page under "visu/".
+    virtual QString helpFile() = 0;
+
+    // ---- Type, geometry, links ----
+
+    QString typeName() const;
+    // Sets and returns "<b>type name</b><br>".
+    QString setTypeToolTip();
+    // Negative coordinates become 0.
+    void moveTo(float x, float y);
+    void setGeometryF(float x, float y, float w, float h);
+    void setGeometryInt(int x, int y, int w, int h);
+    // Rounds position and size up to the page's grid (10 x zoom).
+    void snapGeometryToGrid();
+    // The same when the designer grid setting is on.
+    void snapIfGridOn();
+
+    // 0/0/0 when the slot does not exist or is unlinked.
+    DB_Address linkAddress(int slot) const;
+    bool isLinkedTo(int main, int middle, int sub) const;
+    // The current value of the slot's variable; 0 when there is none.
+    double linkValue(int slot) const;
+    double addressValue(DB_Address address) const;
+    // Sets the variable of the slot and sends it to the controller as a write
+    // telegram (only while connected). False, and nothing done, when the slot
+    // is unlinked or names no variable.
+    bool writeLink(int slot, double value);
+    bool writeAddressValue(double value, DB_Address address);
+
+    void addDialog(Widget_Dialog_Base* dialog);
+    // A dialog deleted by someone else leaves the list.
+    void forgetDialog(Widget_Dialog_Base* dialog);
+    // The page's other widgets whose container name is this widget's name.
+    QList<Widget_Base*> childWidgets() const;
+    // The page's widget named in the container name; null when none.
+    Widget_Base* containerWidget() const;
+    // Arial 10 pt bold at 15 pixels times the scale (at least 6), no taller
+    // than 0.7 of the stored height.
+    void updateFont();
+
+    // ---- Parameters (registered by the constructors of the classes) ----
+
+    // The value of a parameter read from the project stays; a new one, or a
+    // gap filled below a higher index, takes the default; an empty bool,
+    // number, combo or frame value takes it too. Caption and tool tip pass
+    // through the translation with the class name as context.
+    void addParam(int kind, int index, const QString& caption, const QString& defaultValue, const QString& toolTip);
+    void addBoolParam(int index, const QString& caption, const QString& defaultValue, const QString& toolTip);
+    void addNumberParam(int index, const QString& caption, const QString& defaultValue, const QString& toolTip);
+    void addComboParam(int index, const QString& caption, const QString& defaultValue, const QString& toolTip);
+    void addFormatParam(int index, const QString& caption, const QString& defaultValue, const QString& toolTip);
+    void addTextParam(int index, const QString& caption, const QString& defaultValue, const QString& toolTip);
+    void addColorParam(int index, const QString& caption, const QString& defaultValue, const QString& toolTip);
+    void addIconParam(int index, const QString& caption, const QString& defaultValue, const QString& toolTip);
+    void addFrameParam(int index, const QString& caption, const QString& defaultValue, const QString& toolTip);
+    // A stored address is kept.
+    void addLinkSlot(int index, const QString& caption);
+
+    // Out-of-range indices and unparsable texts give empty text, 0 or, for
+    // paramColor, an invalid colour.
+    std::string paramText(int i) const;
+    QString paramString(int i) const;
+    int paramInt(int i) const;
+    double paramDouble(int i) const;
+    // "#" and more: Qt's colour names; else the low 24 bits of the hex number, opaque.
+    QColor paramColor(int i) const;
+
+    // ---- Display texts ----
+
+    // (value + offset) x factor (a factor of 0 applies none) through a C format
+    // of one number: the conversion letter picks a double (f, e, g) or the
+    // integer (d, i, u, o, x), as a 32-bit int for signed data and types 5, 9
+    // and 17, else the low 32 bits. A format without "%", with more than one
+    // conversion or any other conversion gives the empty text; the result is
+    // at most 254 bytes.
+    static QString formatValue(double value, const QString& format, bool isSigned, double factor, double offset,
+                               int dataType);
+    // The slot variable's text: a text variable's own text, a date "d.m.yyyy",
+    // a time "h:mm", any other number through the format, or in the general
+    // form with 6 digits when the format has no "%".
+    QString linkValueText(int slot, const QString& format, double factor, double offset) const;
+
+    // ---- Colour scheme ----
+
+    static QString themeColorName(const QString& prefix, int role);
+    static QColor themeColor(int role);
+
+    // Whether the studio window exists.
+    static bool inStudio();
+
+    DB_Widget record;                        //!< own copy of the stored record
+    Widget_Page* page = nullptr;             //!< owning page, not owned
+    QPoint pressPoint;                       //!< last press, widget coordinates; (0, 0) after release
+    QRect pressRect;                         //!< widget rectangle at a handle press; invalid when none
+    std::array<QRect, 8> handleRects{};      //!< resize handles, top-left first
+    QFont font;                              //!< base font, see updateFont()
+    QList<Widget_Dialog_Base*> dialogs;      //!< in-page dialogs, owned
+    int resizeHandle = -1;                   //!< handle being dragged, 0..7; -1 none
+    int gridColumns = 5;                     //!< layout grid of the face
+    int gridRows = 5;                        //!< layout grid of the face
+    float gridMargin = -1.0f;                //!< default cell margin, percent; negative none
+    bool selected = false;                   //!< selected in the designer
+    bool moved = false;                      //!< moved beyond the click threshold since the press
+    bool pressed = false;                    //!< left button down on the widget
+    bool dropHighlight = false;              //!< an acceptable drag is over the widget
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void hideDialogs();
+    float zoom() const;
+};
+
+// Replaces the two-character sequences backslash-t and backslash-n by a tab
+// and a line feed.
+QString unescapeText(const QString& text);
+
+// Prints one number through a C format into `buffer` (255 bytes, zero-ended,
+// at most 254 bytes of text). Accepted are literal text, "%%" and exactly one
+// conversion of the form %[-+ #0]*[0-9]{0,3}(.[0-9]{0,3})?l?[diouxXfFeEgG];
+// its letter picks `real` or the low 32 bits of `integer`. Anything else
+// leaves the buffer empty and returns false.
+bool formatText254(char* buffer, const QByteArray& format, long long integer, double real);
