@@ -799,9 +799,17 @@ void Studio_Main_Pages_Ui::syncVisuPages(bool store)
         if (project)
             selectPage(QString::fromStdString(project->project().currentPage));
     } else if (project) {
+        // A page puts its live widgets into its record; the stored widgets
+        // come along first for a page that holds no live widgets of its own.
+        std::vector<DB_Widget_Page> before = std::move(project->widgetPages().pages);
         project->widgetPages().clear();
         for (Widget_Page* page : visuPages()) {
-            project->widgetPages().pages.push_back(page->pageRecord());
+            DB_Widget_Page record = page->pageRecord();
+            const auto old = std::find_if(before.begin(), before.end(),
+                                          [&](const DB_Widget_Page& each) { return each.id == record.id; });
+            if (old != before.end())
+                record.widgets = std::move(old->widgets);
+            project->widgetPages().pages.push_back(std::move(record));
             page->syncWithProject(true);
         }
         writeCurrentPage();
