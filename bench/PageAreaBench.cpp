@@ -79,15 +79,16 @@ struct ProjectPages {
     }
     ~ProjectPages()
     {
+        // The pages reach the project, which goes with the window.
         area.reset();
         window.reset();
         setMainSettings(nullptr);
     }
 
+    std::vector<DB_FB_Page> records; //!< what the project's page list starts as
     Main_Settings settings;
     std::unique_ptr<Main_Window_Base> window;
     std::unique_ptr<Studio_Main_Pages_Ui> area;
-    std::vector<DB_FB_Page> records;
 };
 
 void BM_ProgramPagesStoreLoad(benchmark::State& state)

@@ -99,23 +99,26 @@ Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elem
         }
     };
 
+    // One side of the element panel: the palette tab, then the properties tab, at the bottom.
+    const auto sideTabs = [this](QWidget* palette, const QString& paletteTitle, QWidget* properties) {
+        auto* tabs = new QTabWidget(this);
+        tabs->setTabPosition(QTabWidget::South);
+        tabs->addTab(palette, paletteTitle);
+        tabs->addTab(properties, tr("Eigenschaften"));
+        return tabs;
+    };
+
     m_palette = new FB_Studio_New_Control(this);
     m_programProperties = new FB_Studio_Properties(this);
     m_programAddress = new FB_Studio_Properties_Address(this);
     intoElementPanels(m_programAddress, 0);
-    m_programTabs = new QTabWidget(this);
-    m_programTabs->setTabPosition(QTabWidget::South);
-    m_programTabs->addTab(m_palette, tr("Funktionsbausteine"));
-    m_programTabs->addTab(m_programProperties, tr("Eigenschaften"));
+    m_programTabs = sideTabs(m_palette, tr("Funktionsbausteine"), m_programProperties);
 
     m_visuProperties = new Widget_Dev_Properties_Widget(this);
     m_visuPalette = new Widget_Studio_New_Control(this);
     m_visuAddress = new Widget_Studio_Properties_Widget_Address(this);
     intoElementPanels(m_visuAddress, 1);
-    m_visuTabs = new QTabWidget(this);
-    m_visuTabs->setTabPosition(QTabWidget::South);
-    m_visuTabs->addTab(m_visuPalette, tr("Bedienelemente"));
-    m_visuTabs->addTab(m_visuProperties, tr("Eigenschaften"));
+    m_visuTabs = sideTabs(m_visuPalette, tr("Bedienelemente"), m_visuProperties);
 
     m_panelStack = new QStackedWidget(this);
     m_panelStack->addWidget(m_programTabs);
