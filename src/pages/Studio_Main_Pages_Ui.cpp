@@ -86,8 +86,8 @@ Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elem
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = new QSplitter(this);
-    grid->addWidget(splitter);
+    m_splitter = new QSplitter(this);
+    grid->addWidget(m_splitter);
 
     // A panel in the studio's element panel stack; kept hidden with the
     // area when there is no studio.
@@ -124,7 +124,10 @@ Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elem
     m_panelStack->addWidget(m_programTabs);
     m_panelStack->addWidget(m_visuTabs);
     m_panelStack->setCurrentIndex(0);
-    splitter->addWidget(m_panelStack);
+    // Room for both tabs of either side.
+    m_panelStack->setMinimumWidth(
+        std::max(m_programTabs->tabBar()->sizeHint().width(), m_visuTabs->tabBar()->sizeHint().width()) + 8);
+    m_splitter->addWidget(m_panelStack);
 
     m_pages = new Dev_Main_Pages_Ui_TabWidget(this);
     m_tabBar = new Dev_Main_Pages_Ui_TabBar(m_pages);
@@ -134,9 +137,9 @@ Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elem
     m_pages->setTabsClosable(false);
     connect(m_pages, &QTabWidget::tabCloseRequested, this, &Studio_Main_Pages_Ui::onTabCloseRequested);
     connect(m_pages, &QTabWidget::currentChanged, this, &Studio_Main_Pages_Ui::onTabcurrentChanged);
-    splitter->addWidget(m_pages);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 4);
+    m_splitter->addWidget(m_pages);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 4);
 
     m_corner = new QFrame(m_pages);
     m_corner->setMinimumHeight(28);
@@ -414,6 +417,12 @@ void Studio_Main_Pages_Ui::onTabcurrentChanged(int index)
 void Studio_Main_Pages_Ui::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The palette's tree asks for more room than a side panel needs: the
+    // first show shares the width 1 : 4, as the stretch factors do later.
+    if (!m_splitterSized && width() > 0) {
+        m_splitterSized = true;
+        m_splitter->setSizes({width() / 5, width() - width() / 5});
+    }
     onTabcurrentChanged(m_pages->currentIndex());
 }
 

@@ -38,6 +38,7 @@ class Network_Message;
 class QFrame;
 class QLabel;
 class QShowEvent;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class Studio_Page_Base;
@@ -229,6 +230,8 @@ private:
     void record(const QString& call);
 
     Ui::Dev_Main_Form* ui = nullptr;                                     //!< the empty form; owned
+    QSplitter* m_splitter = nullptr;                                     //!< side panel, then the pages
+    bool m_splitterSized = false;                                        //!< the first show gave it its sizes
     Dev_Main_Pages_Ui_TabWidget* m_pages = nullptr;                      //!< one tab per page
     Dev_Main_Pages_Ui_TabBar* m_tabBar = nullptr;                        //!< its tab bar
     QStackedWidget* m_panelStack = nullptr;                              //!< element side panel
