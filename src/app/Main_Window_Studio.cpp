@@ -190,6 +190,21 @@ void Main_Window_Studio::setUndoEnabled(bool enabled)
         m_ui->actionEditUndo->setEnabled(enabled);
 }
 
+void Main_Window_Studio::showPageEditors(int pageType)
+{
+    m_elementPanelStack->setCurrentIndex(pageType == 1 ? 1 : 0);
+    if (pageType == 1)
+        onShowDevVisuTriggered();
+    else
+        onShowDevFBTriggered();
+}
+
+void Main_Window_Studio::rebuildNavigationTree()
+{
+    if (m_navigation)
+        m_navigation->rebuildTree();
+}
+
 void Main_Window_Studio::updateInterfaceItems()
 {
     if (m_navigation)

@@ -102,6 +102,8 @@ public slots:
     void updatePageTitles() override;
     void selectNavigationPage(QString pageId) override;
     void setUndoEnabled(bool enabled) override;
+    void showPageEditors(int pageType) override;
+    void rebuildNavigationTree() override;
 
     // ---- Link handling, message switch, comparison after login (Main_Window_Studio_Link.cpp) ----
 public:

@@ -46,6 +46,12 @@ public:
     virtual void updatePageTitles() = 0;
     virtual void selectNavigationPage(QString pageId) = 0;
     virtual void setUndoEnabled(bool enabled) = 0;
+    // The page editors follow the kind of the current page (0 program, 1
+    // visualization): the element panel stack shows that kind's address
+    // panel and the tool bar of that kind shows. The navigation's tree is
+    // built anew from the page area's tabs.
+    virtual void showPageEditors(int pageType) = 0;
+    virtual void rebuildNavigationTree() = 0;
 
     // The navigation's interface entries: refreshes their active marks; the
     // setup type (0 KNX, 1 Modbus master, 2 Modbus slave, 3 module system)

@@ -1,59 +1,174 @@
-// Placeholder of the page area until the page editor is built.
 #include "Studio_Main_Pages_Ui.h"
+#include "ui_Dev_Main_Form.h"
 
 #include "DB_FB_Page.h"
+#include "DB_Project_File.h"
 #include "DB_Widget_Page.h"
+#include "Dev_Main_Pages_Ui_TabBar.h"
+#include "Dev_Main_Pages_Ui_TabWidget.h"
 #include "Dialog_Seam.h"
+#include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Page_Background_SV.h"
 #include "FB_Studio_New_Control.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
 #include "Main_Window_Base.h"
+#include "PendingLink.h"
 #include "StandInCalls.h"
+#include "Studio_Project_Senders.h"
 #include "Studio_Services.h"
 #include "Studio_Widget_Page_Sv.h"
+#include "Widget_Base.h"
+#include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
+#include "Widget_Studio_New_Control.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
 
+#include <QCursor>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QUuid>
-#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool operatingModeOn()
+{
+    return currentMainWindow() && currentMainWindow()->operatingMode;
+}
+
+QString newPageId()
+{
+    return QUuid::createUuid().toString(QUuid::WithBraces);
+}
+
+QString tabText(const QString& caption)
+{
+    return QStringLiteral("  ") + caption.trimmed() + QString(13, QLatin1Char(' '));
+}
+
+// The parameter texts of a widget. The widget base keeps none of its own
+// yet: they are read from the widget's record in the project's page.
+std::vector<std::string> parameterTexts(Widget_Page* page, const Widget_Base* widget)
+{
+    std::vector<std::string> texts;
+    DB_Project_File* project = currentProject();
+    DB_Widget_Page* stored = project ? project->widgetPages().findPage(page->pageId().toStdString()) : nullptr;
+    DB_Widget* record = stored ? stored->findWidget(widget->id.toStdString()) : nullptr;
+    if (record) {
+        for (const DB_Widget::PARAMETER& parameter : record->parameters)
+            texts.push_back(parameter.value);
+    }
+    return texts;
+}
+
+} // namespace
 
 Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elementPanels)
     : QWidget(parent)
+    , ui(new Ui::Dev_Main_Form)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pages = new QTabWidget(this);
-    layout->addWidget(m_pages);
+    ui->setupUi(this);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(this);
+    grid->addWidget(m_splitter);
+
+    // A panel in the studio's element panel stack; kept hidden with the
+    // area when there is no studio.
+    const auto intoElementPanels = [&](QWidget* panel, int index) {
+        if (elementPanels) {
+            elementPanels->insertWidget(index, panel);
+        } else {
+            panel->hide();
+        }
+    };
+
+    // One side of the element panel: the palette tab, then the properties tab, at the bottom.
+    const auto sideTabs = [this](QWidget* palette, const QString& paletteTitle, QWidget* properties) {
+        auto* tabs = new QTabWidget(this);
+        tabs->setTabPosition(QTabWidget::South);
+        tabs->addTab(palette, paletteTitle);
+        tabs->addTab(properties, tr("Eigenschaften"));
+        return tabs;
+    };
+
+    m_palette = new FB_Studio_New_Control(this);
+    m_programProperties = new FB_Studio_Properties(this);
+    m_programAddress = new FB_Studio_Properties_Address(this);
+    intoElementPanels(m_programAddress, 0);
+    m_programTabs = sideTabs(m_palette, tr("Funktionsbausteine"), m_programProperties);
+
+    m_visuProperties = new Widget_Dev_Properties_Widget(this);
+    m_visuPalette = new Widget_Studio_New_Control(this);
+    m_visuAddress = new Widget_Studio_Properties_Widget_Address(this);
+    intoElementPanels(m_visuAddress, 1);
+    m_visuTabs = sideTabs(m_visuPalette, tr("Bedienelemente"), m_visuProperties);
 
     m_panelStack = new QStackedWidget(this);
-    m_programTabs = new QTabWidget(m_panelStack);
-    m_palette = new FB_Studio_New_Control(m_programTabs);
-    m_programTabs->addTab(m_palette, tr("Funktionsbausteine"));
-    m_programProperties = new FB_Studio_Properties(m_programTabs);
-    m_programTabs->addTab(m_programProperties, tr("Eigenschaften"));
-    m_visuTabs = new QTabWidget(m_panelStack);
-    m_visuTabs->addTab(new QWidget(m_visuTabs), tr("Bedienelemente"));
-    m_visuTabs->addTab(new QWidget(m_visuTabs), tr("Eigenschaften"));
     m_panelStack->addWidget(m_programTabs);
     m_panelStack->addWidget(m_visuTabs);
+    m_panelStack->setCurrentIndex(0);
+    // Room for both tabs of either side.
+    m_panelStack->setMinimumWidth(
+        std::max(m_programTabs->tabBar()->sizeHint().width(), m_visuTabs->tabBar()->sizeHint().width()) + 8);
+    m_splitter->addWidget(m_panelStack);
 
-    m_programAddress = new FB_Studio_Properties_Address(elementPanels);
-    m_visuAddress = new Widget_Studio_Properties_Widget_Address(elementPanels);
-    if (elementPanels) {
-        elementPanels->insertWidget(0, m_programAddress);
-        elementPanels->insertWidget(1, m_visuAddress);
-    } else {
-        m_programAddress->setParent(this);
-        m_visuAddress->setParent(this);
-        m_programAddress->hide();
-        m_visuAddress->hide();
+    m_pages = new Dev_Main_Pages_Ui_TabWidget(this);
+    m_tabBar = new Dev_Main_Pages_Ui_TabBar(m_pages);
+    m_pages->setTabBar(m_tabBar);
+    m_pages->setMovable(true);
+    m_pages->setDocumentMode(true);
+    m_pages->setTabsClosable(false);
+    connect(m_pages, &QTabWidget::tabCloseRequested, this, &Studio_Main_Pages_Ui::onTabCloseRequested);
+    connect(m_pages, &QTabWidget::currentChanged, this, &Studio_Main_Pages_Ui::onTabcurrentChanged);
+    m_splitter->addWidget(m_pages);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 4);
+
+    m_corner = new QFrame(m_pages);
+    m_corner->setMinimumHeight(28);
+    m_corner->setStyleSheet(QStringLiteral("color: white; background-color: #333333;"));
+    auto* cornerLayout = new QHBoxLayout(m_corner);
+    cornerLayout->setContentsMargins(4, 4, 4, 4);
+    cornerLayout->setSpacing(2);
+    m_marker = new QLabel(QStringLiteral(" "), m_corner);
+    cornerLayout->addWidget(m_marker);
+    m_pages->setCornerWidget(m_corner, Qt::TopRightCorner);
+
+    // Read once: a change of the setting takes effect at the next start.
+    if (!mainSettings() || mainSettings()->pageTabBars == 0) {
+        m_tabBar->hide();
+        m_corner->hide();
     }
+}
+
+Studio_Main_Pages_Ui::~Studio_Main_Pages_Ui()
+{
+    // The pages go first, while the panels they may still reach exist.
+    disconnect(m_pages, nullptr, this, nullptr);
+    m_syncRunning = true;
+    while (m_pages->count() > 0) {
+        QWidget* host = m_pages->widget(0);
+        m_pages->removeTab(0);
+        delete host;
+    }
+    delete ui;
 }
 
 void Studio_Main_Pages_Ui::record(const QString& call)
@@ -61,18 +176,76 @@ void Studio_Main_Pages_Ui::record(const QString& call)
     recordStandInCall("Studio_Main_Pages_Ui::" + call);
 }
 
+QTabWidget* Studio_Main_Pages_Ui::pageTabs() const
+{
+    return m_pages;
+}
+
+FB_Studio_Properties_Address* Studio_Main_Pages_Ui::programAddressPanel() const
+{
+    return m_programAddress;
+}
+
+Widget_Studio_Properties_Widget_Address* Studio_Main_Pages_Ui::visuAddressPanel() const
+{
+    return m_visuAddress;
+}
+
 QTabWidget* Studio_Main_Pages_Ui::panelTabs(int side) const
 {
     return side == 0 ? m_programTabs : side == 1 ? m_visuTabs : nullptr;
+}
+
+// ---- Lookups ----
+
+Studio_Page_Base* Studio_Main_Pages_Ui::pageAt(int tab) const
+{
+    const auto* host = dynamic_cast<const Studio_Widget_Page_Sv*>(m_pages->widget(tab));
+    return host ? host->page : nullptr;
+}
+
+int Studio_Main_Pages_Ui::tabOf(const QString& id) const
+{
+    for (int i = 0; i < m_pages->count(); ++i) {
+        Studio_Page_Base* page = pageAt(i);
+        if (page && page->pageId() == id)
+            return i;
+    }
+    return -1;
+}
+
+Studio_Page_Base* Studio_Main_Pages_Ui::currentPage()
+{
+    return pageAt(m_pages->currentIndex());
+}
+
+FB_Page* Studio_Main_Pages_Ui::currentProgramPage()
+{
+    return qobject_cast<FB_Page*>(currentPage());
+}
+
+Widget_Page* Studio_Main_Pages_Ui::currentVisuPage()
+{
+    return qobject_cast<Widget_Page*>(currentPage());
 }
 
 QList<Studio_Page_Base*> Studio_Main_Pages_Ui::allPages()
 {
     QList<Studio_Page_Base*> list;
     for (int i = 0; i < m_pages->count(); ++i) {
-        auto* host = dynamic_cast<Studio_Widget_Page_Sv*>(m_pages->widget(i));
-        if (host && host->page)
-            list.append(host->page);
+        if (Studio_Page_Base* page = pageAt(i))
+            list.append(page);
+    }
+    return list;
+}
+
+QList<FB_Page*> Studio_Main_Pages_Ui::programPages()
+{
+    QList<FB_Page*> list;
+    // A page of the tests' own may pass for either type; only real pages are listed.
+    for (Studio_Page_Base* page : allPages()) {
+        if (auto* program = qobject_cast<FB_Page*>(page))
+            list.append(program);
     }
     return list;
 }
@@ -81,45 +254,616 @@ QList<Widget_Page*> Studio_Main_Pages_Ui::visuPages()
 {
     QList<Widget_Page*> list;
     for (Studio_Page_Base* page : allPages()) {
-        if (page->pageType() == 1)
-            list.append(static_cast<Widget_Page*>(page));
+        if (auto* visu = qobject_cast<Widget_Page*>(page))
+            list.append(visu);
     }
     return list;
 }
 
-QList<FB_Page*> Studio_Main_Pages_Ui::programPages()
-{
-    QList<FB_Page*> list;
-    for (Studio_Page_Base* page : allPages()) {
-        if (page->pageType() == 0)
-            list.append(static_cast<FB_Page*>(page));
-    }
-    return list;
-}
-
-void Studio_Main_Pages_Ui::showLinkedElementsMenu(QString blockId)
-{
-    record(QStringLiteral("showLinkedElementsMenu(%1)").arg(blockId));
-}
-
-int Studio_Main_Pages_Ui::pageIndex(QString pageId)
+int Studio_Main_Pages_Ui::pageIndex(const QString& id)
 {
     const QList<Studio_Page_Base*> list = allPages();
     for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i)->pageId() == pageId)
+        if (list.at(i)->pageId() == id)
             return i;
     }
     return -1;
 }
 
-void Studio_Main_Pages_Ui::movePage(QString pageId, int index)
+bool Studio_Main_Pages_Ui::hasModifiedPages(int type)
 {
-    const int from = pageIndex(pageId);
+    const QList<Studio_Page_Base*> list = allPages();
+    return std::any_of(list.begin(), list.end(),
+                       [type](Studio_Page_Base* page) { return page->pageType() == type && page->isModified(); });
+}
+
+bool Studio_Main_Pages_Ui::isAnyPageModified()
+{
+    return hasModifiedPages(0) || hasModifiedPages(1) || m_pageDeleted;
+}
+
+// ---- Tabs ----
+
+void Studio_Main_Pages_Ui::updateTabText(const QString& id)
+{
+    for (int i = 0; i < m_pages->count(); ++i) {
+        Studio_Page_Base* page = pageAt(i);
+        if (page && page->pageId() == id)
+            m_pages->setTabText(i, tabText(page->caption()));
+    }
+}
+
+void Studio_Main_Pages_Ui::updateVisuTabIcon(Widget_Page_Background_SV* host)
+{
+    const int tab = host ? m_pages->indexOf(host) : -1;
+    if (tab < 0 || !host->visuPage())
+        return;
+    m_pages->setTabIcon(tab, QIcon(host->visuPage()->scalingMode != 0 ? QStringLiteral(":/icons/page_vertical.png")
+                                                                       : QStringLiteral(":/icons/page_horizontal.png")));
+}
+
+void Studio_Main_Pages_Ui::setProgramTabIcon(FB_Page_Background_SV* host)
+{
+    const int tab = host ? m_pages->indexOf(host) : -1;
+    if (tab >= 0)
+        m_pages->setTabIcon(tab, QIcon(QStringLiteral(":/icons/programm_main.png")));
+}
+
+void Studio_Main_Pages_Ui::insertTab(Studio_Widget_Page_Sv* host, int index)
+{
+    m_pages->insertTab(index, host, QString());
+    if (host->page)
+        updateTabText(host->page->pageId());
+}
+
+void Studio_Main_Pages_Ui::addVisuPageTab(Widget_Page_Background_SV* host)
+{
+    insertVisuPageTab(host, m_pages->count());
+}
+
+void Studio_Main_Pages_Ui::insertVisuPageTab(Widget_Page_Background_SV* host, int index)
+{
+    insertTab(host, index);
+    updateVisuTabIcon(host);
+}
+
+void Studio_Main_Pages_Ui::addProgramPageTab(FB_Page_Background_SV* host)
+{
+    insertProgramPageTab(host, m_pages->count());
+}
+
+void Studio_Main_Pages_Ui::insertProgramPageTab(FB_Page_Background_SV* host, int index)
+{
+    insertTab(host, index);
+    setProgramTabIcon(host);
+}
+
+int Studio_Main_Pages_Ui::afterCurrentTab() const
+{
+    return m_pages->count() > 0 ? m_pages->currentIndex() + 1 : 0;
+}
+
+void Studio_Main_Pages_Ui::insertHost(Studio_Widget_Page_Sv* host, bool afterCurrent)
+{
+    const int at = afterCurrent ? afterCurrentTab() : m_pages->count();
+    insertTab(host, at);
+    m_pages->setCurrentWidget(host);
+    if (host->page)
+        host->page->setModified(true);
+}
+
+void Studio_Main_Pages_Ui::movePage(const QString& id, int index)
+{
+    const int from = tabOf(id);
     if (from < 0 || index < 0 || index > m_pages->count())
         return;
-    if (index < m_pages->count())
-        m_pages->tabBar()->moveTab(from, index);
+    // The tab bar itself refuses an index equal to the count.
+    m_tabBar->moveTab(from, index);
 }
+
+void Studio_Main_Pages_Ui::selectPage(const QString& id)
+{
+    Studio_Services* studio = studioServices();
+    if (studio)
+        studio->setWorkplace(Studio_Services::Pages_Workplace);
+    const int tab = tabOf(id);
+    if (tab < 0)
+        return;
+    m_pages->setCurrentIndex(tab);
+    if (studio)
+        studio->showElementPanel(pageAt(tab)->pageType() == 1 ? 1 : 0, 0);
+}
+
+void Studio_Main_Pages_Ui::toolButton_first_clicked()
+{
+    if (m_pages->count() > 0)
+        m_pages->setCurrentIndex(0);
+}
+
+void Studio_Main_Pages_Ui::toolButton_last_clicked()
+{
+    if (m_pages->count() > 0)
+        m_pages->setCurrentIndex(m_pages->count() - 1);
+}
+
+void Studio_Main_Pages_Ui::toolButton_prev_clicked()
+{
+    if (m_pages->currentIndex() > 0)
+        m_pages->setCurrentIndex(m_pages->currentIndex() - 1);
+}
+
+void Studio_Main_Pages_Ui::toolButton_next_clicked()
+{
+    const int next = m_pages->currentIndex() + 1;
+    if (next > 0 && next < m_pages->count())
+        m_pages->setCurrentIndex(next);
+}
+
+void Studio_Main_Pages_Ui::onTabcurrentChanged(int index)
+{
+    if (m_syncRunning || index < 0 || index >= m_pages->count())
+        return;
+    Studio_Page_Base* page = pageAt(index);
+    if (!page)
+        return;
+    const int type = page->pageType() == 1 ? 1 : 0;
+    if (Studio_Services* studio = studioServices()) {
+        studio->showElementPanel(type, 0);
+        studio->showPageEditors(type);
+        studio->rebuildNavigationTree();
+    }
+}
+
+void Studio_Main_Pages_Ui::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The palette's tree asks for more room than a side panel needs: the
+    // first show shares the width 1 : 4, as the stretch factors do later.
+    if (!m_splitterSized && width() > 0) {
+        m_splitterSized = true;
+        m_splitter->setSizes({width() / 5, width() - width() / 5});
+    }
+    onTabcurrentChanged(m_pages->currentIndex());
+}
+
+// ---- Adding pages ----
+
+bool Studio_Main_Pages_Ui::askCaption(QString& caption)
+{
+    bool ok = false;
+    caption = Dialog_Seam::getText(this, tr("Seitenüberschrift"), tr("Name"), QLineEdit::Normal, QString(), &ok);
+    return ok;
+}
+
+bool Studio_Main_Pages_Ui::refusedInOperatingMode()
+{
+    if (!operatingModeOn())
+        return false;
+    Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Nicht möglich wenn Modus Bedienung aktiv!"),
+                             QMessageBox::Ok);
+    return true;
+}
+
+void Studio_Main_Pages_Ui::rebuildNavigation()
+{
+    if (Studio_Services* studio = studioServices())
+        studio->rebuildNavigationTree();
+}
+
+void Studio_Main_Pages_Ui::toolButton_add_program_clicked()
+{
+    QString caption;
+    if (!askCaption(caption) || caption.isEmpty())
+        return;
+    DB_FB_Page record;
+    record.id = newPageId().toStdString();
+    record.caption = caption.toStdString();
+    auto* host = new FB_Page_Background_SV(m_pages, this, record);
+    addProgramPageTab(host);
+    m_pages->setCurrentWidget(host);
+    updateAllPages();
+    rebuildNavigation();
+    host->page->setModified(true);
+}
+
+void Studio_Main_Pages_Ui::addVisuPageAsked(int width, int height, int scalingMode)
+{
+    QString caption;
+    if (!askCaption(caption))
+        return;
+    DB_Widget_Page record;
+    record.id = newPageId().toStdString();
+    record.scalingMode = scalingMode;
+    record.width = static_cast<float>(width);
+    record.height = static_cast<float>(height);
+    record.backgroundColor = "232323";
+    record.frameColor = "232323";
+    record.caption = caption.toStdString();
+    addVisuPageFromRecord(record)->setModified(true);
+    rebuildNavigation();
+}
+
+void Studio_Main_Pages_Ui::toolButton_add_gui_clicked_hor(bool wide)
+{
+    addVisuPageAsked(wide ? 1366 : 1024, 768, 0);
+}
+
+void Studio_Main_Pages_Ui::toolButton_add_gui_clicked_ver()
+{
+    addVisuPageAsked(420, 800, 1);
+}
+
+void Studio_Main_Pages_Ui::toolButton_add_gui_clicked_dup()
+{
+    Widget_Page* current = currentVisuPage();
+    if (!current)
+        return;
+    QString caption;
+    if (!askCaption(caption))
+        return;
+    DB_Widget_Page source = current->pageRecord();
+    source.caption = current->caption().toStdString();
+    source.scalingMode = current->scalingMode;
+    source.backgroundImage = current->backgroundImage.toStdString();
+    // Through the record text: the page's settings, none of its widgets.
+    DB_Widget_Page record(source.serialize());
+    record.id = newPageId().toStdString();
+    record.caption = caption.toStdString();
+    addVisuPageFromRecord(record)->setModified(true);
+    rebuildNavigation();
+}
+
+void Studio_Main_Pages_Ui::addProgramPage(const QString& caption)
+{
+    DB_FB_Page record;
+    record.id = newPageId().toStdString();
+    record.caption = caption.toStdString();
+    addProgramPageFromRecord(record)->setModified(true);
+    rebuildNavigation();
+    selectPage(QString::fromStdString(record.id));
+}
+
+void Studio_Main_Pages_Ui::addVisuPage(const QString& caption, int width, int height)
+{
+    DB_Widget_Page record;
+    record.id = newPageId().toStdString();
+    record.scalingMode = 0;
+    record.width = static_cast<float>(width);
+    record.height = static_cast<float>(height);
+    record.backgroundColor = "232323";
+    record.caption = caption.toStdString();
+    addVisuPageFromRecord(record)->setModified(true);
+    rebuildNavigation();
+    selectPage(QString::fromStdString(record.id));
+}
+
+FB_Page* Studio_Main_Pages_Ui::addProgramPageFromRecord(const DB_FB_Page& record)
+{
+    auto* host = new FB_Page_Background_SV(m_pages, this, record);
+    insertProgramPageTab(host, afterCurrentTab());
+    m_pages->setCurrentWidget(host);
+    rebuildNavigation();
+    syncProgramPages(true);
+    return host->programPage();
+}
+
+Widget_Page* Studio_Main_Pages_Ui::addVisuPageFromRecord(const DB_Widget_Page& record)
+{
+    auto* host = new Widget_Page_Background_SV(m_pages, this, record);
+    insertVisuPageTab(host, afterCurrentTab());
+    m_pages->setCurrentWidget(host);
+    rebuildNavigation();
+    syncVisuPages(true);
+    return host->visuPage();
+}
+
+void Studio_Main_Pages_Ui::toolButton_add_clicked()
+{
+    if (refusedInOperatingMode())
+        return;
+    QMenu menu(this);
+    QMenu* visu = menu.addMenu(QIcon(QStringLiteral(":/icons/plus_white.png")), tr("Neue Visu Seite"));
+    QAction* tablet = visu->addAction(QIcon(QStringLiteral(":/icons/page_horizontal.png")),
+                                      tr("Skalierung Vollbild (Tablet 4:3)"));
+    QAction* wide = visu->addAction(QIcon(QStringLiteral(":/icons/page_horizontal.png")),
+                                    tr("Skalierung Vollbild (Tablet 16:9)"));
+    QAction* phone = visu->addAction(QIcon(QStringLiteral(":/icons/page_vertical.png")),
+                                     tr("Skalierung Höhe (Smartphone)"));
+    menu.addSeparator();
+    QAction* program = menu.addAction(QIcon(QStringLiteral(":/icons/programm_main.png")), tr("Neue Programm Seite"));
+
+    QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
+    if (chosen == tablet)
+        toolButton_add_gui_clicked_hor(false);
+    else if (chosen == wide)
+        toolButton_add_gui_clicked_hor(true);
+    else if (chosen == phone)
+        toolButton_add_gui_clicked_ver();
+    else if (chosen == program)
+        toolButton_add_program_clicked();
+}
+
+// ---- Removing pages ----
+
+void Studio_Main_Pages_Ui::releaseElementPanels()
+{
+    m_programProperties->clearBlock();
+    m_programProperties->showPage(nullptr);
+    if (m_programAddress)
+        m_programAddress->clear();
+    m_visuProperties->clear();
+    if (m_visuAddress)
+        m_visuAddress->clear();
+    if (PendingLink::isActive() || PendingLink::sourceBlock())
+        PendingLink::reset();
+}
+
+void Studio_Main_Pages_Ui::onTabCloseRequested(int index)
+{
+    if (index < 0 || index >= m_pages->count())
+        return;
+    if (refusedInOperatingMode())
+        return;
+    if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Seite wirklich löschen?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    QWidget* host = m_pages->widget(index);
+    Studio_Page_Base* page = pageAt(index);
+    const int type = page ? page->pageType() : -1;
+    setPagesModified(type, true);
+    if (type == 0)
+        m_programPageDeleted = true;
+    releaseElementPanels();
+    m_pages->removeTab(index);
+    delete host;
+    rebuildNavigation();
+}
+
+void Studio_Main_Pages_Ui::Remove_clicked()
+{
+    onTabCloseRequested(m_pages->currentIndex());
+    rebuildNavigation();
+}
+
+// ---- Modified state ----
+
+void Studio_Main_Pages_Ui::setPagesModified(int type, bool modified)
+{
+    if (modified)
+        m_pageDeleted = true;
+    for (Studio_Page_Base* page : allPages()) {
+        if (page->pageType() == type)
+            page->setModified(modified);
+    }
+    updateModifiedMarker();
+}
+
+void Studio_Main_Pages_Ui::updateModifiedMarker()
+{
+    const bool modified = isAnyPageModified();
+    if (modified && currentMainWindow())
+        currentMainWindow()->setModified(true);
+    if (m_marker)
+        m_marker->setText(modified ? QStringLiteral("*") : QStringLiteral(" "));
+}
+
+QString Studio_Main_Pages_Ui::modifiedMarker() const
+{
+    return m_marker ? m_marker->text() : QString();
+}
+
+// ---- Elements ----
+
+void Studio_Main_Pages_Ui::goToElement(const QString& id)
+{
+    const std::string wanted = id.toStdString();
+    for (int tab = 0; tab < m_pages->count(); ++tab) {
+        Studio_Page_Base* page = pageAt(tab);
+        if (!page)
+            continue;
+        FB_Base* block = nullptr;
+        Widget_Base* widget = nullptr;
+        if (auto* program = qobject_cast<FB_Page*>(page)) {
+            const auto found = std::find_if(program->blocks.cbegin(), program->blocks.cend(),
+                                            [&](const FB_Base* each) { return each->control().id == wanted; });
+            block = found != program->blocks.cend() ? *found : nullptr;
+        } else if (auto* visu = qobject_cast<Widget_Page*>(page)) {
+            const QList<Widget_Base*> widgets = visu->widgets();
+            const auto found = std::find_if(widgets.cbegin(), widgets.cend(),
+                                            [&](const Widget_Base* each) { return each->id == id; });
+            widget = found != widgets.cend() ? *found : nullptr;
+        }
+        QWidget* element = block ? static_cast<QWidget*>(block) : widget;
+        if (!element)
+            continue;
+        m_pages->setCurrentIndex(tab);
+        page->onProcessClearSelection(nullptr);
+        const int kind = block ? 0 : 1;
+        if (block)
+            block->setSelected(true);
+        if (Studio_Services* studio = studioServices())
+            studio->showElementPanel(kind, 1);
+        if (auto* host = dynamic_cast<Studio_Widget_Page_Sv*>(m_pages->widget(tab)))
+            host->ensureVisible(element->x(), element->y() + element->height(), 50, 50);
+        return;
+    }
+}
+
+QList<Widget_Base*> Studio_Main_Pages_Ui::widgetsLinkedTo(const QString& id)
+{
+    QList<Widget_Base*> linked;
+    const std::string wanted = id.toStdString();
+    for (Widget_Page* page : visuPages()) {
+        for (Widget_Base* widget : page->widgets()) {
+            for (const std::string& text : parameterTexts(page, widget)) {
+                if (text == wanted)
+                    linked.append(widget);
+            }
+        }
+    }
+    return linked;
+}
+
+void Studio_Main_Pages_Ui::showLinkedElementsMenu(QString blockId)
+{
+    const QList<Widget_Base*> linked = widgetsLinkedTo(blockId);
+    if (linked.isEmpty())
+        return;
+    QMenu menu(this);
+    QMenu* goTo = menu.addMenu(tr("Gehe zu verknüpftem Element"));
+    for (Widget_Base* widget : linked) {
+        // A widget may sit in a container widget: its page is the nearest page above it.
+        Studio_Page_Base* page = nullptr;
+        for (QWidget* above = widget->parentWidget(); above && !page; above = above->parentWidget())
+            page = qobject_cast<Studio_Page_Base*>(above);
+        goTo->addAction(page ? page->caption() : QString())->setData(widget->id);
+    }
+    QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
+    if (chosen && !chosen->data().toString().isEmpty())
+        goToElement(chosen->data().toString());
+}
+
+// ---- The project ----
+
+void Studio_Main_Pages_Ui::deletePagesOfType(int type)
+{
+    releaseElementPanels();
+    for (int tab = m_pages->count() - 1; tab >= 0; --tab) {
+        Studio_Page_Base* page = pageAt(tab);
+        if (!page || page->pageType() != type)
+            continue;
+        QWidget* host = m_pages->widget(tab);
+        m_pages->removeTab(tab);
+        delete host;
+    }
+}
+
+void Studio_Main_Pages_Ui::writeCurrentPage()
+{
+    DB_Project_File* project = currentProject();
+    Studio_Page_Base* page = currentPage();
+    if (project && page)
+        project->project().currentPage = page->pageId().toStdString();
+}
+
+void Studio_Main_Pages_Ui::finishSync(bool store)
+{
+    syncTabOrder(store);
+    m_syncRunning = false;
+    if (isVisible())
+        onTabcurrentChanged(m_pages->currentIndex());
+}
+
+void Studio_Main_Pages_Ui::syncProgramPages(bool store)
+{
+    m_syncRunning = true;
+    DB_Project_File* project = currentProject();
+    if (!store) {
+        deletePagesOfType(0);
+        if (project) {
+            for (const DB_FB_Page& stored : project->fbPages().pages) {
+                auto* host = new FB_Page_Background_SV(m_pages, this, stored);
+                host->page->syncWithProject(false);
+                addProgramPageTab(host);
+            }
+        }
+        m_programPageDeleted = false;
+        m_pageDeleted = false;
+        updateAllPages();
+        setPagesModified(0, false);
+        rebuildNavigation();
+        if (project)
+            selectPage(QString::fromStdString(project->project().currentPage));
+    } else if (project) {
+        project->fbPages().clear();
+        for (FB_Page* page : programPages()) {
+            project->fbPages().pages.push_back(page->record());
+            page->syncWithProject(true);
+        }
+        Main_Network_Client* link = networkClient();
+        if (operatingModeOn() && link && link->isConnected() && (hasModifiedPages(0) || m_programPageDeleted)) {
+            sendFbPages();
+            setPagesModified(0, false);
+            m_programPageDeleted = false;
+        }
+        writeCurrentPage();
+    }
+    finishSync(store);
+}
+
+void Studio_Main_Pages_Ui::syncVisuPages(bool store)
+{
+    m_syncRunning = true;
+    DB_Project_File* project = currentProject();
+    if (!store) {
+        deletePagesOfType(1);
+        if (project) {
+            for (const DB_Widget_Page& stored : project->widgetPages().pages) {
+                auto* host = new Widget_Page_Background_SV(m_pages, this, stored);
+                addVisuPageTab(host);
+                host->page->syncWithProject(false);
+            }
+        }
+        m_pageDeleted = false;
+        rebuildNavigation();
+        setPagesModified(1, false);
+        if (project)
+            selectPage(QString::fromStdString(project->project().currentPage));
+    } else if (project) {
+        // A page puts its live widgets into its record; the stored widgets
+        // come along first for a page that holds no live widgets of its own.
+        std::vector<DB_Widget_Page> before = std::move(project->widgetPages().pages);
+        project->widgetPages().clear();
+        for (Widget_Page* page : visuPages()) {
+            DB_Widget_Page record = page->pageRecord();
+            const auto old = std::find_if(before.begin(), before.end(),
+                                          [&](const DB_Widget_Page& each) { return each.id == record.id; });
+            if (old != before.end())
+                record.widgets = std::move(old->widgets);
+            project->widgetPages().pages.push_back(std::move(record));
+            page->syncWithProject(true);
+        }
+        writeCurrentPage();
+    }
+    finishSync(store);
+}
+
+void Studio_Main_Pages_Ui::syncAllPages(bool store)
+{
+    syncProgramPages(store);
+    syncVisuPages(store);
+    // Every page is now in the project as the tabs hold it.
+    if (store)
+        m_pageDeleted = false;
+    DB_Project_File* project = currentProject();
+    if (!store && project)
+        selectPage(QString::fromStdString(project->project().currentPage));
+    updateModifiedMarker();
+}
+
+void Studio_Main_Pages_Ui::syncTabOrder(bool store)
+{
+    DB_Project_File* project = currentProject();
+    if (!project)
+        return;
+    std::vector<std::string>& order = project->project().pageOrder;
+    if (store) {
+        order.clear();
+        for (Studio_Page_Base* page : allPages())
+            order.push_back(page->pageId().toStdString());
+        return;
+    }
+    // An entry naming no page keeps its position, yet a later one never
+    // moves beyond the last tab, where the tab bar would not move it at all.
+    const std::vector<std::string> entries = order;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int last = m_pages->count() - 1;
+        movePage(QString::fromStdString(entries[i]), std::min(static_cast<int>(i), std::max(last, 0)));
+    }
+}
+
+// ---- Passed on to every page ----
 
 void Studio_Main_Pages_Ui::updateAllPages()
 {
@@ -127,87 +871,6 @@ void Studio_Main_Pages_Ui::updateAllPages()
     for (Studio_Page_Base* page : allPages())
         page->updatePage();
     update();
-}
-
-void Studio_Main_Pages_Ui::selectPage(QString id)
-{
-    record(QStringLiteral("selectPage(%1)").arg(id));
-    Studio_Services* studio = studioServices();
-    if (studio)
-        studio->setWorkplace(Studio_Services::Pages_Workplace);
-    const int index = pageIndex(id);
-    if (index < 0)
-        return;
-    m_pages->setCurrentIndex(index);
-    if (studio)
-        studio->showElementPanel(allPages().at(index)->pageType(), 0);
-}
-
-void Studio_Main_Pages_Ui::syncAllPages(bool store)
-{
-    record(QStringLiteral("syncAllPages(%1)").arg(store ? "true" : "false"));
-    m_pageDeleted = false;
-    syncProgramPages(store);
-    syncVisuPages(store);
-}
-
-void Studio_Main_Pages_Ui::syncProgramPages(bool store)
-{
-    record(QStringLiteral("syncProgramPages(%1)").arg(store ? "true" : "false"));
-}
-
-void Studio_Main_Pages_Ui::syncVisuPages(bool store)
-{
-    record(QStringLiteral("syncVisuPages(%1)").arg(store ? "true" : "false"));
-}
-
-void Studio_Main_Pages_Ui::insertHost(Studio_Widget_Page_Sv* host, bool afterCurrent)
-{
-    const int at = afterCurrent && m_pages->count() > 0 ? m_pages->currentIndex() + 1 : m_pages->count();
-    m_pages->insertTab(at, host, host->page->caption());
-    host->page->setModified(true);
-    m_pages->setCurrentIndex(at);
-}
-
-void Studio_Main_Pages_Ui::updateModifiedMarker()
-{
-    bool modified = m_pageDeleted;
-    for (Studio_Page_Base* page : allPages())
-        modified = modified || page->isModified();
-    if (modified && currentMainWindow())
-        currentMainWindow()->setModified(true);
-    m_modifiedMarker = modified ? QStringLiteral("*") : QStringLiteral(" ");
-}
-
-void Studio_Main_Pages_Ui::addProgramPageWithCaption(const QString& caption, bool afterCurrent)
-{
-    DB_FB_Page page;
-    page.id = QUuid::createUuid().toString().toStdString();
-    page.caption = caption.toStdString();
-    insertHost(new FB_Page_Background_SV(m_pages, this, page), afterCurrent);
-}
-
-void Studio_Main_Pages_Ui::addProgramPage(QString caption)
-{
-    record(QStringLiteral("addProgramPage(%1)").arg(caption));
-    addProgramPageWithCaption(caption, true);
-}
-
-void Studio_Main_Pages_Ui::addVisuPageWithMode(const QString& caption, int width, int height, int scalingMode)
-{
-    DB_Widget_Page page;
-    page.id = QUuid::createUuid().toString().toStdString();
-    page.caption = caption.toStdString();
-    page.scalingMode = scalingMode;
-    page.width = static_cast<float>(width);
-    page.height = static_cast<float>(height);
-    insertHost(new Widget_Page_Background_SV(m_pages, this, page), false);
-}
-
-void Studio_Main_Pages_Ui::addVisuPage(QString caption, int width, int height)
-{
-    record(QStringLiteral("addVisuPage(%1,%2,%3)").arg(caption).arg(width).arg(height));
-    addVisuPageWithMode(caption, width, height, 0);
 }
 
 void Studio_Main_Pages_Ui::onTimerTick(int period)
@@ -298,8 +961,7 @@ bool Studio_Main_Pages_Ui::showContextHelp()
 {
     if (isHidden())
         return false;
-    auto* host = dynamic_cast<Studio_Widget_Page_Sv*>(m_pages->currentWidget());
-    Studio_Page_Base* page = host ? host->page : nullptr;
+    Studio_Page_Base* page = currentPage();
     if (page && !page->showElementHelp())
         openContextHelp(page->pageType() == 0 ? QStringLiteral("program/allgemein-editor.html")
                                               : QStringLiteral("visu/allgemein-editor.html"));
@@ -319,50 +981,4 @@ void Studio_Main_Pages_Ui::setOperatingMode(bool on)
     const bool flag = currentMainWindow() ? currentMainWindow()->operatingMode : on;
     for (Studio_Page_Base* page : allPages())
         page->setOperatingMode(flag);
-}
-
-void Studio_Main_Pages_Ui::Remove_clicked()
-{
-    if (m_pages->count() == 0)
-        return;
-    if (currentMainWindow() && currentMainWindow()->operatingMode) {
-        Dialog_Seam::information(this, Main_Window_Base::programTitle(),
-                                 tr("Nicht möglich wenn Modus Bedienung aktiv!"), QMessageBox::Ok);
-    } else if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Seite wirklich löschen?"),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-        QWidget* host = m_pages->currentWidget();
-        m_pages->removeTab(m_pages->currentIndex());
-        delete host;
-        m_pageDeleted = true;
-        updateModifiedMarker();
-    }
-    record("Remove_clicked()");
-}
-
-bool Studio_Main_Pages_Ui::askCaption(QString& caption)
-{
-    bool ok = false;
-    caption = Dialog_Seam::getText(this, tr("Seitenüberschrift"), tr("Name"), QLineEdit::Normal, QString(), &ok);
-    return ok;
-}
-
-void Studio_Main_Pages_Ui::toolButton_add_gui_clicked_hor(bool wide)
-{
-    QString caption;
-    if (askCaption(caption))
-        addVisuPageWithMode(caption, wide ? 1366 : 1024, 768, 0);
-}
-
-void Studio_Main_Pages_Ui::toolButton_add_gui_clicked_ver()
-{
-    QString caption;
-    if (askCaption(caption))
-        addVisuPageWithMode(caption, 420, 800, 1);
-}
-
-void Studio_Main_Pages_Ui::toolButton_add_program_clicked()
-{
-    QString caption;
-    if (askCaption(caption) && !caption.isEmpty())
-        addProgramPageWithCaption(caption, false);
 }

@@ -1,58 +1,154 @@
 #pragma once
-// Placeholder of the page area until the page editor is built.
+// The studio's page area: every program page and every visualization page of
+// the open project is one tab, beside the element side panel (block palette
+// and block properties, or widget palette and designer properties, by the
+// kind of the current page). The area adds, removes, orders and selects
+// pages, keeps the modified marker, stores the pages into the project and
+// rebuilds them from it, and finds elements by id.
 //
-// Tests that read its recorded calls (StandInCalls.h); the change that
-// replaces it turns them into checks of what the user gets:
-//   tests/app/Main_Window_Dev_NavigationTest.cpp
-//   tests/app/Main_Window_StudioTest.cpp
-//   tests/app/Main_Window_Studio_ActionsTest.cpp
-//   tests/app/Main_Window_Studio_ComparisonTest.cpp
-//   tests/app/Main_Window_Studio_FileTest.cpp
-//   tests/app/Main_Window_Studio_MessageSwitchTest.cpp
-//   tests/blocks/FB_BaseTest.cpp (showLinkedElementsMenu)
+// The forwarding of ticks, telegrams, messages, edit actions, zoom and the
+// operating mode to every page, and the alignment of the selected elements,
+// are still the placeholder's: they pass calls on or record them
+// (StandInCalls.h) until the page area's forwarding is built. Tests that
+// read those recorded calls:
+//   tests/app/Main_Window_StudioTest.cpp (updateAllPages)
+//   tests/app/Main_Window_Studio_ActionsTest.cpp (setOperatingMode, alignment, updateAllPages)
 
 #include "DB_Address_Network_Telegram.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+namespace Ui {
+class Dev_Main_Form;
+}
+
+class DB_FB_Page;
+class DB_Widget_Page;
+class Dev_Main_Pages_Ui_TabBar;
+class Dev_Main_Pages_Ui_TabWidget;
 class FB_Page;
+class FB_Page_Background_SV;
 class FB_Studio_New_Control;
 class FB_Studio_Properties;
 class FB_Studio_Properties_Address;
 class Network_Message;
+class QFrame;
+class QLabel;
+class QShowEvent;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class Studio_Page_Base;
 class Studio_Widget_Page_Sv;
+class Widget_Base;
+class Widget_Dev_Properties_Widget;
 class Widget_Page;
+class Widget_Page_Background_SV;
+class Widget_Studio_New_Control;
 class Widget_Studio_Properties_Widget_Address;
 
-// Holds the program and visualization pages as tabs, each in its host scroll
-// area; passes ticks, telegrams, messages and edit actions to every page.
-// Calls are recorded (StandInCalls.h).
 class Studio_Main_Pages_Ui : public QWidget
 {
     Q_OBJECT
 public:
     // `elementPanels`: the studio's element panel stack; the area puts its
-    // program-side address panel there as page 0 and its visualization-side
-    // one as page 1.
+    // block port tree there as page 0 and its widget link tree as page 1.
     explicit Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elementPanels = nullptr);
+    ~Studio_Main_Pages_Ui() override;
 
-    void updateAllPages();
-    QList<Widget_Page*> visuPages();
-    // The program pages in tab order.
+    // ---- Lookups, in tab order; a tab without a page is skipped ----
+
+    Studio_Page_Base* currentPage();
+    FB_Page* currentProgramPage();
+    Widget_Page* currentVisuPage();
     QList<FB_Page*> programPages();
-    // Recorded as "Studio_Main_Pages_Ui::showLinkedElementsMenu(<block id>)".
+    QList<Widget_Page*> visuPages();
+    QList<Studio_Page_Base*> allPages();
+    // Position in allPages() of the first page with that id; -1 for none.
+    int pageIndex(const QString& id);
+    // A page of that type (0 program, 1 visualization) is modified.
+    bool hasModifiedPages(int type);
+    // A modified page of either type, or a page was removed since the last load.
+    bool isAnyPageModified();
+
+    // ---- Tabs ----
+
+    // "  " + trimmed caption + 13 blanks on every tab of the page with that id.
+    void updateTabText(const QString& id);
+    // Icon by the page's scaling mode; nothing when the host is not a tab.
+    void updateVisuTabIcon(Widget_Page_Background_SV* host);
+    void setProgramTabIcon(FB_Page_Background_SV* host);
+    void addVisuPageTab(Widget_Page_Background_SV* host);
+    void insertVisuPageTab(Widget_Page_Background_SV* host, int index);
+    void addProgramPageTab(FB_Page_Background_SV* host);
+    void insertProgramPageTab(FB_Page_Background_SV* host, int index);
+    // A host of either kind after the current tab (or last), made current
+    // and its page marked modified; for hosts of the tests' own pages.
+    void insertHost(Studio_Widget_Page_Sv* host, bool afterCurrent);
+    // 0 <= index <= tab count: the page's tab moves there. An index equal to
+    // the tab count moves nothing, as the tab bar's own move does.
+    void movePage(const QString& id, int index);
+    // The studio shows its page editors; the page's tab becomes current and
+    // the side panel of its kind shows its palette tab.
+    void selectPage(const QString& id);
+
+    // ---- Adding pages ----
+
+    // A program page with a new id appended after the current tab, then selected.
+    void addProgramPage(const QString& caption);
+    // A visualization page (scaling mode 0, background "232323") after the
+    // current tab, then selected.
+    void addVisuPage(const QString& caption, int width, int height);
+    // A page without elements after the current tab (last when there is
+    // none), made current; the pages of its kind are stored into the project.
+    FB_Page* addProgramPageFromRecord(const DB_FB_Page& record);
+    Widget_Page* addVisuPageFromRecord(const DB_Widget_Page& record);
+
+    // ---- Modified state ----
+
+    // With true the page-deleted flag is set first; every page of the type
+    // gets the flag, then the marker is refreshed.
+    void setPagesModified(int type, bool modified);
+    // Something modified: the current main window is told and the marker
+    // reads "*"; otherwise " ", and the window's flag stays as it is.
+    void updateModifiedMarker();
+    QString modifiedMarker() const;
+    bool pageDeleted() const { return m_pageDeleted; }
+    bool programPageDeleted() const { return m_programPageDeleted; }
+
+    // ---- Elements ----
+
+    // The first block or widget with that id (case-sensitive), in tab order:
+    // its tab current, it alone selected, the properties tab of its kind
+    // shown and it scrolled into view. Nothing for an unknown id.
+    void goToElement(const QString& id);
+    // Every widget with a parameter whose text is the id, once per such
+    // parameter, in tab order.
+    QList<Widget_Base*> widgetsLinkedTo(const QString& id);
+    // With linked widgets: a menu "Gehe zu verknüpftem Element" at the cursor
+    // with one entry per widget (its page's caption) that goes to it.
     void showLinkedElementsMenu(QString blockId);
-    void selectPage(QString id);
-    void syncAllPages(bool store);
+
+    // ---- The project ----
+
+    // store: the project's page list of the kind is rewritten from the tabs;
+    // load: the tabs of the kind are made again from it. Then the tab order.
     void syncProgramPages(bool store);
     void syncVisuPages(bool store);
-    void addProgramPage(QString caption);
-    void addVisuPage(QString caption, int width, int height);
+    // Program pages, then visualization pages; after a load the stored
+    // current page is selected.
+    void syncAllPages(bool store);
+    // store: the page ids in tab order into the project header; load: the
+    // tabs put in that order.
+    void syncTabOrder(bool store);
+    bool isSyncRunning() const { return m_syncRunning; }
+
+    // ---- Passed on to every page ----
+
+    void updateAllPages();
     void onTimerTick(int period);
     void forwardTelegram(DB_Address_Network_Telegram telegram);
     void forwardNetworkMessage(Network_Message* message, unsigned char* payload);
@@ -80,50 +176,79 @@ public:
     void setPortLabelMode(int mode);
     int portLabelMode() const { return m_portLabelMode; }
     void setOperatingMode(bool on);
-    QList<Studio_Page_Base*> allPages();
-    // Adds a host with its page as a tab (after the current one, or last)
-    // and makes it current; the page is marked modified.
-    void insertHost(Studio_Widget_Page_Sv* host, bool afterCurrent);
-    // A program or visualization page is modified, or a page was removed:
-    // the current main window is told the project is modified and the
-    // marker reads "*"; otherwise " ", and the window's flag stays.
-    void updateModifiedMarker();
-    QString modifiedMarker() const { return m_modifiedMarker; }
-    int pageIndex(QString pageId);
-    void movePage(QString pageId, int index);
 
-    // The area's own panel stack: page 0 the program side (tabs
-    // "Funktionsbausteine", "Eigenschaften"), page 1 the visualization side
-    // (tabs "Bedienelemente", "Eigenschaften").
+    // ---- Panels ----
+
+    // The element side panel: page 0 the block side (tabs "Funktionsbausteine",
+    // "Eigenschaften"), page 1 the widget side ("Bedienelemente", "Eigenschaften").
     QStackedWidget* panelStack() const { return m_panelStack; }
     QTabWidget* panelTabs(int side) const;
-    QTabWidget* pageTabs() const { return m_pages; }
-    FB_Studio_Properties_Address* programAddressPanel() const { return m_programAddress; }
+    QTabWidget* pageTabs() const;
+    Dev_Main_Pages_Ui_TabBar* pageTabBar() const { return m_tabBar; }
+    QFrame* cornerFrame() const { return m_corner; }
+    FB_Studio_Properties_Address* programAddressPanel() const;
     FB_Studio_Properties* programProperties() const { return m_programProperties; }
     FB_Studio_New_Control* palette() const { return m_palette; }
-    Widget_Studio_Properties_Widget_Address* visuAddressPanel() const { return m_visuAddress; }
+    Widget_Studio_Properties_Widget_Address* visuAddressPanel() const;
+    Widget_Dev_Properties_Widget* visuProperties() const { return m_visuProperties; }
+    Widget_Studio_New_Control* visuPalette() const { return m_visuPalette; }
 
 public slots:
+    void onTabCloseRequested(int index);
+    void onTabcurrentChanged(int index);
     void Remove_clicked();
+    void toolButton_add_clicked();
     void toolButton_add_gui_clicked_hor(bool wide);
     void toolButton_add_gui_clicked_ver();
+    void toolButton_add_gui_clicked_dup();
     void toolButton_add_program_clicked();
+    void toolButton_first_clicked();
+    void toolButton_last_clicked();
+    void toolButton_prev_clicked();
+    void toolButton_next_clicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void addVisuPageWithMode(const QString& caption, int width, int height, int scalingMode);
-    void addProgramPageWithCaption(const QString& caption, bool afterCurrent);
+    Studio_Page_Base* pageAt(int tab) const;
+    int tabOf(const QString& id) const;
+    void insertTab(Studio_Widget_Page_Sv* host, int index);
+    int afterCurrentTab() const;
     bool askCaption(QString& caption);
+    bool refusedInOperatingMode();
+    void addVisuPageAsked(int width, int height, int scalingMode);
+    // No panel may keep an element of a host about to be deleted, nor may a
+    // port connection wait on one of its blocks.
+    void releaseElementPanels();
+    // Deletes the hosts of every page of that type.
+    void deletePagesOfType(int type);
+    // The part of a store or load that both kinds share.
+    void finishSync(bool store);
+    void writeCurrentPage();
+    void rebuildNavigation();
     void record(const QString& call);
 
-    QTabWidget* m_pages = nullptr;          //!< one tab per page
-    QStackedWidget* m_panelStack = nullptr; //!< program side and visualization side panels
-    QTabWidget* m_programTabs = nullptr;    //!< "Funktionsbausteine", "Eigenschaften"
-    QTabWidget* m_visuTabs = nullptr;       //!< "Bedienelemente", "Eigenschaften"
-    FB_Studio_Properties_Address* m_programAddress = nullptr;          //!< in the element panel stack
-    FB_Studio_Properties* m_programProperties = nullptr;               //!< the block properties panel
-    FB_Studio_New_Control* m_palette = nullptr;                        //!< the block palette
-    Widget_Studio_Properties_Widget_Address* m_visuAddress = nullptr;  //!< in the element panel stack
-    int m_portLabelMode = 0; //!< 0 short name + comment, 1 short name + values, 2 long names
-    bool m_pageDeleted = false;          //!< a page was removed since the last load
-    QString m_modifiedMarker = QStringLiteral(" "); //!< "*" while something is unsaved
+    Ui::Dev_Main_Form* ui = nullptr;                                     //!< the empty form; owned
+    QSplitter* m_splitter = nullptr;                                     //!< side panel, then the pages
+    bool m_splitterSized = false;                                        //!< the first show gave it its sizes
+    Dev_Main_Pages_Ui_TabWidget* m_pages = nullptr;                      //!< one tab per page
+    Dev_Main_Pages_Ui_TabBar* m_tabBar = nullptr;                        //!< its tab bar
+    QStackedWidget* m_panelStack = nullptr;                              //!< element side panel
+    QTabWidget* m_programTabs = nullptr;                                 //!< block side
+    QTabWidget* m_visuTabs = nullptr;                                    //!< widget side
+    FB_Studio_New_Control* m_palette = nullptr;                          //!< block palette
+    FB_Studio_Properties* m_programProperties = nullptr;                 //!< block properties
+    // The two address panels live in the studio's element panel stack, which
+    // may go before the area does.
+    QPointer<FB_Studio_Properties_Address> m_programAddress;            //!< block port tree
+    Widget_Studio_New_Control* m_visuPalette = nullptr;                  //!< widget palette
+    Widget_Dev_Properties_Widget* m_visuProperties = nullptr;            //!< designer properties
+    QPointer<Widget_Studio_Properties_Widget_Address> m_visuAddress;    //!< widget link tree
+    QLabel* m_marker = nullptr;                                          //!< "*" or " "
+    QFrame* m_corner = nullptr;                                          //!< holds the marker
+    bool m_pageDeleted = false;        //!< a page was removed since the last load or full store
+    bool m_programPageDeleted = false; //!< a program page was removed since the pages last went out
+    bool m_syncRunning = false;        //!< a store or load runs: tab changes are ignored
+    int m_portLabelMode = 0;           //!< 0 short name + comment, 1 short name + values, 2 long names
 };

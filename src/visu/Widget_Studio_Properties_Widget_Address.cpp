@@ -27,3 +27,8 @@ void Widget_Studio_Properties_Widget_Address::onEdit_Paste()
 {
     recordStandInCall("Widget_Studio_Properties_Widget_Address::onEdit_Paste()");
 }
+
+void Widget_Studio_Properties_Widget_Address::clear()
+{
+    recordStandInCall("Widget_Studio_Properties_Widget_Address::clear()");
+}

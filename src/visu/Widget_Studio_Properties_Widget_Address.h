@@ -4,6 +4,7 @@
 // Tests that read its recorded calls (StandInCalls.h); the change that
 // replaces it turns them into checks of what the user gets:
 //   tests/app/Main_Window_Studio_ActionsTest.cpp
+//   tests/pages/Studio_Main_Pages_UiTest.cpp (clear)
 
 #include <QWidget>
 
@@ -17,4 +18,6 @@ public:
     void onEdit_Copy();
     void onEdit_Cut();
     void onEdit_Paste();
+    // No widget shown. Recorded as "Widget_Studio_Properties_Widget_Address::clear()".
+    void clear();
 };

@@ -201,44 +201,47 @@ TEST_F(NavigationTest, ClickActsByTheEntrysPlace)
     const QString secondId = area->allPages().at(1)->pageId();
     area->pageTabs()->setCurrentIndex(0);
 
+    // A page made current has the studio follow its kind (panel, tool bar, navigation).
+    const QStringList pageShown{"setWorkplace(2)", "showElementPanel(0,0)", "showPageEditors(0)",
+                                "rebuildNavigationTree()", "showElementPanel(0,0)"};
     struct Row {
         const char* name;
         std::function<QTreeWidgetItem*()> entry;
-        QStringList calls;       //!< of the page area
+        int currentTab;          //!< of the page area afterwards
         QStringList studioAsked; //!< of the studio window
         int setupPage;           //!< the setup page shown afterwards, -1 none
     };
     const Row rows[] = {
-        {"start_entry_shows_the_welcome_page", [&] { return top(0); }, {}, {"setWorkplace(0)"}, -1},
-        {"interfaces_group_does_nothing", [&] { return top(1); }, {}, {}, -1},
-        {"project_group_does_nothing", [&] { return top(2); }, {}, {}, -1},
-        {"interface_entry_shows_its_setup_page", [&] { return interfaceEntry(3); }, {}, {"setWorkplace(1)"}, 0},
-        {"page_entry_selects_its_page", [&] { return pageEntry(1); },
-         {"Studio_Main_Pages_Ui::selectPage(" + secondId + ")"}, {"setWorkplace(2)", "showElementPanel(0,0)"}, -1},
-        {"no_entry_does_nothing", [] { return nullptr; }, {}, {}, -1},
+        {"start_entry_shows_the_welcome_page", [&] { return top(0); }, 0, {"setWorkplace(0)"}, -1},
+        {"interfaces_group_does_nothing", [&] { return top(1); }, 0, {}, -1},
+        {"project_group_does_nothing", [&] { return top(2); }, 0, {}, -1},
+        {"interface_entry_shows_its_setup_page", [&] { return interfaceEntry(3); }, 0, {"setWorkplace(1)"}, 0},
+        {"page_entry_selects_its_page", [&] { return pageEntry(1); }, 1, pageShown, -1},
+        {"no_entry_does_nothing", [] { return nullptr; }, 0, {}, -1},
     };
     const auto expectSetupPage = [&](int shown) {
         for (int type = 0; type <= 3; ++type)
             EXPECT_EQ(setup->isPageVisible(type), type == shown) << "setup page " << type;
     };
+    const auto startFromFirstPage = [&] {
+        area->pageTabs()->setCurrentIndex(0);
+        setup->showSetupPage(-1);
+        services.asked.clear();
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        setup->showSetupPage(-1);
-        standInCalls().clear();
-        services.asked.clear();
+        startFromFirstPage();
         click(row.entry());
-        EXPECT_EQ(standInCalls(), row.calls);
+        EXPECT_EQ(area->pageTabs()->currentIndex(), row.currentTab);
         EXPECT_EQ(navigationRequests(), row.studioAsked);
         expectSetupPage(row.setupPage);
-        setup->showSetupPage(-1);
-        standInCalls().clear();
-        services.asked.clear();
+        startFromFirstPage();
         emit tree->itemDoubleClicked(row.entry(), 0);
-        EXPECT_EQ(standInCalls(), row.calls) << "double click";
+        EXPECT_EQ(area->pageTabs()->currentIndex(), row.currentTab) << "double click";
         EXPECT_EQ(navigationRequests(), row.studioAsked) << "double click";
         expectSetupPage(row.setupPage);
     }
-    EXPECT_EQ(area->pageTabs()->currentIndex(), 1);
+    EXPECT_EQ(area->allPages().at(1)->pageId(), secondId);
 }
 
 TEST_F(NavigationTest, SearchSelectsEveryMatchAndActsOnTheFirst)
@@ -261,25 +264,24 @@ TEST_F(NavigationTest, SearchSelectsEveryMatchAndActsOnTheFirst)
         EXPECT_TRUE(top(1)->isExpanded());
         // The first match in tree order is the module system's entry.
         EXPECT_EQ(navigationRequests(), QStringList{"setWorkplace(1)"});
-        EXPECT_TRUE(standInCalls().isEmpty());
+        EXPECT_EQ(area->currentPage()->caption(), "Licht"); // no page selected
         EXPECT_TRUE(setup->isPageVisible(3));
     }
 
     // Finishing the line does the same as the button.
-    standInCalls().clear();
+    area->pageTabs()->setCurrentIndex(0);
     line->setText("licht");
     emit line->editingFinished();
     EXPECT_EQ(selectedTexts(), QStringList{"Licht"});
-    EXPECT_EQ(standInCalls().value(0), "Studio_Main_Pages_Ui::selectPage(" + area->allPages().at(1)->pageId() + ")");
+    EXPECT_EQ(area->currentPage()->caption(), "Licht");
 
     const char* nothing[] = {"", "   ", "gibt es nicht"};
     for (const char* text : nothing) {
         SCOPED_TRACE(text);
-        standInCalls().clear();
         services.asked.clear();
         line->setText(text);
         press("toolButton_Search");
-        EXPECT_TRUE(standInCalls().isEmpty());
+        EXPECT_EQ(area->currentPage()->caption(), "Licht");
         EXPECT_TRUE(navigationRequests().isEmpty());
     }
 }
@@ -475,10 +477,9 @@ TEST_F(NavigationTest, PageBeyondOneHundredTwentyIsNotTheStartEntry)
     show();
     QTreeWidgetItem* entry = pageEntry(120);
     ASSERT_EQ(entry->type(), 120);
-    standInCalls().clear();
     services.asked.clear();
     click(entry);
-    EXPECT_EQ(standInCalls().value(0), "Studio_Main_Pages_Ui::selectPage(" + area->allPages().at(120)->pageId() + ")");
+    EXPECT_EQ(area->pageTabs()->currentIndex(), 120);
     EXPECT_FALSE(services.asked.contains("setWorkplace(0)"));
 }
 

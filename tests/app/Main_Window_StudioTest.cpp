@@ -8,12 +8,14 @@
 #include "DB_Project_File.h"
 #include "Item_SubGroup.h"
 #include "DB_Connections.h"
+#include "DB_FB_Page.h"
 #include "DB_Project_File.h"
 #include "Dev_Connect_Progress_Dlg.h"
 #include "Dev_Select_Connection.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Dev_Welcome_Main_Ui.h"
 #include "Diagnostic_Main_Ui.h"
+#include "FB_Page.h"
 #include "FB_Studio_Properties_Address.h"
 #include "Main_Window_Dev_Navigation.h"
 #include "Service_Setup_ControllerInfo.h"
@@ -314,15 +316,21 @@ TEST_F(StudioWindowTest, GotoPageRemembersThePageToGoBackTo)
         {"jump_from_nowhere_keeps_the_remembered_page", {{"A", "B", "B"}, {"", "C", "C"}, {"C", back, "A"}}},
         {"back_twice", {{"A", "B", "B"}, {"B", back, "A"}, {"A", back, "A"}}},
     };
+    // Before every jump the page "D" is shown; a jump that selects nothing leaves it.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startOver();
         createStudio();
+        Studio_Main_Pages_Ui* area = studio->pageArea();
+        for (const char* id : {"A", "B", "C", "D"}) {
+            DB_FB_Page record;
+            record.id = id;
+            area->addProgramPageFromRecord(record);
+        }
         for (const Step& step : c.steps) {
-            standInCalls().clear();
+            area->selectPage("D");
             studio->gotoPage(step.from, step.to);
-            EXPECT_TRUE(standInCalls().contains("Studio_Main_Pages_Ui::selectPage(" + step.selected + ")"))
-                << standInCalls().join(", ").toStdString();
+            EXPECT_EQ(area->currentPage()->pageId(), step.selected.isEmpty() ? QString("D") : step.selected);
         }
     }
 }
@@ -382,9 +390,19 @@ TEST_F(StudioWindowTest, SyncEditorsAsksEveryEditorInOrder)
     studio->setupContainer()->showSetupPage(0);
     auto* pause = studio->setupContainer()->pageWidget(0)->findChild<QSpinBox*>("spinbox_TelegramPause");
     ASSERT_NE(pause, nullptr);
+    Studio_Main_Pages_Ui* area = studio->pageArea();
+    area->addProgramPage("Heizung");
     for (bool commit : {true, false}) {
         SCOPED_TRACE(commit ? "commit" : "rebuild");
-        standInCalls().clear();
+        // A commit stores the tabs into the project; a rebuild makes a tab
+        // of the page only the project holds.
+        if (commit) {
+            currentProject()->fbPages().clear();
+        } else {
+            DB_FB_Page loaded;
+            loaded.id = "{geladen}";
+            currentProject()->fbPages().addPage(loaded);
+        }
         // A variable the variable window does not show yet: a rebuild shows
         // it, a commit leaves the window as it is.
         currentProject()->addressDatabase().createSubGroup(1, 2, commit ? 3 : 4);
@@ -395,9 +413,15 @@ TEST_F(StudioWindowTest, SyncEditorsAsksEveryEditorInOrder)
         EXPECT_EQ(studio->variableWindow()->findItem(1, 2, 4) != nullptr, !commit);
         EXPECT_EQ(currentProject()->knx().telegramPause, commit ? 111 : 444);
         EXPECT_EQ(pause->value(), commit ? 111 : 444);
-        const QString flag = commit ? "true" : "false";
-        EXPECT_EQ(standInCalls().filter("Studio_Main_Pages_Ui::syncAllPages"),
-                  QStringList{"Studio_Main_Pages_Ui::syncAllPages(" + flag + ")"});
+        QStringList tabs;
+        for (FB_Page* page : area->programPages())
+            tabs << page->pageId();
+        QStringList stored;
+        for (const DB_FB_Page& page : currentProject()->fbPages().pages)
+            stored << QString::fromStdString(page.id);
+        EXPECT_EQ(tabs, stored);
+        EXPECT_EQ(tabs.size(), commit ? 1 : 2);
+        EXPECT_EQ(tabs.contains("{geladen}"), !commit);
     }
 }
 

@@ -99,15 +99,17 @@ protected:
 
     QTemporaryDir helpFolder;
 
-    // The variable tree with the keyboard focus, or the focus on a page tab.
+    // The variable tree with the keyboard focus, or the focus on the current page.
     void focusVariableTree(bool on)
     {
         studio->showSidePanelTab(1);
         QApplication::setActiveWindow(studio.get());
         if (on)
             variableTree()->setFocus();
+        else if (QWidget* page = studio->pageArea()->pageTabs()->currentWidget())
+            page->setFocus(); // the tab bar itself is hidden by default
         else
-            studio->pageArea()->pageTabs()->setFocus();
+            variableTree()->clearFocus();
         ASSERT_EQ(variableTree()->hasFocus(), on);
     }
 

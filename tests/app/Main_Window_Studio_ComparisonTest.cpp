@@ -7,6 +7,7 @@
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
 #include "Dev_Service_Setup_Main_Ui.h"
+#include "Studio_Main_Pages_Ui.h"
 
 #include "LinkFixedTexts.h"
 
@@ -167,12 +168,15 @@ TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAn
         useConnection(directEntry());
         project().project().projectName = row.sameName ? ControllerProjectName : "Anlage Süd";
         project().project().saveTime = ControllerSaveTime - row.controllerNewerBy;
+        // A page only the tabs hold: the project goes out with it only when the pages were stored first.
+        if (studio->pageArea()->programPages().isEmpty())
+            studio->pageArea()->addProgramPage("Heizung");
+        project().fbPages().clear();
         studio->setModified(row.modified);
         DialogScript script;
         for (const DialogScript::Step& step : row.boxes)
             script.step(step);
         BarTrace bar(ui().progressBar);
-        standInCalls().clear();
 
         connectCurrent();
         ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
@@ -203,7 +207,9 @@ TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAn
             // The variable window keeps nothing the project lacks: it shows what was sent.
             EXPECT_EQ(studio->variableWindow()->tree()->topLevelItemCount(),
                       project().addressDatabase().mainGroupCount());
-            EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncAllPages(true)"), 1);
+            // The pages went into the project before it was sent.
+            ASSERT_EQ(project().fbPages().pages.size(), 1u);
+            EXPECT_EQ(project().fbPages().pages.front().caption, "Heizung");
             break;
         }
         }

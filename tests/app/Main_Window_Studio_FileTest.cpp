@@ -4,6 +4,9 @@
 #include "LinkFixedTexts.h"
 #include "PasswordDigest.h"
 #include "ProjectFileCopy.h"
+#include "FB_Page.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Widget_Page.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -297,8 +300,18 @@ TEST_F(StudioFileTest, ANewProjectHoldsOneDirectConnectionAndTheTwoFirstPages)
     EXPECT_EQ(connection.relayPasswordDigest, connection.passwordDigest);
     EXPECT_TRUE(connection.relayHost.empty());
     EXPECT_TRUE(connection.relayAccount.empty());
-    EXPECT_TRUE(standInCalls().contains("Studio_Main_Pages_Ui::addProgramPage(Seite)"));
-    EXPECT_TRUE(standInCalls().contains("Studio_Main_Pages_Ui::addVisuPage(Übersicht,1024,768)"));
+
+    // The two first pages follow the saved project: the window shows them as changes.
+    Studio_Main_Pages_Ui* area = studio->pageArea();
+    ASSERT_EQ(area->programPages().size(), 1);
+    EXPECT_EQ(area->programPages().at(0)->caption(), "Seite");
+    ASSERT_EQ(area->visuPages().size(), 1);
+    EXPECT_EQ(area->visuPages().at(0)->caption(), "Übersicht");
+    EXPECT_EQ(area->visuPages().at(0)->size(), QSize(1024, 768));
+    EXPECT_EQ(area->currentPage(), area->visuPages().at(0));
+    ASSERT_EQ(project().widgetPages().pages.size(), 1u);
+    EXPECT_EQ(project().widgetPages().pages.front().backgroundColor, "232323");
+    EXPECT_TRUE(studio->isModified());
 }
 
 // A name typed without ending gets the project ending, for the project and

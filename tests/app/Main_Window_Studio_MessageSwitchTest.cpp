@@ -26,6 +26,7 @@
 #include "LinkFrameWriter.h"
 #include "Simulator_Script.h"
 #include "Studio_Main_Pages_Ui.h"
+#include "Studio_Page_Base.h"
 #include "RecordingPageHost.h"
 
 #include <QAction>
@@ -348,7 +349,7 @@ TEST_F(StudioMessageSwitchTest, TablesFromTheControllerRebuildTheVariablesAndPag
     DB_FB_Control block;
     block.id = "b1";
     block.pageId = "p1";
-    block.typeId = 7;
+    block.typeId = 10; // a comment block: loading it onto its page leaves its record as it came
     source.fbPages().addControl(block);
     DB_Widget_Page visu;
     visu.id = "v1";
@@ -408,8 +409,12 @@ TEST_F(StudioMessageSwitchTest, TablesFromTheControllerRebuildTheVariablesAndPag
             for (const DB_Address_Sub_Group& v : middle.variables())
                 EXPECT_NE(studio->variableWindow()->findItem(v.address().main, v.address().middle, v.address().sub),
                           nullptr);
-    EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncVisuPages(false)"), 1);
-    EXPECT_EQ(countCalls("Studio_Main_Pages_Ui::syncProgramPages(false)"), 1);
+    // The tabs are made again from what arrived, each kind as its end came;
+    // the old page is gone.
+    QStringList tabs;
+    for (Studio_Page_Base* page : studio->pageArea()->allPages())
+        tabs << page->pageId();
+    EXPECT_EQ(tabs, (QStringList{"v1", "p1"}));
 
     studio->setModified(false);
     deliver(Command::Block_Changed, text(block.serialize()));

@@ -10,6 +10,7 @@
 #include "Studio_Widget_Page_Sv.h"
 
 #include <QString>
+#include <QTabWidget>
 
 class RecordingPageHost : public Studio_Widget_Page_Sv
 {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class StudioServicesFake : public Studio_Services
 {
 public:
@@ -43,6 +45,13 @@ public:
         undoEnabled = enabled;
         asked << QStringLiteral("setUndoEnabled(%1)").arg(enabled ? "true" : "false");
     }
+    void showPageEditors(int pageType) override { asked << QStringLiteral("showPageEditors(%1)").arg(pageType); }
+    void rebuildNavigationTree() override
+    {
+        asked << QStringLiteral("rebuildNavigationTree()");
+        if (rebuildNavigation)
+            rebuildNavigation();
+    }
     void updateInterfaceItems() override { asked << QStringLiteral("updateInterfaceItems()"); }
     int currentInterfaceType() const override { return interfaceType; }
     void onHelpContextTriggered(QString page) override
@@ -64,5 +73,6 @@ public:
     Studio_Main_Pages_Ui* pages = nullptr;
     Dev_Service_Setup_Main_Ui* setup = nullptr;
     int interfaceType = -1; //!< what currentInterfaceType() answers
+    std::function<void()> rebuildNavigation; //!< run by rebuildNavigationTree(); none unless the test sets it
     bool undoEnabled = false; //!< the last setUndoEnabled()
 };

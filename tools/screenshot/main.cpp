@@ -35,6 +35,7 @@
 #include "DB_Project_File.h"
 #include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
+#include "Dev_Main_Pages_Ui_TabBar.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Diagnostic_Events.h"
 #include "Diagnostic_Events_FilterTree.h"
@@ -63,6 +64,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QEventLoop>
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -259,6 +261,15 @@ int main(int argc, char** argv)
         fillProgramPage(window);
         settle(500);
         ok = grabScreen(folder + "/program-page" + suffix) && ok;
+
+        // The page tabs of both kinds with the marker of unsaved pages; the
+        // tab bar shown as its setting would show it.
+        window.pageArea()->addVisuPage(QStringLiteral("Übersicht"), 1024, 768);
+        window.pageArea()->addProgramPage(QStringLiteral("Licht"));
+        window.pageArea()->pageTabBar()->show();
+        window.pageArea()->cornerFrame()->show();
+        settle(500);
+        ok = grabScreen(folder + "/page-area-tabs" + suffix) && ok;
 
         window.setWorkplace(1);
         window.setupContainer()->showSetupPage(0);

@@ -750,25 +750,6 @@
     </message>
 </context>
 <context>
-    <name>FB_Studio_Properties</name>
-    <message>
-        <source>Kommentar</source>
-        <translation>Comment</translation>
-    </message>
-    <message>
-        <source>Zyklisch aktualisieren</source>
-        <translation>Update cyclically</translation>
-    </message>
-    <message>
-        <source>Variablen erzeugen ...</source>
-        <translation>Generate variables ...</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <translation>Parameters</translation>
-    </message>
-</context>
-<context>
     <name>Main_Settings</name>
     <message>
         <source>Prüfe auf Update</source>
@@ -1043,60 +1024,6 @@
     <message>
         <source>Neue Programmseite</source>
         <translation>New program page</translation>
-    </message>
-</context>
-<context>
-    <name>Studio_Main_Pages_Ui</name>
-    <message>
-        <source>Funktionsbausteine</source>
-        <translation>Function blocks</translation>
-    </message>
-    <message>
-        <source>Eigenschaften</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>Bedienelemente</source>
-        <translation>Controls</translation>
-    </message>
-    <message>
-        <source>Nicht möglich wenn Modus Bedienung aktiv!</source>
-        <translation>Not possible while the operating mode is on!</translation>
-    </message>
-    <message>
-        <source>Seite wirklich löschen?</source>
-        <translation>Really delete the page?</translation>
-    </message>
-    <message>
-        <source>Seitenüberschrift</source>
-        <translation>Page title</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-</context>
-<context>
-    <name>FB_Page</name>
-    <message>
-        <source>Unbekannter Funktionsbaustein</source>
-        <translation>Unknown function block</translation>
-    </message>
-    <message>
-        <source>Funktionsbaustein bereits vorhanden, diese Baustein darf nur einmal im Projekt vorhanden sein!</source>
-        <translation>Function block already exists, this block may only exist once in the project!</translation>
-    </message>
-    <message>
-        <source>Nur möglich wenn Bedienmodus ausgeschaltet ist.</source>
-        <translation>Only possible if operating mode is switched off.</translation>
-    </message>
-    <message>
-        <source>Verbindungen sind nur zwischen Ausgang-&gt;Eingang und Eingang-&gt;Ausgang möglich.</source>
-        <translation>Connections are only possible between output-&gt;input and input-&gt;output.</translation>
-    </message>
-    <message>
-        <source>Baustein Quelle und Ziel dürfen nicht gleich sein</source>
-        <translation>Module source and destination must not be the same</translation>
     </message>
 </context>
 </TS>
