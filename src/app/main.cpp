@@ -1,4 +1,5 @@
 #include "CalculationBlockClasses.h"
+#include "ControlBlockClasses.h"
 #include "GeneralBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 
     registerGeneralBlockClasses();
     registerCalculationBlockClasses();
+    registerControlBlockClasses();
 
     auto* settings = new Main_Settings();
     setMainSettings(settings);

@@ -17,7 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -72,7 +75,8 @@ std::vector<ShownEditor> shownEditors(FB_Studio_Properties* panel)
 }
 
 // The German text as the block shows it in the loaded language: translated in
-// the class's context; a numbered text ("Eingang 3") by its source ("Eingang %1").
+// the class's context; a numbered text ("Eingang 3") by its source ("Eingang %1")
+// or by its word alone ("Ausgang") followed by the number.
 class Language
 {
 public:
@@ -83,7 +87,7 @@ public:
 
     std::string text(const std::string& context, const std::string& german) const
     {
-        if (!m_english)
+        if (!m_english || german.empty())
             return german;
         const QString source = QString::fromStdString(german);
         QString shown = m_english->translate(context.c_str(), german.c_str());
@@ -93,12 +97,27 @@ public:
             if (numbered.hasMatch()) {
                 const QByteArray format = (numbered.captured(1) + QStringLiteral(" %1")).toUtf8();
                 const QString translated = m_english->translate(context.c_str(), format.constData());
+                const QString word = m_english->translate(context.c_str(), numbered.captured(1).toUtf8().constData());
                 if (!translated.isEmpty())
                     shown = translated.arg(numbered.captured(2).toInt());
+                else if (!word.isEmpty())
+                    shown = word + QLatin1Char(' ') + numbered.captured(2);
             }
         }
         // No translation shows as "(untranslated ...)", so the comparison fails on it.
         return shown.isEmpty() ? "(untranslated " + german + ")" : shown.toStdString();
+    }
+
+    // The entries of one list translated as one text.
+    std::vector<std::string> list(const std::string& context, const std::vector<std::string>& german) const
+    {
+        QStringList joined;
+        for (const std::string& entry : german)
+            joined.append(QString::fromStdString(entry));
+        std::vector<std::string> shown;
+        for (const QString& entry : QString::fromStdString(text(context, joined.join(';').toStdString())).split(';'))
+            shown.push_back(entry.toStdString());
+        return shown;
     }
 
     std::vector<std::string> texts(const std::string& context, const std::vector<std::string>& german) const
@@ -135,6 +154,13 @@ std::vector<std::pair<std::string, std::string>> portTexts(const std::vector<Exp
 class BlockClassTableTest : public BlockFixture
 {
 protected:
+    // A parameter without a tool tip of its own shows its label.
+    static std::string toolTip(const ExpectedParameter& parameter, const std::string& context,
+                               const Language& language)
+    {
+        return language.text(context, parameter.toolTip.empty() ? parameter.label : parameter.toolTip);
+    }
+
     void checkEveryRow(const Language& language)
     {
         FB_Studio_Properties* panel = area->programProperties();
@@ -142,15 +168,27 @@ protected:
         for (const ExpectedBlockClass& row : expectedBlockClasses()) {
             SCOPED_TRACE(row.className);
             const std::string& context = row.className;
-            const BlockType* type = BlockTypeRegistry::find(row.typeId);
-            ASSERT_TRUE(type);
-            EXPECT_EQ(type->className, row.className);
-            EXPECT_EQ(type->helpFile.toStdString(), row.helpFile);
-            FB_Base* block = page->createNewBlock(row.typeId, 0, 0);
+            FB_Base* block = nullptr;
+            std::unique_ptr<FB_Base> unplaced; // not on the page's list, so gone before the page
+            if (row.create) {
+                // A class without a type id: no row of the table builds it.
+                for (const BlockType& type : BlockTypeRegistry::types())
+                    EXPECT_NE(type.className, row.className) << type.typeId;
+                DB_FB_Control control;
+                control.id = "{" + row.className + "}";
+                unplaced.reset(row.create(page, &control));
+                block = unplaced.get();
+            } else {
+                const BlockType* type = BlockTypeRegistry::find(row.typeId);
+                ASSERT_TRUE(type);
+                EXPECT_EQ(type->className, row.className);
+                EXPECT_EQ(type->helpFile.toStdString(), row.helpFile);
+                block = page->createNewBlock(row.typeId, 0, 0);
+                EXPECT_EQ(FB_Base::blockCaption(row.typeId).toStdString(), language.text("FB_Base", row.caption));
+            }
             ASSERT_TRUE(block);
             EXPECT_EQ(block->metaObject()->className(), row.className);
             EXPECT_EQ(block->helpFile().toStdString(), row.helpFile);
-            EXPECT_EQ(FB_Base::blockCaption(row.typeId).toStdString(), language.text("FB_Base", row.caption));
 
             EXPECT_EQ(portTexts(block->control().inputs), portTexts(row.inputs, context, language));
             EXPECT_EQ(portTexts(block->control().outputs), portTexts(row.outputs, context, language));
@@ -164,7 +202,7 @@ protected:
                 const std::string label = language.text(context, row.parameters[i].label);
                 EXPECT_EQ(parameters[i].label, label);
                 EXPECT_EQ(parameters[i].value, row.parameters[i].defaultValue);
-                EXPECT_EQ(parameters[i].toolTip, label); // an empty tool tip shows the label
+                EXPECT_EQ(parameters[i].toolTip, toolTip(row.parameters[i], context, language));
             }
 
             panel->rebuildParameters(block, true);
@@ -175,9 +213,9 @@ protected:
                 const ExpectedEditor& expected = row.editors[i];
                 EXPECT_EQ(shown[i].kind, expected.kind);
                 EXPECT_EQ(shown[i].parameter, expected.parameter);
-                const std::string label = language.text(context, row.parameters.at(expected.parameter).label);
-                EXPECT_EQ(shown[i].label, label);
-                EXPECT_EQ(shown[i].toolTip, label);
+                const ExpectedParameter& parameter = row.parameters.at(expected.parameter);
+                EXPECT_EQ(shown[i].label, language.text(context, parameter.label));
+                EXPECT_EQ(shown[i].toolTip, toolTip(parameter, context, language));
                 if (expected.kind == EditorKind::SpinBox) {
                     EXPECT_EQ(shown[i].decimals, expected.decimals);
                     EXPECT_EQ(shown[i].minimum, expected.minimum);
@@ -186,7 +224,8 @@ protected:
                 }
                 if (expected.kind == EditorKind::ComboBox) {
                     EXPECT_EQ(shown[i].entries, expected.fixedEntries ? expected.entries
-                                                                      : language.texts(context, expected.entries));
+                                                : expected.oneText ? language.list(context, expected.entries)
+                                                                   : language.texts(context, expected.entries));
                 }
             }
             // Blocks without editors leave the "Parameter" group hidden.

@@ -7,6 +7,7 @@
 
 #include "BlockTypeRegistry.h"
 #include "CalculationBlockClasses.h"
+#include "ControlBlockClasses.h"
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
@@ -67,6 +68,7 @@ protected:
         BareWindowHarness::SetUp();
         registerGeneralBlockClasses();
         registerCalculationBlockClasses();
+        registerControlBlockClasses();
         area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
         area->addProgramPage(QStringLiteral("Seite 1"));
         page = area->programPages().value(0);

@@ -5,6 +5,8 @@
 // once from the block tables. One generic test compares every row with a
 // block made by the page; the families of blocks add their rows here.
 
+#include "BlockTypeRegistry.h"
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ struct ExpectedPort {
 struct ExpectedParameter {
     std::string label;        //!< German source text; also the row's tool tip
     std::string defaultValue; //!< value text of a new block
+    std::string toolTip = {}; //!< German source text; empty: the label
 };
 
 enum class EditorKind { SpinBox, CheckBox, ComboBox, LineEdit };
@@ -29,6 +32,7 @@ struct ExpectedEditor {
     std::string suffix;               //!< spin box only
     std::vector<std::string> entries; //!< combo box only, in order
     bool fixedEntries = false;        //!< combo box only: the entries are never translated
+    bool oneText = false;             //!< combo box only: translated as one text, split at ";"
 };
 
 struct ExpectedBlockClass {
@@ -42,10 +46,15 @@ struct ExpectedBlockClass {
     int invertibleOutputs;   //!< bit k: output k may be inverted
     std::vector<ExpectedParameter> parameters;
     std::vector<ExpectedEditor> editors; //!< in row order
+    // Only for a class without a type id (typeId 0, caption empty), which the
+    // factory never builds: how the test builds it.
+    BlockCreateFunction create = nullptr;
 };
 
 // Every family's rows, in one table.
 const std::vector<ExpectedBlockClass>& expectedBlockClasses();
+// The rows of the families written down in files of their own.
+void appendControlBlockClasses(std::vector<ExpectedBlockClass>& rows);
 
 // Editor rows as the families' tables write them down.
 constexpr int PanelDecimals = 2; //!< the panel's spin box unless the block sets it otherwise
@@ -57,4 +66,7 @@ ExpectedEditor spinBox(int parameter, int decimals = PanelDecimals, double minim
 ExpectedEditor comboBox(int parameter, std::vector<std::string> entries);
 // Entries of a fixed list, the same in every language.
 ExpectedEditor fixedList(int parameter, std::vector<std::string> entries);
+// Entries of one text translated as a whole, the German one split at ";".
+ExpectedEditor translatedList(int parameter, std::vector<std::string> entries);
 ExpectedEditor checkBox(int parameter);
+ExpectedEditor lineEdit(int parameter);

@@ -60,25 +60,33 @@ int portsOfType(const QString& typeText)
 void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
                  const QString& labelFormat, int labelOffset)
 {
+    namePortRun(block, side, count, shortName, [&](int k) { return labelFormat.arg(k + labelOffset); });
+}
+
+void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
+                 const std::function<QString(int)>& label)
+{
     const int ports = std::clamp(count, 0, static_cast<int>(FB_Base::MaxPortsPerSide));
     if (side == Side::Inputs)
         block->removeInputsFrom(ports);
     else
         block->removeOutputsFrom(ports);
     for (int k = 0; k < ports; ++k) {
-        const QString label = labelFormat.arg(k + labelOffset);
         if (side == Side::Inputs)
-            block->addInput(static_cast<unsigned>(k), shortName(k), label);
+            block->addInput(static_cast<unsigned>(k), shortName(k), label(k));
         else
-            block->addOutput(static_cast<unsigned>(k), shortName(k), label);
+            block->addOutput(static_cast<unsigned>(k), shortName(k), label(k));
     }
+}
+
+QString numberedShortName(const QString& prefix, int k, int bareFrom)
+{
+    return k < bareFrom ? prefix + QString::number(k + 1) : QString::number(k + 1);
 }
 
 void numberInputs(FB_Base* block, int count, const QString& labelFormat, int bareFrom)
 {
-    const auto shortName = [bareFrom](int k) {
-        return k < bareFrom ? QStringLiteral("E%1").arg(k + 1) : QString::number(k + 1);
-    };
+    const auto shortName = [bareFrom](int k) { return numberedShortName(QStringLiteral("E"), k, bareFrom); };
     namePortRun(block, Side::Inputs, count, shortName, labelFormat, 1);
 }
 

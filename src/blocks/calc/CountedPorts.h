@@ -44,6 +44,13 @@ int portsOfType(const QString& typeText);
 // No more ports than the block base takes (FB_Base::MaxPortsPerSide).
 void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
                  const QString& labelFormat, int labelOffset);
+// The same with the label of port k from label(k).
+void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
+                 const std::function<QString(int)>& label);
+
+// The short name of port k in a numbered run: the prefix and k + 1, from
+// port `bareFrom` on (0-based) the bare number.
+QString numberedShortName(const QString& prefix, int k, int bareFrom);
 
 // Inputs E1, E2, ... labelled labelFormat with 1, 2, ...; from input
 // `bareFrom` on (0-based) the short name is the bare number.
