@@ -10,6 +10,7 @@
 //   tests/app/Main_Window_Studio_FileTest.cpp
 //   tests/app/Main_Window_Studio_MessageSwitchTest.cpp
 //   tests/blocks/FB_BaseTest.cpp (showLinkedElementsMenu)
+//   tests/blocks/ControlBlocksTest.cpp (showLinkedElementsMenu)
 
 #include "DB_Address_Network_Telegram.h"
 
