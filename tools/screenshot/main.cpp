@@ -16,6 +16,10 @@
 //   setup-modbus-master-device.png   the same with a device in the editor
 //   diagnostics-telegrams.png   the diagnostics panel's group telegrams with a
 //                     few rows and one variable in the filter
+//   program-page-network-out.png, program-page-network-in.png,
+//   program-page-control.png   a page of control and network blocks, the
+//                     parameters of the network output, the network input and
+//                     the room controller in a block properties panel beside it
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -26,6 +30,7 @@
 // names end in "-en".
 
 #include "Address_Main_Window.h"
+#include "ControlBlockClasses.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
@@ -39,6 +44,7 @@
 #include "Diagnostic_Main_Ui.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
 #include "GeneralBlockClasses.h"
 #include "Item_SubGroup.h"
@@ -224,6 +230,7 @@ int main(int argc, char** argv)
     }
 
     registerGeneralBlockClasses();
+    registerControlBlockClasses();
     auto* settings = new Main_Settings();
     setMainSettings(settings);
     settings->language = english ? QStringLiteral("en") : QStringLiteral("de");
@@ -344,6 +351,29 @@ int main(int argc, char** argv)
         window.diagnostics()->showPage(Diagnostic_Main_Ui::Events_Page, true);
         settle(1500);
         ok = grabScreen(folder + "/diagnostics-telegrams" + suffix) && ok;
+
+        // Control and network blocks, each in turn chosen in the panel.
+        window.pageArea()->addProgramPage(QStringLiteral("Regelung"));
+        if (FB_Page* control = window.pageArea()->programPages().value(1)) {
+            FB_Base* room = control->createNewBlock(FB_Type_Id::Room_Controller, 32, 32);
+            control->createNewBlock(FB_Type_Id::Heat_Cruve, 320, 32);
+            FB_Base* input = control->createNewBlock(FB_Type_Id::Networking_Input, 320, 224);
+            FB_Base* output = control->createNewBlock(FB_Type_Id::Networking_Output, 320, 384);
+            output->setParamText(6, QStringLiteral("geheim"));
+            const std::pair<FB_Base*, const char*> shown[] = {
+                {output, "/program-page-network-out"}, {input, "/program-page-network-in"},
+                {room, "/program-page-control"}};
+            for (const auto& [block, name] : shown) {
+                control->onProcessClearSelection(nullptr);
+                block->setSelected(true);
+                FB_Studio_Properties panel;
+                panel.rebuildParameters(block, true);
+                panel.setGeometry(800, 90, 470, 640);
+                panel.show();
+                settle(500);
+                ok = grabScreen(folder + name + suffix) && ok;
+            }
+        }
     }
 
     setMainSettings(nullptr);
