@@ -13,6 +13,9 @@
 
 #include <QObject>
 
+#include <string>
+#include <vector>
+
 class BlockLinkFixture : public BlockFixture
 {
 protected:
@@ -39,5 +42,23 @@ protected:
     {
         networkClient()->disconnectFromRuntime();
         BlockFixture::TearDown();
+    }
+
+    // Every block definition (523) the simulator received since it was last
+    // cleared, once at least one has come; anything sent after them would
+    // have arrived by the answer to a heartbeat sent last.
+    std::vector<DB_FB_Control> sentDefinitions()
+    {
+        std::vector<DB_FB_Control> sent;
+        const bool arrived = linktest::waitFor(
+            [this] { return simulator->countReceived(Network_Command::Block_Changed) >= 1; });
+        EXPECT_TRUE(arrived);
+        EXPECT_TRUE(client().sendString(Network_Command::Heartbeat, ""));
+        EXPECT_TRUE(linktest::waitFor([this] { return simulator->countReceived(Network_Command::Heartbeat) >= 1; }));
+        for (const Simulator_Frame& frame : simulator->received()) {
+            if (frame.command() == Network_Command::Block_Changed)
+                sent.emplace_back(std::string(frame.payload.constData()));
+        }
+        return sent;
     }
 };

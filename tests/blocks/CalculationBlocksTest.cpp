@@ -255,21 +255,12 @@ TEST_F(CalculationBlocksLinkTest, CountChangeSendsOneDefinitionWithTheOldPorts)
 
     panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(4);
     EXPECT_EQ(block->control().inputs.size(), 4u);
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Block_Changed) >= 1; }));
-    // Anything sent after it would have arrived by the heartbeat's answer.
-    ASSERT_TRUE(client().sendString(Network_Command::Heartbeat, ""));
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Heartbeat) >= 1; }));
-    EXPECT_EQ(simulator->countReceived(Network_Command::Block_Changed), 1);
-
-    for (const Simulator_Frame& frame : simulator->received()) {
-        if (frame.command() != Network_Command::Block_Changed)
-            continue;
-        DB_FB_Control sent{std::string(frame.payload.constData())};
-        EXPECT_EQ(sent.id, block->control().id);
-        ASSERT_EQ(sent.parameterCount(), 1);
-        EXPECT_EQ(sent.parameters()[0].value, "4");
-        EXPECT_EQ(sent.inputs.size(), 2u);
-    }
+    const std::vector<DB_FB_Control> sent = sentDefinitions();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, block->control().id);
+    ASSERT_EQ(sent[0].parameterCount(), 1);
+    EXPECT_EQ(sent[0].parameters()[0].value, "4");
+    EXPECT_EQ(sent[0].inputs.size(), 2u);
     ASSERT_EQ(page->undo->entries().size(), undoBefore + 1);
     const DB_FB_Control& undone = page->undo->entries().back().control;
     EXPECT_EQ(undone.parameters()[0].value, "4");

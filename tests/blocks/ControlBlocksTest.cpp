@@ -546,17 +546,9 @@ TEST_F(ControlBlocksLinkTest, CountChangeSendsOneDefinitionWithTheOldOutputs)
 
     panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(3);
     EXPECT_EQ(block->control().outputs.size(), 3u);
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Block_Changed) >= 1; }));
-    // Anything sent after it would have arrived by the heartbeat's answer.
-    ASSERT_TRUE(client().sendString(Network_Command::Heartbeat, ""));
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Heartbeat) >= 1; }));
-    EXPECT_EQ(simulator->countReceived(Network_Command::Block_Changed), 1);
-    for (const Simulator_Frame& frame : simulator->received()) {
-        if (frame.command() != Network_Command::Block_Changed)
-            continue;
-        DB_FB_Control sent{std::string(frame.payload.constData())};
-        EXPECT_EQ(sent.id, block->control().id);
-        EXPECT_EQ(sent.parameters().at(FB_Clock::Param_Count).value, "3");
-        EXPECT_EQ(sent.outputs.size(), 1u);
-    }
+    const std::vector<DB_FB_Control> sent = sentDefinitions();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, block->control().id);
+    EXPECT_EQ(sent[0].parameters().at(FB_Clock::Param_Count).value, "3");
+    EXPECT_EQ(sent[0].outputs.size(), 1u);
 }
