@@ -552,3 +552,18 @@ TEST_F(ControlBlocksLinkTest, CountChangeSendsOneDefinitionWithTheOldOutputs)
     EXPECT_EQ(sent[0].parameters().at(FB_Clock::Param_Count).value, "3");
     EXPECT_EQ(sent[0].outputs.size(), 1u);
 }
+
+TEST_F(ControlBlocksLinkTest, MailCountAboveTheLimitReachesTheControllerAsTheLimit)
+{
+    FB_Base* block = page->createNewBlock(Id::Sendmail, 0, 0);
+    FB_Studio_Properties* panel = area->programProperties();
+    panel->rebuildParameters(block, true);
+    simulator->clearReceived();
+
+    panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter6"))->setValue(500);
+    const std::vector<DB_FB_Control> sent = sentDefinitions();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].parameters().at(FB_Sendmail::Param_Value_Count).value, "128");
+    EXPECT_EQ(sent[0].inputs.size(), 1u);
+    EXPECT_EQ(block->control().inputs.size(), 129u);
+}

@@ -40,14 +40,20 @@ void FB_Sendmail::setupParameterEditors(FB_Studio_Properties* panel)
 
 void FB_Sendmail::parametersChanged()
 {
+    valueInputCount();
     FB_Base::parametersChanged();
     updatePorts();
 }
 
-void FB_Sendmail::updatePorts()
+int FB_Sendmail::valueInputCount()
 {
     // Only the upper limit is stored back; a text without a count stays as typed.
-    const int count = std::max(CountedPorts::boundedCount(this, Param_Value_Count, INT_MIN, MostValueInputs), 0);
+    return std::max(CountedPorts::boundedCount(this, Param_Value_Count, INT_MIN, MostValueInputs), 0);
+}
+
+void FB_Sendmail::updatePorts()
+{
+    const int count = valueInputCount();
     removeInputsFrom(count + 1);
     for (int k = 1; k <= count; ++k)
         addInput(static_cast<unsigned>(k), QStringLiteral("W%1").arg(k), QStringLiteral("Wert Email %1").arg(k));

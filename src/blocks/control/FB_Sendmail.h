@@ -21,7 +21,8 @@ public:
         Param_Value_Count
     };
     // As many value inputs as the average block takes; a larger count is
-    // stored back as this one, so the controller gets what the block shows.
+    // stored back as this one before the definition is sent, so the
+    // controller gets what the block shows.
     static constexpr int MostValueInputs = 128;
 
     FB_Sendmail(FB_Page* page, DB_FB_Control* control);
@@ -34,4 +35,8 @@ public:
     // a text without one or a negative count); the trigger always stays.
     // The block is laid out again.
     void updatePorts();
+
+private:
+    // The number of value inputs; a count above the limit is stored as the limit.
+    int valueInputCount();
 };
