@@ -11,7 +11,11 @@
 #include "Network_Command.h"
 #include "NumberText.h"
 #include "Service_Setup_Korra_Param_Default_Digital.h"
+#include "Service_Setup_Korra_Param_Korra_Led.h"
 #include "Service_Setup_Korra_Param_Opt_Default_Digital.h"
+#include "Service_Setup_Korra_Param_Opt_LedPanel.h"
+#include "Service_Setup_Korra_Param_PotPanel.h"
+#include "Service_Setup_Korra_Param_SwitchPanel.h"
 #include "SetupNumberText.h"
 #include "Token_List.h"
 
@@ -35,9 +39,13 @@ const char* const geometryName = "KorraParam";
 
 constexpr int EditorMaximum = 65535;
 
-// Fixed place of the relay-defaults frame: below every editor row.
+// Fixed places of the frames: below every editor row.
+constexpr int LedFrameRow = 20;
+constexpr int LedFrameRows = 4;
 constexpr int RelayDefaultsRow = 30;
 constexpr int RelayDefaultsRows = 2;
+constexpr int PanelRow = 40;
+constexpr int PanelRows = 2;
 constexpr int FullWidth = 4;
 
 QString field(const QString& value)
@@ -258,6 +266,41 @@ QLabel* Service_Setup_Korra_Param::addPlaceholder(const QString& caption, int /*
     label->hide();
     editors.append(label);
     return label;
+}
+
+Service_Setup_Korra_Param_Korra_Led* Service_Setup_Korra_Param::addLedFrame(int count, int fieldIndex,
+                                                                            const QString& defaultValue)
+{
+    auto* frame = new Service_Setup_Korra_Param_Korra_Led(ui->frame_Background, count);
+    grid->addWidget(frame, LedFrameRow, 0, LedFrameRows, FullWidth);
+    ledFrame = frame;
+    if (fieldIndex != -1)
+        frame->setLedMaskString(fieldValue(fieldIndex, defaultValue));
+    return frame;
+}
+
+template <class Panel>
+Panel* Service_Setup_Korra_Param::addPanel(Panel*& member)
+{
+    auto* panel = new Panel(this);
+    grid->addWidget(panel, PanelRow, 0, PanelRows, FullWidth);
+    member = panel;
+    return panel;
+}
+
+Service_Setup_Korra_Param_Opt_LedPanel* Service_Setup_Korra_Param::addLedPanel()
+{
+    return addPanel(ledPanel);
+}
+
+Service_Setup_Korra_Param_SwitchPanel* Service_Setup_Korra_Param::addSwitchPanel()
+{
+    return addPanel(switchPanel);
+}
+
+Service_Setup_Korra_Param_PotPanel* Service_Setup_Korra_Param::addPotPanel()
+{
+    return addPanel(potPanel);
 }
 
 // ---- Loading ----

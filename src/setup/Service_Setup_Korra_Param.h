@@ -33,7 +33,11 @@ class QLabel;
 class QSpinBox;
 class QTreeWidgetItem;
 class Service_Setup_Korra_Param_Default_Digital;
+class Service_Setup_Korra_Param_Korra_Led;
 class Service_Setup_Korra_Param_Opt_Default_Digital;
+class Service_Setup_Korra_Param_Opt_LedPanel;
+class Service_Setup_Korra_Param_PotPanel;
+class Service_Setup_Korra_Param_SwitchPanel;
 
 class Service_Setup_Korra_Param : public QDialog
 {
@@ -85,6 +89,16 @@ public:
                                                                          const QString& defaultValue);
     // A hidden label that keeps the place of a field without an editor.
     QLabel* addPlaceholder(const QString& caption, int fieldIndex, const QString& defaultValue);
+    // The LED frame of `count` LEDs at its fixed place below the editors,
+    // kept as `ledFrame`, not in `editors`; for a fieldIndex other than -1
+    // loaded from that field (or `defaultValue` beyond the text).
+    Service_Setup_Korra_Param_Korra_Led* addLedFrame(int count, int fieldIndex, const QString& defaultValue);
+    // An operating panel's frame at its fixed place below the editors, kept
+    // as `ledPanel`, `switchPanel` or `potPanel`. Not loaded: the caller
+    // hands it the whole text with setPanelText.
+    Service_Setup_Korra_Param_Opt_LedPanel* addLedPanel();
+    Service_Setup_Korra_Param_SwitchPanel* addSwitchPanel();
+    Service_Setup_Korra_Param_PotPanel* addPotPanel();
 
     // ---- Loading editors from fields ----
     // An index outside `editors` logs "ERROR INDEX" and changes nothing. The
@@ -129,6 +143,9 @@ private:
                       bool hideEmptyCaption);
     QComboBox* addCombo(const QString& caption, int row, int column, int columnSpan, const QStringList& items,
                         bool hideEmptyCaption);
+    // Builds a panel frame at the panel place and keeps it in `member`.
+    template <class Panel>
+    Panel* addPanel(Panel*& member);
 
     Ui::Service_Setup_Korra_Param* ui = nullptr; //!< the form, owned
 
@@ -141,11 +158,11 @@ public:
     int moduleType = 0;                       //!< type id of the element; 0 until openParameters
     QStringList params;                       //!< the fields, empty ones kept; none for an empty text
     QString paramText;                        //!< the whole parameter text as handed in
-    QFrame* ledFrame = nullptr;               //!< LED frame, none until built
+    Service_Setup_Korra_Param_Korra_Led* ledFrame = nullptr; //!< LED frame, none until built
     Service_Setup_Korra_Param_Opt_Default_Digital* relayDefaultsFrame = nullptr; //!< none until built
-    QFrame* ledPanel = nullptr;               //!< LED panel frame, none until built
-    QFrame* switchPanel = nullptr;            //!< switch panel frame, none until built
-    QFrame* potPanel = nullptr;               //!< potentiometer panel frame, none until built
+    Service_Setup_Korra_Param_Opt_LedPanel* ledPanel = nullptr;  //!< LED panel frame, none until built
+    Service_Setup_Korra_Param_SwitchPanel* switchPanel = nullptr; //!< switch panel frame, none until built
+    Service_Setup_Korra_Param_PotPanel* potPanel = nullptr;       //!< potentiometer panel frame, none until built
     QStringList temperatureKinds;             //!< 4 items for PT/NI inputs
     QStringList temperatureKindsT1;           //!< the 4, then the Siemens T1 item
 };

@@ -55,6 +55,8 @@
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Korra_Param.h"
+#include "Service_Setup_Korra_Param_Opt_LedPanel.h"
+#include "Service_Setup_Korra_Param_SwitchPanel.h"
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Studio_Main_Pages_Ui.h"
@@ -301,6 +303,34 @@ int main(int argc, char** argv)
             dialog.show();
             settle(500);
             ok = grabScreen(folder + "/setup-korra-param" + suffix) && ok;
+        }
+        {
+            // setup-korra-param-ledpanel.png, setup-korra-param-switchpanel.png:
+            // the parameter dialog of an operating panel under a TCP bus
+            // interface with three modules, a few elements tied to them.
+            QTreeWidgetItem bus;
+            bus.setText(3, QStringLiteral("29"));
+            for (const char* type : {"17", "3", "24", "50"})
+                (new QTreeWidgetItem(&bus))->setText(3, QString::fromLatin1(type));
+            auto* page = window.setupContainer()->pageWidget(3);
+            const struct {
+                const char* name;
+                int type;
+                const char* text;
+            } panels[] = {{"ledpanel", 50, "1;0;0;1;4;0;0;1;0;1;4;5;1;1;1;0;1;7;0;1;0;0;0;-1;0;1;0;1;2;-1;"},
+                          {"switchpanel", 52, "0;1;0;1;2;0;0;1;0;1;2;1;1;0;0;1;4;1;0;1;0;0;0;-1;"}};
+            for (const auto& panel : panels) {
+                Service_Setup_Korra_Param dialog(page);
+                dialog.openParameters(panel.type, QString(), &bus, bus.child(3));
+                if (panel.type == 50)
+                    dialog.addLedPanel()->setPanelText(QString::fromLatin1(panel.text));
+                else
+                    dialog.addSwitchPanel()->setPanelText(QString::fromLatin1(panel.text));
+                dialog.setGeometry(60, 20, 1180, 760);
+                dialog.show();
+                settle(500);
+                ok = grabScreen(folder + "/setup-korra-param-" + panel.name + suffix) && ok;
+            }
         }
         feedTextRecords(window.diagnostics(),
                         {"0:1\t08:00:00\tLaufzeit gestartet\n", "0:2\t08:00:01\tKNX-Schnittstelle verbunden\n",

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>KorraPanelFrame</name>
+    <message>
+        <source>DIRCTRL</source>
+        <translation>DIRCTRL</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>EXT</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+</context>
+<context>
     <name>Service_Setup_Korra_Param</name>
     <message>
         <source>Parameter</source>
@@ -82,6 +97,25 @@
     <message>
         <source>Zählerdaten wirklich löschen?</source>
         <translation>Really delete the counter data?</translation>
+    </message>
+</context>
+<context>
+    <name>Service_Setup_Korra_Param_Korra_Led</name>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>ROT</source>
+        <translation>RED</translation>
+    </message>
+    <message>
+        <source>GRÜN</source>
+        <translation>GREEN</translation>
+    </message>
+    <message>
+        <source>INV</source>
+        <translation>INV</translation>
     </message>
 </context>
 </TS>
