@@ -3,6 +3,7 @@
 #include "GeneralBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
+#include "TimeBlockClasses.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     registerGeneralBlockClasses();
     registerCalculationBlockClasses();
     registerControlBlockClasses();
+    registerTimeBlockClasses();
 
     auto* settings = new Main_Settings();
     setMainSettings(settings);

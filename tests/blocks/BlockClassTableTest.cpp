@@ -19,8 +19,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
-
-#include <memory>
+#include <QUuid>
 
 namespace {
 
@@ -161,6 +160,42 @@ protected:
         return language.text(context, parameter.toolTip.empty() ? parameter.label : parameter.toolTip);
     }
 
+    FB_Base* createThroughTheTable(const ExpectedBlockClass& row, const Language& language)
+    {
+        const BlockType* type = BlockTypeRegistry::find(row.typeId);
+        EXPECT_TRUE(type);
+        if (!type)
+            return nullptr;
+        EXPECT_EQ(type->className, row.className);
+        EXPECT_EQ(type->helpFile.toStdString(), row.helpFile);
+        EXPECT_EQ(FB_Base::blockCaption(row.typeId).toStdString(), language.text("FB_Base", row.caption));
+        return page->createNewBlock(row.typeId, 0, 0);
+    }
+
+    // A complete class that no row of the type table names, so neither the
+    // factory nor the palette builds it; its own constructor does.
+    FB_Base* createWithoutTypeId(const ExpectedBlockClass& row)
+    {
+        EXPECT_EQ(row.typeId, 0);
+        for (const BlockType& type : BlockTypeRegistry::types())
+            EXPECT_NE(type.className, row.className) << type.typeId;
+        EXPECT_EQ(FB_Base::blockCaption(row.typeId), QStringLiteral("???????"));
+        DB_FB_Control control;
+        control.id = QUuid::createUuid().toString().toStdString();
+        FB_Base* block = row.create(page, &control);
+        page->blocks.append(block);
+        return block;
+    }
+
+    static std::string defaultOf(const ExpectedParameter& parameter, const FB_Base& block)
+    {
+        if (parameter.defaultValue != IdFileName)
+            return parameter.defaultValue;
+        return QString::fromStdString(block.control().id).remove(QRegularExpression(QStringLiteral("[{}-]")))
+                   .toStdString() +
+               ".csv";
+    }
+
     void checkEveryRow(const Language& language)
     {
         FB_Studio_Properties* panel = area->programProperties();
@@ -168,24 +203,7 @@ protected:
         for (const ExpectedBlockClass& row : expectedBlockClasses()) {
             SCOPED_TRACE(row.className);
             const std::string& context = row.className;
-            FB_Base* block = nullptr;
-            std::unique_ptr<FB_Base> unplaced; // not on the page's list, so gone before the page
-            if (row.create) {
-                // A class without a type id: no row of the table builds it.
-                for (const BlockType& type : BlockTypeRegistry::types())
-                    EXPECT_NE(type.className, row.className) << type.typeId;
-                DB_FB_Control control;
-                control.id = "{" + row.className + "}";
-                unplaced.reset(row.create(page, &control));
-                block = unplaced.get();
-            } else {
-                const BlockType* type = BlockTypeRegistry::find(row.typeId);
-                ASSERT_TRUE(type);
-                EXPECT_EQ(type->className, row.className);
-                EXPECT_EQ(type->helpFile.toStdString(), row.helpFile);
-                block = page->createNewBlock(row.typeId, 0, 0);
-                EXPECT_EQ(FB_Base::blockCaption(row.typeId).toStdString(), language.text("FB_Base", row.caption));
-            }
+            FB_Base* block = row.create ? createWithoutTypeId(row) : createThroughTheTable(row, language);
             ASSERT_TRUE(block);
             EXPECT_EQ(block->metaObject()->className(), row.className);
             EXPECT_EQ(block->helpFile().toStdString(), row.helpFile);
@@ -201,7 +219,7 @@ protected:
                 SCOPED_TRACE(i);
                 const std::string label = language.text(context, row.parameters[i].label);
                 EXPECT_EQ(parameters[i].label, label);
-                EXPECT_EQ(parameters[i].value, row.parameters[i].defaultValue);
+                EXPECT_EQ(parameters[i].value, defaultOf(row.parameters[i], *block));
                 EXPECT_EQ(parameters[i].toolTip, toolTip(row.parameters[i], context, language));
             }
 

@@ -14,6 +14,7 @@
 #include "GeneralBlockClasses.h"
 #include "StudioHarness.h"
 #include "Studio_Main_Pages_Ui.h"
+#include "TimeBlockClasses.h"
 
 #include <QString>
 
@@ -69,6 +70,7 @@ protected:
         registerGeneralBlockClasses();
         registerCalculationBlockClasses();
         registerControlBlockClasses();
+        registerTimeBlockClasses();
         area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
         area->addProgramPage(QStringLiteral("Seite 1"));
         page = area->programPages().value(0);

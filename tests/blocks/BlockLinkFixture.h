@@ -13,6 +13,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,15 +45,16 @@ protected:
         BlockFixture::TearDown();
     }
 
-    // Every block definition (523) the simulator received since it was last
-    // cleared, once at least one has come; anything sent after them would
-    // have arrived by the answer to a heartbeat sent last.
-    std::vector<DB_FB_Control> sentDefinitions()
+    // The block definitions (523) the simulator receives while `edit` runs,
+    // in order; anything sent after them has arrived by the answer to a
+    // heartbeat sent afterwards. Empty when none arrives.
+    std::vector<DB_FB_Control> definitionsSentBy(const std::function<void()>& edit)
     {
+        simulator->clearReceived();
+        edit();
         std::vector<DB_FB_Control> sent;
-        const bool arrived = linktest::waitFor(
-            [this] { return simulator->countReceived(Network_Command::Block_Changed) >= 1; });
-        EXPECT_TRUE(arrived);
+        if (!linktest::waitFor([this] { return simulator->countReceived(Network_Command::Block_Changed) >= 1; }))
+            return sent;
         EXPECT_TRUE(client().sendString(Network_Command::Heartbeat, ""));
         EXPECT_TRUE(linktest::waitFor([this] { return simulator->countReceived(Network_Command::Heartbeat) >= 1; }));
         for (const Simulator_Frame& frame : simulator->received()) {

@@ -2,10 +2,9 @@
 // ports they build from what the user chooses and from stored texts, the
 // bindings they keep, and the one definition a change sends.
 
-#include "BlockFixture.h"
 #include "BlockLinkFixture.h"
+#include "BlockPanelFixture.h"
 
-#include "DB_Address_Sub_Group.h"
 #include "FB_Addition.h"
 #include "FB_Interpolate.h"
 #include "FB_Mathematics_Sun_Position.h"
@@ -19,42 +18,9 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 
-namespace {
-
-DB_Address_Sub_Group variableAt(int sub)
-{
-    return DB_Address_Sub_Group(1, 2, sub, "Wert", 9, 2);
-}
-
-std::vector<std::string> shortNames(const std::vector<DB_FB_Control::PORT>& ports)
-{
-    std::vector<std::string> names;
-    for (const DB_FB_Control::PORT& port : ports)
-        names.push_back(port.shortName);
-    return names;
-}
-
-} // namespace
-
-class CalculationBlocksTest : public BlockFixture
+class CalculationBlocksTest : public BlockPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        BlockFixture::SetUp();
-        panel = area->programProperties();
-        ASSERT_TRUE(panel);
-    }
-
-    // Shows the block in the panel, as selecting it does.
-    void show(FB_Base* block) { panel->rebuildParameters(block, true); }
-
-    template <class Editor>
-    Editor* editor(int parameter)
-    {
-        return panel->findChild<Editor*>(QStringLiteral("parameter%1").arg(parameter));
-    }
-
     // A block of that type loaded from a record whose first parameter holds the text.
     FB_Base* stored(int typeId, const std::string& firstParameter)
     {
@@ -64,8 +30,6 @@ protected:
         record.addParameter({"Anzahl Eingänge", firstParameter, ""});
         return place(record);
     }
-
-    FB_Studio_Properties* panel = nullptr;
 };
 
 TEST_F(CalculationBlocksTest, AdditionNamesInputsFromTenOnByTheBareNumber)
@@ -250,12 +214,11 @@ TEST_F(CalculationBlocksLinkTest, CountChangeSendsOneDefinitionWithTheOldPorts)
     FB_Base* block = page->createNewBlock(FB_Type_Id::Addition, 0, 0);
     FB_Studio_Properties* panel = area->programProperties();
     panel->rebuildParameters(block, true);
-    simulator->clearReceived();
     const std::size_t undoBefore = page->undo->entries().size();
 
-    panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(4);
+    const std::vector<DB_FB_Control> sent = definitionsSentBy(
+        [&] { panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(4); });
     EXPECT_EQ(block->control().inputs.size(), 4u);
-    const std::vector<DB_FB_Control> sent = sentDefinitions();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, block->control().id);
     ASSERT_EQ(sent[0].parameterCount(), 1);

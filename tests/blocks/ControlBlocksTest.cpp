@@ -542,11 +542,9 @@ TEST_F(ControlBlocksLinkTest, CountChangeSendsOneDefinitionWithTheOldOutputs)
     FB_Base* block = page->createNewBlock(Id::Clock, 0, 0);
     FB_Studio_Properties* panel = area->programProperties();
     panel->rebuildParameters(block, true);
-    simulator->clearReceived();
-
-    panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(3);
+    const std::vector<DB_FB_Control> sent = definitionsSentBy(
+        [&] { panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(3); });
     EXPECT_EQ(block->control().outputs.size(), 3u);
-    const std::vector<DB_FB_Control> sent = sentDefinitions();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, block->control().id);
     EXPECT_EQ(sent[0].parameters().at(FB_Clock::Param_Count).value, "3");
@@ -558,10 +556,8 @@ TEST_F(ControlBlocksLinkTest, MailCountAboveTheLimitReachesTheControllerAsTheLim
     FB_Base* block = page->createNewBlock(Id::Sendmail, 0, 0);
     FB_Studio_Properties* panel = area->programProperties();
     panel->rebuildParameters(block, true);
-    simulator->clearReceived();
-
-    panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter6"))->setValue(500);
-    const std::vector<DB_FB_Control> sent = sentDefinitions();
+    const std::vector<DB_FB_Control> sent = definitionsSentBy(
+        [&] { panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter6"))->setValue(500); });
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].parameters().at(FB_Sendmail::Param_Value_Count).value, "128");
     EXPECT_EQ(sent[0].inputs.size(), 1u);

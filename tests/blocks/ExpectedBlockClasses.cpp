@@ -16,11 +16,6 @@ ExpectedEditor fixedList(int parameter, std::vector<std::string> entries)
     return {EditorKind::ComboBox, parameter, 0, 0, 0, "", std::move(entries), true};
 }
 
-ExpectedEditor translatedList(int parameter, std::vector<std::string> entries)
-{
-    return {EditorKind::ComboBox, parameter, 0, 0, 0, "", std::move(entries), false, true};
-}
-
 ExpectedEditor checkBox(int parameter)
 {
     return {EditorKind::CheckBox, parameter, 0, 0, 0, "", {}};
@@ -29,6 +24,11 @@ ExpectedEditor checkBox(int parameter)
 ExpectedEditor lineEdit(int parameter)
 {
     return {EditorKind::LineEdit, parameter, 0, 0, 0, "", {}};
+}
+
+ExpectedEditor translatedList(int parameter, std::vector<std::string> entries)
+{
+    return {EditorKind::ComboBox, parameter, 0, 0, 0, "", std::move(entries), false, true};
 }
 
 namespace {
@@ -115,6 +115,7 @@ const std::vector<ExpectedBlockClass>& expectedBlockClasses()
     static const std::vector<ExpectedBlockClass> table = [] {
         std::vector<ExpectedBlockClass> rows = makeTable();
         // Each further family of blocks appends its rows here, one call per family.
+        appendTimeBlockClasses(rows);
         appendControlBlockClasses(rows);
         return rows;
     }();

@@ -46,15 +46,11 @@ struct ExpectedBlockClass {
     int invertibleOutputs;   //!< bit k: output k may be inverted
     std::vector<ExpectedParameter> parameters;
     std::vector<ExpectedEditor> editors; //!< in row order
-    // Only for a class without a type id (typeId 0, caption empty), which the
-    // factory never builds: how the test builds it.
-    BlockCreateFunction create = nullptr;
+    BlockCreateFunction create = nullptr; //!< only a class without type id (typeId 0): its constructor
 };
 
 // Every family's rows, in one table.
 const std::vector<ExpectedBlockClass>& expectedBlockClasses();
-// The rows of the families written down in files of their own.
-void appendControlBlockClasses(std::vector<ExpectedBlockClass>& rows);
 
 // Editor rows as the families' tables write them down.
 constexpr int PanelDecimals = 2; //!< the panel's spin box unless the block sets it otherwise
@@ -66,7 +62,15 @@ ExpectedEditor spinBox(int parameter, int decimals = PanelDecimals, double minim
 ExpectedEditor comboBox(int parameter, std::vector<std::string> entries);
 // Entries of a fixed list, the same in every language.
 ExpectedEditor fixedList(int parameter, std::vector<std::string> entries);
-// Entries of one text translated as a whole, the German one split at ";".
-ExpectedEditor translatedList(int parameter, std::vector<std::string> entries);
 ExpectedEditor checkBox(int parameter);
 ExpectedEditor lineEdit(int parameter);
+// Entries of one text translated as a whole, the German one split at ";".
+ExpectedEditor translatedList(int parameter, std::vector<std::string> entries);
+
+// A default taken from the new block's id: the id without "{", "}" and "-", then ".csv".
+constexpr const char* IdFileName = "<block id>.csv";
+
+// The rows of the time, counter and CSV file blocks.
+void appendTimeBlockClasses(std::vector<ExpectedBlockClass>& rows);
+// The rows of the control and HVAC, function and command, and network blocks.
+void appendControlBlockClasses(std::vector<ExpectedBlockClass>& rows);

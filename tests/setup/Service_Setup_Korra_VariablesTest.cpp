@@ -5,11 +5,16 @@
 #include "DB_Address_Database.h"
 #include "DB_Data_Type.h"
 #include "Dev_Service_Setup_Main_Ui.h"
+#include "KorraPanelFrame.h"
 #include "KorraTree.h"
 #include "Korra_Module_Type.h"
 #include "Service_Setup_Korra.h"
+#include "Service_Setup_Korra_Param.h"
+#include "Service_Setup_Korra_Param_Opt_LedPanel.h"
+#include "Service_Setup_Korra_Param_SwitchPanel.h"
 #include "StudioHarness.h"
 
+#include <QCheckBox>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -160,4 +165,65 @@ TEST_F(KorraVariablesTest, MergeThroughThePageKeepsTheUsersComment)
         page->mergeGeneratedVariable(DB_Address_Sub_Group(2000, 1, 4, "DI-5", DataType_Switch, 1));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->comment(), "DI-5");
+}
+
+TEST_F(KorraVariablesTest, PanelsAndFieldBusRowsReadTheirParameterColumns)
+{
+    QTreeWidgetItem* unit = page->addInterfaceItem(korra_type::KMI52);
+    ASSERT_NE(unit, nullptr);
+    // LED 2 in use: its DIRCTRL flag is the fourth of its six fields.
+    QTreeWidgetItem* panel = addModule(unit, korra_type::LedPanel, "0;1;0;0;0;-1;0;1;0;1;0;-1;");
+    // Register entry 0 active at address 7, signed, a block of three.
+    QTreeWidgetItem* master = addModule(unit, 152, "1;200;1000;1;7;1;1;1;1;0;0;0;3;0;0;0;");
+    QTreeWidgetItem* room = addModule(unit, 148, "0;1;3000;");
+    page->renumberItems();
+    for (QTreeWidgetItem* row : {panel, master, room})
+        generate(row->text(KorraTreeColumn::Type).toInt(), unit, row, false);
+
+    EXPECT_EQ(variables().findMiddleGroup(2000, 1)->variableCount(), 1);
+    EXPECT_EQ(variables().findSubGroup(2000, 1, 0)->comment(), "LED 2 Bit0=Red, Bit1=Green");
+    EXPECT_EQ(variables().findMiddleGroup(2000, 2)->variableCount(), 4);
+    for (int sub = 0; sub < 3; ++sub) {
+        const DB_Address_Sub_Group* reg = variables().findSubGroup(2000, 2, sub);
+        ASSERT_NE(reg, nullptr) << sub;
+        EXPECT_EQ(reg->comment(), "REG: 7");
+        EXPECT_EQ(reg->signedFlag(), 1);
+    }
+    EXPECT_EQ(variables().findSubGroup(2000, 2, 200)->comment(), "Fehlercounter");
+    EXPECT_EQ(variables().findSubGroup(2000, 3, 4)->comment(), "Relative Feuchte [0.01 %]");
+}
+
+TEST_F(KorraVariablesTest, LedsTickedInThePanelFrameAreTheLedsThatGetVariables)
+{
+    QTreeWidgetItem* bus = page->addInterfaceItem(korra_type::KMI53);
+    QTreeWidgetItem* leds = addModule(bus, korra_type::LedPanel, "");
+    QTreeWidgetItem* switches = addModule(bus, korra_type::SwitchPanel, "");
+    page->renumberItems();
+
+    // The panel texts as the parameter dialog writes them: DIRCTRL ticked on
+    // some LEDs, the colours and inversion on others, which gives no variable.
+    auto* dialog = new Service_Setup_Korra_Param(container.get());
+    dialog->openParameters(korra_type::LedPanel, QString(), bus, leds);
+    KorraPanelFrame* ledFrame = dialog->addLedPanel();
+    ledFrame->dirCtrlBoxes.at(1)->setChecked(true);
+    ledFrame->dirCtrlBoxes.at(31)->setChecked(true);
+    ledFrame->rotBoxes.at(3)->setChecked(true);
+    ledFrame->invBoxes.at(4)->setChecked(true);
+    leds->setText(KorraTreeColumn::Parameters, ledFrame->panelText());
+    delete dialog;
+
+    dialog = new Service_Setup_Korra_Param(container.get());
+    dialog->openParameters(korra_type::SwitchPanel, QString(), bus, switches);
+    KorraPanelFrame* switchFrame = dialog->addSwitchPanel();
+    switchFrame->dirCtrlBoxes.at(6)->setChecked(true);
+    switches->setText(KorraTreeColumn::Parameters, switchFrame->panelText());
+    delete dialog;
+
+    generate(korra_type::LedPanel, bus, leds, false);
+    generate(korra_type::SwitchPanel, bus, switches, false);
+    EXPECT_EQ(variables().findMiddleGroup(2000, 1)->variableCount(), 2);
+    EXPECT_EQ(variables().findSubGroup(2000, 1, 0)->comment(), "LED 2 Bit0=Red, Bit1=Green");
+    EXPECT_EQ(variables().findSubGroup(2000, 1, 1)->comment(), "LED 32 Bit0=Red, Bit1=Green");
+    EXPECT_EQ(variables().findMiddleGroup(2000, 2)->variableCount(), 3);
+    EXPECT_EQ(variables().findSubGroup(2000, 2, 2)->comment(), "LED 7 Bit0=Red, Bit1=Green");
 }

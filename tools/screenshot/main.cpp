@@ -20,6 +20,8 @@
 //   program-page-control.png   a page of control and network blocks, the
 //                     parameters of the network output, the network input and
 //                     the room controller in a block properties panel beside it
+//   block-csv.png     a page of time and counter blocks, the CSV file block's
+//                     rows in the block properties panel
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -60,6 +62,7 @@
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Studio_Main_Pages_Ui.h"
+#include "TimeBlockClasses.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,6 +236,7 @@ int main(int argc, char** argv)
 
     registerGeneralBlockClasses();
     registerControlBlockClasses();
+    registerTimeBlockClasses();
     auto* settings = new Main_Settings();
     setMainSettings(settings);
     settings->language = english ? QStringLiteral("en") : QStringLiteral("de");
@@ -384,7 +388,7 @@ int main(int argc, char** argv)
 
         // Control and network blocks, each in turn chosen in the panel.
         window.pageArea()->addProgramPage(QStringLiteral("Regelung"));
-        if (FB_Page* control = window.pageArea()->programPages().value(1)) {
+        if (FB_Page* control = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
             FB_Base* room = control->createNewBlock(FB_Type_Id::Room_Controller, 32, 32);
             control->createNewBlock(FB_Type_Id::Heat_Cruve, 320, 32);
             FB_Base* input = control->createNewBlock(FB_Type_Id::Networking_Input, 320, 224);
@@ -403,6 +407,21 @@ int main(int argc, char** argv)
                 settle(500);
                 ok = grabScreen(folder + name + suffix) && ok;
             }
+        }
+        window.pageArea()->addProgramPage(QStringLiteral("Zähler"));
+        if (FB_Page* counters = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
+            FB_Base* csv = counters->createNewBlock(FB_Type_Id::Counter_CSV_File, 48, 48);
+            counters->createNewBlock(FB_Type_Id::Staircase_Timer, 320, 48);
+            counters->createNewBlock(FB_Type_Id::KNX_Time_Server, 320, 200);
+            csv->setSelected(true);
+            // The block properties panel on its own beside the page.
+            FB_Studio_Properties panel;
+            panel.resize(420, 640);
+            panel.move(560, 80);
+            panel.show();
+            panel.rebuildParameters(csv, true);
+            settle(500);
+            ok = grabScreen(folder + "/block-csv" + suffix) && ok;
         }
     }
 

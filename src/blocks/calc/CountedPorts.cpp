@@ -57,26 +57,37 @@ int portsOfType(const QString& typeText)
     }
 }
 
-void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
-                 const QString& labelFormat, int labelOffset)
+namespace {
+
+void nameRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
+             const std::function<QString(int)>& label, int firstPort)
 {
-    namePortRun(block, side, count, shortName, [&](int k) { return labelFormat.arg(k + labelOffset); });
+    const int ports = std::clamp(count, 0, static_cast<int>(FB_Base::MaxPortsPerSide) - firstPort);
+    if (side == Side::Inputs)
+        block->removeInputsFrom(firstPort + ports);
+    else
+        block->removeOutputsFrom(firstPort + ports);
+    for (int k = 0; k < ports; ++k) {
+        const auto index = static_cast<unsigned>(firstPort + k);
+        if (side == Side::Inputs)
+            block->addInput(index, shortName(k), label(k));
+        else
+            block->addOutput(index, shortName(k), label(k));
+    }
+}
+
+} // namespace
+
+void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
+                 const QString& labelFormat, int labelOffset, int firstPort)
+{
+    nameRun(block, side, count, shortName, [&](int k) { return labelFormat.arg(k + labelOffset); }, firstPort);
 }
 
 void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
                  const std::function<QString(int)>& label)
 {
-    const int ports = std::clamp(count, 0, static_cast<int>(FB_Base::MaxPortsPerSide));
-    if (side == Side::Inputs)
-        block->removeInputsFrom(ports);
-    else
-        block->removeOutputsFrom(ports);
-    for (int k = 0; k < ports; ++k) {
-        if (side == Side::Inputs)
-            block->addInput(static_cast<unsigned>(k), shortName(k), label(k));
-        else
-            block->addOutput(static_cast<unsigned>(k), shortName(k), label(k));
-    }
+    nameRun(block, side, count, shortName, label, 0);
 }
 
 QString numberedShortName(const QString& prefix, int k, int bareFrom)
@@ -86,7 +97,9 @@ QString numberedShortName(const QString& prefix, int k, int bareFrom)
 
 void numberInputs(FB_Base* block, int count, const QString& labelFormat, int bareFrom)
 {
-    const auto shortName = [bareFrom](int k) { return numberedShortName(QStringLiteral("E"), k, bareFrom); };
+    const auto shortName = [bareFrom](int k) {
+        return k < bareFrom ? QStringLiteral("E%1").arg(k + 1) : QString::number(k + 1);
+    };
     namePortRun(block, Side::Inputs, count, shortName, labelFormat, 1);
 }
 

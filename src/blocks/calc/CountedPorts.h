@@ -39,12 +39,14 @@ int boundedCount(FB_Base* block, int parameter, int minimum, int maximum = 0);
 // 8, 2 and 4 for the types 0, 1 and 2, none for any other type.
 int portsOfType(const QString& typeText);
 
-// Removes the ports of that side from `count` on, then names ports 0 to
-// count - 1: port k gets shortName(k) and labelFormat with k + labelOffset.
-// No more ports than the block base takes (FB_Base::MaxPortsPerSide).
+// Removes the ports of that side from firstPort + count on, then names the
+// count ports from firstPort on: the k-th of the run (from 0) gets
+// shortName(k) and labelFormat with k + labelOffset. Ports before firstPort
+// are the block's fixed ones and stay. No more ports than the block base
+// takes (FB_Base::MaxPortsPerSide).
 void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
-                 const QString& labelFormat, int labelOffset);
-// The same with the label of port k from label(k).
+                 const QString& labelFormat, int labelOffset, int firstPort = 0);
+// The same from port 0 with the label of port k from label(k).
 void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
                  const std::function<QString(int)>& label);
 

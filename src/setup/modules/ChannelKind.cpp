@@ -1,5 +1,7 @@
 #include "ChannelKind.h"
 
+#include "DB_Data_Type.h"
+
 namespace {
 
 ChannelKindChoice universalInput(unsigned code)
@@ -68,6 +70,79 @@ ChannelKindChoice current(unsigned code)
     }
 }
 
+ChannelKindChoice ptNiInput(unsigned code)
+{
+    return {code == 0 ? " [Ohm]" : " [°C]", 1};
+}
+
+ChannelKindChoice pullInput(unsigned code)
+{
+    switch (code) {
+    case 0:
+        return {" [0-10V]", 1, DataType_Float64};
+    case 1:
+        return {" [4-20mA]", 1, DataType_Float64};
+    case 2:
+        return {" [Digital pull down]", 1, DataType_Switch};
+    case 3:
+        return {" [Digital pull up]", 1, DataType_Switch};
+    default:
+        // The module knows no such input: its channel is left out.
+        return {"", 1, ChannelKindChoice::RowDataType, false};
+    }
+}
+
+ChannelKindChoice temperatureInput(unsigned code)
+{
+    switch (code) {
+    case 0:
+        return {" [0-10V]", 1};
+    case 1:
+        return {" [4-20 mA]", 1};
+    case 2:
+        return {" [Ohm]", 1};
+    default:
+        return {" [°C]", 1};
+    }
+}
+
+ChannelKindChoice t1sAnalogInput(unsigned code)
+{
+    switch (code) {
+    case 0:
+        return {" [0-10V]", 1};
+    case 2:
+        return {" [Ohm]", 1};
+    default:
+        return {" [°C]", 1};
+    }
+}
+
+ChannelKindChoice t1sUniversalInput(unsigned code)
+{
+    switch (code) {
+    case 0:
+        return {" [V]", 1};
+    case 2:
+        return {" [Ohm]", 1};
+    default:
+        return {" [°C]", 1};
+    }
+}
+
+ChannelKindChoice shortInput(unsigned code)
+{
+    switch (code) {
+    case 0:
+        return {" [V]", 1};
+    case 1:
+    case 2:
+        return {" [°C]", 1};
+    default:
+        return {"", 1};
+    }
+}
+
 } // namespace
 
 ChannelKindChoice channelKindChoice(ChannelKind kind, unsigned code)
@@ -81,6 +156,18 @@ ChannelKindChoice channelKindChoice(ChannelKind kind, unsigned code)
         return ptcInput(code);
     case ChannelKind::Current:
         return current(code);
+    case ChannelKind::PtNiInput:
+        return ptNiInput(code);
+    case ChannelKind::PullInput:
+        return pullInput(code);
+    case ChannelKind::TemperatureInput:
+        return temperatureInput(code);
+    case ChannelKind::T1sAnalogInput:
+        return t1sAnalogInput(code);
+    case ChannelKind::T1sUniversalInput:
+        return t1sUniversalInput(code);
+    case ChannelKind::ShortInput:
+        return shortInput(code);
     case ChannelKind::None:
         break;
     }

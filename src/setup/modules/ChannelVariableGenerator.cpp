@@ -6,26 +6,29 @@
 #include "SetupNumberText.h"
 #include "Token_List.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The numbers of a parameter text, each field read once.
+// The numbers of a parameter text, each field read once: as unsigned
+// numbers, or as signed ones for the types that keep negative values.
 class ParameterFields
 {
 public:
-    explicit ParameterFields(const QString& text)
+    ParameterFields(const QString& text, bool asSigned)
     {
         const Token_List fields(text, QStringLiteral(";"));
         m_values.reserve(static_cast<std::size_t>(fields.parts.size()));
         for (const QString& part : fields.parts)
-            m_values.push_back(SetupNumberText::toUnsigned(part));
+            m_values.push_back(asSigned ? static_cast<long long>(SetupNumberText::toSigned(part))
+                                        : static_cast<long long>(SetupNumberText::toUnsigned(part)));
     }
 
     // The field's value; `missing` beyond the end of the text.
-    unsigned value(int field, unsigned missing) const
+    long long value(int field, long long missing) const
     {
         return field >= 0 && static_cast<std::size_t>(field) < m_values.size()
                    ? m_values[static_cast<std::size_t>(field)]
@@ -33,32 +36,66 @@ public:
     }
 
 private:
-    std::vector<unsigned> m_values; //!< one per field, empty fields included
+    std::vector<long long> m_values; //!< one per field, empty fields included
 };
+
+// The channels a register entry makes: one for a writing function code or a
+// block count below 1, else the block count. A block holds at most as many
+// channels as the entry has sub numbers, so a count from a damaged text can
+// neither loop long nor spill into the next entry.
+long long registerChannels(const ChannelLayoutRow& row, const ParameterFields& fields)
+{
+    const int entry = row.testField - RegisterEntry_Active;
+    const long long function = fields.value(entry + RegisterEntry_FunctionCode, 0);
+    const long long block = fields.value(entry + RegisterEntry_BlockCount, 0);
+    if (function == 2 || function == 3 || block < 1)
+        return 1;
+    return std::min<long long>(block, row.channels);
+}
 
 bool makesChannel(const ChannelLayoutRow& row, int channel, const ParameterFields& fields)
 {
-    if (row.test == ChannelTest::Always)
+    switch (row.test) {
+    case ChannelTest::Always:
         return true;
-    const unsigned value = fields.value(row.testField + row.testStride * (channel - 1), row.testDefault);
-    return (value != 0) == (row.test == ChannelTest::FieldNonZero);
+    case ChannelTest::FieldNonZero:
+    case ChannelTest::FieldZero: {
+        const long long value = fields.value(row.testField + row.testStride * (channel - 1), row.testDefault);
+        return (value != 0) == (row.test == ChannelTest::FieldNonZero);
+    }
+    case ChannelTest::CountReaches:
+        return fields.value(row.testField, row.testDefault) >= channel;
+    case ChannelTest::RegisterBlock:
+        return fields.value(row.testField, 0) != 0 && channel <= registerChannels(row, fields);
+    }
+    return false;
 }
 
-// The record of channel `channel` of `row`.
-DB_Address_Sub_Group channelRecord(const ChannelLayoutRow& row, int channel, int main, int middle,
-                                   const ParameterFields& fields)
+// The record of channel `channel` of `row` at `sub`, or nothing when the
+// channel's kind leaves it out.
+bool channelRecord(const ChannelLayoutRow& row, int channel, int main, int middle, int sub,
+                   const ParameterFields& fields, DB_Address_Sub_Group& record)
 {
     const char* suffix = "";
     int decimals = row.decimals;
+    int dataType = row.dataType;
     if (row.kind != ChannelKind::None) {
         const ChannelKindChoice choice =
-            channelKindChoice(row.kind, fields.value(row.kindField + channel - 1, channelKindDefault(row.kind)));
+            channelKindChoice(row.kind, static_cast<unsigned>(
+                                            fields.value(row.kindField + channel - 1, channelKindDefault(row.kind))));
+        if (!choice.made)
+            return false;
         suffix = choice.suffix;
         decimals = choice.decimals;
+        if (choice.dataType != ChannelKindChoice::RowDataType)
+            dataType = choice.dataType;
     }
-    return DB_Address_Sub_Group(main, middle, row.firstSub + channel - 1,
-                                ChannelVariableGenerator::comment(row.comment, channel, suffix), row.dataType,
-                                decimals);
+    const long long number = row.numberField >= 0 ? fields.value(row.numberField, 0)
+                                                  : row.firstNumber + channel - 1;
+    record = DB_Address_Sub_Group(main, middle, sub,
+                                  ChannelVariableGenerator::comment(row.comment, static_cast<int>(number), suffix),
+                                  dataType, decimals);
+    return true;
 }
 
 std::string groupName(int number, const QString& code)
@@ -100,7 +137,8 @@ void ChannelVariableGenerator::makeChannels(int type, int main, int middle, cons
     const std::vector<ChannelLayoutRow>* rows = ChannelLayout::rowsOf(type);
     if (!rows)
         return;
-    const ParameterFields fields(parameters);
+    // A type reads all its fields one way.
+    const ParameterFields fields(parameters, !rows->empty() && rows->front().signedFields);
     // In a group that held nothing, a sub number not made yet holds nothing
     // either: its variable is added without the lookup of the merge, which
     // would cost as much again as the add on a first run.
@@ -111,20 +149,26 @@ void ChannelVariableGenerator::makeChannels(int type, int main, int middle, cons
         while (end < rows->size() && (*rows)[end].firstSub == (*rows)[first].firstSub &&
                (*rows)[end].channels == (*rows)[first].channels)
             ++end;
+        int packedChannels = 0;
         for (int channel = 1; channel <= (*rows)[first].channels; ++channel) {
             for (std::size_t r = first; r < end; ++r) {
-                if (makesChannel((*rows)[r], channel, fields)) {
-                    DB_Address_Sub_Group record = channelRecord((*rows)[r], channel, main, middle, fields);
-                    const auto sub = static_cast<std::size_t>(record.address().sub);
-                    if (made.size() <= sub)
-                        made.resize(sub + 1, false);
-                    if (emptyGroup && !made[sub])
-                        m_tree.addSubGroup(std::move(record));
-                    else
-                        merge(std::move(record));
-                    made[sub] = true;
-                    break;
+                const ChannelLayoutRow& row = (*rows)[r];
+                if (!makesChannel(row, channel, fields))
+                    continue;
+                const int sub = row.firstSub + (row.dense ? packedChannels : channel - 1);
+                DB_Address_Sub_Group record;
+                if (channelRecord(row, channel, main, middle, sub, fields, record)) {
+                    const auto index = static_cast<std::size_t>(sub);
+                    if (made.size() <= index)
+                        made.resize(index + 1, false);
+                    DB_Address_Sub_Group* stored =
+                        emptyGroup && !made[index] ? m_tree.addSubGroup(std::move(record)) : merge(std::move(record));
+                    made[index] = true;
+                    ++packedChannels;
+                    if (row.signedFlagField >= 0 && stored)
+                        stored->setSignedFlag(static_cast<int>(fields.value(row.signedFlagField, 0)));
                 }
+                break;
             }
         }
         first = end;

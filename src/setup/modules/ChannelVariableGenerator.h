@@ -5,7 +5,8 @@
 // one middle group per module (0 for the interface's own variables), one
 // variable per channel of the type's layout (ChannelLayout). A variable that
 // exists already keeps everything the user gave it but its data type and
-// decimals, which follow the module's settings.
+// decimals, which follow the module's settings (and, for a Modbus register,
+// its signed flag, which follows the register entry).
 
 #include <QString>
 

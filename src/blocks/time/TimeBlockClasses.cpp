@@ -1,0 +1,49 @@
+#include "TimeBlockClasses.h"
+
+#include "BlockTypeRegistry.h"
+#include "FB_Clock_Puls.h"
+#include "FB_Counter_Average.h"
+#include "FB_Counter_CSV_File.h"
+#include "FB_Counter_Impulses.h"
+#include "FB_Counter_Plus_Minus.h"
+#include "FB_Counter_Running_Time.h"
+#include "FB_KNX_Time_Server.h"
+#include "FB_KNX_Time_Systime.h"
+#include "FB_Puls_Modulator.h"
+#include "FB_Staircase_Timer.h"
+#include "FB_Telegram_Watch.h"
+#include "FB_Time_Ticks.h"
+#include "FB_Timer_Filter_Digital.h"
+#include "FB_Timer_Puls.h"
+#include "FB_Timer_TOFF.h"
+#include "FB_Timer_TON.h"
+#include "FB_Type_Id.h"
+
+void registerTimeBlockClasses()
+{
+    namespace Id = FB_Type_Id;
+    const struct {
+        int typeId;
+        BlockCreateFunction create;
+        const char* helpFile;
+    } rows[] = {
+        {Id::Timer_TON, createBlockOf<FB_Timer_TON>, "zeit-einschaltverzoegerung.html"},
+        {Id::Timer_TOFF, createBlockOf<FB_Timer_TOFF>, "zeit-ausschaltverzoegerung.html"},
+        {Id::Staircase_Timer, createBlockOf<FB_Staircase_Timer>, "zeit-treppenahusfunktion.html"},
+        {Id::Timer_Puls, createBlockOf<FB_Timer_Puls>, "zeit-impuls.html"},
+        {Id::Time_Ticks, createBlockOf<FB_Time_Ticks>, "zeit-taktgeber.html"},
+        {Id::Timer_Filter_Digital, createBlockOf<FB_Timer_Filter_Digital>, "zeit-filter-digital.html"},
+        {Id::Clock_Puls, createBlockOf<FB_Clock_Puls>, "zeit-impuls-zeitpunkt.html"},
+        {Id::Puls_Modulator, createBlockOf<FB_Puls_Modulator>, "zeit-pulsweitenmodulator.html"},
+        {Id::Telegram_Watch, createBlockOf<FB_Telegram_Watch>, "knx-ueberwachung.html"},
+        {Id::KNX_Time_Server, createBlockOf<FB_KNX_Time_Server>, "knx-zeit-server.html"},
+        {Id::KNX_Time_Systime, createBlockOf<FB_KNX_Time_Systime>, "knx-zeit-client.html"},
+        {Id::Counter_Impulses, createBlockOf<FB_Counter_Impulses>, "zaehler_anzahl_impulse.html"},
+        {Id::Counter_Running_Time, createBlockOf<FB_Counter_Running_Time>, "zaehler_einschaltzeit.html"},
+        {Id::Counter_Average, createBlockOf<FB_Counter_Average>, "zaehler_durchschnitt_pro_zeit.html"},
+        {Id::Counter_Plus_Minus, createBlockOf<FB_Counter_Plus_Minus>, "zaehler_plus_minus.html"},
+        {Id::Counter_CSV_File, createBlockOf<FB_Counter_CSV_File>, "zaehler_csv_datei.html"},
+    };
+    for (const auto& row : rows)
+        BlockTypeRegistry::registerClass(row.typeId, row.create, QString::fromLatin1(row.helpFile));
+}
