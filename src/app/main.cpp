@@ -1,4 +1,5 @@
 #include "CalculationBlockClasses.h"
+#include "ControlBlockClasses.h"
 #include "GeneralBlockClasses.h"
 #include "LogicBlockClasses.h"
 #include "Main_Settings.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 
     registerGeneralBlockClasses();
     registerCalculationBlockClasses();
+    registerControlBlockClasses();
     registerTimeBlockClasses();
     registerLogicBlockClasses();
 

@@ -61,21 +61,6 @@ QString tabText(const QString& caption)
     return QStringLiteral("  ") + caption.trimmed() + QString(13, QLatin1Char(' '));
 }
 
-// The parameter texts of a widget. The widget base keeps none of its own
-// yet: they are read from the widget's record in the project's page.
-std::vector<std::string> parameterTexts(Widget_Page* page, const Widget_Base* widget)
-{
-    std::vector<std::string> texts;
-    DB_Project_File* project = currentProject();
-    DB_Widget_Page* stored = project ? project->widgetPages().findPage(page->pageId().toStdString()) : nullptr;
-    DB_Widget* record = stored ? stored->findWidget(widget->id.toStdString()) : nullptr;
-    if (record) {
-        for (const DB_Widget::PARAMETER& parameter : record->parameters)
-            texts.push_back(parameter.value);
-    }
-    return texts;
-}
-
 } // namespace
 
 Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elementPanels)
@@ -671,7 +656,7 @@ void Studio_Main_Pages_Ui::goToElement(const QString& id)
         } else if (auto* visu = qobject_cast<Widget_Page*>(page)) {
             const QList<Widget_Base*> widgets = visu->widgets();
             const auto found = std::find_if(widgets.cbegin(), widgets.cend(),
-                                            [&](const Widget_Base* each) { return each->id == id; });
+                                            [&](const Widget_Base* each) { return each->record.id == wanted; });
             widget = found != widgets.cend() ? *found : nullptr;
         }
         QWidget* element = block ? static_cast<QWidget*>(block) : widget;
@@ -696,8 +681,8 @@ QList<Widget_Base*> Studio_Main_Pages_Ui::widgetsLinkedTo(const QString& id)
     const std::string wanted = id.toStdString();
     for (Widget_Page* page : visuPages()) {
         for (Widget_Base* widget : page->widgets()) {
-            for (const std::string& text : parameterTexts(page, widget)) {
-                if (text == wanted)
+            for (const DB_Widget::PARAMETER& parameter : widget->record.parameters) {
+                if (parameter.value == wanted)
                     linked.append(widget);
             }
         }
@@ -717,7 +702,7 @@ void Studio_Main_Pages_Ui::showLinkedElementsMenu(QString blockId)
         Studio_Page_Base* page = nullptr;
         for (QWidget* above = widget->parentWidget(); above && !page; above = above->parentWidget())
             page = qobject_cast<Studio_Page_Base*>(above);
-        goTo->addAction(page ? page->caption() : QString())->setData(widget->id);
+        goTo->addAction(page ? page->caption() : QString())->setData(QString::fromStdString(widget->record.id));
     }
     QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
     if (chosen && !chosen->data().toString().isEmpty())

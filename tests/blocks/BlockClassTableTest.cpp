@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTranslator>
 #include <QUuid>
 
@@ -73,7 +74,8 @@ std::vector<ShownEditor> shownEditors(FB_Studio_Properties* panel)
 }
 
 // The German text as the block shows it in the loaded language: translated in
-// the class's context; a numbered text ("Eingang 3") by its source ("Eingang %1").
+// the class's context; a numbered text ("Eingang 3") by its source ("Eingang %1")
+// or by its word alone ("Ausgang") followed by the number.
 class Language
 {
 public:
@@ -94,8 +96,11 @@ public:
             if (numbered.hasMatch()) {
                 const QByteArray format = (numbered.captured(1) + QStringLiteral(" %1")).toUtf8();
                 const QString translated = m_english->translate(context.c_str(), format.constData());
+                const QString word = m_english->translate(context.c_str(), numbered.captured(1).toUtf8().constData());
                 if (!translated.isEmpty())
                     shown = translated.arg(numbered.captured(2).toInt());
+                else if (!word.isEmpty())
+                    shown = word + QLatin1Char(' ') + numbered.captured(2);
             }
         }
         // No translation shows as "(untranslated ...)", so the comparison fails on it.
@@ -155,6 +160,13 @@ std::vector<std::pair<std::string, std::string>> portTexts(const std::vector<Exp
 class BlockClassTableTest : public BlockFixture
 {
 protected:
+    // A parameter without a tool tip of its own shows its label.
+    static std::string toolTip(const ExpectedParameter& parameter, const std::string& context,
+                               const Language& language)
+    {
+        return language.text(context, parameter.toolTip.empty() ? parameter.label : parameter.toolTip);
+    }
+
     FB_Base* createThroughTheTable(const ExpectedBlockClass& row, const Language& language)
     {
         const BlockType* type = BlockTypeRegistry::find(row.typeId);
@@ -215,10 +227,7 @@ protected:
                 const std::string label = language.text(context, row.parameters[i].label);
                 EXPECT_EQ(parameters[i].label, label);
                 EXPECT_EQ(parameters[i].value, defaultOf(row.parameters[i], *block));
-                // An empty tool tip shows the label.
-                EXPECT_EQ(parameters[i].toolTip, row.parameters[i].toolTip.empty()
-                                                     ? label
-                                                     : language.text(context, row.parameters[i].toolTip));
+                EXPECT_EQ(parameters[i].toolTip, toolTip(row.parameters[i], context, language));
             }
 
             panel->rebuildParameters(block, true);
@@ -230,9 +239,8 @@ protected:
                 EXPECT_EQ(shown[i].kind, expected.kind);
                 EXPECT_EQ(shown[i].parameter, expected.parameter);
                 const ExpectedParameter& parameter = row.parameters.at(static_cast<std::size_t>(expected.parameter));
-                const std::string label = language.text(context, parameter.label);
-                EXPECT_EQ(shown[i].label, label);
-                EXPECT_EQ(shown[i].toolTip, parameter.toolTip.empty() ? label : language.text(context, parameter.toolTip));
+                EXPECT_EQ(shown[i].label, language.text(context, parameter.label));
+                EXPECT_EQ(shown[i].toolTip, toolTip(parameter, context, language));
                 if (expected.kind == EditorKind::SpinBox) {
                     EXPECT_EQ(shown[i].decimals, expected.decimals);
                     EXPECT_EQ(shown[i].minimum, expected.minimum);

@@ -7,6 +7,7 @@
 
 #include "BlockTypeRegistry.h"
 #include "CalculationBlockClasses.h"
+#include "ControlBlockClasses.h"
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
@@ -69,6 +70,7 @@ protected:
         BareWindowHarness::SetUp();
         registerGeneralBlockClasses();
         registerCalculationBlockClasses();
+        registerControlBlockClasses();
         registerTimeBlockClasses();
         registerLogicBlockClasses();
         area = std::make_unique<Studio_Main_Pages_Ui>(window.get());

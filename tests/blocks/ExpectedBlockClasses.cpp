@@ -122,6 +122,7 @@ const std::vector<ExpectedBlockClass>& expectedBlockClasses()
         // Each further family of blocks appends its rows here, one call per family.
         appendTimeBlockClasses(rows);
         appendLogicBlockClasses(rows);
+        appendControlBlockClasses(rows);
         return rows;
     }();
     return table;

@@ -69,16 +69,17 @@ ExpectedEditor comboBox(int parameter, std::vector<std::string> entries);
 ExpectedEditor fixedList(int parameter, std::vector<std::string> entries);
 ExpectedEditor checkBox(int parameter);
 ExpectedEditor lineEdit(int parameter);
+// Entries of one text translated as a whole, the German one split at ";".
+ExpectedEditor listComboBox(int parameter, std::vector<std::string> entries);
+// A port label the same in every language.
+ExpectedPort fixedPort(const std::string& shortName, const std::string& label);
 
 // A default taken from the new block's id: the id without "{", "}" and "-", then ".csv".
 constexpr const char* IdFileName = "<block id>.csv";
 
 // The rows of the time, counter and CSV file blocks.
 void appendTimeBlockClasses(std::vector<ExpectedBlockClass>& rows);
-// Entries of a list the block translates as one text.
-ExpectedEditor listComboBox(int parameter, std::vector<std::string> entries);
-// A port label the same in every language.
-ExpectedPort fixedPort(const std::string& shortName, const std::string& label);
-
 // The rows of the logic, assignment and KNX telegram blocks.
 void appendLogicBlockClasses(std::vector<ExpectedBlockClass>& rows);
+// The rows of the control and HVAC, function and command, and network blocks.
+void appendControlBlockClasses(std::vector<ExpectedBlockClass>& rows);

@@ -16,6 +16,7 @@
 #include "StudioHarness.h"
 #include "StudioServicesFake.h"
 #include "Studio_Page_Base.h"
+#include "TestWidget.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
@@ -513,7 +514,6 @@ TEST_F(PageAreaWithStudio, WidgetsLinkedToABlockAndTheirMenu)
     Widget_Page* bath = area->visuPages().at(1);
     // Widgets keep the block they belong to in a parameter of their record.
     const auto place = [&](Widget_Page* page, const char* id, std::vector<std::string> values) {
-        new Widget_Base(page, id);
         DB_Widget record;
         record.id = id;
         record.pageId = page->pageId().toStdString();
@@ -522,7 +522,7 @@ TEST_F(PageAreaWithStudio, WidgetsLinkedToABlockAndTheirMenu)
             parameter.value = value;
             record.parameters.push_back(parameter);
         }
-        project().widgetPages().addWidget(record);
+        new TestWidget(page, record);
     };
     place(living, "w1", {"5", "{block}"});
     place(living, "w2", {"{Block}"});
@@ -531,7 +531,7 @@ TEST_F(PageAreaWithStudio, WidgetsLinkedToABlockAndTheirMenu)
     const QList<Widget_Base*> linked = area->widgetsLinkedTo("{block}");
     QStringList ids;
     for (Widget_Base* widget : linked)
-        ids << widget->id;
+        ids << QString::fromStdString(widget->record.id);
     EXPECT_EQ(ids, (QStringList{"w1", "w3", "w3"}));
     EXPECT_TRUE(area->widgetsLinkedTo("{nichts}").isEmpty());
 

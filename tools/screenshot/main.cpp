@@ -16,6 +16,10 @@
 //   setup-modbus-master-device.png   the same with a device in the editor
 //   diagnostics-telegrams.png   the diagnostics panel's group telegrams with a
 //                     few rows and one variable in the filter
+//   program-page-network-out.png, program-page-network-in.png,
+//   program-page-control.png   a page of control and network blocks, the
+//                     parameters of the network output, the network input and
+//                     the room controller in a block properties panel beside it
 //   block-csv.png     a page of time and counter blocks, the CSV file block's
 //                     rows in the block properties panel
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
@@ -28,6 +32,7 @@
 // names end in "-en".
 
 #include "Address_Main_Window.h"
+#include "ControlBlockClasses.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
@@ -231,6 +236,7 @@ int main(int argc, char** argv)
     }
 
     registerGeneralBlockClasses();
+    registerControlBlockClasses();
     registerTimeBlockClasses();
     registerLogicBlockClasses();
     auto* settings = new Main_Settings();
@@ -386,8 +392,30 @@ int main(int argc, char** argv)
         settle(1500);
         ok = grabScreen(folder + "/diagnostics-telegrams" + suffix) && ok;
 
+        // Control and network blocks, each in turn chosen in the panel.
+        window.pageArea()->addProgramPage(QStringLiteral("Regelung"));
+        if (FB_Page* control = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
+            FB_Base* room = control->createNewBlock(FB_Type_Id::Room_Controller, 32, 32);
+            control->createNewBlock(FB_Type_Id::Heat_Cruve, 320, 32);
+            FB_Base* input = control->createNewBlock(FB_Type_Id::Networking_Input, 320, 224);
+            FB_Base* output = control->createNewBlock(FB_Type_Id::Networking_Output, 320, 384);
+            output->setParamText(6, QStringLiteral("geheim"));
+            const std::pair<FB_Base*, const char*> shown[] = {
+                {output, "/program-page-network-out"}, {input, "/program-page-network-in"},
+                {room, "/program-page-control"}};
+            for (const auto& [block, name] : shown) {
+                control->onProcessClearSelection(nullptr);
+                block->setSelected(true);
+                FB_Studio_Properties panel;
+                panel.rebuildParameters(block, true);
+                panel.setGeometry(800, 90, 470, 640);
+                panel.show();
+                settle(500);
+                ok = grabScreen(folder + name + suffix) && ok;
+            }
+        }
         window.pageArea()->addProgramPage(QStringLiteral("Zähler"));
-        if (FB_Page* counters = window.pageArea()->programPages().value(1)) {
+        if (FB_Page* counters = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
             FB_Base* csv = counters->createNewBlock(FB_Type_Id::Counter_CSV_File, 48, 48);
             counters->createNewBlock(FB_Type_Id::Staircase_Timer, 320, 48);
             counters->createNewBlock(FB_Type_Id::KNX_Time_Server, 320, 200);

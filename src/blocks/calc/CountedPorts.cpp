@@ -57,28 +57,48 @@ int portsOfType(const QString& typeText)
     }
 }
 
-void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
-                 const QString& labelFormat, int labelOffset, int firstIndex)
+namespace {
+
+void nameRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
+             const std::function<QString(int)>& label, int firstPort)
 {
-    const int room = static_cast<int>(FB_Base::MaxPortsPerSide) - std::max(firstIndex, 0);
+    const int room = static_cast<int>(FB_Base::MaxPortsPerSide) - std::max(firstPort, 0);
     const int ports = std::clamp(count, 0, std::max(room, 0));
     if (side == Side::Inputs)
-        block->removeInputsFrom(firstIndex + ports);
+        block->removeInputsFrom(firstPort + ports);
     else
-        block->removeOutputsFrom(firstIndex + ports);
+        block->removeOutputsFrom(firstPort + ports);
     for (int k = 0; k < ports; ++k) {
-        const QString label = labelFormat.arg(k + labelOffset);
-        const auto index = static_cast<unsigned>(firstIndex + k);
+        const auto index = static_cast<unsigned>(firstPort + k);
         if (side == Side::Inputs)
-            block->addInput(index, shortName(k), label);
+            block->addInput(index, shortName(k), label(k));
         else
-            block->addOutput(index, shortName(k), label);
+            block->addOutput(index, shortName(k), label(k));
     }
+}
+
+} // namespace
+
+void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
+                 const QString& labelFormat, int labelOffset, int firstPort)
+{
+    nameRun(block, side, count, shortName, [&](int k) { return labelFormat.arg(k + labelOffset); }, firstPort);
+}
+
+void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
+                 const std::function<QString(int)>& label)
+{
+    nameRun(block, side, count, shortName, label, 0);
+}
+
+QString numberedShortName(const QString& prefix, int k, int bareFrom)
+{
+    return k < bareFrom ? prefix + QString::number(k + 1) : QString::number(k + 1);
 }
 
 std::function<QString(int)> numberedNames(const QString& prefix, int bareFrom)
 {
-    return [prefix, bareFrom](int k) { return k < bareFrom ? prefix + QString::number(k + 1) : QString::number(k + 1); };
+    return [prefix, bareFrom](int k) { return numberedShortName(prefix, k, bareFrom); };
 }
 
 int firstPortsMask(int ports)

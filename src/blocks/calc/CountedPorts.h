@@ -39,12 +39,19 @@ int boundedCount(FB_Base* block, int parameter, int minimum, int maximum = 0);
 // 8, 2 and 4 for the types 0, 1 and 2, none for any other type.
 int portsOfType(const QString& typeText);
 
-// Removes the ports of that side from firstIndex + `count` on, then names
-// ports firstIndex to firstIndex + count - 1: the k-th of them gets
+// Removes the ports of that side from firstPort + `count` on, then names
+// ports firstPort to firstPort + count - 1: the k-th of them gets
 // shortName(k) and labelFormat with k + labelOffset. No more ports than the
 // block base takes (FB_Base::MaxPortsPerSide).
 void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
-                 const QString& labelFormat, int labelOffset, int firstIndex = 0);
+                 const QString& labelFormat, int labelOffset, int firstPort = 0);
+// The same from port 0 with the label of port k from label(k).
+void namePortRun(FB_Base* block, Side side, int count, const std::function<QString(int)>& shortName,
+                 const std::function<QString(int)>& label);
+
+// The short name of port k in a numbered run: the prefix and k + 1, from
+// port `bareFrom` on (0-based) the bare number.
+QString numberedShortName(const QString& prefix, int k, int bareFrom);
 
 // Short names prefix + (k + 1), from port `bareFrom` on (0-based) the bare number.
 std::function<QString(int)> numberedNames(const QString& prefix, int bareFrom);

@@ -1,0 +1,42 @@
+#include "FB_Heat_Cruve.h"
+
+#include "GenerationStandIn.h"
+#include "ParameterEditors.h"
+
+FB_Heat_Cruve::FB_Heat_Cruve(FB_Page* page, DB_FB_Control* control)
+    : FB_Base(page, *control)
+{
+    addInput(In_Enable, QStringLiteral("FG"), tr("Freigabe"));
+    addInput(In_Setpoint, QStringLiteral("RS"), tr("Sollwert*"));
+    addInput(In_Room_Temperature, QStringLiteral("RT"), tr("Raumtemperatur"));
+    addInput(In_Outside_Temperature, QStringLiteral("AT"), tr("Außentemperatur*"));
+    addInput(In_Curve, QStringLiteral("HS"), tr("Heizkurve*"));
+    addInput(In_Parallel_Shift, QStringLiteral("PV"), tr("Parallelverschiebung"));
+    addOutput(Out_Flow_Setpoint, QStringLiteral("VS"), tr("Sollwert Vorlauf"));
+    addParameter(Param_Flow_Minimum, tr("Vorlauf Minimum"), QStringLiteral("20"));
+    addParameter(Param_Flow_Maximum, tr("Vorlauf Maximum"), QStringLiteral("40"));
+    addParameter(Param_Room_Influence, tr("Raumfühlereinfluss"), QStringLiteral("0"));
+    updateBlockGeometry();
+}
+
+void FB_Heat_Cruve::setupParameterEditors(FB_Studio_Properties* panel)
+{
+    ParameterEditors::spinBox(panel, Param_Flow_Minimum, 1);
+    ParameterEditors::spinBox(panel, Param_Flow_Maximum, 1);
+    ParameterEditors::spinBox(panel, Param_Room_Influence, 0, 0, 500, QStringLiteral(" %"));
+}
+
+QString FB_Heat_Cruve::helpFile()
+{
+    return QStringLiteral("hkl-heizkurve.html");
+}
+
+void FB_Heat_Cruve::generateVariables()
+{
+    GenerationStandIn::generate(this);
+}
+
+bool FB_Heat_Cruve::canGenerateVariables()
+{
+    return true;
+}
