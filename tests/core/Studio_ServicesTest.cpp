@@ -98,6 +98,12 @@ TEST_F(StudioServicesTest, EveryRouteUpGoesThroughTheServicesAndIsDroppedWithout
         std::function<void()> act;
         QStringList asked;
     };
+    // Making pages asks the studio for plenty (panels, editors, navigation);
+    // rows whose route starts after that forget it first.
+    const auto forgetAsked = [] {
+        if (auto* fake = dynamic_cast<StudioServicesFake*>(studioServices()))
+            fake->asked.clear();
+    };
     const Row rows[] = {
         {"variable_window_context_help", [&] { variablesWithCurrentVariable("1/2/3")->onContextHelp(); },
          {"onHelpContextTriggered(allgemein/variablen.html)"}},
@@ -109,6 +115,7 @@ TEST_F(StudioServicesTest, EveryRouteUpGoesThroughTheServicesAndIsDroppedWithout
          [&] {
              auto* pages = add<Studio_Main_Pages_Ui>();
              pages->addVisuPage("Übersicht", 1024, 768);
+             forgetAsked();
              pages->showContextHelp();
          },
          {"onHelpContextTriggered(visu/allgemein-editor.html)"}},
@@ -117,9 +124,13 @@ TEST_F(StudioServicesTest, EveryRouteUpGoesThroughTheServicesAndIsDroppedWithout
              auto* pages = add<Studio_Main_Pages_Ui>();
              pages->addVisuPage("Übersicht", 1024, 768);
              pages->addProgramPage("Heizung");
+             forgetAsked();
              pages->selectPage(pages->allPages().at(0)->pageId());
          },
-         {"setWorkplace(2)", "showElementPanel(1,0)"}},
+         // the workplace, then the tab change shows the page's panel, editors
+         // and navigation entry, then the panel on its palette tab
+         {"setWorkplace(2)", "showElementPanel(1,0)", "showPageEditors(1)", "rebuildNavigationTree()",
+          "showElementPanel(1,0)"}},
         {"setup_context_help", [&] { add<Dev_Service_Setup_Main_Ui>()->showHelp(); },
          {"onHelpContextTriggered(hwcfg/allgemein.html)"}},
         {"welcome_page_new_project",
@@ -157,7 +168,7 @@ TEST_F(StudioServicesTest, EveryRouteUpGoesThroughTheServicesAndIsDroppedWithout
             StudioServicesFake studio;
             freshArea();
             row.act();
-            EXPECT_EQ(withoutPageUpkeep(studio.asked), row.asked);
+            EXPECT_EQ(withoutPageUpkeep(studio.asked).join(" | ").toStdString(), row.asked.join(" | ").toStdString());
         }
         ASSERT_EQ(studioServices(), nullptr);
         freshArea();
@@ -179,14 +190,24 @@ TEST_F(StudioServicesTest, PagesKeepTheirMarkersTitlesUndoAndNavigationEntryThro
         StudioServicesFake studio;
         freshArea();
         const QString programId = act();
-        EXPECT_EQ(studio.asked, (QStringList{
-                                    // the visualization page made and marked modified
-                                    "updatePageModifiedMarker()", "updatePageTitles()",
-                                    // the program page made, marked modified and shown
-                                    "updatePageTitles()", "updatePageTitles()", "setUndoEnabled(false)",
-                                    "selectNavigationPage(" + programId + ")",
-                                    // the visualization page selected: the program page hides
-                                    "setWorkplace(2)", "setUndoEnabled(false)", "showElementPanel(1,0)"}));
+        // Only the page upkeep; the panels and editors a tab change shows are
+        // the route test's.
+        QStringList upkeep;
+        for (const QString& request : studio.asked) {
+            if (request == QLatin1String("updatePageModifiedMarker()") || request == QLatin1String("updatePageTitles()")
+                || request.startsWith(QLatin1String("setUndoEnabled(")) || request.startsWith(QLatin1String("selectNavigationPage(")))
+                upkeep << request;
+        }
+        EXPECT_EQ(upkeep.join(" | ").toStdString(),
+                  (QStringList{// the visualization page made and marked modified
+                               "updatePageModifiedMarker()", "updatePageTitles()",
+                               // the program page made, marked modified and shown
+                               "updatePageTitles()", "setUndoEnabled(false)", "selectNavigationPage(" + programId + ")",
+                               "updatePageTitles()",
+                               // the visualization page selected: the program page hides
+                               "setUndoEnabled(false)"}
+                       .join(" | ")
+                       .toStdString()));
     }
     ASSERT_EQ(studioServices(), nullptr);
     freshArea();
