@@ -163,6 +163,12 @@ bool BlockTypeRegistry::registerClass(int typeId, BlockCreateFunction create, co
     return true;
 }
 
+void BlockTypeRegistry::registerClasses(std::initializer_list<BlockClassRow> rows)
+{
+    for (const BlockClassRow& row : rows)
+        registerClass(row.typeId, row.create, QString::fromLatin1(row.helpFile));
+}
+
 void BlockTypeRegistry::unregisterClass(int typeId)
 {
     if (BlockType* row = findRow(typeId)) {

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 class DB_FB_Control;
@@ -27,6 +28,13 @@ FB_Base* createBlockOf(FB_Page* page, DB_FB_Control* control)
 {
     return new Block(page, control);
 }
+
+// One class of a family of blocks as the family registers it.
+struct BlockClassRow {
+    int typeId;
+    BlockCreateFunction create;
+    const char* helpFile; //!< under "program/"
+};
 
 struct BlockType {
     int typeId;                   //!< FB_Type_Id
@@ -51,6 +59,8 @@ public:
     // The class of a row; false (and nothing changed) for an id without a
     // row or a null create function.
     static bool registerClass(int typeId, BlockCreateFunction create, const QString& helpFile);
+    // Every class of a family.
+    static void registerClasses(std::initializer_list<BlockClassRow> rows);
     // Back to a row without a class (tests that registered a class of their own).
     static void unregisterClass(int typeId);
 

@@ -27,11 +27,7 @@
 void registerCalculationBlockClasses()
 {
     namespace Id = FB_Type_Id;
-    const struct {
-        int typeId;
-        BlockCreateFunction create;
-        const char* helpFile;
-    } rows[] = {
+    BlockTypeRegistry::registerClasses({
         {Id::Addition, createBlockOf<FB_Addition>, "berechnung-addition.html"},
         {Id::Subtraction, createBlockOf<FB_Subtraction>, "berechnung-subtraktion.html"},
         {Id::Multiplication, createBlockOf<FB_Multiplication>, "berechnung-multiplikation.html"},
@@ -53,7 +49,5 @@ void registerCalculationBlockClasses()
         {Id::Compare_LT, createBlockOf<FB_Compare_LT>, "vergl-kleiner.html"},
         {Id::Compare_LTEQ, createBlockOf<FB_Compare_LTEQ>, "vergl-kleiner-gleich.html"},
         {Id::Compare_Limit_Up_Down, createBlockOf<FB_Compare_Limit_Up_Down>, "vergl-grenzwert.html"},
-    };
-    for (const auto& row : rows)
-        BlockTypeRegistry::registerClass(row.typeId, row.create, QString::fromLatin1(row.helpFile));
+    });
 }

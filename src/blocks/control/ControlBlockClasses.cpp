@@ -26,11 +26,7 @@
 void registerControlBlockClasses()
 {
     namespace Id = FB_Type_Id;
-    const struct {
-        int typeId;
-        BlockCreateFunction create;
-        const char* helpFile;
-    } rows[] = {
+    BlockTypeRegistry::registerClasses({
         {Id::Heat_Cruve, createBlockOf<FB_Heat_Cruve>, "hkl-heizkurve.html"},
         {Id::Mixer_Basic, createBlockOf<FB_Mixer_Basic>, "hkl-mischer-einfach.html"},
         {Id::Room_Controller, createBlockOf<FB_Room_Controller>, "hkl-raumregler.html"},
@@ -50,7 +46,5 @@ void registerControlBlockClasses()
         {Id::Networking_Input, createBlockOf<FB_Networking_Input>, "net-netzwerk-eingang.html"},
         {Id::Networking_Output, createBlockOf<FB_Networking_Output>, "net-netzwerk-ausgang.html"},
         {Id::OpenWeatherMap, createBlockOf<FB_OpenWeatherMap>, "net-openweathermap.html"},
-    };
-    for (const auto& row : rows)
-        BlockTypeRegistry::registerClass(row.typeId, row.create, QString::fromLatin1(row.helpFile));
+    });
 }

@@ -24,11 +24,7 @@
 void registerLogicBlockClasses()
 {
     namespace Id = FB_Type_Id;
-    const struct {
-        int typeId;
-        BlockCreateFunction create;
-        const char* helpFile;
-    } rows[] = {
+    BlockTypeRegistry::registerClasses({
         {Id::INV, createBlockOf<FB_INV>, "bit-invert.html"},
         {Id::AND, createBlockOf<FB_AND>, "bit-und.html"},
         {Id::OR, createBlockOf<FB_OR>, "bit-oder.html"},
@@ -46,7 +42,5 @@ void registerLogicBlockClasses()
         {Id::Telegram_Gate, createBlockOf<FB_Telegram_Gate>, "knx-torschalter.html"},
         {Id::Room_Section, createBlockOf<FB_Room_Section>, "knx-trennwandsteuerung.html"},
         {Id::Init_Variable, createBlockOf<FB_Init_Variable>, "allg-initialisierung.html"},
-    };
-    for (const auto& row : rows)
-        BlockTypeRegistry::registerClass(row.typeId, row.create, QString::fromLatin1(row.helpFile));
+    });
 }

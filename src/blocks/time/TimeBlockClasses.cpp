@@ -22,11 +22,7 @@
 void registerTimeBlockClasses()
 {
     namespace Id = FB_Type_Id;
-    const struct {
-        int typeId;
-        BlockCreateFunction create;
-        const char* helpFile;
-    } rows[] = {
+    BlockTypeRegistry::registerClasses({
         {Id::Timer_TON, createBlockOf<FB_Timer_TON>, "zeit-einschaltverzoegerung.html"},
         {Id::Timer_TOFF, createBlockOf<FB_Timer_TOFF>, "zeit-ausschaltverzoegerung.html"},
         {Id::Staircase_Timer, createBlockOf<FB_Staircase_Timer>, "zeit-treppenahusfunktion.html"},
@@ -43,7 +39,5 @@ void registerTimeBlockClasses()
         {Id::Counter_Average, createBlockOf<FB_Counter_Average>, "zaehler_durchschnitt_pro_zeit.html"},
         {Id::Counter_Plus_Minus, createBlockOf<FB_Counter_Plus_Minus>, "zaehler_plus_minus.html"},
         {Id::Counter_CSV_File, createBlockOf<FB_Counter_CSV_File>, "zaehler_csv_datei.html"},
-    };
-    for (const auto& row : rows)
-        BlockTypeRegistry::registerClass(row.typeId, row.create, QString::fromLatin1(row.helpFile));
+    });
 }
