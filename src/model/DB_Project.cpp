@@ -57,8 +57,12 @@ std::string DB_Project::serialize()
     putDouble(ProjectKeys::SaveTime(), static_cast<double>(saveTime));
     putString(ProjectKeys::ProjectName(), projectName);
     putString(ProjectKeys::CurrentPage(), currentPage);
+    // An empty id names no page; written it would be an empty entry, and one
+    // at the front reads back as nothing, so a text would not come to rest.
     std::string order;
     for (const std::string& id : pageOrder) {
+        if (id.empty())
+            continue;
         order += id;
         order += '#';
     }

@@ -1,5 +1,6 @@
 #include "ProjectFileCopy.h"
 
+#include "FileBytes.h"
 #include "FileFaults.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +20,6 @@ QByteArray pattern(int size, char seed)
     for (int i = 0; i < size; ++i)
         bytes[i] = static_cast<char>((i * 31 + seed) & 0xff);
     return bytes;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QStringList entries(const QString& folder)

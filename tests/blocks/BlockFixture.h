@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TestCountBlock : public FB_Base
@@ -130,6 +131,17 @@ protected:
     FB_Base* place(DB_FB_Control control, FB_Page* on = nullptr)
     {
         return (on ? on : page)->createBlock(&control);
+    }
+
+    // A block of that type loaded from a record with these parameter values.
+    FB_Base* stored(int typeId, const std::vector<std::string>& values)
+    {
+        DB_FB_Control record;
+        record.typeId = typeId;
+        record.id = "{gespeichert}";
+        for (const std::string& value : values)
+            record.addParameter({"", value, ""});
+        return place(record);
     }
 
     std::unique_ptr<Studio_Main_Pages_Ui> area;

@@ -93,17 +93,6 @@ protected:
         return block;
     }
 
-    // A block of that type loaded from a record with these parameter values.
-    FB_Base* stored(int typeId, const std::vector<std::string>& values)
-    {
-        DB_FB_Control record;
-        record.typeId = typeId;
-        record.id = "{gespeichert}";
-        for (const std::string& value : values)
-            record.addParameter({"", value, ""});
-        return place(record);
-    }
-
     // Binds every port to a variable of its own: inputs to 1/2/1, 1/2/2, ...
     // and outputs to 1/2/101, 1/2/102, ...
     static void bindAll(FB_Base* block)

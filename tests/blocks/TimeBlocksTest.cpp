@@ -30,20 +30,7 @@
 
 namespace Id = FB_Type_Id;
 
-class TimeBlocksTest : public BlockPanelFixture
-{
-protected:
-    // A block of that type loaded from a record with these parameter values.
-    FB_Base* stored(int typeId, const std::vector<std::string>& values)
-    {
-        DB_FB_Control record;
-        record.typeId = typeId;
-        record.id = "{gespeichert}";
-        for (const std::string& value : values)
-            record.addParameter({"", value, ""});
-        return place(record);
-    }
-};
+using TimeBlocksTest = BlockPanelFixture;
 
 TEST_F(TimeBlocksTest, NewStaircaseTimerShowsSecondsAndChange)
 {

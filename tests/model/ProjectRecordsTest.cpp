@@ -117,6 +117,19 @@ TEST(DB_Project, PageOrderFieldIsSplitAtHashMarks)
     written.pageOrder = {"a", "b"};
     EXPECT_NE(written.serialize().find(formatField(ProjectKeys::PageOrder(), std::string("a#b#"), -1)),
               std::string::npos);
+
+    // Empty entries name no page and are not written: an empty first entry
+    // would be written as a leading "#", which reads back as nothing, so
+    // every later save would change the text again.
+    for (const char* stored : {"##a#", "a##b#", "###"}) {
+        SCOPED_TRACE(stored);
+        const DB_Project read(formatField(ProjectKeys::PageOrder(), std::string(stored), -1));
+        const std::string once = DB_Project(read).serialize();
+        EXPECT_EQ(DB_Project(once).serialize(), once);
+    }
+    written.pageOrder = {"", "a", "", "b"};
+    EXPECT_NE(written.serialize().find(formatField(ProjectKeys::PageOrder(), std::string("a#b#"), -1)),
+              std::string::npos);
 }
 
 TEST(DB_Control_Information, RoundTripsInItsWrittenOrder)

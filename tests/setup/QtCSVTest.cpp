@@ -6,6 +6,7 @@
 #include "QtCSVStringData.h"
 #include "QtCSVWriter.h"
 
+#include "FileBytes.h"
 #include "FileFaults.h"
 
 #include <gtest/gtest.h>
@@ -33,18 +34,6 @@ std::string shown(const Rows& rows)
         text += "]";
     }
     return text;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 struct ReadCase {

@@ -188,8 +188,9 @@ TEST_F(ModbusSlaveDropTest, DroppedVariablesBindRowsAndAppendRowsWithTheSettings
         EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{row(last)});
         EXPECT_TRUE(row(last)->flags() & Qt::ItemIsEditable);
         // After several variables the editor shows the last of them.
-        if (c.variables.size() > 1)
+        if (c.variables.size() > 1) {
             EXPECT_EQ(field<QSpinBox>("Address")->value(), row(last)->text(0).toInt());
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "ModbusSlavePageHarness.h"
 
+#include "FileBytes.h"
 #include "FileFaults.h"
 #include "Main_Settings.h"
 
@@ -17,18 +18,6 @@ namespace {
 using Kind = Dialog_Seam::Kind;
 
 const QByteArray Header = "Register Address;Register Number;Internal Address;Comment;FC;Factor;Type\r\n";
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 class ModbusSlaveFileTest : public ModbusSlavePageTest
 {
