@@ -332,8 +332,9 @@ TEST_F(PageAreaWithStudio, ClosingATabAsksAndRefusesInOperatingMode)
         EXPECT_EQ(area->programPageDeleted(), row.programDeleted);
         const bool removed = row.answer == QMessageBox::Yes;
         EXPECT_EQ(area->pageDeleted(), removed || area->programPageDeleted());
-        if (removed)
+        if (removed) {
             EXPECT_TRUE(area->isAnyPageModified());
+        }
         if (!script.requests().empty()) {
             const Dialog_Seam::Request& asked = script.requests().front();
             EXPECT_EQ(asked.title, Main_Window_Base::programTitle());
