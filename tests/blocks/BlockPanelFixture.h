@@ -9,8 +9,18 @@
 #include "DB_Address_Sub_Group.h"
 #include "FB_Studio_Properties.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+
 #include <string>
 #include <vector>
+
+// The grid of the panel's "Parameter" group; null while it has none.
+inline QGridLayout* parameterGrid(FB_Studio_Properties* panel)
+{
+    auto* group = panel->findChild<QGroupBox*>(QStringLiteral("Parameter"));
+    return group ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
+}
 
 class BlockPanelFixture : public BlockFixture
 {

@@ -3,8 +3,8 @@
 // stored text, hidden secrets, the once-per-project weather block, the menu
 // of linked widgets on a right press and the offer to generate variables.
 
-#include "BlockFixture.h"
 #include "BlockLinkFixture.h"
+#include "BlockPanelFixture.h"
 
 #include "DB_Address_Sub_Group.h"
 #include "DB_Widget.h"
@@ -41,11 +41,6 @@ namespace {
 
 namespace Id = FB_Type_Id;
 
-DB_Address_Sub_Group variableAt(int sub)
-{
-    return DB_Address_Sub_Group(1, 2, sub, "Wert", 9, 2);
-}
-
 // Short name and label of each port.
 using PortTexts = std::vector<std::pair<std::string, std::string>>;
 
@@ -59,29 +54,13 @@ PortTexts ports(const std::vector<DB_FB_Control::PORT>& list)
 
 } // namespace
 
-class ControlBlocksTest : public BlockFixture
+class ControlBlocksTest : public BlockPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        BlockFixture::SetUp();
-        panel = area->programProperties();
-        ASSERT_TRUE(panel);
-    }
-
     void TearDown() override
     {
         setStandInRecording(false);
-        BlockFixture::TearDown();
-    }
-
-    // Shows the block in the panel, as selecting it does.
-    void show(FB_Base* block) { panel->rebuildParameters(block, true); }
-
-    template <class Editor>
-    Editor* editor(int parameter)
-    {
-        return panel->findChild<Editor*>(QStringLiteral("parameter%1").arg(parameter));
+        BlockPanelFixture::TearDown();
     }
 
     // A stored block of that type whose parameter `index` holds the text.
@@ -100,8 +79,7 @@ protected:
     std::vector<std::string> rowCaptions()
     {
         std::vector<std::string> rows;
-        auto* group = panel->findChild<QGroupBox*>(QStringLiteral("Parameter"));
-        auto* grid = group ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
+        QGridLayout* grid = parameterGrid(panel);
         if (!grid)
             return rows;
         for (int row = 0; row < grid->rowCount(); ++row) {
@@ -114,8 +92,6 @@ protected:
         }
         return rows;
     }
-
-    FB_Studio_Properties* panel = nullptr;
 };
 
 // ---- Ports that follow a count ----

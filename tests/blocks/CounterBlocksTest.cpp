@@ -30,8 +30,7 @@ using CSV = FB_Counter_CSV_File;
 std::vector<std::string> parameterRows(FB_Studio_Properties* panel)
 {
     std::vector<std::string> rows;
-    auto* group = panel->findChild<QGroupBox*>(QStringLiteral("Parameter"));
-    auto* grid = group ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
+    QGridLayout* grid = parameterGrid(panel);
     if (!grid)
         return rows;
     for (int row = 0; row < grid->rowCount(); ++row) {
