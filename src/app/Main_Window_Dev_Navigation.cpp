@@ -46,11 +46,6 @@ void showWorkplace(Studio_Services::Workplace workplace)
         studio->setWorkplace(workplace);
 }
 
-bool operatingModeOn()
-{
-    return currentMainWindow() && currentMainWindow()->operatingMode;
-}
-
 } // namespace
 
 Main_Window_Dev_Navigation::Main_Window_Dev_Navigation(QWidget* parent)
@@ -298,7 +293,7 @@ void Main_Window_Dev_Navigation::on_toolButton_Down_clicked()
 
 bool Main_Window_Dev_Navigation::refusedInOperatingMode()
 {
-    if (!operatingModeOn())
+    if (!inOperatingMode())
         return false;
     Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Nicht möglich wenn Modus Bedienung aktiv!"),
                              QMessageBox::Ok);

@@ -42,6 +42,11 @@ void setCurrentMainWindow(Main_Window_Base* window)
     g_currentMainWindow = window;
 }
 
+bool inOperatingMode()
+{
+    return g_currentMainWindow && g_currentMainWindow->operatingMode;
+}
+
 DB_Project_File* currentProject()
 {
     return g_project;

@@ -117,6 +117,8 @@ struct Main_Window_Base_Item {
 // parent, busy cursor, operating mode, image caches); null when none exists.
 Main_Window_Base* currentMainWindow();
 void setCurrentMainWindow(Main_Window_Base* window);
+// The current main window's operating (live) mode; false without one.
+bool inOperatingMode();
 
 // The project object and the link client, created and owned by the main
 // window base; null while no main window exists.

@@ -98,7 +98,7 @@ FB_Page::FB_Page(QScrollArea* host, Studio_Main_Pages_Ui* area, const DB_FB_Page
     , hostScrollArea(host)
     , pageArea(area)
     , m_record(record)
-    , m_undo(std::make_unique<FB_Page_Undo>())
+    , m_undo(std::make_unique<FB_Page_Undo>(this))
 {
     m_record.controls.clear();
     undo = m_undo.get();
@@ -408,12 +408,6 @@ void FB_Page::setOnlineSubscription()
 }
 
 // ---- Edit actions ----
-
-void FB_Page::onEdit_Delete() {}
-void FB_Page::onEdit_Copy() {}
-void FB_Page::onEdit_Cut() {}
-void FB_Page::onEdit_Paste() {}
-void FB_Page::onEdit_Undo() {}
 
 void FB_Page::onEdit_SelectAll()
 {

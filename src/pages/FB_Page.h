@@ -127,7 +127,10 @@ public:
 public slots:
     void onZoomPlus() override;
     void onZoomMinus() override;
-    // Delete, copy, cut, paste and undo come with the page's clipboard and undo.
+    // The edit actions (FB_Page_Edit.cpp). Delete and cut need the operating
+    // mode off, the page shown and the focus on it or one of its blocks;
+    // copy the focus; paste the mode off and the focus; undo the mode off
+    // and the page shown. Otherwise they do nothing.
     void onEdit_Delete() override;
     void onEdit_Copy() override;
     void onEdit_Cut() override;

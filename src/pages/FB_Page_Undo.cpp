@@ -1,6 +1,7 @@
-// Placeholder of the program page's undo list until the page editor is built.
 #include "FB_Page_Undo.h"
 
+#include "FB_Base.h"
+#include "FB_Page.h"
 #include "Studio_Services.h"
 
 #include <algorithm>
@@ -28,12 +29,28 @@ bool valuesDiffer(const std::vector<DB_FB_Control::PARAMETER>& a, const std::vec
     return false;
 }
 
+// The whole binding of every port index both lists have.
+void copyBindings(std::vector<DB_FB_Control::PORT>& to, const std::vector<DB_FB_Control::PORT>& from)
+{
+    const std::size_t both = std::min(to.size(), from.size());
+    for (std::size_t i = 0; i < both; ++i)
+        to[i].variable = from[i].variable;
+}
+
 } // namespace
 
+FB_Page_Undo::FB_Page_Undo(FB_Page* page)
+    : m_page(page)
+{
+}
+
+// Compared with the block's newest entry, so a block moved back to an earlier
+// place and on again keeps every step of the way.
 bool FB_Page_Undo::isChanged(const DB_FB_Control& control) const
 {
-    const auto newest = std::find_if(m_entries.rbegin(), m_entries.rend(),
-                                     [&](const Entry& entry) { return entry.control.id == control.id; });
+    const auto newest = std::find_if(m_entries.rbegin(), m_entries.rend(), [&](const FB_Page_Undo_Entry& entry) {
+        return entry.control.id == control.id;
+    });
     if (newest == m_entries.rend())
         return true;
     const DB_FB_Control& before = newest->control;
@@ -48,8 +65,65 @@ void FB_Page_Undo::push(int kind, const DB_FB_Control& control)
     if (kind == Changed && !isChanged(control))
         return;
     m_entries.push_back({kind, control});
+    if (Studio_Services* studio = studioServices())
+        studio->setUndoEnabled(true);
     while (static_cast<int>(m_entries.size()) > MaxEntries)
         m_entries.pop_front();
+}
+
+void FB_Page_Undo::undo()
+{
+    if (m_entries.empty())
+        return;
+    const FB_Page_Undo_Entry newest = m_entries.back();
+    if (m_page) {
+        if (newest.kind == Changed)
+            restoreChanged(newest.control);
+        else if (newest.kind == Deleted)
+            restoreDeleted(newest.control);
+    }
+    m_entries.pop_back();
+    updateUndoAction();
+    if (m_page)
+        m_page->update();
+}
+
+void FB_Page_Undo::restoreChanged(const DB_FB_Control& snapshot)
+{
+    m_page->onProcessClearSelection(nullptr);
+    FB_Base* block = nullptr;
+    for (FB_Base* candidate : qAsConst(m_page->blocks)) {
+        if (candidate->control().id == snapshot.id) {
+            block = candidate;
+            break;
+        }
+    }
+    if (!block)
+        return;
+    DB_FB_Control& live = block->control();
+    live.x = snapshot.x;
+    live.y = snapshot.y;
+    live.blockFlag = snapshot.blockFlag;
+    live.cyclicPeriod = snapshot.cyclicPeriod;
+    live.reserve = snapshot.reserve;
+    copyBindings(live.outputs, snapshot.outputs);
+    copyBindings(live.inputs, snapshot.inputs);
+    const int parameters = std::min(live.parameterCount(), snapshot.parameterCount());
+    for (int i = 0; i < parameters; ++i)
+        live.parameter(i)->value = snapshot.parameters()[static_cast<std::size_t>(i)].value;
+    block->moveTo(m_page->zoom * snapshot.x, m_page->zoom * snapshot.y);
+    block->refreshBoundVariables();
+    block->setSelected(true);
+    // An undo is a change of the project like any other: saved and autosaved.
+    m_page->setModified(true);
+}
+
+void FB_Page_Undo::restoreDeleted(const DB_FB_Control& snapshot)
+{
+    DB_FB_Control control = snapshot;
+    FB_Base* block = m_page->createBlock(&control);
+    block->show();
+    block->setSelected(true);
 }
 
 void FB_Page_Undo::updateUndoAction() const

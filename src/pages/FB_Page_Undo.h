@@ -1,25 +1,28 @@
 #pragma once
-// Placeholder of the program page's undo list until the page editor is built:
-// it keeps the entries the blocks push; undoing them comes with the page editor.
 
-#include "DB_FB_Control.h"
+// A program page's undo list. The page records the blocks it deletes, the
+// blocks record themselves before and after a change (press, drag, parameter
+// change, port rebinding). Undo puts the newest entry back: a changed block
+// gets its position, flags, bindings and parameter values again, a deleted
+// block is created again with its old id and bindings.
+
+#include "FB_Page_Undo_Entry.h"
 
 #include <deque>
+
+class FB_Page;
 
 class FB_Page_Undo
 {
 public:
     static constexpr int MaxEntries = 100;
-    // Entry kinds.
-    enum Kind { Changed = 2, Deleted = 3 };
+    enum Kind { Changed = FB_Page_Undo_Entry::Changed, Deleted = FB_Page_Undo_Entry::Deleted };
 
-    struct Entry {
-        int kind;              //!< Kind
-        DB_FB_Control control; //!< the block's record as it was
-    };
+    // `page` owns the list; null for a list on its own (undo then only drops entries).
+    explicit FB_Page_Undo(FB_Page* page);
 
-    // Appends an entry, dropping the oldest beyond MaxEntries. A Changed
-    // entry is kept only when isChanged().
+    // Appends an entry as the newest and enables the undo action; beyond
+    // MaxEntries the oldest goes. A Changed entry is kept only when isChanged().
     void push(int kind, const DB_FB_Control& control);
     // True when no entry holds this block, or when its newest entry differs
     // in what an undo puts back: the flag, cyclic period and reserved fields,
@@ -27,12 +30,22 @@ public:
     // parameters both have.
     bool isChanged(const DB_FB_Control& control) const;
 
+    // Applies and removes the newest entry, then repaints the page.
+    void undo();
+    // The first block of the page with the snapshot's id gets its position,
+    // flags, bindings and parameter values back and is selected; the page is
+    // marked modified. Nothing when the block is gone.
+    void restoreChanged(const DB_FB_Control& snapshot);
+    // The block is created again from the snapshot, shown and selected.
+    void restoreDeleted(const DB_FB_Control& snapshot);
+
     // The studio's undo action is enabled while there is something to undo.
     void updateUndoAction() const;
 
-    const std::deque<Entry>& entries() const { return m_entries; }
+    const std::deque<FB_Page_Undo_Entry>& entries() const { return m_entries; }
     bool isEmpty() const { return m_entries.empty(); }
 
 private:
-    std::deque<Entry> m_entries; //!< oldest first
+    FB_Page* m_page;                          //!< owner; may be null
+    std::deque<FB_Page_Undo_Entry> m_entries; //!< oldest first
 };

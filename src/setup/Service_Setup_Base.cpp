@@ -60,8 +60,7 @@ bool Service_Setup_Base::mayCommit() const
 
 bool Service_Setup_Base::operatingModeOn()
 {
-    const Main_Window_Base* window = currentMainWindow();
-    return window && window->operatingMode;
+    return inOperatingMode();
 }
 
 void Service_Setup_Base::runUpdateData(bool save)

@@ -17,12 +17,6 @@ namespace {
 
 using Page = Service_Setup_Modbus_Slave;
 
-bool operatingModeOn()
-{
-    const Main_Window_Base* window = currentMainWindow();
-    return window && window->operatingMode;
-}
-
 // Binds a row to a variable of the project.
 void bind(QTreeWidgetItem* row, const DB_Address& variable)
 {
@@ -42,7 +36,7 @@ Service_Setup_Modbus_Slave_DropTree::Service_Setup_Modbus_Slave_DropTree(Service
 
 void Service_Setup_Modbus_Slave_DropTree::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (operatingModeOn() || !Address_Drag_Seam::isFromAddressTree(event)
+    if (inOperatingMode() || !Address_Drag_Seam::isFromAddressTree(event)
         || !Address_Drag_Seam::currentAddress(nullptr)) {
         event->ignore();
         return;
@@ -59,7 +53,7 @@ void Service_Setup_Modbus_Slave_DropTree::dragMoveEvent(QDragMoveEvent* event)
 
 void Service_Setup_Modbus_Slave_DropTree::dropEvent(QDropEvent* event)
 {
-    if (operatingModeOn() || !Address_Drag_Seam::isFromAddressTree(event)) {
+    if (inOperatingMode() || !Address_Drag_Seam::isFromAddressTree(event)) {
         event->ignore();
         return;
     }

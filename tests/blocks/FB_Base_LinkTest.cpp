@@ -40,7 +40,7 @@ TEST_F(FB_Base_LinkTest, ParameterChangeSendsTheDefinitionOnce)
     block->parametersChanged();
     ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Block_Changed) == 1; }));
     // What was sent is the record as it stood when the base sent it.
-    const FB_Page_Undo::Entry& entry = page->undo->entries().back();
+    const FB_Page_Undo_Entry& entry = page->undo->entries().back();
     const std::string expected = DB_FB_Control(entry.control).serialize();
     for (const Simulator_Frame& frame : simulator->received()) {
         if (frame.command() == Network_Command::Block_Changed) {

@@ -160,7 +160,7 @@ TEST_F(FB_PageTest, HelpOfTheFirstSelectedBlock)
 
 TEST_F(FB_PageTest, UndoKeepsChangesOnceAndAtMostAHundred)
 {
-    FB_Page_Undo undo;
+    FB_Page_Undo undo(nullptr);
     DB_FB_Control a;
     a.id = "{A}";
     a.addParameter({"Anzahl", "2", ""});

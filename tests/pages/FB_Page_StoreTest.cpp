@@ -3,6 +3,7 @@
 
 #include "BlockFixture.h"
 
+#include "DB_Address_Sub_Group.h"
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
 #include "DB_Project_File.h"
@@ -11,6 +12,7 @@
 #include "FB_Type_Id.h"
 #include "StudioServicesFake.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 
 #include <memory>
@@ -204,4 +206,37 @@ TEST_F(FB_Page_StoreTest, StoringReplacesTheBlocksInPageOrderAndKeepsTheFlag)
     host.programPage()->syncWithProject(false);
     EXPECT_TRUE(host.programPage()->blocks.isEmpty());
     EXPECT_TRUE(host.programPage()->isModified());
+}
+
+TEST_F(FB_Page_StoreTest, ADeletedBlockUndoneIsSavedWithItsIdAndBindings)
+{
+    const QString file = openProject();
+    useCountBlockFor(Id::Comment);
+    DB_FB_Control control = countRecord(Id::Comment, "{zurueck}", 1, 1);
+    control.pageId = page->pageId().toStdString();
+    control.inputs.resize(1);
+    control.inputs[0].variable = DB_Address_Sub_Group(3, 4, 5, "Fühler", 9, 2);
+    FB_Base* block = place(control);
+    window->resize(600, 400);
+    area->setGeometry(0, 0, 600, 400);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    page->setFocus();
+    block->setSelected(true);
+
+    page->onEdit_Delete();
+    ASSERT_TRUE(page->blocks.isEmpty());
+    page->onEdit_Undo();
+    ASSERT_EQ(page->blocks.size(), 1);
+    DB_FB_Page& stored = store(page);
+    ASSERT_EQ(stored.controls.size(), 1u);
+
+    FB_Page* loaded = reopen(file);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->blocks.size(), 1);
+    const DB_FB_Control& back = loaded->blocks.front()->control();
+    EXPECT_EQ(back.id, "{zurueck}");
+    ASSERT_EQ(back.inputs.size(), 1u);
+    EXPECT_EQ(back.inputs[0].variable.address(), DB_Address_Sub_Group(3, 4, 5, "", 9, 2).address());
+    EXPECT_EQ(back.inputs[0].variable.comment(), "Fühler");
 }

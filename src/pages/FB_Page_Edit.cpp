@@ -1,0 +1,206 @@
+// The program page's edit actions: delete, copy, cut and paste of blocks
+// through the clipboard format "FB_Base", and undo.
+//
+// The clipboard holds the record text of every copied block followed by one
+// zero byte, nothing else. A paste takes every piece the way a project file's
+// block records are taken (record parser, block factory, the classes' own
+// port rules), since any program can fill the clipboard.
+
+#include "FB_Page.h"
+
+#include "DB_Address_Sub_Group.h"
+#include "DB_FB_Control.h"
+#include "FB_Base.h"
+#include "FB_Page_Undo.h"
+#include "FB_Studio_Properties.h"
+#include "FB_Studio_Properties_Address.h"
+#include "Main_Window_Base.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "ValueEncoding.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QClipboard>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QUuid>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString ClipboardFormat = QStringLiteral("FB_Base");
+constexpr float PasteStep = 8.0f; //!< page units a paste on its own page moves the copies
+constexpr int VisibleMargin = 200; //!< pixels kept round a pasted block when scrolling to it
+
+std::string newUuidText()
+{
+    return QUuid::createUuid().toString().toStdString();
+}
+
+// The blocks' record texts, each followed by one zero byte, as the only data
+// of the clipboard.
+void copyToClipboard(const QList<FB_Base*>& blocks)
+{
+    if (blocks.isEmpty())
+        return;
+    QByteArray data;
+    for (FB_Base* block : blocks) {
+        const std::string text = block->control().serialize();
+        data.append(text.data(), static_cast<int>(text.size()));
+        data.append('\0');
+    }
+    auto* mime = new QMimeData;
+    mime->setData(ClipboardFormat, data);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setMimeData(mime);
+}
+
+// The record texts of the clipboard: every piece ended by a zero byte;
+// empty pieces and an unterminated tail are dropped.
+std::vector<std::string> clipboardRecords()
+{
+    std::vector<std::string> records;
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || !mime->hasFormat(ClipboardFormat))
+        return records;
+    const QByteArray data = mime->data(ClipboardFormat);
+    int start = 0;
+    for (int end = data.indexOf('\0'); end >= 0; end = data.indexOf('\0', start)) {
+        if (end > start)
+            records.emplace_back(data.constData() + start, static_cast<std::size_t>(end - start));
+        start = end + 1;
+    }
+    return records;
+}
+
+// Every port of the pasted blocks named `from` is named `to`.
+void renamePorts(const QList<FB_Base*>& pasted, const std::string& from, const std::string& to)
+{
+    for (FB_Base* block : pasted) {
+        for (auto* ports : {&block->control().inputs, &block->control().outputs}) {
+            for (DB_FB_Control::PORT& port : *ports) {
+                if (port.variable.comment() == from)
+                    port.variable.setComment(to);
+            }
+        }
+    }
+}
+
+// Internal connections among the pasted blocks get names of their own, so
+// the copies are linked to each other and not to the blocks they came from.
+// Every port of that name is renamed, those of the same block included, so an
+// output feeding two inputs of one block keeps feeding both.
+void renameInternalConnections(const QList<FB_Base*>& pasted)
+{
+    const std::string marker = internalConnectionMarker();
+    std::set<std::string> given;
+    for (FB_Base* block : pasted) {
+        for (auto* ports : {&block->control().inputs, &block->control().outputs}) {
+            for (std::size_t i = 0; i < ports->size(); ++i) {
+                const std::string old = (*ports)[i].variable.comment();
+                if (old.find(marker) == std::string::npos || given.count(old))
+                    continue;
+                const std::string renamed = marker + newUuidText();
+                given.insert(renamed);
+                renamePorts(pasted, old, renamed);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void FB_Page::onEdit_Delete()
+{
+    if (inOperatingMode() || !isVisible() || !isFocusWidget())
+        return;
+    cancelConnection();
+    if (pageArea) {
+        if (FB_Studio_Properties_Address* ports = pageArea->programAddressPanel())
+            ports->clear();
+        if (FB_Studio_Properties* properties = pageArea->programProperties())
+            properties->clearBlock();
+    }
+    for (FB_Base* block : selectedBlocks()) {
+        undo->push(FB_Page_Undo::Deleted, block->control());
+        if (blocks.removeAll(block) > 0)
+            delete block;
+    }
+    update();
+    setModified(true);
+}
+
+void FB_Page::onEdit_Copy()
+{
+    if (!isFocusWidget())
+        return;
+    copyToClipboard(selectedBlocks());
+}
+
+void FB_Page::onEdit_Cut()
+{
+    if (inOperatingMode() || !isVisible() || !isFocusWidget())
+        return;
+    onEdit_Copy();
+    onEdit_Delete();
+}
+
+void FB_Page::onEdit_Paste()
+{
+    if (inOperatingMode() || !isFocusWidget())
+        return;
+    const std::vector<std::string> records = clipboardRecords();
+    if (records.empty())
+        return;
+    onProcessClearSelection(nullptr);
+    const std::string ownId = m_record.id;
+    const bool samePage = DB_FB_Control(records.front()).pageId == ownId;
+
+    QList<FB_Base*> pasted;
+    for (const std::string& text : records) {
+        DB_FB_Control control(text);
+        control.id = newUuidText();
+        control.pageId = ownId;
+        // A copy never writes to the variables of the block it was copied from.
+        for (DB_FB_Control::PORT& output : control.outputs) {
+            if (isInternalConnection(output.variable.comment()))
+                continue;
+            output.shortName.clear();
+            output.label.clear();
+            output.variable = DB_Address_Sub_Group();
+        }
+        control.serialize();
+        FB_Base* block = createBlock(&control);
+        block->show();
+        block->setSelected(true);
+        pasted.append(block);
+    }
+    renameInternalConnections(pasted);
+    if (samePage) {
+        for (FB_Base* block : qAsConst(pasted)) {
+            DB_FB_Control& record = block->control();
+            record.x += PasteStep;
+            record.y += PasteStep;
+            block->moveTo(zoom * record.x, zoom * record.y);
+        }
+    }
+    // The copies become what the clipboard holds, so the next paste steps on.
+    copyToClipboard(pasted);
+    updateMinimumSize();
+    update();
+    if (hostScrollArea) {
+        for (FB_Base* block : qAsConst(pasted))
+            hostScrollArea->ensureWidgetVisible(block, VisibleMargin, VisibleMargin);
+    }
+}
+
+void FB_Page::onEdit_Undo()
+{
+    if (inOperatingMode() || !isVisible())
+        return;
+    undo->undo();
+}

@@ -1,0 +1,348 @@
+// Deleting, copying, cutting and pasting blocks through the clipboard, and
+// undoing changes and deletions, on a shown program page.
+
+#include "BlockFixture.h"
+
+#include "DB_Address_Sub_Group.h"
+#include "FB_Page_Undo.h"
+#include "FB_Type_Id.h"
+#include "ValueEncoding.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QRandomGenerator>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+namespace Id = FB_Type_Id;
+
+const QString Format = QStringLiteral("FB_Base");
+
+DB_Address_Sub_Group variableAt(int main, int middle, int sub, const std::string& comment = "")
+{
+    return DB_Address_Sub_Group(main, middle, sub, comment, 9, 2);
+}
+
+DB_Address_Sub_Group internalLink(const std::string& name)
+{
+    DB_Address_Sub_Group variable;
+    variable.setComment(internalConnectionMarker() + name);
+    return variable;
+}
+
+void setClipboard(const QByteArray& data, const QString& format = Format)
+{
+    auto* mime = new QMimeData;
+    mime->setData(format, data);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+QByteArray clipboardData()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    return mime ? mime->data(Format) : QByteArray();
+}
+
+QByteArray withZero(const std::string& text)
+{
+    return QByteArray(text.c_str(), static_cast<int>(text.size()) + 1);
+}
+
+} // namespace
+
+class FB_Page_EditTest : public BlockFixture
+{
+protected:
+    void SetUp() override
+    {
+        BlockFixture::SetUp();
+        window->resize(900, 700);
+        area->setGeometry(0, 0, 900, 700);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(page->isVisible());
+        focus(page);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void TearDown() override
+    {
+        QGuiApplication::clipboard()->clear();
+        window->operatingMode = false;
+        BlockFixture::TearDown();
+    }
+
+    static void focus(FB_Page* on)
+    {
+        on->setFocus();
+        ASSERT_TRUE(on->isFocusWidget());
+    }
+
+    // A shown test block with one input and one output at (x, y) page units.
+    FB_Base* blockAt(const std::string& id, float x, float y, FB_Page* on = nullptr)
+    {
+        on = on ? on : page;
+        DB_FB_Control control = countRecord(Id::Comment, id, 2, 1);
+        control.pageId = on->pageId().toStdString();
+        control.x = x;
+        control.y = y;
+        FB_Base* block = place(control, on);
+        block->show();
+        return block;
+    }
+
+    static std::vector<std::string> idsOf(const QList<FB_Base*>& blocks)
+    {
+        std::vector<std::string> ids;
+        for (const FB_Base* block : blocks)
+            ids.push_back(block->control().id);
+        return ids;
+    }
+};
+
+TEST_F(FB_Page_EditTest, CopyPutsTheRecordTextsEachWithAZeroByteUnderTheOneFormat)
+{
+    useCountBlockFor(Id::Comment);
+    FB_Base* first = blockAt("{eins}", 10, 10);
+    blockAt("{zwei}", 100, 10);
+    FB_Base* third = blockAt("{drei}", 200, 10);
+
+    setClipboard("vorher", QStringLiteral("text/plain"));
+    page->onEdit_Copy(); // nothing selected: the clipboard stays as it is
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData());
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text(), "vorher");
+
+    third->setSelected(true);
+    first->setSelected(true);
+    page->onEdit_Copy();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(mime);
+    EXPECT_EQ(mime->formats(), QStringList{Format});
+    EXPECT_EQ(clipboardData(), withZero(first->control().serialize()) + withZero(third->control().serialize()))
+        << "in page order";
+
+    // Without the focus on the page or one of its blocks nothing is copied.
+    QGuiApplication::clipboard()->clear();
+    page->clearFocus();
+    page->onEdit_Copy();
+    EXPECT_TRUE(clipboardData().isEmpty());
+}
+
+TEST_F(FB_Page_EditTest, PasteStepsOnItsOwnPageAndUnbindsTreeBoundOutputs)
+{
+    useCountBlockFor(Id::Comment);
+    FB_Base* original = blockAt("{original}", 40, 24);
+    original->control().inputs[0].variable = variableAt(1, 2, 3, "Eingang");
+    original->control().outputs[0].variable = variableAt(4, 5, 6, "Ausgang");
+    original->setSelected(true);
+    page->onEdit_Copy();
+
+    struct Step {
+        float x;
+        float y;
+    };
+    const std::vector<Step> steps = {{48, 32}, {56, 40}};
+    std::set<std::string> ids = {"{original}"};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.x);
+        const int before = page->blocks.size();
+        page->onEdit_Paste();
+        ASSERT_EQ(page->blocks.size(), before + 1);
+        FB_Base* copy = page->blocks.back();
+        const DB_FB_Control& record = copy->control();
+        EXPECT_TRUE(ids.insert(record.id).second) << "a new id each time";
+        EXPECT_EQ(record.id.front(), '{');
+        EXPECT_EQ(record.pageId, page->pageId().toStdString());
+        EXPECT_EQ(record.x, step.x);
+        EXPECT_EQ(record.y, step.y);
+        EXPECT_EQ(copy->pos(), QPoint(static_cast<int>(step.x), static_cast<int>(step.y)));
+        EXPECT_EQ(record.inputs[0].variable.address(), variableAt(1, 2, 3).address()) << "inputs keep their bindings";
+        EXPECT_EQ(record.outputs[0].variable.address(), DB_Address_Sub_Group().address());
+        EXPECT_EQ(record.outputs[0].shortName, "A1") << "the block names its ports again";
+        EXPECT_EQ(page->selectedBlocks(), QList<FB_Base*>{copy});
+        EXPECT_EQ(clipboardData(), withZero(copy->control().serialize())) << "the copy is what the clipboard holds";
+    }
+    EXPECT_EQ(original->control().outputs[0].variable.address(), variableAt(4, 5, 6).address());
+}
+
+TEST_F(FB_Page_EditTest, PasteOnAnotherPageKeepsThePositionAndRelinksInternalConnections)
+{
+    useCountBlockFor(Id::Comment);
+    FB_Base* source = blockAt("{quelle}", 16, 16);
+    FB_Base* target = blockAt("{ziel}", 160, 16);
+    source->control().outputs[0].variable = internalLink("{alt}");
+    target->control().inputs[0].variable = internalLink("{alt}");
+    target->control().inputs[1].variable = internalLink("{alt}"); // one output feeds both inputs
+    FB_Base* outsider = blockAt("{draussen}", 300, 16);
+    outsider->control().inputs[0].variable = internalLink("{fremd}");
+    source->setSelected(true);
+    target->setSelected(true);
+    outsider->setSelected(true);
+    page->onEdit_Copy();
+
+    area->addProgramPage(QStringLiteral("Seite 2"));
+    FB_Page* other = area->programPages().value(1);
+    ASSERT_TRUE(other);
+    area->selectPage(other->pageId());
+    focus(other);
+    other->onEdit_Paste();
+
+    ASSERT_EQ(other->blocks.size(), 3);
+    const DB_FB_Control& pastedSource = other->blocks[0]->control();
+    const DB_FB_Control& pastedTarget = other->blocks[1]->control();
+    const DB_FB_Control& pastedOutsider = other->blocks[2]->control();
+    EXPECT_EQ(pastedSource.x, 16.0f) << "no step on another page";
+    EXPECT_EQ(pastedTarget.x, 160.0f);
+    const std::string link = pastedSource.outputs[0].variable.comment();
+    EXPECT_TRUE(isInternalConnection(link));
+    EXPECT_NE(link, internalConnectionMarker() + "{alt}");
+    EXPECT_EQ(pastedTarget.inputs[0].variable.comment(), link);
+    EXPECT_EQ(pastedTarget.inputs[1].variable.comment(), link);
+    const std::string lonely = pastedOutsider.inputs[0].variable.comment();
+    EXPECT_TRUE(isInternalConnection(lonely));
+    EXPECT_NE(lonely, internalConnectionMarker() + "{fremd}") << "a partner left behind gives a name nobody has";
+    EXPECT_NE(lonely, link);
+    // The originals keep theirs.
+    EXPECT_EQ(target->control().inputs[0].variable.comment(), internalConnectionMarker() + "{alt}");
+}
+
+TEST_F(FB_Page_EditTest, PasteTakesOnlyZeroEndedRecordsOfTheFormat)
+{
+    useCountBlockFor(Id::Comment);
+    DB_FB_Control record = countRecord(Id::Comment, "{r}", 1, 1);
+    const std::string text = record.serialize();
+
+    setClipboard(withZero(text), QStringLiteral("text/plain"));
+    page->onEdit_Paste();
+    EXPECT_TRUE(page->blocks.isEmpty());
+    EXPECT_TRUE(page->undo->isEmpty());
+
+    // "rec1\0rec2": the unterminated tail is dropped; empty pieces too.
+    setClipboard(QByteArray(1, '\0') + withZero(text) + QByteArray::fromStdString(text));
+    page->onEdit_Paste();
+    EXPECT_EQ(page->blocks.size(), 1);
+    EXPECT_TRUE(page->undo->isEmpty()) << "a paste records no undo";
+
+    // Without the focus nothing is pasted; in the operating mode neither.
+    setClipboard(withZero(text));
+    page->clearFocus();
+    page->onEdit_Paste();
+    EXPECT_EQ(page->blocks.size(), 1);
+    focus(page);
+    window->operatingMode = true;
+    page->onEdit_Paste();
+    EXPECT_EQ(page->blocks.size(), 1);
+}
+
+TEST_F(FB_Page_EditTest, RandomClipboardBytesMakeAtMostBlocksOfKnownKinds)
+{
+    QRandomGenerator random(20261213);
+    DB_FB_Control record = countRecord(Id::Addition, "{r}", 2, 1);
+    const QByteArray valid = QByteArray::fromStdString(record.serialize());
+    for (int round = 0; round < 200; ++round) {
+        QByteArray data = valid;
+        const int flips = 1 + static_cast<int>(random.bounded(12u));
+        for (int i = 0; i < flips; ++i)
+            data[static_cast<int>(random.bounded(static_cast<quint32>(data.size())))] =
+                static_cast<char>(random.bounded(256u));
+        if (round % 3 == 0)
+            data = data.left(static_cast<int>(random.bounded(static_cast<quint32>(data.size()))));
+        data.append('\0');
+        setClipboard(data);
+        page->onEdit_Paste();
+    }
+    for (const FB_Base* block : qAsConst(page->blocks))
+        EXPECT_TRUE(BlockTypeRegistry::find(block->control().typeId)) << block->control().typeId;
+}
+
+TEST_F(FB_Page_EditTest, CutBlocksComeBackWithTheirIdsTheLastDeletedFirst)
+{
+    useCountBlockFor(Id::Comment);
+    FB_Base* first = blockAt("{eins}", 10, 10);
+    FB_Base* second = blockAt("{zwei}", 100, 10);
+    blockAt("{bleibt}", 200, 10);
+    first->control().inputs[0].variable = variableAt(1, 1, 1);
+    second->setSelected(true);
+    first->setSelected(true);
+    page->setModified(false);
+
+    page->onEdit_Cut();
+    EXPECT_EQ(idsOf(page->blocks), std::vector<std::string>{"{bleibt}"});
+    EXPECT_TRUE(page->isModified());
+    ASSERT_EQ(page->undo->entries().size(), 2u);
+    EXPECT_EQ(clipboardData().count('\0'), 2);
+
+    page->onEdit_Undo();
+    EXPECT_EQ(idsOf(page->blocks), (std::vector<std::string>{"{bleibt}", "{zwei}"}));
+    page->onEdit_Undo();
+    EXPECT_EQ(idsOf(page->blocks), (std::vector<std::string>{"{bleibt}", "{zwei}", "{eins}"}));
+    EXPECT_EQ(page->blocks.back()->control().inputs[0].variable.address(), variableAt(1, 1, 1).address());
+    EXPECT_EQ(page->selectedBlocks().size(), 2) << "each restored block is selected";
+    EXPECT_TRUE(page->undo->isEmpty());
+}
+
+TEST_F(FB_Page_EditTest, DeleteAndUndoNeedTheirConditions)
+{
+    useCountBlockFor(Id::Comment);
+    FB_Base* block = blockAt("{eins}", 10, 10);
+    block->setSelected(true);
+
+    page->clearFocus();
+    page->onEdit_Delete();
+    EXPECT_EQ(page->blocks.size(), 1) << "no focus";
+    block->setFocus();
+    window->operatingMode = true;
+    page->onEdit_Delete();
+    EXPECT_EQ(page->blocks.size(), 1) << "operating mode";
+    window->operatingMode = false;
+    page->onEdit_Delete(); // the focus on one of its blocks counts
+    EXPECT_TRUE(page->blocks.isEmpty());
+
+    window->operatingMode = true;
+    page->onEdit_Undo();
+    EXPECT_TRUE(page->blocks.isEmpty());
+    window->operatingMode = false;
+    page->hide();
+    page->onEdit_Undo();
+    EXPECT_TRUE(page->blocks.isEmpty());
+    page->show();
+    page->onEdit_Undo();
+    EXPECT_EQ(page->blocks.size(), 1);
+}
+
+TEST_F(FB_Page_EditTest, UndoWalksBackEveryRecordedStateAndMarksThePageModified)
+{
+    useCountBlockFor(Id::Comment);
+    FB_Base* block = blockAt("{wandert}", 0, 0);
+    const std::vector<float> path = {0, 16, 0, 32}; // P0, P1, P0, P2
+    for (float x : path) {
+        block->control().x = x;
+        page->undo->push(FB_Page_Undo::Changed, block->control());
+        page->undo->push(FB_Page_Undo::Changed, block->control()); // a second press without a move
+    }
+    ASSERT_EQ(page->undo->entries().size(), path.size());
+
+    block->control().inputs[1].variable = variableAt(7, 7, 7);
+    block->control().parameter(TestCountBlock::Param_LabelLength)->value = "3";
+    page->setModified(false);
+    for (auto x = path.rbegin(); x != path.rend(); ++x) {
+        page->onEdit_Undo();
+        EXPECT_EQ(block->control().x, *x);
+        EXPECT_EQ(block->x(), static_cast<int>(*x));
+        EXPECT_TRUE(block->isSelected());
+    }
+    EXPECT_TRUE(page->isModified());
+    EXPECT_EQ(block->control().inputs[1].variable.address(), DB_Address_Sub_Group().address());
+    EXPECT_EQ(block->paramText(TestCountBlock::Param_LabelLength), "1");
+    EXPECT_TRUE(page->undo->isEmpty());
+
+    // A changed entry whose block is gone meanwhile is dropped without effect.
+    page->undo->push(FB_Page_Undo::Changed, countRecord(Id::Comment, "{weg}", 1, 1));
+    page->onEdit_Undo();
+    EXPECT_TRUE(page->undo->isEmpty());
+    EXPECT_EQ(page->blocks.size(), 1);
+}
