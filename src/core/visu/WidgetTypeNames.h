@@ -1,12 +1,14 @@
 #pragma once
 
 // What the widget type id alone tells: the type's display name and whether it
-// is a block widget.
+// is a block widget. The names come from the widget type table
+// (WidgetTypeRegistry).
 
 #include <QString>
 
 // The translated display name of the type (context "Widget_Base"); "Error
-// Unknown", untranslated, for an id without a type.
+// Unknown", untranslated, for an id without a row.
 QString widgetTypeName(int id);
-// The composite block widgets (2000 to 2016 but 2010 and 2014).
+// The composite block widgets (2000 to 2016 but 2010 and 2014). Block widgets
+// draw their border as a raised shade panel.
 bool isBlockType(int id);

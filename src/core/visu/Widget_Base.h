@@ -30,6 +30,8 @@
 
 class Network_Message;
 class QHideEvent;
+class QPainter;
+class Widget_Frame3D;
 class QResizeEvent;
 class Widget_Dev_Properties_Widget;
 class Widget_Dialog_Base;
@@ -171,6 +173,46 @@ public:
 
     static QString themeColorName(const QString& prefix, int role);
     static QColor themeColor(int role);
+
+    // ---- Drawing routines of every widget class (x, y, w, h in widget pixels) ----
+
+    // Antialiasing, text antialiasing, smooth pixmaps, the base font; with
+    // withOpacity the painter's opacity is the record's transparency / 100.
+    void setupPainter(QPainter* painter, bool withOpacity) const;
+    // Fills the widget unless its transparency is below 1.
+    void fillBackground(QPainter* painter, const QColor& colour) const;
+    // Block widgets: a raised one-pixel shade panel; others: a bottom line darker(190).
+    void drawBorder(QPainter* painter, const QColor& colour) const;
+    // A line at height y from 6 % to 94 % of the width, darker in the light
+    // scheme, lighter in the dark one.
+    void drawSeparator(QPainter* painter, const QColor& colour, float y) const;
+    // The base font with the pixel size percent of size, at least 1.
+    QFont scaledFont(float size, float percent) const;
+    // fitFont (WidgetDrawing.h), then the text with the widget's alignment or
+    // the given flags, shifted by the text correction, tabs expanded.
+    void drawFittedText(QPainter* painter, double x, double y, double w, double h, const QString& text,
+                        float percent, int mode) const;
+    void drawFittedTextFlags(QPainter* painter, double x, double y, double w, double h, int flags,
+                             const QString& text, float percent, int mode) const;
+    // The text in the truncated rectangle with the painter's font, the
+    // widget's alignment or the given flags, shifted by the text correction.
+    void drawText(QPainter* painter, const QString& text, double x, double y, double w, double h) const;
+    void drawTextFlags(QPainter* painter, const QString& text, double x, double y, double w, double h,
+                       int flags) const;
+    // The label in the left 70 % (font 80 % of the height), the switch in the right 30 %.
+    void drawSwitchWithLabel(QPainter* painter, double x, double y, double w, double h, bool on,
+                             const QColor& textColour, const QColor& onColour, const QColor& knobColour,
+                             const QString& label) const;
+    // The face grid of gridRectF(); a margin in percent, negative for none.
+    void setLayoutGrid(int columns, int rows, float margin);
+    // The cell span; a negative margin takes the grid's, and 0 or less means none.
+    QRectF gridRectF(int row, int column, float rowSpan, float columnSpan, float margin) const;
+    QRect gridRect(int row, int column, float rowSpan, float columnSpan, float margin) const;
+    // The frame of a frame parameter: a flat frame's lines round the
+    // rectangle, a raised or sunken panel round the whole widget.
+    void drawFrame3D(QPainter* painter, double x, double y, double w, double h, const Widget_Frame3D& frame) const;
+    // The parameter's value read as a frame; the default frame when out of range.
+    Widget_Frame3D paramFrame3D(int i) const;
 
     // Whether the studio window exists.
     static bool inStudio();

@@ -66,6 +66,7 @@ public:
 
     int scalingMode = 0;        //!< 0 full screen (landscape formats), 1 height scaling
     QString backgroundImage;    //!< project image name, empty for none
+    bool scrollLock = false;    //!< a held slider or a shown in-page dialog: no drag scrolling
 
 private:
     // The fields kept beside the record written into it.

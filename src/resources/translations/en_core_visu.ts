@@ -132,4 +132,31 @@
         <translation>Set the date / time</translation>
     </message>
 </context>
+<context>
+    <name>Widget_Studio_New_Control</name>
+    <message>
+        <source>Strukturiert</source>
+        <translation>Structured</translation>
+    </message>
+    <message>
+        <source>Text- Wertanzeige</source>
+        <translation>Display text/value</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Grafik</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Schalter</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Werteingabe</source>
+        <translation>Input value</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,70 @@
+#pragma once
+
+// The one table of widget types: for every type id the class that builds it,
+// its display name, its place in the widget palette, its help page and
+// whether the designer's text rows apply. The page's widget factory, the
+// palette, the captions and the tests read this table; there is no other list
+// of widget types.
+//
+// The rows are fixed; each widget class fills in its create function through
+// registerClass(), called once by the program and by the tests (no
+// registration by static objects). A row without a class has no create
+// function; the page's factory decides what to build for it.
+
+#include <initializer_list>
+#include <vector>
+
+class DB_Widget;
+class Widget_Base;
+class Widget_Page;
+
+// Builds the widget of one type on the page from the stored record.
+using WidgetCreateFunction = Widget_Base* (*)(Widget_Page* page, const DB_Widget& stored);
+
+// The create function of a widget class.
+template <class Widget>
+Widget_Base* createWidgetOf(Widget_Page* page, const DB_Widget& stored)
+{
+    return new Widget(page, stored);
+}
+
+// One class as a family of widgets registers it.
+struct WidgetClassRow {
+    int typeId;
+    WidgetCreateFunction create;
+};
+
+struct WidgetType {
+    int typeId;                  //!< Widget_Type_Id
+    const char* name;            //!< German source text, translation context "Widget_Base"
+    const char* className;       //!< the class that builds it
+    int paletteCategory;         //!< index of WidgetTypeRegistry::paletteCategoryName; -1 not offered
+    int palettePosition;         //!< 0-based place within the category
+    const char* helpFile;        //!< under "visu/"
+    bool textRows;               //!< the designer's text alignment and correction rows apply
+    WidgetCreateFunction create; //!< null until the class is registered
+};
+
+class WidgetTypeRegistry
+{
+public:
+    static constexpr int PaletteCategoryCount = 6;
+
+    // Every row, in ascending type id.
+    static const std::vector<WidgetType>& types();
+    // The row of that type id, or null.
+    static const WidgetType* find(int typeId);
+
+    // The class of a row; false (and nothing changed) for an id without a
+    // row or a null create function.
+    static bool registerClass(int typeId, WidgetCreateFunction create);
+    static void registerClasses(std::initializer_list<WidgetClassRow> rows);
+    // Back to a row without a class (tests that registered a class of their own).
+    static void unregisterClass(int typeId);
+
+    // The German source text of the palette category (context
+    // "Widget_Studio_New_Control"); empty for an index out of range.
+    static const char* paletteCategoryName(int category);
+    // The rows of one category in palette order.
+    static std::vector<const WidgetType*> paletteCategory(int category);
+};
