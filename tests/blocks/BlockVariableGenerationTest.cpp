@@ -477,15 +477,19 @@ protected:
         linktest::spin(100);
     }
 
-    // The block definitions (523) that reach the controller while `run` runs;
-    // a heartbeat sent afterwards marks the end of its traffic.
-    int definitionsSentBy(const std::function<void()>& run)
+    // What reaches the controller while `run` runs; a heartbeat sent
+    // afterwards marks the end of its traffic and is left out.
+    std::vector<int> commandsSentBy(const std::function<void()>& run)
     {
         simulator->clearReceived();
         run();
         EXPECT_TRUE(client().sendString(Network_Command::Heartbeat, ""));
         EXPECT_TRUE(linktest::waitFor([this] { return simulator->countReceived(Network_Command::Heartbeat) >= 1; }));
-        return simulator->countReceived(Network_Command::Block_Changed);
+        std::vector<int> commands;
+        for (int command : receivedCommands())
+            if (command != Network_Command::Heartbeat)
+                commands.push_back(command);
+        return commands;
     }
 };
 
@@ -511,7 +515,8 @@ TEST_F(BlockVariableGenerationLinkTest, GenerationLeavesTheOperatingModeAndSends
         ASSERT_TRUE(studio->operatingMode);
 
         // The installer reaches the button as the panel offers it.
-        EXPECT_EQ(definitionsSentBy([&] { panel()->on_GenerateVarable_clicked(); }), row.definitions);
+        EXPECT_EQ(commandsSentBy([&] { panel()->on_GenerateVarable_clicked(); }),
+                  std::vector<int>(static_cast<std::size_t>(row.definitions), Network_Command::Block_Changed));
         EXPECT_FALSE(studio->operatingMode);
         EXPECT_FALSE(ui().actionControlPlay->isChecked());
         const DB_Address first = addressOf(expected(row.className), expected(row.className).variables[0], 0);
