@@ -52,5 +52,15 @@ protected:
         return names;
     }
 
+    // How many ports of the block are bound to a variable of that main group.
+    static int portsBoundInto(const FB_Base* block, int mainGroup)
+    {
+        int count = 0;
+        for (const auto* ports : {&block->control().inputs, &block->control().outputs})
+            for (const DB_FB_Control::PORT& port : *ports)
+                count += port.variable.address().main == mainGroup ? 1 : 0;
+        return count;
+    }
+
     FB_Studio_Properties* panel = nullptr;
 };

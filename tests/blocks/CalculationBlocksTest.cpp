@@ -12,7 +12,6 @@
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
-#include "StandInCalls.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -200,11 +199,11 @@ TEST_F(CalculationBlocksTest, StoredSunPositionKeepsThreeOutputsAndOffersGenerat
     auto* generate = panel->findChild<QPushButton*>(QStringLiteral("GenerateVarable"));
     ASSERT_TRUE(generate);
     EXPECT_FALSE(generate->isHidden());
-    setStandInRecording(true);
-    standInCalls().clear();
     generate->click();
-    EXPECT_EQ(standInCalls(), QStringList{QStringLiteral("FB_Mathematics_Sun_Position::generateVariables()")});
-    setStandInRecording(false);
+    // The stored binding gives way to the generated variable.
+    EXPECT_EQ(block->control().outputs[0].variable.address(), DB_Address(4003, 0, 2));
+    EXPECT_EQ(block->control().outputs[1].variable.address(), DB_Address(1400, 0, 19));
+    EXPECT_EQ(block->control().outputs[2].variable.address(), DB_Address(1400, 0, 20));
 }
 
 using CalculationBlocksLinkTest = BlockLinkFixture;

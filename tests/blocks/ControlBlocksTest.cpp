@@ -500,20 +500,21 @@ TEST_F(ControlBlocksPressTest, GeneratingClassesOfferGeneration)
 {
     const struct {
         int typeId;
-        const char* className; //!< null: the class generates nothing
+        int mainGroup; //!< of the generated variables; 0: the class generates nothing
+        int boundPorts; //!< bound there by a click
     } rows[] = {
-        {Id::Alarm_System_Manager, "FB_Alarm_System_Manager"},
-        {Id::Blinder_Rollo, "FB_Blinder_Rollo"},
-        {Id::Blinder_Jalousie, "FB_Blinder_Jalousie"},
-        {Id::Clock, "FB_Clock"},
-        {Id::Scene_Basic, "FB_Scene_Basic"},
-        {Id::Heat_Cruve, "FB_Heat_Cruve"},
-        {Id::Room_Controller, "FB_Room_Controller"},
-        {Id::Mixer_Basic, "FB_Mixer_Basic"},
-        {Id::OpenWeatherMap, "FB_OpenWeatherMap"},
-        {Id::PID_Regulator, nullptr},
-        {Id::Button_Interface, nullptr},
-        {Id::Networking_Output, nullptr},
+        {Id::Alarm_System_Manager, 4010, 4},
+        {Id::Blinder_Rollo, 4004, 4},
+        {Id::Blinder_Jalousie, 4004, 6},
+        {Id::Clock, 4038, 1},
+        {Id::Scene_Basic, 4039, 3},
+        {Id::Heat_Cruve, 4018, 4},
+        {Id::Room_Controller, 4000, 8},
+        {Id::Mixer_Basic, 4006, 5},
+        {Id::OpenWeatherMap, 4043, 8},
+        {Id::PID_Regulator, 0, 0},
+        {Id::Button_Interface, 0, 0},
+        {Id::Networking_Output, 0, 0},
     };
     auto* generate = panel->findChild<QPushButton*>(QStringLiteral("GenerateVarable"));
     ASSERT_TRUE(generate);
@@ -521,14 +522,14 @@ TEST_F(ControlBlocksPressTest, GeneratingClassesOfferGeneration)
         SCOPED_TRACE(row.typeId);
         FB_Base* block = page->createNewBlock(row.typeId, 0, 0);
         show(block);
-        EXPECT_EQ(block->canGenerateVariables(), row.className != nullptr);
-        EXPECT_EQ(generate->isHidden(), row.className == nullptr);
-        if (!row.className)
+        EXPECT_EQ(block->canGenerateVariables(), row.mainGroup != 0);
+        EXPECT_EQ(generate->isHidden(), row.mainGroup == 0);
+        if (!row.mainGroup)
             continue;
-        standInCalls().clear();
+        ASSERT_EQ(portsBoundInto(block, row.mainGroup), 0);
         generate->click();
-        EXPECT_EQ(standInCalls().filter(QStringLiteral("generateVariables")),
-                  QStringList{QString::fromLatin1(row.className) + QStringLiteral("::generateVariables()")});
+        EXPECT_EQ(portsBoundInto(block, row.mainGroup), row.boundPorts);
+        EXPECT_TRUE(currentProject()->addressDatabase().findMiddleGroup(row.mainGroup, 0));
         // After generating, the block is the one selected.
         EXPECT_TRUE(block->isSelected());
     }

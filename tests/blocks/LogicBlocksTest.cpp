@@ -13,7 +13,6 @@
 #include "FB_Room_Section.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
-#include "StandInCalls.h"
 #include "StudioServicesFake.h"
 
 #include <QApplication>
@@ -422,18 +421,17 @@ TEST_F(LogicBlocksTest, GenerationButtonReachesTheGeneratingClasses)
     DB_FB_Control record;
     record.id = "{KNX Wert}";
     FB_Base* knxValue = new FB_Assign_To_1_N_KNX_Value(page, &record);
-    setStandInRecording(true);
-    standInCalls().clear();
 
-    show(page->createNewBlock(Id::Manual_Automatic, 0, 0));
+    FB_Base* manual = page->createNewBlock(Id::Manual_Automatic, 0, 0);
+    show(manual);
     generate->click();
     show(knxValue);
     EXPECT_FALSE(generate->isHidden());
     generate->click();
 
-    EXPECT_EQ(standInCalls(), (QStringList{QStringLiteral("FB_Manual_Automatic::generateVariables()"),
-                                           QStringLiteral("FB_Assign_To_1_N_KNX_Value::generateVariables()")}));
-    setStandInRecording(false);
+    EXPECT_EQ(manual->control().inputs[0].variable.address(), DB_Address(4045, 0, 0));
+    EXPECT_EQ(knxValue->control().inputs[0].variable.address(), DB_Address(4046, 0, 0));
+    EXPECT_EQ(knxValue->control().inputs[1].variable.address(), DB_Address(4046, 0, 1));
     delete knxValue;
 }
 

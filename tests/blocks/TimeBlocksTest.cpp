@@ -13,7 +13,6 @@
 #include "FB_Studio_New_Control.h"
 #include "FB_Time_Ticks.h"
 #include "FB_Type_Id.h"
-#include "StandInCalls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -151,25 +150,26 @@ TEST_F(TimeBlocksTest, GenerateButtonOnlyForTelegramWatchAndTimeServer)
 {
     struct Row {
         int typeId;
-        const char* call; //!< recorded by a click on the button; null: no button
+        int mainGroup;  //!< of the generated variables; 0: no button
+        int boundPorts; //!< bound there by a click on the button
     };
     const Row rows[] = {
-        {Id::Timer_TON, nullptr},
-        {Id::Timer_TOFF, nullptr},
-        {Id::Staircase_Timer, nullptr},
-        {Id::Timer_Puls, nullptr},
-        {Id::Time_Ticks, nullptr},
-        {Id::Timer_Filter_Digital, nullptr},
-        {Id::Clock_Puls, nullptr},
-        {Id::Puls_Modulator, nullptr},
-        {Id::Telegram_Watch, "FB_Telegram_Watch::generateVariables()"},
-        {Id::KNX_Time_Server, "FB_KNX_Time_Server::generateVariables()"},
-        {Id::KNX_Time_Systime, nullptr},
-        {Id::Counter_Impulses, nullptr},
-        {Id::Counter_Running_Time, nullptr},
-        {Id::Counter_Average, nullptr},
-        {Id::Counter_Plus_Minus, nullptr},
-        {Id::Counter_CSV_File, nullptr},
+        {Id::Timer_TON, 0, 0},
+        {Id::Timer_TOFF, 0, 0},
+        {Id::Staircase_Timer, 0, 0},
+        {Id::Timer_Puls, 0, 0},
+        {Id::Time_Ticks, 0, 0},
+        {Id::Timer_Filter_Digital, 0, 0},
+        {Id::Clock_Puls, 0, 0},
+        {Id::Puls_Modulator, 0, 0},
+        {Id::Telegram_Watch, 4042, 2},
+        {Id::KNX_Time_Server, 4041, 7},
+        {Id::KNX_Time_Systime, 0, 0},
+        {Id::Counter_Impulses, 0, 0},
+        {Id::Counter_Running_Time, 0, 0},
+        {Id::Counter_Average, 0, 0},
+        {Id::Counter_Plus_Minus, 0, 0},
+        {Id::Counter_CSV_File, 0, 0},
     };
     auto* generate = panel->findChild<QPushButton*>(QStringLiteral("GenerateVarable"));
     ASSERT_TRUE(generate);
@@ -177,14 +177,11 @@ TEST_F(TimeBlocksTest, GenerateButtonOnlyForTelegramWatchAndTimeServer)
         SCOPED_TRACE(row.typeId);
         FB_Base* block = page->createNewBlock(row.typeId, 0, 0);
         show(block);
-        EXPECT_EQ(generate->isHidden(), row.call == nullptr);
-        if (!row.call)
+        EXPECT_EQ(generate->isHidden(), row.mainGroup == 0);
+        if (!row.mainGroup)
             continue;
-        setStandInRecording(true);
-        standInCalls().clear();
         generate->click();
-        EXPECT_EQ(standInCalls(), QStringList{QString::fromLatin1(row.call)});
-        setStandInRecording(false);
+        EXPECT_EQ(portsBoundInto(block, row.mainGroup), row.boundPorts);
         EXPECT_TRUE(block->isSelected());
     }
 }

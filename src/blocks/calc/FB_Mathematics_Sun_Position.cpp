@@ -1,7 +1,8 @@
 #include "FB_Mathematics_Sun_Position.h"
 
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "FB_Studio_Properties.h"
-#include "StandInCalls.h"
 
 #include <QDoubleSpinBox>
 
@@ -35,8 +36,20 @@ QString FB_Mathematics_Sun_Position::helpFile()
 
 void FB_Mathematics_Sun_Position::generateVariables()
 {
-    recordStandInCall(QStringLiteral("FB_Mathematics_Sun_Position::generateVariables()"));
-    FB_Base::generateVariables();
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4003, "Sonnenstand", BlockVariableTable::Editors::First,
+        {G::input(0, QT_TRANSLATE_NOOP("FB_Mathematics_Sun_Position", "Korrektur Tag [min]"),
+                  DataType_Float64, In_Day_Correction),
+         G::input(1, QT_TRANSLATE_NOOP("FB_Mathematics_Sun_Position", "Korrektur nacht [min]"),
+                  DataType_Float64, In_Night_Correction),
+         G::output(2, QT_TRANSLATE_NOOP("FB_Mathematics_Sun_Position", "Tag/Nacht (1=Tag)"),
+                   DataType_Switch, Out_Day_Night),
+         G::outputAt(1400, 0, 19, QT_TRANSLATE_NOOP("FB_Mathematics_Sun_Position", "Azimut"),
+                     DataType_Float64, Out_Azimuth),
+         G::outputAt(1400, 0, 20, QT_TRANSLATE_NOOP("FB_Mathematics_Sun_Position", "Elevation"),
+                     DataType_Float64, Out_Elevation)}};
+    G::generate(this, table);
 }
 
 bool FB_Mathematics_Sun_Position::canGenerateVariables()

@@ -3,10 +3,7 @@
 // Day or night, azimuth and elevation of the sun at the place and time zone
 // of its parameters.
 //
-// Its variable generation is still a placeholder that records its call
-// (StandInCalls.h); the change that builds it turns this check into one of
-// what the user gets:
-//   tests/blocks/CalculationBlocksTest.cpp
+// It generates its variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

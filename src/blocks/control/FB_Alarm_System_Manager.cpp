@@ -1,7 +1,8 @@
 #include "FB_Alarm_System_Manager.h"
 
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "FB_Studio_Properties.h"
-#include "GenerationStandIn.h"
 #include "LinkedElementsMenu.h"
 
 FB_Alarm_System_Manager::FB_Alarm_System_Manager(FB_Page* page, DB_FB_Control* control)
@@ -29,7 +30,14 @@ QString FB_Alarm_System_Manager::helpFile()
 
 void FB_Alarm_System_Manager::generateVariables()
 {
-    GenerationStandIn::generate(this);
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4010, "Alarm Anzeige", BlockVariableTable::Editors::First,
+        {G::input(0, QT_TRANSLATE_NOOP("FB_Alarm_System_Manager", "Trigger"), DataType_Switch, In_Trigger),
+         G::input(1, QT_TRANSLATE_NOOP("FB_Alarm_System_Manager", "Reset Alarm"), DataType_Switch, In_Reset),
+         G::output(2, QT_TRANSLATE_NOOP("FB_Alarm_System_Manager", "Alarm Status"), DataType_Counter8, Out_Status),
+         G::output(3, QT_TRANSLATE_NOOP("FB_Alarm_System_Manager", "Alarm Anzahl"), DataType_Counter32, Out_Count)}};
+    G::generate(this, table);
 }
 
 bool FB_Alarm_System_Manager::canGenerateVariables()

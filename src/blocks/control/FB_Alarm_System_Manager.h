@@ -2,8 +2,8 @@
 
 // The alarm memory: collects alarms on its trigger until reset and reports
 // their state and number. Visualization widgets link to it; a right press in
-// its value area offers them. Its variable generation is still a placeholder
-// (GenerationStandIn.h).
+// its value area offers them. It generates its variables
+// (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

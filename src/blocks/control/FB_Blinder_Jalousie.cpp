@@ -1,6 +1,7 @@
 #include "FB_Blinder_Jalousie.h"
 
-#include "GenerationStandIn.h"
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "LinkedElementsMenu.h"
 #include "ParameterEditors.h"
 
@@ -37,7 +38,17 @@ QString FB_Blinder_Jalousie::helpFile()
 
 void FB_Blinder_Jalousie::generateVariables()
 {
-    GenerationStandIn::generate(this);
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4004, "Beschattung", BlockVariableTable::Editors::None,
+        {G::input(0, QT_TRANSLATE_NOOP("FB_Blinder_Jalousie", "Langzeit"), DataType_Switch, In_Long),
+         G::input(1, QT_TRANSLATE_NOOP("FB_Blinder_Jalousie", "Kurzzeit"), DataType_Switch, In_Short),
+         G::input(2, QT_TRANSLATE_NOOP("FB_Blinder_Jalousie", "Höhe Sollwert"), DataType_Percent, In_Height),
+         G::input(3, QT_TRANSLATE_NOOP("FB_Blinder_Jalousie", "Lamelle Sollwert"), DataType_Percent, In_Slats),
+         G::output(6, QT_TRANSLATE_NOOP("FB_Blinder_Jalousie", "RM Höhe Istwert"), DataType_Percent, Out_Height_Actual),
+         G::output(7, QT_TRANSLATE_NOOP("FB_Blinder_Jalousie", "RM Lamelle Istwert"),
+                   DataType_Percent, Out_Slats_Actual)}};
+    G::generate(this, table);
 }
 
 bool FB_Blinder_Jalousie::canGenerateVariables()

@@ -2,8 +2,8 @@
 
 // A blind with height and slats, driven by run times, with setpoints for
 // both and a lock. Visualization widgets link to it; a right press in its
-// value area offers them. Its variable generation is still a placeholder
-// (GenerationStandIn.h).
+// value area offers them. It generates its variables
+// (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

@@ -1,6 +1,7 @@
 #include "FB_Blinder_Rollo.h"
 
-#include "GenerationStandIn.h"
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "LinkedElementsMenu.h"
 #include "ParameterEditors.h"
 
@@ -34,7 +35,14 @@ QString FB_Blinder_Rollo::helpFile()
 
 void FB_Blinder_Rollo::generateVariables()
 {
-    GenerationStandIn::generate(this);
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4004, "Beschattung", BlockVariableTable::Editors::None,
+        {G::input(0, QT_TRANSLATE_NOOP("FB_Blinder_Rollo", "Langzeit"), DataType_Switch, In_Long),
+         G::input(1, QT_TRANSLATE_NOOP("FB_Blinder_Rollo", "Kurzzeit"), DataType_Switch, In_Stop),
+         G::input(2, QT_TRANSLATE_NOOP("FB_Blinder_Rollo", "Höhe Sollwert"), DataType_Percent, In_Height),
+         G::output(5, QT_TRANSLATE_NOOP("FB_Blinder_Rollo", "RM Höhe Istwert"), DataType_Percent, Out_Height_Actual)}};
+    G::generate(this, table);
 }
 
 bool FB_Blinder_Rollo::canGenerateVariables()

@@ -2,8 +2,7 @@
 
 // A roller shutter driven up and down by run times, with a height setpoint
 // and a lock. Visualization widgets link to it; a right press in its value
-// area offers them. Its variable generation is still a placeholder
-// (GenerationStandIn.h).
+// area offers them. It generates its variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

@@ -1,7 +1,8 @@
 #include "FB_Clock.h"
 
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "FB_Studio_Properties.h"
-#include "GenerationStandIn.h"
 #include "LinkedElementsMenu.h"
 #include "ParameterEditors.h"
 #include "SwitchedOutputs.h"
@@ -44,7 +45,11 @@ QString FB_Clock::helpFile()
 
 void FB_Clock::generateVariables()
 {
-    GenerationStandIn::generate(this);
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4038, "Schaltuhr", BlockVariableTable::Editors::None,
+        {G::input(0, QT_TRANSLATE_NOOP("FB_Clock", "Freigabe"), DataType_Switch, In_Enable)}};
+    G::generate(this, table);
 }
 
 bool FB_Clock::canGenerateVariables()

@@ -1,8 +1,8 @@
 #pragma once
 
 // The time switch with "Anzahl Ausgänge" outputs (1 to 255). Visualization
-// widgets link to it; a right press in its value area offers them. Its variable generation is
-// still a placeholder (GenerationStandIn.h).
+// widgets link to it; a right press in its value area offers them. It
+// generates its variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

@@ -1,6 +1,7 @@
 #include "FB_Heat_Cruve.h"
 
-#include "GenerationStandIn.h"
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "ParameterEditors.h"
 
 FB_Heat_Cruve::FB_Heat_Cruve(FB_Page* page, DB_FB_Control* control)
@@ -33,7 +34,15 @@ QString FB_Heat_Cruve::helpFile()
 
 void FB_Heat_Cruve::generateVariables()
 {
-    GenerationStandIn::generate(this);
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4018, "Heiz+Kühlkurve", BlockVariableTable::Editors::First,
+        {G::unbound(0, QT_TRANSLATE_NOOP("FB_Heat_Cruve", "Freigabe"), DataType_Switch),
+         G::input(1, QT_TRANSLATE_NOOP("FB_Heat_Cruve", "Sollwert*"), DataType_Float64, In_Setpoint),
+         G::input(2, QT_TRANSLATE_NOOP("FB_Heat_Cruve", "Heizkurve*"), DataType_Float64, In_Curve),
+         G::input(3, QT_TRANSLATE_NOOP("FB_Heat_Cruve", "Parallelverschiebung"), DataType_Float64, In_Parallel_Shift),
+         G::output(4, QT_TRANSLATE_NOOP("FB_Heat_Cruve", "Sollwert Vorlauf"), DataType_Float64, Out_Flow_Setpoint)}};
+    G::generate(this, table);
 }
 
 bool FB_Heat_Cruve::canGenerateVariables()

@@ -2,7 +2,7 @@
 
 // The flow setpoint of a heating circuit from the outside temperature along
 // a heating curve, shifted in parallel and corrected by the room temperature.
-// Its variable generation is still a placeholder (GenerationStandIn.h).
+// It generates its variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

@@ -1,6 +1,7 @@
 #include "FB_Mixer_Basic.h"
 
-#include "GenerationStandIn.h"
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "ParameterEditors.h"
 
 FB_Mixer_Basic::FB_Mixer_Basic(FB_Page* page, DB_FB_Control* control)
@@ -46,7 +47,15 @@ QString FB_Mixer_Basic::helpFile()
 
 void FB_Mixer_Basic::generateVariables()
 {
-    GenerationStandIn::generate(this);
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4006, "Mischer", BlockVariableTable::Editors::None,
+        {G::input(0, QT_TRANSLATE_NOOP("FB_Mixer_Basic", "Freigabe"), DataType_Switch, In_Enable),
+         G::input(1, QT_TRANSLATE_NOOP("FB_Mixer_Basic", "Sollwert*"), DataType_Float64, In_Setpoint),
+         G::input(2, QT_TRANSLATE_NOOP("FB_Mixer_Basic", "Istwert*"), DataType_Float64, In_Actual),
+         G::input(3, QT_TRANSLATE_NOOP("FB_Mixer_Basic", "Kühlen"), DataType_Switch, In_Cooling),
+         G::output(4, QT_TRANSLATE_NOOP("FB_Mixer_Basic", "Info Status"), DataType_Counter32, Out_Status)}};
+    G::generate(this, table);
 }
 
 bool FB_Mixer_Basic::canGenerateVariables()

@@ -2,7 +2,7 @@
 
 // A mixing valve driven open and closed (or by PWM) towards its setpoint,
 // with its pump. Parameters 2 and 3 are kept for the controller and have no
-// editor. Its variable generation is still a placeholder (GenerationStandIn.h).
+// editor. It generates its variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

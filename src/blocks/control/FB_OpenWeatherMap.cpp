@@ -1,6 +1,7 @@
 #include "FB_OpenWeatherMap.h"
 
-#include "GenerationStandIn.h"
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "LinkedElementsMenu.h"
 #include "ParameterEditors.h"
 
@@ -40,7 +41,18 @@ QString FB_OpenWeatherMap::helpFile()
 
 void FB_OpenWeatherMap::generateVariables()
 {
-    GenerationStandIn::generate(this);
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4043, "Wetter (Openweathermap)", BlockVariableTable::Editors::First,
+        {G::output(0, QT_TRANSLATE_NOOP("FB_OpenWeatherMap", "Fehler Abfrage"), DataType_Switch, Out_Error),
+         G::output(1, QT_TRANSLATE_NOOP("FB_OpenWeatherMap", "Temperatur °C"), DataType_Float64, Out_Temperature),
+         G::output(2, QT_TRANSLATE_NOOP("FB_OpenWeatherMap", "Luftfeuchtigkeit %"), DataType_Float64, Out_Humidity),
+         G::output(3, QT_TRANSLATE_NOOP("FB_OpenWeatherMap", "Luftdruck hPa"), DataType_Float64, Out_Pressure),
+         G::output(4, QT_TRANSLATE_NOOP("FB_OpenWeatherMap", "Wind km/h"), DataType_Float64, Out_Wind),
+         G::output(5, QT_TRANSLATE_NOOP("FB_OpenWeatherMap", "Bewölkung %"), DataType_Float64, Out_Clouds),
+         G::output(6, QT_TRANSLATE_NOOP("FB_OpenWeatherMap", "Regen"), DataType_Switch, Out_Rain),
+         G::output(7, QT_TRANSLATE_NOOP("FB_OpenWeatherMap", "Schnee"), DataType_Switch, Out_Snow)}};
+    G::generate(this, table);
 }
 
 bool FB_OpenWeatherMap::canGenerateVariables()

@@ -3,8 +3,8 @@
 // The current weather at its place from the OpenWeather service, refreshed
 // every few hours. A project holds one of it (the program page refuses a
 // second). Parameters 2 and 3 are unused and stay empty. The weather widget
-// links to it; a right press in its value area offers it. Its variable
-// generation is still a placeholder (GenerationStandIn.h).
+// links to it; a right press in its value area offers it. It generates its
+// variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

@@ -1,7 +1,8 @@
 #include "FB_Room_Controller.h"
 
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "FB_Studio_Properties.h"
-#include "GenerationStandIn.h"
 #include "LinkedElementsMenu.h"
 #include "ParameterEditors.h"
 
@@ -65,7 +66,29 @@ QString FB_Room_Controller::helpFile()
 
 void FB_Room_Controller::generateVariables()
 {
-    GenerationStandIn::generate(this);
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4000, "Einzelraumregler", BlockVariableTable::Editors::AfterGroups,
+        {G::input(0, QT_TRANSLATE_NOOP("FB_Room_Controller", "Betriebsart"), DataType_Counter8, In_Mode),
+         G::input(1, QT_TRANSLATE_NOOP("FB_Room_Controller", "Sollwert Komfort*"), DataType_Float32, In_Comfort),
+         G::input(2, QT_TRANSLATE_NOOP("FB_Room_Controller", "Sollwert Standby"), DataType_Float32, In_Standby),
+         G::input(3, QT_TRANSLATE_NOOP("FB_Room_Controller", "Sollwert Nacht"), DataType_Float32, In_Night),
+         G::input(4, QT_TRANSLATE_NOOP("FB_Room_Controller", "Sollwert Frost"), DataType_Float32, In_Frost),
+         G::input(5, QT_TRANSLATE_NOOP("FB_Room_Controller", "Basissollwert heizen"),
+                  DataType_Float32, In_Base_Heating),
+         G::input(6, QT_TRANSLATE_NOOP("FB_Room_Controller", "Basissollwert kühlen"),
+                  DataType_Float32, In_Base_Cooling),
+         G::inputAt(4017, 10, 0, QT_TRANSLATE_NOOP("FB_Room_Controller", "Freigabe heizen"),
+                    DataType_Switch, In_Enable_Heating),
+         G::inputAt(4017, 10, 1, QT_TRANSLATE_NOOP("FB_Room_Controller", "Freigabe kühlen"),
+                    DataType_Switch, In_Enable_Cooling),
+         G::output(10, QT_TRANSLATE_NOOP("FB_Room_Controller", "SollwertRM"), DataType_Float32, Out_Setpoint),
+         G::unbound(11, QT_TRANSLATE_NOOP("FB_Room_Controller", "Stellgröße"), DataType_Float32),
+         G::unbound(12, QT_TRANSLATE_NOOP("FB_Room_Controller", "Umschaltung Heizen"), DataType_Float32),
+         G::unbound(13, QT_TRANSLATE_NOOP("FB_Room_Controller", "Umschaltung Kühlen"), DataType_Float32),
+         G::unbound(14, QT_TRANSLATE_NOOP("FB_Room_Controller", "Status"), DataType_Counter32)},
+        4017, 10, "heizen+kühlen"};
+    G::generate(this, table);
 }
 
 bool FB_Room_Controller::canGenerateVariables()

@@ -2,8 +2,8 @@
 
 // The single-room controller: heating and cooling towards the setpoint of
 // its operating mode, with window contact and presence. Visualization
-// widgets link to it; a right press in its value area offers them. Its
-// variable generation is still a placeholder (GenerationStandIn.h).
+// widgets link to it; a right press in its value area offers them. It
+// generates its variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

@@ -1,7 +1,8 @@
 #include "FB_Scene_Basic.h"
 
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "FB_Studio_Properties.h"
-#include "GenerationStandIn.h"
 #include "LinkedElementsMenu.h"
 #include "ParameterEditors.h"
 #include "SwitchedOutputs.h"
@@ -51,7 +52,14 @@ QString FB_Scene_Basic::helpFile()
 
 void FB_Scene_Basic::generateVariables()
 {
-    GenerationStandIn::generate(this);
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4039, "Szene", BlockVariableTable::Editors::None,
+        {G::unbound(0, QT_TRANSLATE_NOOP("FB_Scene_Basic", "Freigabe"), DataType_Switch),
+         G::input(1, QT_TRANSLATE_NOOP("FB_Scene_Basic", "Start"), DataType_Switch, In_Start),
+         G::input(2, QT_TRANSLATE_NOOP("FB_Scene_Basic", "Stopp"), DataType_Switch, In_Stop),
+         G::input(3, QT_TRANSLATE_NOOP("FB_Scene_Basic", "Speichern"), DataType_Switch, In_Store)}};
+    G::generate(this, table);
 }
 
 bool FB_Scene_Basic::canGenerateVariables()

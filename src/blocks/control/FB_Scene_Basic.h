@@ -2,8 +2,7 @@
 
 // A simple scene: stores and recalls the values of "Anzahl Ausgänge" outputs
 // (1 to 64). Visualization widgets link to it; a right press in its value
-// area offers them. Its variable generation is still a placeholder
-// (GenerationStandIn.h).
+// area offers them. It generates its variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

@@ -1,9 +1,10 @@
 #include "FB_Assign_To_1_N_KNX_Value.h"
 
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "CountedPorts.h"
 #include "FB_Studio_Properties.h"
 #include "LogicPorts.h"
-#include "StandInCalls.h"
 
 #include <QComboBox>
 
@@ -44,8 +45,12 @@ QString FB_Assign_To_1_N_KNX_Value::helpFile()
 
 void FB_Assign_To_1_N_KNX_Value::generateVariables()
 {
-    recordStandInCall(QStringLiteral("FB_Assign_To_1_N_KNX_Value::generateVariables()"));
-    FB_Base::generateVariables();
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4046, "Zuweisung Wert", BlockVariableTable::Editors::First,
+        {G::input(0, QT_TRANSLATE_NOOP("FB_Assign_To_1_N_KNX_Value", "Freigabe*"), DataType_Switch, In_Trigger),
+         G::input(1, QT_TRANSLATE_NOOP("FB_Assign_To_1_N_KNX_Value", "Wert*"), DataType_Float64, In_Value)}};
+    G::generate(this, table);
 }
 
 bool FB_Assign_To_1_N_KNX_Value::canGenerateVariables()

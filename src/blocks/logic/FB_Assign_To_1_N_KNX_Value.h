@@ -4,10 +4,7 @@
 // edge of "TR" that "Trigger" chooses. No type id builds it, so no project
 // holds one.
 //
-// Its variable generation is still a placeholder that records its call
-// (StandInCalls.h); the change that builds it turns this check into one of
-// what the user gets:
-//   tests/blocks/LogicBlocksTest.cpp
+// It generates its variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

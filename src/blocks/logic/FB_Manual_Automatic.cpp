@@ -1,7 +1,7 @@
 #include "FB_Manual_Automatic.h"
 
-#include "StandInCalls.h"
-
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 FB_Manual_Automatic::FB_Manual_Automatic(FB_Page* page, DB_FB_Control* control)
     : FB_Base(page, *control)
 {
@@ -21,8 +21,11 @@ QString FB_Manual_Automatic::helpFile()
 
 void FB_Manual_Automatic::generateVariables()
 {
-    recordStandInCall(QStringLiteral("FB_Manual_Automatic::generateVariables()"));
-    FB_Base::generateVariables();
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4045, "Hand/Automatik", BlockVariableTable::Editors::First,
+        {G::input(0, QT_TRANSLATE_NOOP("FB_Manual_Automatic", "Betriebsart*"), DataType_Counter8, In_Mode)}};
+    G::generate(this, table);
 }
 
 bool FB_Manual_Automatic::canGenerateVariables()

@@ -4,10 +4,7 @@
 // of "AU" and the fixed on and off of the hand modes. The output may be
 // inverted.
 //
-// Its variable generation is still a placeholder that records its call
-// (StandInCalls.h); the change that builds it turns this check into one of
-// what the user gets:
-//   tests/blocks/LogicBlocksTest.cpp
+// It generates its variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

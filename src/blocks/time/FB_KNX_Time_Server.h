@@ -4,10 +4,7 @@
 // aktualisieren" seconds and gives their parts on its outputs. The short
 // names repeat: hour and second are both "ZS", date and day both "DT".
 //
-// Its variable generation is still a placeholder that records its call
-// (StandInCalls.h); the change that builds it turns this check into one of
-// what the user gets:
-//   tests/blocks/TimeBlocksTest.cpp
+// It generates its variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

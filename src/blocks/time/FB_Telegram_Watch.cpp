@@ -1,7 +1,8 @@
 #include "FB_Telegram_Watch.h"
 
+#include "BlockVariableGenerator.h"
+#include "DB_Data_Type.h"
 #include "FB_Studio_Properties.h"
-#include "StandInCalls.h"
 #include "TimerPorts.h"
 
 FB_Telegram_Watch::FB_Telegram_Watch(FB_Page* page, DB_FB_Control* control)
@@ -31,8 +32,12 @@ QString FB_Telegram_Watch::helpFile()
 
 void FB_Telegram_Watch::generateVariables()
 {
-    recordStandInCall(QStringLiteral("FB_Telegram_Watch::generateVariables()"));
-    FB_Base::generateVariables();
+    using G = BlockVariableGenerator;
+    static const BlockVariableTable table{
+        4042, "Überwachung", BlockVariableTable::Editors::None,
+        {G::input(1, QT_TRANSLATE_NOOP("FB_Telegram_Watch", "Reset"), DataType_Switch, In_Reset),
+         G::output(2, "Fehler", DataType_Counter32, Out_Error, false)}};
+    G::generate(this, table);
 }
 
 bool FB_Telegram_Watch::canGenerateVariables()

@@ -3,10 +3,7 @@
 // Watches that its variable receives a telegram within "Zeit Überwachung"
 // seconds and reports the error otherwise.
 //
-// Its variable generation is still a placeholder that records its call
-// (StandInCalls.h); the change that builds it turns this check into one of
-// what the user gets:
-//   tests/blocks/TimeBlocksTest.cpp
+// It generates its variables (BlockVariableGenerator.h).
 
 #include "FB_Base.h"
 

@@ -362,6 +362,10 @@
         <source>Zeitzone (1=AT)</source>
         <translation>Time zone (1=AT)</translation>
     </message>
+    <message>
+        <source>Tag/Nacht (1=Tag)</source>
+        <translation>Day/Night (1=Day)</translation>
+    </message>
 </context>
 <context>
     <name>FB_Maximum</name>

@@ -28,6 +28,18 @@
         <extracomment>The entries of one list, separated by &quot;;&quot;.</extracomment>
         <translation>0-&gt;1 Rising edge;1-&gt;0 Falling edge;Change;Telegram value 1;Telegram value 0;Telegram</translation>
     </message>
+    <message>
+        <source>Reset Alarm</source>
+        <translation>Reset alarm</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>Alarm status</translation>
+    </message>
+    <message>
+        <source>Alarm Anzahl</source>
+        <translation>Alarm count</translation>
+    </message>
 </context>
 <context>
     <name>FB_Blinder_Jalousie</name>
@@ -83,6 +95,14 @@
         <source>Überfahren</source>
         <translation>Overrun</translation>
     </message>
+    <message>
+        <source>Höhe Sollwert</source>
+        <translation>Height setpoint</translation>
+    </message>
+    <message>
+        <source>Lamelle Sollwert</source>
+        <translation>Slat setpoint</translation>
+    </message>
 </context>
 <context>
     <name>FB_Blinder_Rollo</name>
@@ -125,6 +145,14 @@
     <message>
         <source>Überfahren</source>
         <translation>Overrun</translation>
+    </message>
+    <message>
+        <source>Kurzzeit</source>
+        <translation>Short time</translation>
+    </message>
+    <message>
+        <source>Höhe Sollwert</source>
+        <translation>Height setpoint</translation>
     </message>
 </context>
 <context>
@@ -325,6 +353,10 @@
         <source>Hysterese</source>
         <translation>Hysteresis</translation>
     </message>
+    <message>
+        <source>Info Status</source>
+        <translation>Info status</translation>
+    </message>
 </context>
 <context>
     <name>FB_Networking_Input</name>
@@ -505,6 +537,18 @@
     <message>
         <source>Aktualisierung</source>
         <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Fehler Abfrage</source>
+        <translation>Query error</translation>
+    </message>
+    <message>
+        <source>Temperatur °C</source>
+        <translation>Temperature °C</translation>
+    </message>
+    <message>
+        <source>Bewölkung %</source>
+        <translation>Cloudiness %</translation>
     </message>
 </context>
 <context>
@@ -696,6 +740,34 @@
     <message>
         <source>Zweipunkt</source>
         <translation>Two-point</translation>
+    </message>
+    <message>
+        <source>Basissollwert heizen</source>
+        <translation>Base setpoint heating</translation>
+    </message>
+    <message>
+        <source>Basissollwert kühlen</source>
+        <translation>Base setpoint cooling</translation>
+    </message>
+    <message>
+        <source>Freigabe heizen</source>
+        <translation>Enable heating</translation>
+    </message>
+    <message>
+        <source>Freigabe kühlen</source>
+        <translation>Enable cooling</translation>
+    </message>
+    <message>
+        <source>SollwertRM</source>
+        <translation>Setpoint feedback</translation>
+    </message>
+    <message>
+        <source>Umschaltung Heizen</source>
+        <translation>Switch-over heating</translation>
+    </message>
+    <message>
+        <source>Umschaltung Kühlen</source>
+        <translation>Switch-over cooling</translation>
     </message>
 </context>
 <context>

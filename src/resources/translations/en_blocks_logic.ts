@@ -153,6 +153,14 @@
         <source>Ausgang %1</source>
         <translation>Output %1</translation>
     </message>
+    <message>
+        <source>Freigabe*</source>
+        <translation>Enable*</translation>
+    </message>
+    <message>
+        <source>Wert*</source>
+        <translation>Value*</translation>
+    </message>
 </context>
 <context>
     <name>FB_INV</name>

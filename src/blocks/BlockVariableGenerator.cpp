@@ -1,0 +1,149 @@
+#include "BlockVariableGenerator.h"
+
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Project_File.h"
+#include "FB_Base.h"
+#include "FB_Studio_Properties.h"
+#include "Main_Window_Base.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Services.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int GeneratedDecimals = 1;
+
+// Line feeds typed into the comment become blanks; the stored two-character
+// line break marker is no line feed and stays.
+std::string middleGroupName(std::string comment)
+{
+    std::replace(comment.begin(), comment.end(), '\n', ' ');
+    return comment;
+}
+
+void applyEditors(FB_Base* block)
+{
+    Studio_Main_Pages_Ui* area = block->pageArea();
+    if (FB_Studio_Properties* panel = area ? area->programProperties() : nullptr)
+        panel->applyEditors(block);
+}
+
+std::string variableName(const FB_Base* block, const GeneratedVariable& row)
+{
+    if (!row.translated)
+        return row.name;
+    return QCoreApplication::translate(block->metaObject()->className(), row.name).toStdString();
+}
+
+// Writes the variable; an existing one takes every field but its value.
+const DB_Address_Sub_Group* store(DB_Address_Database& tree, DB_Address_Sub_Group variable)
+{
+    const DB_Address address = variable.address();
+    if (const DB_Address_Sub_Group* existing = tree.findSubGroup(address.main, address.middle, address.sub))
+        std::memcpy(variable.valueData(), existing->valueData(), DB_Address_Sub_Group::ValueCapacity);
+    return tree.addSubGroup(std::move(variable));
+}
+
+void bind(FB_Base* block, const GeneratedVariable& row, const DB_Address& address)
+{
+    if (row.side == GeneratedVariable::Side::None || row.port < 0)
+        return;
+    std::vector<DB_FB_Control::PORT>& ports =
+        row.side == GeneratedVariable::Side::Input ? block->control().inputs : block->control().outputs;
+    if (static_cast<std::size_t>(row.port) < ports.size())
+        ports[static_cast<std::size_t>(row.port)].variable.setAddress(address);
+}
+
+GeneratedVariable row(int sub, const char* name, int dataType, GeneratedVariable::Side side, int port,
+                      bool translated)
+{
+    GeneratedVariable variable;
+    variable.sub = sub;
+    variable.name = name;
+    variable.translated = translated;
+    variable.dataType = dataType;
+    variable.side = side;
+    variable.port = port;
+    return variable;
+}
+
+GeneratedVariable fixed(int main, int middle, GeneratedVariable variable)
+{
+    variable.fixedMain = main;
+    variable.fixedMiddle = middle;
+    return variable;
+}
+
+} // namespace
+
+void BlockVariableGenerator::generate(FB_Base* block, const BlockVariableTable& table)
+{
+    if (!block)
+        return;
+    if (Studio_Services* studio = studioServices())
+        studio->onControlPlayTriggered(false);
+    if (table.editors == BlockVariableTable::Editors::First)
+        applyEditors(block);
+
+    DB_Project_File* project = currentProject();
+    if (project) {
+        DB_Address_Database& tree = project->addressDatabase();
+        const int middle = block->blockNumberOfType(block->control());
+        tree.addMainGroup(DB_Address_Main_Group(table.mainGroup, table.mainGroupName));
+        tree.addMiddleGroup(
+            DB_Address_Middle_Group(table.mainGroup, middle, middleGroupName(block->control().comment)));
+        if (table.editors == BlockVariableTable::Editors::AfterGroups)
+            applyEditors(block);
+        if (table.extraMain != 0)
+            tree.addMiddleGroup(DB_Address_Middle_Group(table.extraMain, table.extraMiddle, table.extraName));
+
+        for (const GeneratedVariable& row : table.variables) {
+            const DB_Address address = row.fixedMain != 0 ? DB_Address(row.fixedMain, row.fixedMiddle, row.sub)
+                                                           : DB_Address(table.mainGroup, middle, row.sub);
+            const DB_Address_Sub_Group* stored =
+                store(tree, DB_Address_Sub_Group(address.main, address.middle, address.sub,
+                                                 variableName(block, row), row.dataType, GeneratedDecimals));
+            if (stored)
+                bind(block, row, stored->address());
+        }
+    } else if (table.editors == BlockVariableTable::Editors::AfterGroups) {
+        applyEditors(block);
+    }
+
+    block->FB_Base::generateVariables();
+}
+
+GeneratedVariable BlockVariableGenerator::input(int sub, const char* name, int dataType, int port, bool translated)
+{
+    return row(sub, name, dataType, GeneratedVariable::Side::Input, port, translated);
+}
+
+GeneratedVariable BlockVariableGenerator::output(int sub, const char* name, int dataType, int port, bool translated)
+{
+    return row(sub, name, dataType, GeneratedVariable::Side::Output, port, translated);
+}
+
+GeneratedVariable BlockVariableGenerator::unbound(int sub, const char* name, int dataType, bool translated)
+{
+    return row(sub, name, dataType, GeneratedVariable::Side::None, -1, translated);
+}
+
+GeneratedVariable BlockVariableGenerator::inputAt(int main, int middle, int sub, const char* name, int dataType,
+                                                  int port)
+{
+    return fixed(main, middle, input(sub, name, dataType, port));
+}
+
+GeneratedVariable BlockVariableGenerator::outputAt(int main, int middle, int sub, const char* name, int dataType,
+                                                   int port)
+{
+    return fixed(main, middle, output(sub, name, dataType, port));
+}
