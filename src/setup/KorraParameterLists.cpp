@@ -167,7 +167,7 @@ QString byteOrderList()
     return QStringLiteral("Big Endian: (ABCD Standard);Mid-Little Endian: (CDAB)");
 }
 
-bool isWritingFunctionCode(int index)
+bool isWritingFunctionCode(long long index)
 {
     return index == 2 || index == 3;
 }

@@ -76,7 +76,7 @@ bool isKorraCodeList(KorraOptionList list);
 // The code list of InputType or PtcInput.
 KorraCodeList korraCodeList(KorraOptionList list);
 // True for the options of functionCodeList() that write registers.
-bool isWritingFunctionCode(int index);
+bool isWritingFunctionCode(long long index);
 // The ";"-separated text of a list given to the editor as text, else "".
 QString korraListText(KorraOptionList list);
 // The option texts of any list; the temperature kinds come from `dialog`.

@@ -1,5 +1,7 @@
 #include "KorraParameterSets.h"
 
+#include "ChannelLayout.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -322,28 +324,37 @@ Rows userVariableRows()
 Rows modbusMasterRows()
 {
     constexpr int HeadingRow = 4;
+    constexpr int Registers = 16;
     constexpr int FirstRegisterRow = 5;
-    constexpr int RegisterFields = 13;
+    constexpr int First = 3; // field of the first register entry
     KorraFieldRow deviceId = place(field(0, "", Kind::Number, "1"), 0, 0, 2);
     KorraFieldRow timeout = place(field(1, "", Kind::Number, "200"), 1, 0, 2);
     deviceId.hidden = timeout.hidden = true;
-    KorraFieldRow blocks = ranged(place(field(12, "", Kind::Number, "1"), FirstRegisterRow, 9, 1), 1, 32);
-    blocks.writeCodeField = 10;
+    // In the register row each field stands in the column of its place in the entry.
+    const auto cell = [](KorraFieldRow row) { return place(row, FirstRegisterRow, row.field - First, 1); };
+    const auto choice = [&](int entryField, List list, const char* defaultValue) {
+        return cell(defaulted(listed(First + entryField, "", Kind::Choice, list, 0, 0, 1), defaultValue));
+    };
+    KorraFieldRow blocks = ranged(cell(field(First + RegisterEntry_BlockCount, "", Kind::Number, "1")), 1, 32);
+    blocks.writeCodeField = First + RegisterEntry_FunctionCode;
     const Rows registerRow = {
-        place(field(3, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Aktiv"), Kind::Flag, "0"), FirstRegisterRow, 0,
-              1),
-        place(field(4, "", Kind::Number, "0"), FirstRegisterRow, 1, 1),
-        defaulted(listed(5, "", Kind::Choice, List::RegisterLength, FirstRegisterRow, 2, 1), "1"),
-        defaulted(listed(6, "", Kind::Choice, List::RegisterType, FirstRegisterRow, 3, 1), "1"),
-        defaulted(listed(7, "", Kind::Choice, List::Signed, FirstRegisterRow, 4, 1), "1"),
-        place(field(8, "", Kind::Real, "1"), FirstRegisterRow, 5, 1),
-        place(field(9, "", Kind::Real, "0"), FirstRegisterRow, 6, 1),
-        listed(10, "", Kind::Choice, List::FunctionCode, FirstRegisterRow, 7, 1),
-        listed(11, "", Kind::Choice, List::ByteOrder, FirstRegisterRow, 8, 1),
+        cell(field(First + RegisterEntry_Active, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Aktiv"), Kind::Flag,
+                   "0")),
+        cell(field(First + RegisterEntry_Address, "", Kind::Number, "0")),
+        choice(RegisterEntry_Length, List::RegisterLength, "1"),
+        choice(RegisterEntry_DataType, List::RegisterType, "1"),
+        choice(RegisterEntry_Signed, List::Signed, "1"),
+        cell(field(First + RegisterEntry_Factor, "", Kind::Real, "1")),
+        cell(field(First + RegisterEntry_Offset, "", Kind::Real, "0")),
+        choice(RegisterEntry_FunctionCode, List::FunctionCode, "0"),
+        choice(RegisterEntry_ByteOrder, List::ByteOrder, "0"),
         blocks,
-        field(13, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Reserve 1"), Kind::Reserved, "0"),
-        field(14, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Reserve 2"), Kind::Reserved, "0"),
-        field(15, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Reserve 3"), Kind::Reserved, "0"),
+        field(First + RegisterEntry_Reserve1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Reserve 1"),
+              Kind::Reserved, "0"),
+        field(First + RegisterEntry_Reserve1 + 1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Reserve 2"),
+              Kind::Reserved, "0"),
+        field(First + RegisterEntry_Reserve1 + 2, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Reserve 3"),
+              Kind::Reserved, "0"),
     };
     return join({{deviceId, timeout,
                   suffixed(place(field(2, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Intervall"), Kind::Number,
@@ -359,7 +370,7 @@ Rows modbusMasterRows()
                   label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Funktionscode"), HeadingRow, 7, 1),
                   label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Byte order (nur lesen)"), HeadingRow, 8, 1),
                   label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Anz. Block (nur lesen)"), HeadingRow, 9, 1)},
-                 repeated(16, registerRow, RegisterFields)});
+                 repeated(Registers, registerRow, RegisterEntry_Fields)});
 }
 
 std::vector<KorraParameterSet> buildSets()

@@ -1,10 +1,13 @@
 // The parameter sets of the module-system elements in the parameter dialog:
 // strings read and written back for every type (also under a German locale
 // and for texts written for another type), the editors' places on the grid,
-// the option lists, the energy meter's counter reset button and the panels,
-// whose string is their frame's text.
+// the option lists, the energy meter's counter reset button, the panels,
+// whose string is their frame's text, the Modbus master element's register
+// rows, and the variable generation reading what the dialog writes.
 
 #include "ChannelMaskFrame.h"
+#include "ChannelVariableGenerator.h"
+#include "DB_Address_Database.h"
 #include "KorraFieldRow.h"
 #include "KorraPanelFrame.h"
 #include "KorraParameterEditors.h"
@@ -563,6 +566,54 @@ TEST_F(KorraParameterSetsTest, TheModbusMasterElementShowsSixteenRegisterRowsUnd
     EXPECT_TRUE(writing.startsWith(QStringLiteral("4;300;1000;")));
     code->setCurrentIndex(1);
     EXPECT_EQ(d.parameterText().split(QLatin1Char(';')).mid(first + 7, 3), QStringList({"1", "0", "5"}));
+}
+
+// The variables of one module generated from `parameters`, as "sub comment" lines.
+QStringList generatedVariables(int type, const QString& parameters)
+{
+    DB_Address_Database tree;
+    ChannelVariableGenerator::Row row;
+    row.type = type;
+    row.interfaceType = 29;
+    row.position = 1;
+    row.parameters = parameters;
+    ChannelVariableGenerator(tree).generate(row, false);
+    QStringList lines;
+    if (const DB_Address_Middle_Group* group = tree.findMiddleGroup(ChannelVariableGenerator::FirstMainGroup, 1))
+        for (const DB_Address_Sub_Group& variable : group->variables())
+            lines.append(QStringLiteral("%1 %2").arg(variable.address().sub).arg(QString::fromStdString(variable.comment())));
+    lines.sort();
+    return lines;
+}
+
+TEST_F(KorraParameterSetsTest, TheVariableGenerationReadsWhatTheDialogWrites)
+{
+    // Register row 1 reads four input registers from 40; row 2 writes 50
+    // with a block count left at 6, which makes one variable.
+    Service_Setup_Korra_Param& modbus = open(152, QString());
+    const auto setRegister = [&](int r, int address, int code, int blocks) {
+        const int first = 3 + 13 * r;
+        qobject_cast<QCheckBox*>(modbus.editors.at(first))->setChecked(true);
+        qobject_cast<QSpinBox*>(modbus.editors.at(first + 1))->setValue(address);
+        modbus.comboEditorAt(first + 7)->setCurrentIndex(code);
+        qobject_cast<QSpinBox*>(modbus.editors.at(first + 9))->setValue(blocks);
+    };
+    setRegister(1, 40, 1, 4);
+    setRegister(2, 50, 3, 6);
+    modbus.accept();
+    EXPECT_EQ(generatedVariables(152, modbus.parameterText()),
+              QStringList({"200 Fehlercounter", "32 REG: 40", "33 REG: 40", "34 REG: 40", "35 REG: 40", "64 REG: 50"}));
+
+    // KMX51: three text variables and user variable 5.
+    Service_Setup_Korra_Param& kmx = open(151, QString());
+    qobject_cast<QSpinBox*>(kmx.editors.at(0))->setValue(3);
+    qobject_cast<QCheckBox*>(kmx.editors.at(3 * 5 - 1))->setChecked(true);
+    kmx.accept();
+    const QStringList variables = generatedVariables(151, kmx.parameterText());
+    EXPECT_TRUE(variables.contains(QStringLiteral("24 USER_VAR-5")));
+    EXPECT_EQ(variables.filter(QStringLiteral("USER_VAR")).size(), 1);
+    EXPECT_EQ(variables.filter(QStringLiteral("TEXT_VAR")),
+              QStringList({"60 TEXT_VAR-1", "61 TEXT_VAR-2", "62 TEXT_VAR-3"}));
 }
 
 TEST_F(KorraParameterSetsTest, NoTwoShownWidgetsShareAGridCell)
