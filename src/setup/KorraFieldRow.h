@@ -37,12 +37,16 @@ struct KorraFieldRow {
     int count = 0;             //!< channels of a Mask, relays, LEDs
     double minimum = 0;        //!< narrowed range; minimum == maximum: the kind's own
     double maximum = 0;
-    int decimals = -1;         //!< of a real editor; -1 for the kind's own
+    int decimals = -1;         //!< of a real editor; -1 for the kind's own. A Tenths row
+                               //!< with decimals is edited in a general real spin box
     const char* suffix = "";   //!< untranslated unit after the value
     const char* defaultValue = "0"; //!< the text of a field the string lacks
     int row = 0;               //!< grid place; frames have fixed places of their own
     int column = 0;
     int span = 4;              //!< column span; 4 is the full width
+    bool hidden = false;       //!< built and loaded but never shown, so written back as read
+    int writeCodeField = -1;   //!< a function-code Choice; while it holds a writing code
+                               //!< (index 2 or 3) this field is written "1"
 
     // True for rows that stand for a field of their own in the string.
     bool isField() const { return field >= 0; }

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -69,6 +70,8 @@ void buildRow(Service_Setup_Korra_Param& dialog, const KorraFieldRow& row)
         if (row.list == KorraOptionList::VoltageMode) {
             dialog.addOutputModeCombo(caption, row.row, row.column, row.span);
             dialog.loadCombo(caption, row.field, defaultValue);
+        } else if (const QString listText = korraListText(row.list); !listText.isEmpty()) {
+            dialog.addListComboEditor(caption, row.row, row.column, row.span, listText, row.field, defaultValue);
         } else {
             dialog.addComboEditor(caption, row.row, row.column, row.span, korraOptionTexts(row.list, dialog),
                                   row.field, defaultValue);
@@ -88,7 +91,12 @@ void buildRow(Service_Setup_Korra_Param& dialog, const KorraFieldRow& row)
         break;
     }
     case Kind::Tenths:
-        dialog.addTenthsEditor(caption, row.row, row.column, row.span, row.field);
+        if (row.decimals >= 0) {
+            shapeReal(dialog.addRealEditor(caption, row.row, row.column, row.span, -1, defaultValue), row);
+            dialog.loadTenths(caption, row.field);
+        } else {
+            dialog.addTenthsEditor(caption, row.row, row.column, row.span, row.field);
+        }
         break;
     case Kind::Real:
         shapeReal(dialog.addRealEditor(caption, row.row, row.column, row.span, -1, defaultValue), row);
@@ -131,6 +139,17 @@ void buildRow(Service_Setup_Korra_Param& dialog, const KorraFieldRow& row)
     }
 }
 
+// Hides a field's editor with its caption block; it stays loaded and is read
+// back like any other.
+void hideEditor(Service_Setup_Korra_Param& dialog, const KorraFieldRow& row)
+{
+    if (row.field >= dialog.editors.size())
+        return;
+    QWidget* editor = dialog.editors.at(row.field);
+    QWidget* block = dialog.grid->indexOf(editor) >= 0 ? editor : editor->parentWidget();
+    block->hide();
+}
+
 QString panelText(const KorraPanelFrame* frame)
 {
     return frame ? frame->panelText() : QString();
@@ -149,6 +168,12 @@ QString readRow(Service_Setup_Korra_Param& dialog, const KorraFieldRow& row)
         return fieldText(QString::number(korraCodeList(row.list).codeAt(combo ? combo->currentIndex() : -1)));
     }
     case Kind::Number:
+        if (row.writeCodeField >= 0) {
+            // A writing function code moves one register, whatever count the editor shows.
+            const QComboBox* code = dialog.comboEditorAt(row.writeCodeField);
+            if (code && isWritingFunctionCode(code->currentIndex()))
+                return fieldText(QStringLiteral("1"));
+        }
         return dialog.spinText(caption, row.field);
     case Kind::Tenths:
         return dialog.tenthsText(caption, row.field);
@@ -192,8 +217,11 @@ QString korraFieldCaption(const KorraFieldRow& row)
 
 void buildKorraParameterEditors(Service_Setup_Korra_Param& dialog, const KorraParameterSet& set)
 {
-    for (const KorraFieldRow& row : set.rows)
+    for (const KorraFieldRow& row : set.rows) {
         buildRow(dialog, row);
+        if (row.hidden && row.isField())
+            hideEditor(dialog, row);
+    }
 }
 
 QString readKorraParameterEditors(Service_Setup_Korra_Param& dialog, const KorraParameterSet& set)

@@ -92,6 +92,104 @@ QStringList onOffList()
             translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Ein"))};
 }
 
+QStringList pullInputList()
+{
+    return {translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "0-10V")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "4-20mA")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Digital pull down")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Digital pull up"))};
+}
+
+QStringList temperatureInputList()
+{
+    return {translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "0-10V")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "4-20mA")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Widerstand [0,1 Ohm]")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "NI1000 Temperatur [0,1°C]")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Ni1000TK5000 Temperatur [0,1°C]")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "PT1000 auf 1/10 Temperatur [0,1°C]")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Siemens T1[0,1°C]"))};
+}
+
+QStringList t1sInputList()
+{
+    return {translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "0-10V")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "T1S")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Widerstand [0,1 Ohm]")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "NI1000 Temperatur [0,1°C]")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Ni1000TK5000 Temperatur [0,1°C]")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "PT1000 auf 1/10 Temperatur [0,1°C]"))};
+}
+
+QStringList shortInputList()
+{
+    return {translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "0-10V")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "PT1000")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "T1S"))};
+}
+
+QStringList roomTemperatureRangeList()
+{
+    return {translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "-100,00 bis 555,35°C")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "-327,68 bis +327,67°C")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "-200,0 bis 800,0°C"))};
+}
+
+QStringList roomHumidityList()
+{
+    return {translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Feuchte 1 %")),
+            translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Feuchte 0.01 %"))};
+}
+
+QString registerLengthList()
+{
+    return QStringLiteral("16 Bit;32 Bit;64 Bit");
+}
+
+QString registerTypeList()
+{
+    return QStringLiteral("Integer;Float");
+}
+
+QString signedList()
+{
+    return translated(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Nein;Ja"));
+}
+
+QString functionCodeList()
+{
+    return QStringLiteral("03: READ HOLDING REGISTERS;04: READ INPUT REGISTERS;06: WRITE SINGLE REGISTER;"
+                          "16: WRITE MULTIPLE REGISTER");
+}
+
+QString byteOrderList()
+{
+    return QStringLiteral("Big Endian: (ABCD Standard);Mid-Little Endian: (CDAB)");
+}
+
+bool isWritingFunctionCode(long long index)
+{
+    return index == 2 || index == 3;
+}
+
+QString korraListText(KorraOptionList list)
+{
+    switch (list) {
+    case KorraOptionList::RegisterLength:
+        return registerLengthList();
+    case KorraOptionList::RegisterType:
+        return registerTypeList();
+    case KorraOptionList::Signed:
+        return signedList();
+    case KorraOptionList::FunctionCode:
+        return functionCodeList();
+    case KorraOptionList::ByteOrder:
+        return byteOrderList();
+    default:
+        return QString();
+    }
+}
+
 bool isKorraCodeList(KorraOptionList list)
 {
     return list == KorraOptionList::InputType || list == KorraOptionList::PtcInput;
@@ -122,6 +220,24 @@ QStringList korraOptionTexts(KorraOptionList list, const Service_Setup_Korra_Par
         return dialog.temperatureKinds;
     case KorraOptionList::TemperatureKindsT1:
         return dialog.temperatureKindsT1;
+    case KorraOptionList::PullInput:
+        return pullInputList();
+    case KorraOptionList::TemperatureInput:
+        return temperatureInputList();
+    case KorraOptionList::T1sInput:
+        return t1sInputList();
+    case KorraOptionList::ShortInput:
+        return shortInputList();
+    case KorraOptionList::RoomTemperatureRange:
+        return roomTemperatureRangeList();
+    case KorraOptionList::RoomHumidity:
+        return roomHumidityList();
+    case KorraOptionList::RegisterLength:
+    case KorraOptionList::RegisterType:
+    case KorraOptionList::Signed:
+    case KorraOptionList::FunctionCode:
+    case KorraOptionList::ByteOrder:
+        return korraListText(list).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     }
     return {};
 }

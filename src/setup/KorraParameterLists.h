@@ -22,6 +22,18 @@ enum class KorraOptionList {
     OnOff,              //!< a default output state
     TemperatureKinds,   //!< the dialog's own list
     TemperatureKindsT1, //!< the dialog's own list with Siemens T1
+    PullInput,          //!< analog or digital inputs with pull resistor
+    TemperatureInput,   //!< universal inputs with the Siemens T1 sensor
+    T1sInput,           //!< universal inputs with the T1S sensor
+    ShortInput,         //!< 0-10 V, PT1000 or T1S
+    RoomTemperatureRange, //!< value range of a room unit's temperature
+    RoomHumidity,       //!< resolution of a room unit's humidity
+    // Modbus register settings, handed to the editor as one ";"-separated text
+    RegisterLength,
+    RegisterType,
+    Signed,
+    FunctionCode,       //!< index 2 and 3 are the writing codes
+    ByteOrder,
 };
 
 // A list whose options stand for codes.
@@ -44,10 +56,28 @@ QStringList voltageModeList();
 QStringList currentModeList();
 QStringList pwmModeList();
 QStringList onOffList();
+QStringList pullInputList();
+QStringList temperatureInputList();
+QStringList t1sInputList();
+QStringList shortInputList();
+QStringList roomTemperatureRangeList();
+QStringList roomHumidityList();
+
+// The Modbus register lists as ";"-separated texts. Only the signed list is
+// translated; the others are the protocol's own terms.
+QString registerLengthList();
+QString registerTypeList();
+QString signedList();
+QString functionCodeList();
+QString byteOrderList();
 
 // True for the lists that store codes.
 bool isKorraCodeList(KorraOptionList list);
 // The code list of InputType or PtcInput.
 KorraCodeList korraCodeList(KorraOptionList list);
+// True for the options of functionCodeList() that write registers.
+bool isWritingFunctionCode(long long index);
+// The ";"-separated text of a list given to the editor as text, else "".
+QString korraListText(KorraOptionList list);
 // The option texts of any list; the temperature kinds come from `dialog`.
 QStringList korraOptionTexts(KorraOptionList list, const Service_Setup_Korra_Param& dialog);

@@ -1,5 +1,7 @@
 #include "KorraParameterSets.h"
 
+#include "ChannelLayout.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -33,10 +35,6 @@ KorraFieldRow field(int field, const char* caption, Kind kind, const char* defau
     return row;
 }
 
-KorraFieldRow flag(int number, const char* caption, const char* defaultValue, int gridRow)
-{
-    return place(field(number, caption, Kind::Flag, defaultValue), gridRow, 0, FullWidth);
-}
 
 KorraFieldRow listed(int number, const char* caption, Kind kind, List list, int gridRow, int column, int span)
 {
@@ -78,20 +76,75 @@ KorraFieldRow panel(Kind kind)
     return row;
 }
 
+KorraFieldRow defaulted(KorraFieldRow row, const char* defaultValue)
+{
+    row.defaultValue = defaultValue;
+    return row;
+}
+
+KorraFieldRow suffixed(KorraFieldRow row, const char* suffix)
+{
+    row.suffix = suffix;
+    return row;
+}
+
+KorraFieldRow oneDecimal(KorraFieldRow row)
+{
+    row.decimals = 1;
+    return row;
+}
+
+// A field of `kind` in grid row `gridRow`, full width.
+KorraFieldRow at(int number, const char* caption, Kind kind, const char* defaultValue, int gridRow)
+{
+    return place(field(number, caption, kind, defaultValue), gridRow, 0, FullWidth);
+}
+
+KorraFieldRow flag(int number, const char* caption, const char* defaultValue, int gridRow)
+{
+    return at(number, caption, Kind::Flag, defaultValue, gridRow);
+}
+
+KorraFieldRow label(const char* caption, int gridRow, int column, int span)
+{
+    return place(field(-1, caption, Kind::Label, ""), gridRow, column, span);
+}
+
+// A channel-mask frame showing `count` channels, full width in `gridRow`.
+KorraFieldRow mask(int number, const char* caption, int count, int gridRow, const char* defaultValue = "0")
+{
+    KorraFieldRow row = at(number, caption, Kind::Mask, defaultValue, gridRow);
+    row.count = count;
+    return row;
+}
+
+// `count` copies of `group`: the k-th copy's fields lie k * fieldStride
+// further on, its grid rows k further down, and its numbered captions count
+// up by k.
+Rows repeated(int count, const Rows& group, int fieldStride)
+{
+    Rows rows;
+    for (int k = 0; k < count; ++k) {
+        for (KorraFieldRow row : group) {
+            if (row.isField())
+                row.field += k * fieldStride;
+            if (row.writeCodeField >= 0)
+                row.writeCodeField += k * fieldStride;
+            if (row.number > 0)
+                row.number += k;
+            row.row += k;
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 // `count` channels from `first` on: field, caption number and grid row count up.
 Rows channels(int count, KorraFieldRow first)
 {
     if (first.number == 0)
         first.number = 1;
-    Rows rows;
-    for (int i = 0; i < count; ++i) {
-        KorraFieldRow row = first;
-        row.field += i;
-        row.number += i;
-        row.row += i;
-        rows.push_back(row);
-    }
-    return rows;
+    return repeated(count, {first}, 1);
 }
 
 Rows join(std::initializer_list<Rows> parts)
@@ -104,11 +157,12 @@ Rows join(std::initializer_list<Rows> parts)
 
 // ---- Types ----
 
+const char* const TimeoutCaption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Timeout [0.1sec]");
+
 // Bus interfaces and the controller unit.
 Rows interfaceRows()
 {
-    return {place(field(0, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Timeout [0.1sec]"), Kind::Tenths, "0"), 0,
-                  0, FullWidth),
+    return {at(0, TimeoutCaption, Kind::Tenths, "0", 0),
             place(field(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Monoflop timeout [1ms]"), Kind::Number, "0"),
                   1, 0, FullWidth)};
 }
@@ -164,9 +218,163 @@ Rows energyMeterRows()
     return {ratio, interval, spacer, reset};
 }
 
+// ---- Field-bus modules and RS-485 devices ----
+
+const char* const PtNiCaption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "PT/NI %1");
+const char* const XiCaption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "XI %1");
+const char* const TimeoutAoCaption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Timeout [0.1sec] AO");
+const char* const SetpointTimeoutCaption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Timeout Sollwert");
+const char* const SetpointTimeoutAoCaption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Timeout Sollwert AO");
+const char* const SetpointTimeoutAoNumbered =
+    QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Timeout Sollwert AO %1");
+const char* const SetpointTimeoutDoCaption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Timeout Sollwert DO");
+const char* const LedInvertedCaption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "LED invertiert");
+const char* const DigitalInputCaption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Digitaleingang");
+const char* const PeriodTenthsCaption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Periodendauer [0.1sec]");
+const char* const Counter16Caption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Zähler 16 Bit");
+const char* const ReadIntervalCaption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Intervall lesen");
+
+// PT/NI temperature inputs, one per grid row from row 0.
+Rows ptNiInputs(int count, int firstField, List list, int firstRow, int column, int span)
+{
+    return channels(count, listed(firstField, PtNiCaption, Kind::Choice, list, firstRow, column, span));
+}
+
+Rows ptNiInputs(int count)
+{
+    return ptNiInputs(count, 0, List::TemperatureKinds, 0, 0, FullWidth);
+}
+
+// Universal inputs "XI k" in the left half, one per grid row from row 0.
+Rows xiInputs(int count, List list)
+{
+    return channels(count, listed(0, XiCaption, Kind::Choice, list, 0, 0, 2));
+}
+
+// PT/NI inputs with relay defaults; the variants with LEDs can invert them.
+Rows ptNiRelayRows(bool invertibleLeds)
+{
+    Rows rows = join({ptNiInputs(4),
+                      {at(4, TimeoutCaption, Kind::Tenths, "0", 4),
+                       mask(5, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Default Relaiszustand"), 6, 5)}});
+    if (invertibleLeds) {
+        rows.push_back(mask(6, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "invertierb.LED DI"), 2, 6));
+        rows.push_back(mask(7, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "invertierb.LED DO"), 6, 7));
+    }
+    return rows;
+}
+
+Rows counterRows(bool invertibleLeds)
+{
+    Rows rows = {flag(0, DigitalInputCaption, "1", 0),
+                 flag(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Toggle"), "0", 1),
+                 flag(2, Counter16Caption, "0", 2),
+                 flag(3, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Zähler 32 Bit"), "0", 3),
+                 mask(4, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "LED grün"), 16, 4, "65535"),
+                 mask(5, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "LED rot"), 16, 5)};
+    if (invertibleLeds)
+        rows.push_back(mask(6, LedInvertedCaption, 16, 6));
+    return rows;
+}
+
+// Two digital inputs, four PT/NI inputs beside them and PWM outputs.
+Rows pwmTemperatureRows()
+{
+    return join({{place(field(0, DigitalInputCaption, Kind::Flag, "1"), 0, 0, 2),
+                  place(field(1, Counter16Caption, Kind::Flag, "0"),
+                        1, 0, 2)},
+                 ptNiInputs(4, 2, List::TemperatureKindsT1, 0, 2, 2),
+                 {oneDecimal(at(6, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "PWM Frequenz"), Kind::Real, "1", 6)),
+                  at(7, TimeoutCaption, Kind::Tenths, "0", 4)},
+                 repeated(4, {at(8, SetpointTimeoutCaption, Kind::Number, "1", 8)}, 1),
+                 {at(12, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Integrationszeit"), Kind::Number, "1", 13)}});
+}
+
+KorraFieldRow readInterval(int number, const char* defaultValue, int gridRow)
+{
+    return suffixed(at(number, ReadIntervalCaption, Kind::Number, defaultValue, gridRow), " ms");
+}
+
+// KMX51: text variables, the temperature interval and forty user variables,
+// each used or not, with factor and offset.
+Rows userVariableRows()
+{
+    KorraFieldRow used =
+        place(field(2, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Variable %1 verwenden"), Kind::Flag, "0"), 3, 0,
+              2);
+    used.number = 1;
+    return join({{ranged(at(0, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Anzahl Text Variablen"), Kind::Number,
+                            "0", 0),
+                         0, 16),
+                  suffixed(at(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Ausleseintervall Temperatur"),
+                              Kind::Number, "1000", 1),
+                           " ms"),
+                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "User Variablen"), 2, 0, FullWidth)},
+                 repeated(40,
+                          {used,
+                           place(field(3, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Faktor"), Kind::Real, "1"), 3,
+                                 2, 1),
+                           place(field(4, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Offset"), Kind::Real, "0"), 3,
+                                 3, 1)},
+                          3)});
+}
+
+// The Modbus master element: device id and time-out (kept, never shown), the
+// polling interval, and sixteen register rows under column headings.
+Rows modbusMasterRows()
+{
+    constexpr int HeadingRow = 4;
+    constexpr int Registers = 16;
+    constexpr int FirstRegisterRow = 5;
+    constexpr int First = 3; // field of the first register entry
+    KorraFieldRow deviceId = place(field(0, "", Kind::Number, "1"), 0, 0, 2);
+    KorraFieldRow timeout = place(field(1, "", Kind::Number, "200"), 1, 0, 2);
+    deviceId.hidden = timeout.hidden = true;
+    // In the register row each field stands in the column of its place in the entry.
+    const auto cell = [](KorraFieldRow row) { return place(row, FirstRegisterRow, row.field - First, 1); };
+    const auto choice = [&](int entryField, List list, const char* defaultValue) {
+        return cell(defaulted(listed(First + entryField, "", Kind::Choice, list, 0, 0, 1), defaultValue));
+    };
+    KorraFieldRow blocks = ranged(cell(field(First + RegisterEntry_BlockCount, "", Kind::Number, "1")), 1, 32);
+    blocks.writeCodeField = First + RegisterEntry_FunctionCode;
+    const Rows registerRow = {
+        cell(field(First + RegisterEntry_Active, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Aktiv"), Kind::Flag,
+                   "0")),
+        cell(field(First + RegisterEntry_Address, "", Kind::Number, "0")),
+        choice(RegisterEntry_Length, List::RegisterLength, "1"),
+        choice(RegisterEntry_DataType, List::RegisterType, "1"),
+        choice(RegisterEntry_Signed, List::Signed, "1"),
+        cell(field(First + RegisterEntry_Factor, "", Kind::Real, "1")),
+        cell(field(First + RegisterEntry_Offset, "", Kind::Real, "0")),
+        choice(RegisterEntry_FunctionCode, List::FunctionCode, "0"),
+        choice(RegisterEntry_ByteOrder, List::ByteOrder, "0"),
+        blocks,
+        field(First + RegisterEntry_Reserve1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Reserve 1"),
+              Kind::Reserved, "0"),
+        field(First + RegisterEntry_Reserve1 + 1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Reserve 2"),
+              Kind::Reserved, "0"),
+        field(First + RegisterEntry_Reserve1 + 2, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Reserve 3"),
+              Kind::Reserved, "0"),
+    };
+    return join({{deviceId, timeout,
+                  suffixed(place(field(2, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Intervall"), Kind::Number,
+                                       "1000"),
+                                 2, 0, 2),
+                           " ms"),
+                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Adresse"), HeadingRow, 1, 1),
+                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Länge"), HeadingRow, 2, 1),
+                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Datentyp"), HeadingRow, 3, 1),
+                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Vorzeichen"), HeadingRow, 4, 1),
+                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Faktor"), HeadingRow, 5, 1),
+                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Offset"), HeadingRow, 6, 1),
+                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Funktionscode"), HeadingRow, 7, 1),
+                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Byte order (nur lesen)"), HeadingRow, 8, 1),
+                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Anz. Block (nur lesen)"), HeadingRow, 9, 1)},
+                 repeated(Registers, registerRow, RegisterEntry_Fields)});
+}
+
 std::vector<KorraParameterSet> buildSets()
 {
-    const char* const xi = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "XI %1");
     const char* const analogOutput = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Analogausgang %1");
     const char* const analogOutputAo = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Analogausgang AO %1");
     const char* const defaultAoMillivolt =
@@ -174,12 +382,12 @@ std::vector<KorraParameterSet> buildSets()
     return {
         {{0, 1, 29, 30}, interfaceRows()},
         {{2},
-         {flag(0, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Digitaleingang"), "1", 0),
+         {flag(0, DigitalInputCaption, "1", 0),
           flag(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Monoflop"), "0", 1),
           flag(2, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Zähler"), "0", 2), ledMap(3, 16)}},
-        {{3}, sixteenInputs(xi, List::InputType, 2)},
+        {{3}, sixteenInputs(XiCaption, List::InputType, 2)},
         {{4, 5},
-         join({channels(8, listed(0, xi, Kind::Code, List::InputType, 0, 0, 2)),
+         join({channels(8, listed(0, XiCaption, Kind::Code, List::InputType, 0, 0, 2)),
                channels(4, listed(8, analogOutput, Kind::Choice, List::VoltageMode, 0, 2, 2)),
                channels(4, place(field(12,
                                        QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Default Uout %1 (Timeout)[mV]"),
@@ -212,7 +420,7 @@ std::vector<KorraParameterSet> buildSets()
          join({{flag(0, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "DI 1-4 Digitaleingang"), "1", 0),
                 flag(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "DI 1-4 Monoflop"), "0", 1),
                 flag(2, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "DI 1-4 Zähler"), "0", 2)},
-               channels(4, listed(3, xi, Kind::Code, List::InputType, 3, 0, FullWidth)),
+               channels(4, listed(3, XiCaption, Kind::Code, List::InputType, 3, 0, FullWidth)),
                channels(2, listed(7, analogOutputAo, Kind::Choice, List::VoltageMode, 8, 0, 2)),
                channels(2, place(field(9, defaultAoMillivolt, Kind::Number, "0"), 8, 2, 2)),
                {ledMap(11, 6), relayDefaults(12, 2)}})},
@@ -220,6 +428,90 @@ std::vector<KorraParameterSet> buildSets()
         {{50}, {panel(Kind::LedPanel)}},
         {{51}, {panel(Kind::PotPanel)}},
         {{52}, {panel(Kind::SwitchPanel)}},
+
+        // Field-bus modules with PT/NI inputs.
+        {{101}, ptNiRelayRows(false)},
+        {{102, 103}, ptNiRelayRows(true)},
+        {{107, 108},
+         join({ptNiInputs(4), {at(4, TimeoutCaption, Kind::Tenths, "0", 4)},
+               channels(4, at(5, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Timeout Sollwert %1"), Kind::Number,
+                              "0", 5))})},
+        {{117, 118},
+         join({ptNiInputs(10), {at(10, TimeoutCaption, Kind::Tenths, "0", 10)},
+               channels(6, at(11, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Timeout Sollwert %1"), Kind::Real,
+                              "0", 11))})},
+        {{121, 122, 123},
+         join({ptNiInputs(8),
+               {oneDecimal(at(8, PeriodTenthsCaption, Kind::Real, "0", 8)), at(9, TimeoutCaption, Kind::Tenths, "0", 9),
+                mask(10, SetpointTimeoutCaption, 8, 10), mask(11, LedInvertedCaption, 8, 11)}})},
+        {{126, 127, 128},
+         join({ptNiInputs(5), channels(4, listed(5, XiCaption, Kind::Choice, List::PullInput, 5, 0, FullWidth)),
+               {flag(9, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Zählerstand 32 Bit"), "0", 9),
+                oneDecimal(at(10, PeriodTenthsCaption, Kind::Real, "0", 10)),
+                at(11, TimeoutCaption, Kind::Tenths, "0", 11), mask(12, SetpointTimeoutCaption, 5, 12),
+                mask(13, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "LED invertiert DI"), 4, 13),
+                mask(14, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "LED invertiert TR"), 5, 14)}})},
+        {{132, 133}, pwmTemperatureRows()},
+        {{138},
+         join({xiInputs(8, List::ShortInput), ptNiInputs(8, 8, List::TemperatureKinds, 8, 2, 2)})},
+        {{143}, ptNiInputs(2)},
+
+        // Digital field-bus modules.
+        {{104, 105, 106},
+         {at(0, TimeoutCaption, Kind::Tenths, "0", 0),
+          mask(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Default Relaiszustand"), 4, 1),
+          mask(2, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "invertierb.LED DI"), 8, 2),
+          mask(3, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "invertierb.LED DO"), 4, 3)}},
+        {{109}, counterRows(false)},
+        {{110}, counterRows(true)},
+        {{111, 112, 113, 114, 115, 116},
+         {at(0, TimeoutCaption, Kind::Tenths, "0", 0),
+          mask(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Default"), 10, 1),
+          mask(2, LedInvertedCaption, 10, 4)}},
+        {{119, 120},
+         {flag(0, DigitalInputCaption, "1", 0),
+          flag(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Zählerstand 32 Bit"), "0", 1),
+          flag(2, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Betriebszeit 32 Bit"), "0", 2),
+          flag(3, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Summenstand 32 Bit"), "0", 3),
+          mask(4, LedInvertedCaption, 8, 4)}},
+        {{150}, {at(0, TimeoutCaption, Kind::Tenths, "0", 0), mask(1, SetpointTimeoutDoCaption, 2, 1)}},
+
+        // Field-bus modules with universal inputs or analog outputs.
+        {{129}, join({xiInputs(10, List::TemperatureInput), {mask(10, LedInvertedCaption, 10, 10)}})},
+        {{130, 131},
+         join({xiInputs(8, List::T1sInput), {at(8, TimeoutCaption, Kind::Tenths, "0", 8)},
+               channels(6, at(9, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Timeout Wert %1"), Kind::Number, "0",
+                              9))})},
+        {{134, 135},
+         join({xiInputs(8, List::T1sInput), {at(8, TimeoutCaption, Kind::Tenths, "0", 8)},
+               channels(6, at(9, SetpointTimeoutAoNumbered, Kind::Number, "0", 9)),
+               {mask(15, SetpointTimeoutDoCaption, 7, 15)}})},
+        // The time-out is tenths, though edited in a general one-decimal real spin box.
+        {{136, 137},
+         join({{oneDecimal(at(0, TimeoutCaption, Kind::Tenths, "0", 7))},
+               repeated(4, {at(1, SetpointTimeoutAoCaption, Kind::Number, "0", 8)}, 1)})},
+        {{139, 140},
+         join({{at(0, TimeoutCaption, Kind::Tenths, "0", 0), mask(1, SetpointTimeoutDoCaption, 8, 1)},
+               channels(4, at(2, SetpointTimeoutAoNumbered, Kind::Number, "0", 2)),
+               {mask(6, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "invertierb.LED"), 8, 6)}})},
+        {{141, 142},
+         join({{at(0, TimeoutAoCaption, Kind::Tenths, "0", 2)},
+               channels(8, at(1, SetpointTimeoutAoNumbered, Kind::Number, "0", 3))})},
+
+        // RS-485 devices.
+        {{144, 147, 149}, {readInterval(0, "3000", 0)}},
+        {{145}, {readInterval(0, "1000", 0)}},
+        {{146},
+         {at(0, TimeoutAoCaption, Kind::Tenths, "0", 0), at(1, SetpointTimeoutAoCaption, Kind::Number, "0", 1)}},
+        {{148},
+         {listed(0, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Temperatur"), Kind::Choice,
+                 List::RoomTemperatureRange, 0, 0, 2),
+          listed(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Feuchte"), Kind::Choice, List::RoomHumidity, 1, 0,
+                 2),
+          readInterval(2, "3000", 2)}},
+
+        {{151}, userVariableRows()},
+        {{152}, modbusMasterRows()},
         // No parameters: the interfaces KMI55 and KMI56 (31, 32), the field-bus
         // modules 100, 124 and 125, and every id not named here.
     };

@@ -308,8 +308,9 @@ int main(int argc, char** argv)
         {
             // setup-korra-param.png and setup-korra-param-<type>.png: the
             // parameter dialogs of an interface, a PWM module, the energy
-            // meter and a mixed module, and of the LED and switch panels,
-            // under a TCP bus interface with a few modules.
+            // meter and a mixed module, of the LED and switch panels, of
+            // field-bus modules, a room unit, the KMX51 and the Modbus master
+            // element, under a TCP bus interface with a few modules.
             QTreeWidgetItem bus;
             bus.setText(3, QStringLiteral("29"));
             for (const char* type : {"17", "3", "24", "50", "28"})
@@ -331,6 +332,13 @@ int main(int argc, char** argv)
                  QRect(60, 20, 1180, 760)},
                 {"-switchpanel", 52, 3, "0;1;0;1;2;0;0;1;0;1;2;1;1;0;0;1;4;1;0;1;0;0;0;-1;",
                  QRect(60, 20, 1180, 760)},
+                {"-modbus-master", 152, 0,
+                 "1;200;1000;1;100;1;1;1;1.5;0;0;0;1;0;0;0;1;200;0;0;0;1;0;3;0;4;0;0;0;1;300;2;0;1;0.1;10;1;1;2;0;0;0;",
+                 QRect(10, 10, 1260, 780)},
+                {"-kmx51", 151, 0, "4;2000;1;2.5;0;1;1;-10;", QRect(60, 20, 700, 760)},
+                {"-kmf83", 132, 0, "1;0;1;4;0;2;50;25;10;10;10;10;5;", QRect(60, 20, 760, 560)},
+                {"-kmf60", 109, 0, "1;1;0;0;65535;3;", QRect(60, 20, 760, 420)},
+                {"-kms55", 148, 0, "1;0;3000;", QRect(120, 90, 577, 274)},
             };
             for (const auto& shown : dialogs) {
                 Service_Setup_Korra_Param dialog(page);

@@ -294,6 +294,242 @@
         <source>Ein</source>
         <translation>On</translation>
     </message>
+    <message>
+        <source>PT/NI %1</source>
+        <translation>PT/NI %1</translation>
+    </message>
+    <message>
+        <source>Timeout [0.1sec] AO</source>
+        <translation>Timeout [0.1sec] AO</translation>
+    </message>
+    <message>
+        <source>Timeout Sollwert</source>
+        <translation>Setpoint timeout</translation>
+    </message>
+    <message>
+        <source>Timeout Sollwert AO</source>
+        <translation>Setpoint timeout AO</translation>
+    </message>
+    <message>
+        <source>Timeout Sollwert AO %1</source>
+        <translation>Setpoint timeout AO %1</translation>
+    </message>
+    <message>
+        <source>Timeout Sollwert DO</source>
+        <translation>Setpoint timeout DO</translation>
+    </message>
+    <message>
+        <source>LED invertiert</source>
+        <translation>LED inverted</translation>
+    </message>
+    <message>
+        <source>Periodendauer [0.1sec]</source>
+        <translation>Period [0.1sec]</translation>
+    </message>
+    <message>
+        <source>Zähler 16 Bit</source>
+        <translation>Counter 16 bit</translation>
+    </message>
+    <message>
+        <source>Intervall lesen</source>
+        <translation>Read interval</translation>
+    </message>
+    <message>
+        <source>invertierb.LED DI</source>
+        <translation>invertible LED DI</translation>
+    </message>
+    <message>
+        <source>invertierb.LED DO</source>
+        <translation>invertible LED DO</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Toggle</translation>
+    </message>
+    <message>
+        <source>Zähler 32 Bit</source>
+        <translation>Counter 32 bit</translation>
+    </message>
+    <message>
+        <source>LED grün</source>
+        <translation>LED green</translation>
+    </message>
+    <message>
+        <source>LED rot</source>
+        <translation>LED red</translation>
+    </message>
+    <message>
+        <source>PWM Frequenz</source>
+        <translation>PWM frequency</translation>
+    </message>
+    <message>
+        <source>Integrationszeit</source>
+        <translation>Integration time</translation>
+    </message>
+    <message>
+        <source>Variable %1 verwenden</source>
+        <translation>Use variable %1</translation>
+    </message>
+    <message>
+        <source>Anzahl Text Variablen</source>
+        <translation>Number of text variables</translation>
+    </message>
+    <message>
+        <source>Ausleseintervall Temperatur</source>
+        <translation>Temperature read interval</translation>
+    </message>
+    <message>
+        <source>User Variablen</source>
+        <translation>User variables</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Reserve 1</source>
+        <translation>Reserve 1</translation>
+    </message>
+    <message>
+        <source>Reserve 2</source>
+        <translation>Reserve 2</translation>
+    </message>
+    <message>
+        <source>Reserve 3</source>
+        <translation>Reserve 3</translation>
+    </message>
+    <message>
+        <source>Intervall</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Datentyp</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Vorzeichen</source>
+        <translation>Signed</translation>
+    </message>
+    <message>
+        <source>Funktionscode</source>
+        <translation>Function code</translation>
+    </message>
+    <message>
+        <source>Byte order (nur lesen)</source>
+        <translation>Byte order (read only)</translation>
+    </message>
+    <message>
+        <source>Anz. Block (nur lesen)</source>
+        <translation>Block count (read only)</translation>
+    </message>
+    <message>
+        <source>Timeout Sollwert %1</source>
+        <translation>Setpoint timeout %1</translation>
+    </message>
+    <message>
+        <source>Zählerstand 32 Bit</source>
+        <translation>Counter reading 32 bit</translation>
+    </message>
+    <message>
+        <source>LED invertiert DI</source>
+        <translation>LED inverted DI</translation>
+    </message>
+    <message>
+        <source>LED invertiert TR</source>
+        <translation>LED inverted TR</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Betriebszeit 32 Bit</source>
+        <translation>Operating time 32 bit</translation>
+    </message>
+    <message>
+        <source>Summenstand 32 Bit</source>
+        <translation>Total count 32 bit</translation>
+    </message>
+    <message>
+        <source>Timeout Wert %1</source>
+        <translation>Timeout value %1</translation>
+    </message>
+    <message>
+        <source>invertierb.LED</source>
+        <translation>invertible LED</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Feuchte</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>0-10V</source>
+        <translation>0-10V</translation>
+    </message>
+    <message>
+        <source>4-20mA</source>
+        <translation>4-20mA</translation>
+    </message>
+    <message>
+        <source>Digital pull down</source>
+        <translation>Digital pull down</translation>
+    </message>
+    <message>
+        <source>Digital pull up</source>
+        <translation>Digital pull up</translation>
+    </message>
+    <message>
+        <source>T1S</source>
+        <translation>T1S</translation>
+    </message>
+    <message>
+        <source>PT1000</source>
+        <translation>PT1000</translation>
+    </message>
+    <message>
+        <source>-100,00 bis 555,35°C</source>
+        <translation>-100.00 to 555.35°C</translation>
+    </message>
+    <message>
+        <source>-327,68 bis +327,67°C</source>
+        <translation>-327.68 to +327.67°C</translation>
+    </message>
+    <message>
+        <source>-200,0 bis 800,0°C</source>
+        <translation>-200.0 to 800.0°C</translation>
+    </message>
+    <message>
+        <source>Feuchte 1 %</source>
+        <translation>Humidity 1 %</translation>
+    </message>
+    <message>
+        <source>Feuchte 0.01 %</source>
+        <translation>Humidity 0.01 %</translation>
+    </message>
+    <message>
+        <source>Nein;Ja</source>
+        <translation>No;Yes</translation>
+    </message>
 </context>
 <context>
     <name>Service_Setup_Korra_Param_Korra_Led</name>

@@ -23,9 +23,15 @@ enum class ChannelTest {
 enum RegisterEntryField {
     RegisterEntry_Active = 0,
     RegisterEntry_Address = 1,
+    RegisterEntry_Length = 2,
+    RegisterEntry_DataType = 3,
     RegisterEntry_Signed = 4,
+    RegisterEntry_Factor = 5,
+    RegisterEntry_Offset = 6,
     RegisterEntry_FunctionCode = 7, //!< index into the function-code list; 2 and 3 write
+    RegisterEntry_ByteOrder = 8,
     RegisterEntry_BlockCount = 9,
+    RegisterEntry_Reserve1 = 10,    //!< three reserves, always "0"
     RegisterEntry_Fields = 13,
 };
 

@@ -2,6 +2,7 @@
 
 #include "ChannelLayout.h"
 #include "DB_Address_Database.h"
+#include "KorraParameterLists.h"
 #include "ModuleCatalogue.h"
 #include "SetupNumberText.h"
 #include "Token_List.h"
@@ -48,7 +49,7 @@ long long registerChannels(const ChannelLayoutRow& row, const ParameterFields& f
     const int entry = row.testField - RegisterEntry_Active;
     const long long function = fields.value(entry + RegisterEntry_FunctionCode, 0);
     const long long block = fields.value(entry + RegisterEntry_BlockCount, 0);
-    if (function == 2 || function == 3 || block < 1)
+    if (isWritingFunctionCode(function) || block < 1)
         return 1;
     return std::min<long long>(block, row.channels);
 }
