@@ -795,7 +795,7 @@ void Service_Setup_Korra::on_AddPort_clicked()
 {
     QTreeWidget* tree = ui->treeWidget;
     QMenu menu;
-    // Translator: the submenu of interface kinds; the spelling is the program's own.
+    //: The submenu of interface kinds; the German spelling is the program's own.
     QMenu* kinds = menu.addMenu(tr("Schnittstele"));
     for (int type : interfaceMenuTypes()) {
         QAction* action = kinds->addAction(QStringLiteral("%1: %2").arg(moduleText(type, true), moduleText(type, false)));

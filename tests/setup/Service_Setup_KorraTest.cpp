@@ -8,6 +8,7 @@
 #include "StudioResources.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +18,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -688,6 +691,38 @@ TEST(KorraPageEnglishTest, TheFormTheHeaderAndTheBoxesAreTranslated)
     EXPECT_EQ(page.addInterfaceItem(1), nullptr);
     ASSERT_EQ(script.requests().size(), 1u);
     EXPECT_EQ(script.requests().at(0).text, "Interface already present.");
+
+    // The menus and the generation question.
+    QStringList contextMenu;
+    script.step([&](const Dialog_Seam::Request& request) {
+        for (QAction* action : request.menu->actions())
+            contextMenu << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return Dialog_Seam::Answer();
+    });
+    emit page.treeWidget()->customContextMenuRequested(QPoint());
+    EXPECT_EQ(contextMenu, (QStringList{"Parameters", "Create variables", "Detect existing IO modules", "-",
+                                        "Add IO module", "-", "Delete"}));
+    QStringList addMenu;
+    script.step([&](const Dialog_Seam::Request& request) {
+        addMenu = DialogScript::menuTexts(request.menu);
+        return Dialog_Seam::Answer();
+    });
+    page.findChild<QAbstractButton*>(QStringLiteral("AddPort"))->click();
+    ASSERT_FALSE(addMenu.isEmpty());
+    EXPECT_EQ(addMenu.first(), "Interface>");
+    QStringList buttons;
+    script.step([&](const Dialog_Seam::Request& request) {
+        auto* box = qobject_cast<QMessageBox*>(request.dialog);
+        if (box) {
+            buttons << box->text();
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+        }
+        return Dialog_Seam::Answer();
+    });
+    page.findChild<QAbstractButton*>(QStringLiteral("GenerateVar"))->click();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "Delete existing variables first?", "No", "Yes"}));
 }
 
 // ---------------------------------------------------------------------------
