@@ -14,20 +14,18 @@
 #include "DB_Korra.h"
 #include "DB_Project_File.h"
 #include "KorraTree.h"
-#include "Main_Settings.h"
-#include "Main_Window_Base.h"
 #include "ModuleCatalogue.h"
 #include "Service_Setup_Korra.h"
+#include "SetupPageBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
+#include <QSize>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -73,50 +71,26 @@ void fillRecord(DB_Korra& korra)
     korra.setText(korra.serialize());
 }
 
-class Bench
+class Bench : public SetupPageBench
 {
 public:
     Bench()
+        : SetupPageBench(QSize(900, 600))
     {
-        settings = std::make_unique<Main_Settings>();
-        setMainSettings(settings.get());
-        window = std::make_unique<Main_Window_Base>();
-        currentProject()->open(folder.filePath(QStringLiteral("bench.zpro")).toUtf8().constData());
         fillRecord(currentProject()->korra());
-        window->resize(900, 600);
     }
-    ~Bench()
-    {
-        window.reset();
-        setMainSettings(nullptr);
-    }
-    Service_Setup_Korra* showPage()
-    {
-        auto* page = new Service_Setup_Korra(nullptr);
-        show(page);
-        return page;
-    }
+    Service_Setup_Korra* showPage() { return show(new Service_Setup_Korra(nullptr)); }
+    // The page's columns, shown and hidden as on the page.
     QTreeWidget* showBareTree()
     {
-        auto* tree = new QTreeWidget();
-        tree->setColumnCount(Col::Count);
+        QTreeWidget* tree = SetupPageBench::showBareTree(Col::Count);
         for (int column = 0; column < Col::Count; ++column) {
             const bool shown = column == Col::InterfaceCode || column == Col::ModuleCode || column == Col::Number
                                || column == Col::BusId;
             tree->setColumnHidden(column, !shown);
         }
-        show(tree);
         return tree;
     }
-    void show(QWidget* central)
-    {
-        window->setCentralWidget(central);
-        window->show();
-    }
-
-    QTemporaryDir folder;
-    std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<Main_Window_Base> window;
 };
 
 QString text(int value)
