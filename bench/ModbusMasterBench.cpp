@@ -13,20 +13,18 @@
 
 #include "DB_Project_File.h"
 #include "DB_Setup_Modbus_MA.h"
-#include "Main_Settings.h"
-#include "Main_Window_Base.h"
 #include "NumberText.h"
 #include "Service_Setup_Modbus_Master.h"
+#include "SetupPageBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
+#include <QSize>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -68,48 +66,17 @@ void fillRecord(DB_Setup_Modbus_MA& master)
     }
 }
 
-// A main window over an open project of the full record, with the page or
-// the bare tree as its central widget.
-class Bench
+// The setup window over an open project of the full record.
+class Bench : public SetupPageBench
 {
 public:
     Bench()
+        : SetupPageBench(QSize(872, 606))
     {
-        settings = std::make_unique<Main_Settings>();
-        setMainSettings(settings.get());
-        window = std::make_unique<Main_Window_Base>();
-        currentProject()->open(folder.filePath(QStringLiteral("bench.zpro")).toUtf8().constData());
         fillRecord(currentProject()->modbusMaster());
-        window->resize(872, 606);
     }
-    ~Bench()
-    {
-        window.reset();
-        setMainSettings(nullptr);
-    }
-    // The page or a bare tree of the page's columns, shown as the central widget.
-    Page* showPage()
-    {
-        auto* page = new Page(nullptr);
-        show(page);
-        return page;
-    }
-    QTreeWidget* showBareTree()
-    {
-        auto* tree = new QTreeWidget();
-        tree->setColumnCount(Page::Column_Count);
-        show(tree);
-        return tree;
-    }
-    void show(QWidget* central)
-    {
-        window->setCentralWidget(central);
-        window->show();
-    }
-
-    QTemporaryDir folder;
-    std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<Main_Window_Base> window;
+    Page* showPage() { return show(new Page(nullptr)); }
+    QTreeWidget* showBareTree() { return SetupPageBench::showBareTree(Page::Column_Count); }
 };
 
 QString text(int value)

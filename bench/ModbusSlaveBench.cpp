@@ -42,6 +42,7 @@
 #include "QtCSVWriter.h"
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
+#include "SetupPageBench.h"
 #include "SpinBoxAction.h"
 
 #include <benchmark/benchmark.h>
@@ -57,8 +58,8 @@
 #include <QList>
 #include <QMenu>
 #include <QSpinBox>
+#include <QSize>
 #include <QString>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -102,43 +103,16 @@ void fillProject(DB_Project_File& project, int rows)
     }
 }
 
-class Bench
+class Bench : public SetupPageBench
 {
 public:
     explicit Bench(int rows)
+        : SetupPageBench(QSize(961, 636))
     {
-        settings = std::make_unique<Main_Settings>();
-        setMainSettings(settings.get());
-        window = std::make_unique<Main_Window_Base>();
-        currentProject()->open(folder.filePath(QStringLiteral("bench.zpro")).toUtf8().constData());
         fillProject(*currentProject(), rows);
-        window->resize(961, 636);
     }
-    ~Bench()
-    {
-        Dialog_Seam::setHandler({});
-        window.reset();
-        setMainSettings(nullptr);
-    }
-    Page* showPage()
-    {
-        auto* page = new Page(nullptr);
-        window->setCentralWidget(page);
-        window->show();
-        return page;
-    }
-    QTreeWidget* showBareTree()
-    {
-        auto* tree = new QTreeWidget();
-        tree->setColumnCount(Page::Column_Count);
-        window->setCentralWidget(tree);
-        window->show();
-        return tree;
-    }
-
-    QTemporaryDir folder;
-    std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<Main_Window_Base> window;
+    Page* showPage() { return show(new Page(nullptr)); }
+    QTreeWidget* showBareTree() { return SetupPageBench::showBareTree(Page::Column_Count); }
 };
 
 QTreeWidgetItem* bareRow(const Register& entry, const QString& comment)

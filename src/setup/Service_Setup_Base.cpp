@@ -75,7 +75,7 @@ void Service_Setup_Base::runUpdateData(bool save)
         checkModified();
         if (isModified()) {
             sendToRuntime();
-            if (operatingModeOn())
+            if (operatingModeOn() && changeDelivered())
                 setModified(false);
         }
     } else {
@@ -102,13 +102,19 @@ bool Service_Setup_Base::compareWithSnapshot()
     return isModified();
 }
 
-void Service_Setup_Base::sendSnapshot()
+bool Service_Setup_Base::sendSnapshot()
 {
     Main_Network_Client* link = networkClient();
     if (!link || !link->isConnected())
-        return;
-    link->sendString(setupCommand(), snapshot.c_str());
+        return false;
+    const bool written = link->sendString(setupCommand(), snapshot.c_str());
     link->sendCommand(followUpCommand());
+    return written;
+}
+
+bool Service_Setup_Base::changeDelivered() const
+{
+    return true;
 }
 
 void Service_Setup_Base::storeActive(int* activeFlag, bool on)

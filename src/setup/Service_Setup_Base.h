@@ -79,7 +79,12 @@ protected:
     // The contract's checkModified on setupRecord().
     bool compareWithSnapshot();
     // The contract's sendToRuntime: both commands only while connected.
-    void sendSnapshot();
+    // True when the setup command went out in full.
+    bool sendSnapshot();
+    // Whether the change a commit just sent may count as delivered: a commit
+    // in the operating mode then clears the page's flag. Every page but one
+    // that tracks its sends says yes.
+    virtual bool changeDelivered() const;
     // Reloads when the message is the page's own setup command.
     void reloadOnSetupCommand(const Network_Message* header);
     // The contract's setActive on the record's active flag (null without a

@@ -1,18 +1,29 @@
 #include "Service_Setup_Korra.h"
 #include "ui_Service_Setup_Korra.h"
 
+#include "Address_Main_Window.h"
 #include "ChannelVariableGenerator.h"
 #include "DB_Project_File.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Dialog_Seam.h"
 #include "KorraTree.h"
+#include "Main_Network_Client.h"
 #include "Main_Window_Base.h"
 #include "ModuleCatalogue.h"
 #include "Network_Command.h"
+#include "Network_Message.h"
+#include "Service_Setup_Korra_Param.h"
 #include "SetupNumberText.h"
+#include "Studio_Services.h"
 
+#include <QAction>
+#include <QByteArray>
+#include <QCursor>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -21,6 +32,7 @@
 #include <climits>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -225,6 +237,21 @@ void Service_Setup_Korra::inform(const QString& text)
     Dialog_Seam::information(this, Main_Window_Base::programTitle(), text, QMessageBox::Ok);
 }
 
+bool Service_Setup_Korra::confirmDelete()
+{
+    return Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Modul löschen?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+bool Service_Setup_Korra::hasRoomForModule(QTreeWidgetItem* interfaceItem)
+{
+    if (interfaceItem->childCount() < static_cast<int>(DB_Korra::MaxModules))
+        return true;
+    inform(tr("Höchstens 1024 Module je Schnittstelle möglich."));
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Items
 
@@ -286,10 +313,8 @@ QTreeWidgetItem* Service_Setup_Korra::addModuleItem(QTreeWidgetItem* interfaceIt
         inform(tr("Unbekannte Module können nicht hinzugefügt werden."));
         return nullptr;
     }
-    if (interfaceItem->childCount() >= static_cast<int>(DB_Korra::MaxModules)) {
-        inform(tr("Höchstens 1024 Module je Schnittstelle möglich."));
+    if (!hasRoomForModule(interfaceItem))
         return nullptr;
-    }
 
     QTreeWidgetItem* item = newItem(Kind::Module, type);
     item->setText(Col::PollCycle, pollsEveryTwentieth(type) ? QStringLiteral("20") : QStringLiteral("0"));
@@ -637,13 +662,20 @@ void Service_Setup_Korra::loadEditors()
     ui->Active->setChecked(korra.active != 0);
     QTreeWidget* tree = ui->treeWidget;
     tree->clear();
+    ++m_loads;
+    // Built apart from the tree and inserted in one call: the view takes in
+    // the whole setup once rather than item by item.
+    QList<QTreeWidgetItem*> interfaces;
     for (const DB_Korra::INTERFACE& entry : korra.interfaces) {
-        auto* interfaceItem = new QTreeWidgetItem(tree, Kind::Interface);
+        auto* interfaceItem = new QTreeWidgetItem(Kind::Interface);
         fillInterfaceItem(interfaceItem, entry);
-        interfaceItem->setExpanded(true);
         for (const DB_Korra::MODULE& module : entry.modules)
             fillModuleItem(new QTreeWidgetItem(interfaceItem, Kind::Module), module);
+        interfaces.append(interfaceItem);
     }
+    tree->addTopLevelItems(interfaces);
+    for (QTreeWidgetItem* interfaceItem : interfaces)
+        interfaceItem->setExpanded(true);
     resizeColumns(tree);
     ui->stackedWidget_Main->setCurrentIndex(Page_None);
     tree->resizeColumnToContents(Col::InterfaceCode);
@@ -677,6 +709,39 @@ void Service_Setup_Korra::updateEnabled()
     ui->Active->setEnabled(true);
 }
 
+void Service_Setup_Korra::sendToRuntime()
+{
+    m_setupSent = sendSnapshot();
+}
+
+bool Service_Setup_Korra::changeDelivered() const
+{
+    return m_setupSent;
+}
+
+void Service_Setup_Korra::onNetworkRead(Network_Message* header, unsigned char*)
+{
+    if (!header)
+        return;
+    // The controller's answers that only inform are shown at once.
+    switch (header->command) {
+    case Network_Command::Setup_Korra:
+        updateData(false);
+        break;
+    case Network_Command::Bus_Scan_Failed:
+        inform(tr("IO Module konnten nicht geladen werden"));
+        break;
+    case Network_Command::Counter_Cleared:
+        inform(tr("Zählerdaten erfolgreich gelöscht"));
+        break;
+    case Network_Command::Counter_Clear_Failed:
+        inform(tr("Fehler beim Löschen der Zählerdaten"));
+        break;
+    default:
+        break;
+    }
+}
+
 void Service_Setup_Korra::on_Active_clicked()
 {
     setActive(ui->Active->isChecked());
@@ -698,6 +763,306 @@ void Service_Setup_Korra::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     updateData(true);
+}
+
+// ---------------------------------------------------------------------------
+// Editing the tree
+
+namespace {
+
+// What the entries of the context menu carry; a module type id otherwise.
+enum MenuChoice { Choice_Delete = -5, Choice_Detect = -3, Choice_Parameters = -2, Choice_Variables = -1 };
+
+// A field-bus master of this type takes only field-bus modules.
+constexpr int FieldBusOnlyType = 31;
+
+// The interface an entry belongs to: itself, or the parent of a module.
+QTreeWidgetItem* interfaceOf(QTreeWidgetItem* item)
+{
+    if (item && item->type() == Kind::Module && item->parent())
+        return item->parent();
+    return item;
+}
+
+bool takesFieldBusModules(int interfaceType)
+{
+    return interfaceType == 29 || interfaceType == 30 || interfaceType == 31 || interfaceType == 32;
+}
+
+} // namespace
+
+void Service_Setup_Korra::on_AddPort_clicked()
+{
+    QTreeWidget* tree = ui->treeWidget;
+    QMenu menu;
+    //: The submenu of interface kinds; the German spelling is the program's own.
+    QMenu* kinds = menu.addMenu(tr("Schnittstele"));
+    for (int type : interfaceMenuTypes()) {
+        QAction* action = kinds->addAction(QStringLiteral("%1: %2").arg(moduleText(type, true), moduleText(type, false)));
+        action->setData(type);
+    }
+    std::unique_ptr<QMenu> modules;
+    if (tree->topLevelItemCount() > 0) {
+        if (QTreeWidgetItem* interfaceItem = interfaceOf(tree->currentItem())) {
+            const int type = columnInt(interfaceItem, Col::Type);
+            modules = buildModuleMenu(acceptsModuleSystemModules(type), acceptsFieldBusModules(type));
+            menu.addMenu(modules.get());
+        }
+    }
+
+    QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
+    if (!chosen || !chosen->data().isValid())
+        return;
+    const int type = chosen->data().toInt();
+    QTreeWidgetItem* added = nullptr;
+    if (isInterfaceType(type)) {
+        added = addInterfaceItem(type);
+    } else if (QTreeWidgetItem* interfaceItem = interfaceOf(tree->currentItem())) {
+        added = addModuleItem(interfaceItem, type);
+    }
+    if (!added)
+        return;
+    setModified(true);
+    renumberItems();
+}
+
+void Service_Setup_Korra::on_treeWidget_customContextMenuRequested(const QPoint&)
+{
+    QTreeWidgetItem* interfaceItem = interfaceOf(ui->treeWidget->currentItem());
+    if (!interfaceItem)
+        return;
+    const int interfaceType = columnInt(interfaceItem, Col::Type);
+
+    QMenu menu;
+    menu.addAction(tr("Parameter"))->setData(int(Choice_Parameters));
+    menu.addAction(tr("Variablen erzeugen"))->setData(int(Choice_Variables));
+    if (interfaceType != FieldBusOnlyType) {
+        menu.addAction(tr("Vorhanden IO Module erkennen"))->setData(int(Choice_Detect));
+        menu.addSeparator();
+    }
+    const std::unique_ptr<QMenu> modules =
+        buildModuleMenu(acceptsModuleSystemModules(interfaceType), acceptsFieldBusModules(interfaceType));
+    menu.addMenu(modules.get());
+    menu.addSeparator();
+    menu.addAction(tr("Löschen"))->setData(int(Choice_Delete));
+
+    QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
+    if (!chosen || !chosen->data().isValid())
+        return;
+    switch (const int choice = chosen->data().toInt()) {
+    case Choice_Delete:
+        // The next save finds the change.
+        if (confirmDelete())
+            delete ui->treeWidget->currentItem();
+        break;
+    case Choice_Detect:
+        detectModules();
+        break;
+    case Choice_Parameters:
+        openParameters();
+        break;
+    case Choice_Variables:
+        if (QTreeWidgetItem* current = ui->treeWidget->currentItem())
+            generateVariables(current);
+        break;
+    default:
+        addChosenModule(choice);
+        break;
+    }
+}
+
+void Service_Setup_Korra::addChosenModule(int type)
+{
+    QTreeWidgetItem* interfaceItem = interfaceOf(ui->treeWidget->currentItem());
+    if (!interfaceItem)
+        return;
+    const int interfaceType = columnInt(interfaceItem, Col::Type);
+    if (!isFieldBusType(type) && interfaceType == FieldBusOnlyType) {
+        inform(tr("Korra IO Module können nur KMI51/KMI53 hinzugefügt werden, bitte Fügen Sie zuerst eine "
+                  "Schnittstelle vom Typ KMI51/KMI53 ein."));
+        return;
+    }
+    if (isFieldBusType(type) && !takesFieldBusModules(interfaceType)) {
+        inform(tr("Feldbusmodule können nur Feldbus Master oder TCP Gateway hinzugefügt werden, bitte Fügen Sie "
+                  "zuerst eine Schnittstelle vom Typ Feldbus Master oder KMI53 ein."));
+        return;
+    }
+    addModuleItem(interfaceItem, type);
+}
+
+void Service_Setup_Korra::detectModules()
+{
+    Main_Network_Client* link = networkClient();
+    if (!link || !link->isConnected()) {
+        inform(tr("Steuerung nicht verbunden"));
+        return;
+    }
+    // The controller scans the setup it holds: a pending change goes first,
+    // also when an earlier save already took it into the project while the
+    // link was down (the comparison then finds nothing to send).
+    if (isModified()) {
+        m_setupSent = false;
+        updateData(true);
+        if (!m_setupSent)
+            sendToRuntime();
+    }
+    QTreeWidget* tree = ui->treeWidget;
+    const int index = tree->indexOfTopLevelItem(interfaceOf(tree->currentItem()));
+    if (index < 0)
+        return;
+    link->sendString(Network_Command::Bus_Scan, QByteArray::number(index).constData());
+}
+
+void Service_Setup_Korra::openParameters()
+{
+    QTreeWidgetItem* current = ui->treeWidget->currentItem();
+    if (!current)
+        return;
+    Service_Setup_Korra_Param dialog(this);
+    dialog.openParameters(columnInt(current, Col::Type), current->text(Col::Parameters), interfaceOf(current),
+                          current);
+    const int loads = m_loads;
+    const int result = Dialog_Seam::exec(&dialog);
+    // A setup from the controller may have replaced every item meanwhile;
+    // the parameters then belong to an entry that is gone.
+    if (result != QDialog::Accepted || loads != m_loads)
+        return;
+    current->setText(Col::Parameters, dialog.parameterText());
+    setModified(true);
+    updateData(true);
+    setModified(true);
+}
+
+void Service_Setup_Korra::on_Delete_clicked()
+{
+    if (!confirmDelete())
+        return;
+    if (QTreeWidgetItem* current = ui->treeWidget->currentItem()) {
+        delete current;
+        setModified(true);
+    }
+}
+
+bool Service_Setup_Korra::askDeleteFirst(bool& deleteFirst)
+{
+    QMessageBox box(QMessageBox::Question, Main_Window_Base::programTitle(), tr("Vorhandene Variablen vorher löschen?"),
+                    QMessageBox::NoButton, this);
+    QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(tr("Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(cancel);
+    Dialog_Seam::exec(&box);
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked == yes) {
+        deleteFirst = Dialog_Seam::question(this, Main_Window_Base::programTitle(),
+                                            tr("Vorhandene Variablen wirklich löschen?"),
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                      == QMessageBox::Yes;
+        return true;
+    }
+    if (clicked == no) {
+        deleteFirst = false;
+        return true;
+    }
+    return false;
+}
+
+void Service_Setup_Korra::generateVariables(QTreeWidgetItem* only)
+{
+    const int loads = m_loads;
+    bool deleteFirst = false;
+    if (!askDeleteFirst(deleteFirst) || (only && loads != m_loads))
+        return;
+    renumberItems();
+
+    QTreeWidget* tree = ui->treeWidget;
+    auto generateInterface = [&](QTreeWidgetItem* interfaceItem) {
+        generateModuleVariables(columnInt(interfaceItem, Col::Type), interfaceItem, interfaceItem, deleteFirst);
+        for (int i = 0; i < interfaceItem->childCount(); ++i) {
+            QTreeWidgetItem* module = interfaceItem->child(i);
+            generateModuleVariables(columnInt(module, Col::Type), interfaceItem, module, deleteFirst);
+        }
+    };
+    if (!only) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            generateInterface(tree->topLevelItem(i));
+    } else if (only->type() == Kind::Module && only->parent()) {
+        generateModuleVariables(columnInt(only, Col::Type), only->parent(), only, deleteFirst);
+    } else {
+        generateInterface(only);
+    }
+
+    if (Studio_Services* studio = studioServices()) {
+        if (Address_Main_Window* variables = studio->variableWindow()) {
+            variables->fillTree(false);
+            variables->setModified(true);
+        }
+    }
+    inform(tr("Variablen erfolgreich erzeugt"));
+}
+
+void Service_Setup_Korra::on_GenerateVar_clicked()
+{
+    generateVariables(nullptr);
+}
+
+void Service_Setup_Korra::onEdit_Copy()
+{
+    QTreeWidgetItem* current = ui->treeWidget->currentItem();
+    if (!isVisible() || !current || current->type() != Kind::Module)
+        return;
+    m_copyBuffer.clear();
+    for (int column = 0; column < Col::Count; ++column)
+        m_copyBuffer << current->text(column);
+}
+
+void Service_Setup_Korra::onEdit_Paste()
+{
+    QTreeWidgetItem* interfaceItem = interfaceOf(ui->treeWidget->currentItem());
+    if (!isVisible() || m_copyBuffer.isEmpty() || !interfaceItem || !hasRoomForModule(interfaceItem))
+        return;
+    // The copied number stays until the next renumbering; the next save
+    // picks the module up.
+    auto* item = new QTreeWidgetItem(Kind::Module);
+    for (int column = 0; column < m_copyBuffer.size(); ++column)
+        item->setText(column, m_copyBuffer.at(column));
+    refreshActiveIcon(item);
+    interfaceItem->addChild(item);
+}
+
+void Service_Setup_Korra::on_Up_clicked()
+{
+    moveCurrent(-1);
+}
+
+void Service_Setup_Korra::on_Down_clicked()
+{
+    moveCurrent(+1);
+}
+
+void Service_Setup_Korra::moveCurrent(int step)
+{
+    QTreeWidget* tree = ui->treeWidget;
+    QTreeWidgetItem* current = tree->currentItem();
+    if (!current)
+        return;
+    QTreeWidgetItem* parent = current->parent();
+    const int count = parent ? parent->childCount() : tree->topLevelItemCount();
+    const int from = parent ? parent->indexOfChild(current) : tree->indexOfTopLevelItem(current);
+    const int to = from + step;
+    if (to < 0 || to >= count)
+        return;
+    const bool expanded = current->isExpanded();
+    if (parent) {
+        parent->insertChild(to, parent->takeChild(from));
+    } else {
+        tree->insertTopLevelItem(to, tree->takeTopLevelItem(from));
+    }
+    current->setExpanded(expanded);
+    tree->setCurrentItem(current);
+    renumberItems();
+    setModified(true);
 }
 
 // ---------------------------------------------------------------------------

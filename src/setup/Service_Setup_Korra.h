@@ -9,12 +9,18 @@
 //
 // The page keeps the contract of every setup page: the snapshot on load, the
 // comparison on commit, 350 and then 351 when the record changed, a reload
-// when 350 arrives.
+// when 350 arrives. Only a 350 that was written counts as delivered: a commit
+// in the operating mode while the link is down leaves the page modified.
+//
+// Message boxes, questions, menus and the parameter dialog run nested event
+// loops; a 350 arriving meanwhile rebuilds the tree. Items are therefore
+// looked up again after each of them, never kept across one.
 
 #include "DB_Korra.h"
 #include "SetupRecordPage.h"
 
 #include <QIcon>
+#include <QStringList>
 #include <QWidget>
 
 namespace Ui {
@@ -24,6 +30,7 @@ class Service_Setup_Korra;
 class DB_Address_Sub_Group;
 class Dev_Service_Setup_Main_Ui;
 class QHideEvent;
+class QPoint;
 class QShowEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -35,7 +42,11 @@ public:
     explicit Service_Setup_Korra(Dev_Service_Setup_Main_Ui* container);
     ~Service_Setup_Korra() override;
 
+    void onEdit_Copy() override;
+    void onEdit_Paste() override;
+    void sendToRuntime() override;
     void setActive(bool on) override;
+    void onNetworkRead(Network_Message* header, unsigned char* payload) override;
 
     // Appends an interface of `type` with its creation defaults as the last
     // top-level item and makes it current. Null, with an information box,
@@ -76,9 +87,16 @@ protected:
     void saveEditors() override;
     void loadEditors() override;
     void updateEnabled() override;
+    bool changeDelivered() const override;
 
 private slots:
     void on_Active_clicked();
+    void on_AddPort_clicked();
+    void on_treeWidget_customContextMenuRequested(const QPoint& point);
+    void on_Delete_clicked();
+    void on_GenerateVar_clicked();
+    void on_Up_clicked();
+    void on_Down_clicked();
 
     void on_BusmasterName_textChanged(const QString& text);
     void on_lineEdit_IPAddress_addr_editingFinished();
@@ -118,6 +136,29 @@ private:
     void adaptInterfacePanel(int type);
     // An information box under the common title.
     void inform(const QString& text);
+    // "Modul löschen?" with No as the default; true on Yes.
+    bool confirmDelete();
+    // False, with the box of a full interface, when `interfaceItem` holds
+    // as many modules as the record keeps.
+    bool hasRoomForModule(QTreeWidgetItem* interfaceItem);
+
+    // The context menu's entries.
+    void openParameters();
+    void detectModules();
+    // A module type chosen in the context menu, under the family rules.
+    void addChosenModule(int type);
+    // The channel variables of every entry (null) or of one entry: an
+    // interface with its modules, or a single module. Asks first whether
+    // existing variables go; nothing happens when that is cancelled.
+    void generateVariables(QTreeWidgetItem* only);
+    // Asks whether existing variables go first; false when cancelled.
+    bool askDeleteFirst(bool& deleteFirst);
+    // The current entry one place up (-1) or down (+1) among its siblings.
+    void moveCurrent(int step);
+
+    QStringList m_copyBuffer;   //!< column texts of the copied module; empty: nothing copied
+    bool m_setupSent = false;   //!< the last send wrote the setup (350) in full
+    int m_loads = 0;            //!< counts loads: every load replaces all items
 
     Ui::Service_Setup_Korra* ui = nullptr; //!< the form, owned
     QIcon m_checkedIcon;                    //!< active mark, loaded once

@@ -13,6 +13,7 @@
 #include "DB_Data_Type.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
+#include "DB_Korra.h"
 #include "DB_Project.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
@@ -716,6 +717,28 @@ TEST_F(SimulatorTest, ScriptLinesMakeTheSimulatorMisbehave)
     EXPECT_TRUE(script.execute(QStringLiteral("raw zz")).startsWith(QStringLiteral("Fehler")));
     EXPECT_TRUE(script.execute(QStringLiteral("close")).startsWith(QStringLiteral("ok")));
     ASSERT_TRUE(waitFor([&] { return recorder.countReports(false) >= 1; }));
+}
+
+TEST_F(SimulatorTest, ScriptLinesReportTheModuleSystemToLoggedInPeers)
+{
+    startSimulator();
+    DB_Korra::INTERFACE unit;
+    unit.type = 1;
+    unit.name = "Regelgerät";
+    ASSERT_TRUE(simulator->project().korra().interfaces.add(unit));
+    Simulator_Script script(*simulator);
+    EXPECT_EQ(script.execute(QStringLiteral("korra-setup")), "ok: an 0 Verbindung(en) gesendet") << "none logged in";
+
+    logIn();
+    recorder.messages.clear();
+    EXPECT_EQ(script.execute(QStringLiteral("korra-setup")), "ok: an 1 Verbindung(en) gesendet");
+    EXPECT_EQ(script.execute(QStringLiteral("korra-failed")), "ok: an 1 Verbindung(en) gesendet");
+    ASSERT_TRUE(waitFor([&] { return recorder.messages.size() >= 2; }));
+    const std::string setup = simulator->project().korra().serialize();
+    EXPECT_EQ(recorder.messages.at(0).command, Command::Setup_Korra);
+    EXPECT_EQ(recorder.messages.at(0).data, QByteArray(setup.data(), static_cast<int>(setup.size())).append('\0'));
+    EXPECT_EQ(recorder.messages.at(1).command, Command::Bus_Scan_Failed);
+    EXPECT_EQ(recorder.messages.at(1).dataLength, 0);
 }
 
 TEST_F(SimulatorTest, DemoChangesVariablesPeriodically)

@@ -1,5 +1,6 @@
 #include "DB_Korra.h"
 #include "Dev_Service_Setup_Main_Ui.h"
+#include "KorraPageHarness.h"
 #include "KorraTree.h"
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
@@ -7,6 +8,7 @@
 #include "StudioResources.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,6 +18,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -32,83 +36,6 @@
 namespace {
 
 using Col = KorraTreeColumn;
-
-// A module-system record of three interfaces (controller-side bus, TCP
-// interface, gateway) and five modules, as the project and the controller
-// hold it.
-DB_Korra sampleRecord()
-{
-    DB_Korra korra;
-    korra.active = 1;
-
-    DB_Korra::INTERFACE rtu;
-    rtu.type = 0;
-    rtu.active = 1;
-    rtu.name = "Küche";
-    rtu.spareText = "x;y";
-    rtu.id = 2;
-    rtu.baudIndex = 4;
-    rtu.parity = 2;
-    rtu.telegramSpacing = 20;
-    rtu.readTimeout = 50;
-    rtu.pollCycle = 3;
-    rtu.outputRefresh = 60;
-    rtu.parameters = "1;2;";
-    for (int type : {2, 3, 24}) {
-        DB_Korra::MODULE module;
-        module.type = type;
-        module.active = type == 3 ? 0 : 1;
-        module.id = 1;
-        module.pollCycle = type == 3 ? 20 : 0;
-        module.name = "Wohnzimmer Süd";
-        module.parameters = "0;1;0;";
-        EXPECT_TRUE(rtu.modules.add(module));
-    }
-    EXPECT_TRUE(korra.interfaces.add(rtu));
-
-    DB_Korra::INTERFACE tcp;
-    tcp.type = 29;
-    tcp.name = "Halle";
-    tcp.tcp = 1;
-    tcp.id = 255;
-    tcp.ipAddress = "192.168.10.7";
-    tcp.port = 65000;
-    tcp.active = 0;
-    DB_Korra::MODULE fieldBus;
-    fieldBus.type = 104;
-    fieldBus.id = 17;
-    fieldBus.active = 1;
-    EXPECT_TRUE(tcp.modules.add(fieldBus));
-    EXPECT_TRUE(korra.interfaces.add(tcp));
-
-    DB_Korra::INTERFACE gateway;
-    gateway.type = 32;
-    gateway.tcp = 1;
-    gateway.id = 255;
-    gateway.ipAddress = "127.0.0.1";
-    gateway.port = 502;
-    gateway.active = 1;
-    DB_Korra::MODULE meter;
-    meter.type = 28;
-    meter.active = 1;
-    meter.id = 1;
-    meter.pollCycle = 20;
-    EXPECT_TRUE(gateway.modules.add(meter));
-    EXPECT_TRUE(korra.interfaces.add(gateway));
-
-    // As read back from its text: positions and indexes set.
-    DB_Korra read;
-    read.setText(korra.serialize());
-    return read;
-}
-
-QStringList texts(const QTreeWidgetItem* item)
-{
-    QStringList all;
-    for (int column = 0; column < KorraTreeColumn::Count; ++column)
-        all << item->text(column);
-    return all;
-}
 
 QImage iconImage(const QIcon& icon)
 {
@@ -127,75 +54,7 @@ bool showsUnchecked(const QTreeWidgetItem* item, int column)
     return !unchecked.isNull() && iconImage(item->icon(column)) == unchecked;
 }
 
-// The page in a setup container on screen, beside a bare main window whose
-// project is open.
-class KorraPageTest : public BareWindowHarness
-{
-protected:
-    void SetUp() override
-    {
-        BareWindowHarness::SetUp();
-        openProject();
-        project().korra().active = 1; // the editing area is enabled
-        container = std::make_unique<Dev_Service_Setup_Main_Ui>();
-        page = new Service_Setup_Korra(container.get());
-        page->resize(900, 560);
-        container->resize(900, 560);
-        container->show();
-        page->show(); // loads the project's (empty) record
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(container.get()));
-    }
-    void TearDown() override
-    {
-        container.reset();
-        BareWindowHarness::TearDown();
-    }
-
-    QTreeWidget* tree() const { return page->treeWidget(); }
-    template <class Editor>
-    Editor* editor(const char* name) const
-    {
-        Editor* found = page->findChild<Editor*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QString mainPage() const { return editor<QStackedWidget>("stackedWidget_Main")->currentWidget()->objectName(); }
-    QString cpuPage() const { return editor<QStackedWidget>("stackedWidget_cpu")->currentWidget()->objectName(); }
-    QString ioPage() const { return editor<QStackedWidget>("stackedWidget_io")->currentWidget()->objectName(); }
-
-    // A click of the mouse on an item, as the user selects it.
-    void click(QTreeWidgetItem* item)
-    {
-        tree()->scrollToItem(item);
-        const QPoint at = tree()->visualItemRect(item).center();
-        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-    // An interface item built from a record entry, then given some column texts.
-    QTreeWidgetItem* interfaceWith(int type, std::initializer_list<std::pair<int, const char*>> texts = {})
-    {
-        DB_Korra::INTERFACE entry;
-        entry.type = type;
-        auto* item = new QTreeWidgetItem(tree(), KorraTreeItem::Interface);
-        page->fillInterfaceItem(item, entry);
-        for (const auto& text : texts)
-            item->setText(text.first, QString::fromUtf8(text.second));
-        return item;
-    }
-    // A click of the mouse on the box of a check box or radio button.
-    static void tick(QAbstractButton* button)
-    {
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
-    }
-    void resetModified()
-    {
-        page->setModified(false);
-        ASSERT_FALSE(page->isModified());
-    }
-
-    std::unique_ptr<Dev_Service_Setup_Main_Ui> container;
-    Service_Setup_Korra* page = nullptr; //!< owned by the container
-};
+using KorraPageTest = KorraPageHarness;
 
 } // namespace
 
@@ -832,6 +691,38 @@ TEST(KorraPageEnglishTest, TheFormTheHeaderAndTheBoxesAreTranslated)
     EXPECT_EQ(page.addInterfaceItem(1), nullptr);
     ASSERT_EQ(script.requests().size(), 1u);
     EXPECT_EQ(script.requests().at(0).text, "Interface already present.");
+
+    // The menus and the generation question.
+    QStringList contextMenu;
+    script.step([&](const Dialog_Seam::Request& request) {
+        for (QAction* action : request.menu->actions())
+            contextMenu << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return Dialog_Seam::Answer();
+    });
+    emit page.treeWidget()->customContextMenuRequested(QPoint());
+    EXPECT_EQ(contextMenu, (QStringList{"Parameters", "Create variables", "Detect existing IO modules", "-",
+                                        "Add IO module", "-", "Delete"}));
+    QStringList addMenu;
+    script.step([&](const Dialog_Seam::Request& request) {
+        addMenu = DialogScript::menuTexts(request.menu);
+        return Dialog_Seam::Answer();
+    });
+    page.findChild<QAbstractButton*>(QStringLiteral("AddPort"))->click();
+    ASSERT_FALSE(addMenu.isEmpty());
+    EXPECT_EQ(addMenu.first(), "Interface>");
+    QStringList buttons;
+    script.step([&](const Dialog_Seam::Request& request) {
+        auto* box = qobject_cast<QMessageBox*>(request.dialog);
+        if (box) {
+            buttons << box->text();
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+        }
+        return Dialog_Seam::Answer();
+    });
+    page.findChild<QAbstractButton*>(QStringLiteral("GenerateVar"))->click();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "Delete existing variables first?", "No", "Yes"}));
 }
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,8 @@
 //   program-page.png  a program page with blocks, two of them selected by a
 //                     selection rectangle still being drawn
 //   setup-knx.png     the interface setup area with the KNX page
-//   setup-korra.png   the module system page with an interface and two modules
+//   setup-korra.png   the module system page with three interfaces and their modules
+//   setup-korra-menu.png   its context menu on a module
 //   setup-korra-param.png   the parameter dialog with a few of its editors
 //   diagnostics-messages.png, diagnostics-errors.png
 //                     the diagnostics panel with a few controller messages and errors
@@ -45,6 +46,7 @@
 #include "Diagnostic_Events.h"
 #include "Diagnostic_Events_FilterTree.h"
 #include "Diagnostic_Main_Ui.h"
+#include "Dialog_Seam.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Studio_Properties.h"
@@ -67,6 +69,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
@@ -282,29 +285,60 @@ int main(int argc, char** argv)
         settle(500);
         ok = grabScreen(folder + "/setup-knx" + suffix) && ok;
 
-        // The module system of the (unsaved) project: a bus interface with
-        // two modules, the interface chosen.
+        // The module system of the (unsaved) project: a bus interface, a TCP
+        // interface and a field-bus master with their modules, the first
+        // interface chosen; then the context menu of a module.
         DB_Korra& korra = currentProject()->korra();
         korra.active = 1;
-        DB_Korra::INTERFACE bus;
-        bus.type = 0;
-        bus.active = 1;
-        bus.id = 2;
-        bus.baudIndex = 4;
-        bus.name = "BUSSCHNITTSTELLE RTU";
-        for (int type : {2, 3}) {
-            DB_Korra::MODULE module;
-            module.type = type;
-            module.active = 1;
-            module.id = 1;
-            bus.modules.add(module);
+        const struct {
+            int type;
+            const char* name;
+            std::vector<int> modules;
+        } interfaces[] = {{0, "BUSSCHNITTSTELLE RTU", {2, 3, 24}}, {29, "Halle", {9, 104}}, {31, "Feldbus", {104, 105}}};
+        for (const auto& shown : interfaces) {
+            DB_Korra::INTERFACE entry;
+            entry.type = shown.type;
+            entry.active = 1;
+            entry.id = shown.type == 0 ? 2 : 255;
+            entry.baudIndex = 4;
+            entry.tcp = shown.type == 29 ? 1 : 0;
+            entry.ipAddress = "192.168.0.30";
+            entry.port = 502;
+            entry.name = shown.name;
+            for (int type : shown.modules) {
+                DB_Korra::MODULE module;
+                module.type = type;
+                module.active = type != 3;
+                module.id = 1;
+                entry.modules.add(module);
+            }
+            korra.interfaces.add(entry);
         }
-        korra.interfaces.add(bus);
+        korra.setText(korra.serialize()); // numbered as the project holds it
         window.setupContainer()->showSetupPage(3);
-        if (auto* page = qobject_cast<Service_Setup_Korra*>(window.setupContainer()->pageWidget(3)))
-            page->treeWidget()->setCurrentItem(page->treeWidget()->topLevelItem(0));
+        auto* korraPage = qobject_cast<Service_Setup_Korra*>(window.setupContainer()->pageWidget(3));
+        if (korraPage)
+            korraPage->treeWidget()->setCurrentItem(korraPage->treeWidget()->topLevelItem(0));
         settle(500);
         ok = grabScreen(folder + "/setup-korra" + suffix) && ok;
+        if (korraPage) {
+            QTreeWidget* tree = korraPage->treeWidget();
+            QTreeWidgetItem* module = tree->topLevelItem(1)->child(0);
+            tree->setCurrentItem(module);
+            QCursor::setPos(tree->viewport()->mapToGlobal(tree->visualItemRect(module).center()));
+            Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
+                if (request.kind == Dialog_Seam::Kind::PopupMenu && request.menu) {
+                    request.menu->popup(request.position);
+                    settle(500);
+                    ok = grabScreen(folder + "/setup-korra-menu" + suffix) && ok;
+                    request.menu->hide();
+                    settle(200);
+                }
+                return Dialog_Seam::Answer();
+            });
+            emit tree->customContextMenuRequested(tree->visualItemRect(module).center());
+            Dialog_Seam::setHandler({});
+        }
         {
             // setup-korra-param.png and setup-korra-param-<type>.png: the
             // parameter dialogs of an interface, a PWM module, the energy

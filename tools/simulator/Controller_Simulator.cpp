@@ -261,10 +261,29 @@ int Controller_Simulator::sendDiagnosticFrame(int command, const QByteArray& fra
 
 int Controller_Simulator::sendTextRecord(const std::string& text)
 {
+    return sendToLoggedIn(Command::Text_Record, &text);
+}
+
+int Controller_Simulator::sendModuleSetup()
+{
+    const std::string text = project().korra().serialize();
+    return sendToLoggedIn(Command::Setup_Korra, &text);
+}
+
+int Controller_Simulator::reportModulesNotLoaded()
+{
+    return sendToLoggedIn(Command::Bus_Scan_Failed, nullptr);
+}
+
+// A text with its zero byte, or no payload for a null text.
+int Controller_Simulator::sendToLoggedIn(int command, const std::string* text)
+{
     int reached = 0;
     for (Simulator_Session* session : m_sessions) {
-        if (session->loggedIn)
-            reached += session->sendText(Command::Text_Record, text) ? 1 : 0;
+        if (!session->loggedIn)
+            continue;
+        const bool sent = text ? session->sendText(command, *text) : session->sendCommand(command);
+        reached += sent ? 1 : 0;
     }
     return reached;
 }

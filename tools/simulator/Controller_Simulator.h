@@ -90,6 +90,11 @@ public:
     // text record (40) to every logged-in session. The sessions reached.
     int sendDiagnosticFrame(int command, const QByteArray& frame);
     int sendTextRecord(const std::string& text);
+    // The module system, as the controller reports it by itself: its stored
+    // setup (350, the record text) and the failure to load the modules of an
+    // interface (356), each to every logged-in session; the sessions reached.
+    int sendModuleSetup();
+    int reportModulesNotLoaded();
 
     // Called by the sessions.
     void handleFrame(Simulator_Session* session, const Network_Message& header, const unsigned char* payload);
@@ -113,6 +118,7 @@ private slots:
 private:
     void acceptSessions(QTcpServer* server, bool relay);
     void sendProgramVersionIfSilent(Simulator_Session* session);
+    int sendToLoggedIn(int command, const std::string* text);
 
     Simulator_Config m_config;                  //!< as given; the password follows 324
     QString m_error;                            //!< why start() failed

@@ -77,6 +77,7 @@ public:
     int updateRequests = 0;      //!< 3 received
     int restarts = 0;            //!< 8 received
     int resets = 0;              //!< 7 received
+    int moduleSetupsApplied = 0; //!< 351 received: the module system restarted on its stored setup
     int blockCount = -1;         //!< the number 67 announced
     int widgetCount = -1;        //!< the number 68 announced
     bool halted = false;         //!< 14 received, not yet processed (15)

@@ -56,7 +56,7 @@ QString Simulator_Script::help()
     return QStringLiteral(
         "frame <befehl> [hex] | text <befehl> <text> | raw <hex> | badmagic <befehl> | "
         "badlength <befehl> <padded> <data> | truncated <befehl> <länge> <behalten> | otherkey <befehl> | "
-        "stream <befehl> <ms> [anzahl] | close | received");
+        "stream <befehl> <ms> [anzahl] | close | received | korra-setup | korra-failed");
 }
 
 QString Simulator_Script::execute(const QString& line)
@@ -74,6 +74,10 @@ QString Simulator_Script::execute(const QString& line)
         m_simulator.closeAllSessions();
         return QStringLiteral("ok: alle Verbindungen geschlossen");
     }
+    if (verb == QLatin1String("korra-setup"))
+        return reached(m_simulator.sendModuleSetup());
+    if (verb == QLatin1String("korra-failed"))
+        return reached(m_simulator.reportModulesNotLoaded());
     if (verb == QLatin1String("received"))
         return QStringLiteral("ok: %1 Nachrichten empfangen").arg(m_simulator.received().size());
     if (verb == QLatin1String("raw")) {

@@ -16,6 +16,8 @@
 //                                  is reported as "Strom beendet: ..."
 //   close                          the simulator closes every connection
 //   received                       how many frames have arrived so far
+//   korra-setup                    the stored module setup (350) to every logged-in peer
+//   korra-failed                   "modules not loaded" (356) to every logged-in peer
 
 #include <QString>
 

@@ -129,6 +129,12 @@ void setup(Simulator_Request& request)
     storeAtOnce(request, request.command());
 }
 
+// The module setup the studio has just sent (350) goes into service.
+void moduleSetupSent(Simulator_Request& request)
+{
+    ++request.runtime.moduleSetupsApplied;
+}
+
 void changedBlock(Simulator_Request& request)
 {
     storeAtOnce(request, Command::Block);
@@ -171,6 +177,7 @@ Simulator_Handler_Table::Rows simulatorTransferHandlers()
         {Command::Setup_Modbus_Slave, Stage::Logged_In, setup},
         {Command::Setup_Mail, Stage::Logged_In, setup},
         {Command::Setup_Korra, Stage::Logged_In, setup},
+        {Command::Setup_Korra_Sent, Stage::Logged_In, moduleSetupSent},
         {Command::Block_Changed, Stage::Logged_In, changedBlock},
     };
 }

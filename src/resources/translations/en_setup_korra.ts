@@ -163,5 +163,78 @@
         <source>Höchstens 1024 Module je Schnittstelle möglich.</source>
         <translation>At most 1024 modules per interface are possible.</translation>
     </message>
+    <message>
+        <source>Modul löschen?</source>
+        <translation>Delete module?</translation>
+    </message>
+    <message>
+        <source>IO Module konnten nicht geladen werden</source>
+        <translation>IO modules could not be loaded</translation>
+    </message>
+    <message>
+        <source>Zählerdaten erfolgreich gelöscht</source>
+        <translation>Meter data deleted successfully</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen der Zählerdaten</source>
+        <translation>Error deleting the meter data</translation>
+    </message>
+    <message>
+        <source>Schnittstele</source>
+        <extracomment>The submenu of interface kinds; the German spelling is the program&apos;s own.</extracomment>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Variablen erzeugen</source>
+        <translation>Create variables</translation>
+    </message>
+    <message>
+        <source>Vorhanden IO Module erkennen</source>
+        <translation>Detect existing IO modules</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Korra IO Module können nur KMI51/KMI53 hinzugefügt werden, bitte Fügen Sie zuerst eine Schnittstelle vom Typ KMI51/KMI53 ein.</source>
+        <translation>Korra IO modules can only be added to KMI51/KMI53, please add an interface of type KMI51/KMI53 first.</translation>
+    </message>
+    <message>
+        <source>Feldbusmodule können nur Feldbus Master oder TCP Gateway hinzugefügt werden, bitte Fügen Sie zuerst eine Schnittstelle vom Typ Feldbus Master oder KMI53 ein.</source>
+        <translation>Field bus modules can only be added to a field bus master or TCP gateway, please add an interface of type field bus master or KMI53 first.</translation>
+    </message>
+    <message>
+        <source>Steuerung nicht verbunden</source>
+        <translation>Controller not connected</translation>
+    </message>
+    <message>
+        <source>Vorhandene Variablen vorher löschen?</source>
+        <translation>Delete existing variables first?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vorhandene Variablen wirklich löschen?</source>
+        <translation>Really delete the existing variables?</translation>
+    </message>
+    <message>
+        <source>Variablen erfolgreich erzeugt</source>
+        <translation>Variables created successfully</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,573 @@
+// The module system page in the studio, reached through the navigation, with
+// the controller simulator on loopback: what the page sends, what it does
+// with the controller's messages, the variables it generates into the
+// variable window, and its setup through the project file.
+
+#include "Address_Main_Window.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "KorraPageHarness.h"
+#include "KorraTree.h"
+#include "Network_Command.h"
+#include "Service_Setup_Korra.h"
+#include "Service_Setup_Korra_Param.h"
+#include "SetupAreaHarness.h"
+#include "Simulator_Runtime.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFrame>
+#include <QIcon>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Col = KorraTreeColumn;
+using Command = Network_Command;
+using Kind = Dialog_Seam::Kind;
+
+class KorraLinkTest : public SetupAreaHarness
+{
+protected:
+    void openSample()
+    {
+        writeProject(QStringLiteral("Anlage.zpro"), [](DB_Project_File& file) { file.korra() = sampleRecord(); });
+        openInStudio();
+    }
+    Service_Setup_Korra* page() const { return qobject_cast<Service_Setup_Korra*>(setup().pageWidget(3)); }
+    QTreeWidget* tree() const { return page()->treeWidget(); }
+    template <class Editor>
+    Editor* editor(const char* name) const
+    {
+        Editor* found = page()->findChild<Editor*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void openContextMenu() { emit tree()->customContextMenuRequested(QPoint(5, 5)); }
+
+    // The module-system commands the simulator received, in order.
+    std::vector<int> moduleCommands() const
+    {
+        std::vector<int> found;
+        for (int command : receivedCommands()) {
+            if (command == Command::Setup_Korra || command == Command::Setup_Korra_Sent || command == Command::Bus_Scan)
+                found.push_back(command);
+        }
+        return found;
+    }
+    const Simulator_Frame* lastFrame(int command) const
+    {
+        const Simulator_Frame* found = nullptr;
+        for (const Simulator_Frame& frame : simulator->received()) {
+            if (frame.command() == command)
+                found = &frame;
+        }
+        return found;
+    }
+    // The 350 carries the project's record text and its NUL; the 351 after it nothing.
+    void expectSetupSent()
+    {
+        const Simulator_Frame* setupFrame = lastFrame(Command::Setup_Korra);
+        const Simulator_Frame* sentFrame = lastFrame(Command::Setup_Korra_Sent);
+        ASSERT_NE(setupFrame, nullptr);
+        ASSERT_NE(sentFrame, nullptr);
+        const std::string text = project().korra().serialize();
+        EXPECT_EQ(setupFrame->header.dataLength(), static_cast<int>(text.size()) + 1);
+        EXPECT_EQ(setupFrame->payload, QByteArray(text.data(), static_cast<int>(text.size())).append('\0'));
+        EXPECT_EQ(sentFrame->header.dataLength(), 0);
+        EXPECT_EQ(simulator->project().korra(), project().korra()) << "the controller stored the same record";
+    }
+    // Waits until the simulator got `count` frames of `command`.
+    bool received(int command, int count) const
+    {
+        return linktest::waitFor([&] { return simulator->countReceived(command) >= count; });
+    }
+
+    static bool showsIcon(QTreeWidgetItem* entry, const char* path)
+    {
+        const QImage expected = QIcon(QLatin1String(path)).pixmap(24, 24).toImage();
+        return !expected.isNull() && entry->icon(0).pixmap(24, 24).toImage() == expected;
+    }
+};
+
+// An information box under the common title with this text.
+DialogScript::Step informs(const QString& text)
+{
+    return [text](const Dialog_Seam::Request& request) {
+        EXPECT_EQ(static_cast<int>(request.kind), static_cast<int>(Kind::Information));
+        EXPECT_EQ(request.text, text);
+        EXPECT_EQ(request.title, Main_Window_Base::programTitle());
+        Dialog_Seam::Answer answer;
+        answer.button = QMessageBox::Ok;
+        return answer;
+    };
+}
+
+// The generation question answered with the button of that text; checks the
+// box's text, its buttons and its default and escape buttons.
+DialogScript::Step pressGenerationButton(const QString& text)
+{
+    return [text](const Dialog_Seam::Request& request) {
+        Dialog_Seam::Answer answer;
+        auto* box = qobject_cast<QMessageBox*>(request.dialog);
+        EXPECT_NE(box, nullptr);
+        if (!box)
+            return answer;
+        EXPECT_EQ(box->text(), "Vorhandene Variablen vorher löschen?");
+        EXPECT_EQ(box->windowTitle(), Main_Window_Base::programTitle());
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        std::sort(buttons.begin(), buttons.end());
+        EXPECT_EQ(buttons, (QStringList{"Abbrechen", "Ja", "Nein"}));
+        EXPECT_EQ(box->defaultButton() ? box->defaultButton()->text() : QString(), "Nein");
+        EXPECT_EQ(box->escapeButton() ? box->escapeButton()->text() : QString(), "Abbrechen");
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == text)
+                button->click();
+        }
+        answer.dialogResult = box->result();
+        return answer;
+    };
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Sending the setup
+
+TEST_F(KorraLinkTest, ASaveSendsTheSetupOnlyWhenItChanged)
+{
+    openSample();
+    connectToSimulator();
+    choose(3);
+    ASSERT_NE(page(), nullptr);
+
+    // Loaded and saved without a change: nothing.
+    for (QTreeWidgetItemIterator it(tree()); *it; ++it)
+        tree()->setCurrentItem(*it);
+    page()->updateData(true);
+    linktest::spin(100);
+    EXPECT_TRUE(moduleCommands().empty());
+
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    editor<QSpinBox>("spinBox_Telegram_Sleeptime")->setValue(35);
+    page()->updateData(true);
+    ASSERT_TRUE(received(Command::Setup_Korra_Sent, 1));
+    linktest::spin(50);
+    EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Setup_Korra, Command::Setup_Korra_Sent}));
+    EXPECT_EQ(project().korra().interfaces.at(0)->telegramSpacing, 35);
+    expectSetupSent();
+    EXPECT_EQ(simulator->runtime().moduleSetupsApplied, 1);
+}
+
+TEST_F(KorraLinkTest, TheOperatingModeClearsThePagesFlagOnlyWhenTheSetupWentOut)
+{
+    openSample();
+    connectToSimulator();
+    choose(3);
+    struct Row {
+        const char* name;
+        bool operating;
+        bool connected;
+        bool modifiedAfter;
+    };
+    const Row rows[] = {
+        {"edit_mode_keeps_the_flag", false, true, true},
+        {"operating_mode_clears_it", true, true, false},
+        {"link_down_keeps_it_in_the_operating_mode", true, false, true},
+        {"link_down_keeps_it_in_edit_mode", false, false, true},
+    };
+    int spacing = 30;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.connected && client().isConnected()) {
+            client().disconnectFromRuntime();
+            ASSERT_TRUE(linktest::waitFor([&] { return !client().isConnected(); }));
+        }
+        simulator->clearReceived();
+        studio->operatingMode = row.operating;
+        tree()->setCurrentItem(tree()->topLevelItem(0));
+        editor<QSpinBox>("spinBox_Telegram_Sleeptime")->setValue(++spacing); // reaches the entry when saved
+        page()->updateData(true);
+        if (row.connected)
+            ASSERT_TRUE(received(Command::Setup_Korra_Sent, 1));
+        linktest::spin(100);
+        EXPECT_EQ(project().korra().interfaces.at(0)->telegramSpacing, spacing);
+        EXPECT_EQ(page()->isModified(), row.modifiedAfter);
+        if (row.connected) {
+            EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Setup_Korra, Command::Setup_Korra_Sent}));
+        } else {
+            EXPECT_TRUE(moduleCommands().empty());
+        }
+        studio->operatingMode = false;
+    }
+}
+
+TEST_F(KorraLinkTest, InTheOperatingModeOnlyActiveIsUsableAndSwitchingItSendsAtOnce)
+{
+    openSample();
+    connectToSimulator();
+    choose(3);
+    auto* active = editor<QCheckBox>("Active");
+    auto* area = editor<QFrame>("frame_Background");
+    EXPECT_TRUE(area->isEnabled());
+    EXPECT_TRUE(showsIcon(interfaceEntry(3), ":/icons/checkbox_checked.png"));
+
+    studio->operatingMode = true;
+    setup().setOperatingMode(true);
+    EXPECT_FALSE(area->isEnabled());
+    EXPECT_TRUE(active->isEnabled());
+
+    QTest::mouseClick(active, Qt::LeftButton, Qt::NoModifier, QPoint(8, active->height() / 2));
+    ASSERT_TRUE(received(Command::Setup_Korra_Sent, 1));
+    EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Setup_Korra, Command::Setup_Korra_Sent}));
+    EXPECT_EQ(project().korra().active, 0);
+    expectSetupSent();
+    EXPECT_FALSE(page()->isModified()) << "sent in the operating mode";
+    EXPECT_TRUE(studio->isModified());
+    EXPECT_TRUE(showsIcon(interfaceEntry(3), ":/icons/checkbox_unchecked.png"));
+
+    QTest::mouseClick(active, Qt::LeftButton, Qt::NoModifier, QPoint(8, active->height() / 2));
+    ASSERT_TRUE(received(Command::Setup_Korra_Sent, 2));
+    EXPECT_EQ(simulator->project().korra().active, 1);
+    EXPECT_TRUE(showsIcon(interfaceEntry(3), ":/icons/checkbox_checked.png"));
+    EXPECT_FALSE(area->isEnabled()) << "still the operating mode";
+    studio->operatingMode = false;
+}
+
+// ---------------------------------------------------------------------------
+// Detecting the modules of an interface
+
+TEST_F(KorraLinkTest, DetectionSendsThePendingSetupThenTheInterfacesIndex)
+{
+    openSample();
+    connectToSimulator();
+    choose(3);
+    QTreeWidgetItem* meter = tree()->topLevelItem(2)->child(0);
+    tree()->setCurrentItem(meter);
+    editor<QSpinBox>("IOZyclCount")->setValue(7);
+    ASSERT_TRUE(page()->isModified());
+
+    DialogScript script;
+    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen"));
+    openContextMenu();
+    ASSERT_TRUE(received(Command::Bus_Scan, 1));
+    EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Setup_Korra, Command::Setup_Korra_Sent, Command::Bus_Scan}));
+    EXPECT_EQ(lastFrame(Command::Bus_Scan)->payload, QByteArray("2", 2)) << "the index and its NUL";
+    EXPECT_EQ(simulator->project().korra().interfaces.at(2)->modules.at(0)->pollCycle, 7);
+
+    // The page stays modified in edit mode, so the setup goes again; once
+    // nothing is pending (as after a transfer of the project), the request
+    // goes alone.
+    simulator->clearReceived();
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen"));
+    openContextMenu();
+    ASSERT_TRUE(received(Command::Bus_Scan, 1));
+    EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Setup_Korra, Command::Setup_Korra_Sent, Command::Bus_Scan}));
+    simulator->clearReceived();
+    page()->setModified(false);
+    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen"));
+    openContextMenu();
+    ASSERT_TRUE(received(Command::Bus_Scan, 1));
+    linktest::spin(50);
+    EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Bus_Scan}));
+    EXPECT_EQ(lastFrame(Command::Bus_Scan)->payload, QByteArray("0", 2));
+}
+
+TEST_F(KorraLinkTest, DetectionAfterASaveWhileTheLinkWasDownStillSendsTheSetupFirst)
+{
+    openSample();
+    choose(3);
+    tree()->setCurrentItem(tree()->topLevelItem(1));
+    editor<QSpinBox>("spinBoxTCPPort")->setValue(1502);
+    page()->updateData(true); // into the project, but nowhere to send it
+    ASSERT_TRUE(page()->isModified());
+    ASSERT_EQ(project().korra().interfaces.at(1)->port, 1502);
+
+    connectToSimulator();
+    DialogScript script;
+    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen"));
+    openContextMenu();
+    ASSERT_TRUE(received(Command::Bus_Scan, 1));
+    EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Setup_Korra, Command::Setup_Korra_Sent, Command::Bus_Scan}));
+    EXPECT_EQ(lastFrame(Command::Bus_Scan)->payload, QByteArray("1", 2));
+    expectSetupSent();
+}
+
+TEST_F(KorraLinkTest, DetectionWithoutALinkInformsAndSendsNothing)
+{
+    openSample();
+    startSimulator(); // there, but not connected
+    choose(3);
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
+    editor<QSpinBox>("IOZyclCount")->setValue(9);
+
+    DialogScript script;
+    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).step(informs(QStringLiteral("Steuerung nicht verbunden")));
+    openContextMenu();
+    linktest::spin(100);
+    EXPECT_TRUE(receivedCommands().empty());
+    EXPECT_TRUE(page()->isModified()) << "nothing was saved either";
+}
+
+// ---------------------------------------------------------------------------
+// Messages of the controller
+
+TEST_F(KorraLinkTest, ASetupFromTheControllerReplacesTheTreeAndItsEdits)
+{
+    openSample();
+    connectToSimulator();
+    choose(3);
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    editor<QSpinBox>("spinBox_Telegram_Sleeptime")->setValue(44); // lost
+
+    DB_Korra controller;
+    controller.active = 1;
+    DB_Korra::INTERFACE gateway;
+    gateway.type = 32;
+    gateway.name = "Dach";
+    DB_Korra::MODULE module;
+    module.type = 104;
+    module.name = "Lüfter";
+    ASSERT_TRUE(gateway.modules.add(module));
+    ASSERT_TRUE(controller.interfaces.add(gateway));
+    simulator->project().korra() = controller;
+    ASSERT_EQ(simulator->sendModuleSetup(), 1);
+
+    ASSERT_TRUE(linktest::waitFor([&] { return tree()->topLevelItemCount() == 1; }));
+    EXPECT_EQ(tree()->topLevelItem(0)->text(Col::Name), "Dach");
+    ASSERT_EQ(tree()->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tree()->topLevelItem(0)->child(0)->text(Col::Name), "Lüfter");
+    EXPECT_EQ(project().korra().serialize(), controller.serialize());
+    EXPECT_FALSE(page()->isModified());
+    EXPECT_TRUE(studio->isModified()) << "the project took the controller's setup";
+
+    // Shown again, the controller's setup stays; nothing goes back.
+    simulator->clearReceived();
+    choose(0);
+    choose(3);
+    linktest::spin(100);
+    EXPECT_TRUE(moduleCommands().empty());
+}
+
+TEST_F(KorraLinkTest, TheControllersReportsAreShownAsInformation)
+{
+    openSample();
+    connectToSimulator();
+    choose(3);
+    const std::string before = project().korra().serialize();
+    struct Row {
+        int command;
+        const char* text;
+    };
+    const Row rows[] = {
+        {Command::Bus_Scan_Failed, "IO Module konnten nicht geladen werden"},
+        {Command::Counter_Cleared, "Zählerdaten erfolgreich gelöscht"},
+        {Command::Counter_Clear_Failed, "Fehler beim Löschen der Zählerdaten"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        DialogScript script;
+        script.step(informs(QString::fromUtf8(row.text)));
+        if (row.command == Command::Bus_Scan_Failed)
+            ASSERT_EQ(simulator->reportModulesNotLoaded(), 1);
+        else
+            ASSERT_EQ(simulator->sendFrameToAll(row.command, QByteArray()), 1);
+        ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
+    }
+    EXPECT_EQ(tree()->topLevelItemCount(), 3);
+    EXPECT_EQ(project().korra().serialize(), before);
+}
+
+TEST_F(KorraLinkTest, AcceptedParametersAreSentAtOnce)
+{
+    openSample();
+    connectToSimulator();
+    choose(3);
+    QTreeWidgetItem* module = tree()->topLevelItem(0)->child(1);
+    tree()->setCurrentItem(module);
+
+    QString fromDialog;
+    DialogScript script;
+    script.menuEntry(QStringLiteral("Parameter")).run([&](QDialog* dialog) {
+        auto* parameters = qobject_cast<Service_Setup_Korra_Param*>(dialog);
+        if (!parameters)
+            return int(QDialog::Rejected);
+        EXPECT_TRUE(changeFirstEditor(*parameters));
+        fromDialog = parameters->parameterText();
+        return int(QDialog::Accepted);
+    });
+    openContextMenu();
+    ASSERT_TRUE(received(Command::Setup_Korra_Sent, 1));
+    EXPECT_EQ(module->text(Col::Parameters), fromDialog);
+    EXPECT_EQ(QString::fromStdString(simulator->project().korra().interfaces.at(0)->modules.at(1)->parameters),
+              fromDialog);
+    expectSetupSent();
+}
+
+// ---------------------------------------------------------------------------
+// Variables
+
+TEST_F(KorraLinkTest, GenerationAsksWhetherExistingVariablesGoFirst)
+{
+    openSample();
+    choose(3);
+    struct Row {
+        const char* name;
+        std::vector<DialogScript::Step> answers;
+        bool generated;
+        bool deletedFirst;
+    };
+    const std::vector<Row> rows = {
+        {"cancel_changes_nothing", {pressGenerationButton("Abbrechen")}, false, false},
+        {"no_keeps_what_is_there", {pressGenerationButton("Nein")}, true, false},
+        {"yes_then_no_keeps_what_is_there",
+         {pressGenerationButton("Ja"), DialogScript::expectBox(Kind::Question, "Vorhandene Variablen wirklich löschen?", QMessageBox::No)},
+         true,
+         false},
+        {"yes_then_yes_deletes_first",
+         {pressGenerationButton("Ja"), DialogScript::expectBox(Kind::Question, "Vorhandene Variablen wirklich löschen?", QMessageBox::Yes)},
+         true,
+         true},
+    };
+    DB_Address_Database& variables = project().addressDatabase();
+    Address_Main_Window* window = studio->variableWindow();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A variable of the first module's group that generation does not make.
+        variables.removeMainGroup(2000);
+        variables.addMainGroup(DB_Address_Main_Group(2000, "von Hand"));
+        variables.addMiddleGroup(DB_Address_Middle_Group(2000, 1, "von Hand"));
+        variables.addSubGroup(DB_Address_Sub_Group(2000, 1, 250, "von Hand", DataType_Switch, 1));
+        window->fillTree(false);
+        window->setModified(false);
+        page()->setModified(false);
+
+        DialogScript script;
+        for (const DialogScript::Step& answer : row.answers)
+            script.step(answer);
+        if (row.generated)
+            script.step(informs(QStringLiteral("Variablen erfolgreich erzeugt")));
+        QTest::mouseClick(editor<QPushButton>("GenerateVar"), Qt::LeftButton);
+
+        EXPECT_EQ(variables.findSubGroup(2000, 1, 250) != nullptr, !row.deletedFirst);
+        EXPECT_EQ(variables.findMiddleGroup(2001, 0) != nullptr, row.generated) << "the second interface's group";
+        EXPECT_EQ(variables.findMiddleGroup(2002, 1) != nullptr, row.generated) << "the gateway's meter";
+        EXPECT_EQ(window->getItem(2000, 1, 250) != nullptr, !row.deletedFirst) << "the window was rebuilt";
+        EXPECT_EQ(window->findMiddleGroupItem(2002, 1) != nullptr, row.generated) << "the window was rebuilt";
+        EXPECT_EQ(window->isModified(), row.generated);
+        EXPECT_EQ(page()->isModified(), row.generated);
+    }
+}
+
+TEST_F(KorraLinkTest, TheContextMenuGeneratesOneEntryOnly)
+{
+    openSample();
+    choose(3);
+    DB_Address_Database& variables = project().addressDatabase();
+    variables.removeMainGroup(2000);
+    variables.removeMainGroup(2001);
+    variables.removeMainGroup(2002);
+
+    // A module: only its own group.
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(2));
+    DialogScript script;
+    script.menuEntry(QStringLiteral("Variablen erzeugen"))
+        .step(pressGenerationButton("Nein"))
+        .step(informs(QStringLiteral("Variablen erfolgreich erzeugt")));
+    openContextMenu();
+    EXPECT_NE(variables.findMiddleGroup(2000, 3), nullptr);
+    EXPECT_EQ(variables.findMiddleGroup(2000, 1), nullptr);
+    EXPECT_EQ(variables.findMainGroup(2002), nullptr);
+
+    // An interface: its own, then each of its modules.
+    tree()->setCurrentItem(tree()->topLevelItem(2));
+    script.menuEntry(QStringLiteral("Variablen erzeugen"))
+        .step(pressGenerationButton("Nein"))
+        .step(informs(QStringLiteral("Variablen erfolgreich erzeugt")));
+    openContextMenu();
+    EXPECT_NE(variables.findMiddleGroup(2002, 1), nullptr);
+    EXPECT_EQ(variables.findMiddleGroup(2000, 1), nullptr);
+    EXPECT_NE(studio->variableWindow()->findMiddleGroupItem(2002, 1), nullptr);
+}
+
+TEST_F(KorraLinkTest, AnEmptyTreeStillReportsSuccess)
+{
+    writeProject(QStringLiteral("Anlage.zpro"), [](DB_Project_File& file) { file.korra().active = 1; });
+    openInStudio();
+    choose(3);
+    ASSERT_EQ(tree()->topLevelItemCount(), 0);
+    DialogScript script;
+    script.step(pressGenerationButton("Nein")).step(informs(QStringLiteral("Variablen erfolgreich erzeugt")));
+    QTest::mouseClick(editor<QPushButton>("GenerateVar"), Qt::LeftButton);
+    EXPECT_TRUE(studio->variableWindow()->isModified());
+}
+
+// ---------------------------------------------------------------------------
+// The setup in the project file
+
+TEST_F(KorraLinkTest, APageCreatedWhileTheAreaIsHiddenLeavesTheSetupAlone)
+{
+    openSample();
+    const std::string stored = project().korra().serialize();
+    studio->setModified(false);
+
+    ASSERT_FALSE(setup().isVisible());
+    setup().showSetupPage(3);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(tree()->topLevelItemCount(), 0) << "never shown";
+    setup().updateAll(true);
+    setup().setOperatingMode(false);
+    EXPECT_EQ(project().korra().serialize(), stored);
+    EXPECT_FALSE(studio->isModified());
+
+    choose(3);
+    EXPECT_EQ(tree()->topLevelItemCount(), 3);
+    EXPECT_FALSE(studio->isModified());
+}
+
+TEST_F(KorraLinkTest, AnEditedSetupComesBackFromTheProjectFileAsItWasLeft)
+{
+    const QString file = path(QStringLiteral("Anlage.zpro"));
+    openSample();
+    choose(3);
+    tree()->setCurrentItem(tree()->topLevelItem(1)->child(0));
+    DialogScript script;
+    script.menuEntry(QStringLiteral("KMF56"));
+    QTest::mouseClick(editor<QAbstractButton>("AddPort"), Qt::LeftButton);
+    editor<QSpinBox>("FieldbusID")->setValue(42);
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    editor<QSpinBox>("BusmasterZyclCount")->setValue(12);
+    choose(0); // saves into the project
+
+    std::vector<QStringList> before;
+    for (QTreeWidgetItemIterator it(tree()); *it; ++it)
+        before.push_back(texts(*it));
+    ASSERT_EQ(before.size(), 9u);
+    studio->onFileSaveTriggered();
+    studio->onFileCloseTriggered();
+    ASSERT_FALSE(project().isOpen());
+    studio->onFileOpenTriggered(file);
+    ASSERT_TRUE(project().isOpen());
+
+    choose(3);
+    std::vector<QStringList> after;
+    for (QTreeWidgetItemIterator it(tree()); *it; ++it)
+        after.push_back(texts(*it));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(tree()->topLevelItem(1)->child(1)->text(Col::BusId), "42");
+}
