@@ -242,8 +242,9 @@ public slots:
     void onControlSelectConnectionTriggered();
     void onControlConnectTriggered();
     void onControlDisConnectTriggered();
-    // Sets the Play action's check state, then runs the operating-mode toggle.
-    void onControlPlayTriggered(bool on);
+    // Sets the Play action's check state, then runs the operating-mode
+    // toggle; nothing when the mode already has that state.
+    void onControlPlayTriggered(bool on) override;
     void onControlDownloadProjectTriggered();
     void onControlDownloadProjectAutomaticTriggered();
     void onControlDownloadPersistentValuesTriggered();

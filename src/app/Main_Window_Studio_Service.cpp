@@ -92,7 +92,8 @@ void Main_Window_Studio::onControlDisConnectTriggered()
 void Main_Window_Studio::onControlPlayTriggered(bool on)
 {
     m_ui->actionControlPlay->setChecked(on);
-    onControlPlayTriggered();
+    if (operatingMode != on)
+        onControlPlayTriggered();
 }
 
 void Main_Window_Studio::onControlDownloadProjectTriggered()

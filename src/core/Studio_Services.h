@@ -69,6 +69,10 @@ public:
     virtual void onFileNewTriggered() = 0;
     virtual void onFileOpenTriggered() = 0;
     virtual void onFileOpenTriggered(QString path) = 0;
+
+    // Switches the operating mode on or off as the Play action does (its
+    // check state follows); nothing when the mode already has that state.
+    virtual void onControlPlayTriggered(bool on) = 0;
 };
 
 // The studio window's services; null while no studio window exists.

@@ -313,6 +313,38 @@ TEST_F(StudioPlayTest, SwitchingOnSendsNothingWithoutChangesOrWithoutLink)
                                         "Diagnostics views::setOperatingMode(true)"}));
 }
 
+// Areas switch the mode through the studio services: the Play action follows,
+// and asking for the mode the studio is already in changes and sends nothing.
+TEST_F(StudioPlayTest, AskingForTheCurrentModeAgainChangesNothing)
+{
+    connectLink();
+    studio->variableWindow()->setModified(true);
+    takeCalls();
+    ASSERT_EQ(studioServices(), static_cast<Studio_Services*>(studio.get()));
+
+    studioServices()->onControlPlayTriggered(true);
+    studioServices()->onControlPlayTriggered(true);
+    EXPECT_TRUE(studio->operatingMode);
+    EXPECT_TRUE(ui().actionControlPlay->isChecked());
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Resend_End) > 0; }));
+    linktest::spin(200);
+    EXPECT_EQ(simulator->countReceived(Command::Variables_Begin), 1);
+    EXPECT_EQ(simulator->countReceived(Command::Resend_End), 1);
+    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(true)",
+                                        "Diagnostics views::setOperatingMode(true)"}));
+
+    simulator->clearReceived();
+    studio->variableWindow()->setModified(true);
+    studioServices()->onControlPlayTriggered(false);
+    studioServices()->onControlPlayTriggered(false);
+    EXPECT_FALSE(studio->operatingMode);
+    EXPECT_FALSE(ui().actionControlPlay->isChecked());
+    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(false)",
+                                        "Diagnostics views::setOperatingMode(false)"}));
+    linktest::spin(200);
+    EXPECT_TRUE(receivedCommands().empty());
+}
+
 TEST_F(StudioActionsTest, HelpContentsOpenTheStartPageOfTheLanguageFolder)
 {
     {
