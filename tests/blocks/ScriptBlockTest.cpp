@@ -6,15 +6,23 @@
 #include "BlockLinkFixture.h"
 #include "BlockPanelFixture.h"
 
+#include "Address_Main_Window.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
 #include "FB_Lua_Script.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
+#include "PendingLink.h"
 #include "StudioServicesFake.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
@@ -36,6 +44,23 @@ std::vector<std::string> labels(const std::vector<DB_FB_Control::PORT>& ports)
     for (const DB_FB_Control::PORT& port : ports)
         texts.push_back(port.label);
     return texts;
+}
+
+// A mouse event of that kind at a point of the block, as Qt delivers it.
+void mouse(FB_Base* block, QEvent::Type type, QPoint local, Qt::MouseButton button)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseMove ? Qt::MouseButtons(Qt::NoButton) : Qt::MouseButtons(button);
+    QMouseEvent event(type, local, block->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(block, &event);
+}
+
+// The pointer moves onto input k, then that button is pressed there.
+void pressOnInput(FB_Base* block, int k, Qt::MouseButton button)
+{
+    const QPoint point = block->inputRects().at(k).center().toPoint();
+    mouse(block, QEvent::MouseMove, point, Qt::NoButton);
+    mouse(block, QEvent::MouseButtonPress, point, button);
 }
 
 std::vector<std::string> plainLabels(const std::string& word, int count)
@@ -357,6 +382,126 @@ TEST_F(ScriptBlockTest, NewlySelectedBlockLabelsItsPortsAndRebuildsThePanel)
 
     block->selectBlock(false);
     EXPECT_FALSE(block->isSelected());
+}
+
+TEST_F(ScriptBlockTest, EditButtonRightPressAndDoubleClickSwitchTheOperatingModeOn)
+{
+    StudioServicesFake studio;
+    studio.pages = area.get();
+    FB_Lua_Script* block = newScript();
+    ASSERT_TRUE(block);
+    block->setSelected(true);
+    const QString play = QStringLiteral("onControlPlayTriggered(true)");
+
+    studio.asked.clear();
+    ASSERT_TRUE(buttonOfRow(QStringLiteral("Bearbeiten")));
+    buttonOfRow(QStringLiteral("Bearbeiten"))->click();
+    EXPECT_EQ(studio.asked, QStringList{play});
+    EXPECT_FALSE(block->editor()) << "the script window comes later";
+
+    // Reading and writing script files are not there yet: nothing happens.
+    studio.asked.clear();
+    buttonOfRow(QStringLiteral("Importieren"))->click();
+    buttonOfRow(QStringLiteral("Exportieren"))->click();
+    EXPECT_TRUE(studio.asked.isEmpty()) << studio.asked.join(QLatin1Char(' ')).toStdString();
+
+    // A left press selects and no more.
+    studio.asked.clear();
+    pressOnInput(block, 0, Qt::LeftButton);
+    mouse(block, QEvent::MouseButtonRelease, block->inputRects().at(0).center().toPoint(), Qt::LeftButton);
+    EXPECT_FALSE(studio.asked.contains(play));
+    PendingLink::reset();
+
+    // A right press opens the script before the press is handled as on any block.
+    studio.asked.clear();
+    pressOnInput(block, 0, Qt::RightButton);
+    ASSERT_FALSE(studio.asked.isEmpty());
+    EXPECT_EQ(studio.asked.first(), play);
+    EXPECT_TRUE(block->isSelected());
+
+    // A double click opens the script and does nothing else: a link waiting
+    // for its second port stays waiting.
+    FB_Base* other = page->createNewBlock(Id::Lua_Script, 300, 0);
+    page->beginConnection(other, PendingLink::Output, 0);
+    ASSERT_TRUE(PendingLink::isActive());
+    studio.asked.clear();
+    mouse(block, QEvent::MouseButtonDblClick, QPoint(block->width() / 2, 4), Qt::LeftButton);
+    EXPECT_EQ(studio.asked, QStringList{play});
+    EXPECT_TRUE(PendingLink::isActive());
+    PendingLink::reset();
+}
+
+// ---- In the studio window ----
+
+// The studio logged in to the simulator, which holds the same project, with
+// one variable 1/1/1 and an empty program page shown.
+class ScriptBlockStudioTest : public QuietStudioHarness
+{
+protected:
+    void SetUp() override
+    {
+        QuietStudioHarness::SetUp();
+        registerScriptBlockClasses();
+        openInStudio();
+        startSimulator();
+        // The controller holds this very project, so the login asks nothing.
+        matchControllerProject();
+        DB_Address_Database& variables = project().addressDatabase();
+        variables.addMainGroup(DB_Address_Main_Group(1, "Licht"));
+        variables.addMiddleGroup(DB_Address_Middle_Group(1, 1, "Erdgeschoss"));
+        variables.addSubGroup(DB_Address_Sub_Group(1, 1, 1, "Flur", 1, 1));
+        studio->resize(1200, 800);
+        studio->show();
+        studio->setWorkplace(Studio_Services::Pages_Workplace);
+        useConnection(directEntry());
+        logInAndSynchronise();
+        linktest::spin(100);
+        // Made after the login: a changed project would have the login ask
+        // which side to keep.
+        studio->pageArea()->addProgramPage(QStringLiteral("Heizung"));
+        page = studio->pageArea()->programPages().value(0);
+        ASSERT_TRUE(page);
+        // The shown page asks for its live values; that request stays out of
+        // what the tests read.
+        ASSERT_TRUE(linktest::waitFor(
+            [&] { return simulator->countReceived(Network_Command::Block_Values_Start) > 0; }));
+    }
+
+    FB_Page* page = nullptr;
+};
+
+TEST_F(ScriptBlockStudioTest, RightPressOnAPortSendsChangedVariablesAndKeepsTheLink)
+{
+    auto* block = qobject_cast<FB_Lua_Script*>(page->createNewBlock(FB_Type_Id::Lua_Script, 32, 32));
+    ASSERT_TRUE(block);
+    block->control().inputs.at(0).variable = *project().addressDatabase().findSubGroup(1, 1, 1);
+    simulator->clearReceived();
+    studio->variableWindow()->setModified(true);
+
+    pressOnInput(block, 0, Qt::RightButton);
+    EXPECT_TRUE(studio->operatingMode);
+    EXPECT_TRUE(ui().actionControlPlay->isChecked());
+    EXPECT_EQ(block->control().inputs.at(0).variable.address(), DB_Address(1, 1, 1)) << "the link stays";
+    EXPECT_FALSE(block->control().inputs.at(0).inverted);
+    EXPECT_TRUE(block->isSelected());
+
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Resend_End) > 0; }));
+    linktest::spin(100);
+    EXPECT_EQ(receivedCommands(),
+              (std::vector<int>{Network_Command::Persistent_Save, Network_Command::Resend_Begin,
+                                Network_Command::Variables_Begin, Network_Command::Main_Group,
+                                Network_Command::Middle_Group, Network_Command::Variable,
+                                Network_Command::Variables_End, Network_Command::Block_Values_Start,
+                                Network_Command::Resend_End}))
+        << "the variables first, then the page in the operating mode asks for its live values";
+    EXPECT_FALSE(studio->variableWindow()->isModified());
+
+    // Pressed again in the operating mode: nothing more goes out.
+    simulator->clearReceived();
+    pressOnInput(block, 0, Qt::RightButton);
+    linktest::spin(200);
+    EXPECT_TRUE(receivedCommands().empty());
+    EXPECT_EQ(block->control().inputs.at(0).variable.address(), DB_Address(1, 1, 1));
 }
 
 // ---- What the controller gets ----

@@ -120,6 +120,10 @@ void FB_Lua_Script::selectBlock(bool select)
 
 void FB_Lua_Script::onShowDialog()
 {
+    // The script is written against live values: its console and watch need
+    // the controller running the project.
+    if (Studio_Services* studio = studioServices())
+        studio->onControlPlayTriggered(true);
 }
 
 void FB_Lua_Script::onImport()
