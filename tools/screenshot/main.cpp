@@ -55,6 +55,7 @@
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
+#include "ScriptBlockClasses.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
@@ -239,6 +240,7 @@ int main(int argc, char** argv)
     registerControlBlockClasses();
     registerTimeBlockClasses();
     registerLogicBlockClasses();
+    registerScriptBlockClasses();
     auto* settings = new Main_Settings();
     setMainSettings(settings);
     settings->language = english ? QStringLiteral("en") : QStringLiteral("de");
@@ -428,6 +430,28 @@ int main(int argc, char** argv)
             panel.rebuildParameters(csv, true);
             settle(500);
             ok = grabScreen(folder + "/block-csv" + suffix) && ok;
+        }
+        // block-script.png: a script block with three inputs, two outputs and
+        // two of them named by the script, chosen in the panel.
+        window.pageArea()->addProgramPage(QStringLiteral("Script"));
+        if (FB_Page* scripts = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
+            FB_Base* script = scripts->createNewBlock(FB_Type_Id::Lua_Script, 48, 48);
+            scripts->createNewBlock(FB_Type_Id::Lua_Script, 48, 260);
+            script->setParamText(1, QStringLiteral("3"));
+            script->setParamText(2, QStringLiteral("2"));
+            script->setParamText(4, QStringLiteral("geheim"));
+            script->setParamText(0, script->paramText(0) + QStringLiteral("sys_alias(\"E2\",\"Vorlauf\")\n"
+                                                                          "sys_alias(\"A1\",\"Pumpe\")\n"));
+            script->parametersChanged();
+            scripts->onProcessClearSelection(nullptr);
+            script->setSelected(true);
+            FB_Studio_Properties panel;
+            panel.resize(420, 640);
+            panel.move(560, 80);
+            panel.show();
+            panel.rebuildParameters(script, true);
+            settle(500);
+            ok = grabScreen(folder + "/block-script" + suffix) && ok;
         }
     }
 
