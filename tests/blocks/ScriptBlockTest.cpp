@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -502,6 +503,39 @@ TEST_F(ScriptBlockStudioTest, RightPressOnAPortSendsChangedVariablesAndKeepsTheL
     linktest::spin(200);
     EXPECT_TRUE(receivedCommands().empty());
     EXPECT_EQ(block->control().inputs.at(0).variable.address(), DB_Address(1, 1, 1));
+}
+
+TEST_F(ScriptBlockStudioTest, EditButtonAndDoubleClickSwitchTheStudioToTheOperatingMode)
+{
+    auto* block = qobject_cast<FB_Lua_Script*>(page->createNewBlock(FB_Type_Id::Lua_Script, 32, 32));
+    ASSERT_TRUE(block);
+    FB_Studio_Properties* panel = studio->pageArea()->programProperties();
+    ASSERT_TRUE(panel);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } ways[] = {
+        {"edit_button",
+         [&] {
+             block->setSelected(true);
+             QPushButton* edit = nullptr;
+             for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+                 if (button->toolTip() == QStringLiteral("Bearbeiten"))
+                     edit = button;
+             }
+             ASSERT_TRUE(edit);
+             edit->click();
+         }},
+        {"double_click", [&] { mouse(block, QEvent::MouseButtonDblClick, QPoint(block->width() / 2, 4), Qt::LeftButton); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        studio->onControlPlayTriggered(false);
+        ASSERT_FALSE(studio->operatingMode);
+        way.open();
+        EXPECT_TRUE(studio->operatingMode);
+        EXPECT_TRUE(ui().actionControlPlay->isChecked());
+    }
 }
 
 // ---- What the controller gets ----
