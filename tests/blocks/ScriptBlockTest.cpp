@@ -92,8 +92,23 @@ protected:
         return block;
     }
 
-    // The captions of the panel's rows that hold a push button, with the
-    // button's text and tool tip.
+    // The panel's rows that hold a push button: caption and button.
+    std::vector<std::pair<QLabel*, QPushButton*>> buttonCells()
+    {
+        std::vector<std::pair<QLabel*, QPushButton*>> cells;
+        QGridLayout* grid = parameterGrid(panel);
+        for (int row = 0; grid && row < grid->rowCount(); ++row) {
+            QLayoutItem* captionCell = grid->itemAtPosition(row, 0);
+            QLayoutItem* cell = grid->itemAtPosition(row, 1);
+            auto* caption = captionCell ? qobject_cast<QLabel*>(captionCell->widget()) : nullptr;
+            auto* button = cell ? qobject_cast<QPushButton*>(cell->widget()) : nullptr;
+            if (caption && button)
+                cells.emplace_back(caption, button);
+        }
+        return cells;
+    }
+
+    // Those rows as caption, button text and button tool tip.
     struct ButtonRow {
         std::string caption;
         std::string text;
@@ -106,27 +121,16 @@ protected:
     std::vector<ButtonRow> buttonRows()
     {
         std::vector<ButtonRow> rows;
-        QGridLayout* grid = parameterGrid(panel);
-        for (int row = 0; grid && row < grid->rowCount(); ++row) {
-            QLayoutItem* cell = grid->itemAtPosition(row, 1);
-            auto* button = cell ? qobject_cast<QPushButton*>(cell->widget()) : nullptr;
-            QLayoutItem* captionCell = grid->itemAtPosition(row, 0);
-            auto* caption = captionCell ? qobject_cast<QLabel*>(captionCell->widget()) : nullptr;
-            if (button && caption)
-                rows.push_back({caption->text().toStdString(), button->text().toStdString(),
-                                button->toolTip().toStdString()});
-        }
+        for (const auto& [caption, button] : buttonCells())
+            rows.push_back({caption->text().toStdString(), button->text().toStdString(), button->toolTip().toStdString()});
         return rows;
     }
+
     QPushButton* buttonOfRow(const QString& caption)
     {
-        QGridLayout* grid = parameterGrid(panel);
-        for (int row = 0; grid && row < grid->rowCount(); ++row) {
-            QLayoutItem* captionCell = grid->itemAtPosition(row, 0);
-            auto* label = captionCell ? qobject_cast<QLabel*>(captionCell->widget()) : nullptr;
-            QLayoutItem* cell = grid->itemAtPosition(row, 1);
-            if (label && label->text() == caption && cell)
-                return qobject_cast<QPushButton*>(cell->widget());
+        for (const auto& [label, button] : buttonCells()) {
+            if (label->text() == caption)
+                return button;
         }
         return nullptr;
     }

@@ -105,6 +105,21 @@ bool grabScreen(const QString& path)
     return true;
 }
 
+// The block chosen in a block properties panel of its own beside the page.
+bool grabBlockPanel(FB_Base* block, const QString& path)
+{
+    if (block->page())
+        block->page()->onProcessClearSelection(nullptr);
+    block->setSelected(true);
+    FB_Studio_Properties panel;
+    panel.resize(420, 640);
+    panel.move(560, 80);
+    panel.show();
+    panel.rebuildParameters(block, true);
+    settle(500);
+    return grabScreen(path);
+}
+
 // Two polled devices, the first with a few registers.
 void fillModbusMaster(DB_Setup_Modbus_MA& master)
 {
@@ -421,15 +436,7 @@ int main(int argc, char** argv)
             FB_Base* csv = counters->createNewBlock(FB_Type_Id::Counter_CSV_File, 48, 48);
             counters->createNewBlock(FB_Type_Id::Staircase_Timer, 320, 48);
             counters->createNewBlock(FB_Type_Id::KNX_Time_Server, 320, 200);
-            csv->setSelected(true);
-            // The block properties panel on its own beside the page.
-            FB_Studio_Properties panel;
-            panel.resize(420, 640);
-            panel.move(560, 80);
-            panel.show();
-            panel.rebuildParameters(csv, true);
-            settle(500);
-            ok = grabScreen(folder + "/block-csv" + suffix) && ok;
+            ok = grabBlockPanel(csv, folder + "/block-csv" + suffix) && ok;
         }
         // block-script.png: a script block with three inputs, two outputs and
         // two of them named by the script, chosen in the panel.
@@ -443,15 +450,7 @@ int main(int argc, char** argv)
             script->setParamText(0, script->paramText(0) + QStringLiteral("sys_alias(\"E2\",\"Vorlauf\")\n"
                                                                           "sys_alias(\"A1\",\"Pumpe\")\n"));
             script->parametersChanged();
-            scripts->onProcessClearSelection(nullptr);
-            script->setSelected(true);
-            FB_Studio_Properties panel;
-            panel.resize(420, 640);
-            panel.move(560, 80);
-            panel.show();
-            panel.rebuildParameters(script, true);
-            settle(500);
-            ok = grabScreen(folder + "/block-script" + suffix) && ok;
+            ok = grabBlockPanel(script, folder + "/block-script" + suffix) && ok;
         }
     }
 
