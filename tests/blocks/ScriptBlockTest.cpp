@@ -317,13 +317,33 @@ TEST_F(ScriptBlockTest, RemovedAliasGivesThePlainLabelBackAndTheWidthFollowsAtTh
     EXPECT_EQ(block->control().outputs.size(), 2u);
 }
 
-TEST_F(ScriptBlockTest, PanelOffersCountsHiddenPasswordAndThreeButtonRowsBuiltAnewEachTime)
+// A new script block selected on its page with studio services, so the
+// panel shows it.
+class SelectedScriptBlockTest : public ScriptBlockTest
 {
-    StudioServicesFake studio;
-    studio.pages = area.get();
-    FB_Lua_Script* block = newScript();
-    ASSERT_TRUE(block);
-    block->setSelected(true);
+protected:
+    void SetUp() override
+    {
+        ScriptBlockTest::SetUp();
+        services = std::make_unique<StudioServicesFake>();
+        services->pages = area.get();
+        block = newScript();
+        ASSERT_TRUE(block);
+        block->setSelected(true);
+    }
+
+    void TearDown() override
+    {
+        services.reset();
+        ScriptBlockTest::TearDown();
+    }
+
+    std::unique_ptr<StudioServicesFake> services;
+    FB_Lua_Script* block = nullptr;
+};
+
+TEST_F(SelectedScriptBlockTest, PanelOffersCountsHiddenPasswordAndThreeButtonRowsBuiltAnewEachTime)
+{
     ASSERT_EQ(panel->shownBlock(), block);
 
     const std::vector<ButtonRow> expected = {
@@ -389,39 +409,34 @@ TEST_F(ScriptBlockTest, NewlySelectedBlockLabelsItsPortsAndRebuildsThePanel)
     EXPECT_FALSE(block->isSelected());
 }
 
-TEST_F(ScriptBlockTest, EditButtonRightPressAndDoubleClickSwitchTheOperatingModeOn)
+TEST_F(SelectedScriptBlockTest, EditButtonRightPressAndDoubleClickSwitchTheOperatingModeOn)
 {
-    StudioServicesFake studio;
-    studio.pages = area.get();
-    FB_Lua_Script* block = newScript();
-    ASSERT_TRUE(block);
-    block->setSelected(true);
     const QString play = QStringLiteral("onControlPlayTriggered(true)");
 
-    studio.asked.clear();
+    services->asked.clear();
     ASSERT_TRUE(buttonOfRow(QStringLiteral("Bearbeiten")));
     buttonOfRow(QStringLiteral("Bearbeiten"))->click();
-    EXPECT_EQ(studio.asked, QStringList{play});
+    EXPECT_EQ(services->asked, QStringList{play});
     EXPECT_FALSE(block->editor()) << "the script window comes later";
 
     // Reading and writing script files are not there yet: nothing happens.
-    studio.asked.clear();
+    services->asked.clear();
     buttonOfRow(QStringLiteral("Importieren"))->click();
     buttonOfRow(QStringLiteral("Exportieren"))->click();
-    EXPECT_TRUE(studio.asked.isEmpty()) << studio.asked.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(services->asked.isEmpty()) << services->asked.join(QLatin1Char(' ')).toStdString();
 
     // A left press selects and no more.
-    studio.asked.clear();
+    services->asked.clear();
     pressOnInput(block, 0, Qt::LeftButton);
     mouse(block, QEvent::MouseButtonRelease, block->inputRects().at(0).center().toPoint(), Qt::LeftButton);
-    EXPECT_FALSE(studio.asked.contains(play));
+    EXPECT_FALSE(services->asked.contains(play));
     PendingLink::reset();
 
     // A right press opens the script before the press is handled as on any block.
-    studio.asked.clear();
+    services->asked.clear();
     pressOnInput(block, 0, Qt::RightButton);
-    ASSERT_FALSE(studio.asked.isEmpty());
-    EXPECT_EQ(studio.asked.first(), play);
+    ASSERT_FALSE(services->asked.isEmpty());
+    EXPECT_EQ(services->asked.first(), play);
     EXPECT_TRUE(block->isSelected());
 
     // A double click opens the script and does nothing else: a link waiting
@@ -429,9 +444,9 @@ TEST_F(ScriptBlockTest, EditButtonRightPressAndDoubleClickSwitchTheOperatingMode
     FB_Base* other = page->createNewBlock(Id::Lua_Script, 300, 0);
     page->beginConnection(other, PendingLink::Output, 0);
     ASSERT_TRUE(PendingLink::isActive());
-    studio.asked.clear();
+    services->asked.clear();
     mouse(block, QEvent::MouseButtonDblClick, QPoint(block->width() / 2, 4), Qt::LeftButton);
-    EXPECT_EQ(studio.asked, QStringList{play});
+    EXPECT_EQ(services->asked, QStringList{play});
     EXPECT_TRUE(PendingLink::isActive());
     PendingLink::reset();
 }
