@@ -4,6 +4,7 @@
 #include "LogicBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
+#include "ScriptBlockClasses.h"
 #include "TimeBlockClasses.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     registerControlBlockClasses();
     registerTimeBlockClasses();
     registerLogicBlockClasses();
+    registerScriptBlockClasses();
 
     auto* settings = new Main_Settings();
     setMainSettings(settings);

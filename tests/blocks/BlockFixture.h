@@ -13,6 +13,7 @@
 #include "FB_Page.h"
 #include "GeneralBlockClasses.h"
 #include "LogicBlockClasses.h"
+#include "ScriptBlockClasses.h"
 #include "StudioHarness.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
@@ -74,6 +75,7 @@ protected:
         registerControlBlockClasses();
         registerTimeBlockClasses();
         registerLogicBlockClasses();
+        registerScriptBlockClasses();
         area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
         area->addProgramPage(QStringLiteral("Seite 1"));
         page = area->programPages().value(0);

@@ -123,6 +123,7 @@ const std::vector<ExpectedBlockClass>& expectedBlockClasses()
         appendTimeBlockClasses(rows);
         appendLogicBlockClasses(rows);
         appendControlBlockClasses(rows);
+        appendScriptBlockClasses(rows);
         return rows;
     }();
     return table;

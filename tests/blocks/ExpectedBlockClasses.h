@@ -83,3 +83,5 @@ void appendTimeBlockClasses(std::vector<ExpectedBlockClass>& rows);
 void appendLogicBlockClasses(std::vector<ExpectedBlockClass>& rows);
 // The rows of the control and HVAC, function and command, and network blocks.
 void appendControlBlockClasses(std::vector<ExpectedBlockClass>& rows);
+// The row of the script block.
+void appendScriptBlockClasses(std::vector<ExpectedBlockClass>& rows);

@@ -57,6 +57,7 @@
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
+#include "ScriptBlockClasses.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
@@ -105,6 +106,21 @@ bool grabScreen(const QString& path)
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The block chosen in a block properties panel of its own beside the page.
+bool grabBlockPanel(FB_Base* block, const QString& path)
+{
+    if (block->page())
+        block->page()->onProcessClearSelection(nullptr);
+    block->setSelected(true);
+    FB_Studio_Properties panel;
+    panel.resize(420, 640);
+    panel.move(560, 80);
+    panel.show();
+    panel.rebuildParameters(block, true);
+    settle(500);
+    return grabScreen(path);
 }
 
 // Two polled devices, the first with a few registers.
@@ -242,6 +258,7 @@ int main(int argc, char** argv)
     registerControlBlockClasses();
     registerTimeBlockClasses();
     registerLogicBlockClasses();
+    registerScriptBlockClasses();
     auto* settings = new Main_Settings();
     setMainSettings(settings);
     settings->language = english ? QStringLiteral("en") : QStringLiteral("de");
@@ -461,15 +478,21 @@ int main(int argc, char** argv)
             FB_Base* csv = counters->createNewBlock(FB_Type_Id::Counter_CSV_File, 48, 48);
             counters->createNewBlock(FB_Type_Id::Staircase_Timer, 320, 48);
             counters->createNewBlock(FB_Type_Id::KNX_Time_Server, 320, 200);
-            csv->setSelected(true);
-            // The block properties panel on its own beside the page.
-            FB_Studio_Properties panel;
-            panel.resize(420, 640);
-            panel.move(560, 80);
-            panel.show();
-            panel.rebuildParameters(csv, true);
-            settle(500);
-            ok = grabScreen(folder + "/block-csv" + suffix) && ok;
+            ok = grabBlockPanel(csv, folder + "/block-csv" + suffix) && ok;
+        }
+        // block-script.png: a script block with three inputs, two outputs and
+        // two of them named by the script, chosen in the panel.
+        window.pageArea()->addProgramPage(QStringLiteral("Script"));
+        if (FB_Page* scripts = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
+            FB_Base* script = scripts->createNewBlock(FB_Type_Id::Lua_Script, 48, 48);
+            scripts->createNewBlock(FB_Type_Id::Lua_Script, 48, 260);
+            script->setParamText(1, QStringLiteral("3"));
+            script->setParamText(2, QStringLiteral("2"));
+            script->setParamText(4, QStringLiteral("geheim"));
+            script->setParamText(0, script->paramText(0) + QStringLiteral("sys_alias(\"E2\",\"Vorlauf\")\n"
+                                                                          "sys_alias(\"A1\",\"Pumpe\")\n"));
+            script->parametersChanged();
+            ok = grabBlockPanel(script, folder + "/block-script" + suffix) && ok;
         }
     }
 
