@@ -15,7 +15,7 @@
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
-#include "PendingLink.h"
+#include "FB_Page_Pending_Connection.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
@@ -64,7 +64,7 @@ FB_Base::FB_Base(FB_Page* page, const DB_FB_Control& control)
 
 FB_Base::~FB_Base()
 {
-    PendingLink::forgetBlock(this);
+    FB_Page_Pending_Connection::forget(this);
     if (m_page) {
         m_page->noteBlockMadeOrGone();
         m_page->blocks.removeAll(this);

@@ -7,7 +7,7 @@
 #include "DB_Address_Sub_Group.h"
 #include "DialogScript.h"
 #include "FB_Type_Id.h"
-#include "PendingLink.h"
+#include "FB_Page_Pending_Connection.h"
 #include "ValueEncoding.h"
 
 #include <QRegularExpression>
@@ -18,7 +18,7 @@ namespace {
 
 namespace Id = FB_Type_Id;
 
-enum Side { In = PendingLink::Input, Out = PendingLink::Output };
+enum Side { In = FB_Page_Pending_Connection::Input, Out = FB_Page_Pending_Connection::Output };
 
 DB_Address_Sub_Group treeVariable(int main, int middle, int sub, const std::string& comment)
 {
@@ -36,7 +36,7 @@ DB_Address_Sub_Group internalVariable(const std::string& name)
 
 } // namespace
 
-class PendingLinkTest : public BlockFixture
+class FB_Page_LinksTest : public BlockFixture
 {
 protected:
     void SetUp() override
@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        PendingLink::reset();
+        FB_Page_Pending_Connection::clear();
         BlockFixture::TearDown();
     }
 
@@ -77,7 +77,7 @@ protected:
     FB_Base* c = nullptr;
 };
 
-TEST_F(PendingLinkTest, TheBoundPortGivesItsVariableTheFirstClickedWinning)
+TEST_F(FB_Page_LinksTest, TheBoundPortGivesItsVariableTheFirstClickedWinning)
 {
     struct Row {
         const char* name;
@@ -96,7 +96,7 @@ TEST_F(PendingLinkTest, TheBoundPortGivesItsVariableTheFirstClickedWinning)
         var(b, In, 1) = row.secondBound ? treeVariable(4, 5, 6, "Dimmer") : internalVariable("{alt}");
         page->setModified(false);
         link(a, Out, 0, b, In, 1);
-        EXPECT_FALSE(PendingLink::isActive());
+        EXPECT_FALSE(FB_Page_Pending_Connection::active());
         EXPECT_EQ(var(a, Out, 0).comment(), row.expectedComment);
         EXPECT_EQ(var(a, Out, 0), var(b, In, 1)) << "a full copy, value and type included";
         EXPECT_EQ(var(b, In, 1).value(), 21.5);
@@ -104,7 +104,7 @@ TEST_F(PendingLinkTest, TheBoundPortGivesItsVariableTheFirstClickedWinning)
     }
 }
 
-TEST_F(PendingLinkTest, UnboundPortsShareOneInternalConnection)
+TEST_F(FB_Page_LinksTest, UnboundPortsShareOneInternalConnection)
 {
     // Output of A, then input of B: a new name, marker plus a braced UUID.
     var(a, Out, 0).setDataType(5);
@@ -134,7 +134,7 @@ TEST_F(PendingLinkTest, UnboundPortsShareOneInternalConnection)
     EXPECT_EQ(var(c, In, 0).comment(), name);
 }
 
-TEST_F(PendingLinkTest, RefusedPairsAskAndKeepTheLinkWaiting)
+TEST_F(FB_Page_LinksTest, RefusedPairsAskAndKeepTheLinkWaiting)
 {
     struct Row {
         const char* name;
@@ -152,9 +152,9 @@ TEST_F(PendingLinkTest, RefusedPairsAskAndKeepTheLinkWaiting)
         script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, QString::fromUtf8(row.box)));
         page->setModified(false);
         link(a, Out, 0, row.second, row.side, 1);
-        EXPECT_TRUE(PendingLink::isActive());
-        EXPECT_EQ(PendingLink::sourceBlock(), a);
-        EXPECT_EQ(PendingLink::targetBlock(), nullptr);
+        EXPECT_TRUE(FB_Page_Pending_Connection::active());
+        EXPECT_EQ(FB_Page_Pending_Connection::sourceBlock(), a);
+        EXPECT_EQ(FB_Page_Pending_Connection::targetBlock(), nullptr);
         EXPECT_TRUE(var(row.second, row.side, 1).comment().empty());
         EXPECT_TRUE(var(a, Out, 0).comment().empty());
         EXPECT_FALSE(page->isModified());
@@ -162,11 +162,11 @@ TEST_F(PendingLinkTest, RefusedPairsAskAndKeepTheLinkWaiting)
     }
     // After the refusals the right port still finishes the link.
     page->connectPorts(b, In, 1);
-    EXPECT_FALSE(PendingLink::isActive());
+    EXPECT_FALSE(FB_Page_Pending_Connection::active());
     EXPECT_TRUE(isInternalConnectionPort(b, false, 1));
 }
 
-TEST_F(PendingLinkTest, LinksSpanPagesAndPortsThatAreGoneLinkNothing)
+TEST_F(FB_Page_LinksTest, LinksSpanPagesAndPortsThatAreGoneLinkNothing)
 {
     FB_Base* far = blockOnSecondPage();
     ASSERT_TRUE(far);
@@ -178,14 +178,14 @@ TEST_F(PendingLinkTest, LinksSpanPagesAndPortsThatAreGoneLinkNothing)
     // A port index the block does not have.
     page->beginConnection(a, Out, 0);
     page->connectPorts(b, In, 7);
-    EXPECT_TRUE(PendingLink::isActive()) << "nothing to link to, the link keeps waiting";
+    EXPECT_TRUE(FB_Page_Pending_Connection::active()) << "nothing to link to, the link keeps waiting";
     page->cancelConnection();
-    EXPECT_FALSE(PendingLink::isActive());
-    EXPECT_EQ(PendingLink::sourceBlock(), nullptr);
+    EXPECT_FALSE(FB_Page_Pending_Connection::active());
+    EXPECT_EQ(FB_Page_Pending_Connection::sourceBlock(), nullptr);
     EXPECT_EQ(page->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(PendingLinkTest, DeletingALinkUnbindsThePortOrTheWholeConnectionOnThePage)
+TEST_F(FB_Page_LinksTest, DeletingALinkUnbindsThePortOrTheWholeConnectionOnThePage)
 {
     FB_Base* far = blockOnSecondPage();
     ASSERT_TRUE(far);
@@ -220,7 +220,7 @@ TEST_F(PendingLinkTest, DeletingALinkUnbindsThePortOrTheWholeConnectionOnThePage
     EXPECT_FALSE(isInternalConnectionPort(nullptr, true, 0));
 }
 
-TEST_F(PendingLinkTest, ClearingTheSelectionKeepsOnlyTheGivenBlock)
+TEST_F(FB_Page_LinksTest, ClearingTheSelectionKeepsOnlyTheGivenBlock)
 {
     for (FB_Base* block : {a, b, c})
         block->setSelected(true);
