@@ -174,6 +174,13 @@ void FB_Page::drawLinks(QPainter* painter, const QRect& area)
     for (const PortLinkIndex::Pair& pair : m_linkIndex->pairsFor(pages, painted)) {
         FB_Base* source = pair.source;
         FB_Base* target = pair.target;
+        // Ports dropped since the links were found (the change had not
+        // marked the page yet) are skipped rather than read.
+        if (static_cast<std::size_t>(pair.input) >= target->control().inputs.size()
+            || pair.input >= target->inputRects().size()
+            || static_cast<std::size_t>(pair.output) >= source->control().outputs.size()
+            || pair.output >= source->outputRects().size())
+            continue;
         const DB_FB_Control::PORT& input = target->control().inputs[static_cast<std::size_t>(pair.input)];
         QPen pen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         if (operating && input.value != 0) // a value that is not a number is not 0 either

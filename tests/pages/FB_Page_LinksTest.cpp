@@ -7,8 +7,8 @@
 
 #include "DB_Address_Sub_Group.h"
 #include "DialogScript.h"
-#include "FB_Type_Id.h"
 #include "FB_Page_Pending_Connection.h"
+#include "FB_Type_Id.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "PortLinkIndex.h"
@@ -376,6 +376,11 @@ TEST_F(FB_Page_LinkDrawingTest, LinkedPortsOnOnePageShowAWire)
     EXPECT_EQ(image.pixel(onWire(a, 1, c, 1, true)), White);
     EXPECT_EQ(image.pixel(onWire(a, 0, b, 1, true)), Background) << "another variable";
     EXPECT_EQ(image.pixel(onWire(a, 1, b, 1, true)), Background);
+
+    // Ports dropped before the page was told: skipped, never read.
+    const QPoint wire = onWire(a, 0, b, 0);
+    b->removeInputsFrom(0);
+    EXPECT_EQ(paintOf(page).pixel(wire), Background);
 }
 
 TEST_F(FB_Page_LinkDrawingTest, WireColourFollowsLiveValueAndHover)
