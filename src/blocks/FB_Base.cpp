@@ -6,6 +6,7 @@
 #include "DB_Page_Keys.h"
 #include "DB_Project_File.h"
 #include "FB_Page.h"
+#include "FB_Page_Pending_Connection.h"
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
@@ -15,7 +16,6 @@
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
-#include "PendingLink.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
@@ -64,7 +64,7 @@ FB_Base::FB_Base(FB_Page* page, const DB_FB_Control& control)
 
 FB_Base::~FB_Base()
 {
-    PendingLink::forgetBlock(this);
+    FB_Page_Pending_Connection::forget(this);
     if (m_page) {
         m_page->noteBlockMadeOrGone();
         m_page->blocks.removeAll(this);

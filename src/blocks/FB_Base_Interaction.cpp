@@ -8,12 +8,12 @@
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
 #include "FB_Page.h"
+#include "FB_Page_Pending_Connection.h"
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
-#include "PendingLink.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 #include "ValueEncoding.h"
@@ -97,11 +97,11 @@ void FB_Base::leftPress(QMouseEvent* event)
     if (port < 0)
         return;
     if (m_page && !isOperatingMode()) {
-        const int side = output ? PendingLink::Output : PendingLink::Input;
-        if (!PendingLink::isActive())
+        const int side = output ? FB_Page_Pending_Connection::Output : FB_Page_Pending_Connection::Input;
+        if (!FB_Page_Pending_Connection::active())
             m_page->beginConnection(this, side, port);
-        else if (PendingLink::sourceBlock() == this)
-            PendingLink::clearActive(); // a port is never linked to its own block
+        else if (FB_Page_Pending_Connection::sourceBlock() == this)
+            FB_Page_Pending_Connection::clearActive(); // a port is never linked to its own block
         else
             m_page->connectPorts(this, side, port);
     }
@@ -135,7 +135,7 @@ void FB_Base::rightPressOnPort(bool output, int port)
     const std::size_t count = output ? m_control.outputs.size() : m_control.inputs.size();
     if (port < 0 || static_cast<std::size_t>(port) >= count)
         return;
-    const int side = output ? PendingLink::Output : PendingLink::Input;
+    const int side = output ? FB_Page_Pending_Connection::Output : FB_Page_Pending_Connection::Input;
     const int mask = output ? m_invertibleOutputs : m_invertibleInputs;
     const bool invertible = port < 32 && ((static_cast<unsigned>(mask) >> port) & 1u) != 0;
     if (!invertible) {
@@ -172,8 +172,8 @@ void FB_Base::invertPort(bool output, int port)
 void FB_Base::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The press before it began or finished a link; a double click leaves none waiting.
-    if (event->button() == Qt::LeftButton && PendingLink::isActive() && !isOperatingMode())
-        PendingLink::clearActive();
+    if (event->button() == Qt::LeftButton && FB_Page_Pending_Connection::active() && !isOperatingMode())
+        FB_Page_Pending_Connection::clearActive();
 }
 
 void FB_Base::mouseMoveEvent(QMouseEvent* event)
@@ -181,9 +181,9 @@ void FB_Base::mouseMoveEvent(QMouseEvent* event)
     if (!studioServices())
         return;
     const QPoint point = event->pos();
-    if (PendingLink::isActive() && m_page)
+    if (FB_Page_Pending_Connection::active() && m_page)
         m_page->update();
-    if (!m_moving && m_pressed && m_hoveredInput < 0 && m_hoveredOutput < 0 && !PendingLink::isActive()
+    if (!m_moving && m_pressed && m_hoveredInput < 0 && m_hoveredOutput < 0 && !FB_Page_Pending_Connection::active()
         && BlockMoveRules::startsDrag(m_pressPosition, point))
         m_moving = true;
     if (m_moving) {

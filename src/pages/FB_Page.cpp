@@ -10,6 +10,7 @@
 #include "Dialog_Seam.h"
 #include "FB_Base.h"
 #include "FB_Comment.h"
+#include "FB_Page_Pending_Connection.h"
 #include "FB_Page_Undo.h"
 #include "FB_Studio_New_Control.h"
 #include "FB_Studio_Properties.h"
@@ -21,7 +22,7 @@
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
-#include "PendingLink.h"
+#include "PortLinkIndex.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
@@ -102,6 +103,8 @@ FB_Page::FB_Page(QScrollArea* host, Studio_Main_Pages_Ui* area, const DB_FB_Page
 {
     m_record.controls.clear();
     undo = m_undo.get();
+    // A new page ends any pending connection; the cursor keeps its shape.
+    FB_Page_Pending_Connection::clear();
     setPageType(0);
     setAcceptDrops(true);
     setMouseTracking(true);
@@ -134,6 +137,8 @@ void FB_Page::setCaption(const QString& caption)
 
 void FB_Page::setModified(bool modified)
 {
+    // Every change of a port binding marks its page modified: the links are found anew.
+    PortLinkIndex::noteChanged();
     m_modified = modified;
     if (pageArea)
         pageArea->updateModifiedMarker();
@@ -439,6 +444,7 @@ void FB_Page::onArrangeCenterV()
 
 void FB_Page::mousePressEvent(QMouseEvent* event)
 {
+    cancelConnection();
     onProcessClearSelection(nullptr);
     setFocus(Qt::OtherFocusReason);
     if (event->button() == Qt::LeftButton) {
@@ -458,6 +464,9 @@ void FB_Page::mouseMoveEvent(QMouseEvent* event)
         if (block->clearHoveredPorts())
             repaint = true;
     }
+    // The pending wire follows the mouse.
+    if (FB_Page_Pending_Connection::active())
+        repaint = true;
     if (m_bandStart.isNull()) {
         if (repaint)
             update();
@@ -615,6 +624,7 @@ void FB_Page::paintEvent(QPaintEvent* event)
                                       m_rubberBand.bottom() - m_rubberBand.top() + 1),
                                 4, 4, Qt::AbsoluteSize);
     }
+    drawLinks(&painter, event->rect());
 }
 
 // ---- Finding blocks by id ----
@@ -671,31 +681,4 @@ void FB_Page::onProcessClearSelection(QWidget* keep)
             ports->clear();
     }
     currentBlock = nullptr;
-}
-
-// ---- Port links ----
-
-void FB_Page::beginConnection(FB_Base* block, int side, int port)
-{
-    PendingLink::begin(this, block, side, port);
-}
-
-void FB_Page::cancelConnection()
-{
-    PendingLink::cancel(this);
-}
-
-void FB_Page::connectPorts(FB_Base* block, int side, int port)
-{
-    PendingLink::connect(this, block, side, port);
-}
-
-void FB_Page::deleteLink(FB_Base* block, int side, int port)
-{
-    PendingLink::deleteLink(this, block, side, port);
-}
-
-bool isInternalConnectionPort(FB_Base* block, bool output, int port)
-{
-    return PendingLink::isInternalPort(block, output, port);
 }

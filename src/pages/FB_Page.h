@@ -26,6 +26,8 @@
 class DB_FB_Control;
 class FB_Base;
 class FB_Page_Undo;
+class PortLinkIndex;
+class QPainter;
 class QScrollArea;
 class Studio_Main_Pages_Ui;
 
@@ -115,7 +117,7 @@ public:
         return message && message == m_handedMessage && block == m_handedTo;
     }
     // Told by every block made or destroyed on the page.
-    void noteBlockMadeOrGone() { ++m_blockGeneration; }
+    void noteBlockMadeOrGone();
 
     float zoom = 1.0f;                         //!< 1.0 .. 4.0; kept in the page's record
     QScrollArea* hostScrollArea = nullptr;     //!< shows the page; null when none does
@@ -183,15 +185,43 @@ public slots:
     // Deselects every block but `keep`; null also empties the block panels.
     void onProcessClearSelection(QWidget* keep) override;
 
-    // ---- Port links, as the blocks use them (PendingLink.h) ----
+    // ---- Port links (FB_Page_Links.cpp) ----
 public:
-    // side: 0 input, 1 output. Starts the one waiting link of all pages.
+    // side: 0 input, 1 output. Starts the one pending connection of all
+    // pages (FB_Page_Pending_Connection): cross cursor, repaint.
     void beginConnection(FB_Base* block, int side, int port);
+    // Nothing pending any more: arrow cursor, repaint.
     void cancelConnection();
-    // Finishes the waiting link on a port of a block of this page.
+    // Finishes the pending connection on a port of a block of this page: an
+    // output joins an input (either way round) of another block. Wrong sides
+    // or the source block itself are refused with a box and the connection
+    // stays pending. A bound port gives its variable to the other (the
+    // first-clicked wins when both are bound); two unbound ports share an
+    // internal connection variable, joining the first port's one when it has
+    // one. Both blocks and the page repaint, the page is marked modified;
+    // nothing is sent to the controller.
     void connectPorts(FB_Base* block, int side, int port);
-    // Unbinds the port; an internal connection leaves every port of this page.
+    // Unbinds the port; an internal connection leaves every port of this page
+    // (ports on other pages keep it). The page is marked modified.
     void deleteLink(FB_Base* block, int side, int port);
+
+    // Painting in page pixels; `area` is the part being repainted (a null
+    // rectangle paints everything). The pending wire, then every link this
+    // page shows, with the pen each one needs.
+    void drawLinks(QPainter* painter, const QRect& area);
+    // The red wire from the pending connection's source port (from the
+    // top-left corner when the source is on another page) to the mouse.
+    void drawPendingConnection(QPainter* painter);
+    // The wire from output `output` of `source` to input `input` of `target`
+    // with the painter's pen.
+    void drawConnection(QPainter* painter, FB_Base* source, int output, FB_Base* target, int input,
+                        const QRect& area);
+    // The box naming the other page of a link, beside the port.
+    void drawCrossPageLink(QPainter* painter, FB_Base* block, bool atOutput, int port, const QString& text,
+                           const QRect& area);
+
+private:
+    std::unique_ptr<PortLinkIndex> m_linkIndex; //!< the links this page draws; made at the first paint
 };
 
 // The port's variable is an internal block-to-block connection variable.

@@ -16,7 +16,7 @@
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
-#include "PendingLink.h"
+#include "FB_Page_Pending_Connection.h"
 #include "StandInCalls.h"
 #include "Studio_Project_Senders.h"
 #include "Studio_Services.h"
@@ -579,8 +579,7 @@ void Studio_Main_Pages_Ui::releaseElementPanels()
     m_visuProperties->clear();
     if (m_visuAddress)
         m_visuAddress->clear();
-    if (PendingLink::isActive() || PendingLink::sourceBlock())
-        PendingLink::reset();
+    FB_Page_Pending_Connection::clear();
 }
 
 void Studio_Main_Pages_Ui::onTabCloseRequested(int index)

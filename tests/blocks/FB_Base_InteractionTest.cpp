@@ -16,7 +16,7 @@
 #include "FB_Type_Id.h"
 #include "Item_MainGroup.h"
 #include "Main_Settings.h"
-#include "PendingLink.h"
+#include "FB_Page_Pending_Connection.h"
 #include "StandInCalls.h"
 #include "StudioServicesFake.h"
 #include "ValueEncoding.h"
@@ -80,7 +80,7 @@ protected:
     void TearDown() override
     {
         Address_Drag_Seam::setTestSource(nullptr);
-        PendingLink::reset();
+        FB_Page_Pending_Connection::clear();
         variables.reset();
         studio.reset();
         BlockFixture::TearDown();
@@ -292,11 +292,11 @@ TEST_F(FB_Base_InteractionTest, ClickingTwoPortsLinksThem)
 
     // Output, then the input of another block: the input takes the output's variable.
     click(a, outputPoint(a, 0));
-    EXPECT_TRUE(PendingLink::isActive());
-    EXPECT_EQ(PendingLink::sourceBlock(), a);
+    EXPECT_TRUE(FB_Page_Pending_Connection::active());
+    EXPECT_EQ(FB_Page_Pending_Connection::sourceBlock(), a);
     EXPECT_EQ(page->cursor().shape(), Qt::CrossCursor);
     click(b, inputPoint(b, 0));
-    EXPECT_FALSE(PendingLink::isActive());
+    EXPECT_FALSE(FB_Page_Pending_Connection::active());
     EXPECT_EQ(b->control().inputs[0].variable, a->control().outputs[0].variable);
     EXPECT_TRUE(page->isModified());
     EXPECT_EQ(page->cursor().shape(), Qt::ArrowCursor);
@@ -323,9 +323,9 @@ TEST_F(FB_Base_InteractionTest, WrongSidesAskAndTheLinkKeepsWaiting)
     script.step(expectInfo("Verbindungen sind nur zwischen Ausgang->Eingang und Eingang->Ausgang möglich."));
     click(a, outputPoint(a, 0));
     click(b, outputPoint(b, 0));
-    EXPECT_TRUE(PendingLink::isActive());
-    EXPECT_EQ(PendingLink::sourceBlock(), a);
-    EXPECT_EQ(PendingLink::targetBlock(), nullptr);
+    EXPECT_TRUE(FB_Page_Pending_Connection::active());
+    EXPECT_EQ(FB_Page_Pending_Connection::sourceBlock(), a);
+    EXPECT_EQ(FB_Page_Pending_Connection::targetBlock(), nullptr);
     EXPECT_TRUE(b->control().outputs[0].variable.comment().empty());
 }
 
@@ -336,22 +336,22 @@ TEST_F(FB_Base_InteractionTest, ClicksOnTheSourceBlockAndDoubleClicksLeaveNoWait
 
     click(a, outputPoint(a, 0));
     click(a, outputPoint(a, 0)); // the same port again
-    EXPECT_FALSE(PendingLink::isActive());
+    EXPECT_FALSE(FB_Page_Pending_Connection::active());
     EXPECT_TRUE(a->control().outputs[0].variable.comment().empty());
 
     click(a, outputPoint(a, 0));
     click(a, inputPoint(a, 0)); // another port of the same block: no box, no link
-    EXPECT_FALSE(PendingLink::isActive());
+    EXPECT_FALSE(FB_Page_Pending_Connection::active());
 
     QTest::mouseDClick(b, Qt::LeftButton, Qt::NoModifier, inputPoint(b, 1));
-    EXPECT_FALSE(PendingLink::isActive());
+    EXPECT_FALSE(FB_Page_Pending_Connection::active());
     EXPECT_TRUE(b->control().inputs[1].variable.comment().empty());
 
     // Operating mode: the port is selected in the tree, no link starts.
     window->operatingMode = true;
     standInCalls().clear();
     click(b, inputPoint(b, 0));
-    EXPECT_FALSE(PendingLink::isActive());
+    EXPECT_FALSE(FB_Page_Pending_Connection::active());
     EXPECT_TRUE(standInCalls().contains("FB_Studio_Properties_Address::selectPort(false,0)"));
 }
 
@@ -360,27 +360,27 @@ TEST_F(FB_Base_InteractionTest, DeletedSourceBlockLeavesNoWaitingLink)
     FB_Base* a = block("{A}", 0, 0);
     FB_Base* b = block("{B}", 300, 0);
     click(a, outputPoint(a, 0));
-    ASSERT_TRUE(PendingLink::isActive());
+    ASSERT_TRUE(FB_Page_Pending_Connection::active());
     delete a;
-    EXPECT_FALSE(PendingLink::isActive());
-    EXPECT_EQ(PendingLink::sourceBlock(), nullptr);
+    EXPECT_FALSE(FB_Page_Pending_Connection::active());
+    EXPECT_EQ(FB_Page_Pending_Connection::sourceBlock(), nullptr);
     // The next click starts a new link instead of finishing one on the dead block.
     click(b, inputPoint(b, 0));
-    EXPECT_TRUE(PendingLink::isActive());
-    EXPECT_EQ(PendingLink::sourceBlock(), b);
+    EXPECT_TRUE(FB_Page_Pending_Connection::active());
+    EXPECT_EQ(FB_Page_Pending_Connection::sourceBlock(), b);
     EXPECT_TRUE(b->control().inputs[0].variable.comment().empty());
 
     // Closing the page of the source block likewise.
     area->addProgramPage(QStringLiteral("Seite 2"));
     FB_Page* second = area->programPages().value(1);
     ASSERT_TRUE(second);
-    PendingLink::reset();
+    FB_Page_Pending_Connection::clear();
     FB_Base* c = block("{C}", 0, 0, second);
     click(c, outputPoint(c, 0));
-    ASSERT_EQ(PendingLink::sourceBlock(), c);
+    ASSERT_EQ(FB_Page_Pending_Connection::sourceBlock(), c);
     delete second;
-    EXPECT_FALSE(PendingLink::isActive());
-    EXPECT_EQ(PendingLink::sourceBlock(), nullptr);
+    EXPECT_FALSE(FB_Page_Pending_Connection::active());
+    EXPECT_EQ(FB_Page_Pending_Connection::sourceBlock(), nullptr);
 }
 
 TEST_F(FB_Base_InteractionTest, RightPressInvertsOrUnlinksThePortUnderTheMouse)
@@ -624,9 +624,9 @@ TEST_F(FB_Base_InteractionTest, ControlPressOnAPortOfAnotherBlockGrowsTheSelecti
     studio->asked.clear();
     press(b, outputPoint(b, 1), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(page->selectedBlocks(), (QList<FB_Base*>{a, b}));
-    EXPECT_TRUE(PendingLink::isActive());
-    EXPECT_EQ(PendingLink::sourceSide(), PendingLink::Output);
-    EXPECT_EQ(PendingLink::sourcePort(), 1);
+    EXPECT_TRUE(FB_Page_Pending_Connection::active());
+    EXPECT_EQ(FB_Page_Pending_Connection::sourceSide(), FB_Page_Pending_Connection::Output);
+    EXPECT_EQ(FB_Page_Pending_Connection::sourcePort(), 1);
     EXPECT_EQ(studio->asked, (QStringList{"showSidePanelTab(1)", "showElementPanel(0,1)"}));
     EXPECT_TRUE(b->hasFocus() || QApplication::focusWidget() == nullptr);
     // A move while pressed on a port drags nothing.
@@ -640,7 +640,7 @@ TEST_F(FB_Base_InteractionTest, WithoutAStudioWindowPressesAndDropsDoNothing)
     studio.reset();
     press(a, outputPoint(a, 0));
     EXPECT_FALSE(a->isSelected());
-    EXPECT_FALSE(PendingLink::isActive());
+    EXPECT_FALSE(FB_Page_Pending_Connection::active());
     EXPECT_TRUE(page->undo->isEmpty());
     release(a, outputPoint(a, 0));
 

@@ -11,7 +11,7 @@
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Type_Id.h"
-#include "PendingLink.h"
+#include "FB_Page_Pending_Connection.h"
 #include "RecordingPageHost.h"
 #include "StudioHarness.h"
 #include "StudioServicesFake.h"
@@ -568,9 +568,9 @@ TEST_F(PageAreaWithStudio, RemovingThePageOfAShownBlockClearsThePanelsFirst)
     area->programProperties()->rebuildParameters(block, true);
     area->programAddressPanel()->showBlock(block, true);
     FB_Page* page = area->currentProgramPage();
-    page->beginConnection(block, PendingLink::Output, 0);
+    page->beginConnection(block, FB_Page_Pending_Connection::Output, 0);
     ASSERT_EQ(area->programProperties()->shownBlock(), block);
-    ASSERT_TRUE(PendingLink::isActive());
+    ASSERT_TRUE(FB_Page_Pending_Connection::active());
 
     // What the panels hold at the moment the page's host goes.
     bool propertiesHeldTheBlock = true;
@@ -581,7 +581,7 @@ TEST_F(PageAreaWithStudio, RemovingThePageOfAShownBlockClearsThePanelsFirst)
     QObject::connect(page->hostScrollArea, &QObject::destroyed, [&] {
         propertiesHeldTheBlock = !comment->text().isEmpty();
         portsHeldTheBlock = area->programAddressPanel()->shownBlock() != nullptr;
-        linkWaited = PendingLink::isActive() || PendingLink::sourceBlock();
+        linkWaited = FB_Page_Pending_Connection::active() || FB_Page_Pending_Connection::sourceBlock();
         recordStandInCall("host deleted");
     });
     setStandInRecording(true);

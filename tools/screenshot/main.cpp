@@ -23,6 +23,11 @@
 //                     the room controller in a block properties panel beside it
 //   block-csv.png     a page of time and counter blocks, the CSV file block's
 //                     rows in the block properties panel
+//   program-page-wires.png, program-page-wires-other.png   two linked program
+//                     pages: wires forward and back round the blocks, one of
+//                     them red under the mouse, and the labels of links to and
+//                     from the other page; on the other page a connection
+//                     begun on the first one follows the mouse
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -80,6 +85,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -493,6 +499,53 @@ int main(int argc, char** argv)
                                                                           "sys_alias(\"A1\",\"Pumpe\")\n"));
             script->parametersChanged();
             ok = grabBlockPanel(script, folder + "/block-script" + suffix) && ok;
+        }
+        {
+            // Two linked program pages.
+            Studio_Main_Pages_Ui* pages = window.pageArea();
+            pages->addProgramPage(QStringLiteral("Kessel"));
+            pages->addProgramPage(QStringLiteral("Verteilung"));
+            FB_Page* boiler = pages->programPages().value(pages->programPages().size() - 2);
+            FB_Page* other = pages->programPages().last();
+            FB_Base* enable = boiler->createNewBlock(FB_Type_Id::AND, 48, 96);
+            FB_Base* any = boiler->createNewBlock(FB_Type_Id::OR, 320, 96);
+            FB_Base* toggle = boiler->createNewBlock(FB_Type_Id::XOR, 320, 288);
+            FB_Base* pump = other->createNewBlock(FB_Type_Id::AND, 352, 160);
+            FB_Base* lamp = other->createNewBlock(FB_Type_Id::OR, 224, 320);
+            const DB_Address_Sub_Group release(1, 3, 10, "Freigabe Kessel", DataType_Switch, 0);
+            currentProject()->addressDatabase().addSubGroup(release);
+            enable->control().outputs[0].variable = release;
+            pump->control().inputs[0].variable = release;
+            const auto link = [](FB_Base* from, int output, FB_Base* to, int input) {
+                from->page()->beginConnection(from, 1, output);
+                to->page()->connectPorts(to, 0, input);
+            };
+            link(enable, 0, any, 0);   // forward, a variable of the tree
+            link(any, 0, toggle, 1);   // back round the blocks, an internal connection
+            link(toggle, 0, enable, 1);
+            link(toggle, 0, lamp, 1);  // to the other page, the same internal connection
+            pages->selectPage(boiler->pageId());
+            settle(300);
+            // The mouse over the output of the OR block: its wire turns red.
+            const QPoint over = any->outputRects().at(0).center().toPoint();
+            QCursor::setPos(any->mapToGlobal(over));
+            QMouseEvent hover(QEvent::MouseMove, over, any->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(any, &hover);
+            QToolTip::hideText(); // the port's tip would cover the wire
+            boiler->update();
+            settle(500);
+            ok = grabScreen(folder + "/program-page-wires" + suffix) && ok;
+            any->clearHoveredPorts();
+            // A connection begun on the first page, the mouse on the other one.
+            boiler->beginConnection(toggle, 1, 0);
+            pages->selectPage(other->pageId());
+            settle(300);
+            QCursor::setPos(other->mapToGlobal(QPoint(300, 100)));
+            other->update();
+            settle(500);
+            ok = grabScreen(folder + "/program-page-wires-other" + suffix) && ok;
+            other->cancelConnection();
         }
     }
 

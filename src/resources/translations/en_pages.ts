@@ -30,6 +30,14 @@
         <source>Baustein Quelle und Ziel dürfen nicht gleich sein</source>
         <translation>Module source and destination must not be the same</translation>
     </message>
+    <message>
+        <source>Von Seite: %1</source>
+        <translation>From page: %1</translation>
+    </message>
+    <message>
+        <source>Zur Seite: %1</source>
+        <translation>To page: %1</translation>
+    </message>
 </context>
 <context>
     <name>FB_Studio_Properties</name>
