@@ -13,7 +13,7 @@
 #include "FB_Lua_Script.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
-#include "PendingLink.h"
+#include "FB_Page_Pending_Connection.h"
 #include "StudioServicesFake.h"
 
 #include <QAction>
@@ -430,7 +430,7 @@ TEST_F(SelectedScriptBlockTest, EditButtonRightPressAndDoubleClickSwitchTheOpera
     pressOnInput(block, 0, Qt::LeftButton);
     mouse(block, QEvent::MouseButtonRelease, block->inputRects().at(0).center().toPoint(), Qt::LeftButton);
     EXPECT_FALSE(services->asked.contains(play));
-    PendingLink::reset();
+    FB_Page_Pending_Connection::clear();
 
     // A right press opens the script before the press is handled as on any block.
     services->asked.clear();
@@ -442,13 +442,13 @@ TEST_F(SelectedScriptBlockTest, EditButtonRightPressAndDoubleClickSwitchTheOpera
     // A double click opens the script and does nothing else: a link waiting
     // for its second port stays waiting.
     FB_Base* other = page->createNewBlock(Id::Lua_Script, 300, 0);
-    page->beginConnection(other, PendingLink::Output, 0);
-    ASSERT_TRUE(PendingLink::isActive());
+    page->beginConnection(other, FB_Page_Pending_Connection::Output, 0);
+    ASSERT_TRUE(FB_Page_Pending_Connection::active());
     services->asked.clear();
     mouse(block, QEvent::MouseButtonDblClick, QPoint(block->width() / 2, 4), Qt::LeftButton);
     EXPECT_EQ(services->asked, QStringList{play});
-    EXPECT_TRUE(PendingLink::isActive());
-    PendingLink::reset();
+    EXPECT_TRUE(FB_Page_Pending_Connection::active());
+    FB_Page_Pending_Connection::clear();
 }
 
 // ---- In the studio window ----
