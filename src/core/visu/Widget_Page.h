@@ -76,6 +76,17 @@ private:
     QList<Widget_Base*> m_widgets;              //!< Qt children of the page or of their container
     std::unordered_map<std::string, QList<Widget_Base*>> m_byName; //!< widget name -> widgets
     bool m_byNameStale = false;                 //!< the list changed since the index was built
+
+    // Arranging, as the page area calls it on the current page; placeholders
+    // until the page's editing is built: the selection is the widgets marked
+    // selected, the five operations only record their call.
+public:
+    QList<Widget_Base*> selectedWidgetList();
+    void onArrangeWidth() { record(QStringLiteral("onArrangeWidth()")); }
+    void onArrangeHeight() { record(QStringLiteral("onArrangeHeight()")); }
+    void onArrangeSize() { record(QStringLiteral("onArrangeSize()")); }
+    void onArrangeCenterH() { record(QStringLiteral("onArrangeCenterH()")); }
+    void onArrangeCenterV() { record(QStringLiteral("onArrangeCenterV()")); }
 };
 
 // What a change of the project's images asks of the visualization pages: each
