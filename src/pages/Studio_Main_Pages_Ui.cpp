@@ -1102,48 +1102,46 @@ void Studio_Main_Pages_Ui::distributeHorizontally()
     distribute(false);
 }
 
-void Studio_Main_Pages_Ui::centerHorizontally()
+void Studio_Main_Pages_Ui::center(void (FB_Page::*program)(), void (Widget_Page::*visu)())
 {
-    if (FB_Page* program = currentProgramPage())
-        program->onArrangeCenterH();
-    else if (Widget_Page* visu = currentVisuPage())
-        visu->onArrangeCenterH();
+    if (FB_Page* programPage = currentProgramPage())
+        (programPage->*program)();
+    else if (Widget_Page* visuPage = currentVisuPage())
+        (visuPage->*visu)();
     else
         return;
     storePositions();
+}
+
+void Studio_Main_Pages_Ui::centerHorizontally()
+{
+    center(&FB_Page::onArrangeCenterH, &Widget_Page::onArrangeCenterH);
 }
 
 void Studio_Main_Pages_Ui::centerVertically()
 {
-    if (FB_Page* program = currentProgramPage())
-        program->onArrangeCenterV();
-    else if (Widget_Page* visu = currentVisuPage())
-        visu->onArrangeCenterV();
-    else
-        return;
-    storePositions();
+    center(&FB_Page::onArrangeCenterV, &Widget_Page::onArrangeCenterV);
+}
+
+void Studio_Main_Pages_Ui::arrangeSizes(void (Widget_Page::*arrange)())
+{
+    if (Widget_Page* visu = currentVisuPage()) {
+        (visu->*arrange)();
+        visu->updatePage();
+    }
 }
 
 void Studio_Main_Pages_Ui::arrangeSameSize()
 {
-    if (Widget_Page* visu = currentVisuPage()) {
-        visu->onArrangeSize();
-        visu->updatePage();
-    }
+    arrangeSizes(&Widget_Page::onArrangeSize);
 }
 
 void Studio_Main_Pages_Ui::arrangeSameWidth()
 {
-    if (Widget_Page* visu = currentVisuPage()) {
-        visu->onArrangeWidth();
-        visu->updatePage();
-    }
+    arrangeSizes(&Widget_Page::onArrangeWidth);
 }
 
 void Studio_Main_Pages_Ui::arrangeSameHeight()
 {
-    if (Widget_Page* visu = currentVisuPage()) {
-        visu->onArrangeHeight();
-        visu->updatePage();
-    }
+    arrangeSizes(&Widget_Page::onArrangeHeight);
 }

@@ -266,6 +266,10 @@ private:
     // Moves every selected element but the reference to where `place` puts it.
     void alignTo(const std::function<QPoint(const QWidget* element, const QWidget* reference)>& place);
     void distribute(bool vertical);
+    // The current page's own centring, then the positions stored.
+    void center(void (FB_Page::*program)(), void (Widget_Page::*visu)());
+    // Visualization pages only; repainted afterwards.
+    void arrangeSizes(void (Widget_Page::*arrange)());
     // The current page's selected elements write their widget positions
     // into their records; the page is repainted and, when something was
     // stored, marked modified so that the change is saved.

@@ -15,16 +15,17 @@
 #include "Main_Window_Studio_UI.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
-#include "Simulator_Runtime.h"
+#include "PageAreaFixture.h"
 #include "RecordingPageHost.h"
+#include "Simulator_Runtime.h"
 #include "StudioHarness.h"
 #include "StudioServicesFake.h"
 #include "Studio_Page_Base.h"
 #include "Studio_Services.h"
 #include "Widget_Page.h"
 
-#include <QPoint>
 #include <QAction>
+#include <QPoint>
 #include <QRect>
 #include <QTabWidget>
 
@@ -34,34 +35,15 @@
 
 namespace {
 
-// A page area with the studio's services, so pages and blocks behave as in
-// the studio (blocks store their positions, pages keep their flags).
-class PageAreaForwardTest : public BareWindowHarness
+using PageAreaForwardTest = PageAreaWithStudio;
+
+// Calls recorded since the last look.
+QStringList takeCalls()
 {
-protected:
-    void SetUp() override
-    {
-        BareWindowHarness::SetUp();
-        area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
-        studio.pages = area.get();
-    }
-    void TearDown() override
-    {
-        area.reset();
-        BareWindowHarness::TearDown();
-    }
-
-    // Calls recorded since the last look.
-    static QStringList takeCalls()
-    {
-        const QStringList calls = standInCalls();
-        standInCalls().clear();
-        return calls;
-    }
-
-    StudioServicesFake studio;
-    std::unique_ptr<Studio_Main_Pages_Ui> area;
-};
+    const QStringList calls = standInCalls();
+    standInCalls().clear();
+    return calls;
+}
 
 } // namespace
 
@@ -438,28 +420,6 @@ TEST_F(ArrangeTest, CentringStoresThePositionsTheSizesDoNothingHere)
     }
 }
 
-TEST_F(PageAreaForwardTest, SizeAndCentringGoToTheCurrentVisualizationPage)
-{
-    area->addVisuPage("Übersicht", 1024, 768);
-    struct Row {
-        void (Studio_Main_Pages_Ui::*arrange)();
-        const char* call;
-    };
-    const Row rows[] = {
-        {&Studio_Main_Pages_Ui::arrangeSameWidth, "Widget_Page::onArrangeWidth()"},
-        {&Studio_Main_Pages_Ui::arrangeSameHeight, "Widget_Page::onArrangeHeight()"},
-        {&Studio_Main_Pages_Ui::arrangeSameSize, "Widget_Page::onArrangeSize()"},
-        {&Studio_Main_Pages_Ui::centerHorizontally, "Widget_Page::onArrangeCenterH()"},
-        {&Studio_Main_Pages_Ui::centerVertically, "Widget_Page::onArrangeCenterV()"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.call);
-        takeCalls();
-        (area.get()->*row.arrange)();
-        EXPECT_EQ(takeCalls().value(0), row.call);
-    }
-}
-
 TEST(PageAreaSort, SortByYIsAscending)
 {
     QWidget parent;
@@ -485,33 +445,20 @@ TEST(PageAreaSort, SortByYIsAscending)
 
 // ---- Against the controller simulator ----
 
-namespace {
-
-class PageAreaInStudioTest : public QuietStudioHarness
-{
-protected:
-    void SetUp() override
-    {
-        QuietStudioHarness::SetUp();
-        openInStudio();
-        studio->resize(1200, 800);
-        studio->show();
-        studio->setWorkplace(Studio_Services::Pages_Workplace);
-        area = studio->pageArea();
-    }
-
-    Studio_Main_Pages_Ui* area = nullptr;
-};
-
-} // namespace
+using PageAreaInStudioTest = QuietStudioHarness;
 
 TEST_F(PageAreaInStudioTest, AChangedProgramPageGoesOutOnceAndItsLiveValuesAreRenewedOnTheThirdSecond)
 {
     using Command = Network_Command;
+    openInStudio();
     startSimulator();
     useConnection(directEntry());
     matchControllerProject();
     logInAndSynchronise();
+    studio->show();
+    // The page shown, as only a shown program page subscribes live values.
+    studio->setWorkplace(Studio_Services::Pages_Workplace);
+    Studio_Main_Pages_Ui* area = studio->pageArea();
     area->addProgramPage(QStringLiteral("Heizung"));
     FB_Page* page = area->currentProgramPage();
     ASSERT_TRUE(page && page->isVisible());

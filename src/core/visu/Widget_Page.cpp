@@ -133,7 +133,7 @@ void reapplyPageSettings(const QList<Widget_Page*>& pages)
     }
 }
 
-QList<Widget_Base*> Widget_Page::selectedWidgetList()
+QList<Widget_Base*> Widget_Page::selectedWidgetList() const
 {
     QList<Widget_Base*> selected;
     for (Widget_Base* widget : qAsConst(m_widgets)) {

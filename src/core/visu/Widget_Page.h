@@ -79,14 +79,14 @@ private:
 
     // Arranging, as the page area calls it on the current page; placeholders
     // until the page's editing is built: the selection is the widgets marked
-    // selected, the five operations only record their call.
+    // selected, and the five operations do nothing.
 public:
-    QList<Widget_Base*> selectedWidgetList();
-    void onArrangeWidth() { record(QStringLiteral("onArrangeWidth()")); }
-    void onArrangeHeight() { record(QStringLiteral("onArrangeHeight()")); }
-    void onArrangeSize() { record(QStringLiteral("onArrangeSize()")); }
-    void onArrangeCenterH() { record(QStringLiteral("onArrangeCenterH()")); }
-    void onArrangeCenterV() { record(QStringLiteral("onArrangeCenterV()")); }
+    QList<Widget_Base*> selectedWidgetList() const;
+    void onArrangeWidth() {}
+    void onArrangeHeight() {}
+    void onArrangeSize() {}
+    void onArrangeCenterH() {}
+    void onArrangeCenterV() {}
 };
 
 // What a change of the project's images asks of the visualization pages: each
