@@ -14,10 +14,10 @@ namespace Id = FB_Type_Id;
 enum Group {
     General,
     Logic,
+    Time,
     Comparators,
     Calculations,
     Telegrams,
-    Time,
     Control,
     Counters,
     Functions,
@@ -27,10 +27,10 @@ enum Group {
 const char* const groupNames[BlockTypeRegistry::PaletteGroupCount] = {
     QT_TRANSLATE_NOOP("FB_Studio_New_Control", "Allgemeines"),
     QT_TRANSLATE_NOOP("FB_Studio_New_Control", "Logische Verknüpfungen"),
+    QT_TRANSLATE_NOOP("FB_Studio_New_Control", "Zeitfunktionen"),
     QT_TRANSLATE_NOOP("FB_Studio_New_Control", "Vergleicher"),
     QT_TRANSLATE_NOOP("FB_Studio_New_Control", "Berechnungen"),
     QT_TRANSLATE_NOOP("FB_Studio_New_Control", "Telegramme / KNX"),
-    QT_TRANSLATE_NOOP("FB_Studio_New_Control", "Zeitfunktionen"),
     QT_TRANSLATE_NOOP("FB_Studio_New_Control", "Regelung / HKL"),
     QT_TRANSLATE_NOOP("FB_Studio_New_Control", "Zähler, CSV"),
     QT_TRANSLATE_NOOP("FB_Studio_New_Control", "Funktionen, Befehle"),

@@ -17,7 +17,6 @@
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "FB_Page_Pending_Connection.h"
-#include "StandInCalls.h"
 #include "Studio_Project_Senders.h"
 #include "Studio_Services.h"
 #include "Studio_Widget_Page_Sv.h"
@@ -35,6 +34,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QPoint>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -154,11 +154,6 @@ Studio_Main_Pages_Ui::~Studio_Main_Pages_Ui()
         delete host;
     }
     delete ui;
-}
-
-void Studio_Main_Pages_Ui::record(const QString& call)
-{
-    recordStandInCall("Studio_Main_Pages_Ui::" + call);
 }
 
 QTabWidget* Studio_Main_Pages_Ui::pageTabs() const
@@ -849,96 +844,87 @@ void Studio_Main_Pages_Ui::syncTabOrder(bool store)
 
 // ---- Passed on to every page ----
 
+template <typename Call>
+void Studio_Main_Pages_Ui::forEachPage(Call call)
+{
+    for (Studio_Page_Base* page : allPages())
+        call(page);
+}
+
 void Studio_Main_Pages_Ui::updateAllPages()
 {
-    record("updateAllPages()");
-    for (Studio_Page_Base* page : allPages())
-        page->updatePage();
+    if (!studioServices())
+        return;
+    forEachPage([](Studio_Page_Base* page) { page->updatePage(); });
     update();
 }
 
 void Studio_Main_Pages_Ui::onTimerTick(int period)
 {
-    for (Studio_Page_Base* page : allPages())
-        page->onTimerTick(period);
+    forEachPage([period](Studio_Page_Base* page) { page->onTimerTick(period); });
+    if (period == 1000 && m_resubscribeCountdown > 0 && --m_resubscribeCountdown == 0)
+        applyOperatingModeToPages();
 }
 
 void Studio_Main_Pages_Ui::forwardTelegram(DB_Address_Network_Telegram telegram)
 {
-    for (Studio_Page_Base* page : allPages())
-        page->onTelegram(telegram);
+    forEachPage([&telegram](Studio_Page_Base* page) { page->onTelegram(telegram); });
 }
 
 void Studio_Main_Pages_Ui::forwardNetworkMessage(Network_Message* message, unsigned char* payload)
 {
-    for (Studio_Page_Base* page : allPages())
-        page->onNetworkMessage(message, payload);
+    forEachPage([=](Studio_Page_Base* page) { page->onNetworkMessage(message, payload); });
 }
 
 void Studio_Main_Pages_Ui::setRuntimeReady(bool ready)
 {
-    for (Studio_Page_Base* page : allPages())
-        page->setRuntimeReady(ready);
+    forEachPage([ready](Studio_Page_Base* page) { page->setRuntimeReady(ready); });
 }
-
-void Studio_Main_Pages_Ui::alignLeft() { record("alignLeft()"); }
-void Studio_Main_Pages_Ui::alignTop() { record("alignTop()"); }
-void Studio_Main_Pages_Ui::alignRight() { record("alignRight()"); }
-void Studio_Main_Pages_Ui::alignBottom() { record("alignBottom()"); }
-void Studio_Main_Pages_Ui::distributeHorizontally() { record("distributeHorizontally()"); }
-void Studio_Main_Pages_Ui::distributeVertically() { record("distributeVertically()"); }
-void Studio_Main_Pages_Ui::centerHorizontally() { record("centerHorizontally()"); }
-void Studio_Main_Pages_Ui::centerVertically() { record("centerVertically()"); }
-void Studio_Main_Pages_Ui::arrangeSameSize() { record("arrangeSameSize()"); }
-void Studio_Main_Pages_Ui::arrangeSameWidth() { record("arrangeSameWidth()"); }
-void Studio_Main_Pages_Ui::arrangeSameHeight() { record("arrangeSameHeight()"); }
 
 void Studio_Main_Pages_Ui::zoomPlus()
 {
-    for (Studio_Page_Base* page : allPages())
-        page->onZoomPlus();
+    forEachPage([](Studio_Page_Base* page) { page->onZoomPlus(); });
 }
 
 void Studio_Main_Pages_Ui::zoomMinus()
 {
-    for (Studio_Page_Base* page : allPages())
-        page->onZoomMinus();
+    forEachPage([](Studio_Page_Base* page) { page->onZoomMinus(); });
 }
 
 void Studio_Main_Pages_Ui::editUndo()
 {
-    for (Studio_Page_Base* page : allPages())
-        page->onEdit_Undo();
+    forEachPage([](Studio_Page_Base* page) { page->onEdit_Undo(); });
 }
 
 void Studio_Main_Pages_Ui::editSelectAll()
 {
-    for (Studio_Page_Base* page : allPages())
-        page->onEdit_SelectAll();
+    forEachPage([](Studio_Page_Base* page) { page->onEdit_SelectAll(); });
+}
+
+void Studio_Main_Pages_Ui::forwardEdit(void (Studio_Page_Base::*edit)())
+{
+    forEachPage([edit](Studio_Page_Base* page) { (page->*edit)(); });
+    updateModifiedMarker();
 }
 
 void Studio_Main_Pages_Ui::editDelete()
 {
-    for (Studio_Page_Base* page : allPages())
-        page->onEdit_Delete();
+    forwardEdit(&Studio_Page_Base::onEdit_Delete);
 }
 
 void Studio_Main_Pages_Ui::editCopy()
 {
-    for (Studio_Page_Base* page : allPages())
-        page->onEdit_Copy();
+    forwardEdit(&Studio_Page_Base::onEdit_Copy);
 }
 
 void Studio_Main_Pages_Ui::editCut()
 {
-    for (Studio_Page_Base* page : allPages())
-        page->onEdit_Cut();
+    forwardEdit(&Studio_Page_Base::onEdit_Cut);
 }
 
 void Studio_Main_Pages_Ui::editPaste()
 {
-    for (Studio_Page_Base* page : allPages())
-        page->onEdit_Paste();
+    forwardEdit(&Studio_Page_Base::onEdit_Paste);
 }
 
 bool Studio_Main_Pages_Ui::showContextHelp()
@@ -947,22 +933,214 @@ bool Studio_Main_Pages_Ui::showContextHelp()
         return false;
     Studio_Page_Base* page = currentPage();
     if (page && !page->showElementHelp())
-        openContextHelp(page->pageType() == 0 ? QStringLiteral("program/allgemein-editor.html")
-                                              : QStringLiteral("visu/allgemein-editor.html"));
+        openContextHelp(page->pageType() == 1 ? QStringLiteral("visu/allgemein-editor.html")
+                                              : QStringLiteral("program/allgemein-editor.html"));
     return true;
 }
 
 void Studio_Main_Pages_Ui::setPortLabelMode(int mode)
 {
     m_portLabelMode = mode;
-    for (Studio_Page_Base* page : allPages())
-        page->updatePage();
+    forEachPage([](Studio_Page_Base* page) { page->updatePage(); });
+    update();
+}
+
+void Studio_Main_Pages_Ui::applyOperatingModeToPages()
+{
+    const bool on = operatingModeOn();
+    forEachPage([on](Studio_Page_Base* page) { page->setOperatingMode(on); });
 }
 
 void Studio_Main_Pages_Ui::setOperatingMode(bool on)
 {
-    record(QStringLiteral("setOperatingMode(%1)").arg(on ? "true" : "false"));
-    const bool flag = currentMainWindow() ? currentMainWindow()->operatingMode : on;
-    for (Studio_Page_Base* page : allPages())
-        page->setOperatingMode(flag);
+    if (on && isAnyPageModified())
+        m_resubscribeCountdown = 3;
+    if (hasModifiedPages(0) || m_programPageDeleted)
+        syncProgramPages(true);
+    if (hasModifiedPages(1))
+        syncVisuPages(true);
+    applyOperatingModeToPages();
+}
+
+// ---- Arranging ----
+
+namespace {
+
+// The double loop over the whole list: ascending by the key, equal keys in no
+// particular order.
+void sortByKey(QList<QWidget*>& elements, int (QWidget::*key)() const)
+{
+    for (int i = 0; i < elements.size(); ++i) {
+        for (int j = 0; j < elements.size(); ++j) {
+            if ((elements[i]->*key)() < (elements[j]->*key)())
+                elements.swapItemsAt(i, j);
+        }
+    }
+}
+
+} // namespace
+
+void Studio_Main_Pages_Ui::sortByY(QList<QWidget*>& elements)
+{
+    sortByKey(elements, &QWidget::y);
+}
+
+void Studio_Main_Pages_Ui::sortByX(QList<QWidget*>& elements)
+{
+    sortByKey(elements, &QWidget::x);
+}
+
+bool Studio_Main_Pages_Ui::takeSelection(QList<QWidget*>& selection, QWidget*& reference)
+{
+    Studio_Page_Base* page = currentPage();
+    if (!page)
+        return false;
+    selection = page->selectedWidgets();
+    if (selection.isEmpty())
+        return false;
+    reference = page->currentElement();
+    if (!reference)
+        reference = selection.first();
+    return true;
+}
+
+void Studio_Main_Pages_Ui::storePositions()
+{
+    Studio_Page_Base* page = currentPage();
+    if (!page)
+        return;
+    bool stored = false;
+    if (FB_Page* program = currentProgramPage()) {
+        for (FB_Base* block : program->selectedBlocks()) {
+            block->moveTo(static_cast<float>(block->x()), static_cast<float>(block->y()));
+            stored = true;
+        }
+    } else if (Widget_Page* visu = currentVisuPage()) {
+        for (Widget_Base* widget : visu->selectedWidgetList()) {
+            widget->moveTo(static_cast<float>(widget->x()), static_cast<float>(widget->y()));
+            stored = true;
+        }
+    }
+    page->updatePage();
+    // Moved elements are a change like any other: saved at close, autosaved.
+    if (stored)
+        page->setModified(true);
+}
+
+void Studio_Main_Pages_Ui::alignTo(const std::function<QPoint(const QWidget*, const QWidget*)>& place)
+{
+    QList<QWidget*> selection;
+    QWidget* reference = nullptr;
+    if (!takeSelection(selection, reference))
+        return;
+    for (QWidget* element : qAsConst(selection)) {
+        if (element != reference)
+            element->move(place(element, reference));
+    }
+    storePositions();
+}
+
+void Studio_Main_Pages_Ui::alignLeft()
+{
+    alignTo([](const QWidget* element, const QWidget* reference) { return QPoint(reference->x(), element->y()); });
+}
+
+void Studio_Main_Pages_Ui::alignTop()
+{
+    alignTo([](const QWidget* element, const QWidget* reference) { return QPoint(element->x(), reference->y()); });
+}
+
+void Studio_Main_Pages_Ui::alignRight()
+{
+    alignTo([](const QWidget* element, const QWidget* reference) {
+        return QPoint(reference->x() + reference->width() - element->width(), element->y());
+    });
+}
+
+void Studio_Main_Pages_Ui::alignBottom()
+{
+    alignTo([](const QWidget* element, const QWidget* reference) {
+        return QPoint(element->x(), reference->y() + reference->height() - element->height());
+    });
+}
+
+void Studio_Main_Pages_Ui::distribute(bool vertical)
+{
+    Studio_Page_Base* page = currentPage();
+    if (!page)
+        return;
+    QList<QWidget*> selection = page->selectedWidgets();
+    if (selection.size() <= 2)
+        return;
+    if (vertical)
+        sortByY(selection);
+    else
+        sortByX(selection);
+    const auto along = [vertical](const QWidget* element) { return vertical ? element->y() : element->x(); };
+    const float distance = static_cast<float>(along(selection.last()) - along(selection.first()));
+    if (distance <= 0)
+        return;
+    const float step = distance / static_cast<float>(selection.size() - 1);
+    float at = static_cast<float>(along(selection.first()));
+    const int across = vertical ? selection.first()->x() : selection.first()->y();
+    for (QWidget* element : qAsConst(selection)) {
+        const int to = static_cast<int>(at); // toward zero
+        element->move(vertical ? QPoint(across, to) : QPoint(to, across));
+        at += step;
+    }
+    storePositions();
+}
+
+void Studio_Main_Pages_Ui::distributeVertically()
+{
+    distribute(true);
+}
+
+void Studio_Main_Pages_Ui::distributeHorizontally()
+{
+    distribute(false);
+}
+
+void Studio_Main_Pages_Ui::center(void (FB_Page::*program)(), void (Widget_Page::*visu)())
+{
+    if (FB_Page* programPage = currentProgramPage())
+        (programPage->*program)();
+    else if (Widget_Page* visuPage = currentVisuPage())
+        (visuPage->*visu)();
+    else
+        return;
+    storePositions();
+}
+
+void Studio_Main_Pages_Ui::centerHorizontally()
+{
+    center(&FB_Page::onArrangeCenterH, &Widget_Page::onArrangeCenterH);
+}
+
+void Studio_Main_Pages_Ui::centerVertically()
+{
+    center(&FB_Page::onArrangeCenterV, &Widget_Page::onArrangeCenterV);
+}
+
+void Studio_Main_Pages_Ui::arrangeSizes(void (Widget_Page::*arrange)())
+{
+    if (Widget_Page* visu = currentVisuPage()) {
+        (visu->*arrange)();
+        visu->updatePage();
+    }
+}
+
+void Studio_Main_Pages_Ui::arrangeSameSize()
+{
+    arrangeSizes(&Widget_Page::onArrangeSize);
+}
+
+void Studio_Main_Pages_Ui::arrangeSameWidth()
+{
+    arrangeSizes(&Widget_Page::onArrangeWidth);
+}
+
+void Studio_Main_Pages_Ui::arrangeSameHeight()
+{
+    arrangeSizes(&Widget_Page::onArrangeHeight);
 }

@@ -6,13 +6,11 @@
 // pages, keeps the modified marker, stores the pages into the project and
 // rebuilds them from it, and finds elements by id.
 //
-// The forwarding of ticks, telegrams, messages, edit actions, zoom and the
-// operating mode to every page, and the alignment of the selected elements,
-// are still the placeholder's: they pass calls on or record them
-// (StandInCalls.h) until the page area's forwarding is built. Tests that
-// read those recorded calls:
-//   tests/app/Main_Window_StudioTest.cpp (updateAllPages)
-//   tests/app/Main_Window_Studio_ActionsTest.cpp (setOperatingMode, alignment, updateAllPages)
+// The area also passes the studio's ticks, telegrams, messages, edit actions,
+// zoom and operating mode on to every page in tab order (each page decides
+// for itself whether it is concerned), renews the live values a few seconds
+// after the operating mode was switched on with changed pages, and aligns
+// and distributes the selected elements of the current page.
 
 #include "DB_Address_Network_Telegram.h"
 
@@ -20,6 +18,8 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 namespace Ui {
 class Dev_Main_Form;
@@ -37,6 +37,7 @@ class FB_Studio_Properties_Address;
 class Network_Message;
 class QFrame;
 class QLabel;
+class QPoint;
 class QShowEvent;
 class QSplitter;
 class QStackedWidget;
@@ -146,36 +147,63 @@ public:
     void syncTabOrder(bool store);
     bool isSyncRunning() const { return m_syncRunning; }
 
-    // ---- Passed on to every page ----
+    // ---- Passed on to every page, in tab order ----
 
+    // Nothing at all without a studio window.
     void updateAllPages();
+    // Every period value of the base timer; the 1000 tick also counts the
+    // renewal of the live values down.
     void onTimerTick(int period);
     void forwardTelegram(DB_Address_Network_Telegram telegram);
     void forwardNetworkMessage(Network_Message* message, unsigned char* payload);
     void setRuntimeReady(bool ready);
-    void alignLeft();
-    void alignTop();
-    void alignRight();
-    void alignBottom();
-    void distributeHorizontally();
-    void distributeVertically();
-    void centerHorizontally();
-    void centerVertically();
-    void arrangeSameSize();
-    void arrangeSameWidth();
-    void arrangeSameHeight();
     void zoomPlus();
     void zoomMinus();
     void editUndo();
     void editSelectAll();
+    // These four refresh the modified marker afterwards.
     void editDelete();
     void editCopy();
     void editCut();
     void editPaste();
+    // False while the area is not shown, so the studio asks its next window;
+    // otherwise the current element's help, or the page kind's general help.
     bool showContextHelp();
+    // 0 short name + comment, 1 short name + live values, 2 long names; the
+    // blocks read it when they paint.
     void setPortLabelMode(int mode);
     int portLabelMode() const { return m_portLabelMode; }
+    // Changed pages are stored first (program pages then go to a connected
+    // controller); the pages get the main window's flag, not the argument.
+    // Switched on with changes, the pages get the flag once more on the third
+    // 1000 tick, so the shown program page subscribes its live values again
+    // after the controller took the new pages.
     void setOperatingMode(bool on);
+
+    // ---- Arranging the selected elements of the current page ----
+
+    // Every selected element but the reference (the current element, else
+    // the first selected) takes the reference's left, top, right or bottom
+    // edge. The positions are stored and the page marked modified.
+    void alignLeft();
+    void alignTop();
+    void alignRight();
+    void alignBottom();
+    // More than two selected: equal spacing between the first and the last
+    // along the axis, all lined up with the first.
+    void distributeHorizontally();
+    void distributeVertically();
+    // The page's own centring, then the positions stored.
+    void centerHorizontally();
+    void centerVertically();
+    // Visualization pages only.
+    void arrangeSameSize();
+    void arrangeSameWidth();
+    void arrangeSameHeight();
+    // Ascending by y (by x): every pair (i, j) of the whole list is swapped
+    // when the element at i lies above (left of) the one at j.
+    static void sortByY(QList<QWidget*>& elements);
+    static void sortByX(QList<QWidget*>& elements);
 
     // ---- Panels ----
 
@@ -227,7 +255,25 @@ private:
     void finishSync(bool store);
     void writeCurrentPage();
     void rebuildNavigation();
-    void record(const QString& call);
+    // The call on every page in tab order.
+    template <typename Call>
+    void forEachPage(Call call);
+    void forwardEdit(void (Studio_Page_Base::*edit)());
+    void applyOperatingModeToPages();
+    // The selection of the current page and its reference element; false
+    // when there is no page or nothing is selected.
+    bool takeSelection(QList<QWidget*>& selection, QWidget*& reference);
+    // Moves every selected element but the reference to where `place` puts it.
+    void alignTo(const std::function<QPoint(const QWidget* element, const QWidget* reference)>& place);
+    void distribute(bool vertical);
+    // The current page's own centring, then the positions stored.
+    void center(void (FB_Page::*program)(), void (Widget_Page::*visu)());
+    // Visualization pages only; repainted afterwards.
+    void arrangeSizes(void (Widget_Page::*arrange)());
+    // The current page's selected elements write their widget positions
+    // into their records; the page is repainted and, when something was
+    // stored, marked modified so that the change is saved.
+    void storePositions();
 
     Ui::Dev_Main_Form* ui = nullptr;                                     //!< the empty form; owned
     QSplitter* m_splitter = nullptr;                                     //!< side panel, then the pages
@@ -251,4 +297,5 @@ private:
     bool m_programPageDeleted = false; //!< a program page was removed since the pages last went out
     bool m_syncRunning = false;        //!< a store or load runs: tab changes are ignored
     int m_portLabelMode = 0;           //!< 0 short name + comment, 1 short name + values, 2 long names
+    int m_resubscribeCountdown = 0;    //!< 1000 ticks until the pages get the operating mode again; 0 none
 };

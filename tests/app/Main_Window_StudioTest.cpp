@@ -1,6 +1,7 @@
 // The studio window: what it shows after construction, the three
 // workplaces, the arrangement of its panels, the page jump and the
 // synchronisation of the editors with the project.
+#include "RecordingPageHost.h"
 #include "StudioHarness.h"
 
 #include "Address_Main_Window.h"
@@ -480,8 +481,13 @@ TEST_F(StudioWindowTest, AFirstStartOpensAtAUsableSize)
     EXPECT_EQ(Main_Window_Studio::firstStartSize(), QSize(1280, 800).boundedTo(free));
 }
 
-TEST_F(StudioWindowTest, ConstructionUpdatesAllPagesOnce)
+TEST_F(StudioWindowTest, ANewProgramPageRepaintsEveryPage)
 {
     createStudio();
-    EXPECT_EQ(standInCalls().count("Studio_Main_Pages_Ui::updateAllPages()"), 1);
+    RecordingPageHost::addTo(studio->pageArea(), 1, "Übersicht");
+    DialogScript script;
+    script.text("Heizung");
+    standInCalls().clear();
+    studio->pageArea()->toolButton_add_program_clicked();
+    EXPECT_EQ(standInCalls().filter("updatePage"), QStringList{"RecordingPage::updatePage()"});
 }

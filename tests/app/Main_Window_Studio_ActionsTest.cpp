@@ -11,6 +11,9 @@
 #include "DialogScript.h"
 #include "Diagnostic_MODBUS_Master.h"
 #include "Diagnostic_Main_Ui.h"
+#include "FB_Base.h"
+#include "FB_Page.h"
+#include "FB_Type_Id.h"
 #include "Item_SubGroup.h"
 #include "DiagnosticsProbe.h"
 #include "LinkTestSupport.h"
@@ -258,7 +261,8 @@ protected:
 TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndResume)
 {
     connectLink();
-    RecordingPageHost::addTo(studio->pageArea(), 0, "Heizung");
+    // Unchanged, so no program pages go out besides the variables.
+    RecordingPageHost::addTo(studio->pageArea(), 0, "Heizung")->setModified(false);
     studio->variableWindow()->setModified(true);
     takeCalls();
 
@@ -272,7 +276,7 @@ TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndRe
                                 Command::Middle_Group, Command::Variable, Command::Variables_End,
                                 Command::Resend_End}));
     EXPECT_FALSE(studio->variableWindow()->isModified());
-    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(true)", "RecordingPage::setOperatingMode(true)",
+    EXPECT_EQ(takeCalls(), (QStringList{"RecordingPage::setOperatingMode(true)",
                                         "Diagnostics views::setOperatingMode(true)"}));
 
     // Off again: the panels are told, nothing is sent, even with changes.
@@ -283,8 +287,7 @@ TEST_F(StudioPlayTest, SwitchingOnWithChangedVariablesSendsThemBetweenPauseAndRe
     linktest::spin(300);
     EXPECT_TRUE(receivedCommands().empty());
     EXPECT_TRUE(studio->variableWindow()->isModified());
-    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(false)",
-                                        "RecordingPage::setOperatingMode(false)",
+    EXPECT_EQ(takeCalls(), (QStringList{"RecordingPage::setOperatingMode(false)",
                                         "Diagnostics views::setOperatingMode(false)"}));
 }
 
@@ -309,8 +312,7 @@ TEST_F(StudioPlayTest, SwitchingOnSendsNothingWithoutChangesOrWithoutLink)
     linktest::spin(300);
     EXPECT_TRUE(receivedCommands().empty());
     EXPECT_TRUE(studio->variableWindow()->isModified());
-    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(true)",
-                                        "Diagnostics views::setOperatingMode(true)"}));
+    EXPECT_EQ(takeCalls(), (QStringList{"Diagnostics views::setOperatingMode(true)"}));
 }
 
 // Areas switch the mode through the studio services: the Play action follows,
@@ -510,47 +512,81 @@ TEST_F(StudioActionsTest, CopyTakesTheFocusedDiagnosticsTable)
     EXPECT_FALSE(QApplication::clipboard()->text().contains(QLatin1String("0a ff")));
 }
 
-TEST_F(StudioActionsTest, AlignmentActionsForwardToThePageArea)
+TEST_F(StudioActionsTest, ArrangeActionsMoveTheSelectedBlocksOfTheCurrentPage)
 {
+    Studio_Main_Pages_Ui* area = studio->pageArea();
+    area->addProgramPage("Seite");
+    FB_Page* page = area->currentProgramPage();
+    ASSERT_TRUE(page);
+    const std::vector<QPoint> start{{40, 40}, {200, 120}, {96, 304}};
+    QList<FB_Base*> blocks;
+    for (const QPoint& at : start)
+        blocks.append(page->createNewBlock(FB_Type_Id::AND, float(at.x()), float(at.y())));
+    const int w = blocks[0]->width();
+    const int h = blocks[0]->height();
+    const QPoint centreH(page->width() / 2 - w / 2, 0);
+    const QPoint centreV(0, page->height() / 2 - h / 2);
+
     using U = Main_Window_Studio_UI;
     const auto action = [this](QAction* U::*member) { return [this, member] { (ui().*member)->trigger(); }; };
+    // The second block is the current one. Positions of the three blocks afterwards.
+    const std::vector<QPoint> left{{200, 40}, {200, 120}, {200, 304}};
+    const std::vector<QPoint> top{{40, 120}, {200, 120}, {96, 120}};
+    const std::vector<QPoint> acrossFromTheLeftmost{{40, 40}, {200, 40}, {120, 40}};
+    const std::vector<QPoint> downFromTheTopmost{{40, 40}, {40, 172}, {40, 304}};
+    const std::vector<QPoint> centredH{{centreH.x(), 40}, {centreH.x(), 120}, {centreH.x(), 304}};
+    const std::vector<QPoint> centredV{{40, centreV.y()}, {200, centreV.y()}, {96, centreV.y()}};
     const struct {
         const char* name;
         std::function<void()> act;
-        const char* call;
+        std::vector<QPoint> expected;
     } rows[] = {
-        {"program_left", action(&U::actionProgramLeft), "alignLeft()"},
-        {"designer_left", action(&U::actionDesignerLeft), "alignLeft()"},
-        {"program_top", action(&U::actionProgramTop), "alignTop()"},
-        {"designer_top", action(&U::actionDesignerTop), "alignTop()"},
-        {"program_right", action(&U::actionProgramRight), "alignRight()"},
-        {"designer_right", action(&U::actionDesignerRight), "alignRight()"},
-        {"program_bottom", action(&U::actionProgramBottom), "alignBottom()"},
-        {"designer_bottom", action(&U::actionDesignerBottom), "alignBottom()"},
-        {"program_raster_h", action(&U::actionProgramRasterH), "distributeHorizontally()"},
-        {"designer_raster_h", action(&U::actionDesignerRasterH), "distributeHorizontally()"},
-        {"program_raster_v", action(&U::actionProgramRasterV), "distributeVertically()"},
-        {"designer_raster_v", action(&U::actionDesignerRasterV), "distributeVertically()"},
+        {"program_left", action(&U::actionProgramLeft), left},
+        {"designer_left", action(&U::actionDesignerLeft), left},
+        {"program_top", action(&U::actionProgramTop), top},
+        {"designer_top", action(&U::actionDesignerTop), top},
+        // Blocks of one type: the same edges as left and top.
+        {"program_right", action(&U::actionProgramRight), left},
+        {"designer_right", action(&U::actionDesignerRight), left},
+        {"program_bottom", action(&U::actionProgramBottom), top},
+        {"designer_bottom", action(&U::actionDesignerBottom), top},
+        {"program_raster_h", action(&U::actionProgramRasterH), acrossFromTheLeftmost},
+        {"designer_raster_h", action(&U::actionDesignerRasterH), acrossFromTheLeftmost},
+        {"program_raster_v", action(&U::actionProgramRasterV), downFromTheTopmost},
+        {"designer_raster_v", action(&U::actionDesignerRasterV), downFromTheTopmost},
         // The program side has no centring buttons; its handlers serve all the same.
-        {"program_center_h", [this] { studio->onProgramCenterHTriggered(); }, "centerHorizontally()"},
-        {"designer_center_h", action(&U::actionDesignerCenterH), "centerHorizontally()"},
-        {"program_center_v", [this] { studio->onProgramCenterVTriggered(); }, "centerVertically()"},
-        {"designer_center_v", action(&U::actionDesignerCenterV), "centerVertically()"},
-        {"same_size", action(&U::actionDesignerSameSize), "arrangeSameSize()"},
-        {"same_width", action(&U::actionDesignerSameWidht), "arrangeSameWidth()"},
-        {"same_height", action(&U::actionDesignerSameHeight), "arrangeSameHeight()"},
+        {"program_center_h", [this] { studio->onProgramCenterHTriggered(); }, centredH},
+        {"designer_center_h", action(&U::actionDesignerCenterH), centredH},
+        {"program_center_v", [this] { studio->onProgramCenterVTriggered(); }, centredV},
+        {"designer_center_v", action(&U::actionDesignerCenterV), centredV},
+        // Sizes are for visualization pages only.
+        {"same_size", action(&U::actionDesignerSameSize), start},
+        {"same_width", action(&U::actionDesignerSameWidht), start},
+        {"same_height", action(&U::actionDesignerSameHeight), start},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        takeCalls();
+        page->onProcessClearSelection(nullptr);
+        for (std::size_t i = 0; i < start.size(); ++i) {
+            blocks[int(i)]->moveTo(float(start[i].x()), float(start[i].y()));
+            blocks[int(i)]->setSelected(true);
+        }
+        page->currentBlock = blocks[1];
+        page->setModified(false);
         row.act();
-        EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("Studio_Main_Pages_Ui::") + row.call});
+        std::vector<QPoint> stored;
+        for (const FB_Base* block : blocks)
+            stored.emplace_back(int(block->control().x), int(block->control().y));
+        EXPECT_EQ(stored, row.expected);
+        // What moved is saved with the project.
+        EXPECT_EQ(page->isModified(), row.expected != start);
     }
 }
 
 TEST_F(StudioActionsTest, GridActionsStoreTheSettingsAndRepaint)
 {
     ASSERT_TRUE(ui().actionEditGridOnOff->isChecked());
+    RecordingPageHost::addTo(studio->pageArea(), 0, "Seite");
     // Each row starts where the row before left.
     struct Row {
         const char* name;
@@ -573,7 +609,7 @@ TEST_F(StudioActionsTest, GridActionsStoreTheSettingsAndRepaint)
         EXPECT_EQ(settings->designerGrid, row.designerGrid);
         EXPECT_EQ(ui().actionProgramShowGrid->isChecked(), row.programGrid != 0);
         EXPECT_EQ(ui().actionDesignerShowGrid->isChecked(), row.designerGrid != 0);
-        EXPECT_TRUE(takeCalls().contains("Studio_Main_Pages_Ui::updateAllPages()"));
+        EXPECT_EQ(takeCalls(), QStringList{"RecordingPage::updatePage()"});
         const Main_Settings stored;
         EXPECT_EQ(stored.programGrid, row.programGrid);
         EXPECT_EQ(stored.designerGrid, row.designerGrid);

@@ -44,18 +44,18 @@ const CaptionRow captionRows[] = {
 const std::vector<std::vector<int>> paletteOrder = {
     {11, 68, 12, 10},
     {53, 50, 51, 52, 62, 54, 55, 76, 60, 63, 61},
+    {100, 101, 110, 102, 103, 108, 104, 105, 1925},
     {204, 202, 203, 200, 201, 210},
     {300, 301, 302, 303, 311, 304, 310, 308, 309, 305, 64, 65, 312, 306, 307},
     {66, 67, 106, 109, 111, 69, 70},
-    {100, 101, 110, 102, 103, 108, 104, 105, 1925},
     {1104, 1106, 1103, 1100, 1101, 1107, 1115, 1102, 1105},
     {1202, 1203, 1204, 1205, 1200},
     {1926, 918, 901, 902, 911, 912, 900},
     {903, 904, 1921},
 };
 
-const char* const paletteGroups[] = {"Allgemeines",    "Logische Verknüpfungen", "Vergleicher",
-                                     "Berechnungen",   "Telegramme / KNX",       "Zeitfunktionen",
+const char* const paletteGroups[] = {"Allgemeines",    "Logische Verknüpfungen", "Zeitfunktionen",
+                                     "Vergleicher",    "Berechnungen",           "Telegramme / KNX",
                                      "Regelung / HKL", "Zähler, CSV",            "Funktionen, Befehle",
                                      "Netzwerk"};
 

@@ -466,6 +466,55 @@ TEST_F(SimulatorTest, SetupSentByItselfIsStoredAtOnce)
     EXPECT_EQ(reopened.knx().physicalAddress, DB_Address(2, 4, 6));
 }
 
+TEST_F(SimulatorTest, ProgramPagesSentByThemselvesReplaceTheStoredOnes)
+{
+    startSimulator();
+    logIn();
+    // The controller holds an old page and a variable that must stay.
+    DB_FB_Page old;
+    old.id = "old-page";
+    simulator->project().fbPages().addPage(old);
+    simulator->project().addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 1, 1, "Flur", DataType_Switch, 1));
+    ASSERT_TRUE(simulator->runtime().saveProject());
+
+    DB_FB_Page page;
+    page.id = "new-page";
+    DB_FB_Control block;
+    block.pageId = "new-page";
+    block.id = "block-1";
+    const auto reopenedPages = [&] {
+        DB_Project_File reopened;
+        std::vector<std::string> ids;
+        if (reopened.open(config.projectPath.toUtf8().constData())) {
+            EXPECT_TRUE(reopened.addressDatabase().getSubGroup(1, 1, 1));
+            for (const DB_FB_Page& each : reopened.fbPages().pages)
+                ids.push_back(each.id + "/" + std::to_string(each.controls.size()));
+        }
+        return ids;
+    };
+
+    // Broken off before 524: nothing stored yet.
+    client.sendString(Command::Program_Pages_Begin, "");
+    client.sendString(Command::Program_Page, page.serialize().c_str());
+    client.sendString(Command::Block, block.serialize().c_str());
+    client.sendCommand(Command::Heartbeat);
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Heartbeat) == 1; }));
+    EXPECT_EQ(reopenedPages(), std::vector<std::string>{"old-page/0"});
+
+    client.sendString(Command::Program_Pages_End, "");
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Program_Pages_End) == 1; }));
+    EXPECT_EQ(reopenedPages(), std::vector<std::string>{"new-page/1"});
+    EXPECT_FALSE(simulator->runtime().transfer());
+
+    // A page or block alone, outside 520 ... 524, changes nothing.
+    DB_FB_Page stray;
+    stray.id = "stray-page";
+    client.sendString(Command::Program_Page, stray.serialize().c_str());
+    client.sendString(Command::Program_Pages_End, "");
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Program_Pages_End) == 2; }));
+    EXPECT_EQ(reopenedPages(), std::vector<std::string>{"new-page/1"});
+}
+
 // ---------------------------------------------------------------------------
 // Files, information and service commands
 

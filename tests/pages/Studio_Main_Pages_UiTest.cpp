@@ -12,6 +12,7 @@
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Type_Id.h"
 #include "FB_Page_Pending_Connection.h"
+#include "PageAreaFixture.h"
 #include "RecordingPageHost.h"
 #include "StudioHarness.h"
 #include "StudioServicesFake.h"
@@ -56,33 +57,6 @@ const QString Blanks13(13, QLatin1Char(' '));
 
 using PageAreaTest = BareWindowHarness;
 
-// The page area of a studio that is not built into the test: the area asks
-// a fake studio, which the area is the page area of.
-class PageAreaWithStudio : public BareWindowHarness
-{
-protected:
-    void SetUp() override
-    {
-        BareWindowHarness::SetUp();
-        area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
-        studio.pages = area.get();
-    }
-    void TearDown() override
-    {
-        area.reset();
-        BareWindowHarness::TearDown();
-    }
-
-    // A program page with one block of a real type at page pixel (x, y).
-    FB_Base* pageWithBlock(const QString& caption, float x = 40, float y = 40)
-    {
-        area->addProgramPage(caption);
-        return area->currentProgramPage()->createNewBlock(FB_Type_Id::AND, x, y);
-    }
-
-    StudioServicesFake studio;
-    std::unique_ptr<Studio_Main_Pages_Ui> area;
-};
 
 TEST_F(PageAreaTest, PutsItsAddressPanelsIntoTheElementPanelStack)
 {

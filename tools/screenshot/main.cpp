@@ -6,6 +6,7 @@
 //   project.png       the page editors' workplace with every tool bar shown
 //   program-page.png  a program page with blocks, two of them selected by a
 //                     selection rectangle still being drawn
+//   block-palette.png the same with the block palette's search for "zeit" ("time")
 //   setup-knx.png     the interface setup area with the KNX page
 //   setup-korra.png   the module system page with three interfaces and their modules
 //   setup-korra-menu.png   its context menu on a module
@@ -44,6 +45,7 @@
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
 #include "DB_Project_File.h"
+#include "FB_Studio_New_Control.h"
 #include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "Dev_Main_Pages_Ui_TabBar.h"
@@ -79,6 +81,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -293,6 +296,13 @@ int main(int argc, char** argv)
         fillProgramPage(window);
         settle(500);
         ok = grabScreen(folder + "/program-page" + suffix) && ok;
+        FB_Studio_New_Control* palette = window.pageArea()->palette();
+        palette->searchField()->setText(english ? QStringLiteral("time") : QStringLiteral("zeit"));
+        palette->Search();
+        settle(300);
+        ok = grabScreen(folder + "/block-palette" + suffix) && ok;
+        palette->searchField()->clear();
+        palette->Search();
 
         // The page tabs of both kinds with the marker of unsaved pages; the
         // tab bar shown as its setting would show it.

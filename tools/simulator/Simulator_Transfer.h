@@ -31,6 +31,7 @@ public:
     void commitTo(DB_Project_File& project) const;
 
     bool resend = false;                  //!< opened by 17, closed by 19
+    bool programPagesOnly = false;        //!< opened by 520 outside a transfer, closed by 524
     DB_Project header;                    //!< 103
     DB_Connections connections;           //!< 105
     DB_Address_Database variables;        //!< 500 ... 504

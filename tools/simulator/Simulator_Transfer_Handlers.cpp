@@ -1,5 +1,6 @@
 // The transfer of the project into the controller (14 ... 15), its re-send
-// (17 ... 19), the images, and setup pages or blocks sent one at a time.
+// (17 ... 19), the images, and setup pages, blocks or the program pages sent
+// by themselves.
 
 #include "DB_Project_File.h"
 #include "LinkPayload.h"
@@ -124,6 +125,30 @@ void storeAtOnce(Simulator_Request& request, int recordCommand)
     runtime.saveProject();
 }
 
+// The studio sends its program pages by itself (520 ... 524) when it
+// switches the operating mode on with changed pages: outside a transfer they
+// replace the controller's program pages, kept apart until 524 ends them.
+void programPagesBegin(Simulator_Request& request)
+{
+    Simulator_Runtime& runtime = request.runtime;
+    Simulator_Transfer* transfer = runtime.transfer();
+    if (!transfer) {
+        transfer = &runtime.beginTransfer();
+        transfer->programPagesOnly = true;
+    }
+    transfer->take(request.command(), request.text());
+}
+
+void programPagesEnd(Simulator_Request& request)
+{
+    Simulator_Transfer* transfer = request.runtime.transfer();
+    if (!transfer)
+        return;
+    transfer->take(request.command(), request.text());
+    if (transfer->programPagesOnly)
+        request.runtime.commitTransfer();
+}
+
 void setup(Simulator_Request& request)
 {
     storeAtOnce(request, request.command());
@@ -163,10 +188,10 @@ Simulator_Handler_Table::Rows simulatorTransferHandlers()
         {Command::Middle_Group, Stage::Logged_In, record},
         {Command::Variable, Stage::Logged_In, record},
         {Command::Variables_End, Stage::Logged_In, record},
-        {Command::Program_Pages_Begin, Stage::Logged_In, record},
+        {Command::Program_Pages_Begin, Stage::Logged_In, programPagesBegin},
         {Command::Program_Page, Stage::Logged_In, record},
         {Command::Block, Stage::Logged_In, record},
-        {Command::Program_Pages_End, Stage::Logged_In, record},
+        {Command::Program_Pages_End, Stage::Logged_In, programPagesEnd},
         {Command::Visu_Pages_Begin, Stage::Logged_In, record},
         {Command::Visu_Page, Stage::Logged_In, record},
         {Command::Widget, Stage::Logged_In, record},

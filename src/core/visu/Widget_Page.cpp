@@ -132,3 +132,13 @@ void reapplyPageSettings(const QList<Widget_Page*>& pages)
             widget->applyParams();
     }
 }
+
+QList<Widget_Base*> Widget_Page::selectedWidgetList() const
+{
+    QList<Widget_Base*> selected;
+    for (Widget_Base* widget : qAsConst(m_widgets)) {
+        if (widget->selected)
+            selected.append(widget);
+    }
+    return selected;
+}

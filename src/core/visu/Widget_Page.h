@@ -77,6 +77,17 @@ private:
     QList<Widget_Base*> m_widgets;              //!< Qt children of the page or of their container
     std::unordered_map<std::string, QList<Widget_Base*>> m_byName; //!< widget name -> widgets
     bool m_byNameStale = false;                 //!< the list changed since the index was built
+
+    // Arranging, as the page area calls it on the current page; placeholders
+    // until the page's editing is built: the selection is the widgets marked
+    // selected, and the five operations do nothing.
+public:
+    QList<Widget_Base*> selectedWidgetList() const;
+    void onArrangeWidth() {}
+    void onArrangeHeight() {}
+    void onArrangeSize() {}
+    void onArrangeCenterH() {}
+    void onArrangeCenterV() {}
 };
 
 // What a change of the project's images asks of the visualization pages: each

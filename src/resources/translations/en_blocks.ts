@@ -409,31 +409,31 @@
     </message>
     <message>
         <source>Logische Verknüpfungen</source>
-        <translation>Logic operations</translation>
+        <translation>Logical functions</translation>
     </message>
     <message>
         <source>Vergleicher</source>
-        <translation>Comparators</translation>
+        <translation>Compare</translation>
     </message>
     <message>
         <source>Berechnungen</source>
-        <translation>Calculations</translation>
+        <translation>Math</translation>
     </message>
     <message>
         <source>Telegramme / KNX</source>
-        <translation>Telegrams / KNX</translation>
+        <translation>Telegram KNX</translation>
     </message>
     <message>
         <source>Zeitfunktionen</source>
-        <translation>Time functions</translation>
+        <translation>Timer functions</translation>
     </message>
     <message>
         <source>Regelung / HKL</source>
-        <translation>Control / HVAC</translation>
+        <translation>Regulation</translation>
     </message>
     <message>
         <source>Zähler, CSV</source>
-        <translation>Counters, CSV</translation>
+        <translation>Counter, CSV</translation>
     </message>
     <message>
         <source>Funktionen, Befehle</source>
