@@ -5,6 +5,9 @@
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "TimeBlockClasses.h"
+// The visualization's widget classes.
+#include "BlockWidgetPlaceholder.h"
+#include "TextWidgetRules.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,6 +22,8 @@ int main(int argc, char** argv)
     registerControlBlockClasses();
     registerTimeBlockClasses();
     registerLogicBlockClasses();
+    registerTextWidgetClasses();
+    registerBlockWidgetClasses();
 
     auto* settings = new Main_Settings();
     setMainSettings(settings);

@@ -65,6 +65,16 @@ public:
     void onFileNewTriggered() override { asked << QStringLiteral("onFileNewTriggered()"); }
     void onFileOpenTriggered() override { asked << QStringLiteral("onFileOpenTriggered()"); }
     void onFileOpenTriggered(QString path) override { asked << QStringLiteral("onFileOpenTriggered(%1)").arg(path); }
+    bool isWidgetPaletteTree(const QObject* source) const override
+    {
+        return source && source == widgetPaletteSource;
+    }
+    int widgetPaletteCurrentType() const override { return widgetPaletteType; }
+    Widget_Dev_Properties_Widget* widgetProperties() const override { return widgetPanel; }
+    void updateVisuPageTab(QWidget*, QString pageId) override
+    {
+        asked << QStringLiteral("updateVisuPageTab(%1)").arg(pageId);
+    }
 
     QStringList asked; //!< every request, in order
 
@@ -75,4 +85,7 @@ public:
     int interfaceType = -1; //!< what currentInterfaceType() answers
     std::function<void()> rebuildNavigation; //!< run by rebuildNavigationTree(); none unless the test sets it
     bool undoEnabled = false; //!< the last setUndoEnabled()
+    const QObject* widgetPaletteSource = nullptr;        //!< the object that counts as the widget palette's tree
+    int widgetPaletteType = -1;                          //!< its current row's widget type
+    Widget_Dev_Properties_Widget* widgetPanel = nullptr; //!< the widget properties panel handed out
 };
