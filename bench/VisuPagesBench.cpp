@@ -34,14 +34,24 @@ namespace {
 constexpr int Pages = 100;
 constexpr int WidgetsPerPage = 50;
 
+// The record of a type as the studio stores a new widget of it: every parameter written.
+DB_Widget storedRecord(int typeId)
+{
+    DB_Widget_Page scratch;
+    scratch.id = "{scratch}";
+    Widget_Page page(nullptr, nullptr, scratch);
+    const Widget_Base* widget = page.createNewWidget(typeId, 0, 0);
+    return DB_Widget(const_cast<DB_Widget&>(widget->record).serialize());
+}
+
 // The widgets of one page: every fourth a container, the widget after it
 // nested in it (a quarter of all), the rest texts on the page.
 std::vector<DB_Widget> pageWidgets(const std::string& pageId, int count)
 {
-    static const int textTypes[] = {0, 1, 18};
+    static const DB_Widget stored[] = {storedRecord(0), storedRecord(1), storedRecord(18), storedRecord(2009)};
     std::vector<DB_Widget> widgets;
     for (int i = 0; i < count; ++i) {
-        DB_Widget widget;
+        DB_Widget widget = stored[i % 4 == 0 ? 3 : i % 3];
         widget.id = pageId + "-" + std::to_string(i);
         widget.pageId = pageId;
         widget.x = static_cast<float>((i % 8) * 120);
@@ -49,11 +59,9 @@ std::vector<DB_Widget> pageWidgets(const std::string& pageId, int count)
         widget.width = 110;
         widget.height = 50;
         if (i % 4 == 0) {
-            widget.typeId = 2009;
             widget.width = 300;
             widget.height = 200;
         } else {
-            widget.typeId = textTypes[i % 3];
             if (i % 4 == 1) {
                 widget.containerId = pageId + "-" + std::to_string(i - 1);
                 widget.x = 10;
