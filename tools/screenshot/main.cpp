@@ -22,6 +22,8 @@
 //                     the room controller in a block properties panel beside it
 //   block-csv.png     a page of time and counter blocks, the CSV file block's
 //                     rows in the block properties panel
+//   visu-page.png     a visualization page with a background image, static,
+//                     value and variable texts, 3D frames and a container
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -63,6 +65,7 @@
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
+#include "VisuPageScene.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,6 +78,7 @@
 #include <QPixmap>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -428,6 +432,11 @@ int main(int argc, char** argv)
             panel.rebuildParameters(csv, true);
             settle(500);
             ok = grabScreen(folder + "/block-csv" + suffix) && ok;
+        }
+        QTemporaryDir scratch;
+        if (fillVisuPage(window, scratch.filePath(QStringLiteral(".~lock.visu.zpro.tmp")))) {
+            settle(500);
+            ok = grabScreen(folder + "/visu-page" + suffix) && ok;
         }
     }
 
