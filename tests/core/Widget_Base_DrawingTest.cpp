@@ -4,14 +4,12 @@
 
 #include "Widget_Base.h"
 
+#include "BarePageHarness.h"
 #include "DB_Widget.h"
-#include "DB_Widget_Page.h"
-#include "StudioHarness.h"
 #include "TestWidget.h"
 #include "WidgetDrawing.h"
 #include "Widget_Colour_Scheme.h"
 #include "Widget_Frame3D.h"
-#include "Widget_Page.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -19,27 +17,13 @@
 #include <QPixmap>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace {
 
-class WidgetDrawingTest : public BareWindowHarness
+class WidgetDrawingTest : public BarePageHarness
 {
 protected:
-    void SetUp() override
-    {
-        BareWindowHarness::SetUp();
-        DB_Widget_Page record;
-        record.id = "{page}";
-        page = std::make_unique<Widget_Page>(nullptr, nullptr, record);
-    }
-    void TearDown() override
-    {
-        page.reset();
-        BareWindowHarness::TearDown();
-    }
-
     TestWidget* widget(int width, int height, int typeId = 0, int transparency = 100)
     {
         DB_Widget stored;
@@ -80,8 +64,6 @@ protected:
         }
         return -1;
     }
-
-    std::unique_ptr<Widget_Page> page;
 };
 
 } // namespace

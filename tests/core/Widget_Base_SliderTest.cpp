@@ -4,11 +4,8 @@
 
 #include "Widget_Base_Slider.h"
 
-#include "DB_Widget.h"
-#include "DB_Widget_Page.h"
-#include "StudioHarness.h"
+#include "BarePageHarness.h"
 #include "TestWidget.h"
-#include "Widget_Page.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,26 +15,17 @@
 #include <QTest>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace {
 
-class SliderTest : public BareWindowHarness
+class SliderTest : public BarePageHarness
 {
 protected:
     void SetUp() override
     {
-        BareWindowHarness::SetUp();
-        DB_Widget_Page record;
-        record.id = "{page}";
-        page = std::make_unique<Widget_Page>(nullptr, nullptr, record);
+        BarePageHarness::SetUp();
         owner = new TestWidget(page.get());
-    }
-    void TearDown() override
-    {
-        page.reset();
-        BareWindowHarness::TearDown();
     }
 
     Widget_Base_Slider* slider(int orientation, int width, int height)
@@ -62,7 +50,6 @@ protected:
         QApplication::sendEvent(target, &move);
     }
 
-    std::unique_ptr<Widget_Page> page;
     TestWidget* owner = nullptr;
 };
 
