@@ -36,7 +36,7 @@ QIcon pageIcon(Studio_Page_Base* page)
     if (page->pageType() == 0)
         return QIcon(QStringLiteral(":/icons/programm_main.png"));
     const auto* visu = qobject_cast<Widget_Page*>(page);
-    return QIcon(visu && visu->scalingMode == 0 ? QStringLiteral(":/icons/page_horizontal.png")
+    return QIcon(visu && visu->pageRecord().scalingMode == 0 ? QStringLiteral(":/icons/page_horizontal.png")
                                                : QStringLiteral(":/icons/page_vertical.png"));
 }
 

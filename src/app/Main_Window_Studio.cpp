@@ -16,6 +16,8 @@
 #include "Studio_Write_Persistent_Project_Dlg.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
 #include "Widget_Page.h"
+#include "Widget_Page_Background_SV.h"
+#include "Widget_Studio_New_Control.h"
 
 #include <QAction>
 #include <QFrame>
@@ -176,6 +178,29 @@ void Main_Window_Studio::updatePageTitles()
 {
     if (m_navigation)
         m_navigation->updatePageTitles();
+}
+
+bool Main_Window_Studio::isWidgetPaletteTree(const QObject* source) const
+{
+    return m_pageArea && m_pageArea->visuPalette() && m_pageArea->visuPalette()->isPaletteTree(source);
+}
+
+int Main_Window_Studio::widgetPaletteCurrentType() const
+{
+    return m_pageArea && m_pageArea->visuPalette() ? m_pageArea->visuPalette()->currentType() : -1;
+}
+
+Widget_Dev_Properties_Widget* Main_Window_Studio::widgetProperties() const
+{
+    return m_pageArea ? m_pageArea->visuProperties() : nullptr;
+}
+
+void Main_Window_Studio::updateVisuPageTab(QWidget* host, QString pageId)
+{
+    if (!m_pageArea)
+        return;
+    m_pageArea->updateTabText(pageId);
+    m_pageArea->updateVisuTabIcon(dynamic_cast<Widget_Page_Background_SV*>(host));
 }
 
 void Main_Window_Studio::selectNavigationPage(QString pageId)

@@ -104,6 +104,10 @@ public slots:
     void setUndoEnabled(bool enabled) override;
     void showPageEditors(int pageType) override;
     void rebuildNavigationTree() override;
+    bool isWidgetPaletteTree(const QObject* source) const override;
+    int widgetPaletteCurrentType() const override;
+    Widget_Dev_Properties_Widget* widgetProperties() const override;
+    void updateVisuPageTab(QWidget* host, QString pageId) override;
 
     // ---- Link handling, message switch, comparison after login (Main_Window_Studio_Link.cpp) ----
 public:

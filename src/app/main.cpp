@@ -6,6 +6,9 @@
 #include "Main_Window_Studio.h"
 #include "ScriptBlockClasses.h"
 #include "TimeBlockClasses.h"
+// The visualization's widget classes.
+#include "BlockWidgetPlaceholder.h"
+#include "TextWidgetRules.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -21,6 +24,8 @@ int main(int argc, char** argv)
     registerTimeBlockClasses();
     registerLogicBlockClasses();
     registerScriptBlockClasses();
+    registerTextWidgetClasses();
+    registerBlockWidgetClasses();
 
     auto* settings = new Main_Settings();
     setMainSettings(settings);

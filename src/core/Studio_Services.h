@@ -15,7 +15,10 @@
 
 class Address_Main_Window;
 class Dev_Service_Setup_Main_Ui;
+class QObject;
+class QWidget;
 class Studio_Main_Pages_Ui;
+class Widget_Dev_Properties_Widget;
 
 class Studio_Services
 {
@@ -63,6 +66,15 @@ public:
     virtual void onHelpContextTriggered(QString page) = 0;
     // Shows the diagnostics search page with every use of the variable.
     virtual void onEditSearchTriggered(DB_Address address) = 0;
+
+    // The visualization pages: whether a drag comes from the widget palette's
+    // tree and the widget type of its current row (-1 for a category or
+    // none); the designer's widget properties panel; the tab of a page
+    // (text and icon) after its settings changed, by its host scroll area.
+    virtual bool isWidgetPaletteTree(const QObject* source) const = 0;
+    virtual int widgetPaletteCurrentType() const = 0;
+    virtual Widget_Dev_Properties_Widget* widgetProperties() const = 0;
+    virtual void updateVisuPageTab(QWidget* host, QString pageId) = 0;
 
     // The project file commands: new project, open through the file dialog,
     // open that file.

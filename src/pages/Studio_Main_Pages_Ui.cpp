@@ -278,7 +278,7 @@ void Studio_Main_Pages_Ui::updateVisuTabIcon(Widget_Page_Background_SV* host)
     const int tab = host ? m_pages->indexOf(host) : -1;
     if (tab < 0 || !host->visuPage())
         return;
-    m_pages->setTabIcon(tab, QIcon(host->visuPage()->scalingMode != 0 ? QStringLiteral(":/icons/page_vertical.png")
+    m_pages->setTabIcon(tab, QIcon(host->visuPage()->pageRecord().scalingMode != 0 ? QStringLiteral(":/icons/page_vertical.png")
                                                                        : QStringLiteral(":/icons/page_horizontal.png")));
 }
 
@@ -483,8 +483,6 @@ void Studio_Main_Pages_Ui::toolButton_add_gui_clicked_dup()
         return;
     DB_Widget_Page source = current->pageRecord();
     source.caption = current->caption().toStdString();
-    source.scalingMode = current->scalingMode;
-    source.backgroundImage = current->backgroundImage.toStdString();
     // Through the record text: the page's settings, none of its widgets.
     DB_Widget_Page record(source.serialize());
     record.id = newPageId().toStdString();
@@ -529,7 +527,8 @@ FB_Page* Studio_Main_Pages_Ui::addProgramPageFromRecord(const DB_FB_Page& record
 
 Widget_Page* Studio_Main_Pages_Ui::addVisuPageFromRecord(const DB_Widget_Page& record)
 {
-    auto* host = new Widget_Page_Background_SV(m_pages, this, record);
+    DB_Widget_Page copy = record;
+    auto* host = new Widget_Page_Background_SV(m_pages, this, copy);
     insertVisuPageTab(host, afterCurrentTab());
     m_pages->setCurrentWidget(host);
     rebuildNavigation();
@@ -661,6 +660,8 @@ void Studio_Main_Pages_Ui::goToElement(const QString& id)
         const int kind = block ? 0 : 1;
         if (block)
             block->setSelected(true);
+        else
+            widget->setSelected(true);
         if (Studio_Services* studio = studioServices())
             studio->showElementPanel(kind, 1);
         if (auto* host = dynamic_cast<Studio_Widget_Page_Sv*>(m_pages->widget(tab)))
@@ -778,11 +779,14 @@ void Studio_Main_Pages_Ui::syncVisuPages(bool store)
     if (!store) {
         deletePagesOfType(1);
         if (project) {
-            for (const DB_Widget_Page& stored : project->widgetPages().pages) {
+            // By reference: a record without an id gets the page's new one.
+            for (DB_Widget_Page& stored : project->widgetPages().pages) {
                 auto* host = new Widget_Page_Background_SV(m_pages, this, stored);
                 addVisuPageTab(host);
                 host->page->syncWithProject(false);
             }
+            for (Widget_Page* page : visuPages())
+                page->attachContainers();
         }
         m_pageDeleted = false;
         rebuildNavigation();

@@ -67,6 +67,8 @@ const QStringList stayTheSame = {
     "Port", "SSL", "TLS", "Security", "No security",
     // block captions of the palette that are the same words in English
     "Addition", "Demultiplexer", "Division", "Interpolation", "Maximum", "Minimum", "Modulo", "Multiplexer",
+    // widget type names of the widget palette that are the same words in English
+    "Slider horizontal", "Sliding", "Universal",
 };
 
 // What the user sees of one window or dialog, collected from its widgets

@@ -8,6 +8,7 @@
 #include "Main_Settings.h"
 #include "Network_Message.h"
 #include "StandInCalls.h"
+#include "StudioServicesFake.h"
 #include "DB_Widget_Page.h"
 #include "TestWidget.h"
 #include "Widget_Page.h"
@@ -337,34 +338,59 @@ TEST_F(MainWindowBaseTest, ResourceImagesAreCachedEvenWhenMissing)
 
 TEST_F(MainWindowBaseTest, RefreshPagesAppliesPagesThenWidgetsThenResizes)
 {
-    setStandInRecording(true);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
     ProbeWindow& w = makeWindow();
+    ASSERT_TRUE(currentProject()->open((dir.path() + "/.~lock.bilder.zpro.tmp").toUtf8().constData()));
+    StudioServicesFake studio; // studio pages keep their zoom
     DB_Widget_Page record;
     record.id = "A";
+    record.backgroundImage = "a.png";
     Widget_Page first(nullptr, nullptr, record);
     record.id = "B";
+    record.backgroundImage = "b.png";
     record.zoom = 2.0f;
     Widget_Page second(nullptr, nullptr, record);
-    // The widgets write their names among the page's recorded calls.
-    const auto widget = [](Widget_Page* page, const char* name) {
+    ASSERT_EQ(first.backgroundPixmap(), nullptr) << "the project holds no such image yet";
+    // Each widget notes, when it applies its parameters, whether its page
+    // already took its image.
+    struct ImageProbe : TestWidget {
+        using TestWidget::TestWidget;
+        void applyParams() override
+        {
+            TestWidget::applyParams();
+            if (log)
+                *log << QString::fromStdString(record.id) + (page->backgroundPixmap() ? ":image" : ":none");
+        }
+        QStringList* log = nullptr;
+    };
+    QStringList names;
+    const auto widget = [&names](Widget_Page* page, const char* name) {
         DB_Widget stored;
         stored.id = name;
-        auto* made = new TestWidget(page, stored);
-        made->applyLog = &standInCalls();
+        auto* made = new ImageProbe(page, stored);
+        made->log = &names;
         return made;
     };
     TestWidget* a1 = widget(&first, "a1");
     widget(&first, "a2");
     TestWidget* b1 = widget(&second, "b1");
+    names.clear();
+    for (const char* name : {"a.png", "b.png"}) {
+        const QByteArray png = pngBytes(8, 6);
+        ASSERT_TRUE(
+            currentProject()->putFile(name, reinterpret_cast<const unsigned char*>(png.constData()), png.size()));
+    }
     w.pageList = {&first, &second};
     w.resize(640, 480);
-    standInCalls().clear();
 
     // The base window refreshes the pages itself: each page, then its
     // widgets, then the page area is fitted once.
     w.clearProjectPixmaps();
-    EXPECT_EQ(standInCalls(), (QStringList{"Widget_Page::applyPageSettings(A)", "a1", "a2",
-                                           "Widget_Page::applyPageSettings(B)", "b1"}));
+    ASSERT_NE(first.backgroundPixmap(), nullptr);
+    EXPECT_EQ(first.backgroundPixmap()->size(), QSize(8, 6));
+    ASSERT_NE(second.backgroundPixmap(), nullptr);
+    EXPECT_EQ(names, (QStringList{"a1:image", "a2:image", "b1:image"}));
     EXPECT_EQ(a1->font.pixelSize(), 15);
     EXPECT_EQ(b1->font.pixelSize(), 21) << "the second page's zoom is 2, the stored height 30 caps it";
     EXPECT_EQ(a1->lastResize, a1->size());

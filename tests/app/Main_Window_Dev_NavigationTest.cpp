@@ -350,7 +350,7 @@ TEST_F(NavigationTest, NewPageMenuCreatesTheChosenKindOfPage)
         EXPECT_EQ(page->pageType(), row.type);
         if (row.type == 1) {
             EXPECT_EQ(page->size(), row.size);
-            EXPECT_EQ(static_cast<Widget_Page*>(page)->scalingMode, row.scalingMode);
+            EXPECT_EQ(static_cast<Widget_Page*>(page)->pageRecord().scalingMode, row.scalingMode);
         }
         EXPECT_EQ(script.requests().back().title, "Seitenüberschrift");
     }

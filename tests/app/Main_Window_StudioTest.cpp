@@ -29,6 +29,8 @@
 #include "Widget_Studio_Properties_Widget_Address.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QImage>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -366,18 +368,31 @@ TEST_F(StudioWindowTest, PagesAreTheVisualizationPagesAndCurrentIsTheVisibleOne)
 TEST_F(StudioWindowTest, ClearingTheProjectImagesReappliesEveryVisualizationPage)
 {
     createStudio();
+    openInStudio();
     Studio_Main_Pages_Ui* area = studio->pageArea();
     area->addVisuPage("Übersicht", 1024, 768);
     area->addProgramPage("Seite");
     area->addVisuPage("Keller", 1024, 768);
     const QList<Widget_Page*> list = studio->pages();
     ASSERT_EQ(list.size(), 2);
-    standInCalls().clear();
+    for (Widget_Page* page : list) {
+        page->pageRecord().backgroundImage = "grundriss.png";
+        page->applyPageSettings();
+        ASSERT_EQ(page->backgroundPixmap(), nullptr) << "no such image in the project yet";
+    }
+    QImage image(12, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    ASSERT_TRUE(project().putFile("grundriss.png", reinterpret_cast<const unsigned char*>(png.constData()),
+                                  png.size()));
 
     studio->clearProjectPixmaps();
-    const QStringList applied = standInCalls().filter("applyPageSettings");
-    EXPECT_EQ(applied, (QStringList{"Widget_Page::applyPageSettings(" + list.at(0)->pageId() + ")",
-                                    "Widget_Page::applyPageSettings(" + list.at(1)->pageId() + ")"}));
+    for (Widget_Page* page : list) {
+        ASSERT_NE(page->backgroundPixmap(), nullptr) << page->caption().toStdString();
+        EXPECT_EQ(page->backgroundPixmap()->size(), QSize(12, 8));
+    }
 }
 
 TEST_F(StudioWindowTest, SyncEditorsAsksEveryEditorInOrder)

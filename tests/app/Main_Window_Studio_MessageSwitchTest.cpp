@@ -6,6 +6,7 @@
 
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
+#include "BlockWidgetPlaceholder.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
@@ -28,6 +29,8 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
 #include "RecordingPageHost.h"
+#include "TestWidget.h"
+#include "Widget_Page.h"
 
 #include <QAction>
 #include <QFile>
@@ -358,8 +361,9 @@ TEST_F(StudioMessageSwitchTest, TablesFromTheControllerRebuildTheVariablesAndPag
     DB_Widget widget;
     widget.id = "w1";
     widget.pageId = "v1";
-    widget.typeId = 3;
+    widget.typeId = 2005; // a block widget: built on its page, it keeps its record as it came
     source.widgetPages().addWidget(widget);
+    registerBlockWidgetClasses();
 
     // Something old that must go.
     project().addressDatabase().addMainGroup(DB_Address_Main_Group(9, "Alt"));
@@ -424,17 +428,17 @@ TEST_F(StudioMessageSwitchTest, TablesFromTheControllerRebuildTheVariablesAndPag
 TEST_F(StudioMessageSwitchTest, LinkLostClearsTheLoginAndStillReachesEveryReceiver)
 {
     studio->pageArea()->addVisuPage(QStringLiteral("Bedienung"), 800, 480);
+    // A widget on the page with an in-page dialog that notes what reaches it.
+    auto* widget = new TestWidget(studio->pageArea()->currentVisuPage());
+    auto* dialog = new TestDialog(widget);
     studio->loggedIn = true;
     DiagnosticsProbe diagnostics(studio->diagnostics());
     standInCalls().clear();
     DialogScript script;
     deliver(Command::Link_Lost);
     EXPECT_FALSE(studio->loggedIn);
-    const QStringList expected = {
-        QStringLiteral("Diagnostics views::onNetworkRead(1100)"),
-        QStringLiteral("Widget_Page::onNetworkMessage()"),
-    };
-    EXPECT_EQ(standInCalls(), expected);
+    EXPECT_EQ(standInCalls(), QStringList{QStringLiteral("Diagnostics views::onNetworkRead(1100)")});
+    EXPECT_EQ(dialog->calls, QStringList{QStringLiteral("message")}) << "the page passes the message to its widgets";
 }
 
 TEST_F(StudioMessageSwitchTest, TicksReachThePagesAndOnlyTheSecondTickCountsTheAutosaveDown)

@@ -343,12 +343,11 @@ TEST_F(ImagesDlgTest, ImportEmptiesTheImageCacheAndRefreshesThePages)
 {
     DB_Widget_Page record;
     record.id = "p1";
+    record.backgroundImage = "logo.png";
     Widget_Page page(nullptr, nullptr, record);
-    page.backgroundImage = QStringLiteral("logo.png");
     host->pageList = {&page};
     storeImage(QStringLiteral("logo.png"), pngBytes(10, 10));
     ASSERT_NE(host->projectPixmap(QStringLiteral("logo.png")), nullptr);
-    standInCalls().clear();
 
     const QString path = sourceFile(QStringLiteral("logo.png"), pngBytes(20, 20));
     DialogScript script;
@@ -357,7 +356,8 @@ TEST_F(ImagesDlgTest, ImportEmptiesTheImageCacheAndRefreshesThePages)
 
     ASSERT_NE(host->projectPixmap(QStringLiteral("logo.png")), nullptr);
     EXPECT_EQ(host->projectPixmap(QStringLiteral("logo.png"))->width(), 20) << "the cache no longer holds the old image";
-    EXPECT_TRUE(standInCalls().contains(QStringLiteral("Widget_Page::applyPageSettings(p1)")));
+    ASSERT_NE(page.backgroundPixmap(), nullptr);
+    EXPECT_EQ(page.backgroundPixmap()->width(), 20) << "the page took the new image";
 }
 
 TEST_F(ImagesDlgTest, ReloadListsPngNamesWithSizesAndSelectsTheChosenName)
@@ -453,10 +453,11 @@ TEST_F(ImagesDlgTest, UsedImagesAreMarkedAndSortedFirst)
         storeImage(QString::fromLatin1(name), pngBytes(2, 2));
     DB_Widget_Page record;
     record.id = "p1";
+    record.backgroundImage = "bg.png";
     Widget_Page page(nullptr, nullptr, record);
-    page.backgroundImage = QStringLiteral("bg.png");
     imageWidget(&page, {QStringLiteral("icon.png"), QString(), QStringLiteral("bg.png")});
     record.id = "p2";
+    record.backgroundImage.clear();
     Widget_Page other(nullptr, nullptr, record);
     imageWidget(&other, {QStringLiteral("icon.png"), QStringLiteral("missing.png")});
     host->pageList = {&page, &other};

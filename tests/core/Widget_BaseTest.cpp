@@ -462,7 +462,11 @@ TEST_F(WidgetBaseTest, LinkValueTextByDataType)
 
 TEST_F(WidgetBaseTest, MovesAndResizesStoreUnzoomedOnlyInTheStudio)
 {
-    makePage(2.0f);
+    {
+        // Only a studio page keeps a zoom other than 1.
+        StudioServicesFake building;
+        makePage(2.0f);
+    }
     DB_Widget stored = named("{w}");
     stored.width = 50;
     stored.height = 30;
@@ -528,7 +532,7 @@ TEST_F(WidgetBaseTest, FontFollowsTheZoomAndTheStoredHeight)
 TEST_F(WidgetBaseTest, OutsideTheStudioTheFontScalesWithThePageOnScreen)
 {
     makePage(1.0f);
-    page->resize(2048, 1536); // the client shows the 1024 x 768 page twice as large
+    page->setFixedSize(2048, 1536); // the client shows the 1024 x 768 page twice as large
     DB_Widget stored;
     stored.height = 100;
     TestWidget* w = widget(stored);

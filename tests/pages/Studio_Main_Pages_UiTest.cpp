@@ -129,15 +129,17 @@ TEST_F(PageAreaTest, ForwardsToEveryPage)
     Studio_Main_Pages_Ui area(window.get());
     RecordingPageHost::addTo(&area, 0, "P");
     area.addVisuPage("V", 1024, 768);
+    // The visualization page passes what reaches it to its widgets, and they
+    // to their in-page dialogs.
+    auto* dialog = new TestDialog(new TestWidget(area.currentVisuPage()));
     standInCalls().clear();
     area.onTimerTick(300);
     area.forwardTelegram(DB_Address_Network_Telegram());
     area.editDelete();
     area.zoomPlus();
-    EXPECT_EQ(standInCalls(), (QStringList{"RecordingPage::onTimerTick(300)", "Widget_Page::onTimerTick(300)",
-                                           "RecordingPage::onTelegram()", "Widget_Page::onTelegram()",
-                                           "RecordingPage::onEdit_Delete()", "Widget_Page::onEdit_Delete()",
-                                           "RecordingPage::onZoomPlus()", "Widget_Page::onZoomPlus()"}));
+    EXPECT_EQ(standInCalls(), (QStringList{"RecordingPage::onTimerTick(300)", "RecordingPage::onTelegram()",
+                                           "RecordingPage::onEdit_Delete()", "RecordingPage::onZoomPlus()"}));
+    EXPECT_EQ(dialog->calls, QStringList{"tick(300)"}) << "a telegram for no variable reaches no dialog";
 }
 
 TEST_F(PageAreaTest, AddPageButtonsAskForTheCaption)
@@ -157,12 +159,12 @@ TEST_F(PageAreaTest, AddPageButtonsAskForTheCaption)
     const QList<Widget_Page*> visu = area.visuPages();
     ASSERT_EQ(visu.size(), 3);
     EXPECT_EQ(visu[0]->size(), QSize(1366, 768));
-    EXPECT_EQ(visu[0]->scalingMode, 0);
+    EXPECT_EQ(visu[0]->pageRecord().scalingMode, 0);
     EXPECT_EQ(visu[0]->pageRecord().backgroundColor, "232323");
     EXPECT_EQ(visu[0]->pageRecord().frameColor, "232323");
     EXPECT_EQ(visu[1]->size(), QSize(1024, 768));
     EXPECT_EQ(visu[2]->size(), QSize(420, 800));
-    EXPECT_EQ(visu[2]->scalingMode, 1);
+    EXPECT_EQ(visu[2]->pageRecord().scalingMode, 1);
     EXPECT_EQ(script.requests().front().title, "Seitenüberschrift");
     EXPECT_EQ(script.requests().front().text, "Name");
     EXPECT_EQ(script.requests().front().value, "");
@@ -362,7 +364,7 @@ TEST_F(PageAreaWithStudio, DuplicateCopiesTheSettingsOfTheCurrentVisuPageOnly)
 
     area->addVisuPage("Vorlage", 800, 600);
     Widget_Page* source = area->currentVisuPage();
-    source->scalingMode = 1;
+    source->pageRecord().scalingMode = 1;
     area->toolButton_add_gui_clicked_dup();
     ASSERT_EQ(area->visuPages().size(), 2);
     Widget_Page* copy = area->currentVisuPage();
@@ -370,7 +372,7 @@ TEST_F(PageAreaWithStudio, DuplicateCopiesTheSettingsOfTheCurrentVisuPageOnly)
     EXPECT_EQ(copy->caption(), "Kopie");
     EXPECT_NE(copy->pageId(), source->pageId());
     EXPECT_EQ(copy->size(), QSize(800, 600));
-    EXPECT_EQ(copy->scalingMode, 1);
+    EXPECT_EQ(copy->pageRecord().scalingMode, 1);
     EXPECT_EQ(copy->pageRecord().backgroundColor, "232323");
     EXPECT_TRUE(copy->isModified());
 

@@ -3,6 +3,7 @@
 
 #include "Studio_Main_Pages_Ui.h"
 
+#include "BlockWidgetPlaceholder.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
 #include "DB_Project_File.h"
@@ -69,22 +70,23 @@ protected:
         return page;
     }
 
-    // A visualization page whose widget records (the page keeps none of its
-    // own yet) are in the project.
+    // A visualization page with `widgets` actual-value block widgets, which
+    // keep their records as they were made.
     Widget_Page* visuPage(const QString& caption, int widgets)
     {
+        registerBlockWidgetClasses();
         area()->addVisuPage(caption, 1024, 768);
         Widget_Page* page = area()->currentVisuPage();
         for (int i = 0; i < widgets; ++i) {
             DB_Widget widget;
             widget.id = (caption + QString::number(i)).toStdString();
             widget.pageId = page->pageId().toStdString();
-            widget.typeId = 3;
+            widget.typeId = 2005;
             widget.x = static_cast<float>(10 * i);
             DB_Widget::PARAMETER parameter;
             parameter.value = "Wert " + std::to_string(i);
             widget.parameters.push_back(parameter);
-            project().widgetPages().addWidget(widget);
+            page->createWidget(widget);
         }
         return page;
     }

@@ -69,6 +69,16 @@ public:
     {
         asked << QStringLiteral("onControlPlayTriggered(%1)").arg(on ? "true" : "false");
     }
+    bool isWidgetPaletteTree(const QObject* source) const override
+    {
+        return source && source == widgetPaletteSource;
+    }
+    int widgetPaletteCurrentType() const override { return widgetPaletteType; }
+    Widget_Dev_Properties_Widget* widgetProperties() const override { return widgetPanel; }
+    void updateVisuPageTab(QWidget*, QString pageId) override
+    {
+        asked << QStringLiteral("updateVisuPageTab(%1)").arg(pageId);
+    }
 
     QStringList asked; //!< every request, in order
 
@@ -79,4 +89,7 @@ public:
     int interfaceType = -1; //!< what currentInterfaceType() answers
     std::function<void()> rebuildNavigation; //!< run by rebuildNavigationTree(); none unless the test sets it
     bool undoEnabled = false; //!< the last setUndoEnabled()
+    const QObject* widgetPaletteSource = nullptr;        //!< the object that counts as the widget palette's tree
+    int widgetPaletteType = -1;                          //!< its current row's widget type
+    Widget_Dev_Properties_Widget* widgetPanel = nullptr; //!< the widget properties panel handed out
 };

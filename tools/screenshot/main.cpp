@@ -29,6 +29,8 @@
 //                     them red under the mouse, and the labels of links to and
 //                     from the other page; on the other page a connection
 //                     begun on the first one follows the mouse
+//   visu-page.png     a visualization page with a background image, static,
+//                     value and variable texts, 3D frames and a container
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -73,6 +75,7 @@
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
+#include "VisuPageScene.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,6 +90,7 @@
 #include <QPixmap>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <QToolBar>
@@ -556,6 +560,11 @@ int main(int argc, char** argv)
             settle(500);
             ok = grabScreen(folder + "/program-page-wires-other" + suffix) && ok;
             other->cancelConnection();
+        }
+        QTemporaryDir scratch;
+        if (fillVisuPage(window, scratch.filePath(QStringLiteral(".~lock.visu.zpro.tmp")))) {
+            settle(500);
+            ok = grabScreen(folder + "/visu-page" + suffix) && ok;
         }
     }
 

@@ -267,6 +267,19 @@ void Widget_Base::snapIfGridOn()
         snapGeometryToGrid();
 }
 
+void Widget_Base::setSelected(bool on)
+{
+    if (!inStudio())
+        return;
+    selected = on;
+    if (on) {
+        if (page)
+            page->setCurrentWidget(this);
+        raise();
+    }
+    update();
+}
+
 void Widget_Base::updateFont()
 {
     font = QFont(QStringLiteral("Arial"), 10, QFont::Bold, false);

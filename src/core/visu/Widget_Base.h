@@ -103,6 +103,9 @@ public:
     void snapGeometryToGrid();
     // The same when the designer grid setting is on.
     void snapIfGridOn();
+    // Studio only: selects or deselects the widget; a selected widget becomes
+    // the page's current widget and comes to the front.
+    void setSelected(bool on);
 
     // 0/0/0 when the slot does not exist or is unlinked.
     DB_Address linkAddress(int slot) const;

@@ -1,23 +1,147 @@
-// Placeholder of the visualization page until the visualization page is built.
 #include "Widget_Page.h"
 
+#include "Address_Drag_Seam.h"
 #include "DB_Project_File.h"
+#include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "PageGrid.h"
-#include "StandInCalls.h"
 #include "Studio_Services.h"
+#include "WidgetColourText.h"
+#include "WidgetTypeNames.h"
+#include "WidgetTypeRegistry.h"
 #include "Widget_Base.h"
+#include "Widget_Param_Kind.h"
 
-Widget_Page::Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, const DB_Widget_Page& record)
-    : Studio_Page_Stand_In(host, 1, QStringLiteral("Widget_Page"), QString::fromStdString(record.id),
-                           QString::fromStdString(record.caption))
-    , scalingMode(record.scalingMode)
-    , backgroundImage(QString::fromStdString(record.backgroundImage))
-    , m_pageArea(area)
-    , m_record(record)
+#include <QAbstractScrollArea>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QUuid>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::string newBracedUuid()
 {
+    return QUuid::createUuid().toString().toUtf8().toStdString();
+}
+
+bool inStudio()
+{
+    return studioServices() != nullptr;
+}
+
+} // namespace
+
+NewWidgetDefaults newWidgetDefaults(int typeId)
+{
+    switch (typeId) {
+    case 0:
+    case 1:
+    case 18:
+        return {150, 40, 132};
+    case 14:
+    case 15:
+        return {135, 135, 132};
+    case 17:
+    case 1018:
+    case 1019:
+    case 1020:
+    case 1021:
+    case 1023:
+    case 1024:
+        return {120, 80, 132};
+    case 100:
+        return {310, 40, 129};
+    case 101:
+    case 104:
+        return {320, 40, 132};
+    case 102:
+    case 105:
+        return {40, 320, 132};
+    case 103:
+    case 120:
+    case 121:
+        return {210, 40, 132};
+    case 122:
+        return {250, 50, 132};
+    case 2008:
+        return {200, 40, 132};
+    default:
+        break;
+    }
+    if (isBlockType(typeId))
+        return {135, 135, 65};
+    return {};
+}
+
+QRect backgroundImageRect(QSizeF page, QSize pixmap, QSizeF zoomedRecord, bool studio, bool imageZoom, bool keepAspect,
+                          int alignment)
+{
+    const double W = page.width();
+    const double H = page.height();
+    const double pw = pixmap.width();
+    const double ph = pixmap.height();
+    double dw = 0.0;
+    double dh = 0.0;
+    if (!imageZoom) {
+        if (studio) {
+            dw = std::min(pw, W);
+            dh = std::min(ph, H);
+        } else {
+            dw = zoomedRecord.width() > 0 ? pw * W / zoomedRecord.width() : pw;
+            dh = zoomedRecord.height() > 0 ? ph * H / zoomedRecord.height() : ph;
+        }
+    } else if (!keepAspect) {
+        dw = W;
+        dh = H;
+    } else {
+        dw = W;
+        dh = W / pw * ph;
+        if (dh > H) {
+            dw = H / ph * pw;
+            dh = H;
+        }
+    }
+    double x = 0.0;
+    if (alignment & Qt::AlignRight)
+        x = W - dw;
+    else if (alignment & Qt::AlignHCenter)
+        x = W * 0.5 - dw * 0.5;
+    double y = 0.0;
+    if (alignment & Qt::AlignBottom)
+        y = H - dh;
+    else if (alignment & Qt::AlignVCenter)
+        y = H * 0.5 - dh * 0.5;
+    return QRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(dw), static_cast<int>(dh));
+}
+
+Widget_Page::Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, DB_Widget_Page& record)
+    : Studio_Page_Base(host)
+    , m_record(record)
+    , m_pageArea(area)
+    , m_host(qobject_cast<QAbstractScrollArea*>(host))
+{
+    setPageType(1);
     m_record.widgets.clear();
-    resize(static_cast<int>(record.width * record.zoom), static_cast<int>(record.height * record.zoom));
+    if (record.id.empty()) {
+        // Both the caller's record (the project's, when loading) and the
+        // page's copy carry the new id, and so do the widget records, so the
+        // page's widgets are found and stored under it.
+        record.id = newBracedUuid();
+        m_record.id = record.id;
+        for (DB_Widget& widget : record.widgets)
+            widget.pageId = record.id;
+    }
+    setAcceptDrops(true);
+    if (!inStudio())
+        m_record.zoom = 1.0f;
+    installEventFilter(this);
+    applyPageSettings();
 }
 
 Widget_Page::~Widget_Page()
@@ -33,62 +157,177 @@ Widget_Page::~Widget_Page()
     }
 }
 
+// ---- Page base ----
+
+QString Widget_Page::caption()
+{
+    return QString::fromUtf8(m_record.caption.c_str());
+}
+
+void Widget_Page::setCaption(const QString& caption)
+{
+    m_record.caption = caption.toUtf8().toStdString();
+}
+
 void Widget_Page::setModified(bool modified)
 {
     Studio_Services* studio = studioServices();
     if (!studio)
         return;
-    Studio_Page_Stand_In::setModified(modified);
+    m_modified = modified;
     studio->updatePageModifiedMarker();
     studio->updatePageTitles();
 }
 
-void Widget_Page::setCaption(const QString& caption)
-{
-    Studio_Page_Stand_In::setCaption(caption);
-    m_record.caption = caption.toStdString();
-}
-
-DB_Widget_Page Widget_Page::currentRecord() const
-{
-    DB_Widget_Page record = m_record;
-    record.caption = const_cast<Widget_Page*>(this)->caption().toStdString();
-    record.scalingMode = scalingMode;
-    record.backgroundImage = backgroundImage.toStdString();
-    return record;
-}
-
 void Widget_Page::syncWithProject(bool store)
 {
-    Studio_Page_Stand_In::syncWithProject(store);
     DB_Project_File* project = currentProject();
-    DB_Widget_Page* stored = project ? project->widgetPages().findPage(pageId().toStdString()) : nullptr;
+    DB_Widget_Page* stored = project ? project->widgetPages().findPage(m_record.id) : nullptr;
     if (!stored)
         return;
     if (store) {
-        std::vector<DB_Widget> widgets = std::move(stored->widgets);
-        *stored = currentRecord();
-        stored->widgets = std::move(widgets);
+        stored->widgets.clear();
+        for (const Widget_Base* widget : m_widgets)
+            stored->addWidget(widget->record);
         return;
     }
-    m_record = *stored;
-    m_record.widgets.clear();
-    Studio_Page_Stand_In::setCaption(QString::fromStdString(m_record.caption));
-    scalingMode = m_record.scalingMode;
-    backgroundImage = QString::fromStdString(m_record.backgroundImage);
+    for (DB_Widget& widget : stored->widgets)
+        createWidget(widget);
+    onProcessClearSelection(nullptr);
 }
 
-void Widget_Page::applyPageSettings()
+void Widget_Page::updatePage()
 {
-    record(QStringLiteral("applyPageSettings(%1)").arg(pageId()));
-    if (!backgroundImage.isEmpty() && currentMainWindow())
-        currentMainWindow()->projectPixmap(backgroundImage);
     update();
 }
 
-QStringList Widget_Page::imageList() const
+QString Widget_Page::pageId()
 {
-    return backgroundImage.isEmpty() ? QStringList() : QStringList{backgroundImage};
+    return QString::fromUtf8(m_record.id.c_str());
+}
+
+QList<Widget_Base*> Widget_Page::selectedWidgetList() const
+{
+    QList<Widget_Base*> list;
+    for (Widget_Base* widget : m_widgets) {
+        if (widget->selected)
+            list.append(widget);
+    }
+    return list;
+}
+
+QList<QWidget*> Widget_Page::selectedWidgets()
+{
+    QList<QWidget*> list;
+    for (Widget_Base* widget : selectedWidgetList())
+        list.append(widget);
+    if (list.isEmpty())
+        m_currentWidget = nullptr;
+    return list;
+}
+
+QWidget* Widget_Page::currentElement()
+{
+    return m_currentWidget;
+}
+
+void Widget_Page::setOperatingMode(bool on)
+{
+    for (Widget_Base* widget : m_widgets)
+        widget->onModeChanged(on ? 1 : 0);
+    update();
+}
+
+void Widget_Page::onTelegram(DB_Address_Network_Telegram telegram)
+{
+    for (Widget_Base* widget : m_widgets)
+        widget->onTelegram(telegram);
+}
+
+void Widget_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
+{
+    for (Widget_Base* widget : m_widgets)
+        widget->onNetworkMessage(header, payload);
+}
+
+void Widget_Page::onTimerTick(int period)
+{
+    for (Widget_Base* widget : m_widgets)
+        widget->onTimerTick(period);
+}
+
+bool Widget_Page::showElementHelp()
+{
+    Studio_Services* studio = studioServices();
+    const QList<Widget_Base*> selected = selectedWidgetList();
+    if (!studio || !isVisible() || selected.isEmpty())
+        return false;
+    studio->onHelpContextTriggered(QStringLiteral("visu/") + selected.first()->helpFile());
+    return true;
+}
+
+void Widget_Page::onProcessClearSelection(QWidget* element)
+{
+    for (Widget_Base* widget : m_widgets) {
+        if (widget != element && widget->selected) {
+            widget->selected = false;
+            widget->update();
+        }
+    }
+    if (!element)
+        m_currentWidget = nullptr;
+}
+
+// ---- Widgets ----
+
+Widget_Base* Widget_Page::createWidget(DB_Widget& record)
+{
+    const WidgetType* type = WidgetTypeRegistry::find(record.typeId);
+    Widget_Base* widget = nullptr;
+    if (type && type->create) {
+        widget = type->create(this, record);
+    } else {
+        // A type this program has no class for is kept as a static text in
+        // the scheme's colours, and stays type 0 from now on.
+        record.typeId = 0;
+        const WidgetType* text = WidgetTypeRegistry::find(0);
+        if (!text || !text->create)
+            return nullptr;
+        widget = text->create(this, record);
+        widget->addColorParam(3, tr("Hintergrund"), QString(), QString());
+        widget->addColorParam(4, tr("Schrift"), QString(), QString());
+        widget->record.parameters[3].value = Widget_Base::themeColorName(QString(), 0).toStdString();
+        widget->record.parameters[4].value = Widget_Base::themeColorName(QString(), 2).toStdString();
+    }
+    widget->show();
+    addWidget(widget);
+    widget->applyParams();
+    widget->installEventFilter(this);
+    return widget;
+}
+
+Widget_Base* Widget_Page::createNewWidget(int typeId, float x, float y)
+{
+    DB_Widget record{std::string()};
+    const float z = zoom();
+    record.x = x / z;
+    record.y = y / z;
+    record.id = newBracedUuid();
+    record.pageId = m_record.id;
+    record.typeId = typeId;
+    const NewWidgetDefaults defaults = newWidgetDefaults(typeId);
+    record.width = static_cast<float>(defaults.width);
+    record.height = static_cast<float>(defaults.height);
+    record.textAlignment = defaults.textAlignment;
+    return createWidget(record);
+}
+
+void Widget_Page::attachContainers()
+{
+    // Copied: nesting does not change the list, but a widget's hook might.
+    const QList<Widget_Base*> list = m_widgets;
+    for (Widget_Base* widget : list)
+        widget->attachToContainer();
 }
 
 void Widget_Page::addWidget(Widget_Base* widget)
@@ -103,6 +342,9 @@ void Widget_Page::removeWidget(Widget_Base* widget)
 {
     if (m_widgets.removeAll(widget) > 0)
         m_byNameStale = true;
+    m_rememberedSelection.removeAll(widget);
+    if (m_currentWidget == widget)
+        m_currentWidget = nullptr;
 }
 
 QList<Widget_Base*> Widget_Page::widgetsNamed(const std::string& name)
@@ -122,6 +364,142 @@ float Widget_Page::snapToGrid(float v) const
     return ::snapToGrid(v, 10.0f * zoom());
 }
 
+// ---- Settings and painting ----
+
+void Widget_Page::applyPageSettings()
+{
+    if (inStudio()) {
+        setFixedSize(static_cast<int>(m_record.width * m_record.zoom), static_cast<int>(m_record.height * m_record.zoom));
+    } else {
+        setFixedSize(static_cast<int>(m_record.width), static_cast<int>(m_record.height * m_record.zoom));
+    }
+    if (m_pageArea) {
+        if (Studio_Services* studio = studioServices())
+            studio->updateVisuPageTab(m_host, pageId());
+    }
+    m_backgroundColor = colorFromHexText(QString::fromStdString(m_record.backgroundColor));
+    m_frameColor = colorFromHexText(QString::fromStdString(m_record.frameColor));
+    Main_Window_Base* window = currentMainWindow();
+    m_backgroundPixmap = window && !m_record.backgroundImage.empty()
+                             ? window->projectPixmap(QString::fromUtf8(m_record.backgroundImage.c_str()))
+                             : nullptr;
+    if (!inStudio())
+        setHostBackground(m_frameColor);
+    update();
+}
+
+void Widget_Page::setHostBackground(const QColor& color)
+{
+    if (!m_host)
+        return;
+    for (QWidget* target : {static_cast<QWidget*>(m_host), m_host->viewport()}) {
+        QPalette palette = target->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Shadow, QPalette::Light, QPalette::Dark})
+                palette.setColor(group, role, color);
+        }
+        target->setPalette(palette);
+        target->setAutoFillBackground(true);
+    }
+}
+
+QStringList Widget_Page::imageList() const
+{
+    if (m_record.backgroundImage.empty())
+        return {};
+    return {QString::fromUtf8(m_record.backgroundImage.c_str())};
+}
+
+bool Widget_Page::operatingModeOn() const
+{
+    const Main_Window_Base* window = currentMainWindow();
+    return window && window->operatingMode;
+}
+
+void Widget_Page::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const bool studio = inStudio();
+    const QColor inverse(255 - m_backgroundColor.red(), 255 - m_backgroundColor.green(),
+                         255 - m_backgroundColor.blue());
+    const float z = zoom();
+    const QRect pageRect(0, 0, static_cast<int>(m_record.width * z), static_cast<int>(m_record.height * z));
+    if (studio) {
+        painter.fillRect(rect(), m_backgroundColor.darker(200));
+        painter.fillRect(pageRect, m_backgroundColor);
+        painter.setPen(QPen(inverse, 1, Qt::SolidLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect());
+        painter.drawRect(pageRect);
+    } else {
+        painter.fillRect(rect(), m_backgroundColor);
+    }
+
+    if (m_backgroundPixmap && m_backgroundPixmap->width() > 0 && m_backgroundPixmap->height() > 0) {
+        const QSizeF zoomed(m_record.width * z, m_record.height * z);
+        const QRect target =
+            backgroundImageRect(studio ? zoomed : QSizeF(size()), m_backgroundPixmap->size(), zoomed, studio,
+                                m_record.imageZoom != 0, m_record.keepAspect != 0, m_record.imageAlignment);
+        painter.drawPixmap(target, *m_backgroundPixmap);
+    }
+
+    const Main_Settings* settings = mainSettings();
+    if (studio && settings && settings->designerGrid && !operatingModeOn()) {
+        painter.setPen(QPen(inverse, 1, Qt::SolidLine));
+        painter.setBrush(inverse);
+        const double step = 20.0 * z;
+        for (double x = step; x < width(); x += step) {
+            for (double y = step; y < height(); y += step)
+                painter.drawEllipse(QRectF(x - z, y - z, 2.0 * z, 2.0 * z));
+        }
+    }
+
+    if (studio && !m_rubberBand.isNull()) {
+        painter.setOpacity(0.5);
+        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+        painter.setBrush(Qt::lightGray);
+        painter.drawRoundedRect(m_rubberBand, 4, 4, Qt::AbsoluteSize);
+    }
+}
+
+// ---- Drops from the widget palette ----
+
+int Widget_Page::paletteTypeOf(const QDropEvent* event) const
+{
+    const Studio_Services* studio = studioServices();
+    if (!studio || !studio->isWidgetPaletteTree(Address_Drag_Seam::sourceOf(event)))
+        return -1;
+    return std::max(-1, studio->widgetPaletteCurrentType());
+}
+
+void Widget_Page::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!operatingModeOn() && paletteTypeOf(event) >= 0)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Widget_Page::dropEvent(QDropEvent* event)
+{
+    event->accept();
+    if (!inStudio())
+        return;
+    const int type = paletteTypeOf(event);
+    if (type < 0)
+        return;
+    Widget_Base* widget = createNewWidget(type, static_cast<float>(qRound(event->posF().x())),
+                                          static_cast<float>(qRound(event->posF().y())));
+    if (!widget)
+        return;
+    if (type == 2008)
+        widget->setGeometryF(0.0f, 0.0f, m_record.width * zoom() - 1.0f, static_cast<float>(widget->height()));
+    widget->snapIfGridOn();
+    if (Main_Window_Base* window = currentMainWindow())
+        window->setModified(true);
+}
+
 void reapplyPageSettings(const QList<Widget_Page*>& pages)
 {
     for (Widget_Page* page : pages) {
@@ -131,14 +509,4 @@ void reapplyPageSettings(const QList<Widget_Page*>& pages)
         for (Widget_Base* widget : page->widgets())
             widget->applyParams();
     }
-}
-
-QList<Widget_Base*> Widget_Page::selectedWidgetList() const
-{
-    QList<Widget_Base*> selected;
-    for (Widget_Base* widget : qAsConst(m_widgets)) {
-        if (widget->selected)
-            selected.append(widget);
-    }
-    return selected;
 }

@@ -1,88 +1,183 @@
 #pragma once
-// Placeholder of the visualization page until the visualization page is built.
-// It keeps its page record (settings and zoom; the widget records stay in the
-// project), the list of the widgets made on it with their names, its grid and
-// its modified flag, which is what the widget base needs of it, and records its
-// other calls.
+
+// One visualization (operating) page: a rectangle of a fixed size in page
+// units, filled with a background colour and optionally a background image,
+// on which the widgets sit. In the studio it is a tab of the page area, hosted
+// in its own scroll area (Widget_Page_Background_SV); the operating client
+// shows it in the same host without a page area. "In the studio" means that
+// the studio window exists (studioServices() is set).
 //
-// Tests that read its recorded calls (StandInCalls.h); the change that
-// replaces it turns them into checks of what the user gets:
-//   tests/app/Main_Window_BaseTest.cpp
-//   tests/app/Main_Window_StudioTest.cpp
-//   tests/app/Main_Window_Studio_MessageSwitchTest.cpp
-//   tests/app/Widget_Dev_Select_Images_DlgTest.cpp
-//   tests/pages/Studio_Main_Pages_UiTest.cpp
+// The page keeps its own copy of its record (settings and zoom); its widgets
+// are live objects whose records travel into the project only through
+// syncWithProject(). Widgets are built by the widget type table
+// (WidgetTypeRegistry), so the page names no widget class itself.
 
 #include "DB_Widget_Page.h"
-#include "Studio_Page_Stand_In.h"
+#include "Studio_Page_Base.h"
 
+#include <QColor>
 #include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QSizeF>
 #include <QStringList>
 
 #include <string>
 #include <unordered_map>
 
+class DB_Widget;
+class QAbstractScrollArea;
+class QDragEnterEvent;
+class QDropEvent;
+class QPaintEvent;
+class QPixmap;
 class Studio_Main_Pages_Ui;
 class Widget_Base;
 
-class Widget_Page : public Studio_Page_Stand_In
+// Size and text alignment of a new widget of that type, page units.
+struct NewWidgetDefaults {
+    int width = 120;
+    int height = 42;
+    int textAlignment = 132; //!< Qt alignment flags
+};
+NewWidgetDefaults newWidgetDefaults(int typeId);
+
+// Where the background image goes on the page: the page's pixel size, the
+// pixmap's size, the page's record size times its zoom (what an unzoomed
+// image is measured against in the operating client) and the record's image
+// flags. Right wins over centred, bottom over centred.
+QRect backgroundImageRect(QSizeF page, QSize pixmap, QSizeF zoomedRecord, bool inStudio, bool imageZoom,
+                          bool keepAspect, int alignment);
+
+class Widget_Page : public Studio_Page_Base
 {
     Q_OBJECT
 public:
-    // `host` is the Qt parent (the host scroll area, or the window of the
-    // operating client); `area` null outside the studio.
-    Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, const DB_Widget_Page& record);
+    // `host` is the Qt parent (the host scroll area), `area` null outside the
+    // studio. A record without an id gets a new braced UUID, written into
+    // `record` too (and into the page name of its widget records), so the
+    // page finds that record in the project again.
+    Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, DB_Widget_Page& record);
     // Deletes the widgets before the page's own members go.
     ~Widget_Page() override;
 
+    // ---- Page base ----
+
+    QString caption() override;
+    void setCaption(const QString& caption) override;
     // Only while a studio window exists: stores the flag and has the page
     // area's marker and the navigation's titles refreshed.
     void setModified(bool modified) override;
-    // store: the page's record (caption, scaling mode, image) replaces the
-    // settings of its record in the project, whose widget records stay as
-    // they are; load: the settings are read again from there.
+    bool isModified() override { return m_modified; }
+    // store: the project's record of this page gets the page's widgets, one
+    // record per widget name, in list order; its other fields stay (the page
+    // area stores them). load: every widget record of the project's record
+    // is built (a type without a class is rewritten to 0 there too), then the
+    // selection is cleared. Nothing happens without such a record.
     void syncWithProject(bool store) override;
-    void setCaption(const QString& caption) override;
+    void updatePage() override;
+    QString pageId() override;
+    // The selected widgets in list order; with none the current widget is cleared.
+    QList<QWidget*> selectedWidgets() override;
+    QWidget* currentElement() override;
+    void setOperatingMode(bool on) override;
+    // Passed to every widget.
+    void onTelegram(DB_Address_Network_Telegram telegram) override;
+    void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
+    void onTimerTick(int period) override;
+    // While visible with a widget selected: the help of the first selected one.
+    bool showElementHelp() override;
+    // Editing of the page (delete, clipboard, zoom) is not built yet; these do nothing.
+    void onEdit_Delete() override {}
+    void onEdit_Copy() override {}
+    void onEdit_Cut() override {}
+    void onEdit_Paste() override {}
+    void onEdit_Undo() override {}
+    void onEdit_SelectAll() override {}
+    void onZoomPlus() override {}
+    void onZoomMinus() override {}
+    // Deselects every widget but `element`; null also empties the widget
+    // properties panel and clears the current widget.
+    void onProcessClearSelection(QWidget* element) override;
 
-    // Re-applies the page's own settings: takes its background image from the
-    // current main window's project image cache and repaints.
+    // ---- The page's own operations ----
+
+    // Builds the widget of the record's type; a type without a class becomes
+    // type 0 (in `record` too) and a static text with the scheme's colours.
+    // Shown, appended, parameters applied, the page as event filter. Null
+    // only when not even the static text is registered.
+    Widget_Base* createWidget(DB_Widget& record);
+    // A new widget of the type at a pixel position with the type's default size.
+    Widget_Base* createNewWidget(int typeId, float x, float y);
+    // Size, tab, colours and image from the page record; repaint.
     void applyPageSettings();
-    // Names of the project images the page itself uses (its background image).
+    // The background image name, when one is set.
     QStringList imageList() const;
-    // Every widget made on the page, nested ones included, in creation order.
+    // Nests every widget into its container, in list order.
+    void attachContainers();
+
+    // Every widget of the page, nested ones included, in creation order.
     QList<Widget_Base*> widgets() const { return m_widgets; }
+    QList<Widget_Base*> selectedWidgetList() const;
     // The widgets whose record carries that widget name, in creation order;
     // found through an index, so nesting a page full of widgets stays linear.
     QList<Widget_Base*> widgetsNamed(const std::string& name);
     // The widget base enters and leaves the list itself.
     void addWidget(Widget_Base* widget);
     void removeWidget(Widget_Base* widget);
+    void setCurrentWidget(Widget_Base* widget) { m_currentWidget = widget; }
 
+    // The page's copy of its record; the designer's page rows edit it and
+    // call applyPageSettings().
     const DB_Widget_Page& pageRecord() const { return m_record; }
+    DB_Widget_Page& pageRecord() { return m_record; }
     // Designer display scale, 1.0 to 4.0, kept in the page record.
     float zoom() const { return m_record.zoom; }
     // v raised to the next multiple of 10 x zoom.
     float snapToGrid(float v) const;
+    // The image drawn behind the widgets, from the project's image cache; null when none.
+    const QPixmap* backgroundPixmap() const { return m_backgroundPixmap; }
+    QColor backgroundColor() const { return m_backgroundColor; }
+    QColor frameColor() const { return m_frameColor; }
 
-    int scalingMode = 0;        //!< 0 full screen (landscape formats), 1 height scaling
-    QString backgroundImage;    //!< project image name, empty for none
+    bool dragScrolling = false; //!< a drag scroll has started (operating client)
     bool scrollLock = false;    //!< a held slider or a shown in-page dialog: no drag scrolling
 
-private:
-    // The fields kept beside the record written into it.
-    DB_Widget_Page currentRecord() const;
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
-    Studio_Main_Pages_Ui* m_pageArea = nullptr; //!< not owned; null outside the studio
-    DB_Widget_Page m_record;                    //!< own copy; its widget list is not used
-    QList<Widget_Base*> m_widgets;              //!< Qt children of the page or of their container
+private:
+    // The operating client: the host and its viewport show the frame colour around the page.
+    void setHostBackground(const QColor& color);
+    bool operatingModeOn() const;
+    // The widget palette's type of a drag from its tree; -1 for anything else.
+    int paletteTypeOf(const QDropEvent* event) const;
+
+    int m_savedScrollX = 0;                      //!< host's scroll position while hidden
+    int m_savedScrollY = 0;                      //!< host's scroll position while hidden
+    DB_Widget_Page m_record;                     //!< own copy; its widget list is not used
+    Studio_Main_Pages_Ui* m_pageArea = nullptr;  //!< not owned; null outside the studio
+    QAbstractScrollArea* m_host = nullptr;       //!< the hosting scroll area, not owned
+    QList<Widget_Base*> m_widgets;               //!< Qt children of the page or of their container
+    QRect m_rubberBand{0, 0, -1, -1};            //!< selection rectangle; null when none
+    bool m_modified = false;                     //!< the page's modified flag
+    const QPixmap* m_backgroundPixmap = nullptr; //!< from the project image cache, not owned
+    QColor m_frameColor;                         //!< around the page in the operating client
+    QColor m_backgroundColor;                    //!< page fill
+    QList<Widget_Base*> m_rememberedSelection;   //!< kept while the operating mode is on
+    Widget_Base* m_currentWidget = nullptr;      //!< last selected widget; null when none
+    float m_pasteOffset = 0.0f;                  //!< shift of pasted widgets, pixels
+    QPoint m_lastDragPoint;                      //!< global position of the last drag-scroll step
+    QPoint m_pressPoint;                         //!< last press on the empty page; (0, 0) none
     std::unordered_map<std::string, QList<Widget_Base*>> m_byName; //!< widget name -> widgets
-    bool m_byNameStale = false;                 //!< the list changed since the index was built
+    bool m_byNameStale = false;                  //!< the list changed since the index was built
 
     // Arranging, as the page area calls it on the current page; placeholders
-    // until the page's editing is built: the selection is the widgets marked
-    // selected, and the five operations do nothing.
+    // until the page's editing is built.
 public:
-    QList<Widget_Base*> selectedWidgetList() const;
     void onArrangeWidth() {}
     void onArrangeHeight() {}
     void onArrangeSize() {}

@@ -133,6 +133,17 @@
     </message>
 </context>
 <context>
+    <name>Widget_Page</name>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Studio_New_Control</name>
     <message>
         <source>Strukturiert</source>

@@ -1,0 +1,228 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>Widget_Dev_Select_Images_Dlg</name>
+    <message>
+        <source>Grafiken bearbeiten</source>
+        <translation>Edit images</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Verwendet</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Grafiken importieren</source>
+        <translation>Import images</translation>
+    </message>
+    <message>
+        <source>Grafik löschen</source>
+        <translation>Delete image</translation>
+    </message>
+    <message>
+        <source>Grafik exportierten</source>
+        <translation>Export image</translation>
+    </message>
+    <message>
+        <source>Verwendung prüfen</source>
+        <translation>Check usage</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 Byte</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Auswahl Grafiken</source>
+        <translation>Select images</translation>
+    </message>
+    <message>
+        <source>Grafiken (*.png)</source>
+        <translation>Images (*.png)</translation>
+    </message>
+    <message>
+        <source>Datei(en) bereits vorhanden, überschreiben?</source>
+        <translation>File(s) already exist, overwrite?</translation>
+    </message>
+    <message>
+        <source>Fehler Daten Import</source>
+        <translation>Error importing data</translation>
+    </message>
+    <message>
+        <source>Datei(en) wirklich löschen?</source>
+        <translation>Really delete the file(s)?</translation>
+    </message>
+    <message>
+        <source>Speichern Verzeichnis...</source>
+        <translation>Save directory...</translation>
+    </message>
+    <message>
+        <source>%1: Grafik nicht lesbar</source>
+        <translation>%1: image cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: Dateiformat unbekannt</source>
+        <translation>%1: unknown file format</translation>
+    </message>
+    <message>
+        <source>%1: Datei nicht schreibbar</source>
+        <translation>%1: file cannot be written</translation>
+    </message>
+    <message>
+        <source>Nicht exportiert:</source>
+        <translation>Not exported:</translation>
+    </message>
+    <message>
+        <source>Grafik erfolgreich exportiert!</source>
+        <translation>Image exported successfully!</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Text_Static</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Text_Value</name>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Text_Variable</name>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Anzeige inaktiv</source>
+        <translation>Display inactive</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,7 @@
+// Placeholder of the set value block widget until it is built.
+#include "Widget_Block_Set_Value.h"
+
+Widget_Block_Set_Value::Widget_Block_Set_Value(Widget_Page* page, const DB_Widget& stored)
+    : BlockWidgetPlaceholder(page, stored)
+{
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Placeholder of the actual value block widget (type 2005) until it is built: it
+// registers no parameters or links and keeps its record exactly as stored.
+
+#include "BlockWidgetPlaceholder.h"
+
+class Widget_Block_Value : public BlockWidgetPlaceholder
+{
+    Q_OBJECT
+public:
+    Widget_Block_Value(Widget_Page* page, const DB_Widget& stored);
+};

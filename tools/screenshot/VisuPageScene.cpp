@@ -1,0 +1,121 @@
+#include "VisuPageScene.h"
+
+#include "BlockWidgetPlaceholder.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "DB_Project_File.h"
+#include "Main_Window_Studio.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "TextWidgetRules.h"
+#include "Widget_Base.h"
+#include "Widget_Page.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+// A plain floor plan on a light gradient.
+QByteArray floorPlanPng()
+{
+    QImage image(1200, 420, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, image.height());
+    sky.setColorAt(0, QColor(0x3a, 0x4a, 0x5c));
+    sky.setColorAt(1, QColor(0x1c, 0x24, 0x2e));
+    painter.fillRect(image.rect(), sky);
+    painter.setPen(QPen(QColor(0x8f, 0xb8, 0xd8), 4));
+    painter.drawRect(60, 60, 1080, 300);
+    painter.drawLine(460, 60, 460, 360);
+    painter.drawLine(800, 60, 800, 240);
+    painter.drawLine(800, 240, 1140, 240);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+Widget_Base* place(Widget_Page* page, int type, float x, float y, float w, float h)
+{
+    Widget_Base* widget = page->createNewWidget(type, x, y);
+    widget->setGeometryF(x, y, w, h);
+    return widget;
+}
+
+void setParam(Widget_Base* widget, int index, const char* value)
+{
+    widget->record.parameters[static_cast<std::size_t>(index)].value = value;
+}
+
+} // namespace
+
+bool fillVisuPage(Main_Window_Studio& window, const QString& scratchProjectFile)
+{
+    registerTextWidgetClasses();
+    registerBlockWidgetClasses();
+    DB_Project_File* project = currentProject();
+    if (!project || !project->open(scratchProjectFile.toUtf8().constData()))
+        return false;
+    const QByteArray png = floorPlanPng();
+    project->putFile("grundriss.png", reinterpret_cast<const unsigned char*>(png.constData()), png.size());
+    DB_Address_Sub_Group* temperature =
+        project->addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 0, 1, "Raumtemperatur", DataType_Float32, 1));
+    if (temperature)
+        temperature->setValue(21.46);
+
+    Studio_Main_Pages_Ui* area = window.pageArea();
+    area->addVisuPage(QStringLiteral("Erdgeschoss"), 1024, 768);
+    Widget_Page* page = area->currentVisuPage();
+    DB_Widget_Page& settings = page->pageRecord();
+    settings.backgroundImage = "grundriss.png";
+    settings.imageZoom = 1;
+    settings.keepAspect = 1;
+    settings.imageAlignment = Qt::AlignHCenter;
+    page->applyPageSettings();
+
+    // A caption in a raised frame, a value, two states and a sunken label.
+    Widget_Base* caption = place(page, 0, 20, 20, 420, 50);
+    setParam(caption, 0, "Erdgeschoss");
+    setParam(caption, 6, "70");
+    setParam(caption, 7, "2;1;1;1;1;#5a5a5a;1;#c8c8c8");
+    Widget_Base* value = place(page, 1, 20, 90, 420, 34);
+    value->record.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    setParam(value, 0, "Raumtemperatur");
+    setParam(value, 1, "%.1f °C");
+    setParam(value, 10, "1");
+    setParam(value, 12, "1;1;1;1;1;#0b98cd;0;#f5f5f5");
+    value->record.link(0)->address = DB_Address(1, 0, 1);
+    Widget_Base* state = place(page, 18, 20, 150, 200, 40);
+    setParam(state, 1, "Aus");
+    setParam(state, 10, "Heizung ein");
+    setParam(state, 12, "2e7d32");
+    setParam(state, 13, "ffffff");
+    setParam(state, 0, "1;0;0;0;0;#232323;2;#9e9e9e");
+    state->onLinkValueChanged(0, 1);
+    Widget_Base* idle = place(page, 18, 240, 150, 200, 40);
+    setParam(idle, 1, "Lüftung aus");
+    Widget_Base* sunken = place(page, 0, 20, 210, 200, 40);
+    setParam(sunken, 0, "Technik");
+    setParam(sunken, 6, "60");
+    setParam(sunken, 3, "0b98cd");
+    setParam(sunken, 4, "ffffff");
+    setParam(sunken, 7, "2;1;1;1;1;#5a5a5a;2;#0b98cd");
+    // A frame container with a text nested in it.
+    Widget_Base* frame = place(page, 2009, 470, 20, 200, 170);
+    Widget_Base* nested = place(page, 0, 480, 120, 180, 40);
+    nested->record.containerId = frame->record.id;
+    setParam(nested, 0, "Im Rahmen");
+    setParam(nested, 6, "60");
+    nested->record.x = 10;
+    nested->record.y = 120;
+    for (Widget_Base* widget : page->widgets())
+        widget->applyParams();
+    page->attachContainers();
+    area->selectPage(page->pageId());
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The visualization page of the pictures: the project is opened on a scratch
+// file (so it can hold the page's background image) and a page with texts,
+// frames, a container and a background image becomes the shown tab.
+
+#include <QString>
+
+class Main_Window_Studio;
+
+// False when the scratch project cannot be opened.
+bool fillVisuPage(Main_Window_Studio& window, const QString& scratchProjectFile);
