@@ -8,6 +8,7 @@
 #include "FB_Base.h"
 #include "FB_Studio_Properties.h"
 #include "Main_Window_Base.h"
+#include "PortLinkIndex.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
@@ -58,8 +59,11 @@ void bind(FB_Base* block, const GeneratedVariable& row, const DB_Address& addres
         return;
     std::vector<DB_FB_Control::PORT>& ports =
         row.side == GeneratedVariable::Side::Input ? block->control().inputs : block->control().outputs;
-    if (static_cast<std::size_t>(row.port) < ports.size())
+    if (static_cast<std::size_t>(row.port) < ports.size()) {
         ports[static_cast<std::size_t>(row.port)].variable.setAddress(address);
+        // The page is not marked modified here, so its wires learn of the binding this way.
+        PortLinkIndex::noteChanged();
+    }
 }
 
 GeneratedVariable row(int sub, const char* name, int dataType, GeneratedVariable::Side side, int port,
