@@ -10,7 +10,8 @@
 #include "Widget_Text_Variable.h"
 
 #include <QColor>
-#include <QMouseEvent>
+#include <QEvent>
+#include <QObject>
 
 QString defaultTextFrame()
 {
@@ -18,18 +19,37 @@ QString defaultTextFrame()
         .arg(Widget_Base::themeColor(2).name(), Widget_Base::themeColor(0).name());
 }
 
-bool passMouseInOperatingMode(Widget_Base* widget, QMouseEvent* event, bool press)
+namespace {
+
+// One filter serves every text widget; it keeps no state.
+class OperatingModeMouseRule : public QObject
 {
-    const Main_Window_Base* window = currentMainWindow();
-    if (!window || !window->operatingMode)
-        return false;
-    event->ignore();
-    if (press) {
-        Studio_Services* studio = studioServices();
-        if (Widget_Dev_Properties_Widget* panel = studio ? studio->widgetProperties() : nullptr)
-            panel->showWidget(widget, false);
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
+        const Main_Window_Base* window = currentMainWindow();
+        if (!window || !window->operatingMode)
+            return false;
+        // Taken from the widget but left unaccepted, so it goes on to the parent.
+        event->ignore();
+        if (type == QEvent::MouseButtonPress) {
+            Studio_Services* studio = studioServices();
+            if (Widget_Dev_Properties_Widget* panel = studio ? studio->widgetProperties() : nullptr)
+                panel->showWidget(static_cast<Widget_Base*>(watched), false);
+        }
+        return true;
     }
-    return true;
+};
+
+} // namespace
+
+void passMouseInOperatingMode(Widget_Base* widget)
+{
+    static OperatingModeMouseRule rule;
+    widget->installEventFilter(&rule);
 }
 
 void registerTextWidgetClasses()

@@ -5,19 +5,18 @@
 
 #include <QString>
 
-class QMouseEvent;
 class Widget_Base;
 
 // Width 1, no side drawn, line colour = scheme role 2, flat, 3D colour =
 // scheme role 0: draws nothing until a side or a raised type is chosen.
 QString defaultTextFrame();
 
-// While the operating mode is on a text widget takes no mouse event: the
-// event is ignored so that it reaches the page or the container beneath, and
-// a press has the properties panel show the widget (without a rebuild) while
-// the studio window exists. True when the rule took the event; the caller
-// then leaves the widget base's handler out.
-bool passMouseInOperatingMode(Widget_Base* widget, QMouseEvent* event, bool press);
+// While the operating mode is on a text widget takes no mouse event: a
+// press, move or release is ignored so that it reaches the page or the
+// container beneath, and a press has the properties panel show the widget
+// (without a rebuild) while the studio window exists. With the mode off the
+// widget base's handlers run. Installed by each text widget on itself.
+void passMouseInOperatingMode(Widget_Base* widget);
 
 // Puts the static, value and variable texts (0, 1, 18) into the widget type
 // table. Called once by the program and by the tests; repeated calls are harmless.

@@ -4,12 +4,12 @@
 #include "Widget_Dev_Properties_Widget.h"
 
 #include <QDoubleSpinBox>
-#include <QMouseEvent>
 #include <QPainter>
 
 Widget_Text_Static::Widget_Text_Static(Widget_Page* page, const DB_Widget& stored)
     : Widget_Base(page, stored)
 {
+    passMouseInOperatingMode(this);
     addTextParam(Param_Text, tr("Text"), QStringLiteral("Text"), QString());
     addColorParam(Param_Background, tr("Hintergrund"), themeColorName(QString(), 0), QString());
     addColorParam(Param_Font, tr("Schrift"), themeColorName(QString(), 2), QString());
@@ -85,22 +85,4 @@ void Widget_Text_Static::paintEvent(QPaintEvent* event)
     drawFrame3D(&painter, 0, 0, w, h, frame);
     painter.end();
     Widget_Base::paintEvent(event);
-}
-
-void Widget_Text_Static::mousePressEvent(QMouseEvent* event)
-{
-    if (!passMouseInOperatingMode(this, event, true))
-        Widget_Base::mousePressEvent(event);
-}
-
-void Widget_Text_Static::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!passMouseInOperatingMode(this, event, false))
-        Widget_Base::mouseMoveEvent(event);
-}
-
-void Widget_Text_Static::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!passMouseInOperatingMode(this, event, false))
-        Widget_Base::mouseReleaseEvent(event);
 }

@@ -4,7 +4,6 @@
 #include "Widget_Dev_Properties_Widget.h"
 
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 Widget_Text_Value::Widget_Text_Value(Widget_Page* page, const DB_Widget& stored)
     : Widget_Base(page, stored)
 {
+    passMouseInOperatingMode(this);
     addLinkSlot(Link_Value, tr("Istwert"));
     addTextParam(Param_Text, tr("Text"), QString(), QString());
     addFormatParam(Param_Format, tr("Formatierung"), QStringLiteral("%d"), QString());
@@ -102,22 +102,4 @@ void Widget_Text_Value::paintEvent(QPaintEvent* event)
     drawFrame3D(&painter, 0, 0, w, h, frame);
     painter.end();
     Widget_Base::paintEvent(event);
-}
-
-void Widget_Text_Value::mousePressEvent(QMouseEvent* event)
-{
-    if (!passMouseInOperatingMode(this, event, true))
-        Widget_Base::mousePressEvent(event);
-}
-
-void Widget_Text_Value::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!passMouseInOperatingMode(this, event, false))
-        Widget_Base::mouseMoveEvent(event);
-}
-
-void Widget_Text_Value::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!passMouseInOperatingMode(this, event, false))
-        Widget_Base::mouseReleaseEvent(event);
 }

@@ -3,7 +3,6 @@
 #include "TextWidgetRules.h"
 #include "Widget_Dev_Properties_Widget.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 Widget_Text_Variable::Widget_Text_Variable(Widget_Page* page, const DB_Widget& stored)
     : Widget_Base(page, stored)
 {
+    passMouseInOperatingMode(this);
     addLinkSlot(Link_Value, tr("Istwert"));
     addFrameParam(Param_Frame, tr("Rahmen"), defaultTextFrame(), QString());
     addTextParam(Param_Text, tr("Text"), QString(), QString());
@@ -99,22 +99,4 @@ void Widget_Text_Variable::paintEvent(QPaintEvent* event)
     drawFrame3D(&painter, 0, 0, w, h, frame);
     painter.end();
     Widget_Base::paintEvent(event);
-}
-
-void Widget_Text_Variable::mousePressEvent(QMouseEvent* event)
-{
-    if (!passMouseInOperatingMode(this, event, true))
-        Widget_Base::mousePressEvent(event);
-}
-
-void Widget_Text_Variable::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!passMouseInOperatingMode(this, event, false))
-        Widget_Base::mouseMoveEvent(event);
-}
-
-void Widget_Text_Variable::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!passMouseInOperatingMode(this, event, false))
-        Widget_Base::mouseReleaseEvent(event);
 }
