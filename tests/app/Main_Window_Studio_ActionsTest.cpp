@@ -332,8 +332,7 @@ TEST_F(StudioPlayTest, AskingForTheCurrentModeAgainChangesNothing)
     linktest::spin(200);
     EXPECT_EQ(simulator->countReceived(Command::Variables_Begin), 1);
     EXPECT_EQ(simulator->countReceived(Command::Resend_End), 1);
-    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(true)",
-                                        "Diagnostics views::setOperatingMode(true)"}));
+    EXPECT_EQ(takeCalls(), QStringList{"Diagnostics views::setOperatingMode(true)"});
 
     simulator->clearReceived();
     studio->variableWindow()->setModified(true);
@@ -341,8 +340,7 @@ TEST_F(StudioPlayTest, AskingForTheCurrentModeAgainChangesNothing)
     studioServices()->onControlPlayTriggered(false);
     EXPECT_FALSE(studio->operatingMode);
     EXPECT_FALSE(ui().actionControlPlay->isChecked());
-    EXPECT_EQ(takeCalls(), (QStringList{"Studio_Main_Pages_Ui::setOperatingMode(false)",
-                                        "Diagnostics views::setOperatingMode(false)"}));
+    EXPECT_EQ(takeCalls(), QStringList{"Diagnostics views::setOperatingMode(false)"});
     linktest::spin(200);
     EXPECT_TRUE(receivedCommands().empty());
 }

@@ -511,9 +511,11 @@ TEST_F(ScriptBlockStudioTest, RightPressOnAPortSendsChangedVariablesAndKeepsTheL
               (std::vector<int>{Network_Command::Persistent_Save, Network_Command::Resend_Begin,
                                 Network_Command::Variables_Begin, Network_Command::Main_Group,
                                 Network_Command::Middle_Group, Network_Command::Variable,
-                                Network_Command::Variables_End, Network_Command::Block_Values_Start,
+                                Network_Command::Variables_End, Network_Command::Program_Pages_Begin,
+                                Network_Command::Program_Page, Network_Command::Block,
+                                Network_Command::Program_Pages_End, Network_Command::Block_Values_Start,
                                 Network_Command::Resend_End}))
-        << "the variables first, then the page in the operating mode asks for its live values";
+        << "the variables first, then the modified page, which in the operating mode asks for its live values";
     EXPECT_FALSE(studio->variableWindow()->isModified());
 
     // Pressed again in the operating mode: nothing more goes out.
