@@ -45,11 +45,6 @@
 
 namespace {
 
-bool operatingModeOn()
-{
-    return currentMainWindow() && currentMainWindow()->operatingMode;
-}
-
 bool linkConnected()
 {
     return networkClient() && networkClient()->isConnected();
@@ -367,7 +362,7 @@ void Address_Main_Window::on_search_returnPressed()
 
 void Address_Main_Window::on_newMAG_clicked()
 {
-    if (operatingModeOn()) {
+    if (inOperatingMode()) {
         Dialog_Seam::information(this, Main_Window_Base::programTitle(),
                                  tr("Nicht möglich wenn Modus Bedienung aktiv!"), QMessageBox::Ok);
         return;
@@ -413,7 +408,7 @@ void Address_Main_Window::addPersistentGroup()
 
 void Address_Main_Window::newGroup(int entry)
 {
-    if (operatingModeOn())
+    if (inOperatingMode())
         return;
     switch (entry) {
     case Entry_NewMainGroup:
@@ -452,7 +447,7 @@ void Address_Main_Window::onMainTree_customContextMenuRequested(QPoint position)
     const int kind = selection.first()->type();
     const bool addressRow = kind == Item_SubGroup::ItemType;
     const bool mainRow = kind == Item_MainGroup::ItemType;
-    const bool editable = !operatingModeOn();
+    const bool editable = !inOperatingMode();
     const QString plus = QStringLiteral(":/icons/plus_white.png");
 
     QMenu menu(this);
@@ -540,7 +535,7 @@ void Address_Main_Window::onMainTree_itemChanged(QTreeWidgetItem* row, int colum
 void Address_Main_Window::onAddressProperties()
 {
     QTreeWidgetItem* row = m_tree->currentItem();
-    if (operatingModeOn() || !row)
+    if (inOperatingMode() || !row)
         return;
     if (row->type() == Item_MainGroup::ItemType) {
         // The persistent main group keeps its number and name.
@@ -575,7 +570,7 @@ bool Address_Main_Window::onContextHelp()
 bool Address_Main_Window::onEdit_Delete()
 {
     // In operating mode the window keeps the action from everyone else.
-    if (operatingModeOn())
+    if (inOperatingMode())
         return true;
     if (!treeHasFocus())
         return false;

@@ -473,8 +473,7 @@ QString commentWithBreaks(const std::string& comment)
 
 bool FB_Base::isOperatingMode()
 {
-    const Main_Window_Base* window = currentMainWindow();
-    return window && window->operatingMode;
+    return inOperatingMode();
 }
 
 QFont FB_Base::captionFont(int unit)

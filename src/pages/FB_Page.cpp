@@ -50,11 +50,6 @@ namespace {
 const QColor BackgroundColour(0x23, 0x23, 0x23);
 const QColor GridColour(220, 220, 220); // the background's inverse
 
-bool operatingModeOn()
-{
-    return currentMainWindow() && currentMainWindow()->operatingMode;
-}
-
 // What a new block of a type has on top of the record's own defaults.
 struct NewBlockDefaults {
     int blockFlag;       //!< 0 or 1
@@ -240,7 +235,7 @@ void FB_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
 
 void FB_Page::setRuntimeReady(bool ready)
 {
-    if (ready && isVisible() && operatingModeOn())
+    if (ready && isVisible() && inOperatingMode())
         setOnlineSubscription();
     update();
 }
@@ -416,7 +411,7 @@ void FB_Page::setOnlineSubscription()
 
 void FB_Page::onEdit_SelectAll()
 {
-    if (operatingModeOn() || !isVisible())
+    if (inOperatingMode() || !isVisible())
         return;
     for (FB_Base* block : qAsConst(blocks))
         block->setSelected(true);
@@ -519,7 +514,7 @@ int FB_Page::paletteTypeOf(const QDropEvent* event, bool* fromPalette) const
 
 void FB_Page::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (operatingModeOn()) {
+    if (inOperatingMode()) {
         event->ignore();
         return;
     }
@@ -549,7 +544,7 @@ void FB_Page::dropEvent(QDropEvent* event)
 {
     bool fromPalette = false;
     const int type = paletteTypeOf(event, &fromPalette);
-    if (operatingModeOn()) {
+    if (inOperatingMode()) {
         if (fromPalette) {
             Dialog_Seam::information(this, Main_Window_Base::programTitle(),
                                      tr("Nur möglich wenn Bedienmodus ausgeschaltet ist."), QMessageBox::Ok);

@@ -46,11 +46,6 @@
 
 namespace {
 
-bool operatingModeOn()
-{
-    return currentMainWindow() && currentMainWindow()->operatingMode;
-}
-
 QString newPageId()
 {
     return QUuid::createUuid().toString(QUuid::WithBraces);
@@ -417,7 +412,7 @@ bool Studio_Main_Pages_Ui::askCaption(QString& caption)
 
 bool Studio_Main_Pages_Ui::refusedInOperatingMode()
 {
-    if (!operatingModeOn())
+    if (!inOperatingMode())
         return false;
     Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Nicht möglich wenn Modus Bedienung aktiv!"),
                              QMessageBox::Ok);
@@ -762,7 +757,7 @@ void Studio_Main_Pages_Ui::syncProgramPages(bool store)
             page->syncWithProject(true);
         }
         Main_Network_Client* link = networkClient();
-        if (operatingModeOn() && link && link->isConnected() && (hasModifiedPages(0) || m_programPageDeleted)) {
+        if (inOperatingMode() && link && link->isConnected() && (hasModifiedPages(0) || m_programPageDeleted)) {
             sendFbPages();
             setPagesModified(0, false);
             m_programPageDeleted = false;
@@ -951,7 +946,7 @@ void Studio_Main_Pages_Ui::setPortLabelMode(int mode)
 
 void Studio_Main_Pages_Ui::applyOperatingModeToPages()
 {
-    const bool on = operatingModeOn();
+    const bool on = inOperatingMode();
     forEachPage([on](Studio_Page_Base* page) { page->setOperatingMode(on); });
 }
 

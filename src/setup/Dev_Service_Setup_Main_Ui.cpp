@@ -95,7 +95,7 @@ void Dev_Service_Setup_Main_Ui::showSetupPage(int type)
         if (page)
             ui->scrollArea->setWidget(page);
     }
-    const bool operating = currentMainWindow() && currentMainWindow()->operatingMode;
+    const bool operating = inOperatingMode();
     for (Service_Setup_Base* page : m_pages)
         page->setOperatingMode(operating);
 }

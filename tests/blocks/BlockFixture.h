@@ -18,6 +18,7 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
 
+#include <QApplication>
 #include <QString>
 
 #include <cstdlib>
@@ -128,6 +129,16 @@ protected:
         control.addParameter({"Ausgänge", std::to_string(outputs), ""});
         control.addParameter({"Länge", std::to_string(labelLength), ""});
         return control;
+    }
+
+    // The window shown and active, the page area filling it: the page is
+    // visible and can take the focus.
+    void showArea()
+    {
+        window->resize(900, 700);
+        area->setGeometry(0, 0, 900, 700);
+        window->show();
+        QApplication::setActiveWindow(window.get());
     }
 
     FB_Base* place(DB_FB_Control control, FB_Page* on = nullptr)

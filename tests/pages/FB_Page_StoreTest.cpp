@@ -12,7 +12,6 @@
 #include "FB_Type_Id.h"
 #include "StudioServicesFake.h"
 
-#include <QApplication>
 #include <QRegularExpression>
 
 #include <memory>
@@ -217,10 +216,7 @@ TEST_F(FB_Page_StoreTest, ADeletedBlockUndoneIsSavedWithItsIdAndBindings)
     control.inputs.resize(1);
     control.inputs[0].variable = DB_Address_Sub_Group(3, 4, 5, "Fühler", 9, 2);
     FB_Base* block = place(control);
-    window->resize(600, 400);
-    area->setGeometry(0, 0, 600, 400);
-    window->show();
-    QApplication::setActiveWindow(window.get());
+    showArea();
     page->setFocus();
     block->setSelected(true);
 

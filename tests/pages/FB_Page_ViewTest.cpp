@@ -32,10 +32,7 @@ protected:
     void SetUp() override
     {
         BlockFixture::SetUp();
-        window->resize(900, 700);
-        area->setGeometry(0, 0, 900, 700);
-        window->show();
-        QApplication::setActiveWindow(window.get());
+        showArea();
         ASSERT_TRUE(page->isVisible());
     }
     void TearDown() override

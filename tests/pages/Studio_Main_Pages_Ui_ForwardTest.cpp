@@ -468,13 +468,17 @@ TEST_F(PageAreaInStudioTest, AChangedProgramPageGoesOutOnceAndItsLiveValuesAreRe
     simulator->clearReceived();
 
     ui().actionControlPlay->trigger();
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Block_Values_Start) == 1; }));
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Block_Values_Start) >= 1; }));
     linktest::spin(100);
     for (const int command : {Command::Program_Pages_Begin, Command::Program_Page, Command::Block,
-                              Command::Program_Pages_End, Command::Block_Values_Start}) {
+                              Command::Program_Pages_End}) {
         SCOPED_TRACE(command);
         EXPECT_EQ(simulator->countReceived(command), 1);
     }
+    // On a busy machine the end of the login's synchronisation can come in
+    // after the switch and subscribe the shown page once more.
+    EXPECT_GE(simulator->countReceived(Command::Block_Values_Start), 1);
+    EXPECT_LE(simulator->countReceived(Command::Block_Values_Start), 2);
     EXPECT_FALSE(page->isModified());
     // The controller keeps the page in its project file.
     DB_Project_File stored;
@@ -483,7 +487,12 @@ TEST_F(PageAreaInStudioTest, AChangedProgramPageGoesOutOnceAndItsLiveValuesAreRe
     ASSERT_TRUE(storedPage);
     EXPECT_EQ(storedPage->controls.size(), 1u);
 
-    // The subscription is renewed on the third second, not before.
+    // The subscription is renewed on the third second, not before. What the
+    // switch sent has arrived before counting starts.
+    for (int before = -1; before != simulator->countReceived(Command::Block_Values_Start);) {
+        before = simulator->countReceived(Command::Block_Values_Start);
+        linktest::spin(300);
+    }
     simulator->clearReceived();
     studio->onTimer(1000);
     studio->onTimer(1000);

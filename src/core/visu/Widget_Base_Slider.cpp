@@ -17,12 +17,6 @@ namespace {
 
 constexpr int RepeatMs = 300;
 
-bool operatingMode()
-{
-    const Main_Window_Base* window = currentMainWindow();
-    return window && window->operatingMode;
-}
-
 } // namespace
 
 Widget_Base_Slider::Widget_Base_Slider(QWidget* parent, Widget_Base* owner, int orientation)
@@ -108,7 +102,7 @@ void Widget_Base_Slider::stopTimer()
 
 void Widget_Base_Slider::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !operatingMode()) {
+    if (event->button() != Qt::LeftButton || !inOperatingMode()) {
         QWidget::mousePressEvent(event);
         return;
     }

@@ -412,8 +412,7 @@ QStringList Widget_Page::imageList() const
 
 bool Widget_Page::operatingModeOn() const
 {
-    const Main_Window_Base* window = currentMainWindow();
-    return window && window->operatingMode;
+    return inOperatingMode();
 }
 
 void Widget_Page::paintEvent(QPaintEvent*)
