@@ -13,9 +13,7 @@
 #include "DB_Project_File.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
-#include "Main_Settings.h"
-#include "Main_Window_Base.h"
-#include "Studio_Main_Pages_Ui.h"
+#include "ProgramPageBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,12 +31,9 @@ constexpr int Blocks = 2000;
 constexpr int Columns = 40;
 constexpr float Zoom = 0.5f;
 
-struct PaintedPage {
+struct PaintedPage : ProgramPageBench {
     PaintedPage()
     {
-        setMainSettings(&settings);
-        window = std::make_unique<Main_Window_Base>();
-        area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
         area->addProgramPage(QStringLiteral("Seite"));
         page = area->programPages().value(0);
         page->zoom = Zoom;
@@ -65,18 +60,6 @@ struct PaintedPage {
         }
         image = QImage(page->childrenRect().united(QRect(0, 0, 1, 1)).size(), QImage::Format_ARGB32_Premultiplied);
     }
-    ~PaintedPage()
-    {
-        area.reset();
-        window.reset();
-        setMainSettings(nullptr);
-    }
-
-    Main_Settings settings;
-    std::unique_ptr<Main_Window_Base> window;
-    std::unique_ptr<Studio_Main_Pages_Ui> area;
-    FB_Page* page = nullptr;
-    QImage image;
 };
 
 void BM_PagePainting(benchmark::State& state)

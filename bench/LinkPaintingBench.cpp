@@ -18,9 +18,8 @@
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
-#include "Main_Settings.h"
-#include "Main_Window_Base.h"
 #include "PortLinkIndex.h"
+#include "ProgramPageBench.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "ValueEncoding.h"
 #include "WirePaths.h"
@@ -55,13 +54,10 @@ DB_Address_Sub_Group internalVariable(const std::string& name)
     return variable;
 }
 
-struct LinkedProject {
+struct LinkedProject : ProgramPageBench {
     LinkedProject()
     {
         settings.programGrid = 0;
-        setMainSettings(&settings);
-        window = std::make_unique<Main_Window_Base>();
-        area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
         for (int p = 0; p < Pages; ++p) {
             area->addProgramPage(QStringLiteral("Seite %1").arg(p + 1));
             FB_Page* page = area->programPages().value(p);
@@ -117,24 +113,11 @@ struct LinkedProject {
         page->resize(page->childrenRect().united(QRect(0, 0, 1, 1)).size() + QSize(200, 100));
         image = QImage(page->size(), QImage::Format_ARGB32_Premultiplied);
     }
-    ~LinkedProject()
-    {
-        area.reset();
-        window.reset();
-        setMainSettings(nullptr);
-    }
-
     void paintPage()
     {
         page->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
         benchmark::DoNotOptimize(image.constBits());
     }
-
-    Main_Settings settings;
-    std::unique_ptr<Main_Window_Base> window;
-    std::unique_ptr<Studio_Main_Pages_Ui> area;
-    FB_Page* page = nullptr;
-    QImage image;
 };
 
 void BM_LinkPainting(benchmark::State& state)
