@@ -843,11 +843,15 @@ void Studio_Main_Pages_Ui::syncTabOrder(bool store)
 
 // ---- Passed on to every page ----
 
+// Straight over the tabs: telegrams and controller messages come through
+// here one by one, so no list of the pages is made for each.
 template <typename Call>
 void Studio_Main_Pages_Ui::forEachPage(Call call)
 {
-    for (Studio_Page_Base* page : allPages())
-        call(page);
+    for (int i = 0; i < m_pages->count(); ++i) {
+        if (Studio_Page_Base* page = pageAt(i))
+            call(page);
+    }
 }
 
 void Studio_Main_Pages_Ui::updateAllPages()
