@@ -7,7 +7,13 @@ bash scripts/packages.sh
 BUILD=${STUDIO_TEST_BUILD_DIR:-build-test}
 JOBS=${STUDIO_JOBS:-$(nproc)}
 # The benchmarks are built too (not run), so a broken benchmark fails here.
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSTUDIO_SANITIZE=ON -DSTUDIO_BUILD_BENCH=ON >/dev/null
+# Every GUI test program links the whole studio, so the folder is kept small:
+# line tables only (enough for sanitizer stack traces), compressed debug
+# sections and test programs linked without PIE (no run-time relocations).
+# This halves the build to about 3 GB.
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSTUDIO_SANITIZE=ON -DSTUDIO_BUILD_BENCH=ON \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1 -gz" \
+    -DCMAKE_EXE_LINKER_FLAGS="-no-pie -Wl,--compress-debug-sections=zlib" >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
