@@ -419,12 +419,6 @@ TEST_F(SelectedScriptBlockTest, EditButtonRightPressAndDoubleClickSwitchTheOpera
     EXPECT_EQ(services->asked, QStringList{play});
     EXPECT_FALSE(block->editor()) << "the script window comes later";
 
-    // Reading and writing script files are not there yet: nothing happens.
-    services->asked.clear();
-    buttonOfRow(QStringLiteral("Importieren"))->click();
-    buttonOfRow(QStringLiteral("Exportieren"))->click();
-    EXPECT_TRUE(services->asked.isEmpty()) << services->asked.join(QLatin1Char(' ')).toStdString();
-
     // A left press selects and no more.
     services->asked.clear();
     pressOnInput(block, 0, Qt::LeftButton);

@@ -1,15 +1,24 @@
 #include "FB_Lua_Script.h"
 
 #include "CountedPorts.h"
+#include "Dialog_Seam.h"
 #include "FB_Lua_Script_Editor.h"
+#include "FB_Page.h"
 #include "FB_Studio_Properties.h"
+#include "FB_Studio_Properties_Address.h"
+#include "Main_Settings.h"
+#include "Main_Window_Base.h"
 #include "ParameterEditors.h"
 #include "ScriptAliases.h"
+#include "ScriptFile.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -126,12 +135,153 @@ void FB_Lua_Script::onShowDialog()
         studio->onControlPlayTriggered(true);
 }
 
+// ---- Script files ----
+
+namespace {
+
+// A script file is read and written in the edit mode, with the block the
+// page's only selected block and its editors in the panel built anew.
+void prepareScriptFile(FB_Lua_Script* block)
+{
+    if (Studio_Services* studio = studioServices())
+        studio->onControlPlayTriggered(false);
+    if (FB_Page* page = block->page())
+        page->onProcessClearSelection(nullptr);
+    block->selectBlock(true);
+    if (block->pageArea() && block->pageArea()->programProperties())
+        block->pageArea()->programProperties()->rebuildParameters(block, true);
+}
+
+// The file the installer chooses, empty for none. Its folder is remembered
+// and saved at once, so the next dialog starts there even when this file
+// cannot be used.
+QString chooseScriptFile(FB_Lua_Script* block, bool save)
+{
+    Main_Settings* settings = mainSettings();
+    QString* folder = settings ? (save ? &settings->esfFolder : &settings->scriptFolder) : nullptr;
+    const QString start = folder ? *folder : QString();
+    const QString path = save
+        ? Dialog_Seam::getSaveFileName(block, FB_Lua_Script::tr("Datei speichern"), start,
+                                       FB_Lua_Script::tr("Script Import (*.zscr)"))
+        : Dialog_Seam::getOpenFileName(block, FB_Lua_Script::tr("Datei öffnen"), start,
+                                       FB_Lua_Script::tr("Script Export (*.zscr)"));
+    if (!path.isEmpty() && folder) {
+        *folder = QFileInfo(path).absolutePath();
+        settings->save();
+    }
+    return path;
+}
+
+void scriptFileError(FB_Lua_Script* block, const QString& text)
+{
+    Dialog_Seam::critical(block, Main_Window_Base::programTitle(), text, QMessageBox::Ok);
+}
+
+// Asks for the password the file is locked with. Cancel or an empty entry
+// ends the import without a word; the entry is never kept.
+bool passwordGiven(FB_Lua_Script* block, const QString& filePassword)
+{
+    bool ok = false;
+    QString entered = Dialog_Seam::getText(block, FB_Lua_Script::tr("Passwort"), FB_Lua_Script::tr("Passwort"),
+                                           QLineEdit::Password, QString(), &ok);
+    const bool given = ok && !entered.isEmpty();
+    const bool same = given && ScriptFile::samePassword(filePassword, entered);
+    entered.fill(QChar(u'\0'));
+    entered.clear();
+    if (given && !same)
+        scriptFileError(block, FB_Lua_Script::tr("Falsches Passwort"));
+    return same;
+}
+
+} // namespace
+
 void FB_Lua_Script::onImport()
 {
+    prepareScriptFile(this);
+    const QString path = chooseScriptFile(this, false);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        scriptFileError(this, tr("Fehler beim Öffnen der Datei") + QStringLiteral(":\n") + path);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    ScriptFile content;
+    switch (content.read(bytes)) {
+    case ScriptFile::Reading::Read:
+        break;
+    case ScriptFile::Reading::Unreadable:
+        scriptFileError(this, tr("Fehler beim Lesen der Datei") + QStringLiteral(":\n") + path);
+        return;
+    case ScriptFile::Reading::UnknownVersion:
+        scriptFileError(this, tr("Unbekannte Dateiversion"));
+        return;
+    }
+    // The file's own password locks it; the block's plays no part.
+    if (!content.password.isEmpty() && !passwordGiven(this, content.password))
+        return;
+
+    setParamText(Param_Script, content.script);
+    setParamText(Param_Inputs, content.inputs);
+    setParamText(Param_Outputs, content.outputs);
+    setParamText(Param_Event_Filter, content.eventFilter);
+    setParamText(Param_Password, content.password);
+    updatePorts();
+    if (m_editor)
+        m_editor->onReadScript();
+    parametersChanged();
+    if (m_pageArea) {
+        if (FB_Studio_Properties_Address* ports = m_pageArea->programAddressPanel())
+            ports->showBlock(this, false);
+        if (FB_Studio_Properties* panel = m_pageArea->programProperties())
+            panel->rebuildParameters(this, true);
+    }
+    if (m_page)
+        m_page->setModified(true);
+    updateBlockGeometry();
 }
 
 void FB_Lua_Script::onExport()
 {
+    prepareScriptFile(this);
+    ScriptFile content;
+    content.inputs = paramText(Param_Inputs);
+    content.outputs = paramText(Param_Outputs);
+    content.eventFilter = paramText(Param_Event_Filter);
+    content.password = paramText(Param_Password);
+    content.script = paramText(Param_Script);
+    // The format has no escape: such a value could never be read back.
+    const struct {
+        const QString& value;
+        QString label;
+    } headerValues[] = {
+        {content.inputs, tr("Anzahl Eingänge")},
+        {content.outputs, tr("Anzahl Ausgänge")},
+        {content.eventFilter, tr("Eventfilter")},
+        {content.password, tr("Passwort")},
+    };
+    for (const auto& header : headerValues) {
+        if (!ScriptFile::fitsHeader(header.value)) {
+            scriptFileError(this, tr("„%1“ darf für den Export kein „;“ und kein Steuerzeichen U+0002 enthalten, "
+                                     "sonst lässt sich die Scriptdatei nicht wieder einlesen. "
+                                     "Es wurde keine Datei gespeichert.")
+                                      .arg(header.label));
+            return;
+        }
+    }
+
+    const QString path = chooseScriptFile(this, true);
+    if (path.isEmpty())
+        return;
+    // Written beside the target and renamed over it only when whole, so a
+    // full disk never leaves half an earlier export behind.
+    QSaveFile file(path);
+    const QByteArray bytes = content.toBytes();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        scriptFileError(this, tr("Fehler beim Speichern der Datei") + QStringLiteral(":\n") + path);
 }
 
 void FB_Lua_Script::mouseDoubleClickEvent(QMouseEvent*)
