@@ -15,11 +15,13 @@
 #include "Main_Settings.h"
 #include "StudioServicesFake.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <memory>
 #include <string>
@@ -449,4 +451,29 @@ TEST_F(ScriptFileLinkTest, ImportSendsTheNewDefinitionOnce)
     EXPECT_EQ(sent[0].id, target->control().id);
     EXPECT_EQ(sent[0].parameters().at(FB_Lua_Script::Param_Inputs).value, "2");
     EXPECT_EQ(sent[0].parameters().at(FB_Lua_Script::Param_Script).value, "print(\"a\\nb\")\n");
+}
+
+TEST_F(ScriptFileExchangeTest, DialogsAndBoxesInEnglish)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    block->setParamText(FB_Lua_Script::Param_Event_Filter, QStringLiteral("a;b"));
+    {
+        DialogScript script;
+        script.step(criticalBox(QStringLiteral("“Event filter” must not contain a “;” or the control character U+0002 "
+                                               "for the export, or the script file could not be read back. "
+                                               "No file was saved.")));
+        block->onExport();
+    }
+    block->setParamText(FB_Lua_Script::Param_Event_Filter, QStringLiteral("1"));
+    const QString file = path(QStringLiteral("englisch.zscr"));
+    exportFrom(block, file);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].title, QStringLiteral("Save file"));
+    EXPECT_EQ(requests[0].filter, QStringLiteral("Script Import (*.zscr)"));
+    writeFile(file, scriptFile("7;1;1;1;;\x02"));
+    importInto(block, file, {criticalBox(QStringLiteral("Unknown file version"))});
+    EXPECT_EQ(requests[0].title, QStringLiteral("Open file"));
+    QCoreApplication::removeTranslator(&english);
 }
