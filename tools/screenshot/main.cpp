@@ -29,6 +29,8 @@
 //                     them red under the mouse, and the labels of links to and
 //                     from the other page; on the other page a connection
 //                     begun on the first one follows the mouse
+//   block-script-export.png, block-script-password.png   the script block's
+//                     export refusal and the password question of its import
 //   visu-page.png     a visualization page with a background image, static,
 //                     value and variable texts, 3D frames and a container
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
@@ -84,6 +86,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -513,6 +516,41 @@ int main(int argc, char** argv)
                                                                           "sys_alias(\"A1\",\"Pumpe\")\n"));
             script->parametersChanged();
             ok = grabBlockPanel(script, folder + "/block-script" + suffix) && ok;
+            // block-script-export.png, block-script-password.png: the box that
+            // refuses an event filter with a ";" and the password question of
+            // a locked script file, drawn as Qt draws them.
+            {
+                const QString scratchFile = QDir(folder).filePath(QStringLiteral("screenshot.zscr"));
+                Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
+                    Dialog_Seam::Answer answer;
+                    if (request.kind == Dialog_Seam::Kind::Critical) {
+                        QMessageBox box(QMessageBox::Critical, request.title, request.text, QMessageBox::Ok, &window);
+                        box.show();
+                        settle(300);
+                        ok = grabScreen(folder + "/block-script-export" + suffix) && ok;
+                    } else if (request.kind == Dialog_Seam::Kind::InputText) {
+                        QInputDialog input(&window);
+                        input.setWindowTitle(request.title);
+                        input.setLabelText(request.text);
+                        input.setTextEchoMode(static_cast<QLineEdit::EchoMode>(request.intValue));
+                        input.setTextValue(QStringLiteral("geheim"));
+                        input.show();
+                        settle(300);
+                        ok = grabScreen(folder + "/block-script-password" + suffix) && ok;
+                    } else if (request.kind == Dialog_Seam::Kind::SaveFile || request.kind == Dialog_Seam::Kind::OpenFile) {
+                        answer.accepted = true;
+                        answer.text = scratchFile;
+                    }
+                    return answer;
+                });
+                script->setParamText(3, QStringLiteral("a;b"));
+                QMetaObject::invokeMethod(script, "onExport");
+                script->setParamText(3, QStringLiteral("1"));
+                QMetaObject::invokeMethod(script, "onExport");
+                QMetaObject::invokeMethod(script, "onImport");
+                Dialog_Seam::setHandler({});
+                QDir(folder).remove(QStringLiteral("screenshot.zscr"));
+            }
         }
         {
             // Two linked program pages.
