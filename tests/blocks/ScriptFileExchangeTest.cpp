@@ -11,8 +11,8 @@
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Type_Id.h"
-#include "LiteralCode.h"
 #include "Main_Settings.h"
+#include "ScriptFileSamples.h"
 #include "StudioServicesFake.h"
 
 #include <QCoreApplication>
@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTranslator>
 
 #include <memory>
@@ -44,12 +45,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// A script file holding that plain UTF-8 text.
-QByteArray scriptFile(const std::string& plain)
-{
-    return QByteArray::fromStdString(scrambleText(plain));
 }
 
 // The five parameter values, script first.
@@ -146,7 +141,7 @@ TEST_F(ScriptFileExchangeTest, ExportOfANewBlockReadsBackIntoAnotherBlockWithout
     EXPECT_EQ(requests[0].title, QStringLiteral("Datei speichern"));
     EXPECT_EQ(requests[0].filter, QStringLiteral("Script Import (*.zscr)"));
     EXPECT_EQ(requests[0].value, folder.path());
-    EXPECT_EQ(contentOf(file), scriptFile("2;1;1;1;;\x02" + DefaultScript)) << "the scrambled text and no line end";
+    EXPECT_EQ(contentOf(file), scriptFileOf("2;1;1;1;;\x02" + DefaultScript)) << "the scrambled text and no line end";
     EXPECT_FALSE(page->isModified()) << "exporting changes nothing";
 
     // The other block differs in every value first.
@@ -207,12 +202,12 @@ TEST_F(ScriptFileExchangeTest, VersionThreeIsRefusedAndAVersionThatIsNoNumberIsA
     const QString file = path(QStringLiteral("version.zscr"));
     page->setModified(false);
     const std::string before = record(block);
-    writeFile(file, scriptFile("3;2;2;1;;\x02print(3)"));
+    writeFile(file, scriptFileOf("3;2;2;1;;\x02print(3)"));
     importInto(block, file, {criticalBox(QStringLiteral("Unbekannte Dateiversion"))});
     EXPECT_EQ(record(block), before);
     EXPECT_FALSE(page->isModified());
 
-    writeFile(file, scriptFile("x;2;2;1;;\x02print(0)"));
+    writeFile(file, scriptFileOf("x;2;2;1;;\x02print(0)"));
     importInto(block, file);
     EXPECT_EQ(block->paramText(FB_Lua_Script::Param_Script), QStringLiteral("print(0)"));
     EXPECT_EQ(block->control().inputs.size(), 2u);
@@ -221,7 +216,7 @@ TEST_F(ScriptFileExchangeTest, VersionThreeIsRefusedAndAVersionThatIsNoNumberIsA
 TEST_F(ScriptFileExchangeTest, StoredPasswordLocksTheImport)
 {
     const QString file = path(QStringLiteral("geheim.zscr"));
-    writeFile(file, scriptFile("2;5;1;1;geheim;\x02print(\"frei\")"));
+    writeFile(file, scriptFileOf("2;5;1;1;geheim;\x02print(\"frei\")"));
     // The block's own password plays no part.
     block->setParamText(FB_Lua_Script::Param_Password, QStringLiteral("anders"));
     page->setModified(false);
@@ -273,12 +268,6 @@ TEST_F(ScriptFileExchangeTest, FilesThatAreNoScriptFileAreRefusedAndChangeNothin
     locked->setParamText(FB_Lua_Script::Param_Password, QStringLiteral("geheim"));
     const QString lockedPath = path(QStringLiteral("gesperrt.zscr"));
     exportFrom(locked, lockedPath);
-    QByteArray random;
-    unsigned seed = 4711;
-    for (int i = 0; i < 2000; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        random.append(static_cast<char>(seed >> 16));
-    }
     const struct {
         const char* name;
         QByteArray bytes;
@@ -286,7 +275,7 @@ TEST_F(ScriptFileExchangeTest, FilesThatAreNoScriptFileAreRefusedAndChangeNothin
         {"plain_text", QByteArrayLiteral("function onInputChanged()\n  print(\"a\")\nend\n")},
         {"empty", QByteArray()},
         {"cut_after_20_characters", contentOf(lockedPath).left(20)},
-        {"random_bytes", random},
+        {"random_bytes", pseudoRandomBytes(4711, 2000)},
     };
     block->setParamText(FB_Lua_Script::Param_Script, QStringLiteral("print(\"bleibt\")"));
     page->setModified(false);
@@ -307,7 +296,7 @@ TEST_F(ScriptFileExchangeTest, FilesThatAreNoScriptFileAreRefusedAndChangeNothin
 TEST_F(ScriptFileExchangeTest, CountsOfAFileAreTakenAsTheirTexts)
 {
     const QString file = path(QStringLiteral("zaehler.zscr"));
-    writeFile(file, scriptFile("2;-5;99999999;1;;\x02print(1)"));
+    writeFile(file, scriptFileOf("2;-5;99999999;1;;\x02print(1)"));
     importInto(block, file);
     EXPECT_EQ(block->paramText(FB_Lua_Script::Param_Inputs), QStringLiteral("-5"));
     EXPECT_EQ(block->paramText(FB_Lua_Script::Param_Outputs), QStringLiteral("99999999"));
@@ -390,11 +379,16 @@ TEST_F(ScriptFileExchangeTest, ExportOverAnEarlierFileReplacesItWhole)
     const QString file = path(QStringLiteral("alt.zscr"));
     writeFile(file, QByteArray(10000, 'A'));
     exportFrom(block, file);
-    EXPECT_EQ(contentOf(file), scriptFile("2;1;1;1;;\x02" + DefaultScript));
+    EXPECT_EQ(contentOf(file), scriptFileOf("2;1;1;1;;\x02" + DefaultScript));
 }
 
 TEST_F(ScriptFileExchangeTest, BothButtonsSwitchTheOperatingModeOffAndSelectOnlyTheBlockAlsoWhenCancelled)
 {
+    showArea();
+    // The panel sits in a side dock the bare window never shows.
+    for (QWidget* w = panel; w; w = w->parentWidget())
+        w->show();
+    panel->setMinimumSize(400, 600);
     // The panel's rows call the two slots.
     const struct {
         const char* caption;
@@ -410,11 +404,15 @@ TEST_F(ScriptFileExchangeTest, BothButtonsSwitchTheOperatingModeOffAndSelectOnly
                 button = candidate;
         }
         ASSERT_TRUE(button);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(button->window()));
+        QApplication::processEvents();
         services->asked.clear();
         {
+            // A real click: the forced rebuild replaces the very button
+            // whose click is being handled.
             DialogScript script;
             script.cancel();
-            button->click();
+            QTest::mouseClick(button, Qt::LeftButton);
         }
         ASSERT_FALSE(services->asked.isEmpty());
         EXPECT_EQ(services->asked.first(), QStringLiteral("onControlPlayTriggered(false)"));
@@ -472,7 +470,7 @@ TEST_F(ScriptFileExchangeTest, DialogsAndBoxesInEnglish)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].title, QStringLiteral("Save file"));
     EXPECT_EQ(requests[0].filter, QStringLiteral("Script Import (*.zscr)"));
-    writeFile(file, scriptFile("7;1;1;1;;\x02"));
+    writeFile(file, scriptFileOf("7;1;1;1;;\x02"));
     importInto(block, file, {criticalBox(QStringLiteral("Unknown file version"))});
     EXPECT_EQ(requests[0].title, QStringLiteral("Open file"));
     QCoreApplication::removeTranslator(&english);

@@ -3,6 +3,7 @@
 
 #include "LiteralCode.h"
 #include "ScriptFile.h"
+#include "ScriptFileSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@
 #include <string>
 
 namespace {
-
-// A file's content made from a plain UTF-8 text, as the export scrambles it.
-QByteArray fileOf(const std::string& plain)
-{
-    return QByteArray::fromStdString(scrambleText(plain));
-}
 
 std::string plainOf(const QByteArray& file)
 {
@@ -35,7 +30,7 @@ TEST(ScriptFileTest, TextIsTheHeaderTheMarkAndTheScriptWithoutALineEnd)
     file.script = QStringLiteral("print(1)");
     const QByteArray bytes = file.toBytes();
     EXPECT_EQ(plainOf(bytes), std::string("2;1;1;1;;\x02print(1)"));
-    EXPECT_EQ(bytes, fileOf("2;1;1;1;;\x02print(1)")) << "nothing but the scrambled text";
+    EXPECT_EQ(bytes, scriptFileOf("2;1;1;1;;\x02print(1)")) << "nothing but the scrambled text";
 
     // Values go in as they are, UTF-8, a placeholder text among them.
     file.inputs = QStringLiteral("%2");
@@ -105,7 +100,7 @@ TEST(ScriptFileTest, HeaderFieldsAndVersions)
         SCOPED_TRACE(row.name);
         ScriptFile file;
         file.script = QStringLiteral("vorher");
-        EXPECT_EQ(file.read(fileOf(row.plain)), row.reading);
+        EXPECT_EQ(file.read(scriptFileOf(row.plain)), row.reading);
         if (row.reading == ScriptFile::Reading::Read) {
             EXPECT_EQ(file.version, row.version);
             EXPECT_EQ(file.password, QString::fromUtf8(row.password));
@@ -124,12 +119,6 @@ TEST(ScriptFileTest, ContentThatIsNoScriptFileIsUnreadable)
     locked.eventFilter = QStringLiteral("Zustand");
     locked.password = QStringLiteral("geheim");
     locked.script = QStringLiteral("print(1)");
-    QByteArray randomBytes;
-    unsigned seed = 12345;
-    for (int i = 0; i < 4096; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        randomBytes.append(static_cast<char>(seed >> 16));
-    }
     const struct {
         const char* name;
         QByteArray bytes;
@@ -137,7 +126,7 @@ TEST(ScriptFileTest, ContentThatIsNoScriptFileIsUnreadable)
         {"empty", QByteArray()},
         {"plain_text", QByteArrayLiteral("2;1;1;1;;print(1)\nfunction onInputChanged()\nend\n")},
         {"cut_inside_the_header", locked.toBytes().left(20)},
-        {"random_bytes", randomBytes},
+        {"random_bytes", pseudoRandomBytes(12345, 4096)},
         {"fill_only", QByteArrayLiteral("====")},
     };
     for (const auto& row : rows) {
