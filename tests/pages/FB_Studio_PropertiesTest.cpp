@@ -687,3 +687,17 @@ TEST_F(FB_Studio_PropertiesLinkTest, WhileDisconnectedNothingIsSentButUndoRecord
     QTest::qWait(100);
     EXPECT_EQ(simulator->countReceived(Network_Command::Block_Changed), 0);
 }
+
+TEST_F(FB_Studio_PropertiesLinkTest, ABlockChangedWhileTheProgramPagesArriveJoinsThem)
+{
+    DB_FB_Page record = page->record();
+    ASSERT_TRUE(client().sendString(Network_Command::Program_Pages_Begin, ""));
+    ASSERT_TRUE(client().sendString(Network_Command::Program_Page, record.serialize().c_str()));
+    const std::vector<DB_FB_Control> sent =
+        definitionsSentBy([&] { parameterEditor<QDoubleSpinBox>(panel, PanelBlock::Param_Number)->setValue(8); });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(storedBlock()); // the pages in service stay until the transfer ends
+    ASSERT_TRUE(client().sendString(Network_Command::Program_Pages_End, ""));
+    ASSERT_TRUE(linktest::waitFor([&] { return storedBlock() != nullptr; }));
+    EXPECT_EQ(storedBlock()->parameters().at(PanelBlock::Param_Number).value, "8");
+}
