@@ -572,7 +572,7 @@ void FB_Page::showEvent(QShowEvent* event)
     undo->updateUndoAction();
     onProcessClearSelection(nullptr);
     if (pageArea && pageArea->programProperties())
-        pageArea->programProperties()->showPage(this);
+        pageArea->programProperties()->showPage();
     if (Studio_Services* studio = studioServices())
         studio->selectNavigationPage(pageId());
     setOnlineSubscription();

@@ -103,6 +103,9 @@ public:
     void setOnlineSubscription();
     // The page's record: id, caption, start delay, zoom (no blocks).
     DB_FB_Page record() const;
+    // "Startverzögerung" in seconds.
+    int startDelay() const { return m_record.startDelay; }
+    void setStartDelay(int seconds) { m_record.startDelay = seconds; }
     // The selection rectangle being drawn; null while none is.
     QRect rubberBand() const { return m_rubberBand; }
 

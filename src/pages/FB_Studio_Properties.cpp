@@ -1,62 +1,113 @@
 #include "FB_Studio_Properties.h"
+#include "ui_FB_Studio_Properties.h"
 
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "FB_Studio_Properties_Checkbox.h"
+#include "FB_Studio_Properties_ComboBox.h"
+#include "FB_Studio_Properties_LineEdit.h"
+#include "FB_Studio_Properties_SpinBox.h"
 #include "FB_Type_Id.h"
 #include "NumberText.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Services.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
+#include <QTreeWidgetItem>
+
+#include <climits>
 
 namespace {
 
-const char* const ParameterIndex = "parameterIndex";
+// Item types of the block tree's rows that hold no editor of the list.
+constexpr int Row_Plain = 0;
+constexpr int Row_Cyclic = 2;
+constexpr int Row_Comment = 4;
+constexpr int Row_Other = -1;
 
-int parameterOf(const QWidget* editor)
+// Holds the panel's updating flag for a scope and restores what it was.
+class UpdatingScope
 {
-    return editor->property(ParameterIndex).toInt();
+public:
+    explicit UpdatingScope(bool& flag)
+        : m_flag(flag)
+        , m_before(flag)
+    {
+        m_flag = true;
+    }
+    ~UpdatingScope() { m_flag = m_before; }
+    UpdatingScope(const UpdatingScope&) = delete;
+    UpdatingScope& operator=(const UpdatingScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_before;
+};
+
+// The block's parameter at that index; null for none.
+const DB_FB_Control::PARAMETER* parameterOf(const FB_Base* block, int index)
+{
+    if (!block)
+        return nullptr;
+    const std::vector<DB_FB_Control::PARAMETER>& list = block->control().parameters();
+    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)] : nullptr;
 }
 
 } // namespace
 
 FB_Studio_Properties::FB_Studio_Properties(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::FB_Studio_Properties)
+    , m_pageArea(qobject_cast<Studio_Main_Pages_Ui*>(parent))
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    m_comment = new QLineEdit(this);
-    m_comment->setObjectName(QStringLiteral("FBName"));
-    m_cyclic = new QSpinBox(this);
-    m_cyclic->setObjectName(QStringLiteral("Cyclic"));
-    m_cyclic->setRange(0, 32000);
-    form->addRow(tr("Kommentar"), m_comment);
-    form->addRow(tr("Zyklisch aktualisieren"), m_cyclic);
-    layout->addLayout(form);
-    m_generate = new QPushButton(tr("Variablen erzeugen ..."), this);
-    m_generate->setObjectName(QStringLiteral("GenerateVarable"));
-    m_generate->setVisible(false);
-    layout->addWidget(m_generate);
-    layout->addStretch();
-    connect(m_comment, &QLineEdit::editingFinished, this, &FB_Studio_Properties::onFBName_editingFinished);
-    connect(m_cyclic, QOverload<int>::of(&QSpinBox::valueChanged), this,
+    ui->setupUi(this);
+    m_updating = true;
+    ui->GenerateVarable->setVisible(false);
+    ui->treeWidget_FB->setIndentation(10);
+
+    m_captionEditor = new QLineEdit(this);
+    connect(m_captionEditor, &QLineEdit::textChanged, this, &FB_Studio_Properties::onPageCaption_textChanged);
+    auto* captionRow = new QTreeWidgetItem(ui->treeWidget_Page, QStringList(tr("Name")), Row_Plain);
+    ui->treeWidget_Page->setItemWidget(captionRow, 1, m_captionEditor);
+
+    m_startDelayEditor = new QSpinBox(this);
+    m_startDelayEditor->setSuffix(QStringLiteral(" s"));
+    connect(m_startDelayEditor, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &FB_Studio_Properties::onPageWidth_valueChanged);
+    auto* delayRow = new QTreeWidgetItem(ui->treeWidget_Page, QStringList(tr("Startverzögerung")), Row_Plain);
+    ui->treeWidget_Page->setItemWidget(delayRow, 1, m_startDelayEditor);
+
+    m_generalGroup = new QTreeWidgetItem(ui->treeWidget_FB, QStringList(tr("Allgemein")), Row_Plain);
+    m_cyclicEditor = new QSpinBox(this);
+    m_cyclicEditor->setRange(0, 32000);
+    m_cyclicEditor->setSuffix(QStringLiteral(" s"));
+    connect(m_cyclicEditor, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &FB_Studio_Properties::onCyclic_valueChanged);
-    QMetaObject::connectSlotsByName(this);
+    auto* cyclicRow = new QTreeWidgetItem(m_generalGroup, QStringList(tr("Zyklisch aktualisieren")), Row_Cyclic);
+    ui->treeWidget_FB->setItemWidget(cyclicRow, 1, m_cyclicEditor);
+    m_commentEditor = new QLineEdit(this);
+    connect(m_commentEditor, &QLineEdit::editingFinished, this, &FB_Studio_Properties::onFBName_editingFinished);
+    auto* commentRow = new QTreeWidgetItem(m_generalGroup, QStringList(tr("Kommentar")), Row_Comment);
+    ui->treeWidget_FB->setItemWidget(commentRow, 1, m_commentEditor);
+
+    ui->treeWidget_FB->resizeColumnToContents(0);
+    ui->treeWidget_FB->resizeColumnToContents(1);
+    ui->splitter->setStretchFactor(0, 1);
+    ui->splitter->setStretchFactor(1, 9);
+    m_updating = false;
+}
+
+FB_Studio_Properties::~FB_Studio_Properties()
+{
+    delete ui;
 }
 
 FB_Base* FB_Studio_Properties::shownBlock() const
 {
-    return m_block.data();
+    return m_shownBlock.data();
 }
 
 QString FB_Studio_Properties::spinBoxText(double value)
@@ -64,249 +115,374 @@ QString FB_Studio_Properties::spinBoxText(double value)
     return QString::fromStdString(numberText(value));
 }
 
-// ---- Rows ----
+// ---- Showing a block ----
 
-void FB_Studio_Properties::addEditorRow(int parameter, QWidget* editor)
+void FB_Studio_Properties::rebuildParameters(FB_Base* block, bool force)
 {
-    editor->setProperty(ParameterIndex, parameter);
-    editor->setObjectName(QStringLiteral("parameter%1").arg(parameter));
-    QString label;
-    QString toolTip;
-    if (m_block) {
-        const std::vector<DB_FB_Control::PARAMETER>& list = m_block->control().parameters();
-        if (parameter >= 0 && parameter < static_cast<int>(list.size())) {
-            label = QString::fromStdString(list[static_cast<std::size_t>(parameter)].label);
-            toolTip = QString::fromStdString(list[static_cast<std::size_t>(parameter)].toolTip);
+    m_updating = true;
+    m_shownBlock = block;
+    if (!block) {
+        m_updating = false;
+        clearBlock();
+        return;
+    }
+    const int type = block->control().typeId;
+    bool rebuild = true;
+    if (!force && block == m_builtBlock) {
+        if (!block->parametersAreDynamic()) {
+            m_updating = false;
+            return;
+        }
+    } else if (!force && m_builtBlock && type == m_builtType && !block->parametersAreDynamic()) {
+        refreshEditors();
+        rebuild = false;
+    }
+    if (rebuild) {
+        deleteParameterGroup();
+        m_parameterGroup = new QTreeWidgetItem(ui->treeWidget_FB, QStringList(tr("Parameter")), Row_Plain);
+        m_editors.clear();
+        block->setupParameterEditors(this);
+        refreshEditors();
+        m_parameterGroup->setExpanded(true);
+        m_commentEditor->setEnabled(type != FB_Type_Id::Constant_Value);
+    }
+    m_builtBlock = block;
+    m_builtType = type;
+    m_updating = false;
+}
+
+void FB_Studio_Properties::refreshEditors()
+{
+    UpdatingScope updating(m_updating);
+    for (const EDITOR& editor : qAsConst(m_editors))
+        loadEditor(editor);
+    FB_Base* block = m_shownBlock.data();
+    m_cyclicEditor->setValue(block ? block->control().cyclicPeriod : 0);
+    m_commentEditor->setText(block ? QString::fromStdString(block->control().comment) : QString());
+    ui->GenerateVarable->setVisible(block && block->canGenerateVariables());
+    m_generalGroup->setHidden(false);
+    if (m_parameterGroup)
+        m_parameterGroup->setHidden(m_editors.isEmpty());
+}
+
+void FB_Studio_Properties::applyEditors(FB_Base* block)
+{
+    if (m_updating || !block || block != m_shownBlock)
+        return;
+    UpdatingScope updating(m_updating);
+    for (const EDITOR& editor : qAsConst(m_editors))
+        setParameterValue(editor.parameterIndex, storedText(editor));
+    block->control().cyclicPeriod = m_cyclicEditor->value();
+    block->control().comment = m_commentEditor->text().toStdString();
+    block->parametersChanged();
+}
+
+void FB_Studio_Properties::clearBlock()
+{
+    m_editors.clear();
+    m_builtType = -1;
+    m_shownBlock = nullptr;
+    m_builtBlock = nullptr;
+    m_generalGroup->setHidden(true);
+    if (m_parameterGroup)
+        m_parameterGroup->setHidden(true);
+    ui->GenerateVarable->setVisible(false);
+}
+
+void FB_Studio_Properties::deleteParameterGroup()
+{
+    if (!m_parameterGroup)
+        return;
+    // The controls go with their rows, but only later (the view releases them
+    // with deleteLater, which lets a button of the group rebuild the group from
+    // its own click); until then they must reach no block.
+    for (int i = 0; i < m_parameterGroup->childCount(); ++i) {
+        for (int column = 0; column < 2; ++column) {
+            if (QWidget* control = ui->treeWidget_FB->itemWidget(m_parameterGroup->child(i), column))
+                disconnect(control, nullptr, this, nullptr);
         }
     }
-    addWidgetRow(label, editor, toolTip);
+    delete m_parameterGroup;
+    m_parameterGroup = nullptr;
+}
+
+// ---- Editor rows ----
+
+QTreeWidgetItem* FB_Studio_Properties::addEditorRow(const EDITOR& editor)
+{
+    auto* row = new QTreeWidgetItem(m_parameterGroup, QStringList(parameterLabel(editor.parameterIndex)), editor.kind);
+    row->setToolTip(0, parameterToolTip(editor.parameterIndex));
+    return row;
+}
+
+void FB_Studio_Properties::finishEditorRow(QTreeWidgetItem* row, EDITOR editor, QWidget* control)
+{
+    editor.control = control;
     m_editors.append(editor);
+    ui->treeWidget_FB->setItemWidget(row, 1, control);
 }
 
-QDoubleSpinBox* FB_Studio_Properties::addSpinBoxEditor(int parameter)
+QCheckBox* FB_Studio_Properties::addCheckBoxEditor(int index)
 {
-    auto* editor = new QDoubleSpinBox;
-    editor->setRange(-4294967295.0, 4294967295.0);
-    editor->setDecimals(2);
-    addEditorRow(parameter, editor);
-    connect(editor, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+    const EDITOR editor{index, Kind_CheckBox, nullptr};
+    QTreeWidgetItem* row = addEditorRow(editor);
+    auto* control = new FB_Studio_Properties_Checkbox(editor, this);
+    control->setChecked(parameterValue(index) == QLatin1String("1"));
+    finishEditorRow(row, editor, control);
+    connect(control, &FB_Studio_Properties_Checkbox::valueChanged, this,
+            &FB_Studio_Properties::onParamCheckbox_valueChanged);
+    return control;
+}
+
+QDoubleSpinBox* FB_Studio_Properties::addSpinBoxEditor(int index)
+{
+    const EDITOR editor{index, Kind_SpinBox, nullptr};
+    QTreeWidgetItem* row = addEditorRow(editor);
+    auto* control = new FB_Studio_Properties_SpinBox(editor, this);
+    control->setRange(-4294967295.0, 4294967295.0);
+    control->setValue(parameterValue(index).trimmed().toDouble()); // 0 for no number
+    finishEditorRow(row, editor, control);
+    connect(control, &FB_Studio_Properties_SpinBox::valueChanged, this,
             &FB_Studio_Properties::onParamSpinBox_valueChanged);
-    return editor;
+    return control;
 }
 
-QCheckBox* FB_Studio_Properties::addCheckBoxEditor(int parameter)
+QComboBox* FB_Studio_Properties::addComboBoxEditorFromList(int index, const QString& items)
 {
-    auto* editor = new QCheckBox;
-    addEditorRow(parameter, editor);
-    connect(editor, &QCheckBox::toggled, this, &FB_Studio_Properties::onParamCheckbox_valueChanged);
-    return editor;
-}
-
-QComboBox* FB_Studio_Properties::addComboBoxEditor(int parameter)
-{
-    auto* editor = new QComboBox;
-    addEditorRow(parameter, editor);
-    // Also for an editable box: typing stores nothing until the entry changes.
-    connect(editor, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    const EDITOR editor{index, Kind_ComboBox, nullptr};
+    QTreeWidgetItem* row = addEditorRow(editor);
+    auto* control = new FB_Studio_Properties_ComboBox(editor, this);
+    control->addItems(items.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    finishEditorRow(row, editor, control);
+    loadEditor(m_editors.back());
+    connect(control, &FB_Studio_Properties_ComboBox::valueChanged, this,
             &FB_Studio_Properties::onParamCombobox_valueChanged);
-    return editor;
+    return control;
 }
 
-QComboBox* FB_Studio_Properties::addComboBoxEditorFromList(int parameter, const QString& list)
+QComboBox* FB_Studio_Properties::addComboBoxEditor(int index)
 {
-    QComboBox* editor = addComboBoxEditor(parameter);
-    const bool filling = m_filling;
-    m_filling = true;
-    editor->addItems(list.split(QLatin1Char(';'), Qt::SkipEmptyParts));
-    m_filling = filling;
-    return editor;
+    return addComboBoxEditorFromList(index, QString());
 }
 
-QLineEdit* FB_Studio_Properties::addLineEditEditor(int parameter)
+QLineEdit* FB_Studio_Properties::addLineEditEditor(int index)
 {
-    auto* editor = new QLineEdit;
-    addEditorRow(parameter, editor);
-    connect(editor, &QLineEdit::editingFinished, this, &FB_Studio_Properties::onParamLineEdit_valueChanged);
-    return editor;
+    const EDITOR editor{index, Kind_LineEdit, nullptr};
+    QTreeWidgetItem* row = addEditorRow(editor);
+    auto* control = new FB_Studio_Properties_LineEdit(editor, this);
+    control->setText(parameterValue(index));
+    finishEditorRow(row, editor, control);
+    connect(control, &FB_Studio_Properties_LineEdit::valueChanged, this,
+            &FB_Studio_Properties::onParamLineEdit_valueChanged);
+    return control;
 }
 
 void FB_Studio_Properties::addSeparatorRow()
 {
-    if (!m_grid)
+    if (!m_parameterGroup)
         return;
-    const int row = m_grid->rowCount();
+    auto* row = new QTreeWidgetItem(m_parameterGroup, Row_Other);
     for (int column = 0; column < 2; ++column) {
-        auto* line = new QFrame;
+        auto* line = new QLabel(this);
         line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        m_grid->addWidget(line, row, column);
+        ui->treeWidget_FB->setItemWidget(row, column, line);
     }
 }
 
 void FB_Studio_Properties::addCaptionRow(const QString& caption, const QString& toolTip)
 {
-    if (!m_grid)
+    if (!m_parameterGroup)
         return;
-    auto* label = new QLabel(caption);
-    label->setToolTip(toolTip.isEmpty() ? caption : toolTip);
-    m_grid->addWidget(label, m_grid->rowCount(), 0);
+    auto* row = new QTreeWidgetItem(m_parameterGroup, QStringList(caption), Row_Other);
+    row->setToolTip(0, toolTip.isEmpty() ? caption : toolTip);
 }
 
-void FB_Studio_Properties::addWidgetRow(const QString& caption, QWidget* widget, const QString& toolTip)
+QWidget* FB_Studio_Properties::addWidgetRow(const QString& caption, QWidget* widget, const QString& toolTip)
 {
-    if (!m_grid || !widget)
-        return;
+    if (!m_parameterGroup || !widget)
+        return widget;
     const QString tip = toolTip.isEmpty() ? caption : toolTip;
-    const int row = m_grid->rowCount();
-    auto* label = new QLabel(caption);
-    label->setToolTip(tip);
+    auto* row = new QTreeWidgetItem(m_parameterGroup, QStringList(caption), Row_Other);
+    row->setToolTip(0, tip);
     widget->setToolTip(tip);
-    m_grid->addWidget(label, row, 0);
-    m_grid->addWidget(widget, row, 1);
+    ui->treeWidget_FB->setItemWidget(row, 1, widget);
+    return widget;
 }
 
-// ---- Showing a block ----
+// ---- Texts of the kinds ----
 
-void FB_Studio_Properties::showPage(FB_Page* page)
+void FB_Studio_Properties::loadEditor(const EDITOR& editor)
 {
-    m_page = page;
-}
-
-FB_Page* FB_Studio_Properties::shownPage() const
-{
-    return m_page;
-}
-
-void FB_Studio_Properties::clearBlock()
-{
-    rebuildParameters(nullptr, true);
-}
-
-void FB_Studio_Properties::rebuildParameters(FB_Base* block, bool force)
-{
-    if (block && block == m_block && !force && !block->parametersAreDynamic()) {
-        m_generate->setVisible(block->canGenerateVariables());
-        return;
-    }
-    m_filling = true;
-    m_block = block;
-    m_editors.clear();
-    delete m_group;
-    m_group = nullptr;
-    m_grid = nullptr;
-    if (block) {
-        m_comment->setText(QString::fromStdString(block->control().comment));
-        m_comment->setReadOnly(block->control().typeId == FB_Type_Id::Constant_Value);
-        m_cyclic->setValue(block->control().cyclicPeriod);
-        m_group = new QGroupBox(tr("Parameter"), this);
-        m_group->setObjectName(QStringLiteral("Parameter"));
-        m_grid = new QGridLayout(m_group);
-        static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_group);
-        block->setupParameterEditors(this);
-        for (QWidget* editor : qAsConst(m_editors))
-            loadEditor(editor);
-        m_group->setVisible(m_grid->count() > 0);
-    } else {
-        m_comment->clear();
-        m_cyclic->setValue(0);
-    }
-    m_generate->setVisible(block && block->canGenerateVariables());
-    m_filling = false;
-}
-
-void FB_Studio_Properties::loadEditor(QWidget* editor)
-{
-    const QString text = m_block->paramText(parameterOf(editor));
-    if (auto* check = qobject_cast<QCheckBox*>(editor)) {
-        check->setChecked(text == QLatin1String("1"));
-    } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor)) {
-        spin->setValue(text.trimmed().toDouble()); // 0 for no number
-    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    const QString text = parameterValue(editor.parameterIndex);
+    switch (editor.kind) {
+    case Kind_CheckBox:
+        static_cast<QCheckBox*>(editor.control)->setChecked(text == QLatin1String("1"));
+        break;
+    case Kind_SpinBox:
+        static_cast<QDoubleSpinBox*>(editor.control)->setValue(text.trimmed().toDouble());
+        break;
+    case Kind_ComboBox: {
+        auto* combo = static_cast<QComboBox*>(editor.control);
         if (combo->isEditable()) {
             combo->setCurrentText(text);
         } else {
             bool ok = false;
             const uint index = text.trimmed().toUInt(&ok);
-            combo->setCurrentIndex(ok && index < static_cast<uint>(combo->count()) ? static_cast<int>(index) : 0);
+            // Beyond the last entry the box has no current entry.
+            combo->setCurrentIndex(!ok ? 0 : index > static_cast<uint>(INT_MAX) ? -1 : static_cast<int>(index));
         }
-    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        line->setText(text);
+        break;
+    }
+    case Kind_LineEdit:
+        static_cast<QLineEdit*>(editor.control)->setText(text);
+        break;
+    default:
+        break;
     }
 }
 
-void FB_Studio_Properties::storeEditor(QWidget* editor)
+QString FB_Studio_Properties::storedText(const EDITOR& editor)
 {
-    QString text;
-    if (auto* check = qobject_cast<QCheckBox*>(editor))
-        text = check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    else if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor))
-        text = spinBoxText(spin->value());
-    else if (auto* combo = qobject_cast<QComboBox*>(editor))
-        text = combo->isEditable() ? combo->currentText() : QString::number(combo->currentIndex());
-    else if (auto* line = qobject_cast<QLineEdit*>(editor))
-        text = line->text();
-    m_block->setParamText(parameterOf(editor), text);
+    switch (editor.kind) {
+    case Kind_CheckBox:
+        return static_cast<QCheckBox*>(editor.control)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    case Kind_SpinBox:
+        return spinBoxText(static_cast<QDoubleSpinBox*>(editor.control)->value());
+    case Kind_ComboBox: {
+        auto* combo = static_cast<QComboBox*>(editor.control);
+        return combo->isEditable() ? combo->currentText() : QString::number(combo->currentIndex());
+    }
+    case Kind_LineEdit:
+        return static_cast<QLineEdit*>(editor.control)->text();
+    default:
+        return QString();
+    }
 }
 
-// ---- Storing ----
+// ---- The shown block's parameters ----
 
-void FB_Studio_Properties::changed(QWidget* editor)
+QString FB_Studio_Properties::parameterValue(int index) const
 {
-    if (m_filling || !m_block || !editor || !m_editors.contains(editor))
+    return m_shownBlock ? m_shownBlock->paramText(index) : QString();
+}
+
+QString FB_Studio_Properties::parameterLabel(int index) const
+{
+    const DB_FB_Control::PARAMETER* parameter = parameterOf(m_shownBlock.data(), index);
+    return parameter ? QString::fromStdString(parameter->label) : QString();
+}
+
+QString FB_Studio_Properties::parameterToolTip(int index) const
+{
+    const DB_FB_Control::PARAMETER* parameter = parameterOf(m_shownBlock.data(), index);
+    return parameter ? QString::fromStdString(parameter->toolTip) : QString();
+}
+
+void FB_Studio_Properties::setParameterValue(int index, const QString& text)
+{
+    if (m_shownBlock)
+        m_shownBlock->setParamText(index, text);
+}
+
+// ---- Slots ----
+
+void FB_Studio_Properties::on_GenerateVarable_clicked()
+{
+    if (m_shownBlock)
+        m_shownBlock->generateVariables();
+}
+
+void FB_Studio_Properties::parameterEdited(int index, const QString& text)
+{
+    if (m_updating || !m_shownBlock)
         return;
-    storeEditor(editor);
-    m_block->parametersChanged();
+    if (parameterOf(m_shownBlock.data(), index))
+        setParameterValue(index, text);
+    m_shownBlock->parametersChanged();
 }
 
-void FB_Studio_Properties::onParamSpinBox_valueChanged()
+void FB_Studio_Properties::onParamCheckbox_valueChanged(FB_Studio_Properties_Checkbox* control)
 {
-    changed(qobject_cast<QWidget*>(sender()));
+    if (control)
+        parameterEdited(control->editor.parameterIndex, control->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void FB_Studio_Properties::onParamCheckbox_valueChanged()
+void FB_Studio_Properties::onParamSpinBox_valueChanged(FB_Studio_Properties_SpinBox* control)
 {
-    changed(qobject_cast<QWidget*>(sender()));
+    if (control)
+        parameterEdited(control->editor.parameterIndex, spinBoxText(control->value()));
 }
 
-void FB_Studio_Properties::onParamCombobox_valueChanged()
+void FB_Studio_Properties::onParamCombobox_valueChanged(FB_Studio_Properties_ComboBox* control)
 {
-    changed(qobject_cast<QWidget*>(sender()));
+    if (control)
+        parameterEdited(control->editor.parameterIndex,
+                        control->isEditable() ? control->currentText() : QString::number(control->currentIndex()));
 }
 
-void FB_Studio_Properties::onParamLineEdit_valueChanged()
+void FB_Studio_Properties::onParamLineEdit_valueChanged(FB_Studio_Properties_LineEdit* control)
 {
-    changed(qobject_cast<QWidget*>(sender()));
-}
-
-void FB_Studio_Properties::applyEditors(FB_Base* block)
-{
-    if (!block || block != m_block || m_applying)
-        return;
-    m_applying = true;
-    for (QWidget* editor : qAsConst(m_editors))
-        storeEditor(editor);
-    block->parametersChanged();
-    m_applying = false;
-}
-
-void FB_Studio_Properties::onFBName_editingFinished()
-{
-    if (m_filling || !m_block || m_comment->isReadOnly())
-        return;
-    m_block->control().comment = m_comment->text().toStdString();
-    m_block->parametersChanged();
+    if (control)
+        parameterEdited(control->editor.parameterIndex, control->text());
 }
 
 void FB_Studio_Properties::onCyclic_valueChanged(int value)
 {
-    if (m_filling || !m_block)
+    if (m_updating || !m_shownBlock)
         return;
-    m_block->control().cyclicPeriod = value;
-    m_block->parametersChanged();
+    m_shownBlock->control().cyclicPeriod = value;
+    m_shownBlock->parametersChanged();
 }
 
-void FB_Studio_Properties::on_GenerateVarable_clicked()
+void FB_Studio_Properties::onFBName_editingFinished()
 {
-    if (m_block)
-        m_block->generateVariables();
+    if (m_updating || !m_shownBlock)
+        return;
+    m_shownBlock->control().comment = m_commentEditor->text().toStdString();
+    m_shownBlock->parametersChanged();
+}
+
+void FB_Studio_Properties::on_treeWidget_FB_itemExpanded(QTreeWidgetItem*)
+{
+    ui->treeWidget_FB->resizeColumnToContents(0);
+}
+
+// ---- Page rows ----
+
+FB_Page* FB_Studio_Properties::currentPage() const
+{
+    return m_pageArea ? m_pageArea->currentProgramPage() : nullptr;
+}
+
+void FB_Studio_Properties::showPage()
+{
+    FB_Page* page = currentPage();
+    if (!page)
+        return;
+    UpdatingScope updating(m_updating);
+    m_captionEditor->setText(page->caption());
+    m_startDelayEditor->setValue(page->startDelay());
+}
+
+void FB_Studio_Properties::onPageCaption_textChanged(const QString& text)
+{
+    FB_Page* page = currentPage();
+    if (!page || m_updating)
+        return;
+    UpdatingScope updating(m_updating);
+    page->setCaption(text);
+    m_pageArea->updateTabText(page->pageId());
+    page->setModified(true);
+    if (Studio_Services* studio = studioServices())
+        studio->rebuildNavigationTree();
+}
+
+void FB_Studio_Properties::onPageWidth_valueChanged(int value)
+{
+    FB_Page* page = currentPage();
+    if (!page || m_updating)
+        return;
+    UpdatingScope updating(m_updating);
+    page->setStartDelay(value);
+    page->setModified(true);
 }

@@ -562,7 +562,6 @@ void Studio_Main_Pages_Ui::toolButton_add_clicked()
 void Studio_Main_Pages_Ui::releaseElementPanels()
 {
     m_programProperties->clearBlock();
-    m_programProperties->showPage(nullptr);
     if (m_programAddress)
         m_programAddress->clear();
     m_visuProperties->clear();

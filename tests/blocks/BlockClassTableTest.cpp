@@ -7,13 +7,13 @@
 #include "ExpectedBlockClasses.h"
 
 #include "FB_Studio_Properties.h"
+#include "PanelRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -39,22 +39,14 @@ struct ShownEditor {
 std::vector<ShownEditor> shownEditors(FB_Studio_Properties* panel)
 {
     std::vector<ShownEditor> rows;
-    auto* group = panel->findChild<QGroupBox*>(QStringLiteral("Parameter"));
-    auto* grid = group ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
-    if (!grid)
-        return rows;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        QLayoutItem* item = grid->itemAtPosition(row, 1);
-        QWidget* editor = item ? item->widget() : nullptr;
-        if (!editor || !editor->property("parameterIndex").isValid())
+    for (const PanelRow& row : parameterRows(panel)) {
+        QWidget* editor = row.right;
+        if (parameterIndexOf(editor) < 0)
             continue;
         ShownEditor shown;
-        shown.parameter = editor->property("parameterIndex").toInt();
-        shown.toolTip = editor->toolTip().toStdString();
-        if (QLayoutItem* caption = grid->itemAtPosition(row, 0)) {
-            if (auto* label = qobject_cast<QLabel*>(caption->widget()))
-                shown.label = label->text().toStdString();
-        }
+        shown.parameter = parameterIndexOf(editor);
+        shown.toolTip = row.toolTip.toStdString();
+        shown.label = row.caption.toStdString();
         if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor)) {
             shown.kind = EditorKind::SpinBox;
             shown.decimals = spin->decimals();
@@ -254,7 +246,7 @@ protected:
                 }
             }
             // Blocks without editors leave the "Parameter" group hidden.
-            auto* group = panel->findChild<QGroupBox*>(QStringLiteral("Parameter"));
+            QTreeWidgetItem* group = parameterGroup(panel);
             ASSERT_TRUE(group);
             EXPECT_EQ(group->isHidden(), row.editors.empty());
         }

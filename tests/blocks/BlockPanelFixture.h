@@ -8,19 +8,10 @@
 
 #include "DB_Address_Sub_Group.h"
 #include "FB_Studio_Properties.h"
-
-#include <QGridLayout>
-#include <QGroupBox>
+#include "PanelRows.h"
 
 #include <string>
 #include <vector>
-
-// The grid of the panel's "Parameter" group; null while it has none.
-inline QGridLayout* parameterGrid(FB_Studio_Properties* panel)
-{
-    auto* group = panel->findChild<QGroupBox*>(QStringLiteral("Parameter"));
-    return group ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
-}
 
 class BlockPanelFixture : public BlockFixture
 {
@@ -38,7 +29,7 @@ protected:
     template <class Editor>
     Editor* editor(int parameter)
     {
-        return panel->findChild<Editor*>(QStringLiteral("parameter%1").arg(parameter));
+        return parameterEditor<Editor>(panel, parameter);
     }
 
     // A variable 1/2/sub to bind ports to.

@@ -216,7 +216,7 @@ TEST_F(CalculationBlocksLinkTest, CountChangeSendsOneDefinitionWithTheOldPorts)
     const std::size_t undoBefore = page->undo->entries().size();
 
     const std::vector<DB_FB_Control> sent = definitionsSentBy(
-        [&] { panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(4); });
+        [&] { parameterEditor<QDoubleSpinBox>(panel, 0)->setValue(4); });
     EXPECT_EQ(block->control().inputs.size(), 4u);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, block->control().id);

@@ -7,6 +7,7 @@
 #include "ComparatorPorts.h"
 #include "FB_Compare_Limit_Up_Down.h"
 #include "FB_Studio_Properties.h"
+#include "PanelRows.h"
 #include "FB_Type_Id.h"
 #include "StudioServicesFake.h"
 
@@ -41,7 +42,7 @@ protected:
     template <class Editor>
     Editor* editor(int parameter)
     {
-        return panel->findChild<Editor*>(QStringLiteral("parameter%1").arg(parameter));
+        return parameterEditor<Editor>(panel, parameter);
     }
 
     FB_Compare_Limit_Up_Down* storedLimitSwitch(const std::string& mode)

@@ -28,7 +28,6 @@
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -79,17 +78,8 @@ protected:
     std::vector<std::string> rowCaptions()
     {
         std::vector<std::string> rows;
-        QGridLayout* grid = parameterGrid(panel);
-        if (!grid)
-            return rows;
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            QLayoutItem* item = grid->itemAtPosition(row, 0);
-            QWidget* widget = item ? item->widget() : nullptr;
-            if (auto* line = qobject_cast<QFrame*>(widget); line && line->frameShape() == QFrame::HLine)
-                rows.push_back("---");
-            else if (auto* label = qobject_cast<QLabel*>(widget))
-                rows.push_back(label->text().toStdString());
-        }
+        for (const PanelRow& row : parameterRows(panel))
+            rows.push_back(row.separator() ? std::string("---") : row.caption.toStdString());
         return rows;
     }
 };
@@ -267,7 +257,7 @@ TEST_F(ControlBlocksTest, NetworkOutputSelectsItsProtocolFromTheStoredText)
         {"post", "3", "HTTP-POST"},
         {"udp", "1", "UDP"},
         {"no_number_tcp", "x", "TCP"},
-        {"out_of_list_tcp", "7", "TCP"},
+        {"out_of_list_shows_no_entry", "7", ""},
         {"negative_tcp", "-1", "TCP"},
     };
     for (const auto& row : rows) {
@@ -325,10 +315,12 @@ TEST_F(ControlBlocksTest, PasswordAndKeyAreTypedHiddenAndStoredAsTyped)
     }
     // The other texts of the network output stay readable.
     show(page->createNewBlock(Id::Networking_Output, 0, 0));
-    for (QLineEdit* line : panel->findChildren<QLineEdit*>()) {
-        const bool password = line->objectName() == QStringLiteral("parameter6");
-        EXPECT_EQ(line->echoMode(), password ? QLineEdit::Password : QLineEdit::Normal)
-            << line->objectName().toStdString();
+    for (const PanelRow& row : parameterRows(panel)) {
+        auto* line = qobject_cast<QLineEdit*>(row.right);
+        if (!line)
+            continue;
+        const bool password = parameterIndexOf(line) == 6;
+        EXPECT_EQ(line->echoMode(), password ? QLineEdit::Password : QLineEdit::Normal) << row.caption.toStdString();
     }
 }
 
@@ -545,7 +537,7 @@ TEST_F(ControlBlocksLinkTest, CountChangeSendsOneDefinitionWithTheOldOutputs)
     FB_Studio_Properties* panel = area->programProperties();
     panel->rebuildParameters(block, true);
     const std::vector<DB_FB_Control> sent = definitionsSentBy(
-        [&] { panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(3); });
+        [&] { parameterEditor<QDoubleSpinBox>(panel, 0)->setValue(3); });
     EXPECT_EQ(block->control().outputs.size(), 3u);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, block->control().id);
@@ -559,7 +551,7 @@ TEST_F(ControlBlocksLinkTest, MailCountAboveTheLimitReachesTheControllerAsTheLim
     FB_Studio_Properties* panel = area->programProperties();
     panel->rebuildParameters(block, true);
     const std::vector<DB_FB_Control> sent = definitionsSentBy(
-        [&] { panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter6"))->setValue(500); });
+        [&] { parameterEditor<QDoubleSpinBox>(panel, 6)->setValue(500); });
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].parameters().at(FB_Sendmail::Param_Value_Count).value, "128");
     EXPECT_EQ(sent[0].inputs.size(), 1u);

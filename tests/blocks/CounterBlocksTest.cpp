@@ -15,7 +15,6 @@
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -27,24 +26,16 @@ using CSV = FB_Counter_CSV_File;
 
 // The rows of the "Parameter" group: "P<index>" for an editor, "---" for a
 // separator, the caption and its tool tip for a caption row.
-std::vector<std::string> parameterRows(FB_Studio_Properties* panel)
+std::vector<std::string> rowSummary(FB_Studio_Properties* panel)
 {
     std::vector<std::string> rows;
-    QGridLayout* grid = parameterGrid(panel);
-    if (!grid)
-        return rows;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        QLayoutItem* left = grid->itemAtPosition(row, 0);
-        QLayoutItem* right = grid->itemAtPosition(row, 1);
-        QWidget* editor = right ? right->widget() : nullptr;
-        if (editor && editor->property("parameterIndex").isValid()) {
-            rows.push_back("P" + std::to_string(editor->property("parameterIndex").toInt()));
-        } else if (auto* line = qobject_cast<QFrame*>(left ? left->widget() : nullptr);
-                   line && line->frameShape() == QFrame::HLine) {
+    for (const PanelRow& row : parameterRows(panel)) {
+        if (parameterIndexOf(row.right) >= 0)
+            rows.push_back("P" + std::to_string(parameterIndexOf(row.right)));
+        else if (row.separator())
             rows.push_back("---");
-        } else if (auto* caption = qobject_cast<QLabel*>(left ? left->widget() : nullptr)) {
-            rows.push_back((caption->text() + QLatin1Char('|') + caption->toolTip()).toStdString());
-        }
+        else
+            rows.push_back((row.caption + QLatin1Char('|') + row.toolTip).toStdString());
     }
     return rows;
 }
@@ -90,7 +81,7 @@ TEST_F(CounterBlocksTest, CsvEditorRowsStandInTwoSections)
 {
     FB_Base* block = page->createNewBlock(Id::Counter_CSV_File, 0, 0);
     show(block);
-    EXPECT_EQ(parameterRows(panel),
+    EXPECT_EQ(rowSummary(panel),
               (std::vector<std::string>{"P0", "P1", "P2", "---", "Spalten:|Spalten:", "P13", "P4", "P5", "P3", "P6",
                                         "P7", "---", "Emailversand:|Emailversand:", "P8", "P9", "P10", "P11",
                                         "P12"}));
@@ -248,16 +239,16 @@ TEST_F(CounterBlocksLinkTest, CsvChangeSendsOneDefinitionBeforeTheInputsAreRebui
     };
     const Step steps[] = {
         {"count_raised",
-         [&] { panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(3); }, 3, 5},
+         [&] { parameterEditor<QDoubleSpinBox>(panel, 0)->setValue(3); }, 3, 5},
         {"file_name_changed",
          [&] {
-             auto* name = panel->findChild<QLineEdit*>(QStringLiteral("parameter1"));
+             auto* name = parameterEditor<QLineEdit>(panel, 1);
              name->setText(QStringLiteral("zaehler.csv"));
              emit name->editingFinished();
          },
          5, 5},
         {"count_lowered",
-         [&] { panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(1); }, 5, 3},
+         [&] { parameterEditor<QDoubleSpinBox>(panel, 0)->setValue(1); }, 5, 3},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

@@ -7,6 +7,7 @@
 #include "FB_Constant_Value.h"
 #include "FB_Label.h"
 #include "FB_Studio_Properties.h"
+#include "PanelRows.h"
 #include "FB_Type_Id.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
@@ -102,7 +103,7 @@ TEST_F(DisplayBlocksTest, ConstantStoresPointAndComment)
 
     constant->setSelected(true);
     FB_Studio_Properties* panel = area->programProperties();
-    auto* value = panel->findChild<QLineEdit*>(QStringLiteral("parameter0"));
+    auto* value = parameterEditor<QLineEdit>(panel, 0);
     ASSERT_TRUE(value);
     value->setText(QStringLiteral("21,5"));
     emit value->editingFinished();

@@ -376,7 +376,7 @@ TEST_F(LogicBlocksTest, ParametersWithoutARowKeepTheirValues)
         FB_Base* block = stored(row.typeId, row.values);
         show(block);
         for (int hidden : row.hidden) {
-            EXPECT_FALSE(panel->findChild<QWidget*>(QStringLiteral("parameter%1").arg(hidden))) << hidden;
+            EXPECT_FALSE(editor<QWidget>(hidden)) << hidden;
         }
         if (auto* combo = editor<QComboBox>(row.edited))
             combo->setCurrentIndex(2);
@@ -446,7 +446,7 @@ TEST_F(LogicBlocksLinkTest, HandAutomaticCommentMarksThePageAndSendsOneDefinitio
     panel->rebuildParameters(block, true);
     page->setModified(false);
 
-    auto* comment = panel->findChild<QLineEdit*>(QStringLiteral("FBName"));
+    QLineEdit* comment = commentEditor(panel);
     ASSERT_TRUE(comment);
     const std::vector<DB_FB_Control> sent = definitionsSentBy([&] {
         comment->setText(QStringLiteral("Lüftung Bad"));
@@ -467,7 +467,7 @@ TEST_F(LogicBlocksLinkTest, PartitionCountChangeSendsTheBlockAsItStoodThenRebuil
     panel->rebuildParameters(block, true);
 
     const std::vector<DB_FB_Control> sent = definitionsSentBy(
-        [&] { panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter0"))->setValue(2); });
+        [&] { parameterEditor<QDoubleSpinBox>(panel, 0)->setValue(2); });
     EXPECT_EQ(block->control().inputs.size(), 5u);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].parameters()[0].value, "2");

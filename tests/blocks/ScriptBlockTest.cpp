@@ -93,17 +93,12 @@ protected:
     }
 
     // The panel's rows that hold a push button: caption and button.
-    std::vector<std::pair<QLabel*, QPushButton*>> buttonCells()
+    std::vector<std::pair<QString, QPushButton*>> buttonCells()
     {
-        std::vector<std::pair<QLabel*, QPushButton*>> cells;
-        QGridLayout* grid = parameterGrid(panel);
-        for (int row = 0; grid && row < grid->rowCount(); ++row) {
-            QLayoutItem* captionCell = grid->itemAtPosition(row, 0);
-            QLayoutItem* cell = grid->itemAtPosition(row, 1);
-            auto* caption = captionCell ? qobject_cast<QLabel*>(captionCell->widget()) : nullptr;
-            auto* button = cell ? qobject_cast<QPushButton*>(cell->widget()) : nullptr;
-            if (caption && button)
-                cells.emplace_back(caption, button);
+        std::vector<std::pair<QString, QPushButton*>> cells;
+        for (const PanelRow& row : parameterRows(panel)) {
+            if (auto* button = qobject_cast<QPushButton*>(row.right))
+                cells.emplace_back(row.caption, button);
         }
         return cells;
     }
@@ -122,14 +117,14 @@ protected:
     {
         std::vector<ButtonRow> rows;
         for (const auto& [caption, button] : buttonCells())
-            rows.push_back({caption->text().toStdString(), button->text().toStdString(), button->toolTip().toStdString()});
+            rows.push_back({caption.toStdString(), button->text().toStdString(), button->toolTip().toStdString()});
         return rows;
     }
 
     QPushButton* buttonOfRow(const QString& caption)
     {
         for (const auto& [label, button] : buttonCells()) {
-            if (label->text() == caption)
+            if (label == caption)
                 return button;
         }
         return nullptr;
@@ -364,7 +359,7 @@ TEST_F(SelectedScriptBlockTest, PanelOffersCountsHiddenPasswordAndThreeButtonRow
     const QPointer<QPushButton> edit = buttonOfRow(QStringLiteral("Bearbeiten"));
     ASSERT_TRUE(edit);
     block->setSelected(true);
-    EXPECT_TRUE(edit.isNull());
+    EXPECT_NE(buttonOfRow(QStringLiteral("Bearbeiten")), edit.data());
     EXPECT_EQ(buttonRows(), expected);
     ASSERT_TRUE(editor<QLineEdit>(FB_Lua_Script::Param_Password));
     EXPECT_EQ(editor<QLineEdit>(FB_Lua_Script::Param_Password)->text(), QStringLiteral("gEh31m;ä"));
@@ -397,7 +392,7 @@ TEST_F(ScriptBlockTest, NewlySelectedBlockLabelsItsPortsAndRebuildsThePanel)
     block->selectBlock(true);
     EXPECT_TRUE(block->isSelected());
     EXPECT_EQ(block->control().outputs.at(0).label, "Ventil");
-    EXPECT_TRUE(before.isNull()) << "the panel's editors are built anew";
+    EXPECT_NE(buttonOfRow(QStringLiteral("Bearbeiten")), before.data()) << "the panel's editors are built anew";
     EXPECT_EQ(panel->shownBlock(), block);
 
     // Already selected: the labels stay as they are.
@@ -566,7 +561,7 @@ TEST_F(ScriptBlockLinkTest, CountChangeSendsTheDefinitionWithScriptAndPasswordTh
     FB_Studio_Properties* panel = area->programProperties();
     panel->rebuildParameters(block, true);
     const std::vector<DB_FB_Control> sent = definitionsSentBy(
-        [&] { panel->findChild<QDoubleSpinBox*>(QStringLiteral("parameter1"))->setValue(2); });
+        [&] { parameterEditor<QDoubleSpinBox>(panel, 1)->setValue(2); });
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, block->control().id);
     EXPECT_EQ(sent[0].parameters().at(FB_Lua_Script::Param_Inputs).value, "2");

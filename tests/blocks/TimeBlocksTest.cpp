@@ -95,7 +95,7 @@ TEST_F(TimeBlocksTest, StoredChoicesShowTheirEntryAndStayUntilPicked)
     const Row rows[] = {
         {"unit_hours", Id::Timer_TON, "3", "Stunden", 1},
         {"unit_letter_shows_first", Id::Staircase_Timer, "x", "0.1 Sekunden", 3},
-        {"unit_beyond_list_shows_first", Id::Timer_Puls, "4", "0.1 Sekunden", 2},
+        {"unit_beyond_list_shows_no_entry", Id::Timer_Puls, "4", "", 2},
         {"unit_negative_shows_first", Id::Timer_TOFF, "-1", "0.1 Sekunden", 2},
         {"ticks_minutes", Id::Time_Ticks, "2", "Minuten", 3},
         {"ticks_letter_shows_first", Id::Time_Ticks, "x", "0.1 Sekunden", 1},
@@ -121,14 +121,13 @@ TEST_F(TimeBlocksTest, TimeServerCyclicPeriodsAreIndependent)
 {
     FB_Base* block = page->createNewBlock(Id::KNX_Time_Server, 0, 0);
     show(block);
-    int rowsCaptioned = 0;
-    for (const QLabel* label : panel->findChildren<QLabel*>()) {
-        if (label->text() == QLatin1String("Zyklisch aktualisieren"))
-            ++rowsCaptioned;
-    }
-    EXPECT_EQ(rowsCaptioned, 2);
+    // The general row and the block's own row carry the same caption.
+    EXPECT_EQ(blockTree(panel)
+                  ->findItems(QStringLiteral("Zyklisch aktualisieren"), Qt::MatchExactly | Qt::MatchRecursive)
+                  .size(),
+              2);
 
-    auto* general = panel->findChild<QSpinBox*>(QStringLiteral("Cyclic"));
+    QSpinBox* general = cyclicEditor(panel);
     ASSERT_TRUE(general);
     auto* own = editor<QDoubleSpinBox>(FB_KNX_Time_Server::Param_Cycle);
     ASSERT_TRUE(own);

@@ -28,6 +28,16 @@ TEST(NumberText, ShortestTextThatReadsBack)
         {"tiny_uses_exponent", 1e-7, "1e-07"},
         {"fifteen_digits_at_most", 0.1 + 0.2, "0.3"},
         {"not_a_number_stores_zero", std::nan(""), "0"},
+        // Up to six significant digits the text is exactly the "%g" one.
+        {"one_and_a_half", 1.5, "1.5"},
+        {"six_digits", 123456.0, "123456"},
+        {"six_digit_fraction", 0.000123456, "0.000123456"},
+        {"large_power_of_ten_keeps_exponent", 1e20, "1e+20"},
+        // More digits than "%g" keeps: as many as reading back needs.
+        {"seven_digits_not_rounded", 1234567.0, "1234567"},
+        {"seven_digits_negative", -1234567.0, "-1234567"},
+        {"two_decimals_of_a_large_value", 1234567.89, "1234567.89"},
+        {"largest_32_bit_negative", -4294967295.0, "-4294967295"},
     };
     for (const NumberTextCase& c : cases) {
         SCOPED_TRACE(c.name);

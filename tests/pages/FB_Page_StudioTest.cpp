@@ -11,6 +11,7 @@
 #include "LinkTestSupport.h"
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
+#include "PanelRows.h"
 #include "UrlCatcher.h"
 
 #include <QAction>
@@ -178,7 +179,7 @@ TEST_F(FB_Page_StudioTest, ShowingAndHidingDriveTheUndoActionAndTheNavigation)
     EXPECT_FALSE(ui().actionEditUndo->isEnabled());
     area->selectPage(page->pageId());
     EXPECT_TRUE(ui().actionEditUndo->isEnabled());
-    EXPECT_EQ(area->programProperties()->shownPage(), page);
+    EXPECT_EQ(captionEditor(area->programProperties())->text(), page->caption());
 
     // A press on the empty page shows the palette and the navigation.
     studio->showSidePanelTab(1);

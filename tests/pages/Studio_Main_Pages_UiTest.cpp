@@ -10,6 +10,7 @@
 #include "FB_Page_Background_SV.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
+#include "PanelRows.h"
 #include "FB_Type_Id.h"
 #include "FB_Page_Pending_Connection.h"
 #include "PageAreaFixture.h"
@@ -552,10 +553,10 @@ TEST_F(PageAreaWithStudio, RemovingThePageOfAShownBlockClearsThePanelsFirst)
     bool propertiesHeldTheBlock = true;
     bool portsHeldTheBlock = true;
     bool linkWaited = true;
-    auto* comment = area->programProperties()->findChild<QLineEdit*>("FBName");
+    auto* comment = commentEditor(area->programProperties());
     ASSERT_EQ(comment->text(), "Kessel");
     QObject::connect(page->hostScrollArea, &QObject::destroyed, [&] {
-        propertiesHeldTheBlock = !comment->text().isEmpty();
+        propertiesHeldTheBlock = !blockGroup(area->programProperties(), QStringLiteral("Allgemein"))->isHidden();
         portsHeldTheBlock = area->programAddressPanel()->shownBlock() != nullptr;
         linkWaited = FB_Page_Pending_Connection::active() || FB_Page_Pending_Connection::sourceBlock();
         recordStandInCall("host deleted");

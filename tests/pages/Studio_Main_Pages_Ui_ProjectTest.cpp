@@ -13,6 +13,7 @@
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Studio_Properties.h"
+#include "PanelRows.h"
 #include "FB_Type_Id.h"
 #include "LinkTestSupport.h"
 #include "Network_Command.h"
@@ -268,11 +269,11 @@ TEST_F(PageAreaProjectTest, ReloadingThePageOfAShownBlockLeavesNoPanelOnIt)
     block->control().comment = "Kessel";
     block->setSelected(true);
     area()->programProperties()->rebuildParameters(block, true);
-    auto* comment = area()->programProperties()->findChild<QLineEdit*>("FBName");
+    auto* comment = commentEditor(area()->programProperties());
     ASSERT_EQ(comment->text(), "Kessel");
 
     area()->syncProgramPages(false);
-    EXPECT_TRUE(comment->text().isEmpty());
+    EXPECT_TRUE(blockGroup(area()->programProperties(), QStringLiteral("Allgemein"))->isHidden());
     EXPECT_EQ(area()->programProperties()->shownBlock(), nullptr);
     // Edits in the panel and repaints reach nothing that is gone.
     comment->setText("Neu");

@@ -110,13 +110,14 @@ void record(Simulator_Request& request)
         transfer->take(request.command(), request.text());
 }
 
-// A record the studio also sends by itself: part of a transfer while one
-// runs, else stored at once as `recordCommand`.
+// A record the studio also sends by itself, taken as `recordCommand` (a
+// changed block as a block): part of a transfer while one runs, else stored
+// at once.
 void storeAtOnce(Simulator_Request& request, int recordCommand)
 {
     Simulator_Runtime& runtime = request.runtime;
     if (Simulator_Transfer* transfer = runtime.transfer()) {
-        transfer->take(request.command(), request.text());
+        transfer->take(recordCommand, request.text());
         return;
     }
     Simulator_Transfer single(runtime.project());

@@ -55,7 +55,39 @@
     </message>
     <message>
         <source>Parameter</source>
-        <translation>Parameters</translation>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Eigenschaften Seite</source>
+        <translation>Properties Page</translation>
+    </message>
+    <message>
+        <source>Eigenschaft</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Eigenschaften Funktionsbaustein</source>
+        <translation>Properties function block</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Startverzögerung</source>
+        <translation>Startdelay</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Common</translation>
     </message>
 </context>
 <context>
