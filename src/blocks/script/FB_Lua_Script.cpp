@@ -120,10 +120,14 @@ void FB_Lua_Script::selectBlock(bool select)
 
 void FB_Lua_Script::onShowDialog()
 {
+    if (!m_editor)
+        m_editor = new FB_Lua_Script_Editor(this);
     // The script is written against live values: its console and watch need
     // the controller running the project.
     if (Studio_Services* studio = studioServices())
         studio->onControlPlayTriggered(true);
+    m_editor->show();
+    m_editor->onReadScript();
 }
 
 void FB_Lua_Script::onImport()
