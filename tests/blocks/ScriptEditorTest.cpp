@@ -184,7 +184,13 @@ TEST_F(ScriptEditorTest, OpeningBuildsTheWindowOnceAndShowsTheScript)
     ASSERT_EQ(sizes.size(), 2);
     EXPECT_GT(sizes[0], sizes[1]) << "the text takes the larger part";
 
-    // The next opening shows the same window again with the block's script.
+    // Opened again while open, the unsaved typing stays.
+    text->moveCursor(QTextCursor::End);
+    text->insertPlainText(QStringLiteral("-- getippt"));
+    EXPECT_EQ(open(block), editor);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("local a = 1\n-- getippt"));
+
+    // The next opening after a close shows the same window again with the block's script.
     block->setParamText(FB_Lua_Script::Param_Script, QStringLiteral("local b = 2\n"));
     editor->hide();
     EXPECT_EQ(open(block), editor);
@@ -267,7 +273,9 @@ TEST_F(ScriptEditorTest, WatchUpdatesANameInPlaceAndAppendsNewNames)
     }
     EXPECT_EQ(editor->console()->rowCount(), 0) << "watch messages write no console rows";
 
-    // "Löschen" under each table empties it.
+    // Return in a table empties nothing; "Löschen" under each table does.
+    QTest::keyClick(editor->watch(), Qt::Key_Return);
+    EXPECT_EQ(editor->watch()->rowCount(), 3);
     for (QPushButton* button : editor->findChildren<QPushButton*>())
         button->click();
     EXPECT_EQ(editor->watch()->rowCount(), 0);

@@ -112,6 +112,8 @@ QString scriptText(const QTextDocument* document)
 // A frame of the right-hand side: its label, its table and a "Löschen" button.
 QFrame* tableFrame(const QString& label, QTableWidget* table, QPushButton* clear)
 {
+    // Return in a table must not empty it.
+    clear->setAutoDefault(false);
     auto* frame = new QFrame;
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(2, 2, 2, 2);
