@@ -284,9 +284,11 @@ TEST_F(ScriptEditorTest, WatchUpdatesANameInPlaceAndAppendsNewNames)
 TEST_F(ScriptEditorTest, ConsoleAboveFourHundredRowsDropsTheFirstTen)
 {
     FB_Lua_Script_Editor* editor = open(block);
+    // Small, so the many repaints on the way stay cheap in the sanitizer build.
+    editor->resize(320, 240);
     for (int line = 1; line <= FB_Lua_Script_Editor::MostConsoleRows; ++line)
         ASSERT_EQ(sendScriptConsole(*simulator, id() + "#" + std::to_string(line)), 1);
-    ASSERT_TRUE(linktest::waitFor([&] { return editor->console()->rowCount() == 400; }, 30000))
+    ASSERT_TRUE(linktest::waitFor([&] { return editor->console()->rowCount() == 400; }, 120000))
         << editor->console()->rowCount();
     EXPECT_EQ(editor->console()->item(0, 0)->text(), QStringLiteral("1"));
 
