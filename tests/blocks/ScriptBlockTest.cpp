@@ -11,6 +11,7 @@
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
 #include "FB_Lua_Script.h"
+#include "FB_Lua_Script_Editor.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
 #include "FB_Page_Pending_Connection.h"
@@ -412,7 +413,8 @@ TEST_F(SelectedScriptBlockTest, EditButtonRightPressAndDoubleClickSwitchTheOpera
     ASSERT_TRUE(buttonOfRow(QStringLiteral("Bearbeiten")));
     buttonOfRow(QStringLiteral("Bearbeiten"))->click();
     EXPECT_EQ(services->asked, QStringList{play});
-    EXPECT_FALSE(block->editor()) << "the script window comes later";
+    ASSERT_TRUE(block->editor()) << "the script opens in its own window";
+    EXPECT_TRUE(block->editor()->isVisible());
 
     // A left press selects and no more.
     services->asked.clear();

@@ -59,6 +59,8 @@
 #include "Diagnostic_Main_Ui.h"
 #include "Dialog_Seam.h"
 #include "FB_Base.h"
+#include "FB_Lua_Script.h"
+#include "FB_Lua_Script_Editor.h"
 #include "FB_Page.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
@@ -551,6 +553,28 @@ int main(int argc, char** argv)
                 Dialog_Seam::setHandler({});
                 QDir(folder).remove(QStringLiteral("screenshot.zscr"));
             }
+            // script-editor.png: its script window with a console line, a
+            // trace line and two watched variables as the controller sends them.
+            script->control().comment = "Heizkreis";
+            auto* editor = new FB_Lua_Script_Editor(qobject_cast<FB_Lua_Script*>(script));
+            editor->setGeometry(80, 60, 1100, 680);
+            editor->show();
+            editor->onReadScript();
+            const std::string& id = script->control().id;
+            const std::pair<int, std::string> messages[] = {
+                {Network_Command::Script_Console, id + "#Script gestartet"},
+                {Network_Command::Text_Record, "12:00:01\tLUA::debug\tVorlauf: 48.5"},
+                {Network_Command::Script_Watch, id + "#Vorlauf#48.5"},
+                {Network_Command::Script_Watch, id + "#Pumpe#1"},
+            };
+            for (const auto& [command, text] : messages) {
+                Network_Message header;
+                header.init(command, static_cast<int>(text.size()) + 1);
+                editor->onRuntimeMessage(&header, text.c_str());
+            }
+            settle(500);
+            ok = grabScreen(folder + "/script-editor" + suffix) && ok;
+            editor->hide();
         }
         {
             // Two linked program pages.

@@ -10,6 +10,7 @@
 
 class Controller_Simulator;
 class DB_Project_File;
+class Simulator_Session;
 
 // The port values text of the stored block with that id, each port's value
 // that of its bound variable (0 unbound or for a variable the project lacks);
@@ -22,3 +23,15 @@ int sendBlockValues(Controller_Simulator& simulator, const std::string& blockId)
 
 // 523 with that text (and its zero byte) to every open session; the sessions reached.
 int sendBlockDefinition(Controller_Simulator& simulator, const std::string& text);
+
+// The script runtime's console line (529, "block id#line") and watched
+// variable (530, "block id#name#value"), each text as given, to every open
+// session; the sessions reached.
+int sendScriptConsole(Controller_Simulator& simulator, const std::string& text);
+int sendScriptWatch(Controller_Simulator& simulator, const std::string& text);
+
+// A stored block definition (523) of a script block starts its script: the
+// runtime says so on that block's console. Nothing for other blocks.
+void answerStoredScriptBlock(Simulator_Session& session, const std::string& definition);
+// The console line that answer carries after the block id and "#".
+extern const char* const ScriptStartedLine;

@@ -133,6 +133,27 @@ int sendBlockDefinition(Controller_Simulator& simulator, const std::string& text
     return simulator.sendFrameToAll(Command::Block_Changed, textPayload(text));
 }
 
+int sendScriptConsole(Controller_Simulator& simulator, const std::string& text)
+{
+    return simulator.sendFrameToAll(Command::Script_Console, textPayload(text));
+}
+
+int sendScriptWatch(Controller_Simulator& simulator, const std::string& text)
+{
+    return simulator.sendFrameToAll(Command::Script_Watch, textPayload(text));
+}
+
+const char* const ScriptStartedLine = "Script gestartet";
+
+void answerStoredScriptBlock(Simulator_Session& session, const std::string& definition)
+{
+    // The block type of the script block; the simulator knows no block classes.
+    constexpr int ScriptBlockType = 900;
+    const DB_FB_Control block(definition);
+    if (block.typeId == ScriptBlockType && !block.id.empty())
+        session.sendText(Command::Script_Console, block.id + "#" + ScriptStartedLine);
+}
+
 Simulator_Handler_Table::Rows simulatorBlocksHandlers()
 {
     return {

@@ -5,6 +5,7 @@
 #include "DB_Project_File.h"
 #include "LinkPayload.h"
 #include "Network_Command.h"
+#include "Simulator_Blocks.h"
 #include "Simulator_Handler_Table.h"
 #include "Simulator_Request.h"
 #include "Simulator_Runtime.h"
@@ -164,6 +165,7 @@ void moduleSetupSent(Simulator_Request& request)
 void changedBlock(Simulator_Request& request)
 {
     storeAtOnce(request, Command::Block);
+    answerStoredScriptBlock(request.session, request.text());
 }
 
 } // namespace

@@ -129,10 +129,22 @@ void FB_Lua_Script::selectBlock(bool select)
 
 void FB_Lua_Script::onShowDialog()
 {
+    if (!m_editor)
+        m_editor = new FB_Lua_Script_Editor(this);
     // The script is written against live values: its console and watch need
     // the controller running the project.
     if (Studio_Services* studio = studioServices())
         studio->onControlPlayTriggered(true);
+    // An open window holds the installer's unsaved typing: it only comes to
+    // the front. A hidden one shows the stored script again.
+    const bool wasOpen = m_editor->isVisible();
+    m_editor->show();
+    if (wasOpen) {
+        m_editor->raise();
+        m_editor->activateWindow();
+        return;
+    }
+    m_editor->onReadScript();
 }
 
 // ---- Script files ----

@@ -1,16 +1,349 @@
 #include "FB_Lua_Script_Editor.h"
 
+#include "Dialog_Seam.h"
 #include "FB_Lua_Script.h"
+#include "FB_Lua_Script_Highlight.h"
+#include "FB_Lua_Script_TextEdit.h"
+#include "FB_Studio_Properties_Address.h"
+#include "LinkPayload.h"
+#include "Main_Settings.h"
+#include "Main_Window_Base.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "StringUtils.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Services.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+// An entry of the command menu: a call inserted as written, or (with a
+// comment line) a callback function inserted as a template.
+struct ScriptCommand {
+    const char* submenu; //!< translated title
+    const char* entry;   //!< shown as written
+    int number;          //!< the entry's action data
+    const char* text;    //!< the call inserted, or the callback's name
+    const char* comment; //!< the template's comment line; null for a call
+};
+
+const ScriptCommand Commands[] = {
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Initialisation"), "sys_alias", 4, "sys_alias(\"E1\",\"AliasName\")", nullptr},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Initialisation"), "sys_get_tick_count", 10, "sys_get_tick_count()", nullptr},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Read/write variable"), "sys_set_value", 0,
+     "sys_set_value(\"0/0/0\",val,force)", nullptr},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Read/write variable"), "sys_get_value", 1, "sys_get_value(\"0/0/0\")",
+     nullptr},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Debug"), "sys_debug_print", 2, "sys_debug_print(\"Name: \",Value)", nullptr},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Debug"), "sys_debug_watch", 3, "sys_debug_watch(\"Name: \",Value)", nullptr},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onCreate()", 20,
+     "onCreate", "-- This function is called once on initialisation"},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onInputChanged()", 21,
+     "onInputChanged", "-- This function is called on input change"},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onTimerEvent100ms()", 26,
+     "onTimerEvent100ms", "-- This function is called every 100 milliseconds"},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onTimerEvent1s()", 23,
+     "onTimerEvent1s", "-- This function is called every second"},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onTimerEvent1m()", 24,
+     "onTimerEvent1m", "-- This function is called every minute"},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onTimerEvent1h()", 25,
+     "onTimerEvent1h", "-- This function is called every hour"},
+};
+
+const ScriptCommand* commandOfNumber(int number)
+{
+    for (const ScriptCommand& command : Commands) {
+        if (command.number == number)
+            return &command;
+    }
+    return nullptr;
+}
+
+QString functionHead(const ScriptCommand& command)
+{
+    return QStringLiteral("function ") + QLatin1String(command.text) + QStringLiteral("()");
+}
+
+QString callbackTemplate(const ScriptCommand& command)
+{
+    return QStringLiteral("\n-- ") + QString(46, QLatin1Char('#')) + QLatin1Char('\n') +
+           QLatin1String(command.comment) + QLatin1Char('\n') + functionHead(command) + QStringLiteral("\n\nend\n\n\n");
+}
+
+// The document's text with its lines joined by line feeds. Unlike
+// QTextEdit::toPlainText it keeps non-breaking spaces, so a script is stored
+// exactly as it stands.
+QString scriptText(const QTextDocument* document)
+{
+    QString text = document->toRawText();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xfdd0: // frame start
+        case 0xfdd1: // frame end
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+// A frame of the right-hand side: its label, its table and a "Löschen" button.
+QFrame* tableFrame(const QString& label, QTableWidget* table, QPushButton* clear)
+{
+    // Return in a table must not empty it.
+    clear->setAutoDefault(false);
+    auto* frame = new QFrame;
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(new QLabel(label));
+    layout->addWidget(table);
+    layout->addWidget(clear);
+    return frame;
+}
+
+} // namespace
 
 FB_Lua_Script_Editor::FB_Lua_Script_Editor(FB_Lua_Script* block)
     : QDialog(block)
+    , m_block(block)
 {
+    setWindowTitle(tr("Scriptprogrammierung") + QStringLiteral(": ") +
+                   QString::fromStdString(block->control().comment));
+    setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint) & ~Qt::WindowContextHelpButtonHint);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(2, 2, 2, 2);
+
+    m_toolBar = new QToolBar(tr("toolbar"), this);
+    grid->addWidget(m_toolBar, 0, 0, 1, 2);
+    auto* save = new QAction(QIcon(QStringLiteral(":/icons/disk.png")), tr("Speichern und ausführen"), this);
+    connect(save, &QAction::triggered, this, &FB_Lua_Script_Editor::onSave);
+    m_toolBar->addAction(save);
+    m_commandButton = new QToolButton;
+    m_commandButton->setText(tr("Befehle/Funktion"));
+    connect(m_commandButton, &QToolButton::clicked, this, &FB_Lua_Script_Editor::onInsertCallbackFunction);
+    m_toolBar->addWidget(m_commandButton);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    grid->addWidget(splitter, 1, 0, 1, 2);
+
+    m_textEdit = new FB_Lua_Script_TextEdit;
+    m_textEdit->setAcceptDrops(true);
+    // Markup in a script (a "<b>" in a comment, "a<b and c>d") is script
+    // text; pasted or dropped HTML arrives as its text.
+    m_textEdit->setAcceptRichText(false);
+    m_textEdit->setLineWrapMode(QTextEdit::NoWrap);
+    QFont font(QStringLiteral("Courier New"), 12, QFont::Normal, false);
+    m_textEdit->setFont(font);
+    splitter->addWidget(m_textEdit);
+    new FB_Lua_Script_Highlight(m_textEdit->document());
+
+    auto* right = new QSplitter(Qt::Vertical);
+    m_console = new QTableWidget(0, 1);
+    m_console->setColumnWidth(0, 300);
+    m_console->horizontalHeader()->hide();
+    auto* clearConsole = new QPushButton(tr("Löschen"));
+    connect(clearConsole, &QPushButton::clicked, this, &FB_Lua_Script_Editor::resetTrace);
+    // The labels name the controller's own panels and stay as they are.
+    right->addWidget(tableFrame(QStringLiteral("Konsole"), m_console, clearConsole));
+    m_watch = new QTableWidget(0, 2);
+    m_watch->horizontalHeader()->hide();
+    auto* clearWatch = new QPushButton(tr("Löschen"));
+    connect(clearWatch, &QPushButton::clicked, this, &FB_Lua_Script_Editor::resetWatch);
+    right->addWidget(tableFrame(QStringLiteral("Variablen"), m_watch, clearWatch));
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 20);
+    splitter->setStretchFactor(1, 8);
+
+    resize(1000, 650);
+    restoreWindowGeometry(this, geometryName());
 }
 
-void FB_Lua_Script_Editor::onRuntimeMessage(Network_Message*, const char*)
+QString FB_Lua_Script_Editor::geometryName()
 {
+    return QStringLiteral("Script-Editor");
 }
 
 void FB_Lua_Script_Editor::onReadScript()
 {
+    m_textEdit->setPlainText(m_block->paramText(FB_Lua_Script::Param_Script));
+    m_textEdit->setAutoFormatting(QTextEdit::AutoNone);
+}
+
+void FB_Lua_Script_Editor::onSave()
+{
+    m_block->setParamText(FB_Lua_Script::Param_Script, scriptText(m_textEdit->document()));
+    resetTrace();
+    resetWatch();
+    m_block->parametersChanged();
+    if (Studio_Main_Pages_Ui* area = m_block->pageArea()) {
+        if (FB_Studio_Properties_Address* ports = area->programAddressPanel())
+            ports->showBlock(m_block, false);
+    }
+    if (Studio_Services* studio = studioServices())
+        studio->onControlPlayTriggered(true);
+}
+
+void FB_Lua_Script_Editor::onInsertCallbackFunction()
+{
+    QMenu menu(this);
+    std::vector<std::pair<const char*, QMenu*>> submenus;
+    for (const ScriptCommand& command : Commands) {
+        QMenu* submenu = nullptr;
+        for (const auto& [title, made] : submenus) {
+            if (qstrcmp(title, command.submenu) == 0)
+                submenu = made;
+        }
+        if (!submenu) {
+            submenu = menu.addMenu(tr(command.submenu));
+            submenus.emplace_back(command.submenu, submenu);
+        }
+        QAction* action = submenu->addAction(QLatin1String(command.entry));
+        action->setData(command.number);
+    }
+    QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
+    const ScriptCommand* command = chosen ? commandOfNumber(chosen->data().toInt()) : nullptr;
+    if (!command)
+        return;
+    if (!command->comment) {
+        m_textEdit->insertPlainText(QLatin1String(command->text));
+        return;
+    }
+    if (functionExists(functionHead(*command)))
+        return;
+    m_textEdit->insertPlainText(callbackTemplate(*command));
+}
+
+bool FB_Lua_Script_Editor::functionExists(const QString& head)
+{
+    if (!scriptText(m_textEdit->document()).contains(head, Qt::CaseSensitive))
+        return false;
+    Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Funktions bereits vorhanden"));
+    return true;
+}
+
+void FB_Lua_Script_Editor::resetTrace()
+{
+    m_console->setRowCount(0);
+}
+
+void FB_Lua_Script_Editor::resetWatch()
+{
+    m_watch->setRowCount(0);
+}
+
+void FB_Lua_Script_Editor::reject()
+{
+    confirmClose();
+}
+
+void FB_Lua_Script_Editor::confirmClose()
+{
+    if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Änderungen speichern?"),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        onSave();
+    hideEditor();
+}
+
+void FB_Lua_Script_Editor::hideEditor()
+{
+    saveWindowGeometry(this, geometryName());
+    hide();
+}
+
+void FB_Lua_Script_Editor::onRuntimeMessage(Network_Message* message, const char* payload)
+{
+    if (!message || !payload)
+        return;
+    const int command = message->command;
+    if (command != Network_Command::Script_Console && command != Network_Command::Script_Watch &&
+        command != Network_Command::Text_Record)
+        return;
+    const std::string text = linkPayloadText(*message, reinterpret_cast<const unsigned char*>(payload));
+    if (command == Network_Command::Text_Record) {
+        traceLine(text);
+        return;
+    }
+    const std::vector<std::string> fields = splitString(text.c_str(), '#');
+    if (command == Network_Command::Script_Console) {
+        if (fields.size() < 2)
+            traceLine(text);
+        else if (fields[0] == m_block->control().id)
+            addConsoleRow(QString::fromStdString(fields[1]));
+        return;
+    }
+    if (fields.size() == 3 && fields[0] == m_block->control().id)
+        watchValue(QString::fromStdString(fields[1]), QString::fromStdString(fields[2]));
+}
+
+void FB_Lua_Script_Editor::traceLine(const std::string& text)
+{
+    QString line = QString::fromStdString(text);
+    line.remove(QLatin1Char('\n'));
+    const QString marker = QStringLiteral("LUA::");
+    if (!line.contains(marker))
+        return;
+    line.remove(marker);
+    const QStringList parts = line.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+    if (parts.size() > 2)
+        addConsoleRow(parts.at(2));
+}
+
+void FB_Lua_Script_Editor::addConsoleRow(const QString& text)
+{
+    const int row = m_console->rowCount();
+    m_console->insertRow(row);
+    auto* item = new QTableWidgetItem(text);
+    m_console->setItem(row, 0, item);
+    m_console->scrollToItem(item);
+    m_console->resizeColumnToContents(0);
+    if (m_console->rowCount() > MostConsoleRows) {
+        for (int k = 0; k < DroppedRows; ++k)
+            m_console->removeRow(0);
+    }
+}
+
+void FB_Lua_Script_Editor::watchValue(const QString& name, const QString& value)
+{
+    for (int row = 0; row < m_watch->rowCount(); ++row) {
+        QTableWidgetItem* nameItem = m_watch->item(row, 0);
+        if (nameItem && nameItem->text() == name) {
+            QTableWidgetItem* valueItem = m_watch->item(row, 1);
+            if (!valueItem) {
+                valueItem = new QTableWidgetItem;
+                m_watch->setItem(row, 1, valueItem);
+            }
+            valueItem->setText(value);
+            m_watch->scrollToItem(valueItem);
+            return;
+        }
+    }
+    const int row = m_watch->rowCount();
+    m_watch->insertRow(row);
+    m_watch->setItem(row, 0, new QTableWidgetItem(name));
+    auto* valueItem = new QTableWidgetItem(value);
+    m_watch->setItem(row, 1, valueItem);
+    m_watch->scrollToItem(valueItem);
 }

@@ -1,17 +1,23 @@
 #pragma once
 
-// Stand-in of the script block's editor window until the editor itself is
-// built: the block already keeps a pointer to its editor and passes the
-// controller's messages on to it, but nothing creates one yet, so the
-// pointer stays null and the block opens no window.
-//
-// No test reads this stand-in; the change that builds the editor replaces
-// the class with the real window.
+// The window in which the installer writes a script block's Lua script: the
+// script text with its colours, a tool bar with "Speichern und ausführen"
+// and the command menu, the console of the controller's script output and
+// the watch of the variables the script reports. One per block, made at the
+// first opening and afterwards only shown and hidden; it keeps receiving the
+// block's controller messages while hidden. The text is a working copy that
+// reaches the block only by saving.
 
 #include <QDialog>
 
+#include <string>
+
 class FB_Lua_Script;
+class FB_Lua_Script_TextEdit;
 class Network_Message;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
 
 class FB_Lua_Script_Editor : public QDialog
 {
@@ -20,10 +26,52 @@ public:
     // A child of the block, destroyed with it.
     explicit FB_Lua_Script_Editor(FB_Lua_Script* block);
 
-    // Console lines, watched variables and trace lines for this block.
+    // The name under which every script editor keeps its window geometry.
+    static QString geometryName();
+    // The most console rows kept; one more drops the oldest DroppedRows.
+    static constexpr int MostConsoleRows = 400;
+    static constexpr int DroppedRows = 10;
+
+    // Console lines (529), watched variables (530) and trace records (40)
+    // from the controller; a null payload and anything else is ignored.
     void onRuntimeMessage(Network_Message* message, const char* payload);
 
+    // Escape and the window's close button.
+    void reject() override;
+    // Asks whether to save (on every close), saves on Yes, then hides.
+    void confirmClose();
+    // Keeps the window geometry and hides the window; it is not destroyed.
+    void hideEditor();
+    // Whether the script already holds that function head ("function
+    // name()", anywhere, comments included); says so in a box when it does.
+    bool functionExists(const QString& head);
+
+    FB_Lua_Script_TextEdit* textEdit() const { return m_textEdit; }
+    QTableWidget* console() const { return m_console; }
+    QTableWidget* watch() const { return m_watch; }
+    QToolBar* toolBar() const { return m_toolBar; }
+    QToolButton* commandButton() const { return m_commandButton; }
+
 public slots:
-    // Loads the script from the block.
+    // Loads the script from the block as plain text.
     void onReadScript();
+    // "Speichern und ausführen": the script into the block and to the
+    // controller, console and watch emptied, the operating mode on.
+    void onSave();
+    // The command menu: inserts a call or a callback function at the cursor.
+    void onInsertCallbackFunction();
+    void resetTrace();
+    void resetWatch();
+
+private:
+    void traceLine(const std::string& text);
+    void addConsoleRow(const QString& text);
+    void watchValue(const QString& name, const QString& value);
+
+    FB_Lua_Script* m_block = nullptr;             //!< edited; the parent
+    FB_Lua_Script_TextEdit* m_textEdit = nullptr; //!< the working copy of the script
+    QTableWidget* m_console = nullptr;            //!< one column, one line per row
+    QTableWidget* m_watch = nullptr;              //!< name, value
+    QToolBar* m_toolBar = nullptr;
+    QToolButton* m_commandButton = nullptr;       //!< "Befehle/Funktion"
 };

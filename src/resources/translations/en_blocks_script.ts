@@ -84,4 +84,51 @@
         <translation>Error saving the file</translation>
     </message>
 </context>
+<context>
+    <name>FB_Lua_Script_Editor</name>
+    <message>
+        <source>Initialisation</source>
+        <translation>Initialisation</translation>
+    </message>
+    <message>
+        <source>Read/write variable</source>
+        <translation>Read/write variable</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Callback functions</source>
+        <translation>Callback functions</translation>
+    </message>
+    <message>
+        <source>Scriptprogrammierung</source>
+        <translation>Script programming</translation>
+    </message>
+    <message>
+        <source>toolbar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Speichern und ausführen</source>
+        <translation>Save and run</translation>
+    </message>
+    <message>
+        <source>Befehle/Funktion</source>
+        <translation>Commands/Function</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Funktions bereits vorhanden</source>
+        <translation>Function already exists</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Save changes?</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,632 @@
+// The script editor of a script block: its window, the console and watch fed
+// by the controller simulator over loopback, "Speichern und ausführen", the
+// question on closing, the command menu, scripts that look like markup and
+// variables dropped into the text.
+
+#include "BlockLinkFixture.h"
+
+#include "Address_Drag_Seam.h"
+#include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
+#include "DialogScript.h"
+#include "FB_Lua_Script.h"
+#include "FB_Lua_Script_Editor.h"
+#include "FB_Lua_Script_TextEdit.h"
+#include "FB_Studio_Properties_Address.h"
+#include "FB_Type_Id.h"
+#include "Item_SubGroup.h"
+#include "Main_Settings.h"
+#include "Simulator_Blocks.h"
+#include "StudioServicesFake.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Command = Network_Command;
+
+QStringList columnTexts(const QTableWidget* table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* item = table->item(row, column);
+        texts << (item ? item->text() : QStringLiteral("<none>"));
+    }
+    return texts;
+}
+
+QAction* saveAction(FB_Lua_Script_Editor* editor)
+{
+    const QList<QAction*> actions = editor->toolBar()->actions();
+    return actions.isEmpty() ? nullptr : actions.first();
+}
+
+// The text of a callback template as the installer gets it.
+QString callbackTemplate(const QString& comment, const QString& name)
+{
+    return QStringLiteral("\n-- ") + QString(46, QLatin1Char('#')) + QStringLiteral("\n") + comment +
+           QStringLiteral("\nfunction ") + name + QStringLiteral("()\n\nend\n\n\n");
+}
+
+} // namespace
+
+class ScriptEditorTest : public BlockLinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        BlockLinkFixture::SetUp();
+        services = std::make_unique<StudioServicesFake>();
+        services->pages = area.get();
+        block = newScript(0);
+        ASSERT_TRUE(block);
+    }
+
+    void TearDown() override
+    {
+        services.reset();
+        BlockLinkFixture::TearDown();
+    }
+
+    FB_Lua_Script* newScript(int x)
+    {
+        return qobject_cast<FB_Lua_Script*>(page->createNewBlock(FB_Type_Id::Lua_Script, x, 0));
+    }
+
+    // Opens the block's script as the "Bearbeiten" button does.
+    static FB_Lua_Script_Editor* open(FB_Lua_Script* script)
+    {
+        script->onShowDialog();
+        return script->editor();
+    }
+
+    std::string id() const { return block->control().id; }
+
+    // Everything the simulator sent before has been handled once this trace
+    // line stands last in the editor's console; it is taken out again.
+    void settle(FB_Lua_Script_Editor* editor)
+    {
+        ASSERT_EQ(simulator->sendTextRecord("t\tLUA::x\tEnde"), 1);
+        ASSERT_TRUE(linktest::waitFor([&] {
+            const QStringList texts = columnTexts(editor->console(), 0);
+            return !texts.isEmpty() && texts.last() == QStringLiteral("Ende");
+        }));
+        editor->console()->removeRow(editor->console()->rowCount() - 1);
+    }
+
+    std::unique_ptr<StudioServicesFake> services;
+    FB_Lua_Script* block = nullptr;
+};
+
+TEST_F(ScriptEditorTest, OpeningBuildsTheWindowOnceAndShowsTheScript)
+{
+    block->control().comment = "Heizkreis 1";
+    block->setParamText(FB_Lua_Script::Param_Script, QStringLiteral("local a = 1\n"));
+    services->asked.clear();
+    FB_Lua_Script_Editor* editor = open(block);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->parent(), block);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->isModal());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Scriptprogrammierung: Heizkreis 1"));
+    EXPECT_TRUE(editor->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(editor->windowFlags() & Qt::WindowContextHelpButtonHint);
+    EXPECT_EQ(services->asked, QStringList{QStringLiteral("onControlPlayTriggered(true)")});
+
+    // Tool bar: the save action, then the command button.
+    ASSERT_TRUE(saveAction(editor));
+    EXPECT_EQ(saveAction(editor)->text(), QStringLiteral("Speichern und ausführen"));
+    EXPECT_FALSE(saveAction(editor)->icon().isNull());
+    EXPECT_EQ(editor->commandButton()->text(), QStringLiteral("Befehle/Funktion"));
+    EXPECT_EQ(editor->toolBar()->windowTitle(), QStringLiteral("toolbar"));
+
+    FB_Lua_Script_TextEdit* text = editor->textEdit();
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("local a = 1\n"));
+    EXPECT_TRUE(text->acceptDrops());
+    EXPECT_FALSE(text->acceptRichText());
+    EXPECT_EQ(text->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(text->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(text->font().pointSize(), 12);
+    EXPECT_FALSE(text->font().bold());
+    EXPECT_FALSE(text->font().italic());
+    EXPECT_EQ(text->autoFormatting(), QTextEdit::AutoFormatting(QTextEdit::AutoNone));
+
+    // Console and watch beside the text, 20 : 8, each with its label and button.
+    EXPECT_EQ(editor->console()->columnCount(), 1);
+    EXPECT_EQ(editor->console()->columnWidth(0), 300);
+    EXPECT_TRUE(editor->console()->horizontalHeader()->isHidden());
+    EXPECT_EQ(editor->watch()->columnCount(), 2);
+    EXPECT_TRUE(editor->watch()->horizontalHeader()->isHidden());
+    QStringList labels;
+    for (QLabel* label : editor->findChildren<QLabel*>())
+        labels << label->text();
+    labels.sort();
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Konsole"), QStringLiteral("Variablen")}));
+    int clearButtons = 0;
+    for (QPushButton* button : editor->findChildren<QPushButton*>())
+        clearButtons += button->text() == QStringLiteral("Löschen") ? 1 : 0;
+    EXPECT_EQ(clearButtons, 2);
+    auto* splitter = qobject_cast<QSplitter*>(text->parentWidget());
+    ASSERT_TRUE(splitter);
+    EXPECT_EQ(splitter->orientation(), Qt::Horizontal);
+    const QList<int> sizes = splitter->sizes();
+    ASSERT_EQ(sizes.size(), 2);
+    EXPECT_GT(sizes[0], sizes[1]) << "the text takes the larger part";
+
+    // Opened again while open, the unsaved typing stays.
+    text->moveCursor(QTextCursor::End);
+    text->insertPlainText(QStringLiteral("-- getippt"));
+    EXPECT_EQ(open(block), editor);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("local a = 1\n-- getippt"));
+
+    // The next opening after a close shows the same window again with the block's script.
+    block->setParamText(FB_Lua_Script::Param_Script, QStringLiteral("local b = 2\n"));
+    editor->hide();
+    EXPECT_EQ(open(block), editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("local b = 2\n"));
+}
+
+TEST_F(ScriptEditorTest, ControllerMessagesFillConsoleOfTheirBlockAndTraceLinesEveryEditor)
+{
+    FB_Lua_Script_Editor* editor = open(block);
+    FB_Lua_Script* other = newScript(300);
+    ASSERT_TRUE(other);
+    FB_Lua_Script_Editor* hidden = open(other);
+    {
+        DialogScript script;
+        script.button(QMessageBox::No);
+        hidden->reject();
+    }
+    ASSERT_TRUE(hidden->isHidden());
+
+    enum Send { Console, Record };
+    struct Case {
+        const char* name;
+        Send send;
+        std::string text;
+        QStringList own;    //!< rows added to this block's console
+        QStringList others; //!< rows added to the other (hidden) block's console
+    };
+    const QString hello = QStringLiteral("Hello");
+    const Case cases[] = {
+        {"own_id", Console, id() + "#text", {QStringLiteral("text")}, {}},
+        {"other_id", Console, "{99}#text", {}, {}},
+        {"further_fields_ignored", Console, id() + "#a#b", {QStringLiteral("a")}, {}},
+        {"empty_text_after_id", Console, id() + "##b", {QString()}, {}},
+        {"trace_without_hash", Console, "t0\tLUA::lvl\tHello", {hello}, {hello}},
+        {"trace_record", Record, "t0\tLUA::lvl\tHello", {hello}, {hello}},
+        {"trace_keeps_empty_parts", Record, "t0\t\tLUA::Hello", {hello}, {hello}},
+        {"trace_line_feeds_removed", Record, "t0\tLUA::lvl\tHel\nlo\n", {hello}, {hello}},
+        {"trace_with_two_parts", Record, "t0\tLUA::Hello", {}, {}},
+        {"trace_without_marker", Record, "t0\tlvl\tHello", {}, {}},
+        {"hash_at_start_is_a_trace_line", Console, "#t0\tLUA::lvl\tHello", {hello}, {hello}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->resetTrace();
+        hidden->resetTrace();
+        ASSERT_EQ(c.send == Console ? sendScriptConsole(*simulator, c.text) : simulator->sendTextRecord(c.text), 1);
+        settle(editor);
+        hidden->console()->removeRow(hidden->console()->rowCount() - 1);
+        EXPECT_EQ(columnTexts(editor->console(), 0), c.own);
+        EXPECT_EQ(columnTexts(hidden->console(), 0), c.others);
+    }
+    EXPECT_EQ(editor->watch()->rowCount(), 0);
+}
+
+TEST_F(ScriptEditorTest, WatchUpdatesANameInPlaceAndAppendsNewNames)
+{
+    FB_Lua_Script_Editor* editor = open(block);
+    struct Case {
+        const char* name;
+        std::string text;
+        QStringList names;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {"new_name_appends", id() + "#temp#21.5", {"temp"}, {"21.5"}},
+        {"second_name_appends", id() + "#Pumpe#1", {"temp", "Pumpe"}, {"21.5", "1"}},
+        {"known_name_in_place", id() + "#temp#22", {"temp", "Pumpe"}, {"22", "1"}},
+        {"names_are_case_sensitive", id() + "#Temp#5", {"temp", "Pumpe", "Temp"}, {"22", "1", "5"}},
+        {"two_fields_nothing", id() + "#temp", {"temp", "Pumpe", "Temp"}, {"22", "1", "5"}},
+        {"four_fields_nothing", id() + "#temp#1#2", {"temp", "Pumpe", "Temp"}, {"22", "1", "5"}},
+        {"other_block_nothing", "{99}#temp#7", {"temp", "Pumpe", "Temp"}, {"22", "1", "5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(sendScriptWatch(*simulator, c.text), 1);
+        settle(editor);
+        EXPECT_EQ(columnTexts(editor->watch(), 0), c.names);
+        EXPECT_EQ(columnTexts(editor->watch(), 1), c.values);
+    }
+    EXPECT_EQ(editor->console()->rowCount(), 0) << "watch messages write no console rows";
+
+    // Return in a table empties nothing; "Löschen" under each table does.
+    QTest::keyClick(editor->watch(), Qt::Key_Return);
+    EXPECT_EQ(editor->watch()->rowCount(), 3);
+    for (QPushButton* button : editor->findChildren<QPushButton*>())
+        button->click();
+    EXPECT_EQ(editor->watch()->rowCount(), 0);
+}
+
+TEST_F(ScriptEditorTest, ConsoleAboveFourHundredRowsDropsTheFirstTen)
+{
+    FB_Lua_Script_Editor* editor = open(block);
+    // Small, so the many repaints on the way stay cheap in the sanitizer build.
+    editor->resize(320, 240);
+    for (int line = 1; line <= FB_Lua_Script_Editor::MostConsoleRows; ++line)
+        ASSERT_EQ(sendScriptConsole(*simulator, id() + "#" + std::to_string(line)), 1);
+    ASSERT_TRUE(linktest::waitFor([&] { return editor->console()->rowCount() == 400; }, 120000))
+        << editor->console()->rowCount();
+    EXPECT_EQ(editor->console()->item(0, 0)->text(), QStringLiteral("1"));
+
+    ASSERT_EQ(sendScriptConsole(*simulator, id() + "#401"), 1);
+    ASSERT_TRUE(linktest::waitFor([&] { return editor->console()->rowCount() != 400; }));
+    EXPECT_EQ(editor->console()->rowCount(), 391);
+    EXPECT_EQ(editor->console()->item(0, 0)->text(), QStringLiteral("11"));
+    EXPECT_EQ(editor->console()->item(390, 0)->text(), QStringLiteral("401"));
+}
+
+TEST_F(ScriptEditorTest, SaveAndRunEmptiesConsoleAndWatchSendsTheScriptAndShowsTheControllersLine)
+{
+    FB_Lua_Script_Editor* editor = open(block);
+    ASSERT_EQ(sendScriptConsole(*simulator, id() + "#alt"), 1);
+    ASSERT_EQ(sendScriptWatch(*simulator, id() + "#temp#1"), 1);
+    settle(editor);
+    ASSERT_EQ(editor->console()->rowCount(), 1);
+    ASSERT_EQ(editor->watch()->rowCount(), 1);
+
+    // Typed by the installer.
+    editor->textEdit()->clear();
+    editor->textEdit()->setFocus();
+    QTest::keyClicks(editor->textEdit(), QStringLiteral("sys_alias(\"E1\",\"Vorlauf\")"));
+    QTest::keyClick(editor->textEdit(), Qt::Key_Return);
+    QTest::keyClicks(editor->textEdit(), QStringLiteral("x = \""));
+    QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, QStringLiteral("ä"));
+    QApplication::sendEvent(editor->textEdit(), &umlaut);
+    QTest::keyClicks(editor->textEdit(), QStringLiteral("\""));
+    const std::string typed = "sys_alias(\"E1\",\"Vorlauf\")\nx = \"ä\"";
+
+    int consoleRowsAtArrival = -1;
+    int watchRowsAtArrival = -1;
+    QObject::connect(simulator.get(), &Controller_Simulator::frameHandled, editor, [&](const Simulator_Frame& frame) {
+        if (frame.command() == Command::Block_Changed && consoleRowsAtArrival < 0) {
+            consoleRowsAtArrival = editor->console()->rowCount();
+            watchRowsAtArrival = editor->watch()->rowCount();
+        }
+    });
+    area->programAddressPanel()->clear();
+    services->asked.clear();
+    const std::vector<DB_FB_Control> sent = definitionsSentBy([&] { saveAction(editor)->trigger(); });
+
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(consoleRowsAtArrival, 0);
+    EXPECT_EQ(watchRowsAtArrival, 0);
+    EXPECT_EQ(sent[0].id, id());
+    EXPECT_EQ(sent[0].parameters().at(FB_Lua_Script::Param_Script).value, typed);
+    EXPECT_EQ(block->control().parameters().at(FB_Lua_Script::Param_Script).value, typed);
+    EXPECT_EQ(block->control().inputs.at(0).label, "Vorlauf") << "the ports follow the alias";
+    EXPECT_EQ(area->programAddressPanel()->shownBlock(), block);
+    EXPECT_EQ(services->asked.filter(QStringLiteral("onControlPlay")),
+              QStringList{QStringLiteral("onControlPlayTriggered(true)")});
+
+    // The controller starts the script and says so on its console.
+    ASSERT_TRUE(linktest::waitFor([&] { return editor->console()->rowCount() == 1; }));
+    EXPECT_EQ(editor->console()->item(0, 0)->text(), QString::fromUtf8(ScriptStartedLine));
+    EXPECT_EQ(editor->watch()->rowCount(), 0);
+}
+
+TEST_F(ScriptEditorTest, ScriptThatLooksLikeMarkupStaysTextThroughOpenSaveAndReopen)
+{
+    const QString script = QStringLiteral("-- <b>Heizung</b>\n"
+                                          "local on = a<b and c>d\n"
+                                          "x = \"&amp; &lt;\"\n"
+                                          "y = \"a\u00a0b\"\t-- <br>\n");
+    block->setParamText(FB_Lua_Script::Param_Script, script);
+    const std::string stored = block->control().parameters().at(FB_Lua_Script::Param_Script).value;
+
+    FB_Lua_Script_Editor* editor = open(block);
+    EXPECT_EQ(editor->textEdit()->document()->blockCount(), 5);
+    {
+        DialogScript answers;
+        answers.button(QMessageBox::Yes);
+        editor->reject();
+    }
+    EXPECT_EQ(block->control().parameters().at(FB_Lua_Script::Param_Script).value, stored);
+    open(block);
+    {
+        DialogScript answers;
+        answers.button(QMessageBox::Yes);
+        editor->reject();
+    }
+    EXPECT_EQ(block->control().parameters().at(FB_Lua_Script::Param_Script).value, stored);
+
+    // Pasted and dropped HTML arrives as its text, without its formats.
+    open(block);
+    FB_Lua_Script_TextEdit* text = editor->textEdit();
+    text->clear();
+    auto* data = new QMimeData;
+    data->setHtml(QStringLiteral("<b>fett</b>"));
+    data->setText(QStringLiteral("fett"));
+    QApplication::clipboard()->setMimeData(data);
+    text->paste();
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("fett"));
+    QTextCursor cursor(text->document());
+    cursor.setPosition(2);
+    EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_FALSE(text->toHtml().contains(QStringLiteral("font-weight:600")));
+    EXPECT_FALSE(text->toHtml().contains(QStringLiteral("font-weight:700")));
+}
+
+TEST_F(ScriptEditorTest, ClosingAlwaysAsksNoKeepsTheStoredScriptYesStores)
+{
+    block->setParamText(FB_Lua_Script::Param_Script, QStringLiteral("-- gespeichert\n"));
+    const QPointer<FB_Lua_Script_Editor> editor = open(block);
+
+    struct Case {
+        const char* name;
+        bool typeSomething;
+        QMessageBox::StandardButton answer;
+        QString stored; //!< the block's script afterwards
+    };
+    const Case cases[] = {
+        {"unchanged_no", false, QMessageBox::No, QStringLiteral("-- gespeichert\n")},
+        {"changed_no", true, QMessageBox::No, QStringLiteral("-- gespeichert\n")},
+        {"unchanged_yes", false, QMessageBox::Yes, QStringLiteral("-- gespeichert\n")},
+        {"changed_yes", true, QMessageBox::Yes, QStringLiteral("neu\n-- gespeichert\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(open(block), editor);
+        EXPECT_EQ(editor->textEdit()->toPlainText(), block->paramText(FB_Lua_Script::Param_Script))
+            << "every opening shows the stored script";
+        if (c.typeSomething) {
+            editor->textEdit()->moveCursor(QTextCursor::Start);
+            editor->textEdit()->insertPlainText(QStringLiteral("neu\n"));
+        }
+        DialogScript script;
+        script.button(c.answer);
+        QTest::keyClick(editor.data(), Qt::Key_Escape);
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Question);
+        EXPECT_EQ(script.requests()[0].text, QStringLiteral("Änderungen speichern?"));
+        EXPECT_EQ(script.requests()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::No);
+        ASSERT_FALSE(editor.isNull()) << "closing hides, it does not destroy";
+        EXPECT_TRUE(editor->isHidden());
+        EXPECT_EQ(block->paramText(FB_Lua_Script::Param_Script), c.stored);
+    }
+}
+
+TEST_F(ScriptEditorTest, AllEditorsShareOneStoredGeometry)
+{
+    FB_Lua_Script_Editor* first = open(block);
+    first->setGeometry(40, 50, 720, 480);
+    {
+        DialogScript script;
+        script.button(QMessageBox::No);
+        first->reject();
+    }
+    FB_Lua_Script* other = newScript(300);
+    ASSERT_TRUE(other);
+    FB_Lua_Script_Editor* second = open(other);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->size(), QSize(720, 480));
+    EXPECT_EQ(second->pos(), first->pos());
+}
+
+TEST_F(ScriptEditorTest, CommandMenuInsertsCallsAndTemplatesAtTheCursor)
+{
+    FB_Lua_Script_Editor* editor = open(block);
+
+    // The four submenus and their entries, in order.
+    {
+        QStringList shown;
+        DialogScript script;
+        script.step([&](const Dialog_Seam::Request& request) {
+            for (QAction* submenu : request.menu->actions()) {
+                shown << QStringLiteral("[%1]").arg(submenu->text());
+                for (QAction* entry : submenu->menu()->actions())
+                    shown << QStringLiteral("%1=%2").arg(entry->text()).arg(entry->data().toInt());
+            }
+            return Dialog_Seam::Answer();
+        });
+        editor->commandButton()->click();
+        const QStringList expected = {
+            "[Initialisation]",
+            "sys_alias=4",
+            "sys_get_tick_count=10",
+            "[Read/write variable]",
+            "sys_set_value=0",
+            "sys_get_value=1",
+            "[Debug]",
+            "sys_debug_print=2",
+            "sys_debug_watch=3",
+            "[Callback functions]",
+            "Insert Callback Function: onCreate()=20",
+            "Insert Callback Function: onInputChanged()=21",
+            "Insert Callback Function: onTimerEvent100ms()=26",
+            "Insert Callback Function: onTimerEvent1s()=23",
+            "Insert Callback Function: onTimerEvent1m()=24",
+            "Insert Callback Function: onTimerEvent1h()=25",
+        };
+        EXPECT_EQ(shown, expected);
+    }
+
+    struct Case {
+        const char* entry;
+        QString inserted;
+    };
+    const Case cases[] = {
+        {"sys_alias", QStringLiteral("sys_alias(\"E1\",\"AliasName\")")},
+        {"sys_get_tick_count", QStringLiteral("sys_get_tick_count()")},
+        {"sys_set_value", QStringLiteral("sys_set_value(\"0/0/0\",val,force)")},
+        {"sys_get_value", QStringLiteral("sys_get_value(\"0/0/0\")")},
+        {"sys_debug_print", QStringLiteral("sys_debug_print(\"Name: \",Value)")},
+        {"sys_debug_watch", QStringLiteral("sys_debug_watch(\"Name: \",Value)")},
+        {"Insert Callback Function: onCreate()",
+         callbackTemplate(QStringLiteral("-- This function is called once on initialisation"), QStringLiteral("onCreate"))},
+        {"Insert Callback Function: onTimerEvent100ms()",
+         callbackTemplate(QStringLiteral("-- This function is called every 100 milliseconds"),
+                          QStringLiteral("onTimerEvent100ms"))},
+        {"Insert Callback Function: onTimerEvent1s()",
+         callbackTemplate(QStringLiteral("-- This function is called every second"), QStringLiteral("onTimerEvent1s"))},
+        {"Insert Callback Function: onTimerEvent1m()",
+         callbackTemplate(QStringLiteral("-- This function is called every minute"), QStringLiteral("onTimerEvent1m"))},
+        {"Insert Callback Function: onTimerEvent1h()",
+         callbackTemplate(QStringLiteral("-- This function is called every hour"), QStringLiteral("onTimerEvent1h"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        editor->textEdit()->setPlainText(QStringLiteral("AB"));
+        QTextCursor cursor = editor->textEdit()->textCursor();
+        cursor.setPosition(1);
+        editor->textEdit()->setTextCursor(cursor);
+        DialogScript script;
+        script.menuEntry(QString::fromUtf8(c.entry));
+        editor->commandButton()->click();
+        EXPECT_EQ(editor->textEdit()->toPlainText(), QStringLiteral("A") + c.inserted + QStringLiteral("B"));
+    }
+
+    // The default script already holds onInputChanged; a head in a comment
+    // counts as well; a head of another case does not.
+    struct Refusal {
+        const char* name;
+        QString script;
+        const char* entry;
+        bool refused;
+    };
+    const Refusal refusals[] = {
+        {"default_script", FB_Lua_Script::defaultScript(), "Insert Callback Function: onInputChanged()", true},
+        {"head_in_comment", QStringLiteral("-- function onCreate() kommt später\n"),
+         "Insert Callback Function: onCreate()", true},
+        {"other_case", QStringLiteral("function OnCreate()\nend\n"), "Insert Callback Function: onCreate()", false},
+        {"with_arguments", QStringLiteral("function onCreate(a)\nend\n"), "Insert Callback Function: onCreate()", false},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        editor->textEdit()->setPlainText(r.script);
+        DialogScript script;
+        script.menuEntry(QString::fromUtf8(r.entry));
+        if (r.refused)
+            script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, QStringLiteral("Funktions bereits vorhanden")));
+        editor->commandButton()->click();
+        EXPECT_EQ(editor->textEdit()->toPlainText() == r.script, r.refused);
+    }
+
+    // Closed without a choice: nothing.
+    editor->textEdit()->setPlainText(QStringLiteral("AB"));
+    DialogScript script;
+    script.cancel();
+    editor->commandButton()->click();
+    EXPECT_EQ(editor->textEdit()->toPlainText(), QStringLiteral("AB"));
+}
+
+TEST_F(ScriptEditorTest, VariableDraggedFromTheTreeDropsItsAddressAtTheDropPoint)
+{
+    DB_Address_Database& variables = project().addressDatabase();
+    variables.addMainGroup(DB_Address_Main_Group(1, "Licht"));
+    variables.addMiddleGroup(DB_Address_Middle_Group(1, 2, "Flur"));
+    variables.addSubGroup(DB_Address_Sub_Group(1, 2, 3, "Decke", 1, 1));
+    Address_Main_Window variableWindow(window.get());
+    variableWindow.resize(400, 400);
+    variableWindow.show();
+    QTreeWidget* tree = variableWindow.tree();
+    tree->expandAll();
+
+    block->setParamText(FB_Lua_Script::Param_Script, QStringLiteral("local a = \nlocal b = 2\n"));
+    FB_Lua_Script_Editor* editor = open(block);
+    FB_Lua_Script_TextEdit* text = editor->textEdit();
+    QTextCursor endOfFirstLine(text->document()->firstBlock());
+    endOfFirstLine.movePosition(QTextCursor::EndOfBlock);
+    const QPoint target = text->cursorRect(endOfFirstLine).center() + QPoint(1, 0);
+
+    // The tree's drag, delivered to the text as a user's drop would be.
+    int drags = 0;
+    Address_Drag_Seam::setHandler([&](const Address_Drag_Seam::Drag& drag) {
+        ++drags;
+        QMimeData data;
+        data.setText(drag.text);
+        QDragEnterEvent enter(target, drag.action, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(text->viewport(), &enter);
+        QDragMoveEvent move(target, drag.action, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(text->viewport(), &move);
+        QDropEvent drop(QPointF(target), drag.action, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(text->viewport(), &drop);
+        return drop.isAccepted() ? drag.action : Qt::IgnoreAction;
+    });
+    QTreeWidgetItem* row = variableWindow.findItem(1, 2, 3);
+    ASSERT_TRUE(row);
+    const QPoint at = tree->visualItemRect(row).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &press);
+    const QPoint moved = at + QPoint(QApplication::startDragDistance() + 1, 0);
+    QMouseEvent move(QEvent::MouseMove, moved, tree->viewport()->mapToGlobal(moved), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &move);
+    Address_Drag_Seam::setHandler({});
+
+    EXPECT_EQ(drags, 1);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("local a = 1/2/3\nlocal b = 2\n"));
+}
+
+TEST_F(ScriptEditorTest, TextsInEnglish)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    block->control().comment = "Pumpe";
+    FB_Lua_Script_Editor* editor = open(block);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Script programming: Pumpe"));
+    EXPECT_EQ(saveAction(editor)->text(), QStringLiteral("Save and run"));
+    EXPECT_EQ(editor->commandButton()->text(), QStringLiteral("Commands/Function"));
+    QStringList labels;
+    for (QLabel* label : editor->findChildren<QLabel*>())
+        labels << label->text();
+    labels.sort();
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Konsole"), QStringLiteral("Variablen")})) << "stay as they are";
+    {
+        DialogScript script;
+        script.step([](const Dialog_Seam::Request& request) {
+            EXPECT_EQ(request.text, QStringLiteral("Save changes?"));
+            Dialog_Seam::Answer answer;
+            answer.button = QMessageBox::No;
+            return answer;
+        });
+        editor->reject();
+    }
+    QCoreApplication::removeTranslator(&english);
+}
