@@ -3,10 +3,12 @@
 
 #include "Korra_Module_Type.h"
 #include "Service_Setup_Korra_BusRead.h"
+#include "StudioResources.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTranslator>
 #include <QTreeWidgetItem>
 
 #include <vector>
@@ -40,6 +43,7 @@ bool showsModuleIcon(const QTreeWidgetItem* item)
 class BusReadTest : public ::testing::Test
 {
 protected:
+    void SetUp() override { initStudioResources(); }
     QTreeWidget* tree() const { return dialog.treeWidget(); }
     QPushButton* button(const char* name) const { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
 
@@ -168,6 +172,18 @@ TEST_F(BusReadTest, ColumnsFitTheirTextsOnceFilled)
     dialog.fillScanList(QStringLiteral("20:1;2600:2.1;"));
     const QFontMetrics metrics(tree()->font());
     EXPECT_GE(tree()->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("REGELGERÄT KMI52")));
+}
+
+TEST_F(BusReadTest, TheEnglishTranslationReachesFormAndHeaders)
+{
+    QTranslator english; // removes itself from the application when it goes
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    Service_Setup_Korra_BusRead translated;
+    EXPECT_EQ(translated.windowTitle(), "Detected modules");
+    EXPECT_EQ(translated.findChild<QPushButton*>(QStringLiteral("Ok"))->text(), "Apply");
+    EXPECT_EQ(translated.findChild<QPushButton*>(QStringLiteral("pushButton_Cancel"))->text(), "Cancel");
+    EXPECT_EQ(translated.treeWidget()->headerItem()->text(0), "Type");
 }
 
 } // namespace
