@@ -71,6 +71,10 @@ protected:
     {
         return linktest::waitFor([&] { return script.remaining() == 0; });
     }
+    // The codes of the list that a detection on the interface at `index`
+    // opens, closed with "Abbrechen"; `ahead` runs right after the request,
+    // before any reply can arrive. Empty when no list or more than one opened.
+    QStringList listShownFor(int index, const std::function<void()>& ahead = {});
 };
 
 // The list answered: the entries at `untick` lose their tick, then
@@ -106,6 +110,21 @@ struct ListAnswer {
         };
     }
 };
+
+QStringList BusScanTest::listShownFor(int index, const std::function<void()>& ahead)
+{
+    DialogScript script;
+    ListAnswer list;
+    list.accept = false;
+    detect(tree()->topLevelItem(index), script);
+    if (ahead)
+        ahead();
+    script.step(list.step());
+    if (!finished(script))
+        return {};
+    linktest::spin(200); // a second list would open meanwhile
+    return list.opened == 1 ? list.codes : QStringList();
+}
 
 // "Module vorher löschen" under the common title, No by default, answered.
 DialogScript::Step deleteFirst(QMessageBox::StandardButton answer)
@@ -267,63 +286,45 @@ TEST_F(BusScanTest, ModulesOfADeletedInterfaceGoToTheCurrentOne)
 TEST_F(BusScanTest, RepliesNobodyAskedForOpenNothing)
 {
     openSampleConnected();
-    DialogScript script; // any dialog fails the test
-    EXPECT_EQ(simulator->sendBusScanReply("10:1.3;"), 1);
-    Simulator_Script lines(*simulator);
-    EXPECT_EQ(lines.execute(QStringLiteral("bus-scan 0:0;")), "ok: an 1 Verbindung(en) gesendet");
-    linktest::spin(200);
+    {
+        DialogScript script; // any dialog fails the test
+        EXPECT_EQ(simulator->sendBusScanReply("10:1.3;"), 1);
+        Simulator_Script lines(*simulator);
+        EXPECT_EQ(lines.execute(QStringLiteral("bus-scan 0:0;")), "ok: an 1 Verbindung(en) gesendet");
+        linktest::spin(200);
+    }
 
     // One request is answered once: a second reply after it opens nothing.
-    ListAnswer list;
-    list.accept = false;
-    detect(tree()->topLevelItem(0), script);
-    script.step(list.step());
-    ASSERT_TRUE(finished(script));
-    EXPECT_EQ(simulator->sendBusScanReply("10:1.3;"), 1);
-    linktest::spin(200);
-    EXPECT_EQ(list.opened, 1);
+    EXPECT_EQ(listShownFor(0, [&] { EXPECT_EQ(simulator->sendBusScanReply("110:1;"), 1); }), QStringList{"LedPanel"});
     EXPECT_EQ(moduleTypes(0), (std::vector<int>{2, 3, 24}));
 }
 
 TEST_F(BusScanTest, AReplyWithoutItsZeroIsReadWithinItsLength)
 {
     openSampleConnected();
-    DialogScript script;
-    ListAnswer list;
-    list.accept = false;
-    detect(tree()->topLevelItem(0), script);
     // Ahead of the simulator's own answer, which then finds nothing pending.
-    ASSERT_EQ(simulator->sendFrameToAll(Command::Bus_Scan, QByteArray("25:1.0;")), 1);
-    script.step(list.step());
-    ASSERT_TRUE(finished(script));
-    linktest::spin(200);
-    EXPECT_EQ(list.codes, QStringList{"KMD55"});
-    EXPECT_EQ(list.opened, 1);
+    const QStringList codes = listShownFor(0, [&] {
+        EXPECT_EQ(simulator->sendFrameToAll(Command::Bus_Scan, QByteArray("25:1.0;")), 1);
+    });
+    EXPECT_EQ(codes, QStringList{"KMD55"});
 }
 
 TEST_F(BusScanTest, ADataLengthBeyondTheFrameIsReadWithinTheFrame)
 {
     openSampleConnected();
-    DialogScript script;
-    ListAnswer list;
-    list.accept = false;
-    detect(tree()->topLevelItem(0), script);
-    // A frame of 16 bytes, none of them zero, announcing 1000: nothing
-    // beyond its 16 bytes may be read.
-    const char bytes[] = "10:1.0;25:1.0;3x";
-    std::vector<unsigned char> payload(16);
-    std::memcpy(payload.data(), bytes, payload.size());
-    Network_Message header;
-    header.init(Command::Bus_Scan, 0);
-    header.setPaddedLength(16);
-    header.setDataLength(1000);
-    page()->onNetworkRead(&header, payload.data());
-    payload.assign(16, 0); // the page has its own copy by now
-
-    script.step(list.step());
-    ASSERT_TRUE(finished(script));
-    linktest::spin(200);
-    EXPECT_EQ(list.codes, (QStringList{"KMD51", "KMD55"}));
+    const QStringList codes = listShownFor(0, [&] {
+        // A frame of 16 bytes, none of them zero, announcing 1000: nothing
+        // beyond its 16 bytes may be read.
+        const char bytes[] = "10:1.0;25:1.0;3x";
+        std::vector<unsigned char> payload(16);
+        std::memcpy(payload.data(), bytes, payload.size());
+        Network_Message header;
+        header.init(Command::Bus_Scan, 0);
+        header.setPaddedLength(16);
+        header.setDataLength(1000);
+        page()->onNetworkRead(&header, payload.data());
+    }); // the payload is gone: the page holds its own copy
+    EXPECT_EQ(codes, (QStringList{"KMD51", "KMD55"}));
 }
 
 TEST_F(BusScanTest, AFullInterfaceStopsTheTakeOverWithOneBox)
@@ -367,14 +368,6 @@ TEST_F(BusScanTest, TheSimulatorAnswersEachInterfaceAsToldAndTakesTheReplyFromIt
     Simulator_Script lines(*simulator);
     EXPECT_EQ(lines.execute(QStringLiteral("bus-scan-reply 1 110:3;")).left(3), "ok:");
     EXPECT_TRUE(lines.execute(QStringLiteral("bus-scan-reply x 110:3;")).startsWith("Fehler"));
-    for (const auto& [index, codes] : std::vector<std::pair<int, QStringList>>{{1, {"LedPanel"}}, {2, {"KME51"}}}) {
-        SCOPED_TRACE(index);
-        DialogScript script;
-        ListAnswer list;
-        list.accept = false;
-        detect(tree()->topLevelItem(index), script);
-        script.step(list.step());
-        ASSERT_TRUE(finished(script));
-        EXPECT_EQ(list.codes, codes);
-    }
+    EXPECT_EQ(listShownFor(1), QStringList{"LedPanel"});
+    EXPECT_EQ(listShownFor(2), QStringList{"KME51"});
 }
