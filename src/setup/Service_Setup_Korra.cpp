@@ -7,11 +7,13 @@
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Dialog_Seam.h"
 #include "KorraTree.h"
+#include "LinkPayload.h"
 #include "Main_Network_Client.h"
 #include "Main_Window_Base.h"
 #include "ModuleCatalogue.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "Service_Setup_Korra_BusRead.h"
 #include "Service_Setup_Korra_Param.h"
 #include "SetupNumberText.h"
 #include "Studio_Services.h"
@@ -23,8 +25,10 @@
 #include <QHideEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -33,6 +37,8 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -719,14 +725,18 @@ bool Service_Setup_Korra::changeDelivered() const
     return m_setupSent;
 }
 
-void Service_Setup_Korra::onNetworkRead(Network_Message* header, unsigned char*)
+void Service_Setup_Korra::onNetworkRead(Network_Message* header, unsigned char* payload)
 {
     if (!header)
         return;
-    // The controller's answers that only inform are shown at once.
+    // The controller's answers that only inform are shown at once; the bus
+    // scan asks, so it waits until the link handler has returned.
     switch (header->command) {
     case Network_Command::Setup_Korra:
         updateData(false);
+        break;
+    case Network_Command::Bus_Scan:
+        onBusScanReply(header, payload);
         break;
     case Network_Command::Bus_Scan_Failed:
         inform(tr("IO Module konnten nicht geladen werden"));
@@ -907,10 +917,111 @@ void Service_Setup_Korra::detectModules()
             sendToRuntime();
     }
     QTreeWidget* tree = ui->treeWidget;
-    const int index = tree->indexOfTopLevelItem(interfaceOf(tree->currentItem()));
+    QTreeWidgetItem* interfaceItem = interfaceOf(tree->currentItem());
+    const int index = tree->indexOfTopLevelItem(interfaceItem);
     if (index < 0)
         return;
-    link->sendString(Network_Command::Bus_Scan, QByteArray::number(index).constData());
+    if (link->sendString(Network_Command::Bus_Scan, QByteArray::number(index).constData()))
+        m_scanMark = markInterface(interfaceItem);
+}
+
+// ---------------------------------------------------------------------------
+// Bus scan
+
+namespace {
+
+// Where an interface entry keeps the mark a detection gave it.
+constexpr int ScanMarkRole = Qt::UserRole;
+
+// The reply of a bus on which nothing answered.
+const char NothingFound[] = "0:0;";
+
+// What answers on the bus but is no module: the controller unit and the
+// TCP bus interfaces, and hardware the catalogue does not know.
+bool isModuleToTakeOver(int type)
+{
+    return type >= 0 && type != korra_type::KMI52 && type != korra_type::KMI53 && type != korra_type::KMI54;
+}
+
+} // namespace
+
+int Service_Setup_Korra::markInterface(QTreeWidgetItem* interfaceItem)
+{
+    interfaceItem->setData(Col::InterfaceCode, ScanMarkRole, ++m_lastMark);
+    return m_lastMark;
+}
+
+QTreeWidgetItem* Service_Setup_Korra::markedInterface(int mark) const
+{
+    QTreeWidget* tree = ui->treeWidget;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        if (item->data(Col::InterfaceCode, ScanMarkRole).toInt() == mark)
+            return item;
+    }
+    return nullptr;
+}
+
+void Service_Setup_Korra::onBusScanReply(Network_Message* header, unsigned char* payload)
+{
+    if (m_scanMark == 0)
+        return;
+    const int mark = std::exchange(m_scanMark, 0);
+    const std::string text = linkPayloadText(*header, payload);
+    const QString reply = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    // The link reader must not run a dialog's event loop.
+    QTimer::singleShot(5, this, [this, reply, mark]() { showBusScan(reply, mark); });
+}
+
+void Service_Setup_Korra::showBusScan(const QString& reply, int mark)
+{
+    if (reply == QLatin1String(NothingFound)) {
+        inform(tr("Keine IO Module erkannt"));
+        return;
+    }
+    QPointer<Service_Setup_Korra> self(this);
+    QPointer<Service_Setup_Korra_BusRead> dialog = new Service_Setup_Korra_BusRead(this);
+    dialog->fillScanList(reply);
+    const int result = Dialog_Seam::exec(dialog);
+    if (!self || !dialog)
+        return;
+    if (result == QDialog::Accepted)
+        takeOverModules(dialog->selectedTypes, mark);
+    delete dialog;
+}
+
+void Service_Setup_Korra::takeOverModules(const QList<int>& types, int mark)
+{
+    // The modules belong to the interface that was scanned, whatever is
+    // current now; only when that entry is gone do they go to the current
+    // entry's interface.
+    QTreeWidgetItem* interfaceItem = markedInterface(mark);
+    if (!interfaceItem) {
+        interfaceItem = interfaceOf(ui->treeWidget->currentItem());
+        if (!interfaceItem || interfaceItem->type() != Kind::Interface)
+            return;
+        mark = markInterface(interfaceItem);
+    }
+
+    if (interfaceItem->childCount() > 0) {
+        const bool clear = Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Module vorher löschen"),
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                           == QMessageBox::Yes;
+        // A setup from the controller may have replaced every entry meanwhile.
+        interfaceItem = markedInterface(mark);
+        if (!interfaceItem)
+            return;
+        if (clear) {
+            ui->treeWidget->setCurrentItem(interfaceItem);
+            qDeleteAll(interfaceItem->takeChildren());
+            setModified(true);
+        }
+    }
+    for (int type : types) {
+        // A full interface has said so in its box; the rest would only repeat it.
+        if (isModuleToTakeOver(type) && !addModuleItem(interfaceItem, type))
+            break;
+    }
 }
 
 void Service_Setup_Korra::openParameters()

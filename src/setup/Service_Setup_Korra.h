@@ -20,6 +20,7 @@
 #include "SetupRecordPage.h"
 
 #include <QIcon>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -155,6 +156,21 @@ private:
     bool askDeleteFirst(bool& deleteFirst);
     // The current entry one place up (-1) or down (+1) among its siblings.
     void moveCurrent(int step);
+
+    // ---- bus scan ----
+    // A 354 from the controller: the reply to a pending detection, shown
+    // once the link handler has returned; any other 354 opens nothing.
+    void onBusScanReply(Network_Message* header, unsigned char* payload);
+    // The found modules for the interface `mark` names: the message of an
+    // empty bus, or the list, then the take-over of the checked modules.
+    void showBusScan(const QString& reply, int mark);
+    void takeOverModules(const QList<int>& types, int mark);
+    // The interface entry that carries `mark`; null when it is gone.
+    QTreeWidgetItem* markedInterface(int mark) const;
+    int markInterface(QTreeWidgetItem* interfaceItem);
+
+    int m_scanMark = 0;         //!< mark of the interface a detection waits for; 0: none pending
+    int m_lastMark = 0;         //!< the last mark given to an interface entry
 
     QStringList m_copyBuffer;   //!< column texts of the copied module; empty: nothing copied
     bool m_setupSent = false;   //!< the last send wrote the setup (350) in full

@@ -262,9 +262,10 @@ TEST_F(KorraLinkTest, DetectionSendsThePendingSetupThenTheInterfacesIndex)
     ASSERT_TRUE(page()->isModified());
 
     DialogScript script;
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen"));
+    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
+    ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
     EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Setup_Korra, Command::Setup_Korra_Sent, Command::Bus_Scan}));
     EXPECT_EQ(lastFrame(Command::Bus_Scan)->payload, QByteArray("2", 2)) << "the index and its NUL";
     EXPECT_EQ(simulator->project().korra().interfaces.at(2)->modules.at(0)->pollCycle, 7);
@@ -274,15 +275,17 @@ TEST_F(KorraLinkTest, DetectionSendsThePendingSetupThenTheInterfacesIndex)
     // goes alone.
     simulator->clearReceived();
     tree()->setCurrentItem(tree()->topLevelItem(0));
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen"));
+    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
+    ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
     EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Setup_Korra, Command::Setup_Korra_Sent, Command::Bus_Scan}));
     simulator->clearReceived();
     page()->setModified(false);
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen"));
+    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
+    ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
     linktest::spin(50);
     EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Bus_Scan}));
     EXPECT_EQ(lastFrame(Command::Bus_Scan)->payload, QByteArray("0", 2));
@@ -300,9 +303,10 @@ TEST_F(KorraLinkTest, DetectionAfterASaveWhileTheLinkWasDownStillSendsTheSetupFi
 
     connectToSimulator();
     DialogScript script;
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen"));
+    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
+    ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
     EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Setup_Korra, Command::Setup_Korra_Sent, Command::Bus_Scan}));
     EXPECT_EQ(lastFrame(Command::Bus_Scan)->payload, QByteArray("1", 2));
     expectSetupSent();

@@ -74,6 +74,7 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
+#include "Service_Setup_Korra_BusRead.h"
 #include "Service_Setup_Korra_Param.h"
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
@@ -425,6 +426,16 @@ int main(int argc, char** argv)
                 settle(500);
                 ok = grabScreen(folder + "/setup-korra-param" + shown.name + suffix) && ok;
             }
+        }
+        {
+            // setup-korra-busread.png: the modules a bus scan found, one unticked, one unknown.
+            Service_Setup_Korra_BusRead found(window.setupContainer()->pageWidget(3));
+            found.fillScanList(QStringLiteral("10:1.3;170:1.0;25:2.0;110:1.1;9999:0.9;2600:2.1;"));
+            found.treeWidget()->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+            found.move(200, 150);
+            found.show();
+            settle(500);
+            ok = grabScreen(folder + "/setup-korra-busread" + suffix) && ok;
         }
         feedTextRecords(window.diagnostics(),
                         {"0:1\t08:00:00\tLaufzeit gestartet\n", "0:2\t08:00:01\tKNX-Schnittstelle verbunden\n",

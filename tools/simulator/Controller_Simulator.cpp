@@ -275,6 +275,11 @@ int Controller_Simulator::reportModulesNotLoaded()
     return sendToLoggedIn(Command::Bus_Scan_Failed, nullptr);
 }
 
+int Controller_Simulator::sendBusScanReply(const std::string& text)
+{
+    return sendToLoggedIn(Command::Bus_Scan, &text);
+}
+
 // A text with its zero byte, or no payload for a null text.
 int Controller_Simulator::sendToLoggedIn(int command, const std::string* text)
 {

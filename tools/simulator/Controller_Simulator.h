@@ -95,6 +95,9 @@ public:
     // interface (356), each to every logged-in session; the sessions reached.
     int sendModuleSetup();
     int reportModulesNotLoaded();
+    // A bus scan answer (354) that no one asked for, to every logged-in
+    // session; the sessions reached.
+    int sendBusScanReply(const std::string& text);
 
     // Called by the sessions.
     void handleFrame(Simulator_Session* session, const Network_Message& header, const unsigned char* payload);

@@ -31,6 +31,8 @@ const OptionRow optionRows[] = {
     {"program-version", "version", "Neueste Programmversion, die der Relay-Server meldet (Vorgabe 1.278)."},
     {"runtime-kind", "zahl", "Art der Runtime, die die Steuerung meldet (1 bis 4 bekannt, Vorgabe 0)."},
     {"counter-clear-fails", nullptr, "Das Löschen der Zählerdaten (357) schlägt fehl (359 statt 358)."},
+    {"bus-scan", "text", "Antwort der Modulsuche (354), z. B. \"10:1.3;170:1.0;\" (Vorgabe 10:1.3;170:1.0;2600:2.1;, "
+                         "\"0:0;\" = keine Module)."},
     {"test", nullptr, "Testbetrieb: jede empfangene Nachricht wird ausgegeben, Befehle kommen von stdin."},
 };
 
@@ -82,6 +84,7 @@ Simulator_Config::Simulator_Config()
     , runtimeKind(0)
     , versionDelayMs(300)
     , counterClearFails(false)
+    , busScanReply("10:1.3;170:1.0;2600:2.1;")
     , testMode(false)
     , recordFrames(false)
     , outputLimit(qint64(64) * 1024 * 1024)
@@ -160,6 +163,8 @@ bool Simulator_Config::parseArguments(const QStringList& arguments, QString& err
         runtimeKind = value;
     }
     counterClearFails = parser.isSet(QStringLiteral("counter-clear-fails"));
+    if (parser.isSet(QStringLiteral("bus-scan")))
+        busScanReply = parser.value(QStringLiteral("bus-scan")).toStdString();
     testMode = parser.isSet(QStringLiteral("test"));
     recordFrames = testMode;
     return true;

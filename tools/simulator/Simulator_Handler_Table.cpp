@@ -16,7 +16,7 @@ Table::Rows allRows()
     Table::Rows rows;
     for (Table::Rows (*area)() : {simulatorRelayHandlers, simulatorSessionHandlers, simulatorValueHandlers,
                                   simulatorTransferHandlers, simulatorFileHandlers, simulatorServiceHandlers,
-                                  simulatorBlocksHandlers, simulatorDiagnosticsHandlers}) {
+                                  simulatorBlocksHandlers, simulatorDiagnosticsHandlers, simulatorBusScanHandlers}) {
         const Table::Rows areaRows = area();
         rows.insert(rows.end(), areaRows.begin(), areaRows.end());
     }

@@ -55,3 +55,4 @@ Simulator_Handler_Table::Rows simulatorFileHandlers();     // Simulator_File_Han
 Simulator_Handler_Table::Rows simulatorServiceHandlers();  // Simulator_Service_Handlers.cpp
 Simulator_Handler_Table::Rows simulatorBlocksHandlers();   // Simulator_Blocks_Handlers.cpp
 Simulator_Handler_Table::Rows simulatorDiagnosticsHandlers(); // Simulator_Diagnostics_Handlers.cpp
+Simulator_Handler_Table::Rows simulatorBusScanHandlers();  // Simulator_Bus_Scan_Handlers.cpp

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,7 @@ public:
     int restarts = 0;            //!< 8 received
     int resets = 0;              //!< 7 received
     int moduleSetupsApplied = 0; //!< 351 received: the module system restarted on its stored setup
+    std::map<int, std::string> busScanReplies; //!< bus scan answer (354) by interface index; others get the configured one
     int blockCount = -1;         //!< the number 67 announced
     int widgetCount = -1;        //!< the number 68 announced
     bool halted = false;         //!< 14 received, not yet processed (15)

@@ -3,12 +3,14 @@
 #include "Controller_Simulator.h"
 #include "LinkFrameWriter.h"
 #include "Network_Message.h"
+#include "Simulator_Runtime.h"
 
 #include <QByteArray>
 #include <QStringList>
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace {
 
@@ -39,6 +41,20 @@ QByteArray frameBytes(const LinkFrameWriter& writer)
     return QByteArray(reinterpret_cast<const char*>(writer.frame()), writer.frameSize());
 }
 
+// The line's text after its first `words` words, as typed; empty when there
+// is none.
+std::string textAfter(const QString& line, int words)
+{
+    int at = 0;
+    for (int word = 0; word < words; ++word) {
+        while (at < line.size() && line.at(at).isSpace())
+            ++at;
+        while (at < line.size() && !line.at(at).isSpace())
+            ++at;
+    }
+    return line.mid(at).trimmed().toStdString();
+}
+
 QString reached(int sessions)
 {
     return QStringLiteral("ok: an %1 Verbindung(en) gesendet").arg(sessions);
@@ -56,7 +72,8 @@ QString Simulator_Script::help()
     return QStringLiteral(
         "frame <befehl> [hex] | text <befehl> <text> | raw <hex> | badmagic <befehl> | "
         "badlength <befehl> <padded> <data> | truncated <befehl> <länge> <behalten> | otherkey <befehl> | "
-        "stream <befehl> <ms> [anzahl] | close | received | korra-setup | korra-failed");
+        "stream <befehl> <ms> [anzahl] | close | received | korra-setup | korra-failed | bus-scan [text] | "
+        "bus-scan-reply <index> [text]");
 }
 
 QString Simulator_Script::execute(const QString& line)
@@ -78,6 +95,17 @@ QString Simulator_Script::execute(const QString& line)
         return reached(m_simulator.sendModuleSetup());
     if (verb == QLatin1String("korra-failed"))
         return reached(m_simulator.reportModulesNotLoaded());
+    if (verb == QLatin1String("bus-scan"))
+        return reached(m_simulator.sendBusScanReply(textAfter(trimmed, 1)));
+    if (verb == QLatin1String("bus-scan-reply")) {
+        int index = 0;
+        if (words.size() < 2 || !readInt(words[1], index) || index < 0)
+            return bad;
+        m_simulator.runtime().busScanReplies[index] = textAfter(trimmed, 2);
+        return QStringLiteral("ok: Modulsuche von Schnittstelle %1 antwortet \"%2\"")
+            .arg(index)
+            .arg(QString::fromStdString(m_simulator.runtime().busScanReplies[index]));
+    }
     if (verb == QLatin1String("received"))
         return QStringLiteral("ok: %1 Nachrichten empfangen").arg(m_simulator.received().size());
     if (verb == QLatin1String("raw")) {

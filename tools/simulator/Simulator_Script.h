@@ -18,6 +18,8 @@
 //   received                       how many frames have arrived so far
 //   korra-setup                    the stored module setup (350) to every logged-in peer
 //   korra-failed                   "modules not loaded" (356) to every logged-in peer
+//   bus-scan [text]                a bus scan answer (354) nobody asked for, to every logged-in peer
+//   bus-scan-reply <index> [text]  what a bus scan of that interface index answers from now on
 
 #include <QString>
 

@@ -236,5 +236,44 @@
         <source>Variablen erfolgreich erzeugt</source>
         <translation>Variables created successfully</translation>
     </message>
+    <message>
+        <source>Keine IO Module erkannt</source>
+        <translation>No IO modules detected</translation>
+    </message>
+    <message>
+        <source>Module vorher löschen</source>
+        <translation>Delete existing modules first</translation>
+    </message>
+</context>
+<context>
+    <name>Service_Setup_Korra_BusRead</name>
+    <message>
+        <source>Erkannte Module</source>
+        <translation>Detected modules</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>HW ID</source>
+        <translation>HW ID</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
 </context>
 </TS>
