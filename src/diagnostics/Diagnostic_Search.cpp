@@ -42,3 +42,9 @@ void Diagnostic_Search::searchText(QString text)
         return;
     recordStandInCall(QStringLiteral("Diagnostic_Search::searchText(%1)").arg(text));
 }
+
+int Diagnostic_Search::searchConnection(const QString& name)
+{
+    recordStandInCall(QStringLiteral("Diagnostic_Search::searchConnection(%1)").arg(name));
+    return 0;
+}

@@ -24,4 +24,6 @@ public:
     int checkModbusSlaveRegisters();
     void searchGroupAddress(int main, int middle, int sub);
     void searchText(QString text);
+    // Recorded as "Diagnostic_Search::searchConnection(<name>)"; finds nothing.
+    int searchConnection(const QString& name);
 };

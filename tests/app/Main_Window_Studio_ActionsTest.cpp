@@ -151,7 +151,6 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
     // The variable window is asked first; with the tree focused it takes the
     // action and no other panel hears of it.
     const QStringList fullDelete{
-        "FB_Studio_Properties_Address::onEdit_Delete()",
         "Widget_Studio_Properties_Widget_Address::onEdit_Delete()",
         "RecordingPage::onEdit_Delete()",
         "Diagnostics views::onEdit_Delete()",

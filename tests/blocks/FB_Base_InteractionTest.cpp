@@ -13,6 +13,8 @@
 #include "DB_Project_File.h"
 #include "DialogScript.h"
 #include "FB_Page_Undo.h"
+#include "FB_Studio_Properties_Address.h"
+#include "FB_Studio_Properties_Address_TreeWidget.h"
 #include "FB_Type_Id.h"
 #include "Item_MainGroup.h"
 #include "Main_Settings.h"
@@ -176,6 +178,18 @@ protected:
     }
     QTreeWidget* variableTree() const { return Address_Drag_Seam::addressTree(); }
 
+    // The port tree shows the block's ports with that port's row as the
+    // current and only selected one.
+    bool portRowSelected(FB_Base* b, bool output, int port) const
+    {
+        FB_Studio_Properties_Address* ports = area->programAddressPanel();
+        const QList<QTreeWidgetItem*> selected = ports->tree()->selectedItems();
+        if (ports->shownBlock() != b || selected.size() != 1 || ports->tree()->currentItem() != selected.first())
+            return false;
+        return selected.first()->data(0, FB_Studio_Properties_Address::Role_Output).toBool() == output
+            && selected.first()->data(0, FB_Studio_Properties_Address::Role_Port).toInt() == port;
+    }
+
     std::unique_ptr<StudioServicesFake> studio;
     std::unique_ptr<Address_Main_Window> variables;
 };
@@ -311,8 +325,8 @@ TEST_F(FB_Base_InteractionTest, ClickingTwoPortsLinksThem)
     EXPECT_TRUE(isInternalConnectionPort(a, false, 1));
     EXPECT_FALSE(isInternalConnectionPort(a, true, 0));
 
-    // The port tree is told which port was clicked, in any mode.
-    EXPECT_TRUE(standInCalls().contains("FB_Studio_Properties_Address::selectPort(false,1)"));
+    // The port tree shows the clicked port, in any mode.
+    EXPECT_TRUE(portRowSelected(a, false, 1));
 }
 
 TEST_F(FB_Base_InteractionTest, WrongSidesAskAndTheLinkKeepsWaiting)
@@ -349,10 +363,9 @@ TEST_F(FB_Base_InteractionTest, ClicksOnTheSourceBlockAndDoubleClicksLeaveNoWait
 
     // Operating mode: the port is selected in the tree, no link starts.
     window->operatingMode = true;
-    standInCalls().clear();
     click(b, inputPoint(b, 0));
     EXPECT_FALSE(FB_Page_Pending_Connection::active());
-    EXPECT_TRUE(standInCalls().contains("FB_Studio_Properties_Address::selectPort(false,0)"));
+    EXPECT_TRUE(portRowSelected(b, false, 0));
 }
 
 TEST_F(FB_Base_InteractionTest, DeletedSourceBlockLeavesNoWaitingLink)
