@@ -11,6 +11,9 @@
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Project_File.h"
+#include "Diagnostic_Main_Ui.h"
+#include "Diagnostic_Search.h"
+#include "Diagnostic_Search_DropTree.h"
 #include "DialogScript.h"
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties_Address.h"
@@ -746,7 +749,6 @@ TEST_F(FB_Base_StudioTest, PressShowsTheBlocksPanelsAndARefusedDropSearchesTheVa
     drop(a, output);
     EXPECT_EQ(a->control().outputs[0].variable.address(), DB_Address(2000, 0, 1));
 
-    standInCalls().clear();
     {
         DialogScript script;
         script.step(expectInfo("Variable bereits mit Ausgang verknüpft, eine Variable kann nur mit einem Ausgang "
@@ -754,6 +756,10 @@ TEST_F(FB_Base_StudioTest, PressShowsTheBlocksPanelsAndARefusedDropSearchesTheVa
         drop(b, output);
     }
     EXPECT_FALSE(b->control().outputs[0].variable.address().isSet());
-    EXPECT_TRUE(standInCalls().contains("Diagnostic_Search::searchGroupAddress(2000/0/1)"))
-        << standInCalls().join('\n').toStdString();
+    // The search results show where the variable is bound already.
+    const QTreeWidget* results = studio->diagnostics()->searchView()->resultList();
+    ASSERT_EQ(results->topLevelItemCount(), 1);
+    EXPECT_EQ(results->topLevelItem(0)->text(Diagnostic_Search::Column_Id), "{A}");
+    EXPECT_EQ(results->topLevelItem(0)->text(Diagnostic_Search::Column_Kind), "Ausgang");
+    EXPECT_EQ(results->topLevelItem(0)->text(Diagnostic_Search::Column_Address), "2000/0/1");
 }

@@ -19,13 +19,14 @@
 #include "DB_Project_File.h"
 #include "DialogScript.h"
 #include "Diagnostic_Main_Ui.h"
+#include "Diagnostic_Search.h"
+#include "Diagnostic_Search_DropTree.h"
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Studio_Properties_Address_TreeWidget.h"
 #include "FB_Type_Id.h"
 #include "Item_SubGroup.h"
 #include "Main_Window_Studio_UI.h"
-#include "StandInCalls.h"
 #include "StudioServicesFake.h"
 #include "ValueEncoding.h"
 
@@ -664,7 +665,6 @@ TEST_F(FB_Studio_Properties_AddressStudioTest, SearchingAConnectionShowsTheDiagn
 {
     QTreeWidget* list = panel->tree();
     list->setCurrentItem(list->topLevelItem(1));
-    standInCalls().clear();
     DialogScript script;
     script.menuEntry(QStringLiteral("Verbindung verfolgen/suchen"));
     panel->on_customContextMenuRequested(list->visualItemRect(list->topLevelItem(1)).center());
@@ -672,6 +672,11 @@ TEST_F(FB_Studio_Properties_AddressStudioTest, SearchingAConnectionShowsTheDiagn
     EXPECT_TRUE(ui().diagnosticsDock->isVisible());
     EXPECT_EQ(studio->diagnostics()->currentPage(), Diagnostic_Main_Ui::Search_Page);
     EXPECT_TRUE(ui().buttonSearchResults->isChecked());
-    EXPECT_TRUE(standInCalls().contains(
-        QStringLiteral("Diagnostic_Search::searchConnection(%1)").arg(QString::fromStdString(name))));
+    // Both ends of the connection: this block's input and the partner's output.
+    QTreeWidget* results = studio->diagnostics()->searchView()->resultList();
+    QStringList kinds;
+    for (int i = 0; i < results->topLevelItemCount(); ++i)
+        kinds << results->topLevelItem(i)->text(Diagnostic_Search::Column_Kind);
+    kinds.sort();
+    EXPECT_EQ(kinds, (QStringList{"Ausgang", "Eingang"}));
 }
