@@ -29,16 +29,13 @@
 #include "Main_Window_Studio_UI.h"
 #include "StudioServicesFake.h"
 #include "ValueEncoding.h"
+#include "VariableDrag.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 #include <QDockWidget>
@@ -156,30 +153,7 @@ protected:
     // row, or below the rows for null. Whether the list took the drag.
     bool drag(const std::vector<QTreeWidgetItem*>& selection, QTreeWidgetItem* onto, QObject* source = nullptr)
     {
-        QTreeWidget* tree = variables->tree();
-        tree->clearSelection();
-        if (!selection.empty())
-            tree->setCurrentItem(selection.front(), 0, QItemSelectionModel::NoUpdate);
-        for (QTreeWidgetItem* each : selection)
-            each->setSelected(true);
-        Address_Drag_Seam::setTestSource(source ? source : tree);
-        QWidget* target = list()->viewport();
-        if (onto)
-            list()->scrollToItem(onto);
-        const QPoint point = onto ? list()->visualItemRect(onto).center() : QPoint(20, target->height() - 3);
-        EXPECT_EQ(list()->itemAt(point), onto);
-        QMimeData data;
-        data.setText(QStringLiteral("1/2/3"));
-        QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        if (enter.isAccepted()) {
-            QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &move);
-            QDropEvent drop(QPointF(point), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &drop);
-        }
-        Address_Drag_Seam::setTestSource(nullptr);
-        return enter.isAccepted();
+        return dragVariableRows(variables->tree(), selection, list(), onto, source);
     }
     bool dragVariables(const std::vector<DB_Address>& dragged, QTreeWidgetItem* onto)
     {
