@@ -240,6 +240,7 @@ public slots:
     // Runs the search typed into (or dropped on) the status bar's search line.
     void onEditSearchTriggered();
     void onEditSearchTriggered(DB_Address address) override;
+    void searchConnection(QString name) override;
 
     // ---- Controller service commands (Main_Window_Studio_Service.cpp) ----
 public slots:

@@ -458,3 +458,9 @@ void Main_Window_Studio::onEditSearchTriggered(DB_Address address)
     m_diagnostics->showPage(searchResultsView, true);
     m_diagnostics->searchView()->searchGroupAddress(address.main, address.middle, address.sub);
 }
+
+void Main_Window_Studio::searchConnection(QString name)
+{
+    m_diagnostics->showPage(searchResultsView, true);
+    m_diagnostics->searchView()->searchConnection(name);
+}

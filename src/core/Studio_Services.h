@@ -66,6 +66,9 @@ public:
     virtual void onHelpContextTriggered(QString page) = 0;
     // Shows the diagnostics search page with every use of the variable.
     virtual void onEditSearchTriggered(DB_Address address) = 0;
+    // Shows the diagnostics search page with every port bound to the
+    // variable of that name (its comment, compared exactly).
+    virtual void searchConnection(QString name) = 0;
 
     // The visualization pages: whether a drag comes from the widget palette's
     // tree and the widget type of its current row (-1 for a category or

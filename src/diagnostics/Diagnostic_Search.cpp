@@ -1,44 +1,400 @@
-// Placeholder of the diagnostics search view until the diagnostics are built.
 #include "Diagnostic_Search.h"
 
+#include "Address_Main_Window.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Project_File.h"
+#include "DB_Setup_Modbus_SL.h"
+#include "Dev_Service_Setup_Main_Ui.h"
+#include "Diagnostic_Main_Ui.h"
+#include "Diagnostic_Search_DropTree.h"
 #include "Dialog_Seam.h"
+#include "DuplicateOutputFinder.h"
+#include "FB_Base.h"
+#include "FB_Page.h"
 #include "Main_Window_Base.h"
-#include "StandInCalls.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Services.h"
+#include "ValueEncoding.h"
+#include "Widget_Base.h"
+#include "Widget_Page.h"
+
+#include "ui_Diagnostic_Search.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QIcon>
+#include <QStringList>
+#include <QTreeWidgetItem>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+// The setup type of the Modbus slave page in the setup container.
+constexpr int ModbusSlaveSetup = 2;
+
+QString kindText(bool output)
+{
+    return output ? QCoreApplication::translate("Diagnostic_Search", "Ausgang")
+                  : QCoreApplication::translate("Diagnostic_Search", "Eingang");
+}
+
+QString addressText(const DB_Address& address)
+{
+    return QString::fromStdString(address.toString());
+}
+
+Studio_Main_Pages_Ui* pageArea()
+{
+    Studio_Services* studio = studioServices();
+    return studio ? studio->pageArea() : nullptr;
+}
+
+// Every port of every block of the open program pages, in scan order: pages
+// in tab order, blocks in page order, inputs before outputs.
+template <typename Visit>
+void forEachPort(Visit visit)
+{
+    Studio_Main_Pages_Ui* pages = pageArea();
+    if (!pages)
+        return;
+    for (FB_Page* page : pages->programPages()) {
+        for (FB_Base* block : page->blocks) {
+            const DB_FB_Control& control = block->control();
+            for (std::size_t i = 0; i < control.inputs.size(); ++i)
+                visit(page, block, false, static_cast<int>(i), control.inputs[i]);
+            for (std::size_t i = 0; i < control.outputs.size(); ++i)
+                visit(page, block, true, static_cast<int>(i), control.outputs[i]);
+        }
+    }
+}
+
+// Every link of every widget of the open visualization pages, in scan order.
+template <typename Visit>
+void forEachLink(Visit visit)
+{
+    Studio_Main_Pages_Ui* pages = pageArea();
+    if (!pages)
+        return;
+    for (Widget_Page* page : pages->visuPages()) {
+        for (Widget_Base* widget : page->widgets()) {
+            const std::vector<DB_Widget::LINK>& links = widget->record.links();
+            for (std::size_t i = 0; i < links.size(); ++i)
+                visit(page, widget, static_cast<int>(i), links[i]);
+        }
+    }
+}
+
+} // namespace
+
+// The frame of every search and check: the list emptied to seven columns
+// and the wait cursor over the view; at the end the columns fit their
+// contents and the cursor goes again.
+class Diagnostic_Search::Results
+{
+public:
+    explicit Results(Diagnostic_Search* view)
+        : m_view(view)
+        , m_list(view->m_list)
+    {
+        m_list->clear();
+        m_list->setColumnCount(ColumnCount);
+        m_view->setCursor(Qt::WaitCursor);
+    }
+    ~Results() { finish(); }
+    Results(const Results&) = delete;
+    Results& operator=(const Results&) = delete;
+
+    void finish()
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        for (int column = 0; column < ColumnCount; ++column)
+            m_list->resizeColumnToContents(column);
+        m_view->unsetCursor();
+    }
+
+    int count() const { return m_list->topLevelItemCount(); }
+
+    // A block's row; the port's address only when the row names a port.
+    QTreeWidgetItem* addBlock(FB_Page* page, FB_Base* block, const QString& comment, const QString& kind, int index,
+                              const QString& address)
+    {
+        auto* row = new QTreeWidgetItem(m_list, ProgramRow);
+        row->setText(Column_Page, page->caption());
+        row->setIcon(Column_Page, QIcon(QStringLiteral(":/icons/programm_main.png")));
+        row->setText(Column_Element, FB_Base::blockCaption(block->control().typeId));
+        row->setText(Column_Comment, comment);
+        row->setText(Column_Kind, kind);
+        row->setIcon(Column_Kind, QIcon(QStringLiteral(":/icons/io_output.png")));
+        row->setText(Column_Index, QString::number(index));
+        row->setText(Column_Id, QString::fromStdString(block->control().id));
+        row->setText(Column_Address, address);
+        return row;
+    }
+
+    // A port found by its binding: the comment and the kind in column 2.
+    void addPort(FB_Page* page, FB_Base* block, bool output, int index, const DB_FB_Control::PORT& port)
+    {
+        const QString kind = kindText(output);
+        addBlock(page, block, QString::fromStdString(block->control().comment) + QLatin1Char(' ') + kind, kind,
+                 index, addressText(port.variable.address()));
+    }
+
+    // A widget's row for one link; without a link, caption and address stay empty.
+    void addWidget(Widget_Page* page, Widget_Base* widget, int index, const DB_Widget::LINK* link)
+    {
+        auto* row = new QTreeWidgetItem(m_list, VisuRow);
+        row->setText(Column_Page, page->caption());
+        row->setIcon(Column_Page, QIcon(QStringLiteral(":/icons/designer.png")));
+        row->setText(Column_Element, widget->typeName());
+        row->setIcon(Column_Kind, QIcon(QStringLiteral(":/icons/io_input_output.png")));
+        row->setText(Column_Index, QString::number(index));
+        row->setText(Column_Id, QString::fromStdString(widget->record.id));
+        if (link) {
+            row->setText(Column_Comment, QString::fromStdString(link->caption));
+            if (link->address.isSet())
+                row->setText(Column_Address, addressText(link->address));
+        }
+    }
+
+    void addRegister(int registerAddress, const DB_Address& address, const QString& comment)
+    {
+        auto* row = new QTreeWidgetItem(m_list, RegisterRow);
+        row->setText(Column_Page, QStringLiteral("Modbus Slave"));
+        row->setText(Column_Element, QCoreApplication::translate("Diagnostic_Search", "Register %1").arg(registerAddress));
+        row->setText(Column_Comment, comment);
+        row->setText(Column_Address, addressText(address));
+    }
+
+private:
+    Diagnostic_Search* m_view;
+    Diagnostic_Search_DropTree* m_list;
+    bool m_finished = false;
+};
 
 Diagnostic_Search::Diagnostic_Search(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::Diagnostic_Search)
+    , m_hub(qobject_cast<Diagnostic_Main_Ui*>(parent))
 {
+    ui->setupUi(this);
+    m_list = new Diagnostic_Search_DropTree(ui->frame_Background, this);
+    ui->gridLayout_List->addWidget(m_list, 0, 0);
+    m_list->setColumnCount(ColumnCount);
+    m_list->setHeaderLabels({tr("Seite"), tr("Element"), tr("Kommentar"), QString(), QString(), QString(), QString()});
+    for (int column = Column_Kind; column < ColumnCount; ++column)
+        m_list->setColumnHidden(column, true);
+    m_list->setSortingEnabled(false);
+    m_list->setAcceptDrops(true);
+    m_list->viewport()->setAcceptDrops(true);
+    m_list->setDragDropMode(QAbstractItemView::DropOnly);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setAlternatingRowColors(true);
+    m_list->setRootIsDecorated(false);
+    m_list->setToolTip(tr("Ziehen Sie eine Variable vom Variablenfenster in dieses Fenster um nach dieser Variable "
+                          "zu suchen, oder geben Sie einen beliebigen Text ein"));
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &Diagnostic_Search::onFilterTreeDoubleClicked);
+    connect(m_list, &QTreeWidget::itemClicked, this, &Diagnostic_Search::onFilterTreeClicked);
 }
 
-int Diagnostic_Search::checkValidAddresses()
+Diagnostic_Search::~Diagnostic_Search()
 {
-    recordStandInCall("Diagnostic_Search::checkValidAddresses()");
-    return 0;
+    delete ui;
 }
 
-int Diagnostic_Search::checkMultipleOutputs()
+void Diagnostic_Search::searchAddress(DB_Address_Sub_Group* variable)
 {
-    recordStandInCall("Diagnostic_Search::checkMultipleOutputs()");
-    Dialog_Seam::information(this, Main_Window_Base::programTitle(),
-                             tr("Keine Funktionsbausteine mit doppelter Ausgangsverknüpfung gefunden."),
-                             QMessageBox::Ok);
-    return 0;
-}
-
-int Diagnostic_Search::checkModbusSlaveRegisters()
-{
-    recordStandInCall("Diagnostic_Search::checkModbusSlaveRegisters()");
-    return 0;
+    if (!variable)
+        return;
+    const DB_Address wanted = variable->address();
+    Results results(this);
+    if (!isVisible() && m_hub)
+        m_hub->showPage(Diagnostic_Main_Ui::Search_Page, true);
+    forEachPort([&](FB_Page* page, FB_Base* block, bool output, int index, const DB_FB_Control::PORT& port) {
+        if (port.variable.address() == wanted)
+            results.addPort(page, block, output, index, port);
+    });
+    forEachLink([&](Widget_Page* page, Widget_Base* widget, int index, const DB_Widget::LINK& link) {
+        if (link.address == wanted)
+            results.addWidget(page, widget, index, &link);
+    });
 }
 
 void Diagnostic_Search::searchGroupAddress(int main, int middle, int sub)
 {
-    recordStandInCall(QStringLiteral("Diagnostic_Search::searchGroupAddress(%1/%2/%3)").arg(main).arg(middle).arg(sub));
+    DB_Project_File* project = currentProject();
+    if (project)
+        searchAddress(project->addressDatabase().getSubGroup(main, middle, sub));
 }
 
-void Diagnostic_Search::searchText(QString text)
+void Diagnostic_Search::searchText(const QString& text)
 {
     if (text.isEmpty())
         return;
-    recordStandInCall(QStringLiteral("Diagnostic_Search::searchText(%1)").arg(text));
+    Results results(this);
+    Studio_Main_Pages_Ui* pages = pageArea();
+    if (pages) {
+        for (Widget_Page* page : pages->visuPages()) {
+            for (Widget_Base* widget : page->widgets()) {
+                if (!widget->secondaryList().contains(text, Qt::CaseInsensitive))
+                    continue;
+                const std::vector<DB_Widget::LINK>& links = widget->record.links();
+                results.addWidget(page, widget, 0, links.empty() ? nullptr : &links.front());
+            }
+        }
+        for (FB_Page* page : pages->programPages()) {
+            for (FB_Base* block : page->blocks) {
+                const QString comment = QString::fromStdString(block->control().comment);
+                if (comment.contains(text, Qt::CaseInsensitive))
+                    results.addBlock(page, block, comment + QLatin1Char(' ') + comment, comment, 0, QString());
+            }
+        }
+    }
+}
+
+int Diagnostic_Search::searchConnection(const QString& name)
+{
+    Results results(this);
+    if (name.isEmpty())
+        return 0;
+    const std::string wanted = name.toStdString();
+    forEachPort([&](FB_Page* page, FB_Base* block, bool output, int index, const DB_FB_Control::PORT& port) {
+        if (port.variable.comment() == wanted)
+            results.addBlock(page, block, QString::fromStdString(block->control().comment), kindText(output), index,
+                             name);
+    });
+    return results.count();
+}
+
+int Diagnostic_Search::checkValidAddresses()
+{
+    Results results(this);
+    Studio_Services* studio = studioServices();
+    Address_Main_Window* variables = studio ? studio->variableWindow() : nullptr;
+    // The window's row index answers each address without walking its tree.
+    const auto held = [variables](const DB_Address& address) {
+        return variables && variables->getItem(address.main, address.middle, address.sub);
+    };
+    forEachPort([&](FB_Page* page, FB_Base* block, bool output, int index, const DB_FB_Control::PORT& port) {
+        const DB_Address& address = port.variable.address();
+        if (address.isSet() && !isInternalConnection(port.variable.comment()) && !held(address))
+            results.addPort(page, block, output, index, port);
+    });
+    forEachLink([&](Widget_Page* page, Widget_Base* widget, int index, const DB_Widget::LINK& link) {
+        if (link.address.isSet() && !held(link.address))
+            results.addWidget(page, widget, index, &link);
+    });
+    return results.count();
+}
+
+int Diagnostic_Search::checkMultipleOutputs()
+{
+    Results results(this);
+    struct Place {
+        FB_Page* page;
+        FB_Base* block;
+        int port;
+    };
+    std::vector<DuplicateOutputFinder::Output> outputs;
+    std::vector<Place> places;
+    if (Studio_Main_Pages_Ui* pages = pageArea()) {
+        int pageNumber = 0;
+        int blockNumber = 0;
+        for (FB_Page* page : pages->programPages()) {
+            for (FB_Base* block : page->blocks) {
+                const DB_FB_Control& control = block->control();
+                for (std::size_t i = 0; i < control.outputs.size(); ++i) {
+                    const DB_Address& address = control.outputs[i].variable.address();
+                    if (!address.isSet())
+                        continue;
+                    outputs.push_back({pageNumber, blockNumber, control.typeId, address});
+                    places.push_back({page, block, static_cast<int>(i)});
+                }
+                ++blockNumber;
+            }
+            ++pageNumber;
+        }
+    }
+    for (const auto& pair : DuplicateOutputFinder::find(outputs)) {
+        for (const int each : {pair.first, pair.second}) {
+            const Place& place = places[static_cast<std::size_t>(each)];
+            results.addPort(place.page, place.block, true, place.port,
+                            place.block->control().outputs[static_cast<std::size_t>(place.port)]);
+        }
+    }
+    if (results.count() == 0)
+        Dialog_Seam::information(this, Main_Window_Base::programTitle(),
+                                 tr("Keine Funktionsbausteine mit doppelter Ausgangsverknüpfung gefunden."),
+                                 QMessageBox::Ok);
+    results.finish();
+    return results.count();
+}
+
+int Diagnostic_Search::checkModbusSlaveRegisters()
+{
+    Results results(this);
+    DB_Project_File* project = currentProject();
+    if (!project)
+        return 0;
+    // Entries by register address, each group in map order.
+    std::map<int, std::vector<const DB_Setup_Modbus_SL::REGISTER*>> byRegister;
+    for (const DB_Setup_Modbus_SL::REGISTER& entry : project->modbusSlave().registers.items())
+        byRegister[entry.registerAddress].push_back(&entry);
+    const DB_Address_Database& tree = project->addressDatabase();
+    const auto commentOf = [&tree](const DB_Address& address) {
+        const DB_Address_Sub_Group* variable = tree.findSubGroup(address.main, address.middle, address.sub);
+        return variable ? QString::fromStdString(variable->comment()) : QString();
+    };
+    for (const auto& group : byRegister) {
+        const auto& entries = group.second;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            for (std::size_t j = i + 1; j < entries.size(); ++j) {
+                const DB_Address& first = entries[i]->variable.address();
+                const DB_Address& second = entries[j]->variable.address();
+                if (first == second)
+                    continue;
+                results.addRegister(group.first, first, commentOf(first));
+                results.addRegister(group.first, second, commentOf(second));
+            }
+        }
+    }
+    return results.count();
+}
+
+void Diagnostic_Search::onFilterTreeDoubleClicked(QTreeWidgetItem* item, int)
+{
+    activateRow(item);
+}
+
+void Diagnostic_Search::onFilterTreeClicked(QTreeWidgetItem* item, int)
+{
+    activateRow(item);
+}
+
+void Diagnostic_Search::activateRow(QTreeWidgetItem* item)
+{
+    Studio_Services* studio = studioServices();
+    if (!item || !studio)
+        return;
+    const DB_Address address = parseGroupAddress(item->text(Column_Address).toUtf8().toStdString());
+    Address_Main_Window* variables = studio->variableWindow();
+    if (item->type() == RegisterRow) {
+        studio->setWorkplace(Studio_Services::Setup_Workplace);
+        if (Dev_Service_Setup_Main_Ui* setup = studio->setupContainer())
+            setup->showSetupPage(ModbusSlaveSetup);
+        if (variables)
+            variables->showAddress(address.main, address.middle, address.sub);
+        return;
+    }
+    studio->setWorkplace(Studio_Services::Pages_Workplace);
+    if (item->type() != ProgramRow && item->type() != VisuRow)
+        return;
+    if (variables)
+        variables->showAddress(address.main, address.middle, address.sub);
+    if (Studio_Main_Pages_Ui* pages = studio->pageArea())
+        pages->goToElement(item->text(Column_Id));
 }

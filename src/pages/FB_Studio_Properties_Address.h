@@ -1,33 +1,94 @@
 #pragma once
-// Placeholder of the block properties' address panel until the page editor is built.
+
+// The port list of the block properties panel: one row per input, then one
+// per output, each with the variable the port is bound to. Ports are bound
+// by dropping variables from the variable window, by typing a group address
+// into column 2, and unbound through the context menu, the remove icon or the
+// studio's Delete action. A change marks the page modified and is recorded
+// for undo; nothing is sent to the controller.
 //
-// Tests that read its recorded calls (StandInCalls.h); the change that
-// replaces it turns them into checks of what the user gets:
-//   tests/app/Main_Window_Studio_ActionsTest.cpp
-//   tests/blocks/FB_BaseTest.cpp
-//   tests/blocks/FB_Base_InteractionTest.cpp
+// A row names its port through its data roles (side and index), so blocks
+// with any number of inputs bind the port the row shows.
+
+#include "DB_FB_Control.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 class FB_Base;
+class FB_Studio_Properties_Address_TreeWidget;
+class QFrame;
+class QGridLayout;
+class QPoint;
+class QTreeWidgetItem;
 
 class FB_Studio_Properties_Address : public QWidget
 {
     Q_OBJECT
-public:
-    explicit FB_Studio_Properties_Address(QWidget* parent = nullptr);
+    friend class FB_Studio_Properties_Address_TreeWidget;
 
-    void onEdit_Delete();
-    // Recorded as "FB_Studio_Properties_Address::showBlock(<block id>,<force>)".
-    void showBlock(FB_Base* block, bool force);
-    // No block shown.
+public:
+    enum Column {
+        Col_Port,     //!< "[short name]" with the input or output icon
+        Col_Label,    //!< the port's label
+        Col_Address,  //!< "main/middle/sub", the internal-connection icon, or the comment
+        Col_Comment,  //!< the variable's comment
+        Col_Remove,   //!< the remove icon of bound and internal ports
+        Col_Internal, //!< hidden: the internal connection's name
+        ColumnCount
+    };
+    // Data roles of column 0 that name a row's port.
+    enum Role {
+        Role_Output = Qt::UserRole, //!< bool: the row is an output
+        Role_Port,                  //!< int: index in its list
+    };
+
+    explicit FB_Studio_Properties_Address(QWidget* parent = nullptr);
+    ~FB_Studio_Properties_Address() override;
+
+    // Refresh false: the block's ports as rows, each port's variable copy
+    // first refreshed from the project's variable tree. Refresh true: the
+    // ports are bound anew from what the rows name (column 2 looked up,
+    // column 5 the name of an unbound port), recorded for undo before and
+    // after, and the page marked modified; the rows stay as they are. Null
+    // empties the list.
+    void showBlock(FB_Base* block, bool refresh);
+    // No block shown, no rows.
     void clear();
-    // The block whose ports are shown; null for none.
-    FB_Base* shownBlock() const;
-    // Recorded as "FB_Studio_Properties_Address::selectPort(<output>,<port>)".
+    // The port's row becomes the current and only selected one, as if it had
+    // been clicked in column 0.
     void selectPort(bool output, int port);
 
+    FB_Base* shownBlock() const;
+    FB_Studio_Properties_Address_TreeWidget* tree() const { return m_tree; }
+
+public slots:
+    // "Verknüpfung Löschen" and, on an internal connection, "Verbindung
+    // verfolgen/suchen"; nothing in the operating mode.
+    void on_customContextMenuRequested(const QPoint& position);
+    // Column 2 becomes editable, any other double click ends that.
+    void on_itemDoubleClicked(QTreeWidgetItem* row, int column);
+    // The variable window shows the row's variable; the remove icon unbinds.
+    void on_itemClicked(QTreeWidgetItem* row, int column);
+    // A typed address binds the port when it names a variable, else unbinds it.
+    void on_itemChanged(QTreeWidgetItem* row, int column);
+    // Unbinds the selected rows' ports; only while the list has the focus.
+    void onEdit_Delete();
+
 private:
-    QPointer<FB_Base> m_block; //!< shown; null for none
+    void addRow(bool output, int index);
+    // The shown block's port a row names; null when it has no such port.
+    DB_FB_Control::PORT* portOf(const QTreeWidgetItem* row) const;
+    static bool rowIsOutput(const QTreeWidgetItem* row);
+    // The variable of the project at the address written in the text; null for
+    // none and for 0/0/0, which names no variable.
+    static const DB_Address_Sub_Group* variableNamed(const QString& text);
+    void resizeColumns();
+
+    bool m_updating = false;                          //!< the list is being filled or rebound
+    FB_Studio_Properties_Address_TreeWidget* m_tree;  //!< the port rows; a child
+    QPointer<FB_Base> m_block;                        //!< shown; null for none
+    QGridLayout* gridLayout;                          //!< of the panel; a child
+    QFrame* frame_Parent;                             //!< holds the list; a child
 };

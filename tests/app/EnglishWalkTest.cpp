@@ -69,6 +69,8 @@ const QStringList stayTheSame = {
     "Addition", "Demultiplexer", "Division", "Interpolation", "Maximum", "Minimum", "Modulo", "Multiplexer",
     // widget type names of the widget palette that are the same words in English
     "Slider horizontal", "Sliding", "Universal",
+    // a column of the diagnostics search results
+    "Element",
 };
 
 // What the user sees of one window or dialog, collected from its widgets

@@ -11,6 +11,9 @@
 #include "DialogScript.h"
 #include "Diagnostic_MODBUS_Master.h"
 #include "Diagnostic_Main_Ui.h"
+#include "Diagnostic_Search.h"
+#include "Diagnostic_Search_DropTree.h"
+#include "DB_Setup_Modbus_SL.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Type_Id.h"
@@ -141,6 +144,28 @@ protected:
             && studio->diagnostics()->currentPage() == Diagnostic_Main_Ui::Search_Page;
     }
 
+    // A block on the current program page with two inputs and one output,
+    // whether or not its type's class is built in.
+    FB_Base* blockOnPage(const std::string& comment = std::string())
+    {
+        FB_Base* block = studio->pageArea()->currentProgramPage()->createNewBlock(FB_Type_Id::AND, 40, 40);
+        block->control().comment = comment;
+        block->control().inputs.resize(2);
+        block->control().outputs.resize(1);
+        return block;
+    }
+
+    // The search results, each row as its comment and address column.
+    QStringList resultRows() const
+    {
+        QStringList rows;
+        const QTreeWidget* list = studio->diagnostics()->searchView()->resultList();
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            rows << list->topLevelItem(i)->text(Diagnostic_Search::Column_Comment) + '|'
+                        + list->topLevelItem(i)->text(Diagnostic_Search::Column_Address);
+        return rows;
+    }
+
 };
 
 TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
@@ -151,7 +176,6 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
     // The variable window is asked first; with the tree focused it takes the
     // action and no other panel hears of it.
     const QStringList fullDelete{
-        "FB_Studio_Properties_Address::onEdit_Delete()",
         "Widget_Studio_Properties_Widget_Address::onEdit_Delete()",
         "RecordingPage::onEdit_Delete()",
         "Diagnostics views::onEdit_Delete()",
@@ -422,35 +446,55 @@ TEST_F(StudioActionsTest, ContextHelpAsksThePanelsInTurn)
 
 TEST_F(StudioActionsTest, SearchTellsGroupAddressesFromText)
 {
+    // One block per variable, each found by its address or by its comment.
+    studio->pageArea()->addProgramPage("Suche");
+    const struct {
+        const char* comment;
+        DB_Address address;
+    } blocks[] = {{"abc 0/0/0", {1, 2, 3}}, {"Küche", {31, 7, 255}}, {"Flur", {40, 0, 1}}};
+    for (const auto& each : blocks) {
+        FB_Base* block = blockOnPage(each.comment);
+        block->control().inputs[0].variable =
+            *currentProject()->addressDatabase().createSubGroup(each.address.main, each.address.middle,
+                                                                each.address.sub);
+    }
+
     struct Row {
         const char* name;
         const char* text;
-        QStringList calls;
+        QStringList rows; // comment column | address column
     };
     const Row rows[] = {
-        {"group_address", "1/2/3", {"Diagnostic_Search::searchGroupAddress(1/2/3)"}},
-        {"dotted_group_address", "31.7.255", {"Diagnostic_Search::searchGroupAddress(31/7/255)"}},
-        {"internal_address", "40/0/1", {"Diagnostic_Search::searchGroupAddress(40/0/1)"}},
-        {"zero_address_is_text", "0/0/0", {"Diagnostic_Search::searchText(0/0/0)"}},
-        {"name_is_text", "abc", {"Diagnostic_Search::searchText(abc)"}},
-        {"umlauts_stay_text", "Küche", {"Diagnostic_Search::searchText(Küche)"}},
+        {"group_address", "1/2/3", {"abc 0/0/0 Eingang|1/2/3"}},
+        {"dotted_group_address", "31.7.255", {"Küche Eingang|31/7/255"}},
+        {"internal_address", "40/0/1", {"Flur Eingang|40/0/1"}},
+        {"zero_address_is_text", "0/0/0", {"abc 0/0/0 abc 0/0/0|"}},
+        {"name_is_text", "ABC", {"abc 0/0/0 abc 0/0/0|"}},
+        {"umlauts_stay_text", "Küche", {"Küche Küche|"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         hideDiagnostics();
-        takeCalls();
         search(QString::fromUtf8(row.text));
-        EXPECT_EQ(takeCalls(), row.calls);
+        EXPECT_EQ(resultRows(), row.rows);
         // Every search shows its results.
         EXPECT_TRUE(searchResultsShown());
     }
 
     // The "Suchen" command (a project is open) runs what the line holds.
     openInStudio();
+    studio->pageArea()->addProgramPage("Suche");
+    FB_Base* block = blockOnPage();
+    block->control().outputs[0].variable = *currentProject()->addressDatabase().createSubGroup(1, 2, 3);
     ui().searchLine->setText(QStringLiteral("1/2/3"));
-    takeCalls();
     ui().actionEditSearch->trigger();
-    EXPECT_EQ(takeCalls(), rows[0].calls);
+    EXPECT_EQ(resultRows(), QStringList{" Ausgang|1/2/3"});
+
+    // The variable window's search goes the same way.
+    hideDiagnostics();
+    studio->onEditSearchTriggered(DB_Address(1, 2, 3));
+    EXPECT_EQ(resultRows(), QStringList{" Ausgang|1/2/3"});
+    EXPECT_TRUE(searchResultsShown());
 }
 
 TEST_F(StudioActionsTest, EmptySearchLineSearchesTheVariableOfTheFocusedTree)
@@ -460,17 +504,20 @@ TEST_F(StudioActionsTest, EmptySearchLineSearchesTheVariableOfTheFocusedTree)
     studio->variableWindow()->fillTree(false);
     studio->variableWindow()->selectAddress(1, 1, 2);
 
+    studio->pageArea()->addProgramPage("Suche");
+    FB_Base* block = blockOnPage();
+    block->control().inputs[1].variable = *currentProject()->addressDatabase().findSubGroup(1, 1, 2);
+
     focusVariableTree(true);
-    takeCalls();
     search(QString());
-    EXPECT_EQ(takeCalls(), (QStringList{"Diagnostic_Search::searchGroupAddress(1/1/2)"}));
+    EXPECT_EQ(resultRows(), QStringList{" Eingang|1/1/2"});
     EXPECT_TRUE(searchResultsShown());
 
     hideDiagnostics();
+    studio->diagnostics()->searchView()->searchConnection(QString()); // empties the list
     focusVariableTree(false);
-    takeCalls();
     search(QString());
-    EXPECT_EQ(takeCalls(), QStringList{});
+    EXPECT_EQ(resultRows(), QStringList{});
     EXPECT_FALSE(ui().diagnosticsDock->isVisible());
 }
 
@@ -616,29 +663,40 @@ TEST_F(StudioActionsTest, GridActionsStoreTheSettingsAndRepaint)
 
 TEST_F(StudioActionsTest, ChecksWithoutFindingsTellTheUser)
 {
+    // A block and two register entries that pass every check.
+    DB_Project_File& file = *currentProject();
+    file.addressDatabase().createSubGroup(1, 2, 3);
+    studio->variableWindow()->fillTree(false);
+    studio->pageArea()->addProgramPage("Prüfung");
+    FB_Base* block = blockOnPage();
+    block->control().outputs[0].variable = *file.addressDatabase().findSubGroup(1, 2, 3);
+    DB_Setup_Modbus_SL::REGISTER entry;
+    entry.registerAddress = 7;
+    entry.variable = *file.addressDatabase().findSubGroup(1, 2, 3);
+    file.modbusSlave().registers.add(entry);
+    file.modbusSlave().registers.add(entry);
+
     struct Row {
         const char* name;
         std::function<void()> act;
-        const char* check;
         const char* message;
     };
     const Row rows[] = {
         {"valid_addresses", [this] { ui().actionProgramCheckValidAddress->trigger(); },
-         "Diagnostic_Search::checkValidAddresses()", "Keine Elemente mit ungültigen Verknüpfungen vorhanden!"},
+         "Keine Elemente mit ungültigen Verknüpfungen vorhanden!"},
         {"multiple_outputs_tell_the_user_themselves", [this] { ui().actionProgramCheckMultipleUsedOutputs->trigger(); },
-         "Diagnostic_Search::checkMultipleOutputs()",
          "Keine Funktionsbausteine mit doppelter Ausgangsverknüpfung gefunden."},
         // No action of the studio runs it; the Modbus slave setup does.
         {"modbus_slave_registers", [this] { studio->onModbusSlaveCheckRegAddressAssignmentTriggered(); },
-         "Diagnostic_Search::checkModbusSlaveRegisters()", "Keine Register mit ungültigen Verknüpfungen vorhanden!"},
+         "Keine Register mit ungültigen Verknüpfungen vorhanden!"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         DialogScript script;
         script.button(QMessageBox::Ok);
-        takeCalls();
         row.act();
-        EXPECT_EQ(takeCalls(), QStringList{row.check}); // the search view stays closed
+        EXPECT_EQ(resultRows(), QStringList{});
+        EXPECT_FALSE(ui().diagnosticsDock->isVisible()); // the search view stays closed
         ASSERT_EQ(script.requests().size(), 1u);
         EXPECT_EQ(script.requests()[0].text, QString::fromUtf8(row.message));
         EXPECT_EQ(script.requests()[0].title, Main_Window_Base::programTitle());
@@ -810,8 +868,6 @@ TEST_F(StudioActionsTest, WorkplacesToolBarsZoomAndPanelsFollowTheirActions)
     const Row rows[] = {
         {"zoom_plus", [&] { ui().actionZoomPlus->trigger(); }, {"RecordingPage::onZoomPlus()"}},
         {"zoom_minus", [&] { ui().actionZoomMinus->trigger(); }, {"RecordingPage::onZoomMinus()"}},
-        {"address_search_from_the_variable_window", [&] { studio->onEditSearchTriggered(DB_Address(2, 3, 4)); },
-         {"Diagnostic_Search::searchGroupAddress(2/3/4)"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

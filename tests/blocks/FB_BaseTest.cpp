@@ -8,6 +8,8 @@
 #include "DB_Project_File.h"
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
+#include "FB_Studio_Properties_Address.h"
+#include "FB_Studio_Properties_Address_TreeWidget.h"
 #include "FB_Type_Id.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
@@ -16,6 +18,7 @@
 
 #include <QByteArray>
 #include <QScrollArea>
+#include <QTreeWidgetItem>
 
 namespace {
 
@@ -257,6 +260,7 @@ TEST_F(FB_BaseTest, SelectionShowsTheBlockInThePanelsOnlyWithAStudio)
     EXPECT_EQ(page->currentBlock, nullptr);
     EXPECT_TRUE(standInCalls().isEmpty()) << standInCalls().join('\n').toStdString();
     EXPECT_EQ(area->programProperties()->shownBlock(), nullptr);
+    EXPECT_EQ(area->programAddressPanel()->shownBlock(), nullptr);
     first->setSelected(false);
 
     StudioServicesFake studio;
@@ -271,11 +275,14 @@ TEST_F(FB_BaseTest, SelectionShowsTheBlockInThePanelsOnlyWithAStudio)
     first->setSelected(true);
     EXPECT_EQ(page->currentBlock, first);
     EXPECT_EQ(area->programProperties()->shownBlock(), first);
-    second->setSelected(true); // two selected: the parameters stay those of the first
+    EXPECT_EQ(area->programAddressPanel()->shownBlock(), first);
+    second->control().outputs.at(0).label = "Zweiter";
+    second->setSelected(true); // two selected: the parameters stay those of the first, the ports follow
     EXPECT_EQ(page->currentBlock, first);
     EXPECT_EQ(area->programProperties()->shownBlock(), first);
-    EXPECT_EQ(standInCalls(), (QStringList{"FB_Studio_Properties_Address::showBlock({A},false)",
-                                           "FB_Studio_Properties_Address::showBlock({B},false)"}));
+    EXPECT_EQ(area->programAddressPanel()->shownBlock(), second);
+    ASSERT_EQ(area->programAddressPanel()->tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(area->programAddressPanel()->tree()->topLevelItem(1)->text(1), "Zweiter");
     EXPECT_EQ(page->selectedBlocks(), (QList<FB_Base*>{first, second}));
     first->setSelected(false);
     EXPECT_EQ(page->selectedBlocks(), (QList<FB_Base*>{second}));

@@ -11,8 +11,13 @@
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Project_File.h"
+#include "Diagnostic_Main_Ui.h"
+#include "Diagnostic_Search.h"
+#include "Diagnostic_Search_DropTree.h"
 #include "DialogScript.h"
 #include "FB_Page_Undo.h"
+#include "FB_Studio_Properties_Address.h"
+#include "FB_Studio_Properties_Address_TreeWidget.h"
 #include "FB_Type_Id.h"
 #include "Item_MainGroup.h"
 #include "Main_Settings.h"
@@ -176,6 +181,18 @@ protected:
     }
     QTreeWidget* variableTree() const { return Address_Drag_Seam::addressTree(); }
 
+    // The port tree shows the block's ports with that port's row as the
+    // current and only selected one.
+    bool portRowSelected(FB_Base* b, bool output, int port) const
+    {
+        FB_Studio_Properties_Address* ports = area->programAddressPanel();
+        const QList<QTreeWidgetItem*> selected = ports->tree()->selectedItems();
+        if (ports->shownBlock() != b || selected.size() != 1 || ports->tree()->currentItem() != selected.first())
+            return false;
+        return selected.first()->data(0, FB_Studio_Properties_Address::Role_Output).toBool() == output
+            && selected.first()->data(0, FB_Studio_Properties_Address::Role_Port).toInt() == port;
+    }
+
     std::unique_ptr<StudioServicesFake> studio;
     std::unique_ptr<Address_Main_Window> variables;
 };
@@ -311,8 +328,8 @@ TEST_F(FB_Base_InteractionTest, ClickingTwoPortsLinksThem)
     EXPECT_TRUE(isInternalConnectionPort(a, false, 1));
     EXPECT_FALSE(isInternalConnectionPort(a, true, 0));
 
-    // The port tree is told which port was clicked, in any mode.
-    EXPECT_TRUE(standInCalls().contains("FB_Studio_Properties_Address::selectPort(false,1)"));
+    // The port tree shows the clicked port, in any mode.
+    EXPECT_TRUE(portRowSelected(a, false, 1));
 }
 
 TEST_F(FB_Base_InteractionTest, WrongSidesAskAndTheLinkKeepsWaiting)
@@ -349,10 +366,9 @@ TEST_F(FB_Base_InteractionTest, ClicksOnTheSourceBlockAndDoubleClicksLeaveNoWait
 
     // Operating mode: the port is selected in the tree, no link starts.
     window->operatingMode = true;
-    standInCalls().clear();
     click(b, inputPoint(b, 0));
     EXPECT_FALSE(FB_Page_Pending_Connection::active());
-    EXPECT_TRUE(standInCalls().contains("FB_Studio_Properties_Address::selectPort(false,0)"));
+    EXPECT_TRUE(portRowSelected(b, false, 0));
 }
 
 TEST_F(FB_Base_InteractionTest, DeletedSourceBlockLeavesNoWaitingLink)
@@ -733,7 +749,6 @@ TEST_F(FB_Base_StudioTest, PressShowsTheBlocksPanelsAndARefusedDropSearchesTheVa
     drop(a, output);
     EXPECT_EQ(a->control().outputs[0].variable.address(), DB_Address(2000, 0, 1));
 
-    standInCalls().clear();
     {
         DialogScript script;
         script.step(expectInfo("Variable bereits mit Ausgang verknüpft, eine Variable kann nur mit einem Ausgang "
@@ -741,6 +756,10 @@ TEST_F(FB_Base_StudioTest, PressShowsTheBlocksPanelsAndARefusedDropSearchesTheVa
         drop(b, output);
     }
     EXPECT_FALSE(b->control().outputs[0].variable.address().isSet());
-    EXPECT_TRUE(standInCalls().contains("Diagnostic_Search::searchGroupAddress(2000/0/1)"))
-        << standInCalls().join('\n').toStdString();
+    // The search results show where the variable is bound already.
+    const QTreeWidget* results = studio->diagnostics()->searchView()->resultList();
+    ASSERT_EQ(results->topLevelItemCount(), 1);
+    EXPECT_EQ(results->topLevelItem(0)->text(Diagnostic_Search::Column_Id), "{A}");
+    EXPECT_EQ(results->topLevelItem(0)->text(Diagnostic_Search::Column_Kind), "Ausgang");
+    EXPECT_EQ(results->topLevelItem(0)->text(Diagnostic_Search::Column_Address), "2000/0/1");
 }

@@ -10,6 +10,7 @@
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
 #include "Item_SubGroup.h"
+#include "VariableDrag.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -68,30 +69,7 @@ protected:
     // empty area below the rows for null. Whether the tree took the drag.
     bool drag(const std::vector<QTreeWidgetItem*>& selection, QTreeWidgetItem* onto, QObject* source = nullptr)
     {
-        QTreeWidget* variables = variableTree();
-        variables->clearSelection();
-        if (!selection.empty())
-            variables->setCurrentItem(selection.front(), 0, QItemSelectionModel::NoUpdate);
-        for (QTreeWidgetItem* each : selection)
-            each->setSelected(true);
-        Address_Drag_Seam::setTestSource(source ? source : variables);
-        QWidget* target = tree()->viewport();
-        if (onto)
-            tree()->scrollToItem(onto);
-        const QPoint point = onto ? tree()->visualItemRect(onto).center() : QPoint(20, target->height() - 3);
-        EXPECT_EQ(tree()->itemAt(point), onto);
-        QMimeData data;
-        data.setText(QStringLiteral("1/2/4"));
-        QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        if (enter.isAccepted()) {
-            QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &move);
-            QDropEvent drop(QPointF(point), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &drop);
-        }
-        Address_Drag_Seam::setTestSource(nullptr);
-        return enter.isAccepted();
+        return dragVariableRows(variableTree(), selection, tree(), onto, source);
     }
     bool dragVariables(const std::vector<DB_Address>& dragged, QTreeWidgetItem* onto)
     {

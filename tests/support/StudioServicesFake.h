@@ -62,6 +62,7 @@ public:
     {
         asked << QStringLiteral("onEditSearchTriggered(%1)").arg(QString::fromStdString(address.toString()));
     }
+    void searchConnection(QString name) override { asked << QStringLiteral("searchConnection(%1)").arg(name); }
     void onFileNewTriggered() override { asked << QStringLiteral("onFileNewTriggered()"); }
     void onFileOpenTriggered() override { asked << QStringLiteral("onFileOpenTriggered()"); }
     void onFileOpenTriggered(QString path) override { asked << QStringLiteral("onFileOpenTriggered(%1)").arg(path); }

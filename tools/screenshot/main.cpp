@@ -633,6 +633,16 @@ int main(int argc, char** argv)
             settle(500);
             ok = grabScreen(folder + "/program-page-wires-other" + suffix) && ok;
             other->cancelConnection();
+            // The XOR block chosen: its ports in the port list, one bound
+            // to a variable, two to internal connections.
+            pages->selectPage(boiler->pageId());
+            boiler->onProcessClearSelection(nullptr);
+            toggle->control().inputs[0].variable = release;
+            toggle->setSelected(true);
+            window.showSidePanelTab(1); // the port list sits above the variable window
+            window.showElementPanel(0, -1);
+            settle(500);
+            ok = grabScreen(folder + "/program-port-list" + suffix) && ok;
         }
         QTemporaryDir scratch;
         if (fillVisuPage(window, scratch.filePath(QStringLiteral(".~lock.visu.zpro.tmp")))) {

@@ -85,6 +85,8 @@ public:
     virtual void onClick(QPoint point);
     // Names of the project images the widget shows.
     virtual QStringList imageList();
+    // Texts of the widget the diagnostics' text search compares with; none by default.
+    virtual QStringList secondaryList() { return {}; }
     // Whether the text alignment and correction rows of the designer apply.
     virtual bool hasTextLayout();
     // The type's help page under "visu/".

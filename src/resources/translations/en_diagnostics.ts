@@ -194,7 +194,35 @@
     <name>Diagnostic_Search</name>
     <message>
         <source>Keine Funktionsbausteine mit doppelter Ausgangsverknüpfung gefunden.</source>
-        <translation>No function blocks with doubly linked outputs found.</translation>
+        <translation>No function modules with double output link found.</translation>
+    </message>
+    <message>
+        <source>Ausgang</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Eingang</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Register %1</source>
+        <translation>Register %1</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie eine Variable vom Variablenfenster in dieses Fenster um nach dieser Variable zu suchen, oder geben Sie einen beliebigen Text ein</source>
+        <translation>Drag a variable from the variable window into this window to search for this variable or enter any text</translation>
     </message>
 </context>
 </TS>

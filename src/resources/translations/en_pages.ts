@@ -91,6 +91,21 @@
     </message>
 </context>
 <context>
+    <name>FB_Studio_Properties_Address</name>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Verknüpfung Löschen</source>
+        <translation>Delete connection?</translation>
+    </message>
+    <message>
+        <source>Verbindung verfolgen/suchen</source>
+        <translation>Search connection</translation>
+    </message>
+</context>
+<context>
     <name>Studio_Main_Pages_Ui</name>
     <message>
         <source>Funktionsbausteine</source>
