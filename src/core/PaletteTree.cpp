@@ -35,6 +35,22 @@ PaletteControls buildPaletteControls(QWidget* palette)
     return controls;
 }
 
+QTreeWidgetItem* addPaletteCategory(QTreeWidget* tree, const QString& icon, const QString& caption)
+{
+    auto* item = new QTreeWidgetItem(tree, -1);
+    item->setIcon(0, QIcon(icon));
+    item->setText(0, caption);
+    return item;
+}
+
+QTreeWidgetItem* addPaletteType(QTreeWidgetItem* category, int typeId, const QString& text)
+{
+    auto* item = new QTreeWidgetItem(category, typeId);
+    item->setIcon(0, QIcon(QStringLiteral(":/icons/plus_white.png")));
+    item->setText(0, text);
+    return item;
+}
+
 void searchPaletteTree(QTreeWidget* tree, const QString& text)
 {
     const QString wanted = text.trimmed();

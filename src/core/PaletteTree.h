@@ -10,6 +10,7 @@ class QLineEdit;
 class QString;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 struct PaletteControls {
@@ -23,6 +24,11 @@ struct PaletteControls {
 // alternating rows, unsorted, one column, indentation 10, whole rows
 // selected, no header. The caller connects the search.
 PaletteControls buildPaletteControls(QWidget* palette);
+
+// A category appended at the top level: item type -1, the palette's icon.
+QTreeWidgetItem* addPaletteCategory(QTreeWidget* tree, const QString& icon, const QString& caption);
+// An element type appended under its category: item type = the type id, the plus icon.
+QTreeWidgetItem* addPaletteType(QTreeWidgetItem* category, int typeId, const QString& text);
 
 // Clears the selection and collapses the tree; then selects, opens and shows
 // every item at any depth (categories too) whose text contains the trimmed

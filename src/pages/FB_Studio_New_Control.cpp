@@ -6,7 +6,6 @@
 #include "PaletteTree.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -39,18 +38,12 @@ FB_Studio_New_Control::~FB_Studio_New_Control()
 
 QTreeWidgetItem* FB_Studio_New_Control::addCategory(const QString& caption)
 {
-    auto* item = new QTreeWidgetItem(m_tree, GroupItemType);
-    item->setIcon(0, QIcon(QStringLiteral(":/icons/programm_main.png")));
-    item->setText(0, caption);
-    return item;
+    return addPaletteCategory(m_tree, QStringLiteral(":/icons/programm_main.png"), caption);
 }
 
 QTreeWidgetItem* FB_Studio_New_Control::addBlockType(QTreeWidgetItem* category, int typeId)
 {
-    auto* item = new QTreeWidgetItem(category, typeId);
-    item->setIcon(0, QIcon(QStringLiteral(":/icons/plus_white.png")));
-    item->setText(0, FB_Base::blockCaption(typeId));
-    return item;
+    return addPaletteType(category, typeId, FB_Base::blockCaption(typeId));
 }
 
 bool FB_Studio_New_Control::isPaletteTree(const QObject* source) const

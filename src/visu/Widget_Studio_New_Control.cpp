@@ -6,7 +6,6 @@
 #include "WidgetTypeRegistry.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -39,18 +38,12 @@ Widget_Studio_New_Control::~Widget_Studio_New_Control()
 
 QTreeWidgetItem* Widget_Studio_New_Control::addCategory(const QString& caption)
 {
-    auto* item = new QTreeWidgetItem(m_tree, CategoryItemType);
-    item->setIcon(0, QIcon(QStringLiteral(":/icons/designer.png")));
-    item->setText(0, caption);
-    return item;
+    return addPaletteCategory(m_tree, QStringLiteral(":/icons/designer.png"), caption);
 }
 
 QTreeWidgetItem* Widget_Studio_New_Control::addWidgetType(QTreeWidgetItem* category, int typeId)
 {
-    auto* item = new QTreeWidgetItem(category, typeId);
-    item->setIcon(0, QIcon(QStringLiteral(":/icons/plus_white.png")));
-    item->setText(0, widgetTypeName(typeId));
-    return item;
+    return addPaletteType(category, typeId, widgetTypeName(typeId));
 }
 
 bool Widget_Studio_New_Control::isPaletteTree(const QObject* source) const
