@@ -14,10 +14,12 @@
 #include "Main_Window_Studio_UI.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Write_Persistent_Project_Dlg.h"
+#include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
 #include "Widget_Studio_New_Control.h"
+#include "Widget_Studio_Properties_Widget_Address.h"
 
 #include <QAction>
 #include <QFrame>
@@ -201,6 +203,26 @@ void Main_Window_Studio::updateVisuPageTab(QWidget* host, QString pageId)
         return;
     m_pageArea->updateTabText(pageId);
     m_pageArea->updateVisuTabIcon(dynamic_cast<Widget_Page_Background_SV*>(host));
+}
+
+void Main_Window_Studio::showWidgetProperties(Widget_Base* widget)
+{
+    if (!m_pageArea || !widget)
+        return;
+    if (Widget_Dev_Properties_Widget* properties = m_pageArea->visuProperties())
+        properties->showWidget(widget, false);
+    if (Widget_Studio_Properties_Widget_Address* links = m_pageArea->visuAddressPanel())
+        links->showWidget(widget, false);
+}
+
+void Main_Window_Studio::clearWidgetProperties()
+{
+    if (!m_pageArea)
+        return;
+    if (Widget_Dev_Properties_Widget* properties = m_pageArea->visuProperties())
+        properties->clearWidget();
+    if (Widget_Studio_Properties_Widget_Address* links = m_pageArea->visuAddressPanel())
+        links->clear();
 }
 
 void Main_Window_Studio::selectNavigationPage(QString pageId)

@@ -108,6 +108,8 @@ public slots:
     int widgetPaletteCurrentType() const override;
     Widget_Dev_Properties_Widget* widgetProperties() const override;
     void updateVisuPageTab(QWidget* host, QString pageId) override;
+    void showWidgetProperties(Widget_Base* widget) override;
+    void clearWidgetProperties() override;
 
     // ---- Link handling, message switch, comparison after login (Main_Window_Studio_Link.cpp) ----
 public:

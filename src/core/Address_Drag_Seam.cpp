@@ -122,3 +122,17 @@ std::vector<DB_Address> Address_Drag_Seam::selectedAddresses()
     }
     return addresses;
 }
+
+std::vector<Address_Drag_Seam::Row> Address_Drag_Seam::selectedRows()
+{
+    std::vector<Row> rows;
+    const SeamState& s = state();
+    if (!s.tree || !s.reader)
+        return rows;
+    for (const QTreeWidgetItem* item : s.tree->selectedItems()) {
+        Row row;
+        row.isVariable = s.reader(item, &row.address);
+        rows.push_back(row);
+    }
+    return rows;
+}

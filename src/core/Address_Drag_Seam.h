@@ -66,4 +66,11 @@ public:
     // variable row, and its selected variable rows in the order of the selection.
     static bool currentAddress(DB_Address* address);
     static std::vector<DB_Address> selectedAddresses();
+    // Every selected row in the order of the selection, groups too, for
+    // receivers that map the n-th row to their n-th slot.
+    struct Row {
+        bool isVariable = false; //!< a variable row; else a group row
+        DB_Address address;      //!< its address when a variable row
+    };
+    static std::vector<Row> selectedRows();
 };

@@ -18,6 +18,7 @@ class Dev_Service_Setup_Main_Ui;
 class QObject;
 class QWidget;
 class Studio_Main_Pages_Ui;
+class Widget_Base;
 class Widget_Dev_Properties_Widget;
 
 class Studio_Services
@@ -78,6 +79,11 @@ public:
     virtual int widgetPaletteCurrentType() const = 0;
     virtual Widget_Dev_Properties_Widget* widgetProperties() const = 0;
     virtual void updateVisuPageTab(QWidget* host, QString pageId) = 0;
+    // The designer's panels of one widget: the widget properties panel and
+    // the link panel show it (again after a move, a resize or a drop);
+    // clearWidgetProperties() leaves both without a widget.
+    virtual void showWidgetProperties(Widget_Base* widget) = 0;
+    virtual void clearWidgetProperties() = 0;
 
     // The project file commands: new project, open through the file dialog,
     // open that file.

@@ -3,10 +3,9 @@
 
 #include "BlockTypeRegistry.h"
 #include "FB_Base.h"
+#include "PaletteTree.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QIcon>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -17,28 +16,12 @@ FB_Studio_New_Control::FB_Studio_New_Control(QWidget* parent)
     , ui(new Ui::FB_Studio_New_Control)
 {
     ui->setupUi(this);
-    auto* grid = new QGridLayout(this);
-
-    m_searchButton = new QToolButton(this);
-    m_searchButton->setIcon(QIcon(QStringLiteral(":/icons/search.png")));
-    grid->addWidget(m_searchButton, 0, 0);
+    const PaletteControls controls = buildPaletteControls(this);
+    m_searchButton = controls.searchButton;
+    m_searchField = controls.searchField;
+    m_tree = controls.tree;
     connect(m_searchButton, &QToolButton::clicked, this, &FB_Studio_New_Control::Search);
-
-    m_searchField = new QLineEdit(this);
-    grid->addWidget(m_searchField, 0, 1, 1, 3);
     connect(m_searchField, &QLineEdit::returnPressed, this, &FB_Studio_New_Control::Search);
-
-    m_tree = new QTreeWidget(this);
-    grid->addWidget(m_tree, 1, 0, 10, 4);
-    m_tree->setDragEnabled(true);
-    m_tree->setAlternatingRowColors(true);
-    m_tree->setSortingEnabled(false);
-    m_tree->setIndentation(10);
-    m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // An empty header item takes the columns away: the one column comes after it.
-    m_tree->setHeaderItem(new QTreeWidgetItem());
-    m_tree->setColumnCount(1);
-    m_tree->setHeaderHidden(true);
 
     for (int group = 0; group < BlockTypeRegistry::PaletteGroupCount; ++group) {
         QTreeWidgetItem* category = addCategory(
@@ -55,18 +38,12 @@ FB_Studio_New_Control::~FB_Studio_New_Control()
 
 QTreeWidgetItem* FB_Studio_New_Control::addCategory(const QString& caption)
 {
-    auto* item = new QTreeWidgetItem(m_tree, GroupItemType);
-    item->setIcon(0, QIcon(QStringLiteral(":/icons/programm_main.png")));
-    item->setText(0, caption);
-    return item;
+    return addPaletteCategory(m_tree, QStringLiteral(":/icons/programm_main.png"), caption);
 }
 
 QTreeWidgetItem* FB_Studio_New_Control::addBlockType(QTreeWidgetItem* category, int typeId)
 {
-    auto* item = new QTreeWidgetItem(category, typeId);
-    item->setIcon(0, QIcon(QStringLiteral(":/icons/plus_white.png")));
-    item->setText(0, FB_Base::blockCaption(typeId));
-    return item;
+    return addPaletteType(category, typeId, FB_Base::blockCaption(typeId));
 }
 
 bool FB_Studio_New_Control::isPaletteTree(const QObject* source) const
@@ -76,17 +53,5 @@ bool FB_Studio_New_Control::isPaletteTree(const QObject* source) const
 
 void FB_Studio_New_Control::Search()
 {
-    const QString text = m_searchField->text().trimmed();
-    m_tree->clearSelection();
-    m_tree->collapseAll();
-    if (text.isEmpty())
-        return;
-    const QList<QTreeWidgetItem*> found =
-        m_tree->findItems(text, Qt::MatchContains | Qt::MatchRecursive, 0);
-    for (QTreeWidgetItem* item : found) {
-        item->setSelected(true);
-        item->setExpanded(true);
-        m_tree->expandItem(item);
-        m_tree->scrollToItem(item);
-    }
+    searchPaletteTree(m_tree, m_searchField->text());
 }

@@ -2,6 +2,7 @@
 #include "Widget_Studio_Properties_Widget_Address.h"
 
 #include "StandInCalls.h"
+#include "Widget_Base.h"
 
 Widget_Studio_Properties_Widget_Address::Widget_Studio_Properties_Widget_Address(QWidget* parent)
     : QWidget(parent)
@@ -31,4 +32,11 @@ void Widget_Studio_Properties_Widget_Address::onEdit_Paste()
 void Widget_Studio_Properties_Widget_Address::clear()
 {
     recordStandInCall("Widget_Studio_Properties_Widget_Address::clear()");
+}
+
+void Widget_Studio_Properties_Widget_Address::showWidget(Widget_Base* widget, bool rebuild)
+{
+    recordStandInCall(QStringLiteral("Widget_Studio_Properties_Widget_Address::showWidget(%1,%2)")
+                          .arg(widget ? QString::fromStdString(widget->record.id) : QString(),
+                               rebuild ? QStringLiteral("true") : QStringLiteral("false")));
 }

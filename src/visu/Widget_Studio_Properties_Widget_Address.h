@@ -5,8 +5,11 @@
 // replaces it turns them into checks of what the user gets:
 //   tests/app/Main_Window_Studio_ActionsTest.cpp
 //   tests/pages/Studio_Main_Pages_UiTest.cpp (clear)
+//   tests/visu/Widget_DesignerTest.cpp (showWidget, clear)
 
 #include <QWidget>
+
+class Widget_Base;
 
 class Widget_Studio_Properties_Widget_Address : public QWidget
 {
@@ -20,4 +23,6 @@ public:
     void onEdit_Paste();
     // No widget shown. Recorded as "Widget_Studio_Properties_Widget_Address::clear()".
     void clear();
+    // The link rows of the widget: "showWidget(<widget name>,<true|false>)".
+    void showWidget(Widget_Base* widget, bool rebuild);
 };

@@ -6,6 +6,7 @@
 // the process's studio services while it lives.
 
 #include "Studio_Services.h"
+#include "Widget_Base.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,15 @@ public:
     void updateVisuPageTab(QWidget*, QString pageId) override
     {
         asked << QStringLiteral("updateVisuPageTab(%1)").arg(pageId);
+    }
+    void showWidgetProperties(Widget_Base* widget) override
+    {
+        asked << QStringLiteral("showWidgetProperties(%1)").arg(widgetName(widget));
+    }
+    void clearWidgetProperties() override { asked << QStringLiteral("clearWidgetProperties()"); }
+    static QString widgetName(const Widget_Base* widget)
+    {
+        return widget ? QString::fromStdString(widget->record.id) : QString();
     }
 
     QStringList asked; //!< every request, in order

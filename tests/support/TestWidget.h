@@ -28,10 +28,21 @@ public:
     void onLinkValueChanged(int slot, double value) override { linkValues.append({slot, value}); }
     void resized(int width, int height) override { lastResize = QSize(width, height); }
     QStringList imageList() override { return images; }
+    void onPress(QPoint point) override
+    {
+        presses << QStringLiteral("press(%1,%2)").arg(point.x()).arg(point.y());
+        Widget_Base::onPress(point);
+    }
+    void onClick(QPoint point) override
+    {
+        presses << QStringLiteral("click(%1,%2)").arg(point.x()).arg(point.y());
+        Widget_Base::onClick(point);
+    }
 
     QList<QPair<int, double>> linkValues; //!< every onLinkValueChanged, in order
     QSize lastResize;                     //!< the last resized() size
     QStringList images;                   //!< what imageList() answers
+    QStringList presses;                  //!< every onPress and onClick, in order
     QStringList* applyLog = nullptr;      //!< gets the widget name at every applyParams
 };
 

@@ -342,7 +342,8 @@ TEST_F(TextWidgetTest, PressesPassThroughInTheOperatingMode)
                           QStringList{"Widget_Dev_Properties_Widget::showWidget(" +
                                       QString::fromStdString(widget->record.id) + ",false)"});
             } else {
-                EXPECT_TRUE(standInCalls().filter("showWidget").isEmpty());
+                EXPECT_EQ(counter.presses, 0) << "the designer takes the press";
+                EXPECT_TRUE(widget->selected);
             }
         }
     }

@@ -10,9 +10,11 @@
 #include "TextWidgetRules.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
+#include "Widget_Studio_New_Control.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -118,4 +120,20 @@ bool fillVisuPage(Main_Window_Studio& window, const QString& scratchProjectFile)
     page->attachContainers();
     area->selectPage(page->pageId());
     return true;
+}
+
+void showVisuDesigner(Main_Window_Studio& window, const QString& search)
+{
+    Studio_Main_Pages_Ui* area = window.pageArea();
+    Widget_Page* page = area->currentVisuPage();
+    if (!page)
+        return;
+    for (Widget_Base* widget : page->widgets()) {
+        if (widget->record.typeId == 2009 || widget == page->widgets().first())
+            widget->setSelected(true);
+    }
+    window.showElementPanel(1, 0);
+    Widget_Studio_New_Control* palette = area->visuPalette();
+    palette->searchField()->setText(search);
+    palette->onSearch();
 }

@@ -10,3 +10,7 @@ class Main_Window_Studio;
 
 // False when the scratch project cannot be opened.
 bool fillVisuPage(Main_Window_Studio& window, const QString& scratchProjectFile);
+
+// The designer on that page: the caption and the container selected with
+// their handles, the widget palette beside the page searching `search`.
+void showVisuDesigner(Main_Window_Studio& window, const QString& search);

@@ -648,6 +648,9 @@ int main(int argc, char** argv)
         if (fillVisuPage(window, scratch.filePath(QStringLiteral(".~lock.visu.zpro.tmp")))) {
             settle(500);
             ok = grabScreen(folder + "/visu-page" + suffix) && ok;
+            showVisuDesigner(window, english ? QStringLiteral("value") : QStringLiteral("wert"));
+            settle(500);
+            ok = grabScreen(folder + "/visu-designer" + suffix) && ok;
         }
     }
 

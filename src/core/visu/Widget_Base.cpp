@@ -14,7 +14,6 @@
 
 #include <QFontMetrics>
 #include <QHideEvent>
-#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -41,8 +40,11 @@ Widget_Base::Widget_Base(Widget_Page* page, const DB_Widget& stored)
     const float z = zoom();
     QWidget::setGeometry(static_cast<int>(record.x * z), static_cast<int>(record.y * z),
                          static_cast<int>(record.width * z), static_cast<int>(record.height * z));
-    if (inStudio())
+    if (inStudio()) {
         setMouseTracking(true);
+        // The arrow keys move the selection; a click gives the widget the keys.
+        setFocusPolicy(Qt::ClickFocus);
+    }
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     if (page)
@@ -159,8 +161,6 @@ void Widget_Base::onModeChanged(int)
     update();
 }
 
-void Widget_Base::updateCursor() {}
-
 void Widget_Base::onTimerTick(int period)
 {
     if (period != 100 && period != 300)
@@ -193,13 +193,6 @@ void Widget_Base::hideEvent(QHideEvent* event)
 {
     hideDialogs();
     QWidget::hideEvent(event);
-}
-
-void Widget_Base::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    updateFont();
-    resized(event->size().width(), event->size().height());
 }
 
 void Widget_Base::hideDialogs()
@@ -269,12 +262,15 @@ void Widget_Base::snapIfGridOn()
 
 void Widget_Base::setSelected(bool on)
 {
-    if (!inStudio())
+    Studio_Services* studio = studioServices();
+    if (!studio)
         return;
     selected = on;
     if (on) {
-        if (page)
+        if (page && page->selectedWidgetList().size() <= 1) {
+            studio->showWidgetProperties(this);
             page->setCurrentWidget(this);
+        }
         raise();
     }
     update();

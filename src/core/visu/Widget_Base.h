@@ -29,7 +29,13 @@
 #include <string>
 
 class Network_Message;
+class QDragEnterEvent;
+class QDragLeaveEvent;
+class QDropEvent;
 class QHideEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QPaintEvent;
 class QPainter;
 class Widget_Frame3D;
 class QResizeEvent;
@@ -76,7 +82,8 @@ public:
     virtual void onLinkValueChanged(int slot, double value);
     // Base: hides every dialog, repaints.
     virtual void onModeChanged(int mode);
-    // The designer sets the cursor from the mouse position; nothing in the base.
+    // Over a selected widget in the designer: the handle cursors, the move
+    // cursor while pressed, else the arrow; the arrow everywhere else.
     virtual void updateCursor();
     // Base: passes 100 and 300 to every dialog.
     virtual void onTimerTick(int period);
@@ -105,9 +112,18 @@ public:
     void snapGeometryToGrid();
     // The same when the designer grid setting is on.
     void snapIfGridOn();
-    // Studio only: selects or deselects the widget; a selected widget becomes
-    // the page's current widget and comes to the front.
+    // Studio only: selects or deselects the widget. Selecting it while the
+    // page has no other widget selected shows it in the designer's panels
+    // and makes it the page's current widget; a selected widget comes to the
+    // front.
     void setSelected(bool on);
+    // Moves this widget, when selected, by (dx, dy) pixels (on the grid when
+    // the designer grid is on), then every other selected widget of the page
+    // on the same level (on the page, or in any container) by the distance
+    // this one actually went. Marks the page modified.
+    bool moveSelection(float dx, float dy);
+    // Whether the widget sits inside a container widget.
+    bool isNested() const;
 
     // 0/0/0 when the slot does not exist or is unlinked.
     DB_Address linkAddress(int slot) const;
@@ -241,10 +257,32 @@ public:
 protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The designer: select, move and resize with the mouse and the arrow
+    // keys, take variables and new nested widgets by drag and drop; in the
+    // operating mode presses and clicks go to onPress() and onClick().
+    // Classes that replace one of these call the base for the rest.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Drawn over the class's face, so classes paint first and call this
+    // last: the drop highlight, the handles and, in the designer, the frame.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void hideDialogs();
     float zoom() const;
+    // Presses become clicks: the operating mode, and always in the operating client.
+    static bool liveMode();
+    void resizeByHandle(const QPoint& position);
+    void dropVariables(QDropEvent* event);
+    void dropNewWidget(QDropEvent* event);
+    // A drag from the widget palette this widget may take: not nested, a widget type chosen.
+    bool isPaletteDrag(const QDropEvent* event) const;
 };
 
 // Replaces the two-character sequences backslash-t and backslash-n by a tab

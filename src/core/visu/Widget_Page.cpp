@@ -13,6 +13,7 @@
 #include "Widget_Param_Kind.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QPaintEvent>
@@ -206,13 +207,15 @@ QString Widget_Page::pageId()
     return QString::fromUtf8(m_record.id.c_str());
 }
 
-QList<Widget_Base*> Widget_Page::selectedWidgetList() const
+QList<Widget_Base*> Widget_Page::selectedWidgetList()
 {
     QList<Widget_Base*> list;
-    for (Widget_Base* widget : m_widgets) {
+    for (Widget_Base* widget : qAsConst(m_widgets)) {
         if (widget->selected)
             list.append(widget);
     }
+    if (list.isEmpty())
+        m_currentWidget = nullptr;
     return list;
 }
 
@@ -221,9 +224,18 @@ QList<QWidget*> Widget_Page::selectedWidgets()
     QList<QWidget*> list;
     for (Widget_Base* widget : selectedWidgetList())
         list.append(widget);
-    if (list.isEmpty())
-        m_currentWidget = nullptr;
     return list;
+}
+
+bool Widget_Page::isFocusWidget()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    if (focus == this || focus->parentWidget() == this)
+        return true;
+    auto* widget = qobject_cast<Widget_Base*>(focus);
+    return widget && m_widgets.contains(widget);
 }
 
 QWidget* Widget_Page::currentElement()
@@ -268,14 +280,20 @@ bool Widget_Page::showElementHelp()
 
 void Widget_Page::onProcessClearSelection(QWidget* element)
 {
-    for (Widget_Base* widget : m_widgets) {
-        if (widget != element && widget->selected) {
-            widget->selected = false;
-            widget->update();
-        }
+    Studio_Services* studio = studioServices();
+    if (!studio)
+        return;
+    // Copied: a widget's hook may change the list.
+    const QList<Widget_Base*> list = m_widgets;
+    for (Widget_Base* widget : list) {
+        if (widget != element)
+            widget->setSelected(false);
     }
-    if (!element)
-        m_currentWidget = nullptr;
+    if (!element) {
+        studio->clearWidgetProperties();
+        setFocus(Qt::OtherFocusReason);
+    }
+    m_currentWidget = nullptr;
 }
 
 // ---- Widgets ----

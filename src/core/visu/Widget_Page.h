@@ -97,8 +97,9 @@ public:
     void onEdit_SelectAll() override {}
     void onZoomPlus() override {}
     void onZoomMinus() override {}
-    // Deselects every widget but `element`; null also empties the widget
-    // properties panel and clears the current widget.
+    // Studio only: deselects every widget but `element` (whose own state
+    // stays) and clears the current widget; null also empties the designer's
+    // panels and gives the page the keyboard focus.
     void onProcessClearSelection(QWidget* element) override;
 
     // ---- The page's own operations ----
@@ -119,7 +120,8 @@ public:
 
     // Every widget of the page, nested ones included, in creation order.
     QList<Widget_Base*> widgets() const { return m_widgets; }
-    QList<Widget_Base*> selectedWidgetList() const;
+    // The selected widgets in list order; with none the current widget is cleared.
+    QList<Widget_Base*> selectedWidgetList();
     // The widgets whose record carries that widget name, in creation order;
     // found through an index, so nesting a page full of widgets stays linear.
     QList<Widget_Base*> widgetsNamed(const std::string& name);
@@ -143,6 +145,12 @@ public:
 
     bool dragScrolling = false; //!< a drag scroll has started (operating client)
     bool scrollLock = false;    //!< a held slider or a shown in-page dialog: no drag scrolling
+
+protected:
+public slots:
+    // Whether the keys go to this page: the focus is on the page, on a
+    // direct child of it or on one of its widgets.
+    bool isFocusWidget();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -109,6 +109,13 @@
     </message>
 </context>
 <context>
+    <name>Widget_Studio_New_Control</name>
+    <message>
+        <source>Bedienelement</source>
+        <translation>Widget</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Text_Static</name>
     <message>
         <source>Text</source>

@@ -1,0 +1,117 @@
+#include "WidgetHandles.h"
+
+
+std::array<QRect, Handle_Count> widgetHandleRects(int width, int height, float zoom)
+{
+    const float s = 6.0f * zoom;
+    const int c = static_cast<int>(s) - 1;
+    const auto at = [](float v) { return static_cast<int>(v); };
+    const int left = 0;
+    const int centreX = at(static_cast<float>(width / 2) - s / 2.0f);
+    const int right = at(static_cast<float>(width) - s - 1.0f);
+    const int top = 0;
+    const int centreY = at(static_cast<float>(height / 2) - s / 2.0f);
+    const int bottom = at(static_cast<float>(height) - s);
+    const QPoint corners[Handle_Count] = {
+        {left, top},    {centreX, top},    {right, top},    {left, centreY},
+        {right, centreY}, {left, bottom}, {centreX, bottom}, {right, bottom},
+    };
+    std::array<QRect, Handle_Count> rects{};
+    for (int i = 0; i < Handle_Count; ++i)
+        rects[static_cast<std::size_t>(i)] = QRect(corners[i], corners[i] + QPoint(c, c));
+    return rects;
+}
+
+QPoint widgetHandleAnchor(const QRect& handle, int index)
+{
+    const int x1 = handle.left();
+    const int y1 = handle.top();
+    const int x2 = handle.right();
+    const int t = x2 - x1 + 1;
+    switch (index) {
+    case Handle_TopLeft:
+        return {x1, y1};
+    case Handle_Top:
+        return {x1 + t / 2, y1};
+    case Handle_TopRight:
+        return {x2 + 1, y1};
+    case Handle_Left:
+        return {x1, y1 + t / 2};
+    case Handle_Right:
+        return {x2 + 1, y1 + t / 2};
+    case Handle_BottomLeft:
+        return {x1, y1 + t};
+    case Handle_Bottom:
+        return {x1 + t / 2, y1 + t};
+    case Handle_BottomRight:
+        return {x2 + 1, y1 + t};
+    default:
+        return {x1, y1};
+    }
+}
+
+Qt::CursorShape widgetHandleCursor(int index)
+{
+    switch (index) {
+    case Handle_TopLeft:
+    case Handle_BottomRight:
+        return Qt::SizeFDiagCursor;
+    case Handle_Top:
+    case Handle_Bottom:
+        return Qt::SizeVerCursor;
+    case Handle_TopRight:
+    case Handle_BottomLeft:
+        return Qt::SizeBDiagCursor;
+    case Handle_Left:
+    case Handle_Right:
+        return Qt::SizeHorCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+QRect widgetResizedByHandle(int index, const QRect& start, QSize pressSize, QPoint mouse, QPoint delta, int minimum)
+{
+    int x = start.x();
+    int y = start.y();
+    int w = start.width();
+    int h = start.height();
+    const int pw = pressSize.width();
+    const int ph = pressSize.height();
+    const bool leftSide = index == Handle_TopLeft || index == Handle_Left || index == Handle_BottomLeft;
+    const bool rightSide = index == Handle_TopRight || index == Handle_Right || index == Handle_BottomRight;
+    const bool topSide = index == Handle_TopLeft || index == Handle_Top || index == Handle_TopRight;
+    const bool bottomSide = index == Handle_BottomLeft || index == Handle_Bottom || index == Handle_BottomRight;
+    if (leftSide && pw - delta.x() >= minimum) {
+        w = pw - delta.x();
+        x = mouse.x();
+    }
+    if (rightSide && pw + delta.x() >= minimum)
+        w = pw + delta.x();
+    if (topSide && ph - delta.y() >= minimum) {
+        h = ph - delta.y();
+        y = mouse.y();
+    }
+    if (bottomSide && ph + delta.y() >= minimum)
+        h = ph + delta.y();
+    if (x + w <= 0)
+        x = 0;
+    if (y + h <= 0)
+        y = 0;
+    return QRect(x, y, w, h);
+}
+
+QPoint widgetWithinReach(const QRect& geometry, QSize page)
+{
+    int x = geometry.x();
+    int y = geometry.y();
+    if (y + geometry.height() <= 0)
+        y = 0;
+    if (x + geometry.width() <= 0)
+        x = 0;
+    if (x > page.width())
+        x = page.width() - 8;
+    if (y > page.height())
+        y = page.height() - 8;
+    return {x, y};
+}
