@@ -98,6 +98,10 @@ public:
     explicit Results(Diagnostic_Search* view)
         : m_view(view)
         , m_list(view->m_list)
+        , m_programIcon(QStringLiteral(":/icons/programm_main.png"))
+        , m_visuIcon(QStringLiteral(":/icons/designer.png"))
+        , m_outputIcon(QStringLiteral(":/icons/io_output.png"))
+        , m_linkIcon(QStringLiteral(":/icons/io_input_output.png"))
     {
         m_list->clear();
         m_list->setColumnCount(ColumnCount);
@@ -112,24 +116,27 @@ public:
         if (m_finished)
             return;
         m_finished = true;
+        // One insertion for all rows: the list updates itself once.
+        m_list->addTopLevelItems(m_rows);
+        m_rows.clear();
         for (int column = 0; column < ColumnCount; ++column)
             m_list->resizeColumnToContents(column);
         m_view->unsetCursor();
     }
 
-    int count() const { return m_list->topLevelItemCount(); }
+    int count() const { return m_list->topLevelItemCount() + m_rows.size(); }
 
     // A block's row; the port's address only when the row names a port.
     QTreeWidgetItem* addBlock(FB_Page* page, FB_Base* block, const QString& comment, const QString& kind, int index,
                               const QString& address)
     {
-        auto* row = new QTreeWidgetItem(m_list, ProgramRow);
+        QTreeWidgetItem* row = newRow(ProgramRow);
         row->setText(Column_Page, page->caption());
-        row->setIcon(Column_Page, QIcon(QStringLiteral(":/icons/programm_main.png")));
+        row->setIcon(Column_Page, m_programIcon);
         row->setText(Column_Element, FB_Base::blockCaption(block->control().typeId));
         row->setText(Column_Comment, comment);
         row->setText(Column_Kind, kind);
-        row->setIcon(Column_Kind, QIcon(QStringLiteral(":/icons/io_output.png")));
+        row->setIcon(Column_Kind, m_outputIcon);
         row->setText(Column_Index, QString::number(index));
         row->setText(Column_Id, QString::fromStdString(block->control().id));
         row->setText(Column_Address, address);
@@ -147,11 +154,11 @@ public:
     // A widget's row for one link; without a link, caption and address stay empty.
     void addWidget(Widget_Page* page, Widget_Base* widget, int index, const DB_Widget::LINK* link)
     {
-        auto* row = new QTreeWidgetItem(m_list, VisuRow);
+        QTreeWidgetItem* row = newRow(VisuRow);
         row->setText(Column_Page, page->caption());
-        row->setIcon(Column_Page, QIcon(QStringLiteral(":/icons/designer.png")));
+        row->setIcon(Column_Page, m_visuIcon);
         row->setText(Column_Element, widget->typeName());
-        row->setIcon(Column_Kind, QIcon(QStringLiteral(":/icons/io_input_output.png")));
+        row->setIcon(Column_Kind, m_linkIcon);
         row->setText(Column_Index, QString::number(index));
         row->setText(Column_Id, QString::fromStdString(widget->record.id));
         if (link) {
@@ -163,7 +170,7 @@ public:
 
     void addRegister(int registerAddress, const DB_Address& address, const QString& comment)
     {
-        auto* row = new QTreeWidgetItem(m_list, RegisterRow);
+        QTreeWidgetItem* row = newRow(RegisterRow);
         row->setText(Column_Page, QStringLiteral("Modbus Slave"));
         row->setText(Column_Element, QCoreApplication::translate("Diagnostic_Search", "Register %1").arg(registerAddress));
         row->setText(Column_Comment, comment);
@@ -171,9 +178,21 @@ public:
     }
 
 private:
+    QTreeWidgetItem* newRow(int type)
+    {
+        auto* row = new QTreeWidgetItem(type);
+        m_rows << row;
+        return row;
+    }
+
     Diagnostic_Search* m_view;
     Diagnostic_Search_DropTree* m_list;
+    QList<QTreeWidgetItem*> m_rows; //!< made, not yet in the list
     bool m_finished = false;
+    const QIcon m_programIcon;
+    const QIcon m_visuIcon;
+    const QIcon m_outputIcon;
+    const QIcon m_linkIcon;
 };
 
 Diagnostic_Search::Diagnostic_Search(QWidget* parent)
@@ -279,9 +298,10 @@ int Diagnostic_Search::checkValidAddresses()
     const auto held = [variables](const DB_Address& address) {
         return variables && variables->getItem(address.main, address.middle, address.sub);
     };
+    const std::string marker = internalConnectionMarker();
     forEachPort([&](FB_Page* page, FB_Base* block, bool output, int index, const DB_FB_Control::PORT& port) {
         const DB_Address& address = port.variable.address();
-        if (address.isSet() && !isInternalConnection(port.variable.comment()) && !held(address))
+        if (address.isSet() && port.variable.comment().find(marker) == std::string::npos && !held(address))
             results.addPort(page, block, output, index, port);
     });
     forEachLink([&](Widget_Page* page, Widget_Base* widget, int index, const DB_Widget::LINK& link) {

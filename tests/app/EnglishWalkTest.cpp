@@ -59,6 +59,8 @@ const QStringList stayTheSame = {
     "KNX", "Modbus Master", "Modbus Slave", "Modbus Korra", "Modbus MA", "Modbus SL", "IO-BUS", "KNX ODBC Import",
     "Events", "Zoom", "Zoom +", "Zoom -", "Play", "Start", "Designer", "Navigation", "Name", "OK", "OS", "Filter",
     "Form", "Version RT", "Runtime halt", "Del", " min", "Modbus",
+    // the search results' column header, the same word in English
+    "Element",
     // the telegram monitor's filter column
     "FILTER",
     // data types of the variables

@@ -487,6 +487,23 @@ int main(int argc, char** argv)
         settle(1500);
         ok = grabScreen(folder + "/diagnostics-telegrams" + suffix) && ok;
 
+        // Search results: the uses of one variable on a program page.
+        window.pageArea()->addProgramPage(QStringLiteral("Heizung"));
+        if (FB_Page* heating = window.pageArea()->currentProgramPage()) {
+            const DB_Address_Sub_Group* pump = currentProject()->addressDatabase().findSubGroup(1, 2, 1);
+            FB_Base* gate = heating->createNewBlock(FB_Type_Id::AND, 32, 32);
+            FB_Base* other = heating->createNewBlock(FB_Type_Id::OR, 320, 32);
+            if (pump && gate && other && !gate->control().outputs.empty() && other->control().inputs.size() > 1) {
+                gate->control().comment = "Freigabe Pumpe";
+                other->control().comment = "Pumpe Heizung";
+                gate->control().outputs[0].variable = *pump;
+                other->control().inputs[1].variable = *pump;
+            }
+            window.onEditSearchTriggered(DB_Address(1, 2, 1));
+            settle(500);
+            ok = grabScreen(folder + "/diagnostics-search" + suffix) && ok;
+        }
+
         // Control and network blocks, each in turn chosen in the panel.
         window.pageArea()->addProgramPage(QStringLiteral("Regelung"));
         if (FB_Page* control = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
