@@ -468,7 +468,12 @@ TEST_F(PageAreaInStudioTest, AChangedProgramPageGoesOutOnceAndItsLiveValuesAreRe
     simulator->clearReceived();
 
     ui().actionControlPlay->trigger();
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Block_Values_Start) >= 1; }));
+    // The page goes out before the subscription; a subscription alone may
+    // still be the login's.
+    ASSERT_TRUE(linktest::waitFor([&] {
+        return simulator->countReceived(Command::Program_Pages_End) >= 1
+            && simulator->countReceived(Command::Block_Values_Start) >= 1;
+    }, 20000));
     linktest::spin(100);
     for (const int command : {Command::Program_Pages_Begin, Command::Program_Page, Command::Block,
                               Command::Program_Pages_End}) {
