@@ -323,47 +323,40 @@ Widget_Base* referenceOf(const QList<Widget_Base*>& selection, QWidget* current)
     return selection.first();
 }
 
+// The selected widgets take the reference's pixel width, height or both.
+void sizeToReference(Widget_Page* page, bool sameWidth, bool sameHeight)
+{
+    const QList<Widget_Base*> selection = page->selectedWidgetList();
+    if (selection.isEmpty())
+        return;
+    const Widget_Base* reference = referenceOf(selection, page->currentElement());
+    const int w = reference->width();
+    const int h = reference->height();
+    // The same size for all takes the reference along: its record is stored from its pixels too.
+    const bool withReference = sameWidth && sameHeight;
+    for (Widget_Base* widget : selection) {
+        if (widget != reference || withReference)
+            widget->setGeometryInt(widget->x(), widget->y(), sameWidth ? w : widget->width(),
+                                   sameHeight ? h : widget->height());
+    }
+    page->setModified(true);
+}
+
 } // namespace
 
 void Widget_Page::onArrangeWidth()
 {
-    const QList<Widget_Base*> selection = selectedWidgetList();
-    if (selection.isEmpty())
-        return;
-    const Widget_Base* reference = referenceOf(selection, m_currentWidget);
-    const int w = reference->width();
-    for (Widget_Base* widget : selection) {
-        if (widget != reference)
-            widget->setGeometryInt(widget->x(), widget->y(), w, widget->height());
-    }
-    setModified(true);
+    sizeToReference(this, true, false);
 }
 
 void Widget_Page::onArrangeHeight()
 {
-    const QList<Widget_Base*> selection = selectedWidgetList();
-    if (selection.isEmpty())
-        return;
-    const Widget_Base* reference = referenceOf(selection, m_currentWidget);
-    const int h = reference->height();
-    for (Widget_Base* widget : selection) {
-        if (widget != reference)
-            widget->setGeometryInt(widget->x(), widget->y(), widget->width(), h);
-    }
-    setModified(true);
+    sizeToReference(this, false, true);
 }
 
 void Widget_Page::onArrangeSize()
 {
-    const QList<Widget_Base*> selection = selectedWidgetList();
-    if (selection.isEmpty())
-        return;
-    const Widget_Base* reference = referenceOf(selection, m_currentWidget);
-    const int w = reference->width();
-    const int h = reference->height();
-    for (Widget_Base* widget : selection)
-        widget->setGeometryInt(widget->x(), widget->y(), w, h);
-    setModified(true);
+    sizeToReference(this, true, true);
     update();
 }
 
