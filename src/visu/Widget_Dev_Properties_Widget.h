@@ -10,6 +10,7 @@
 // into checks of what the user gets:
 //   tests/pages/Studio_Main_Pages_UiTest.cpp (clear)
 //   tests/visu/Widget_TextTest.cpp (the parameter groups and rows, showWidget)
+//   tests/visu/Widget_DesignerTest.cpp (showWidget, clearWidget)
 
 #include <QList>
 #include <QWidget>
