@@ -8,6 +8,7 @@
 
 #include "FB_Page.h"
 
+#include "ClipboardRecords.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
@@ -19,9 +20,6 @@
 #include "ValueEncoding.h"
 
 #include <QApplication>
-#include <QByteArray>
-#include <QClipboard>
-#include <QMimeData>
 #include <QScrollArea>
 #include <QUuid>
 
@@ -40,41 +38,13 @@ std::string newUuidText()
     return QUuid::createUuid().toString().toStdString();
 }
 
-// The blocks' record texts, each followed by one zero byte, as the only data
-// of the clipboard.
+// The blocks' record texts as the only data of the clipboard.
 void copyToClipboard(const QList<FB_Base*>& blocks)
 {
-    if (blocks.isEmpty())
-        return;
-    QByteArray data;
-    for (FB_Base* block : blocks) {
-        const std::string text = block->control().serialize();
-        data.append(text.data(), static_cast<int>(text.size()));
-        data.append('\0');
-    }
-    auto* mime = new QMimeData;
-    mime->setData(ClipboardFormat, data);
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setMimeData(mime);
-}
-
-// The record texts of the clipboard: every piece ended by a zero byte;
-// empty pieces and an unterminated tail are dropped.
-std::vector<std::string> clipboardRecords()
-{
     std::vector<std::string> records;
-    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-    if (!mime || !mime->hasFormat(ClipboardFormat))
-        return records;
-    const QByteArray data = mime->data(ClipboardFormat);
-    int start = 0;
-    for (int end = data.indexOf('\0'); end >= 0; end = data.indexOf('\0', start)) {
-        if (end > start)
-            records.emplace_back(data.constData() + start, static_cast<std::size_t>(end - start));
-        start = end + 1;
-    }
-    return records;
+    for (FB_Base* block : blocks)
+        records.push_back(block->control().serialize());
+    putRecordsOnClipboard(ClipboardFormat, records);
 }
 
 // Every port of the pasted blocks named `from` is named `to`.
@@ -153,7 +123,7 @@ void FB_Page::onEdit_Paste()
 {
     if (inOperatingMode() || !isFocusWidget())
         return;
-    const std::vector<std::string> records = clipboardRecords();
+    const std::vector<std::string> records = recordsFromClipboard(ClipboardFormat);
     if (records.empty())
         return;
     onProcessClearSelection(nullptr);

@@ -255,6 +255,8 @@ void Widget_Base::snapGeometryToGrid()
 
 void Widget_Base::snapIfGridOn()
 {
+    if (page && page->gridSuspended())
+        return;
     const Main_Settings* settings = mainSettings();
     if (settings && settings->designerGrid)
         snapGeometryToGrid();

@@ -110,7 +110,8 @@ public:
     void setGeometryInt(int x, int y, int w, int h);
     // Rounds position and size up to the page's grid (10 x zoom).
     void snapGeometryToGrid();
-    // The same when the designer grid setting is on.
+    // The same when the designer grid setting is on and the page has not
+    // suspended the grid for an operation.
     void snapIfGridOn();
     // Studio only: selects or deselects the widget. Selecting it while the
     // page has no other widget selected shows it in the designer's panels

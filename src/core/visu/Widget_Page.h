@@ -30,8 +30,10 @@ class DB_Widget;
 class QAbstractScrollArea;
 class QDragEnterEvent;
 class QDropEvent;
+class QMouseEvent;
 class QPaintEvent;
 class QPixmap;
+class QWheelEvent;
 class Studio_Main_Pages_Ui;
 class Widget_Base;
 
@@ -88,15 +90,26 @@ public:
     void onTimerTick(int period) override;
     // While visible with a widget selected: the help of the first selected one.
     bool showElementHelp() override;
-    // Editing of the page (delete, clipboard, zoom) is not built yet; these do nothing.
-    void onEdit_Delete() override {}
-    void onEdit_Copy() override {}
-    void onEdit_Cut() override {}
-    void onEdit_Paste() override {}
-    void onEdit_Undo() override {}
-    void onEdit_SelectAll() override {}
-    void onZoomPlus() override {}
-    void onZoomMinus() override {}
+    // Editing (Widget_Page_Edit.cpp). The page area forwards every edit to
+    // every page, so each checks its own conditions: studio and keys on this
+    // page; select-all also a visible page, paste also the operating mode off.
+    // Delete empties the property panel and marks the page modified even
+    // without a selection.
+    void onEdit_Delete() override;
+    // The clipboard format "Widget_Base": the selected widgets' records in
+    // list order, a selected page-level widget followed by its unselected
+    // nested ones. Clears the selection and sets the paste offset in any case.
+    void onEdit_Copy() override;
+    void onEdit_Cut() override;
+    // The clipboard's records, built the way loaded ones are, with new names;
+    // nothing with exactly one widget selected. The grid does not snap them.
+    void onEdit_Paste() override;
+    // Visualization pages keep no undo list.
+    void onEdit_Undo() override;
+    void onEdit_SelectAll() override;
+    // 0.1 steps between 1.0 and 4.0; not only the shown page zooms.
+    void onZoomPlus() override;
+    void onZoomMinus() override;
     // Studio only: deselects every widget but `element` (whose own state
     // stays) and clears the current widget; null also empties the designer's
     // panels and gives the page the keyboard focus.
@@ -183,14 +196,41 @@ private:
     std::unordered_map<std::string, QList<Widget_Base*>> m_byName; //!< widget name -> widgets
     bool m_byNameStale = false;                  //!< the list changed since the index was built
 
-    // Arranging, as the page area calls it on the current page; placeholders
-    // until the page's editing is built.
+    // Arranging the selection on the reference widget (the current one, else
+    // the first selected); nothing without a selection. Each marks the page
+    // modified: the geometry lives in the widget records.
+public slots:
+    void onArrangeWidth();
+    void onArrangeHeight();
+    void onArrangeSize();
+    // One widget in its container or on the page; several as one block.
+    void onArrangeCenterH();
+    void onArrangeCenterV();
+
 public:
-    void onArrangeWidth() {}
-    void onArrangeHeight() {}
-    void onArrangeSize() {}
-    void onArrangeCenterH() {}
-    void onArrangeCenterV() {}
+    // Studio: the page's fixed size and every widget at its record geometry times the zoom.
+    void applyZoom();
+    // Studio: every widget at its record geometry times the zoom, its font with it.
+    void scaleToViewport();
+    // Every widget nested in `widget` at any depth leaves the list, the deepest first.
+    void removeChildWidgets(Widget_Base* widget);
+    // Set for the time of an operation that places widgets itself (a paste):
+    // the widgets do not snap to the grid, whatever the grid setting says.
+    bool gridSuspended() const { return m_gridSuspended; }
+    // Pixels the next paste on this page moves page-level widgets by.
+    float pasteOffset() const { return m_pasteOffset; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Centring of a single widget (one) or of several as a block; horizontal
+    // or vertical.
+    void centerSelection(bool horizontal);
+    bool m_gridSuspended = false; //!< a paste is placing widgets
 };
 
 // What a change of the project's images asks of the visualization pages: each
