@@ -8,7 +8,7 @@
 #include "TimeBlockClasses.h"
 // The visualization's widget classes.
 #include "BlockWidgetPlaceholder.h"
-#include "TextWidgetRules.h"
+#include "VisuWidgetClasses.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     registerTimeBlockClasses();
     registerLogicBlockClasses();
     registerScriptBlockClasses();
-    registerTextWidgetClasses();
+    registerVisuWidgetClasses();
     registerBlockWidgetClasses();
 
     auto* settings = new Main_Settings();

@@ -7,7 +7,7 @@
 #include "DB_Project_File.h"
 #include "Main_Window_Studio.h"
 #include "Studio_Main_Pages_Ui.h"
-#include "TextWidgetRules.h"
+#include "VisuWidgetClasses.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
 #include "Widget_Studio_New_Control.h"
@@ -58,7 +58,7 @@ void setParam(Widget_Base* widget, int index, const char* value)
 
 bool fillVisuPage(Main_Window_Studio& window, const QString& scratchProjectFile)
 {
-    registerTextWidgetClasses();
+    registerVisuWidgetClasses();
     registerBlockWidgetClasses();
     DB_Project_File* project = currentProject();
     if (!project || !project->open(scratchProjectFile.toUtf8().constData()))

@@ -1,0 +1,9 @@
+#include "VisuWidgetClasses.h"
+
+#include "TextWidgetRules.h"
+
+void registerVisuWidgetClasses()
+{
+    // One line a group of widget classes; each group registers its own rows.
+    registerTextWidgetClasses();
+}
