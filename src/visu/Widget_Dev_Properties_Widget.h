@@ -85,6 +85,8 @@ public:
     void clear();
     // Loads the page rows from the current visualization page.
     void showPage();
+    // The same, called by a visualization page as it is shown: it is the current one then.
+    void showPage(Widget_Page*) { showPage(); }
 
     // ---- The builder, called inside Widget_Base::buildPropertyPanel() only ----
 
