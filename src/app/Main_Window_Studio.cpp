@@ -225,6 +225,14 @@ void Main_Window_Studio::clearWidgetProperties()
         links->clear();
 }
 
+void Main_Window_Studio::showPageProperties(Widget_Page* page)
+{
+    if (!m_pageArea || !page)
+        return;
+    if (Widget_Dev_Properties_Widget* properties = m_pageArea->visuProperties())
+        properties->showPage(page);
+}
+
 void Main_Window_Studio::selectNavigationPage(QString pageId)
 {
     if (m_navigation)

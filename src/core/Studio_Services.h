@@ -20,6 +20,7 @@ class QWidget;
 class Studio_Main_Pages_Ui;
 class Widget_Base;
 class Widget_Dev_Properties_Widget;
+class Widget_Page;
 
 class Studio_Services
 {
@@ -84,6 +85,8 @@ public:
     // clearWidgetProperties() leaves both without a widget.
     virtual void showWidgetProperties(Widget_Base* widget) = 0;
     virtual void clearWidgetProperties() = 0;
+    // The designer's properties panel shows the page rows of that page.
+    virtual void showPageProperties(Widget_Page* page) = 0;
 
     // The project file commands: new project, open through the file dialog,
     // open that file.

@@ -7,6 +7,7 @@
 
 #include "Studio_Services.h"
 #include "Widget_Base.h"
+#include "Widget_Page.h"
 
 #include <QString>
 #include <QStringList>
@@ -86,6 +87,10 @@ public:
         asked << QStringLiteral("showWidgetProperties(%1)").arg(widgetName(widget));
     }
     void clearWidgetProperties() override { asked << QStringLiteral("clearWidgetProperties()"); }
+    void showPageProperties(Widget_Page* page) override
+    {
+        asked << QStringLiteral("showPageProperties(%1)").arg(page ? page->pageId() : QString());
+    }
     static QString widgetName(const Widget_Base* widget)
     {
         return widget ? QString::fromStdString(widget->record.id) : QString();
