@@ -78,9 +78,11 @@ TEST_F(PageRuntimeTest, OperatingModeGivesTheShownPageItsSelectionBackAndTheHidd
     h1->setSelected(true);
     h2->setSelected(true);
 
+    studio->operatingMode = true;
     area()->setOperatingMode(true);
     EXPECT_TRUE(selected(shown).isEmpty()) << "nothing is selected in the operating mode";
     EXPECT_TRUE(selected(hidden).isEmpty());
+    studio->operatingMode = false;
     area()->setOperatingMode(false);
     EXPECT_EQ(selected(shown), (QList<Widget_Base*>{s1, s3}));
     EXPECT_TRUE(selected(hidden).isEmpty()) << "a hidden page keeps no selection across the change";

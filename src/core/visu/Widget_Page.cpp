@@ -126,6 +126,7 @@ Widget_Page::Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, DB_Widget_Pa
     , m_record(record)
     , m_pageArea(area)
     , m_host(qobject_cast<QAbstractScrollArea*>(host))
+    , m_hostWidget(host)
 {
     setPageType(1);
     m_record.widgets.clear();
@@ -141,6 +142,8 @@ Widget_Page::Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, DB_Widget_Pa
     setAcceptDrops(true);
     if (!inStudio())
         m_record.zoom = 1.0f;
+    // Widgets are built at their record geometry times this zoom.
+    m_placedZoom = m_record.zoom;
     installEventFilter(this);
     applyPageSettings();
 }
@@ -156,6 +159,13 @@ Widget_Page::~Widget_Page()
             widget = container;
         delete widget;
     }
+}
+
+QAbstractScrollArea* Widget_Page::host() const
+{
+    // Asked through the plain widget: while the scroll area is destroyed it
+    // no longer is one, and the answer is null.
+    return qobject_cast<QAbstractScrollArea*>(m_hostWidget);
 }
 
 // ---- Page base ----

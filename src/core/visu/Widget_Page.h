@@ -169,8 +169,9 @@ public:
     const QPixmap* backgroundPixmap() const { return m_backgroundPixmap; }
     QColor backgroundColor() const { return m_backgroundColor; }
     QColor frameColor() const { return m_frameColor; }
-    // The scroll area hosting the page; null when it is hosted otherwise.
-    QAbstractScrollArea* host() const { return m_host; }
+    // The scroll area hosting the page; null when it is hosted otherwise,
+    // and once the scroll area is being destroyed (it hides the page then).
+    QAbstractScrollArea* host() const;
 
     bool dragScrolling = false; //!< a drag scroll has started (operating client)
     bool scrollLock = false;    //!< a held slider or a shown in-page dialog: no drag scrolling
@@ -205,6 +206,7 @@ private:
     DB_Widget_Page m_record;                     //!< own copy; its widget list is not used
     Studio_Main_Pages_Ui* m_pageArea = nullptr;  //!< not owned; null outside the studio
     QAbstractScrollArea* m_host = nullptr;       //!< the hosting scroll area, not owned
+    QWidget* m_hostWidget = nullptr;             //!< the same as the Qt parent it was given, not owned
     QList<Widget_Base*> m_widgets;               //!< Qt children of the page or of their container
     QRect m_rubberBand{0, 0, -1, -1};            //!< selection rectangle; null when none
     bool m_modified = false;                     //!< the page's modified flag
@@ -219,6 +221,7 @@ private:
     std::unordered_map<std::string, QList<Widget_Base*>> m_byName; //!< widget name -> widgets
     bool m_byNameStale = false;                  //!< the list changed since the index was built
     WidgetTelegramIndex m_telegramIndex;         //!< telegram address -> concerned widgets
+    float m_placedZoom = 1.0f;                   //!< studio: the zoom the widgets were last placed at
 
     // Arranging the selection on the reference widget (the current one, else
     // the first selected); nothing without a selection. Each marks the page

@@ -108,9 +108,9 @@ void Widget_Page::showEvent(QShowEvent* event)
         return;
     setFocus(Qt::OtherFocusReason);
     onProcessClearSelection(nullptr);
-    if (m_host) {
-        m_host->horizontalScrollBar()->setValue(m_savedScrollX);
-        m_host->verticalScrollBar()->setValue(m_savedScrollY);
+    if (QAbstractScrollArea* scrollArea = host()) {
+        scrollArea->horizontalScrollBar()->setValue(m_savedScrollX);
+        scrollArea->verticalScrollBar()->setValue(m_savedScrollY);
     }
     studio->showPageProperties(this);
     studio->selectNavigationPage(pageId());
@@ -121,9 +121,9 @@ void Widget_Page::hideEvent(QHideEvent* event)
     Studio_Page_Base::hideEvent(event);
     if (inStudio()) {
         onProcessClearSelection(nullptr);
-        if (m_host) {
-            m_savedScrollY = m_host->verticalScrollBar()->value();
-            m_savedScrollX = m_host->horizontalScrollBar()->value();
+        if (QAbstractScrollArea* scrollArea = host()) {
+            m_savedScrollY = scrollArea->verticalScrollBar()->value();
+            m_savedScrollX = scrollArea->horizontalScrollBar()->value();
         }
     }
     scrollLock = false;
@@ -132,6 +132,11 @@ void Widget_Page::hideEvent(QHideEvent* event)
 void Widget_Page::resizeEvent(QResizeEvent* event)
 {
     Studio_Page_Base::resizeEvent(event);
+    // In the studio the widgets stand at their record geometry times the
+    // zoom already unless the zoom changed since they were placed; placing
+    // them again would only undo what the designer is doing with them.
+    if (inStudio() && zoom() == m_placedZoom)
+        return;
     scaleToViewport();
 }
 
@@ -149,6 +154,8 @@ void Widget_Page::scaleToViewport()
         sx = static_cast<float>(width()) / m_record.width;
         sy = m_record.scalingMode == 1 ? sx : static_cast<float>(height()) / m_record.height;
     }
+    if (studio)
+        m_placedZoom = zoom();
     int bottom = 0;
     const QList<Widget_Base*> list = m_widgets;
     for (Widget_Base* widget : list) {
@@ -234,12 +241,13 @@ void Widget_Page::dragScrollStep(const QPoint& position)
         dragScrolling = true;
         m_lastDragPoint = position;
     }
-    if (scrollLock || !m_host)
+    QAbstractScrollArea* scrollArea = host();
+    if (scrollLock || !scrollArea)
         return;
-    QScrollBar* vertical = m_host->verticalScrollBar();
+    QScrollBar* vertical = scrollArea->verticalScrollBar();
     vertical->setValue(vertical->value() + m_lastDragPoint.y() - position.y());
     if (!heightMode) {
-        QScrollBar* horizontal = m_host->horizontalScrollBar();
+        QScrollBar* horizontal = scrollArea->horizontalScrollBar();
         horizontal->setValue(horizontal->value() + m_lastDragPoint.x() - position.x());
     }
     m_lastDragPoint = position;
