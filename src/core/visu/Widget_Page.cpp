@@ -126,6 +126,7 @@ Widget_Page::Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, DB_Widget_Pa
     , m_record(record)
     , m_pageArea(area)
     , m_host(qobject_cast<QAbstractScrollArea*>(host))
+    , m_hostWidget(host)
 {
     setPageType(1);
     m_record.widgets.clear();
@@ -141,6 +142,8 @@ Widget_Page::Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, DB_Widget_Pa
     setAcceptDrops(true);
     if (!inStudio())
         m_record.zoom = 1.0f;
+    // Widgets are built at their record geometry times this zoom.
+    m_placedZoom = m_record.zoom;
     installEventFilter(this);
     applyPageSettings();
 }
@@ -158,6 +161,13 @@ Widget_Page::~Widget_Page()
     }
 }
 
+QAbstractScrollArea* Widget_Page::host() const
+{
+    // Asked through the plain widget: while the scroll area is destroyed it
+    // no longer is one, and the answer is null.
+    return qobject_cast<QAbstractScrollArea*>(m_hostWidget);
+}
+
 // ---- Page base ----
 
 QString Widget_Page::caption()
@@ -172,6 +182,8 @@ void Widget_Page::setCaption(const QString& caption)
 
 void Widget_Page::setModified(bool modified)
 {
+    // Every edit of a widget's links ends here.
+    invalidateTelegramIndex();
     Studio_Services* studio = studioServices();
     if (!studio)
         return;
@@ -241,31 +253,6 @@ bool Widget_Page::isFocusWidget()
 QWidget* Widget_Page::currentElement()
 {
     return m_currentWidget;
-}
-
-void Widget_Page::setOperatingMode(bool on)
-{
-    for (Widget_Base* widget : m_widgets)
-        widget->onModeChanged(on ? 1 : 0);
-    update();
-}
-
-void Widget_Page::onTelegram(DB_Address_Network_Telegram telegram)
-{
-    for (Widget_Base* widget : m_widgets)
-        widget->onTelegram(telegram);
-}
-
-void Widget_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
-{
-    for (Widget_Base* widget : m_widgets)
-        widget->onNetworkMessage(header, payload);
-}
-
-void Widget_Page::onTimerTick(int period)
-{
-    for (Widget_Base* widget : m_widgets)
-        widget->onTimerTick(period);
 }
 
 bool Widget_Page::showElementHelp()
@@ -354,12 +341,15 @@ void Widget_Page::addWidget(Widget_Base* widget)
         return;
     m_widgets.append(widget);
     m_byNameStale = true;
+    invalidateTelegramIndex();
 }
 
 void Widget_Page::removeWidget(Widget_Base* widget)
 {
-    if (m_widgets.removeAll(widget) > 0)
+    if (m_widgets.removeAll(widget) > 0) {
         m_byNameStale = true;
+        invalidateTelegramIndex();
+    }
     m_rememberedSelection.removeAll(widget);
     if (m_currentWidget == widget)
         m_currentWidget = nullptr;
