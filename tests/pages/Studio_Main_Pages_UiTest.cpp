@@ -569,8 +569,8 @@ TEST_F(PageAreaWithStudio, RemovingThePageOfAShownBlockClearsThePanelsFirst)
     EXPECT_FALSE(propertiesHeldTheBlock);
     EXPECT_FALSE(portsHeldTheBlock);
     EXPECT_FALSE(linkWaited);
-    EXPECT_EQ(standInCalls(), (QStringList{"Widget_Dev_Properties_Widget::clear()",
-                                           "Widget_Studio_Properties_Widget_Address::clear()", "host deleted"}));
+    EXPECT_EQ(standInCalls(), (QStringList{"Widget_Dev_Properties_Widget::clear()", "host deleted"}));
+    EXPECT_EQ(area->visuAddressPanel()->shownWidget(), nullptr);
 
     // The panels and the remaining page go on working.
     area->repaint();

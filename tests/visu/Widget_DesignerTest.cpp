@@ -15,6 +15,8 @@
 #include "Item_SubGroup.h"
 #include "Main_Settings.h"
 #include "StandInCalls.h"
+#include "Widget_Studio_Properties_Widget_Address.h"
+#include "Widget_Studio_Properties_Widget_Address_DropTree.h"
 #include "TestWidget.h"
 #include "WidgetHandles.h"
 
@@ -147,8 +149,8 @@ TEST_F(WidgetDesignerTest, AClickSelectsInTheDesignerAndClicksInTheOperatingMode
     EXPECT_EQ(widget->pos(), QPoint(100, 100));
     EXPECT_EQ(countCalls(QStringLiteral("Widget_Dev_Properties_Widget::showWidget(w,false)")), 2)
         << "the press and the selection show it in the properties panel";
-    EXPECT_GE(countCalls(QStringLiteral("Widget_Studio_Properties_Widget_Address::showWidget(w,false)")), 1)
-        << "and its links in the link panel";
+    EXPECT_EQ(area()->visuAddressPanel()->shownWidget(), widget) << "and its links in the link panel";
+    EXPECT_EQ(area()->visuAddressPanel()->tree()->topLevelItemCount(), 2);
     EXPECT_EQ(studio->elementPanelStack()->currentIndex(), 1) << "the visualization side of the element panel";
     EXPECT_EQ(area()->panelTabs(1)->currentIndex(), 1) << "its properties tab";
 
@@ -514,7 +516,8 @@ TEST_F(WidgetDesignerTest, ClearingTheSelectionEmptiesThePanelsAndTheCurrentWidg
     page->onProcessClearSelection(nullptr);
     EXPECT_TRUE(selection(page).isEmpty());
     EXPECT_EQ(countCalls(QStringLiteral("Widget_Dev_Properties_Widget::clearWidget()")), 1);
-    EXPECT_EQ(countCalls(QStringLiteral("Widget_Studio_Properties_Widget_Address::clear()")), 1);
+    EXPECT_EQ(area()->visuAddressPanel()->shownWidget(), nullptr);
+    EXPECT_EQ(area()->visuAddressPanel()->tree()->topLevelItemCount(), 0);
 }
 
 TEST_F(WidgetDesignerTest, TheFocusOfThePageCoversItsWidgets)

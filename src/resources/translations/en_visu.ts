@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>Widget_Studio_Properties_Widget_Address</name>
+    <message>
+        <source>Adressen</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>Verknüpfung löschen</source>
+        <translation>Delete link</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Text_Static</name>
     <message>
         <source>Text</source>
