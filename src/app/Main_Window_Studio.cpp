@@ -192,6 +192,11 @@ int Main_Window_Studio::widgetPaletteCurrentType() const
     return m_pageArea && m_pageArea->visuPalette() ? m_pageArea->visuPalette()->currentType() : -1;
 }
 
+Widget_Page* Main_Window_Studio::currentVisuPage() const
+{
+    return m_pageArea ? m_pageArea->currentVisuPage() : nullptr;
+}
+
 Widget_Dev_Properties_Widget* Main_Window_Studio::widgetProperties() const
 {
     return m_pageArea ? m_pageArea->visuProperties() : nullptr;
@@ -209,20 +214,18 @@ void Main_Window_Studio::showWidgetProperties(Widget_Base* widget)
 {
     if (!m_pageArea || !widget)
         return;
+    // The properties panel passes the widget on to the link panel.
     if (Widget_Dev_Properties_Widget* properties = m_pageArea->visuProperties())
         properties->showWidget(widget, false);
-    if (Widget_Studio_Properties_Widget_Address* links = m_pageArea->visuAddressPanel())
-        links->showWidget(widget, false);
 }
 
 void Main_Window_Studio::clearWidgetProperties()
 {
     if (!m_pageArea)
         return;
+    // The properties panel empties the link panel too.
     if (Widget_Dev_Properties_Widget* properties = m_pageArea->visuProperties())
         properties->clearWidget();
-    if (Widget_Studio_Properties_Widget_Address* links = m_pageArea->visuAddressPanel())
-        links->clear();
 }
 
 void Main_Window_Studio::selectNavigationPage(QString pageId)

@@ -98,6 +98,7 @@ Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elem
     m_visuPalette = new Widget_Studio_New_Control(this);
     m_visuAddress = new Widget_Studio_Properties_Widget_Address(this);
     intoElementPanels(m_visuAddress, 1);
+    m_visuProperties->setLinkPanel(m_visuAddress);
     m_visuTabs = sideTabs(m_visuPalette, tr("Bedienelemente"), m_visuProperties);
 
     m_panelStack = new QStackedWidget(this);
@@ -387,6 +388,9 @@ void Studio_Main_Pages_Ui::onTabcurrentChanged(int index)
         studio->showPageEditors(type);
         studio->rebuildNavigationTree();
     }
+    // The page rows follow the shown visualization page.
+    if (type == 1 && m_visuProperties)
+        m_visuProperties->showPage();
 }
 
 void Studio_Main_Pages_Ui::showEvent(QShowEvent* event)
