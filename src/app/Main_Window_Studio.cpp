@@ -192,6 +192,11 @@ int Main_Window_Studio::widgetPaletteCurrentType() const
     return m_pageArea && m_pageArea->visuPalette() ? m_pageArea->visuPalette()->currentType() : -1;
 }
 
+Widget_Page* Main_Window_Studio::currentVisuPage() const
+{
+    return m_pageArea ? m_pageArea->currentVisuPage() : nullptr;
+}
+
 Widget_Dev_Properties_Widget* Main_Window_Studio::widgetProperties() const
 {
     return m_pageArea ? m_pageArea->visuProperties() : nullptr;

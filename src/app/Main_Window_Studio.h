@@ -108,6 +108,7 @@ public slots:
     int widgetPaletteCurrentType() const override;
     Widget_Dev_Properties_Widget* widgetProperties() const override;
     Widget_Dev_Select_Images_Dlg* imagesDialog() const override { return m_imagesDlg; }
+    Widget_Page* currentVisuPage() const override;
     void updateVisuPageTab(QWidget* host, QString pageId) override;
     void showWidgetProperties(Widget_Base* widget) override;
     void clearWidgetProperties() override;

@@ -92,6 +92,10 @@ public:
     // The designer's properties panel shows the page rows of that page.
     virtual void showPageProperties(Widget_Page* page) = 0;
 
+    // The visualization page of the page area's current tab, whose settings
+    // the designer's page rows edit; null when the current tab is another kind.
+    virtual Widget_Page* currentVisuPage() const = 0;
+
     // The project file commands: new project, open through the file dialog,
     // open that file.
     virtual void onFileNewTriggered() = 0;

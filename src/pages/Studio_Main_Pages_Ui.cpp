@@ -388,6 +388,9 @@ void Studio_Main_Pages_Ui::onTabcurrentChanged(int index)
         studio->showPageEditors(type);
         studio->rebuildNavigationTree();
     }
+    // The page rows follow the shown visualization page.
+    if (type == 1 && m_visuProperties)
+        m_visuProperties->showPage();
 }
 
 void Studio_Main_Pages_Ui::showEvent(QShowEvent* event)

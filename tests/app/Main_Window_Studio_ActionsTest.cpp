@@ -174,22 +174,20 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
     RecordingPageHost::addTo(studio->pageArea(), 0, "Heizung");
 
     // The variable window is asked first; with the tree focused it takes the
-    // action and no other panel hears of it.
+    // action and no other panel hears of it. (The widget link panel's part,
+    // between the variable window and the pages, is checked by what it does
+    // to a shown widget's links in the link panel's own tests.)
     const QStringList fullDelete{
-        "Widget_Studio_Properties_Widget_Address::onEdit_Delete()",
         "RecordingPage::onEdit_Delete()",
         "Diagnostics views::onEdit_Delete()",
     };
     const QStringList fullPaste{
-        "Widget_Studio_Properties_Widget_Address::onEdit_Paste()",
         "RecordingPage::onEdit_Paste()",
     };
     const QStringList fullCut{
-        "Widget_Studio_Properties_Widget_Address::onEdit_Cut()",
         "RecordingPage::onEdit_Cut()",
     };
     const QStringList fullCopy{
-        "Widget_Studio_Properties_Widget_Address::onEdit_Copy()",
         "RecordingPage::onEdit_Copy()",
         "Diagnostics views::onEdit_Copy()",
     };

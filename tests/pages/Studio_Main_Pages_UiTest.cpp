@@ -574,7 +574,8 @@ TEST_F(PageAreaWithStudio, RemovingThePageOfAShownBlockClearsThePanelsFirst)
     EXPECT_FALSE(linkWaited);
     EXPECT_FALSE(visuPanelHeldRows);
     EXPECT_EQ(area->visuProperties()->shownWidget(), nullptr);
-    EXPECT_EQ(standInCalls(), (QStringList{"Widget_Studio_Properties_Widget_Address::clear()", "host deleted"}));
+    EXPECT_EQ(area->visuAddressPanel()->shownWidget(), nullptr);
+    EXPECT_EQ(standInCalls(), (QStringList{"host deleted"}));
 
     // The panels and the remaining page go on working.
     area->repaint();

@@ -92,6 +92,7 @@ public:
     {
         asked << QStringLiteral("showPageProperties(%1)").arg(page ? page->pageId() : QString());
     }
+    Widget_Page* currentVisuPage() const override { return visuPage; }
     static QString widgetName(const Widget_Base* widget)
     {
         return widget ? QString::fromStdString(widget->record.id) : QString();
@@ -110,4 +111,5 @@ public:
     int widgetPaletteType = -1;                          //!< its current row's widget type
     Widget_Dev_Properties_Widget* widgetPanel = nullptr; //!< the widget properties panel handed out
     Widget_Dev_Select_Images_Dlg* images = nullptr;      //!< the image chooser handed out
+    Widget_Page* visuPage = nullptr;                     //!< what currentVisuPage() answers
 };

@@ -15,6 +15,8 @@
 #include "Item_SubGroup.h"
 #include "Main_Settings.h"
 #include "StandInCalls.h"
+#include "Widget_Studio_Properties_Widget_Address.h"
+#include "Widget_Studio_Properties_Widget_Address_DropTree.h"
 #include "TestWidget.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "WidgetHandles.h"
@@ -148,8 +150,8 @@ TEST_F(WidgetDesignerTest, AClickSelectsInTheDesignerAndClicksInTheOperatingMode
     EXPECT_EQ(widget->pos(), QPoint(100, 100));
     EXPECT_EQ(area()->visuProperties()->shownWidget(), widget) << "shown in the properties panel";
     EXPECT_FALSE(area()->visuProperties()->widgetTree()->isHidden());
-    EXPECT_EQ(countCalls(QStringLiteral("Widget_Studio_Properties_Widget_Address::showWidget(w,false)")), 2)
-        << "the press and the selection show its links in the link panel";
+    EXPECT_EQ(area()->visuAddressPanel()->shownWidget(), widget) << "and its links in the link panel";
+    EXPECT_EQ(area()->visuAddressPanel()->tree()->topLevelItemCount(), 2);
     EXPECT_EQ(studio->elementPanelStack()->currentIndex(), 1) << "the visualization side of the element panel";
     EXPECT_EQ(area()->panelTabs(1)->currentIndex(), 1) << "its properties tab";
 
@@ -511,13 +513,14 @@ TEST_F(WidgetDesignerTest, ClearingTheSelectionEmptiesThePanelsAndTheCurrentWidg
     EXPECT_EQ(selection(page), QList<Widget_Base*>({b})) << "the kept widget stays as it was";
     EXPECT_EQ(page->currentElement(), nullptr);
     EXPECT_NE(area()->visuProperties()->shownWidget(), nullptr);
-    EXPECT_EQ(countCalls(QStringLiteral("Widget_Studio_Properties_Widget_Address::clear()")), 0);
+    EXPECT_NE(area()->visuAddressPanel()->shownWidget(), nullptr);
 
     page->onProcessClearSelection(nullptr);
     EXPECT_TRUE(selection(page).isEmpty());
     EXPECT_EQ(area()->visuProperties()->shownWidget(), nullptr);
     EXPECT_TRUE(area()->visuProperties()->widgetTree()->isHidden());
-    EXPECT_EQ(countCalls(QStringLiteral("Widget_Studio_Properties_Widget_Address::clear()")), 1);
+    EXPECT_EQ(area()->visuAddressPanel()->shownWidget(), nullptr);
+    EXPECT_EQ(area()->visuAddressPanel()->tree()->topLevelItemCount(), 0);
 }
 
 TEST_F(WidgetDesignerTest, TheFocusOfThePageCoversItsWidgets)

@@ -6,6 +6,9 @@
 #include "VisuPageFixture.h"
 
 #include "PropertiesPanelFixture.h"
+
+#include "Widget_Studio_Properties_Widget_Address.h"
+#include "Widget_Studio_Properties_Widget_Address_DropTree.h"
 #include "StandInCalls.h"
 #include "Widget_Param_Kind.h"
 #include "WidgetTypeRegistry.h"
@@ -157,19 +160,21 @@ TEST_F(PropertiesPanelTest, RowsAreKeptForTheSameTypeAndBuiltAgainForAnother)
 
     // The same widget again: the parameter rows stay as they are, the links are shown again.
     setValue(c, PanelTestWidget::Param_Label, "geändert");
-    standInCalls().clear();
+    Widget_Studio_Properties_Widget_Address* links = area()->visuAddressPanel();
+    links->tree()->clear();
     panel->showWidget(c, false);
     EXPECT_EQ(c->builds, 1);
     EXPECT_EQ(editors(), second);
     EXPECT_EQ(editor<QLineEdit>(PanelTestWidget::Param_Label)->text(), "Hallo") << "not refreshed";
-    EXPECT_EQ(standInCalls(), QStringList{"Widget_Studio_Properties_Widget_Address::showWidget(c,false)"});
+    EXPECT_EQ(links->shownWidget(), c);
+    EXPECT_EQ(links->tree()->topLevelItemCount(), c->record.linkCount()) << "the link rows built again";
 
     // After clearWidget the kept rows serve the next widget of the last type.
-    standInCalls().clear();
     panel->clearWidget();
     EXPECT_EQ(panel->shownWidget(), nullptr);
     EXPECT_TRUE(panel->widgetTree()->isHidden());
-    EXPECT_EQ(standInCalls(), QStringList{"Widget_Studio_Properties_Widget_Address::clear()"});
+    EXPECT_EQ(links->shownWidget(), nullptr);
+    EXPECT_EQ(links->tree()->topLevelItemCount(), 0);
     panel->showWidget(c, false);
     EXPECT_EQ(c->builds, 1);
     EXPECT_EQ(editors(), second);

@@ -11,6 +11,7 @@
 #include "DB_Data_Type.h"
 #include "PropertiesPanelProbe.h"
 #include "StandInCalls.h"
+#include "Widget_Studio_Properties_Widget_Address.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Param_Kind.h"
 #include "Widget_Text_Static.h"
@@ -331,10 +332,7 @@ TEST_F(TextWidgetTest, PressesPassThroughInTheOperatingMode)
                 EXPECT_EQ(counter.presses, 1) << "the press goes on to the page";
                 EXPECT_EQ(area()->visuProperties()->shownWidget(), widget) << "shown in the properties panel";
                 EXPECT_TRUE(area()->visuProperties()->widgetTree()->isHidden()) << "without its rows while operating";
-                EXPECT_EQ(standInCalls().filter("showWidget"),
-                          QStringList{"Widget_Studio_Properties_Widget_Address::showWidget(" +
-                                      QString::fromStdString(widget->record.id) + ",false)"})
-                    << "and its links";
+                EXPECT_EQ(area()->visuAddressPanel()->shownWidget(), widget) << "and its links";
             } else {
                 EXPECT_EQ(counter.presses, 0) << "the designer takes the press";
                 EXPECT_TRUE(widget->selected);

@@ -143,6 +143,128 @@
     </message>
 </context>
 <context>
+    <name>Widget_Dev_Properties_Widget</name>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>Vollbild (Tablet)</source>
+        <translation>Full screen (tablet)</translation>
+    </message>
+    <message>
+        <source>Höhe (Smartphone)</source>
+        <translation>Height (smartphone)</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Proportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Hintergrundgrafik</source>
+        <translation>Background image</translation>
+    </message>
+    <message>
+        <source>Grafik</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centered</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Größe/Position</source>
+        <translation>Size/position</translation>
+    </message>
+    <message>
+        <source>Textausrichtung</source>
+        <translation>Text alignment</translation>
+    </message>
+    <message>
+        <source>Korrektur X</source>
+        <translation>Correction X</translation>
+    </message>
+    <message>
+        <source>Korrektur Y</source>
+        <translation>Correction Y</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Studio_Properties_Widget_Address</name>
+    <message>
+        <source>Adressen</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>Verknüpfung löschen</source>
+        <translation>Delete link</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Studio_Properties_3DFrame</name>
     <message>
         <source>Flach</source>
