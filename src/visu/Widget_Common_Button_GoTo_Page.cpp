@@ -5,6 +5,7 @@
 #include "Studio_Services.h"
 #include "WidgetDrawing.h"
 #include "Widget_Dev_Properties_Widget.h"
+#include "Widget_Dialog_Input_Code.h"
 #include "Widget_Page.h"
 
 #include <QAction>
@@ -156,11 +157,19 @@ void Widget_Common_Button_GoTo_Page::onClick(QPoint)
         jump();
         return;
     }
-    // The PIN keypad comes with the in-page dialogs.
+    if (!pinDialog) {
+        pinDialog = new Widget_Dialog_Input_Code(this);
+        connect(pinDialog, &Widget_Dialog_Input_Base::onAccept, this,
+                &Widget_Common_Button_GoTo_Page::onDialogInputValueAcceppt);
+    }
+    pinDialog->expectedCode = pin;
+    pinDialog->showDialog(true, 0.98f);
 }
 
 void Widget_Common_Button_GoTo_Page::onDialogInputValueAcceppt()
 {
+    if (pinDialog && pin == pinDialog->entryText)
+        jump();
 }
 
 void Widget_Common_Button_GoTo_Page::onLinkValueChanged(int, double value)

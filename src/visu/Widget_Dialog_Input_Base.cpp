@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPen>
 
-#include <algorithm>
 
 Widget_Dialog_Input_Base::Widget_Dialog_Input_Base(Widget_Base* owner)
     : Widget_Dialog_Base(owner)
@@ -26,9 +25,7 @@ void Widget_Dialog_Input_Base::drawKey(QPainter* painter, QRectF rect, QString t
     painter->setPen(QPen(line, 1, Qt::SolidLine));
     painter->setBrush(face);
     painter->drawRoundedRect(rect, 2, 2, Qt::AbsoluteSize);
-    QFont keyFont = owner ? owner->font : painter->font();
-    keyFont.setPixelSize(std::max(1, static_cast<int>(rect.height() * 0.5)));
-    painter->setFont(keyFont);
+    painter->setFont(ownerFont(static_cast<int>(rect.height() * 0.5)));
     painter->drawText(rect, Qt::AlignCenter, text);
     painter->restore();
 }

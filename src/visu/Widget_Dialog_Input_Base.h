@@ -65,6 +65,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The panel with the title; the keypads draw their keys over it.
     void paintEvent(QPaintEvent* event) override;
-    // The owner's painter setup, then the panel with the title.
+    // The owner's painter setup, then the panel with the title; the
+    // painter keeps the owner's setup for the keys.
     void paintPanel(QPainter* painter);
 };

@@ -6,7 +6,6 @@
 #include <QPen>
 #include <QTimer>
 
-#include <algorithm>
 
 Widget_Dialog_Input_Code::Widget_Dialog_Input_Code(Widget_Base* owner)
     : Widget_Dialog_Input_Base(owner)
@@ -90,11 +89,7 @@ void Widget_Dialog_Input_Code::paintEvent(QPaintEvent*)
     paintPanel(&painter);
     if (keys.size() <= Key_Cancel)
         return;
-    if (owner)
-        owner->setupPainter(&painter, false);
-    QFont digits = painter.font();
-    digits.setPixelSize(std::max(1, static_cast<int>(0.7 * keys.at(Key_Display).height())));
-    painter.setFont(digits);
+    painter.setFont(ownerFont(static_cast<int>(0.7 * keys.at(Key_Display).height())));
     drawKey(&painter, keys.at(Key_Display), QString(), false);
     painter.setPen(QPen(keyTextColor));
     for (int i = 0; i < 4; ++i)

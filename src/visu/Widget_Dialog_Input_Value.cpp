@@ -110,8 +110,6 @@ void Widget_Dialog_Input_Value::paintEvent(QPaintEvent*)
     paintPanel(&painter);
     if (keys.size() <= Key_Ok)
         return;
-    if (owner)
-        owner->setupPainter(&painter, false);
     drawKey(&painter, keys.at(Key_Zero), QStringLiteral("0"), false);
     for (int key = Key_One; key <= Key_Nine; ++key)
         drawKey(&painter, keys.at(key), QString(QChar(u'1' + (key - Key_One))), false);

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPen>
 
-#include <algorithm>
 
 Widget_Dialog_QuestionYesNo* currentQuestion = nullptr;
 
@@ -54,11 +53,7 @@ void Widget_Dialog_QuestionYesNo::paintEvent(QPaintEvent*)
     paintPanel(&painter);
     if (keys.size() <= Key_No)
         return;
-    if (owner)
-        owner->setupPainter(&painter, false);
-    QFont text = painter.font();
-    text.setPixelSize(std::max(1, static_cast<int>(0.7 * keys.at(Key_Yes).height())));
-    painter.setFont(text);
+    painter.setFont(ownerFont(static_cast<int>(0.7 * keys.at(Key_Yes).height())));
     painter.setPen(QPen(keyTextColor));
     painter.drawText(keys.at(Key_Question), Qt::AlignCenter | Qt::TextWordWrap, question);
     drawKey(&painter, keys.at(Key_No), noText, false);

@@ -19,6 +19,7 @@
 #include "Network_Message.h"
 #include "StudioHarness.h"
 #include "StudioServicesFake.h"
+#include "Widget_Dialog_Input_Code.h"
 #include "Widget_Param_Kind.h"
 #include "Widget_Page.h"
 
@@ -91,6 +92,8 @@ protected:
         for (int sub : {TriggerSub, MarkerSub})
             project().addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, sub, "Seite", DataType_Counter8, 1));
         own = host->visuPages.at(0);
+        // Shown, so the keypad over the page can show.
+        host->show();
         button = qobject_cast<Widget_Common_Button_GoTo_Page*>(own->createNewWidget(121, 10, 10));
         ASSERT_NE(button, nullptr);
         set(Widget_Common_Button_GoTo_Page::Param_TargetPage, "{target}");
@@ -240,6 +243,41 @@ TEST_F(GoToPageButtonTest, ClickJumpsOnlyInTheOperatingMode)
     host->jumps.clear();
     click();
     EXPECT_EQ(host->jumps, (QList<Jump>{{"{own}", ""}})) << "no target: an empty id";
+}
+
+TEST_F(GoToPageButtonTest, ClickWithPinJumpsOnlyAfterTheKeypadAccepts)
+{
+    host->operatingMode = true;
+    set(Widget_Common_Button_GoTo_Page::Param_Pin, "4711");
+    own->resize(1024, 768);
+    click();
+    ASSERT_NE(button->pinDialog, nullptr);
+    EXPECT_TRUE(button->pinDialog->isVisible());
+    EXPECT_EQ(button->pinDialog->expectedCode, "4711");
+    EXPECT_TRUE(host->jumps.isEmpty()) << "the keypad first";
+    const auto type = [&](const QString& digits) {
+        for (QChar digit : digits) {
+            const int key = digit == '0' ? Widget_Dialog_Input_Code::Key_Zero
+                                         : Widget_Dialog_Input_Code::Key_One + digit.digitValue() - 1;
+            QTest::mouseClick(button->pinDialog, Qt::LeftButton, Qt::NoModifier,
+                              button->pinDialog->keys.at(key).center().toPoint());
+        }
+    };
+    type("4712");
+    EXPECT_TRUE(host->jumps.isEmpty()) << "a wrong PIN";
+    button->pinDialog->onTimer();
+    type("4711");
+    EXPECT_EQ(host->jumps, (QList<Jump>{{"{own}", "{target}"}}));
+    EXPECT_FALSE(button->pinDialog->isVisible());
+
+    // The keypad is kept; a changed PIN is asked for from then on.
+    Widget_Dialog_Input_Code* keypad = button->pinDialog;
+    set(Widget_Common_Button_GoTo_Page::Param_Pin, "1000");
+    click();
+    EXPECT_EQ(button->pinDialog, keypad);
+    EXPECT_EQ(keypad->expectedCode, "1000");
+    type("1000");
+    EXPECT_EQ(host->jumps.size(), 2);
 }
 
 TEST_F(GoToPageButtonTest, ReturnCountdownBringsBackTheOwnPage)
