@@ -7,17 +7,16 @@
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Dialog_Input_Code.h"
 #include "Widget_Page.h"
+#include "Widget_Studio_Properties_Combo.h"
+#include "Widget_Studio_Properties_Text.h"
+#include "Widget_Studio_Properties_Value.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QCursor>
-#include <QDoubleSpinBox>
 #include <QIcon>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -105,29 +104,23 @@ void Widget_Common_Button_GoTo_Page::buildPropertyPanel(Widget_Dev_Properties_Wi
 
     const int graphic = panel->addParamGroup(tr("Grafik"), true);
     panel->createParamEditor(Param_Image, graphic);
-    if (QComboBox* alignment = panel->createComboEditor(Param_ImageAlignment, graphic)) {
-        const QSignalBlocker quiet(alignment);
+    if (Widget_Studio_Properties_Combo* alignment = panel->createComboEditor(Param_ImageAlignment, graphic))
         alignment->addItems({tr("Links"), tr("Zentriert"), tr("Rechts")});
-        alignment->setCurrentIndex(paramInt(Param_ImageAlignment));
-    }
-    if (QDoubleSpinBox* size = panel->createValueEditor(Param_Zoom, graphic)) {
+    if (Widget_Studio_Properties_Value* size = panel->createValueEditor(Param_Zoom, graphic)) {
         size->setDecimals(0);
         size->setSuffix(QStringLiteral(" %"));
     }
 
     const int call = panel->addParamGroup(tr("Seitenaufruf"), true);
-    if (auto* pinEditor = qobject_cast<QLineEdit*>(panel->createParamEditor(Param_Pin, call))) {
-        // The editor keeps only four digits or nothing; the PIN stays hidden
+    if (Widget_Studio_Properties_Text* pinEditor = panel->createTextEditor(Param_Pin, call)) {
+        // The panel stores only four digits or nothing; the PIN stays hidden
         // on screen while it is not being typed.
         pinEditor->setInputMask(QStringLiteral("9999"));
         pinEditor->setEchoMode(QLineEdit::PasswordEchoOnEdit);
     }
-    if (QComboBox* trigger = panel->createComboEditor(Param_TriggerMode, call)) {
-        const QSignalBlocker quiet(trigger);
+    if (Widget_Studio_Properties_Combo* trigger = panel->createComboEditor(Param_TriggerMode, call))
         trigger->addItems({tr("Steigende Flanke"), tr("Fallende Flanke"), tr("Änderung"), tr("Telegramm Wert 0"),
                            tr("Telegramm Wert 1"), tr("Alle Telegramme")});
-        trigger->setCurrentIndex(paramInt(Param_TriggerMode));
-    }
 
     const int border = panel->addParamGroup(tr("Rahmen"), false);
     panel->createParamEditor(Param_Frame, border);

@@ -17,6 +17,7 @@
 #include "Main_Network_Client.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "PropertiesPanelFixture.h"
 #include "StudioHarness.h"
 #include "StudioServicesFake.h"
 #include "Widget_Dialog_Input_Code.h"
@@ -400,4 +401,71 @@ TEST_F(GoToPageButtonTest, DesignerMenuChoosesTheTargetPage)
         rightPress();
     }
     EXPECT_FALSE(own->isModified());
+}
+
+// ---- In the studio's designer ----
+
+class GoToPageDesignerTest : public PropertiesPanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        PropertiesPanelFixture::SetUp();
+        button = qobject_cast<Widget_Common_Button_GoTo_Page*>(page->createNewWidget(121, 10, 10));
+        ASSERT_NE(button, nullptr);
+        setValue(button, Widget_Common_Button_GoTo_Page::Param_Pin, "4711");
+        setValue(button, Widget_Common_Button_GoTo_Page::Param_TriggerMode, "4");
+        button->applyParams();
+        select({button});
+        ASSERT_EQ(panel->shownWidget(), button);
+    }
+
+    Widget_Common_Button_GoTo_Page* button = nullptr; //!< owned by its page
+};
+
+TEST_F(GoToPageDesignerTest, PropertyGroupsAndEditors)
+{
+    EXPECT_EQ(PropertiesPanelProbe::outline(panel),
+              (QStringList{"Anzeige+", "Text 7", "Hintergrund 8", "Schrift 8", "Grafik+", "Auswahl 9",
+                           "Ausrichtung 5", "Zoom 4", "Seitenaufruf+", "PIN (4 Zahlen) 7", "Trigger 5", "Rahmen-",
+                           " 10"}))
+        << "\"Seite\" and \"Rücksprung\" have no row";
+    auto* alignment = editor<Widget_Studio_Properties_Combo>(Widget_Common_Button_GoTo_Page::Param_ImageAlignment);
+    auto* trigger = editor<Widget_Studio_Properties_Combo>(Widget_Common_Button_GoTo_Page::Param_TriggerMode);
+    auto* zoom = editor<Widget_Studio_Properties_Value>(Widget_Common_Button_GoTo_Page::Param_Zoom);
+    ASSERT_TRUE(alignment && trigger && zoom);
+    const auto items = [](const QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(items(alignment), (QStringList{"Links", "Zentriert", "Rechts"}));
+    EXPECT_EQ(items(trigger), (QStringList{"Steigende Flanke", "Fallende Flanke", "Änderung", "Telegramm Wert 0",
+                                           "Telegramm Wert 1", "Alle Telegramme"}));
+    EXPECT_EQ(trigger->currentIndex(), 4);
+    EXPECT_EQ(zoom->decimals(), 0);
+    EXPECT_EQ(zoom->suffix(), " %");
+    PropertiesPanelProbe::chooseIndex(trigger, 2);
+    EXPECT_EQ(button->triggerMode, 2);
+}
+
+TEST_F(GoToPageDesignerTest, PinRowStoresOnlyFourDigitsAndEchoesAsPassword)
+{
+    auto* pin = editor<Widget_Studio_Properties_Text>(Widget_Common_Button_GoTo_Page::Param_Pin);
+    ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(pin->inputMask(), "9999");
+    EXPECT_EQ(pin->echoMode(), QLineEdit::PasswordEchoOnEdit);
+    EXPECT_EQ(pin->text(), "4711");
+    EXPECT_NE(pin->displayText(), "4711") << "hidden while not edited";
+    // Typed over the selected PIN, as a designer does.
+    pin->selectAll();
+    QTest::keyClicks(pin, "12");
+    EXPECT_EQ(pin->text(), "12");
+    EXPECT_EQ(value(button, Widget_Common_Button_GoTo_Page::Param_Pin), "4711") << "the old PIN stays";
+    EXPECT_EQ(button->pin, "4711");
+    pin->selectAll();
+    QTest::keyClicks(pin, "1234");
+    EXPECT_EQ(value(button, Widget_Common_Button_GoTo_Page::Param_Pin), "1234");
+    EXPECT_EQ(button->pin, "1234");
 }
