@@ -18,6 +18,7 @@
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
+#include "LinkedWidgetBench.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "Widget_Base.h"
@@ -32,26 +33,6 @@
 namespace {
 
 constexpr int Widgets = 1000;
-
-class BenchWidget : public Widget_Base
-{
-public:
-    BenchWidget(Widget_Page* page, const DB_Widget& stored)
-        : Widget_Base(page, stored)
-    {
-        addLinkSlot(0, QStringLiteral("Wert"));
-        addLinkSlot(1, QStringLiteral("Rückmeldung"));
-    }
-    QString helpFile() override { return QString(); }
-    void onLinkValueChanged(int, double value) override { shown = value; }
-
-    double shown = 0;
-};
-
-DB_Address variableAddress(int i)
-{
-    return DB_Address(1 + i / 2048, (i / 256) % 8, i % 256);
-}
 
 // The window and its project with 2 x Widgets variables.
 struct LiveSetup {

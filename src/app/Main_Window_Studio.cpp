@@ -223,6 +223,14 @@ void Main_Window_Studio::clearWidgetProperties()
         properties->clearWidget();
 }
 
+void Main_Window_Studio::showPageProperties(Widget_Page* page)
+{
+    if (!m_pageArea || !page)
+        return;
+    if (Widget_Dev_Properties_Widget* properties = m_pageArea->visuProperties())
+        properties->showPage(page);
+}
+
 void Main_Window_Studio::selectNavigationPage(QString pageId)
 {
     if (m_navigation)

@@ -111,6 +111,7 @@ public slots:
     void updateVisuPageTab(QWidget* host, QString pageId) override;
     void showWidgetProperties(Widget_Base* widget) override;
     void clearWidgetProperties() override;
+    void showPageProperties(Widget_Page* page) override;
 
     // ---- Link handling, message switch, comparison after login (Main_Window_Studio_Link.cpp) ----
 public:

@@ -16,8 +16,9 @@ public:
     // Sets the page's fixed size from the window's page display area, the
     // page's zoom and its scaling mode.
     virtual void fitPage(Widget_Page* page, int width, int height) = 0;
-    // False while the window creates, loads and attaches its pages.
-    virtual bool pagesReady() const = 0;
+    // The window's pages-built flag: false while it creates, loads and
+    // attaches its pages.
+    virtual bool pagesBuilt() const = 0;
 };
 
 // The process-wide operating client; null in the studio.

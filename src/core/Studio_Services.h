@@ -21,6 +21,7 @@ class Studio_Main_Pages_Ui;
 class Widget_Base;
 class Widget_Dev_Properties_Widget;
 class Widget_Dev_Select_Images_Dlg;
+class Widget_Page;
 
 class Studio_Services
 {
@@ -88,6 +89,8 @@ public:
     // The project's image chooser the studio keeps for its whole life; run it
     // through Widget_Dev_Select_Images_Dlg::choose().
     virtual Widget_Dev_Select_Images_Dlg* imagesDialog() const = 0;
+    // The designer's properties panel shows the page rows of that page.
+    virtual void showPageProperties(Widget_Page* page) = 0;
 
     // The project file commands: new project, open through the file dialog,
     // open that file.

@@ -107,8 +107,10 @@ void DB_Address_Database::rebuildIndex() const
 
 // Ends every change made through the tree's own operations: a live index was
 // kept in step and takes the new revision; otherwise the next use rebuilds.
+// The revision moves in any case, so indexes outside the tree see the change.
 void DB_Address_Database::finishChange()
 {
+    ++*m_revision;
     if (indexLive())
         m_indexedRevision = *m_revision;
     else
@@ -421,6 +423,7 @@ void DB_Address_Database::removeSubGroup(int main, int middle, int sub)
 void DB_Address_Database::clear()
 {
     m_mainGroups.clear();
+    ++*m_revision;
     resetIndex();
 }
 

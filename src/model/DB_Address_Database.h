@@ -95,6 +95,10 @@ public:
     void reserveSubGroups(int main, int middle, int count);
 
     int countSubGroups() const;
+    // Moves with every change of a list, a number or a connected address in
+    // the tree (not with values), so an index over the tree built elsewhere
+    // knows when it is stale.
+    std::uint64_t changeCount() const { return *m_revision; }
     // Copies 255 bytes into the variable's value when it exists.
     DB_Address_Sub_Group* setValueBytes(int main, int middle, int sub, const unsigned char* bytes);
     // Applies the telegram to every variable it concerns and lists them in tree

@@ -7,6 +7,7 @@
 
 #include "Studio_Services.h"
 #include "Widget_Base.h"
+#include "Widget_Page.h"
 
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,10 @@ public:
     }
     void clearWidgetProperties() override { asked << QStringLiteral("clearWidgetProperties()"); }
     Widget_Dev_Select_Images_Dlg* imagesDialog() const override { return images; }
+    void showPageProperties(Widget_Page* page) override
+    {
+        asked << QStringLiteral("showPageProperties(%1)").arg(page ? page->pageId() : QString());
+    }
     static QString widgetName(const Widget_Base* widget)
     {
         return widget ? QString::fromStdString(widget->record.id) : QString();

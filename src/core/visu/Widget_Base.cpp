@@ -94,6 +94,9 @@ float Widget_Base::zoom() const
 
 void Widget_Base::applyParams()
 {
+    // The links may have changed with the record.
+    if (page)
+        page->invalidateTelegramIndex();
     updateFont();
     if (inStudio())
         setTypeToolTip();

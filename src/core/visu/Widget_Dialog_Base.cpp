@@ -120,7 +120,6 @@ void Widget_Dialog_Base::drawPanel(QPainter* painter, const QColor& headerColour
         const double indent = 0.05 * headerRect.width();
         painter->drawText(headerRect.adjusted(indent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
-    painter->setClipping(false);
     drawCloseSymbol(painter, bodyColour, closeRect, 0.35f);
     painter->restore();
 }
@@ -177,10 +176,9 @@ void Widget_Dialog_Base::showDialog(bool show, float fraction)
         panelRect = QRectF(x, y, side, side);
     }
     setGeometry(0, 0, page->width(), page->height());
-    // A hidden dialog lays itself out when shown; a shown one at the same
-    // size gets no resize, so it is laid out here for the new panel.
-    if (isVisible())
-        layoutPanel(width(), height());
+    // Laid out here for the new panel too: a dialog already shown at the same
+    // size gets no resize, and one on a hidden page no show event yet.
+    layoutPanel(width(), height());
     QWidget::show();
     raise();
 }

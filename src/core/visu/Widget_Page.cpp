@@ -172,6 +172,8 @@ void Widget_Page::setCaption(const QString& caption)
 
 void Widget_Page::setModified(bool modified)
 {
+    // Every edit of a widget's links ends here.
+    invalidateTelegramIndex();
     Studio_Services* studio = studioServices();
     if (!studio)
         return;
@@ -241,31 +243,6 @@ bool Widget_Page::isFocusWidget()
 QWidget* Widget_Page::currentElement()
 {
     return m_currentWidget;
-}
-
-void Widget_Page::setOperatingMode(bool on)
-{
-    for (Widget_Base* widget : m_widgets)
-        widget->onModeChanged(on ? 1 : 0);
-    update();
-}
-
-void Widget_Page::onTelegram(DB_Address_Network_Telegram telegram)
-{
-    for (Widget_Base* widget : m_widgets)
-        widget->onTelegram(telegram);
-}
-
-void Widget_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
-{
-    for (Widget_Base* widget : m_widgets)
-        widget->onNetworkMessage(header, payload);
-}
-
-void Widget_Page::onTimerTick(int period)
-{
-    for (Widget_Base* widget : m_widgets)
-        widget->onTimerTick(period);
 }
 
 bool Widget_Page::showElementHelp()
@@ -354,12 +331,15 @@ void Widget_Page::addWidget(Widget_Base* widget)
         return;
     m_widgets.append(widget);
     m_byNameStale = true;
+    invalidateTelegramIndex();
 }
 
 void Widget_Page::removeWidget(Widget_Base* widget)
 {
-    if (m_widgets.removeAll(widget) > 0)
+    if (m_widgets.removeAll(widget) > 0) {
         m_byNameStale = true;
+        invalidateTelegramIndex();
+    }
     m_rememberedSelection.removeAll(widget);
     if (m_currentWidget == widget)
         m_currentWidget = nullptr;

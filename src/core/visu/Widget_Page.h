@@ -14,6 +14,7 @@
 
 #include "DB_Widget_Page.h"
 #include "Studio_Page_Base.h"
+#include "WidgetTelegramIndex.h"
 
 #include <QColor>
 #include <QList>
@@ -30,6 +31,10 @@ class DB_Widget;
 class QAbstractScrollArea;
 class QDragEnterEvent;
 class QDropEvent;
+class QEvent;
+class QHideEvent;
+class QResizeEvent;
+class QShowEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QPixmap;
@@ -83,11 +88,20 @@ public:
     // The selected widgets in list order; with none the current widget is cleared.
     QList<QWidget*> selectedWidgets() override;
     QWidget* currentElement() override;
+    // On the shown page switching on remembers and clears the selection and
+    // switching off restores it; a hidden page keeps none across the change.
+    // Then every widget hears of the new mode.
     void setOperatingMode(bool on) override;
-    // Passed to every widget.
+    // Every widget the telegram's address concerns (a link's variable by its
+    // own or a connected address), in list order, shown page or not. The
+    // others would ignore it, so the page's telegram index spares asking
+    // them; the widget itself still matches its slots in slot order.
     void onTelegram(DB_Address_Network_Telegram telegram) override;
+    // Passed to every widget, shown page or not.
     void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
     void onTimerTick(int period) override;
+    // The runtime readiness is not overridden: a visualization page does
+    // nothing with it.
     // While visible with a widget selected: the help of the first selected one.
     bool showElementHelp() override;
     // Editing (Widget_Page_Edit.cpp). The page area forwards every edit to
@@ -172,9 +186,16 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+public:
     // The operating client: the host and its viewport show the frame colour around the page.
     void setHostBackground(const QColor& color);
+    // Widgets or their links changed: the telegram index is built anew
+    // before the next telegram. Adding and removing widgets, marking the page
+    // modified and a widget's applyParams() call it, which every link edit
+    // ends with.
+    void invalidateTelegramIndex() { m_telegramIndex.invalidate(); }
+
+private:
     bool operatingModeOn() const;
     // The widget palette's type of a drag from its tree; -1 for anything else.
     int paletteTypeOf(const QDropEvent* event) const;
@@ -197,6 +218,7 @@ private:
     QPoint m_pressPoint;                         //!< last press on the empty page; (0, 0) none
     std::unordered_map<std::string, QList<Widget_Base*>> m_byName; //!< widget name -> widgets
     bool m_byNameStale = false;                  //!< the list changed since the index was built
+    WidgetTelegramIndex m_telegramIndex;         //!< telegram address -> concerned widgets
 
     // Arranging the selection on the reference widget (the current one, else
     // the first selected); nothing without a selection. Each marks the page
@@ -210,10 +232,19 @@ public slots:
     void onArrangeCenterV();
 
 public:
-    // Studio: the page's fixed size and every widget at its record geometry times the zoom.
+    // Studio: the page's fixed size and every widget at its record geometry
+    // times the zoom. Operating client: the page's current size times the
+    // zoom, fixed.
     void applyZoom();
-    // Studio: every widget at its record geometry times the zoom, its font with it.
+    // Studio: every widget at its record geometry times the zoom, its font
+    // with it. Operating client, once the window has built its pages: scaled
+    // by the page's width (and, in scaling mode 0, height) over its record
+    // size; in scaling mode 1 the page grows to its lowest widget.
     void scaleToViewport();
+    // The widget at its record geometry times (sx, sy), its font with it;
+    // the widgets nested in it by the smaller factor it actually got, so they
+    // keep their proportions.
+    void scaleWidget(Widget_Base* widget, float sx, float sy);
     // Every widget nested in `widget` at any depth leaves the list, the deepest first.
     void removeChildWidgets(Widget_Base* widget);
     // Set for the time of an operation that places widgets itself (a paste):
@@ -226,12 +257,25 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Studio: Ctrl zooms. Operating client, scaling mode 0: Ctrl zooms and the
+    // window fits the page again.
     void wheelEvent(QWheelEvent* event) override;
+    // Studio: the selection goes, the page's own scroll position comes back,
+    // the designer panels show the page. Hiding keeps the scroll position and
+    // always frees the scroll lock.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // For the page and every widget: drag scrolling in the operating client.
+    // Events always go on unchanged.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Centring of a single widget (one) or of several as a block; horizontal
     // or vertical.
     void centerSelection(bool horizontal);
+    // One mouse move of a possible drag scroll, global position.
+    void dragScrollStep(const QPoint& position);
     bool m_gridSuspended = false; //!< a paste is placing widgets
 };
 

@@ -9,6 +9,7 @@
 
 #include "Widget_Page.h"
 
+#include "App_Client_Seam.h"
 #include "ClipboardRecords.h"
 #include "DB_Widget.h"
 #include "Main_Window_Base.h"
@@ -119,15 +120,24 @@ void Widget_Page::mouseReleaseEvent(QMouseEvent*)
 
 void Widget_Page::wheelEvent(QWheelEvent* event)
 {
-    if (!inStudio() || !(event->modifiers() & Qt::ControlModifier)) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
         Studio_Page_Base::wheelEvent(event);
         return;
     }
     event->accept();
+    // A page scaled by its width only has nothing to zoom in the operating client.
+    if (!inStudio() && m_record.scalingMode == 1)
+        return;
     if (event->angleDelta().y() < 0)
         onZoomMinus();
     else
         onZoomPlus();
+    if (inStudio())
+        return;
+    if (App_Client_Seam* client = appClient()) {
+        const QWidget* main = currentMainWindow() ? static_cast<const QWidget*>(currentMainWindow()) : window();
+        client->fitPage(this, main->width(), main->height());
+    }
 }
 
 void Widget_Page::onEdit_SelectAll()
@@ -437,23 +447,12 @@ void Widget_Page::onZoomMinus()
 
 void Widget_Page::applyZoom()
 {
+    const float z = zoom();
     if (inStudio()) {
-        const float z = zoom();
         setFixedSize(static_cast<int>(m_record.width * z), static_cast<int>(m_record.height * z));
         scaleToViewport();
+    } else {
+        setFixedSize(static_cast<int>(z * static_cast<float>(width())), static_cast<int>(z * static_cast<float>(height())));
     }
     update();
-}
-
-void Widget_Page::scaleToViewport()
-{
-    if (!inStudio())
-        return;
-    const float z = zoom();
-    for (Widget_Base* widget : qAsConst(m_widgets)) {
-        const DB_Widget& record = widget->record;
-        widget->QWidget::setGeometry(static_cast<int>(record.x * z), static_cast<int>(record.y * z),
-                                     static_cast<int>(record.width * z), static_cast<int>(record.height * z));
-        widget->updateFont();
-    }
 }
