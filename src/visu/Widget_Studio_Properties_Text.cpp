@@ -4,9 +4,8 @@ Widget_Studio_Properties_Text::Widget_Studio_Properties_Text(QWidget* parent, Wi
     : QLineEdit(parent)
     , row(row)
 {
-    // Only what the user edits: a password echo row empties itself when
-    // typing starts, which is no value to store.
-    connect(this, &QLineEdit::textEdited, this, &Widget_Studio_Properties_Text::onTextChanged);
+    connect(this, QOverload<const QString&>::of(&QLineEdit::textChanged), this,
+            &Widget_Studio_Properties_Text::onTextChanged);
 }
 
 void Widget_Studio_Properties_Text::onTextChanged(const QString&)
