@@ -232,8 +232,9 @@ void Main_Window_Studio::showPageProperties(Widget_Page* page)
 {
     if (!m_pageArea || !page)
         return;
+    // The panel loads its page rows from the current visualization page.
     if (Widget_Dev_Properties_Widget* properties = m_pageArea->visuProperties())
-        properties->showPage(page);
+        properties->showPage();
 }
 
 void Main_Window_Studio::selectNavigationPage(QString pageId)

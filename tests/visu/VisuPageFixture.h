@@ -15,6 +15,7 @@
 #include "DialogScript.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TextWidgetRules.h"
+#include "VisuWidgetClasses.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
 #include "Widget_Studio_New_Control.h"
@@ -37,7 +38,7 @@ protected:
     void SetUp() override
     {
         QuietStudioHarness::SetUp();
-        registerTextWidgetClasses();
+        registerVisuWidgetClasses();
         registerBlockWidgetClasses();
         openInStudio(ProjectName);
     }
