@@ -6,6 +6,7 @@
 
 #include "VisuPageFixture.h"
 
+#include "ImageBytes.h"
 #include "Main_Settings.h"
 #include "StudioServicesFake.h"
 #include "Widget_Colour_Scheme.h"
@@ -22,21 +23,6 @@
 #include <QTabWidget>
 
 #include <vector>
-
-namespace {
-
-QByteArray pngOf(int width, int height, const QColor& colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
-} // namespace
 
 class VisuPageTest : public VisuPageFixture
 {
