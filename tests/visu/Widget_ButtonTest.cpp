@@ -16,6 +16,7 @@
 #include "ImageBytes.h"
 #include "LinkTestSupport.h"
 #include "Network_Command.h"
+#include "PropertiesPanelProbe.h"
 #include "Widget_Block_Button_FS.h"
 #include "Widget_Common_Button_Fix_Values.h"
 #include "Widget_Common_Button_Universal.h"
@@ -524,6 +525,65 @@ TEST_F(ButtonWidgetTest, SlidingSwitchSendsTheOppositeValue)
 
     reportFromController(0);
     EXPECT_FALSE(slider->switchOn);
+}
+
+// ---- The properties panel ----
+
+TEST_F(ButtonWidgetTest, PropertyPanelGroupsAndRows)
+{
+    Widget_Dev_Properties_Widget* panel = area()->visuProperties();
+    const auto show = [&](Widget_Base* widget) {
+        panel->showWidget(widget, true);
+        return PropertiesPanelProbe::outline(panel);
+    };
+    auto* button = made<Widget_Common_Button_Universal>(120);
+    EXPECT_EQ(show(button), (QStringList{"Anzeige+", "Text bei aus 7", "Text bei ein 7", "Hintergrund bei aus 8",
+                                         "Hintergrund bei ein 8", "Schrift bei aus 8", "Schrift bei ein 8",
+                                         "Funktion+", "Typ 5", "Wert für aus 4", "Wert für ein 4", "Grafik+",
+                                         "Grafik bei aus 9", "Grafik bei ein 9", "Ausrichtung 5", "Zoom 4",
+                                         "Rahmen-", " 10"}));
+    auto* type = PropertiesPanelProbe::editor<Widget_Studio_Properties_Combo>(panel, "Typ");
+    auto* alignment = PropertiesPanelProbe::editor<Widget_Studio_Properties_Combo>(panel, "Ausrichtung");
+    auto* valueOn = PropertiesPanelProbe::editor<Widget_Studio_Properties_Value>(panel, "Wert für ein");
+    auto* zoom = PropertiesPanelProbe::editor<Widget_Studio_Properties_Value>(panel, "Zoom");
+    ASSERT_TRUE(type && alignment && valueOn && zoom);
+    const auto items = [](const QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(items(type), (QStringList{"Umschalten", "Taster", "Wert ein"}));
+    EXPECT_EQ(items(alignment), (QStringList{"Links", "Zentriert", "Rechts"}));
+    EXPECT_EQ(std::make_tuple(valueOn->minimum(), valueOn->maximum(), valueOn->decimals()),
+              std::make_tuple(-2147483648.0, 2147483647.0, 2));
+    EXPECT_EQ(std::make_tuple(zoom->minimum(), zoom->maximum(), zoom->decimals(), zoom->suffix()),
+              std::make_tuple(0.0, 100.0, 0, QStringLiteral(" %")));
+    PropertiesPanelProbe::chooseIndex(type, 1);
+    EXPECT_EQ(button->record.parameters[Widget_Common_Button_Universal::Param_Type].value, "1");
+    EXPECT_EQ(button->buttonType, Widget_Common_Button_Universal::Type_Momentary);
+
+    auto* group = made<Widget_Common_Button_Fix_Values>(122, 10, 100);
+    const QStringList rows = show(group);
+    ASSERT_EQ(rows.size(), 9 + 8 * 3);
+    EXPECT_EQ(rows.mid(0, 9), (QStringList{"Anzeige+", "Anzahl 4", "Hintergrund bei aus 8", "Hintergrund bei ein 8",
+                                           "Schrift bei aus 8", "Schrift bei ein 8", "Ausrichtung 5", "Rahmen-",
+                                           " 10"}));
+    EXPECT_EQ(rows.mid(9, 3), (QStringList{"Schalter 1-", "Beschriftung 7", "Wert 4"}));
+    EXPECT_EQ(rows.mid(30, 3), (QStringList{"Schalter 8-", "Beschriftung 7", "Wert 4"}));
+    EXPECT_EQ(PropertiesPanelProbe::rowIndices(panel).mid(7, 4), (QList<int>{20, 21, 22, 23}));
+    auto* count = PropertiesPanelProbe::editor<Widget_Studio_Properties_Value>(panel, "Anzahl");
+    auto* arrangement = PropertiesPanelProbe::editor<Widget_Studio_Properties_Combo>(panel, "Ausrichtung");
+    ASSERT_TRUE(count && arrangement);
+    EXPECT_EQ(std::make_tuple(count->minimum(), count->maximum(), count->decimals()), std::make_tuple(2.0, 8.0, 0));
+    EXPECT_EQ(items(arrangement), (QStringList{"Nebeneinander", "Untereinander"}));
+    PropertiesPanelProbe::setValue(count, 5);
+    PropertiesPanelProbe::chooseIndex(arrangement, 1);
+    ASSERT_EQ(group->buttons.size(), 5);
+    EXPECT_EQ(group->buttons[4].rect, QRectF(0, 40, 250, 10)) << "one below the other";
+
+    EXPECT_EQ(show(made<Widget_Block_Button_FS>(100, 10, 200)),
+              (QStringList{"Anzeige+", "Text 7", "Hintergrund 8", "Schrift 8", "Rahmen-", " 10"}));
 }
 
 // ---- All three through a project file ----

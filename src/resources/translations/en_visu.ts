@@ -184,6 +184,9 @@
     <message>
         <source>Rechts</source>
         <translation>Right</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Dev_Properties_Widget</name>
     <message>
         <source>Eigenschaften</source>
