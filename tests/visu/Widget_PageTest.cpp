@@ -9,6 +9,7 @@
 #include "ImageBytes.h"
 #include "Main_Settings.h"
 #include "StudioServicesFake.h"
+#include "TextWidgetRules.h"
 #include "Widget_Colour_Scheme.h"
 #include "FB_Studio_New_Control.h"
 #include "Widget_Page_Background_SV.h"
