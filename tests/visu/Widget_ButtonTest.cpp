@@ -509,6 +509,7 @@ TEST_F(ButtonWidgetTest, SlidingSwitchSendsTheOppositeValue)
     EXPECT_TRUE(writtenToController().empty()) << "a variable the project does not have";
 
     linkSwitched(slider);
+    slider->applyParams();
     reportFromController(0.5);
     EXPECT_TRUE(slider->switchOn);
     const QImage on = slider->grab().toImage();
