@@ -6,17 +6,15 @@
 
 #include "VisuPageFixture.h"
 
-#include "ImageBytes.h"
 #include "Main_Settings.h"
 #include "StudioServicesFake.h"
-#include "TextWidgetRules.h"
+#include "TestImages.h"
 #include "Widget_Colour_Scheme.h"
 #include "FB_Studio_New_Control.h"
 #include "Widget_Page_Background_SV.h"
 #include "Widget_Text_Static.h"
 #include "Widget_Text_Variable.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QScrollArea>
 #include <QStackedWidget>

@@ -1,14 +1,13 @@
 #pragma once
 
-// Images as the bytes of an image file, for tests that store pictures in a
-// project or on disk.
+// Pictures made in memory, as a project stores them.
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
 
-// A PNG file of one colour.
+// A PNG file of that size in one colour.
 inline QByteArray pngOf(int width, int height, const QColor& colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
