@@ -5,7 +5,6 @@
 
 #include "VisuPageFixture.h"
 
-#include "ButtonWidgetRules.h"
 #include "DB_Address.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
