@@ -350,6 +350,48 @@ TEST_F(ButtonWidgetTest, UniversalButtonGraphicPlacement)
     EXPECT_EQ(button->grab().toImage().pixelColor(100, 20), QColor(0, 0xff, 0));
 }
 
+// A record written elsewhere may carry a second link (1/2/4 here): it then
+// reports the state, and the switched variable's own values no longer decide.
+TEST_F(ButtonWidgetTest, SecondLinkOfAStoredRecordReportsTheState)
+{
+    project().addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 4, "Rückmeldung", DataType_Float32, 1));
+    const auto stored = [&](int type, const std::string& name, float y) {
+        DB_Widget made = record(page, type, name, 10, y);
+        DB_Widget::LINK first;
+        first.address = Switched;
+        DB_Widget::LINK second;
+        second.address = DB_Address(1, 2, 4);
+        made.addLink(first);
+        made.addLink(second);
+        return page->createWidget(made);
+    };
+    const auto report = [&](int sub, double value) {
+        project().addressDatabase().getSubGroup(1, 2, sub)->setValue(value);
+        DB_Address_Network_Telegram telegram;
+        telegram.setMode(DB_Address_Network_Telegram::Mode_Write);
+        telegram.setGroupAddress(1, 2, sub);
+        page->onTelegram(telegram);
+    };
+
+    auto* button = qobject_cast<Widget_Common_Button_Universal*>(stored(120, "universal", 10));
+    auto* group = qobject_cast<Widget_Common_Button_Fix_Values*>(stored(122, "fixwerte", 100));
+    ASSERT_TRUE(button && group);
+    ASSERT_EQ(button->record.linkCount(), 2);
+
+    report(3, 1);
+    EXPECT_TRUE(button->onState) << "either link shows the state";
+    EXPECT_EQ(button->currentValue, 0.0) << "but the switched variable no longer moves the toggle";
+    EXPECT_EQ(group->selectedIndex, 0) << "the button of the value kept, not of the value reported";
+
+    report(4, 1);
+    EXPECT_EQ(group->selectedIndex, 1);
+    EXPECT_EQ(switched().value(), 1.0);
+    report(4, 0);
+    EXPECT_FALSE(button->onState);
+    EXPECT_EQ(group->selectedIndex, 0);
+    EXPECT_EQ(switched().value(), 0.0) << "set locally from the report";
+}
+
 // ---- Fixed-values button ----
 
 TEST_F(ButtonWidgetTest, FixedValuesNewWidgetHasTwoButtonsSideBySide)
@@ -532,7 +574,10 @@ TEST_F(ButtonWidgetTest, SlidingSwitchSendsTheOppositeValue)
 TEST_F(ButtonWidgetTest, PropertyPanelGroupsAndRows)
 {
     Widget_Dev_Properties_Widget* panel = area()->visuProperties();
+    // Selected, as the designer shows a widget: the panel writes to the selection.
     const auto show = [&](Widget_Base* widget) {
+        page->onProcessClearSelection(nullptr);
+        widget->setSelected(true);
         panel->showWidget(widget, true);
         return PropertiesPanelProbe::outline(panel);
     };
