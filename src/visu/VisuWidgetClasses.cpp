@@ -1,6 +1,7 @@
 #include "VisuWidgetClasses.h"
 
 #include "GoToPageWidgetRules.h"
+#include "ButtonWidgetRules.h"
 #include "TextWidgetRules.h"
 
 void registerVisuWidgetClasses()
@@ -8,4 +9,5 @@ void registerVisuWidgetClasses()
     // One line a group of widget classes; each group registers its own rows.
     registerTextWidgetClasses();
     registerGoToPageWidgetClasses();
+    registerButtonWidgetClasses();
 }

@@ -2,6 +2,191 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>Widget_Block_Button_FS</name>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Schalter</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Common_Button_Fix_Values</name>
+    <message>
+        <source>Hintergrund bei aus</source>
+        <translation>Background off</translation>
+    </message>
+    <message>
+        <source>Hintergrund bei ein</source>
+        <translation>Background on</translation>
+    </message>
+    <message>
+        <source>Schrift bei aus</source>
+        <translation>Font off</translation>
+    </message>
+    <message>
+        <source>Schrift bei ein</source>
+        <translation>Font on</translation>
+    </message>
+    <message>
+        <source>Schalter</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>Untereinander</source>
+        <translation>One below the other</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Common_Button_Universal</name>
+    <message>
+        <source>Schrift bei aus</source>
+        <translation>Font off</translation>
+    </message>
+    <message>
+        <source>Schrift bei ein</source>
+        <translation>Font on</translation>
+    </message>
+    <message>
+        <source>Text bei aus</source>
+        <translation>Text off</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Text bei ein</source>
+        <translation>Text on</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Hintergrund bei aus</source>
+        <translation>Background off</translation>
+    </message>
+    <message>
+        <source>Hintergrund bei ein</source>
+        <translation>Background on</translation>
+    </message>
+    <message>
+        <source>Wert für aus</source>
+        <translation>Value for off</translation>
+    </message>
+    <message>
+        <source>Wert für ein</source>
+        <translation>Value for on</translation>
+    </message>
+    <message>
+        <source>Grafik bei aus</source>
+        <translation>Image off</translation>
+    </message>
+    <message>
+        <source>Grafik bei ein</source>
+        <translation>Image on</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Schalter</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Umschalten</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Taster</source>
+        <translation>Switch U/D</translation>
+    </message>
+    <message>
+        <source>Wert ein</source>
+        <translation>Value on</translation>
+    </message>
+    <message>
+        <source>Grafik</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Dev_Properties_Widget</name>
     <message>
         <source>Eigenschaften</source>
