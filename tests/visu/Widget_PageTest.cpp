@@ -8,13 +8,13 @@
 
 #include "Main_Settings.h"
 #include "StudioServicesFake.h"
+#include "TestImages.h"
 #include "Widget_Colour_Scheme.h"
 #include "FB_Studio_New_Control.h"
 #include "Widget_Page_Background_SV.h"
 #include "Widget_Text_Static.h"
 #include "Widget_Text_Variable.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -22,21 +22,6 @@
 #include <QTabWidget>
 
 #include <vector>
-
-namespace {
-
-QByteArray pngOf(int width, int height, const QColor& colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
-} // namespace
 
 class VisuPageTest : public VisuPageFixture
 {
