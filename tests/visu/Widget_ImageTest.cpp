@@ -169,12 +169,12 @@ TEST_F(ImageWidgetTest, MissingOrBrokenImagesDrawNothingAndAreAskedForAgain)
     auto& p = widget->record.parameters;
     p[Widget_Image_Static::Param_DrawBackground].value = "1";
     p[Widget_Image_Static::Param_Background].value = "0000ff";
-    p[Widget_Image_Static::Param_Frame].value = "2;1;1;1;1;000000;0;f5f5f5";
+    p[Widget_Image_Static::Param_Frame].value = "2;1;1;1;1;#000000;0;#f5f5f5";
     p[Widget_Image_Static::Param_Image].value = "spaeter.png";
     widget->setModified();
     EXPECT_EQ(widget->image, nullptr);
     EXPECT_EQ(shotOf(widget).pixelColor(50, 50), QColor(Qt::blue)) << "the background is still drawn";
-    EXPECT_EQ(shotOf(widget).pixelColor(0, 50), QColor(Qt::black)) << "and the frame";
+    EXPECT_EQ(shotOf(widget).pixelColor(1, 50), QColor(Qt::black)) << "and the frame";
 
     storeImage("spaeter.png", 10, 10, Red);
     widget->update();
@@ -231,8 +231,9 @@ TEST_F(ImageWidgetTest, ImagePlacementByScalingAlignmentAndTextCorrection)
         for (const QPoint& outside : {r.topLeft() - QPoint(2, 2), QPoint(r.center().x(), r.top() - 3),
                                       QPoint(r.center().x(), r.bottom() + 3),
                                       QPoint(r.right() + 3, r.center().y())})
-            if (QRect(0, 0, 200, 200).contains(outside))
+            if (QRect(0, 0, 200, 200).contains(outside)) {
                 EXPECT_EQ(shot.pixelColor(outside), White) << outside.x() << "," << outside.y();
+            }
     }
 }
 
@@ -243,7 +244,7 @@ TEST_F(ImageWidgetTest, OnlyTheOnOffFrameIgnoresTheWidgetsOpacity)
         Widget_Base* widget = made(type, 10, 10 + (type - 14) * 150, 100, 100);
         // Frame parameter index of the type: a red flat frame, 4 pixels, on every side.
         const int frameIndex = type == 14 ? int{Widget_Image_Static::Param_Frame} : int{Widget_Image_On_Off::Param_Frame};
-        widget->record.parameters[static_cast<std::size_t>(frameIndex)].value = "4;1;1;1;1;ff0000;0;f5f5f5";
+        widget->record.parameters[static_cast<std::size_t>(frameIndex)].value = "4;1;1;1;1;#ff0000;0;#f5f5f5";
         widget->record.transparency = 50;
         widget->applyParams();
         const QColor edge = shotOf(widget).pixelColor(1, 50);

@@ -143,9 +143,13 @@ TEST_F(SymbolWidgetTest, FixedShapeTypesReplaceTheStoredShapeForGood)
         {"triangle", 1023, "3", "4"},
         {"arrow", 1024, "3", "5"},
     };
+    int placed = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        DB_Widget stored = record(page, row.type, row.name);
+        // Side by side, so that each is seen on the page.
+        DB_Widget stored = record(page, row.type, row.name, static_cast<float>(placed % 4 * 250),
+                                  static_cast<float>(placed / 4 * 150));
+        ++placed;
         stored.parameters.resize(1);
         stored.parameters[0].value = row.stored;
         Widget_Base* widget = page->createWidget(stored);
@@ -173,8 +177,9 @@ TEST_F(SymbolWidgetTest, FixedShapeTypesReplaceTheStoredShapeForGood)
         EXPECT_EQ(widget->record.parameters[0].value, row.shape);
         for (DB_Widget_Page& stored : project().widgetPages().pages)
             for (DB_Widget& each : stored.widgets)
-                if (each.id == row.name)
+                if (each.id == row.name) {
                     EXPECT_EQ(each.parameters[0].value, row.shape) << "as read from the file";
+                }
     }
 }
 
@@ -183,13 +188,13 @@ TEST_F(SymbolWidgetTest, UnknownShapeDrawsOnlyValueTextAndFrame)
     Widget_Sybols* widget = symbol(17);
     set(widget, Widget_Sybols::Param_Shape, "7");
     set(widget, Widget_Sybols::Param_ShowValue, "1");
-    set(widget, Widget_Sybols::Param_Frame, "2;1;1;1;1;ff0000;0;f5f5f5");
+    set(widget, Widget_Sybols::Param_Frame, "2;1;1;1;1;#ff0000;0;#f5f5f5");
     holdValue(widget, 0);
     EXPECT_EQ(widget->valueText, "0");
     const QImage shot = shotOf(widget);
     EXPECT_TRUE(pixelsWhere(shot, [](const QColor& c) { return c == FillOff; }).empty()) << "no shape";
     EXPECT_GT(pixelsWhere(shot, [](const QColor& c) { return c == LineOff; }).size(), 20u) << "the value text";
-    EXPECT_EQ(shot.pixelColor(0, 50), FrameRed);
+    EXPECT_EQ(shot.pixelColor(1, 50), FrameRed);
 }
 
 TEST_F(SymbolWidgetTest, LiveValuesSwitchBetweenTheOffAndOnColours)
@@ -255,7 +260,7 @@ TEST_F(SymbolWidgetTest, OpacityZeroLeavesValueTextAndFrame)
 {
     Widget_Sybols* widget = symbol(1020);
     set(widget, Widget_Sybols::Param_ShowValue, "1");
-    set(widget, Widget_Sybols::Param_Frame, "2;1;1;1;1;ff0000;0;f5f5f5");
+    set(widget, Widget_Sybols::Param_Frame, "2;1;1;1;1;#ff0000;0;#f5f5f5");
     widget->record.transparency = 0;
     holdValue(widget, 0);
     const QImage shot = shotOf(widget);
@@ -263,7 +268,7 @@ TEST_F(SymbolWidgetTest, OpacityZeroLeavesValueTextAndFrame)
         << "nothing of the green fill, not even blended";
     EXPECT_GT(pixelsWhere(shot, [](const QColor& c) { return c == LineOff; }).size(), 20u)
         << "the value text at full opacity";
-    EXPECT_EQ(shot.pixelColor(0, 50), FrameRed);
+    EXPECT_EQ(shot.pixelColor(1, 50), FrameRed);
     EXPECT_EQ(shot.pixelColor(50, 1), FrameRed);
 }
 
@@ -300,7 +305,9 @@ TEST_F(SymbolWidgetTest, ZoomHalvesShapeAndTextAboutTheCentreButNotTheFrame)
 {
     Widget_Sybols* widget = symbol(1020, 200, 100);
     set(widget, Widget_Sybols::Param_ShowValue, "1");
-    set(widget, Widget_Sybols::Param_Frame, "2;1;1;1;1;ff0000;0;f5f5f5");
+    set(widget, Widget_Sybols::Param_Frame, "2;1;1;1;1;#ff0000;0;#f5f5f5");
+    // No outline, so the line colour is only the value text's.
+    set(widget, Widget_Sybols::Param_LineWidth, "0");
     holdValue(widget, 88);
     const QImage full = shotOf(widget);
     set(widget, Widget_Sybols::Param_Zoom, "50");
@@ -312,8 +319,8 @@ TEST_F(SymbolWidgetTest, ZoomHalvesShapeAndTextAboutTheCentreButNotTheFrame)
     EXPECT_EQ(half.pixelColor(60, 50), FillOn) << "the rectangle from 50 to 150";
     EXPECT_EQ(half.pixelColor(100, 20), White);
     for (const QImage* shot : {&full, &half}) {
-        EXPECT_EQ(shot->pixelColor(0, 50), FrameRed) << "the frame at the widget's edge";
-        EXPECT_EQ(shot->pixelColor(100, 0), FrameRed);
+        EXPECT_EQ(shot->pixelColor(1, 50), FrameRed) << "the frame at the widget's edge";
+        EXPECT_EQ(shot->pixelColor(100, 1), FrameRed);
     }
     const auto onText = [](const QColor& c) { return c == LineOn; };
     const QRect fullText = boundsOf(pixelsWhere(full, onText));
@@ -373,8 +380,9 @@ TEST_F(SymbolWidgetTest, PropertyPanelGroupsAndRows)
         auto* editor = qobject_cast<QDoubleSpinBox*>(panel->editors().at(i));
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->minimum(), rows[i].minimum);
-        if (rows[i].maximum >= 0)
+        if (rows[i].maximum >= 0) {
             EXPECT_EQ(editor->maximum(), rows[i].maximum);
+        }
         EXPECT_EQ(editor->decimals(), 0);
     }
 }
