@@ -4,8 +4,8 @@
 #include "Main_Window_Base.h"
 #include "TextWidgetRules.h"
 #include "Widget_Dev_Properties_Widget.h"
+#include "Widget_Studio_Properties_Combo.h"
 
-#include <QComboBox>
 #include <QPainter>
 
 Widget_Image_Static::Widget_Image_Static(Widget_Page* page, const DB_Widget& stored)

@@ -2,8 +2,8 @@
 
 #include "TextWidgetRules.h"
 #include "Widget_Dev_Properties_Widget.h"
+#include "Widget_Studio_Properties_Value.h"
 
-#include <QDoubleSpinBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>

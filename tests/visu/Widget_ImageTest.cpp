@@ -5,13 +5,12 @@
 
 #include "LiveValueFixture.h"
 
-#include "StandInCalls.h"
+#include "PropertiesPanelProbe.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Image_On_Off.h"
 #include "Widget_Image_Static.h"
 #include "Widget_Param_Kind.h"
 
-#include <QComboBox>
 #include <QMouseEvent>
 
 namespace {
@@ -87,36 +86,38 @@ TEST_F(ImageWidgetTest, ParameterLayoutsAreTheStoredFormat)
 TEST_F(ImageWidgetTest, PropertyPanelGroupsAndRows)
 {
     Widget_Dev_Properties_Widget* panel = area()->visuProperties();
-    const auto build = [&](int type) {
-        Widget_Base* widget = page->createNewWidget(type, 0, 0);
-        setStandInRecording(true);
-        standInCalls().clear();
-        widget->buildPropertyPanel(panel);
-        QStringList calls = standInCalls();
-        calls.replaceInStrings("Widget_Dev_Properties_Widget::", "");
-        calls.replaceInStrings(QString::fromStdString(widget->record.id), "id");
-        return calls;
+    struct Row {
+        const char* name;
+        int type;
+        QStringList outline;
+        QList<int> indices;
+        int scaling;
     };
-    const auto scalingCombo = [&] {
-        EXPECT_EQ(panel->editors().size(), 1);
-        auto* combo = panel->editors().isEmpty() ? nullptr : qobject_cast<QComboBox*>(panel->editors().last());
-        QStringList items;
-        for (int i = 0; combo && i < combo->count(); ++i)
-            items << combo->itemText(i);
-        return items;
+    const Row rows[] = {
+        {"static",
+         14,
+         {"Anzeige+", "Hintergrund 8", "Hintergrund 3", "Rahmen-", " 10", "Grafik+", "Auswahl 9", "Skalierung 5"},
+         {3, 10, 9, 5, 8},
+         Widget_Image_Static::Param_Scaling},
+        {"on_off",
+         15,
+         {"Anzeige+", "Hintergrund 8", "Hintergrund zeichnen 3", "Rahmen-", " 10", "Grafik+",
+          "Auswahl Grafik bei 0 9", "Auswahl Grafik bei 1 9", "Skalierung 5"},
+         {3, 12, 13, 5, 6, 9},
+         Widget_Image_On_Off::Param_Scaling},
     };
-    const QStringList scalingItems{"Wie Bedienelement", "Proportional"};
-    EXPECT_EQ(build(14), (QStringList{"clearParamGroups(id)", "addParamGroup(Anzeige,true)", "createParamEditor(3,0)",
-                                      "createParamEditor(10,0)", "addParamGroup(Rahmen,false)",
-                                      "createParamEditor(9,1)", "addParamGroup(Grafik,true)",
-                                      "createParamEditor(5,2)", "createComboEditor(8,2)", "finishParamGroups()"}));
-    EXPECT_EQ(scalingCombo(), scalingItems);
-    EXPECT_EQ(build(15), (QStringList{"clearParamGroups(id)", "addParamGroup(Anzeige,true)", "createParamEditor(3,0)",
-                                      "createParamEditor(12,0)", "addParamGroup(Rahmen,false)",
-                                      "createParamEditor(13,1)", "addParamGroup(Grafik,true)",
-                                      "createParamEditor(5,2)", "createParamEditor(6,2)", "createComboEditor(9,2)",
-                                      "finishParamGroups()"}));
-    EXPECT_EQ(scalingCombo(), scalingItems);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        panel->showWidget(made(row.type), true);
+        EXPECT_EQ(PropertiesPanelProbe::outline(panel), row.outline);
+        EXPECT_EQ(PropertiesPanelProbe::rowIndices(panel), row.indices);
+        auto* scaling = PropertiesPanelProbe::editor<Widget_Studio_Properties_Combo>(panel, row.scaling);
+        ASSERT_NE(scaling, nullptr);
+        ASSERT_EQ(scaling->count(), 2);
+        EXPECT_EQ(scaling->itemText(0), "Wie Bedienelement");
+        EXPECT_EQ(scaling->itemText(1), "Proportional");
+        EXPECT_EQ(scaling->currentIndex(), 1) << "the default";
+    }
 }
 
 TEST_F(ImageWidgetTest, OnOffShowsTheSecondImageForEveryValueButExactlyZero)
@@ -170,16 +171,28 @@ TEST_F(ImageWidgetTest, MissingOrBrokenImagesDrawNothingAndAreAskedForAgain)
     p[Widget_Image_Static::Param_DrawBackground].value = "1";
     p[Widget_Image_Static::Param_Background].value = "0000ff";
     p[Widget_Image_Static::Param_Frame].value = "2;1;1;1;1;#000000;0;#f5f5f5";
-    p[Widget_Image_Static::Param_Image].value = "spaeter.png";
-    widget->setModified();
-    EXPECT_EQ(widget->image, nullptr);
+    widget->applyParams();
+    widget->setSelected(true);
+    Widget_Dev_Properties_Widget* panel = area()->visuProperties();
+    panel->showWidget(widget, false);
+    auto* icon = PropertiesPanelProbe::editor<Widget_Studio_Properties_Icon>(panel, Widget_Image_Static::Param_Image);
+    auto* scaling =
+        PropertiesPanelProbe::editor<Widget_Studio_Properties_Combo>(panel, Widget_Image_Static::Param_Scaling);
+    ASSERT_TRUE(icon && scaling);
+    {
+        DialogScript script;
+        script.step(PropertiesPanelProbe::imageChoice("spaeter.png"));
+        PropertiesPanelProbe::click(icon->addButton());
+    }
+    ASSERT_EQ(p[Widget_Image_Static::Param_Image].value, "spaeter.png");
+    EXPECT_EQ(widget->image, nullptr) << "not in the project yet";
     EXPECT_EQ(shotOf(widget).pixelColor(50, 50), QColor(Qt::blue)) << "the background is still drawn";
     EXPECT_EQ(shotOf(widget).pixelColor(1, 50), QColor(Qt::black)) << "and the frame";
 
     storeImage("spaeter.png", 10, 10, Red);
     widget->update();
     EXPECT_EQ(shotOf(widget).pixelColor(50, 50), QColor(Qt::blue)) << "not before the next parameter change";
-    widget->setModified();
+    PropertiesPanelProbe::chooseIndex(scaling, 0);
     EXPECT_NE(widget->image, nullptr);
     EXPECT_EQ(shotOf(widget).pixelColor(50, 50), Red);
 
@@ -187,7 +200,7 @@ TEST_F(ImageWidgetTest, MissingOrBrokenImagesDrawNothingAndAreAskedForAgain)
     ASSERT_TRUE(project().putFile("kaputt.png", notAnImage, sizeof notAnImage));
     p[Widget_Image_Static::Param_Image].value = "kaputt.png";
     widget->setModified();
-    EXPECT_EQ(widget->image, nullptr);
+    EXPECT_EQ(widget->image, nullptr) << "does not decode";
     EXPECT_EQ(shotOf(widget).pixelColor(50, 50), QColor(Qt::blue));
 }
 
@@ -265,13 +278,12 @@ TEST_F(ImageWidgetTest, PressesReachThePageInTheOperatingMode)
     Widget_Base* images[] = {made(14, 10, 10), made(15, 300, 10)};
     PressCounter counter;
     page->installEventFilter(&counter);
-    setStandInRecording(true);
     for (bool operating : {false, true}) {
         studio->operatingMode = operating;
         for (Widget_Base* widget : images) {
             SCOPED_TRACE(widget->metaObject()->className());
             widget->setSelected(false);
-            standInCalls().clear();
+            area()->visuProperties()->clearWidget();
             counter.presses = 0;
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                               Qt::NoModifier);
@@ -282,9 +294,7 @@ TEST_F(ImageWidgetTest, PressesReachThePageInTheOperatingMode)
             if (operating) {
                 EXPECT_EQ(counter.presses, 1) << "the press goes on to the page";
                 EXPECT_FALSE(widget->selected);
-                EXPECT_EQ(standInCalls().filter("showWidget"),
-                          QStringList{"Widget_Dev_Properties_Widget::showWidget(" +
-                                      QString::fromStdString(widget->record.id) + ",false)"});
+                EXPECT_EQ(area()->visuProperties()->shownWidget(), widget) << "shown in the properties panel";
             } else {
                 EXPECT_EQ(counter.presses, 0) << "the designer takes the press";
                 EXPECT_TRUE(widget->selected);

@@ -4,12 +4,10 @@
 
 #include "LiveValueFixture.h"
 
-#include "StandInCalls.h"
+#include "PropertiesPanelProbe.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Param_Kind.h"
 #include "Widget_Sybols.h"
-
-#include <QDoubleSpinBox>
 
 #include <functional>
 #include <vector>
@@ -344,8 +342,15 @@ TEST_F(SymbolWidgetTest, AFormatSetLaterShowsTheCurrentValueAtOnce)
     EXPECT_TRUE(widget->isOn());
     EXPECT_EQ(widget->valueText, "") << "no format, no text";
 
-    set(widget, Widget_Sybols::Param_Format, "%d");
-    widget->setModified();
+    // Typed into the designer's format row.
+    widget->setSelected(true);
+    Widget_Dev_Properties_Widget* panel = area()->visuProperties();
+    panel->showWidget(widget, false);
+    auto* format = PropertiesPanelProbe::editor<Widget_Studio_Properties_Combo>(panel, Widget_Sybols::Param_Format);
+    ASSERT_NE(format, nullptr);
+    ASSERT_NE(format->lineEdit(), nullptr);
+    PropertiesPanelProbe::typeText(format->lineEdit(), "%d");
+    EXPECT_EQ(widget->record.parameters[Widget_Sybols::Param_Format].value, "%d");
     EXPECT_EQ(widget->valueText, "42");
     EXPECT_GT(pixelsWhere(shotOf(widget), [](const QColor& c) { return c == LineOn; }).size(), 20u);
     sendValue(7);
@@ -355,33 +360,29 @@ TEST_F(SymbolWidgetTest, AFormatSetLaterShowsTheCurrentValueAtOnce)
 TEST_F(SymbolWidgetTest, PropertyPanelGroupsAndRows)
 {
     Widget_Dev_Properties_Widget* panel = area()->visuProperties();
-    Widget_Base* widget = page->createNewWidget(1024, 0, 0);
-    setStandInRecording(true);
-    standInCalls().clear();
-    widget->buildPropertyPanel(panel);
-    QStringList calls = standInCalls();
-    calls.replaceInStrings("Widget_Dev_Properties_Widget::", "");
-    calls.replaceInStrings(QString::fromStdString(widget->record.id), "id");
-    EXPECT_EQ(calls, (QStringList{"clearParamGroups(id)", "addParamGroup(Anzeige,true)", "createParamEditor(11,0)",
-                                  "createParamEditor(12,0)", "createParamEditor(13,0)", "createParamEditor(14,0)",
-                                  "createValueEditor(9,0)", "addParamGroup(Rahmen,false)", "createParamEditor(17,1)",
-                                  "addParamGroup(Skalierung,true)", "createValueEditor(15,2)",
-                                  "createValueEditor(16,2)", "addParamGroup(Anzeige Wert,true)",
-                                  "createParamEditor(7,3)", "createParamEditor(2,3)", "finishParamGroups()"}));
-    ASSERT_EQ(panel->editors().size(), 3);
+    panel->showWidget(page->createNewWidget(1024, 0, 0), true);
+    EXPECT_EQ(PropertiesPanelProbe::outline(panel),
+              (QStringList{"Anzeige+", "Hintergrund bei aus 8", "Hintergrund bei ein 8", "Linie bei aus 8",
+                           "Linie bei ein 8", "Linie Breite 4", "Rahmen-", " 10", "Skalierung+", "Drehung 4",
+                           "Zoom 4", "Anzeige Wert+", "Wert anzeigen 3", "Formatierung 6"}));
     struct Row {
         const char* name;
+        int index;
         double minimum;
-        double maximum; //!< negative: left as the editor had it
+        double maximum; //!< negative: the editor's own
     };
-    const Row rows[] = {{"line_width", 0, -1}, {"rotation", -360, 360}, {"zoom", 1, 100}};
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(rows[i].name);
-        auto* editor = qobject_cast<QDoubleSpinBox*>(panel->editors().at(i));
+    const Row rows[] = {
+        {"line_width", Widget_Sybols::Param_LineWidth, 0, -1},
+        {"rotation", Widget_Sybols::Param_Rotation, -360, 360},
+        {"zoom", Widget_Sybols::Param_Zoom, 1, 100},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* editor = PropertiesPanelProbe::editor<Widget_Studio_Properties_Value>(panel, row.index);
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->minimum(), rows[i].minimum);
-        if (rows[i].maximum >= 0) {
-            EXPECT_EQ(editor->maximum(), rows[i].maximum);
+        EXPECT_EQ(editor->minimum(), row.minimum);
+        if (row.maximum >= 0) {
+            EXPECT_EQ(editor->maximum(), row.maximum);
         }
         EXPECT_EQ(editor->decimals(), 0);
     }
