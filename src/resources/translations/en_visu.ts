@@ -329,6 +329,9 @@
     <message>
         <source>Anzeige Wert</source>
         <translation>Display value</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Studio_Properties_3DFrame</name>
     <message>
         <source>Flach</source>
