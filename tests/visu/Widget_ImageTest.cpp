@@ -170,7 +170,7 @@ TEST_F(ImageWidgetTest, MissingOrBrokenImagesDrawNothingAndAreAskedForAgain)
     auto& p = widget->record.parameters;
     p[Widget_Image_Static::Param_DrawBackground].value = "1";
     p[Widget_Image_Static::Param_Background].value = "0000ff";
-    p[Widget_Image_Static::Param_Frame].value = "2;1;1;1;1;#000000;0;#f5f5f5";
+    p[Widget_Image_Static::Param_Frame].value = "6;1;1;1;1;#000000;0;#f5f5f5";
     widget->applyParams();
     widget->setSelected(true);
     Widget_Dev_Properties_Widget* panel = area()->visuProperties();
@@ -187,7 +187,7 @@ TEST_F(ImageWidgetTest, MissingOrBrokenImagesDrawNothingAndAreAskedForAgain)
     ASSERT_EQ(p[Widget_Image_Static::Param_Image].value, "spaeter.png");
     EXPECT_EQ(widget->image, nullptr) << "not in the project yet";
     EXPECT_EQ(shotOf(widget).pixelColor(50, 50), QColor(Qt::blue)) << "the background is still drawn";
-    EXPECT_EQ(shotOf(widget).pixelColor(1, 50), QColor(Qt::black)) << "and the frame";
+    EXPECT_EQ(shotOf(widget).pixelColor(3, 30), QColor(Qt::black)) << "and the frame";
 
     storeImage("spaeter.png", 10, 10, Red);
     widget->update();
