@@ -56,7 +56,7 @@ void Widget_Image_On_Off::buildPropertyPanel(Widget_Dev_Properties_Widget* panel
 void Widget_Image_On_Off::onLinkValueChanged(int, double value)
 {
     // Only exactly 0 is off; a value that is not a number counts as on.
-    state = !(value == 0.0);
+    state = value != 0.0;
 }
 
 QStringList Widget_Image_On_Off::imageList()
