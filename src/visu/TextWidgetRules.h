@@ -15,7 +15,8 @@ QString defaultTextFrame();
 // press, move or release is ignored so that it reaches the page or the
 // container beneath, and a press has the properties panel show the widget
 // (without a rebuild) while the studio window exists. With the mode off the
-// widget base's handlers run. Installed by each text widget on itself.
+// widget base's handlers run. Installed on itself by every widget that only
+// displays (texts, images, symbols).
 void passMouseInOperatingMode(Widget_Base* widget);
 
 // Puts the static, value and variable texts (0, 1, 18) into the widget type

@@ -2,6 +2,7 @@
 
 #include "GoToPageWidgetRules.h"
 #include "ButtonWidgetRules.h"
+#include "ImageWidgetRules.h"
 #include "TextWidgetRules.h"
 
 void registerVisuWidgetClasses()
@@ -10,4 +11,5 @@ void registerVisuWidgetClasses()
     registerTextWidgetClasses();
     registerGoToPageWidgetClasses();
     registerButtonWidgetClasses();
+    registerImageWidgetClasses();
 }

@@ -321,6 +321,108 @@
     </message>
 </context>
 <context>
+    <name>Widget_Image_On_Off</name>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Text bei aus</source>
+        <translation>Text off</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Auswahl Grafik bei 0</source>
+        <translation>Select image on 0</translation>
+    </message>
+    <message>
+        <source>Auswahl Grafik bei 1</source>
+        <translation>Select image on 1</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Text bei ein</source>
+        <translation>Text on</translation>
+    </message>
+    <message>
+        <source>Hintergrund zeichnen</source>
+        <translation>Draw background</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Grafik</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Wie Bedienelement</source>
+        <translation>Same as widget</translation>
+    </message>
+    <message>
+        <source>Proportional</source>
+        <translation>Proportional</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Image_Static</name>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Grafik</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Wie Bedienelement</source>
+        <translation>Same as widget</translation>
+    </message>
+    <message>
+        <source>Proportional</source>
+        <translation>Proportional</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Studio_New_Control</name>
     <message>
         <source>Bedienelement</source>
@@ -388,6 +490,38 @@
     <message>
         <source>Vertikal</source>
         <translation>Vertical</translation>
+    <name>Widget_Sybols</name>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Linie Breite</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>Hintergrund bei aus</source>
+        <translation>Background off</translation>
+    </message>
+    <message>
+        <source>Hintergrund bei ein</source>
+        <translation>Background on</translation>
+    </message>
+    <message>
+        <source>Linie bei aus</source>
+        <translation>Line off</translation>
+    </message>
+    <message>
+        <source>Linie bei ein</source>
+        <translation>Line on</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -447,6 +581,52 @@
     <message>
         <source>Verknüpfung löschen</source>
         <translation>Delete link</translation>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Wert für ein</source>
+        <translation>Value for on</translation>
+    </message>
+    <message>
+        <source>Wert für aus</source>
+        <translation>Value for off</translation>
+    </message>
+    <message>
+        <source>Wert anzeigen</source>
+        <translation>Show value</translation>
+    </message>
+    <message>
+        <source>Erlauben</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
     </message>
 </context>
 <context>
