@@ -1,9 +1,11 @@
 #include "VisuWidgetClasses.h"
 
 #include "TextWidgetRules.h"
+#include "ValueWidgetRules.h"
 
 void registerVisuWidgetClasses()
 {
     // One line a group of widget classes; each group registers its own rows.
     registerTextWidgetClasses();
+    registerValueWidgetClasses();
 }

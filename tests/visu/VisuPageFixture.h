@@ -14,7 +14,7 @@
 #include "DB_Widget_Page.h"
 #include "DialogScript.h"
 #include "Studio_Main_Pages_Ui.h"
-#include "TextWidgetRules.h"
+#include "VisuWidgetClasses.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
 #include "Widget_Studio_New_Control.h"
@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         QuietStudioHarness::SetUp();
-        registerTextWidgetClasses();
+        registerVisuWidgetClasses();
         registerBlockWidgetClasses();
         openInStudio(ProjectName);
     }
