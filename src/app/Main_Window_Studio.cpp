@@ -209,20 +209,18 @@ void Main_Window_Studio::showWidgetProperties(Widget_Base* widget)
 {
     if (!m_pageArea || !widget)
         return;
+    // The properties panel passes the widget on to the link panel.
     if (Widget_Dev_Properties_Widget* properties = m_pageArea->visuProperties())
         properties->showWidget(widget, false);
-    if (Widget_Studio_Properties_Widget_Address* links = m_pageArea->visuAddressPanel())
-        links->showWidget(widget, false);
 }
 
 void Main_Window_Studio::clearWidgetProperties()
 {
     if (!m_pageArea)
         return;
+    // The properties panel empties the link panel too.
     if (Widget_Dev_Properties_Widget* properties = m_pageArea->visuProperties())
         properties->clearWidget();
-    if (Widget_Studio_Properties_Widget_Address* links = m_pageArea->visuAddressPanel())
-        links->clear();
 }
 
 void Main_Window_Studio::selectNavigationPage(QString pageId)

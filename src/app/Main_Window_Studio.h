@@ -107,6 +107,7 @@ public slots:
     bool isWidgetPaletteTree(const QObject* source) const override;
     int widgetPaletteCurrentType() const override;
     Widget_Dev_Properties_Widget* widgetProperties() const override;
+    Widget_Dev_Select_Images_Dlg* imagesDialog() const override { return m_imagesDlg; }
     void updateVisuPageTab(QWidget* host, QString pageId) override;
     void showWidgetProperties(Widget_Base* widget) override;
     void clearWidgetProperties() override;

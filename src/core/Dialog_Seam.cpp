@@ -109,6 +109,10 @@ Dialog_Seam::Answer Dialog_Seam::ask(const Request& request)
     case Kind::PopupMenu:
         answer.action = request.menu ? request.menu->exec(request.position) : nullptr;
         break;
+    case Kind::Color:
+        answer.color = QColorDialog::getColor(request.color, request.parent, request.title, request.colorOptions);
+        answer.accepted = answer.color.isValid();
+        break;
     }
     return answer;
 }
@@ -293,4 +297,17 @@ QAction* Dialog_Seam::popup(QMenu* menu, const QPoint& position)
     r.menu = menu;
     r.position = position;
     return ask(r).action;
+}
+
+QColor Dialog_Seam::getColor(const QColor& initial, QWidget* parent, const QString& title,
+                             QColorDialog::ColorDialogOptions options)
+{
+    Request r;
+    r.kind = Kind::Color;
+    r.parent = parent;
+    r.title = title;
+    r.color = initial;
+    r.colorOptions = options;
+    const Answer answer = ask(r);
+    return answer.color;
 }

@@ -7,6 +7,8 @@
 // on (the offscreen platform) nothing would ever answer: the request is then
 // logged, reported as a broken invariant and answered like a cancel.
 
+#include <QColor>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPoint>
@@ -37,6 +39,7 @@ public:
         Directory,
         RunDialog,
         PopupMenu,
+        Color,
     };
 
     struct Request {
@@ -55,6 +58,8 @@ public:
         QDialog* dialog = nullptr;       //!< RunDialog: the dialog to run
         QMenu* menu = nullptr;           //!< PopupMenu: the menu to show
         QPoint position;                 //!< PopupMenu: global position of its top left corner
+        QColor color;                    //!< Color: the initial colour
+        QColorDialog::ColorDialogOptions colorOptions; //!< Color: the dialog's options
     };
 
     struct Answer {
@@ -65,6 +70,7 @@ public:
         int intValue = 0;                //!< int input
         int dialogResult = 0;            //!< RunDialog: what exec() returns (QDialog::Accepted/Rejected)
         QAction* action = nullptr;       //!< PopupMenu: the chosen entry, null when closed without a choice
+        QColor color;                    //!< Color: the chosen colour, invalid when cancelled
     };
 
     using Handler = std::function<Answer(const Request&)>;
@@ -110,6 +116,10 @@ public:
     // Shows a pop-up menu at a global position (QMenu::exec) and returns the
     // chosen action, null when the menu was closed without a choice.
     static QAction* popup(QMenu* menu, const QPoint& position);
+
+    // Asks for a colour (QColorDialog::getColor); an invalid colour when cancelled.
+    static QColor getColor(const QColor& initial, QWidget* parent, const QString& title,
+                           QColorDialog::ColorDialogOptions options = QColorDialog::ColorDialogOptions());
 
 private:
     static bool answerWithoutScreen(const Request& request, Answer& answer);

@@ -20,6 +20,7 @@ class QWidget;
 class Studio_Main_Pages_Ui;
 class Widget_Base;
 class Widget_Dev_Properties_Widget;
+class Widget_Dev_Select_Images_Dlg;
 
 class Studio_Services
 {
@@ -84,6 +85,9 @@ public:
     // clearWidgetProperties() leaves both without a widget.
     virtual void showWidgetProperties(Widget_Base* widget) = 0;
     virtual void clearWidgetProperties() = 0;
+    // The project's image chooser the studio keeps for its whole life; run it
+    // through Widget_Dev_Select_Images_Dlg::choose().
+    virtual Widget_Dev_Select_Images_Dlg* imagesDialog() const = 0;
 
     // The project file commands: new project, open through the file dialog,
     // open that file.

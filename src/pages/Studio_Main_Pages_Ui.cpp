@@ -98,6 +98,7 @@ Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elem
     m_visuPalette = new Widget_Studio_New_Control(this);
     m_visuAddress = new Widget_Studio_Properties_Widget_Address(this);
     intoElementPanels(m_visuAddress, 1);
+    m_visuProperties->setLinkPanel(m_visuAddress);
     m_visuTabs = sideTabs(m_visuPalette, tr("Bedienelemente"), m_visuProperties);
 
     m_panelStack = new QStackedWidget(this);

@@ -1,93 +1,532 @@
-// Placeholder of the designer's widget properties panel until it is built.
 #include "Widget_Dev_Properties_Widget.h"
+#include "ui_Widget_Dev_Properties_Widget.h"
 
-#include "StandInCalls.h"
+#include "Main_Window_Base.h"
+#include "NumberText.h"
 #include "Widget_Base.h"
+#include "Widget_Dev_Select_Images_Dlg.h"
 #include "Widget_Page.h"
+#include "Widget_Param_Kind.h"
+#include "Widget_Studio_Properties_3DFrame.h"
+#include "Widget_Studio_Properties_Checkmark.h"
+#include "Widget_Studio_Properties_Color.h"
+#include "Widget_Studio_Properties_Combo.h"
+#include "Widget_Studio_Properties_Icon.h"
+#include "Widget_Studio_Properties_Text.h"
+#include "Widget_Studio_Properties_Value.h"
+#include "Widget_Studio_Properties_Widget_Address.h"
+#include "WidgetColourText.h"
+#include "Dialog_Seam.h"
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 namespace {
 
-QString flag(bool on)
+// Sets a flag for the life of the object and gives it its old value back.
+class FlagGuard
 {
-    return on ? QStringLiteral("true") : QStringLiteral("false");
+public:
+    explicit FlagGuard(bool& flag)
+        : m_flag(flag)
+        , m_old(flag)
+    {
+        m_flag = true;
+    }
+    ~FlagGuard() { m_flag = m_old; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_old;
+};
+
+const DB_Widget::PARAMETER* parameterOf(const Widget_Base* widget, int index)
+{
+    if (!widget || index < 0 || index >= static_cast<int>(widget->record.parameters.size()))
+        return nullptr;
+    return &widget->record.parameters[static_cast<std::size_t>(index)];
+}
+
+QString valueOf(const Widget_Base* widget, int index)
+{
+    const DB_Widget::PARAMETER* parameter = parameterOf(widget, index);
+    return parameter ? QString::fromStdString(parameter->value) : QString();
+}
+
+QString colorButtonStyle(const QColor& colour)
+{
+    return QStringLiteral("background-color: %1").arg(colour.name());
 }
 
 } // namespace
 
 Widget_Dev_Properties_Widget::Widget_Dev_Properties_Widget(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::Widget_Dev_Properties_Widget)
 {
+    ui->setupUi(this);
+    m_updating = true;
+    m_shownWidget = nullptr;
+    m_lastBuiltWidget = nullptr;
+    m_lastBuiltType = -1;
+    ui->treeWidget_Widget->setIndentation(10);
+    buildFixedRows();
+    m_updating = false;
+    ui->treeWidget_Widget->resizeColumnToContents(0);
+    ui->treeWidget_Widget->resizeColumnToContents(1);
+    ui->splitter->setStretchFactor(0, 1);
+    ui->splitter->setStretchFactor(1, 8);
 }
 
-void Widget_Dev_Properties_Widget::record(const QString& call)
+Widget_Dev_Properties_Widget::~Widget_Dev_Properties_Widget()
 {
-    recordStandInCall(QStringLiteral("Widget_Dev_Properties_Widget::") + call);
+    // The rows' items and editors belong to the trees, which the form frees.
+    m_groups.clear();
+    delete ui;
 }
 
-void Widget_Dev_Properties_Widget::clear()
+void Widget_Dev_Properties_Widget::setLinkPanel(Widget_Studio_Properties_Widget_Address* links)
 {
-    record(QStringLiteral("clear()"));
+    m_links = links;
 }
+
+Widget_Base* Widget_Dev_Properties_Widget::shownWidget() const
+{
+    return m_shownWidget;
+}
+
+QTreeWidget* Widget_Dev_Properties_Widget::pageTree() const
+{
+    return ui->treeWidget_Page;
+}
+
+QTreeWidget* Widget_Dev_Properties_Widget::widgetTree() const
+{
+    return ui->treeWidget_Widget;
+}
+
+QWidget* Widget_Dev_Properties_Widget::rowEditor(const ROW* row) const
+{
+    return row && row->item ? ui->treeWidget_Widget->itemWidget(row->item, 1) : nullptr;
+}
+
+// ---- Showing a widget ----
 
 void Widget_Dev_Properties_Widget::showWidget(Widget_Base* widget, bool rebuild)
 {
-    record(QStringLiteral("showWidget(%1,%2)")
-               .arg(widget ? QString::fromStdString(widget->record.id) : QString(), flag(rebuild)));
+    if (!widget)
+        return;
+    m_shownWidget = widget;
+    const bool sameWidget = m_lastBuiltWidget == widget;
+    if (!sameWidget && widget->record.typeId == m_lastBuiltType && !rebuild) {
+        refreshParamValues();
+    } else if (!sameWidget || rebuild) {
+        // A class that builds no section must not inherit the rows of another type.
+        clearParamGroups(widget);
+        m_updating = false;
+        widget->buildPropertyPanel(this);
+        m_updating = false;
+    }
+    m_lastBuiltWidget = widget;
+    m_lastBuiltType = widget->record.typeId;
+
+    m_updating = true;
+    if (m_links)
+        m_links->showWidget(widget, false);
+    loadFixedWidgetRows(widget);
+    const Main_Window_Base* window = currentMainWindow();
+    ui->treeWidget_Widget->setVisible(!(window && window->operatingMode));
+    ui->treeWidget_Widget->resizeColumnToContents(0);
+    m_updating = false;
 }
 
 void Widget_Dev_Properties_Widget::clearWidget()
 {
-    record(QStringLiteral("clearWidget()"));
+    m_shownWidget = nullptr;
+    m_lastBuiltWidget = nullptr;
+    if (m_links)
+        m_links->clear();
+    ui->treeWidget_Widget->hide();
 }
 
-void Widget_Dev_Properties_Widget::showPage(Widget_Page* page)
+void Widget_Dev_Properties_Widget::clear()
 {
-    record(QStringLiteral("showPage(%1)").arg(page ? page->pageId() : QString()));
+    const FlagGuard updating(m_updating);
+    m_shownWidget = nullptr;
+    m_lastBuiltWidget = nullptr;
+    m_lastBuiltType = -1;
+    for (const std::unique_ptr<GROUP>& group : m_groups)
+        delete group->item;
+    m_groups.clear();
+    ui->treeWidget_Widget->hide();
 }
 
-void Widget_Dev_Properties_Widget::clearParamGroups(Widget_Base* widget)
+// ---- The builder ----
+
+void Widget_Dev_Properties_Widget::clearParamGroups(Widget_Base*)
 {
-    qDeleteAll(m_editors);
-    m_editors.clear();
-    m_groups = 0;
-    record(QStringLiteral("clearParamGroups(%1)")
-               .arg(widget ? QString::fromStdString(widget->record.id) : QString()));
+    m_updating = true;
+    for (const std::unique_ptr<GROUP>& group : m_groups)
+        delete group->item;
+    m_groups.clear();
 }
 
 int Widget_Dev_Properties_Widget::addParamGroup(const QString& caption, bool expanded)
 {
-    record(QStringLiteral("addParamGroup(%1,%2)").arg(caption, flag(expanded)));
-    return m_groups++;
+    auto group = std::make_unique<GROUP>();
+    group->item = new QTreeWidgetItem(ui->treeWidget_Widget, 2);
+    group->item->setText(0, caption);
+    group->expanded = expanded;
+    m_groups.push_back(std::move(group));
+    return static_cast<int>(m_groups.size()) - 1;
+}
+
+Widget_Dev_Properties_Widget::ROW* Widget_Dev_Properties_Widget::appendRow(int paramIndex, int group, int kind)
+{
+    if (group < 0 || group >= static_cast<int>(m_groups.size()) || !parameterOf(m_shownWidget, paramIndex))
+        return nullptr;
+    GROUP& owner = *m_groups[static_cast<std::size_t>(group)];
+    auto row = std::make_unique<ROW>();
+    row->paramIndex = paramIndex;
+    row->kind = kind;
+    row->item = new QTreeWidgetItem(owner.item, kind);
+    owner.rows.push_back(std::move(row));
+    return owner.rows.back().get();
+}
+
+void Widget_Dev_Properties_Widget::placeEditor(ROW* row, QWidget* editor, bool withCaption, bool withToolTip)
+{
+    if (const DB_Widget::PARAMETER* parameter = parameterOf(m_shownWidget, row->paramIndex)) {
+        if (withCaption)
+            row->item->setText(0, QString::fromStdString(parameter->caption));
+        if (withToolTip)
+            row->item->setToolTip(0, QString::fromStdString(parameter->toolTip));
+    }
+    ui->treeWidget_Widget->setItemWidget(row->item, 1, editor);
 }
 
 QWidget* Widget_Dev_Properties_Widget::createParamEditor(int paramIndex, int group)
 {
-    record(QStringLiteral("createParamEditor(%1,%2)").arg(paramIndex).arg(group));
-    return nullptr;
+    if (group < 0)
+        return nullptr;
+    const DB_Widget::PARAMETER* parameter = parameterOf(m_shownWidget, paramIndex);
+    if (!parameter)
+        return nullptr;
+    switch (parameter->kind) {
+    case Param_Bool:
+        return createCheckmarkEditor(paramIndex, group);
+    case Param_Number:
+        return createValueEditor(paramIndex, group);
+    case Param_Combo:
+        return createComboEditor(paramIndex, group);
+    case Param_Format:
+        return createFormatEditor(paramIndex, group);
+    case Param_Text:
+        return createTextEditor(paramIndex, group);
+    case Param_Color:
+        return createColorEditor(paramIndex, group);
+    case Param_Image:
+        return createIconEditor(paramIndex, group);
+    case Param_Frame:
+        return createFrameEditor(paramIndex, group);
+    default:
+        return nullptr;
+    }
 }
 
-QComboBox* Widget_Dev_Properties_Widget::createComboEditor(int paramIndex, int group)
+Widget_Studio_Properties_Checkmark* Widget_Dev_Properties_Widget::createCheckmarkEditor(int paramIndex, int group)
 {
-    record(QStringLiteral("createComboEditor(%1,%2)").arg(paramIndex).arg(group));
-    auto* editor = new QComboBox(this);
-    editor->hide();
-    m_editors.append(editor);
+    ROW* row = appendRow(paramIndex, group, Param_Bool);
+    if (!row)
+        return nullptr;
+    auto* editor = new Widget_Studio_Properties_Checkmark(QString(), this, row);
+    placeEditor(row, editor, true, true);
+    loadEditor(row, editor);
+    connect(editor, &Widget_Studio_Properties_Checkmark::clicked, this, &Widget_Dev_Properties_Widget::onParamCheckmark);
     return editor;
 }
 
-QDoubleSpinBox* Widget_Dev_Properties_Widget::createValueEditor(int paramIndex, int group)
+Widget_Studio_Properties_Value* Widget_Dev_Properties_Widget::createValueEditor(int paramIndex, int group)
 {
-    record(QStringLiteral("createValueEditor(%1,%2)").arg(paramIndex).arg(group));
-    auto* editor = new QDoubleSpinBox(this);
-    editor->hide();
-    m_editors.append(editor);
+    ROW* row = appendRow(paramIndex, group, Param_Number);
+    if (!row)
+        return nullptr;
+    auto* editor = new Widget_Studio_Properties_Value(this, row);
+    editor->setRange(-2147483648.0, 2147483647.0);
+    editor->setDecimals(4);
+    placeEditor(row, editor, true, true);
+    loadEditor(row, editor);
+    connect(editor, &Widget_Studio_Properties_Value::valueChanged, this, &Widget_Dev_Properties_Widget::onParamValue);
+    return editor;
+}
+
+Widget_Studio_Properties_Combo* Widget_Dev_Properties_Widget::createComboEditor(int paramIndex, int group)
+{
+    ROW* row = appendRow(paramIndex, group, Param_Combo);
+    if (!row)
+        return nullptr;
+    auto* editor = new Widget_Studio_Properties_Combo(this, row);
+    editor->setEditable(false);
+    placeEditor(row, editor, true, true);
+    loadEditor(row, editor);
+    connect(editor, &Widget_Studio_Properties_Combo::currentIndexChanged, this,
+            &Widget_Dev_Properties_Widget::onParamComboIndex);
+    connect(editor, &Widget_Studio_Properties_Combo::editTextChanged, this,
+            &Widget_Dev_Properties_Widget::onParamComboText);
+    return editor;
+}
+
+Widget_Studio_Properties_Combo* Widget_Dev_Properties_Widget::createFormatEditor(int paramIndex, int group)
+{
+    ROW* row = appendRow(paramIndex, group, Param_Format);
+    if (!row)
+        return nullptr;
+    auto* editor = new Widget_Studio_Properties_Combo(this, row);
+    editor->setEditable(true);
+    editor->addItems({QStringLiteral("%d"), QStringLiteral("%d %%"), QStringLiteral("%.1f"), QStringLiteral("%.2f"),
+                      QStringLiteral("%.3f")});
+    placeEditor(row, editor, true, true);
+    loadEditor(row, editor);
+    connect(editor, &Widget_Studio_Properties_Combo::editTextChanged, this, &Widget_Dev_Properties_Widget::onParamFormat);
+    return editor;
+}
+
+Widget_Studio_Properties_Text* Widget_Dev_Properties_Widget::createTextEditor(int paramIndex, int group)
+{
+    ROW* row = appendRow(paramIndex, group, Param_Text);
+    if (!row)
+        return nullptr;
+    auto* editor = new Widget_Studio_Properties_Text(this, row);
+    placeEditor(row, editor, true, true);
+    loadEditor(row, editor);
+    connect(editor, &Widget_Studio_Properties_Text::textChanged, this, &Widget_Dev_Properties_Widget::onParamtext);
+    return editor;
+}
+
+Widget_Studio_Properties_Color* Widget_Dev_Properties_Widget::createColorEditor(int paramIndex, int group)
+{
+    ROW* row = appendRow(paramIndex, group, Param_Color);
+    if (!row)
+        return nullptr;
+    auto* editor = new Widget_Studio_Properties_Color(this, row);
+    placeEditor(row, editor, true, false);
+    loadEditor(row, editor);
+    connect(editor, &Widget_Studio_Properties_Color::clicked, this, &Widget_Dev_Properties_Widget::onParamColor);
+    return editor;
+}
+
+Widget_Studio_Properties_Icon* Widget_Dev_Properties_Widget::createIconEditor(int paramIndex, int group)
+{
+    ROW* row = appendRow(paramIndex, group, Param_Image);
+    if (!row)
+        return nullptr;
+    auto* editor = new Widget_Studio_Properties_Icon(this, row);
+    placeEditor(row, editor, true, false);
+    connect(editor, &Widget_Studio_Properties_Icon::add_clicked, this, &Widget_Dev_Properties_Widget::onParamIconAdd);
+    connect(editor, &Widget_Studio_Properties_Icon::del_clicked, this, &Widget_Dev_Properties_Widget::onParamIconDel);
+    return editor;
+}
+
+Widget_Studio_Properties_3DFrame* Widget_Dev_Properties_Widget::createFrameEditor(int paramIndex, int group)
+{
+    // Restores rather than clears the flag: inside a section it must stay set.
+    const FlagGuard updating(m_updating);
+    ROW* row = appendRow(paramIndex, group, Param_Frame);
+    if (!row)
+        return nullptr;
+    auto* editor = new Widget_Studio_Properties_3DFrame(this, row);
+    placeEditor(row, editor, false, false);
+    loadEditor(row, editor);
+    connect(editor, &Widget_Studio_Properties_3DFrame::changed, this, &Widget_Dev_Properties_Widget::onParamFrame);
     return editor;
 }
 
 void Widget_Dev_Properties_Widget::finishParamGroups()
 {
-    record(QStringLiteral("finishParamGroups()"));
+    for (const std::unique_ptr<GROUP>& group : m_groups)
+        group->item->setExpanded(group->expanded);
+    ui->treeWidget_Widget->resizeColumnToContents(0);
+    m_updating = false;
+    refreshParamValues();
+}
+
+void Widget_Dev_Properties_Widget::loadEditor(const ROW* row, QWidget* editor)
+{
+    const QString value = valueOf(m_shownWidget, row->paramIndex);
+    switch (row->kind) {
+    case Param_Bool:
+        if (auto* box = qobject_cast<Widget_Studio_Properties_Checkmark*>(editor))
+            box->setChecked(value != QLatin1String("0"));
+        break;
+    case Param_Number:
+        if (auto* box = qobject_cast<Widget_Studio_Properties_Value*>(editor)) {
+            bool ok = false;
+            const double number = value.trimmed().toDouble(&ok);
+            box->setValue(ok ? number : 0.0);
+        }
+        break;
+    case Param_Combo:
+        if (auto* box = qobject_cast<Widget_Studio_Properties_Combo*>(editor)) {
+            bool ok = false;
+            const uint index = value.trimmed().toUInt(&ok);
+            box->setCurrentIndex(ok ? static_cast<int>(index) : 0);
+        }
+        break;
+    case Param_Format:
+        if (auto* box = qobject_cast<Widget_Studio_Properties_Combo*>(editor))
+            box->setCurrentText(value);
+        break;
+    case Param_Text:
+        if (auto* line = qobject_cast<Widget_Studio_Properties_Text*>(editor))
+            line->setText(value);
+        break;
+    case Param_Color:
+        if (auto* colour = qobject_cast<Widget_Studio_Properties_Color*>(editor))
+            colour->button->setStyleSheet(colorButtonStyle(colorFromHexText(value)));
+        break;
+    case Param_Frame:
+        if (auto* frame = qobject_cast<Widget_Studio_Properties_3DFrame*>(editor))
+            frame->syncWithWidget(m_shownWidget, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void Widget_Dev_Properties_Widget::refreshParamValues()
+{
+    if (!m_shownWidget || m_updating)
+        return;
+    m_updating = true;
+    for (const std::unique_ptr<GROUP>& group : m_groups) {
+        for (const std::unique_ptr<ROW>& row : group->rows) {
+            if (row->kind != Param_Image)
+                loadEditor(row.get(), rowEditor(row.get()));
+        }
+    }
+    m_updating = false;
+}
+
+// ---- Writing edits back ----
+
+QList<Widget_Base*> Widget_Dev_Properties_Widget::targetWidgets() const
+{
+    QList<Widget_Base*> targets;
+    if (!m_shownWidget)
+        return targets;
+    if (!m_shownWidget->page)
+        return {m_shownWidget.data()};
+    for (Widget_Base* widget : m_shownWidget->page->selectedWidgetList()) {
+        if (widget->record.typeId == m_shownWidget->record.typeId)
+            targets.append(widget);
+    }
+    return targets;
+}
+
+void Widget_Dev_Properties_Widget::writeParam(int paramIndex, const QString& value)
+{
+    const std::string text = value.toStdString();
+    for (Widget_Base* widget : targetWidgets()) {
+        if (paramIndex < 0 || paramIndex >= static_cast<int>(widget->record.parameters.size()))
+            continue;
+        widget->record.parameters[static_cast<std::size_t>(paramIndex)].value = text;
+        widget->setModified();
+    }
+}
+
+void Widget_Dev_Properties_Widget::onParamCheckmark(Widget_Studio_Properties_Checkmark* editor)
+{
+    if (m_updating || !editor || !editor->row)
+        return;
+    writeParam(editor->row->paramIndex, editor->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Widget_Dev_Properties_Widget::onParamValue(Widget_Studio_Properties_Value* editor)
+{
+    if (m_updating || !editor || !editor->row)
+        return;
+    writeParam(editor->row->paramIndex, QString::fromStdString(numberText(editor->value())));
+}
+
+void Widget_Dev_Properties_Widget::onParamComboIndex(Widget_Studio_Properties_Combo* editor)
+{
+    if (m_updating || !editor || !editor->row || editor->currentIndex() < 0)
+        return;
+    writeParam(editor->row->paramIndex, QString::number(editor->currentIndex()));
+}
+
+void Widget_Dev_Properties_Widget::onParamComboText(Widget_Studio_Properties_Combo* editor)
+{
+    if (m_updating || !editor || !editor->row)
+        return;
+    writeParam(editor->row->paramIndex, editor->currentText());
+}
+
+void Widget_Dev_Properties_Widget::onParamFormat(Widget_Studio_Properties_Combo* editor)
+{
+    onParamComboText(editor);
+}
+
+void Widget_Dev_Properties_Widget::onParamtext(Widget_Studio_Properties_Text* editor)
+{
+    if (m_updating || !editor || !editor->row)
+        return;
+    // A masked row (a PIN, say) stores only complete input or nothing, never
+    // what is half typed; the previous value stays meanwhile.
+    if (!editor->inputMask().isEmpty() && !editor->hasAcceptableInput() && !editor->text().isEmpty())
+        return;
+    writeParam(editor->row->paramIndex, editor->text());
+}
+
+void Widget_Dev_Properties_Widget::onParamColor(Widget_Studio_Properties_Color* editor)
+{
+    if (!editor || !editor->row || !m_shownWidget)
+        return;
+    const int index = editor->row->paramIndex;
+    const QColor chosen = Dialog_Seam::getColor(colorFromHexText(valueOf(m_shownWidget, index)), this, tr("Farbe"),
+                                                QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid())
+        return;
+    writeParam(index, colorToHexText(chosen));
+    if (m_shownWidget)
+        editor->button->setStyleSheet(colorButtonStyle(colorFromHexText(valueOf(m_shownWidget, index))));
+}
+
+void Widget_Dev_Properties_Widget::onParamIconAdd(Widget_Studio_Properties_Icon* editor)
+{
+    if (!editor || !editor->row || !m_shownWidget)
+        return;
+    const int index = editor->row->paramIndex;
+    const DB_Widget::PARAMETER* parameter = parameterOf(m_shownWidget, index);
+    if (!parameter || parameter->kind != Param_Image)
+        return;
+    const FlagGuard updating(m_updating);
+    QString name = QString::fromStdString(parameter->value);
+    if (Widget_Dev_Select_Images_Dlg::choose(this, name))
+        writeParam(index, name);
+}
+
+void Widget_Dev_Properties_Widget::onParamIconDel(Widget_Studio_Properties_Icon* editor)
+{
+    if (!editor || !editor->row)
+        return;
+    const FlagGuard updating(m_updating);
+    writeParam(editor->row->paramIndex, QString());
+}
+
+void Widget_Dev_Properties_Widget::onParamFrame(Widget_Studio_Properties_3DFrame* editor)
+{
+    if (!editor || !editor->row || !m_shownWidget)
+        return;
+    editor->syncWithWidget(m_shownWidget, true);
+    const FlagGuard updating(m_updating);
+    const QString text = valueOf(m_shownWidget, editor->row->paramIndex);
+    const QList<Widget_Base*> targets = targetWidgets();
+    writeParam(editor->row->paramIndex, text);
+    // The shown widget took the text already; it must not miss the modified mark.
+    if (!targets.contains(m_shownWidget.data()))
+        m_shownWidget->setModified();
 }

@@ -5,6 +5,7 @@
 #include "Dialog_Seam.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
+#include "Studio_Services.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
 
@@ -22,6 +23,7 @@
 #include <QShowEvent>
 #include <QTreeWidgetItem>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -80,6 +82,22 @@ QString Widget_Dev_Select_Images_Dlg::sizeText(int bytes)
         return tr("%1 Byte").arg(bytes);
     // Fixed "." whatever the user's locale.
     return tr("%1 kB").arg(QString::number(bytes / 1000.0, 'f', 1));
+}
+
+bool Widget_Dev_Select_Images_Dlg::choose(QWidget* parent, QString& name)
+{
+    Studio_Services* studio = studioServices();
+    Widget_Dev_Select_Images_Dlg* dialog = studio ? studio->imagesDialog() : nullptr;
+    std::unique_ptr<Widget_Dev_Select_Images_Dlg> own;
+    if (!dialog) {
+        own = std::make_unique<Widget_Dev_Select_Images_Dlg>(parent);
+        dialog = own.get();
+    }
+    dialog->selectedImage = name;
+    if (Dialog_Seam::exec(dialog) != QDialog::Accepted)
+        return false;
+    name = dialog->selectedImage;
+    return true;
 }
 
 QString Widget_Dev_Select_Images_Dlg::exportFileName(const QString& name)

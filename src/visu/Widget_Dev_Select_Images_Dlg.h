@@ -50,6 +50,11 @@ public:
     // inside the chosen folder, whatever separators or dots the name holds.
     static QString exportFileName(const QString& name);
 
+    // Runs the studio's image chooser (a dialog of its own without a studio)
+    // through the dialog seam, preset with `name`. Accepted: true and `name`
+    // becomes the chosen image name; cancelled: false, `name` unchanged.
+    static bool choose(QWidget* parent, QString& name);
+
     QString selectedImage; //!< the chosen image name; set by callers, read after accept
 
 protected:

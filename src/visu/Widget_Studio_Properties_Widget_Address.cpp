@@ -34,9 +34,9 @@ void Widget_Studio_Properties_Widget_Address::clear()
     recordStandInCall("Widget_Studio_Properties_Widget_Address::clear()");
 }
 
-void Widget_Studio_Properties_Widget_Address::showWidget(Widget_Base* widget, bool rebuild)
+void Widget_Studio_Properties_Widget_Address::showWidget(Widget_Base* widget, bool commit)
 {
     recordStandInCall(QStringLiteral("Widget_Studio_Properties_Widget_Address::showWidget(%1,%2)")
                           .arg(widget ? QString::fromStdString(widget->record.id) : QString(),
-                               rebuild ? QStringLiteral("true") : QStringLiteral("false")));
+                               commit ? QStringLiteral("true") : QStringLiteral("false")));
 }

@@ -23,6 +23,7 @@ public:
     void onEdit_Paste();
     // No widget shown. Recorded as "Widget_Studio_Properties_Widget_Address::clear()".
     void clear();
-    // The link rows of the widget: "showWidget(<widget name>,<true|false>)".
-    void showWidget(Widget_Base* widget, bool rebuild);
+    // The link rows of the widget; `commit` false only shows them:
+    // "showWidget(<widget name>,<true|false>)".
+    void showWidget(Widget_Base* widget, bool commit);
 };

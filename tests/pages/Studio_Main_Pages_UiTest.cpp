@@ -20,6 +20,7 @@
 #include "Studio_Page_Base.h"
 #include "TestWidget.h"
 #include "Widget_Base.h"
+#include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Page.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
 
@@ -553,12 +554,14 @@ TEST_F(PageAreaWithStudio, RemovingThePageOfAShownBlockClearsThePanelsFirst)
     bool propertiesHeldTheBlock = true;
     bool portsHeldTheBlock = true;
     bool linkWaited = true;
+    bool visuPanelHeldRows = true;
     auto* comment = commentEditor(area->programProperties());
     ASSERT_EQ(comment->text(), "Kessel");
     QObject::connect(page->hostScrollArea, &QObject::destroyed, [&] {
         propertiesHeldTheBlock = !blockGroup(area->programProperties(), QStringLiteral("Allgemein"))->isHidden();
         portsHeldTheBlock = area->programAddressPanel()->shownBlock() != nullptr;
         linkWaited = FB_Page_Pending_Connection::active() || FB_Page_Pending_Connection::sourceBlock();
+        visuPanelHeldRows = !area->visuProperties()->paramGroups().empty();
         recordStandInCall("host deleted");
     });
     setStandInRecording(true);
@@ -569,8 +572,9 @@ TEST_F(PageAreaWithStudio, RemovingThePageOfAShownBlockClearsThePanelsFirst)
     EXPECT_FALSE(propertiesHeldTheBlock);
     EXPECT_FALSE(portsHeldTheBlock);
     EXPECT_FALSE(linkWaited);
-    EXPECT_EQ(standInCalls(), (QStringList{"Widget_Dev_Properties_Widget::clear()",
-                                           "Widget_Studio_Properties_Widget_Address::clear()", "host deleted"}));
+    EXPECT_FALSE(visuPanelHeldRows);
+    EXPECT_EQ(area->visuProperties()->shownWidget(), nullptr);
+    EXPECT_EQ(standInCalls(), (QStringList{"Widget_Studio_Properties_Widget_Address::clear()", "host deleted"}));
 
     // The panels and the remaining page go on working.
     area->repaint();

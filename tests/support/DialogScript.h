@@ -76,7 +76,17 @@ public:
             return a;
         });
     }
-    // Cancel of an input or file dialog, Escape of a box, reject of a dialog.
+    // A colour dialog answered with `chosen`.
+    DialogScript& color(const QColor& chosen)
+    {
+        return step([chosen](const Dialog_Seam::Request&) {
+            Dialog_Seam::Answer a;
+            a.accepted = true;
+            a.color = chosen;
+            return a;
+        });
+    }
+    // Cancel of an input, file or colour dialog, Escape of a box, reject of a dialog.
     DialogScript& cancel()
     {
         return step([](const Dialog_Seam::Request& r) { return escape(r); });

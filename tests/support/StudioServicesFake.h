@@ -86,6 +86,7 @@ public:
         asked << QStringLiteral("showWidgetProperties(%1)").arg(widgetName(widget));
     }
     void clearWidgetProperties() override { asked << QStringLiteral("clearWidgetProperties()"); }
+    Widget_Dev_Select_Images_Dlg* imagesDialog() const override { return images; }
     static QString widgetName(const Widget_Base* widget)
     {
         return widget ? QString::fromStdString(widget->record.id) : QString();
@@ -103,4 +104,5 @@ public:
     const QObject* widgetPaletteSource = nullptr;        //!< the object that counts as the widget palette's tree
     int widgetPaletteType = -1;                          //!< its current row's widget type
     Widget_Dev_Properties_Widget* widgetPanel = nullptr; //!< the widget properties panel handed out
+    Widget_Dev_Select_Images_Dlg* images = nullptr;      //!< the image chooser handed out
 };

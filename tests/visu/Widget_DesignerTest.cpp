@@ -16,6 +16,7 @@
 #include "Main_Settings.h"
 #include "StandInCalls.h"
 #include "TestWidget.h"
+#include "Widget_Dev_Properties_Widget.h"
 #include "WidgetHandles.h"
 
 #include <QCursor>
@@ -145,10 +146,10 @@ TEST_F(WidgetDesignerTest, AClickSelectsInTheDesignerAndClicksInTheOperatingMode
     EXPECT_EQ(page->currentElement(), widget);
     EXPECT_TRUE(widget->presses.isEmpty()) << "no onPress or onClick while designing";
     EXPECT_EQ(widget->pos(), QPoint(100, 100));
-    EXPECT_EQ(countCalls(QStringLiteral("Widget_Dev_Properties_Widget::showWidget(w,false)")), 2)
-        << "the press and the selection show it in the properties panel";
-    EXPECT_GE(countCalls(QStringLiteral("Widget_Studio_Properties_Widget_Address::showWidget(w,false)")), 1)
-        << "and its links in the link panel";
+    EXPECT_EQ(area()->visuProperties()->shownWidget(), widget) << "shown in the properties panel";
+    EXPECT_FALSE(area()->visuProperties()->widgetTree()->isHidden());
+    EXPECT_EQ(countCalls(QStringLiteral("Widget_Studio_Properties_Widget_Address::showWidget(w,false)")), 2)
+        << "the press and the selection show its links in the link panel";
     EXPECT_EQ(studio->elementPanelStack()->currentIndex(), 1) << "the visualization side of the element panel";
     EXPECT_EQ(area()->panelTabs(1)->currentIndex(), 1) << "its properties tab";
 
@@ -509,11 +510,13 @@ TEST_F(WidgetDesignerTest, ClearingTheSelectionEmptiesThePanelsAndTheCurrentWidg
     page->onProcessClearSelection(b);
     EXPECT_EQ(selection(page), QList<Widget_Base*>({b})) << "the kept widget stays as it was";
     EXPECT_EQ(page->currentElement(), nullptr);
-    EXPECT_EQ(countCalls(QStringLiteral("Widget_Dev_Properties_Widget::clearWidget()")), 0);
+    EXPECT_NE(area()->visuProperties()->shownWidget(), nullptr);
+    EXPECT_EQ(countCalls(QStringLiteral("Widget_Studio_Properties_Widget_Address::clear()")), 0);
 
     page->onProcessClearSelection(nullptr);
     EXPECT_TRUE(selection(page).isEmpty());
-    EXPECT_EQ(countCalls(QStringLiteral("Widget_Dev_Properties_Widget::clearWidget()")), 1);
+    EXPECT_EQ(area()->visuProperties()->shownWidget(), nullptr);
+    EXPECT_TRUE(area()->visuProperties()->widgetTree()->isHidden());
     EXPECT_EQ(countCalls(QStringLiteral("Widget_Studio_Properties_Widget_Address::clear()")), 1);
 }
 

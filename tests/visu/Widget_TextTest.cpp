@@ -9,6 +9,7 @@
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
+#include "PropertiesPanelProbe.h"
 #include "StandInCalls.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Param_Kind.h"
@@ -151,51 +152,40 @@ TEST_F(TextWidgetTest, ParameterLayoutsAreTheStoredFormat)
 TEST_F(TextWidgetTest, PropertyPanelGroupsAndRows)
 {
     Widget_Dev_Properties_Widget* panel = area()->visuProperties();
+    // "<group>+" expanded, "<group>-" collapsed, then the parameter index and kind of each row.
     const auto build = [&](int type) {
         Widget_Base* widget = page->createNewWidget(type, 0, 0);
-        setStandInRecording(true);
-        standInCalls().clear();
-        widget->buildPropertyPanel(panel);
-        QStringList calls = standInCalls();
-        calls.replaceInStrings("Widget_Dev_Properties_Widget::", "");
-        calls.replaceInStrings(QString::fromStdString(widget->record.id), "id");
-        return calls;
+        panel->showWidget(widget, true);
+        QStringList lines;
+        for (const auto& group : panel->paramGroups()) {
+            lines << group->item->text(0) + (group->expanded ? "+" : "-");
+            for (const auto& row : group->rows)
+                lines << QStringLiteral("%1:%2").arg(row->paramIndex).arg(row->kind);
+        }
+        return lines;
     };
-    EXPECT_EQ(build(0), (QStringList{"clearParamGroups(id)", "addParamGroup(Anzeige,true)", "createParamEditor(0,0)",
-                                     "createParamEditor(1,0)", "createParamEditor(3,0)", "createParamEditor(4,0)",
-                                     "addParamGroup(Zoom,false)", "createValueEditor(5,1)", "createValueEditor(6,1)",
-                                     "addParamGroup(Rahmen,false)", "createParamEditor(7,2)", "finishParamGroups()"}));
-    ASSERT_EQ(panel->editors().size(), 2);
-    auto* rotation = qobject_cast<QDoubleSpinBox*>(panel->editors().at(0));
-    auto* zoom = qobject_cast<QDoubleSpinBox*>(panel->editors().at(1));
+    EXPECT_EQ(build(0), (QStringList{"Anzeige+", "0:7", "1:3", "3:8", "4:8", "Zoom-", "5:4", "6:4", "Rahmen-",
+                                     "7:10"}));
+    auto* rotation = PropertiesPanelProbe::editor<QDoubleSpinBox>(panel, Widget_Text_Static::Param_Rotation);
+    auto* zoom = PropertiesPanelProbe::editor<QDoubleSpinBox>(panel, Widget_Text_Static::Param_Zoom);
     ASSERT_TRUE(rotation && zoom);
     EXPECT_EQ(std::make_tuple(rotation->minimum(), rotation->maximum(), rotation->decimals()), std::make_tuple(0.0, 360.0, 0));
     EXPECT_EQ(std::make_tuple(zoom->minimum(), zoom->maximum(), zoom->decimals()), std::make_tuple(1.0, 200.0, 0));
 
-    EXPECT_EQ(build(1), (QStringList{"clearParamGroups(id)", "addParamGroup(Anzeige,true)", "createParamEditor(0,0)",
-                                     "createParamEditor(6,0)", "createParamEditor(7,0)", "addParamGroup(Rahmen,false)",
-                                     "createParamEditor(12,1)", "addParamGroup(Anzeige Wert,true)",
-                                     "createParamEditor(1,2)", "createComboEditor(10,2)", "createParamEditor(2,2)",
-                                     "createParamEditor(3,2)", "finishParamGroups()"}));
-    ASSERT_EQ(panel->editors().size(), 1);
-    auto* alignment = qobject_cast<QComboBox*>(panel->editors().at(0));
+    EXPECT_EQ(build(1), (QStringList{"Anzeige+", "0:7", "6:8", "7:8", "Rahmen-", "12:10", "Anzeige Wert+", "1:6",
+                                     "10:5", "2:4", "3:4"}));
+    auto* alignment = PropertiesPanelProbe::editor<QComboBox>(panel, Widget_Text_Value::Param_ValueAlignment);
     ASSERT_NE(alignment, nullptr);
     EXPECT_EQ(alignment->count(), 2);
     EXPECT_EQ(alignment->itemText(0), "Wie Text");
     EXPECT_EQ(alignment->itemText(1), "Rechts");
 
     const QStringList variable = build(18);
-    ASSERT_EQ(variable.size(), 1 + 4 + 2 + 16 * 5 + 1);
-    EXPECT_EQ(variable.mid(0, 7),
-              (QStringList{"clearParamGroups(id)", "addParamGroup(Anzeige inaktiv,true)", "createParamEditor(1,0)",
-                           "createParamEditor(2,0)", "createParamEditor(3,0)", "addParamGroup(Rahmen,false)",
-                           "createParamEditor(0,1)"}));
-    EXPECT_EQ(variable.mid(7, 5), (QStringList{"addParamGroup(Anzeige 1,false)", "createParamEditor(11,2)",
-                                               "createParamEditor(10,2)", "createParamEditor(12,2)",
-                                               "createParamEditor(13,2)"}));
-    EXPECT_EQ(variable.mid(82, 5), (QStringList{"addParamGroup(Anzeige 16,false)", "createParamEditor(71,17)",
-                                                "createParamEditor(70,17)", "createParamEditor(72,17)",
-                                                "createParamEditor(73,17)"}));
+    ASSERT_EQ(variable.size(), 2 + 3 + 1 + 16 * 5);
+    EXPECT_EQ(variable.mid(0, 7), (QStringList{"Anzeige inaktiv+", "1:7", "2:8", "3:8", "Rahmen-", "0:10",
+                                               "Anzeige 1-"}));
+    EXPECT_EQ(variable.mid(7, 4), (QStringList{"11:3", "10:4", "12:7", "13:8"}));
+    EXPECT_EQ(variable.mid(81, 5), (QStringList{"Anzeige 16-", "71:3", "70:4", "72:7", "73:8"}));
 }
 
 TEST_F(TextWidgetTest, ValueTextFormatsTheLinkedVariable)
@@ -330,6 +320,7 @@ TEST_F(TextWidgetTest, PressesPassThroughInTheOperatingMode)
             SCOPED_TRACE(widget->metaObject()->className());
             standInCalls().clear();
             counter.presses = 0;
+            area()->visuProperties()->clearWidget();
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                               Qt::NoModifier);
             QApplication::sendEvent(widget, &press);
@@ -338,9 +329,12 @@ TEST_F(TextWidgetTest, PressesPassThroughInTheOperatingMode)
             QApplication::sendEvent(widget, &release);
             if (operating) {
                 EXPECT_EQ(counter.presses, 1) << "the press goes on to the page";
+                EXPECT_EQ(area()->visuProperties()->shownWidget(), widget) << "shown in the properties panel";
+                EXPECT_TRUE(area()->visuProperties()->widgetTree()->isHidden()) << "without its rows while operating";
                 EXPECT_EQ(standInCalls().filter("showWidget"),
-                          QStringList{"Widget_Dev_Properties_Widget::showWidget(" +
-                                      QString::fromStdString(widget->record.id) + ",false)"});
+                          QStringList{"Widget_Studio_Properties_Widget_Address::showWidget(" +
+                                      QString::fromStdString(widget->record.id) + ",false)"})
+                    << "and its links";
             } else {
                 EXPECT_EQ(counter.presses, 0) << "the designer takes the press";
                 EXPECT_TRUE(widget->selected);

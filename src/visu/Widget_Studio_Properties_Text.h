@@ -1,0 +1,23 @@
+#pragma once
+
+// The editor of a text parameter row: a line edit that reports text changes
+// with itself. A widget class may give it an input mask or a password echo.
+
+#include "Widget_Dev_Properties_Widget.h"
+
+#include <QLineEdit>
+
+class Widget_Studio_Properties_Text : public QLineEdit
+{
+    Q_OBJECT
+public:
+    Widget_Studio_Properties_Text(QWidget* parent, Widget_Dev_Properties_Widget::ROW* row);
+
+    Widget_Dev_Properties_Widget::ROW* row = nullptr; //!< the row it edits, owned by the panel
+
+signals:
+    void textChanged(Widget_Studio_Properties_Text* editor);
+
+private slots:
+    void onTextChanged(const QString& text);
+};
