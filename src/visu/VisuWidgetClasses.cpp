@@ -1,5 +1,6 @@
 #include "VisuWidgetClasses.h"
 
+#include "GoToPageWidgetRules.h"
 #include "TextWidgetRules.h"
 #include "ValueWidgetRules.h"
 
@@ -8,4 +9,5 @@ void registerVisuWidgetClasses()
     // One line a group of widget classes; each group registers its own rows.
     registerTextWidgetClasses();
     registerValueWidgetClasses();
+    registerGoToPageWidgetClasses();
 }

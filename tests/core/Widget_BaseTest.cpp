@@ -570,7 +570,8 @@ TEST_F(WidgetBaseTest, DialogsGetTicksMessagesAndAreHiddenOnModeChangeAndHide)
     // A dialog deleted on its own leaves the list; the widget deletes the rest.
     auto* second = new TestDialog(w);
     delete dialog;
-    EXPECT_EQ(w->dialogs, (QList<Widget_Dialog_Base*>{second}));
+    ASSERT_EQ(w->dialogs.size(), 1);
+    EXPECT_EQ(w->dialogs.first(), second);
     delete w;
     EXPECT_TRUE(page->findChildren<TestDialog*>().isEmpty());
     EXPECT_TRUE(page->widgets().isEmpty());

@@ -14,6 +14,7 @@
 #include "DB_Widget_Page.h"
 #include "DialogScript.h"
 #include "Studio_Main_Pages_Ui.h"
+#include "TextWidgetRules.h"
 #include "VisuWidgetClasses.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"

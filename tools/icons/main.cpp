@@ -112,6 +112,25 @@ void magnifier(QPainter& p, double cx, double cy, double r, const QColor& glass 
     line(p, Stroke, cx + d + 0.6, cy + d + 0.6, cx + d + 5.5, cy + d + 5.5, 3.0);
 }
 
+// A visualization page on its side (landscape) and upright (portrait): a
+// title strip over two tiles. The chosen page of a list has its outline and
+// tiles in the accent colour.
+void landscapePage(QPainter& p, const QColor& outline, const QColor& tiles)
+{
+    box(p, QRectF(2, 5, 20, 14), outline, Panel, 1.5);
+    box(p, QRectF(2, 5, 20, 3.5), Qt::transparent, Blue, 1.0);
+    box(p, QRectF(5, 11, 6, 5), Qt::transparent, tiles, 0.5);
+    box(p, QRectF(13, 11, 6, 5), Qt::transparent, tiles, 0.5);
+}
+
+void portraitPage(QPainter& p, const QColor& outline, const QColor& tiles)
+{
+    box(p, QRectF(6.5, 2, 11, 20), outline, Panel, 2.0);
+    box(p, QRectF(6.5, 2, 11, 3.5), Qt::transparent, Blue, 1.0);
+    box(p, QRectF(8.5, 8, 7, 4), Qt::transparent, tiles, 0.5);
+    box(p, QRectF(8.5, 13.5, 7, 4), Qt::transparent, tiles, 0.5);
+}
+
 // A sheet of paper with a folded corner.
 void document(QPainter& p, const QRectF& r, const QColor& fill = Panel)
 {
@@ -257,6 +276,7 @@ const std::map<std::string, Painter>& icons()
              line(p, Stroke, 12, 3.5, 21, 12, 2.0);
          }},
         {"arrow_3_down", [](QPainter& p) { arrow(p, Blue, 12, 3.5, 12, 20.5, 3.2); }},
+        {"arrow_3_left", [](QPainter& p) { arrow(p, Blue, 20.5, 12, 3.5, 12, 3.2); }},
         {"arrow_3_up", [](QPainter& p) { arrow(p, Blue, 12, 20.5, 12, 3.5, 3.2); }},
         {"checkbox_checked",
          [](QPainter& p) {
@@ -525,20 +545,10 @@ const std::map<std::string, Painter>& icons()
              p.drawLine(QPointF(5.5, 10), QPointF(18.5, 10));
              p.drawLine(QPointF(5.5, 14), QPointF(18.5, 14));
          }},
-        {"page_horizontal",
-         [](QPainter& p) {
-             box(p, QRectF(2, 5, 20, 14), Stroke, Panel, 1.5);
-             box(p, QRectF(2, 5, 20, 3.5), Qt::transparent, Blue, 1.0);
-             box(p, QRectF(5, 11, 6, 5), Qt::transparent, Soft, 0.5);
-             box(p, QRectF(13, 11, 6, 5), Qt::transparent, Soft, 0.5);
-         }},
-        {"page_vertical",
-         [](QPainter& p) {
-             box(p, QRectF(6.5, 2, 11, 20), Stroke, Panel, 2.0);
-             box(p, QRectF(6.5, 2, 11, 3.5), Qt::transparent, Blue, 1.0);
-             box(p, QRectF(8.5, 8, 7, 4), Qt::transparent, Soft, 0.5);
-             box(p, QRectF(8.5, 13.5, 7, 4), Qt::transparent, Soft, 0.5);
-         }},
+        {"page_horizontal", [](QPainter& p) { landscapePage(p, Stroke, Soft); }},
+        {"page_horizontal_selected", [](QPainter& p) { landscapePage(p, Green, Green); }},
+        {"page_vertical", [](QPainter& p) { portraitPage(p, Stroke, Soft); }},
+        {"page_vertical_selected", [](QPainter& p) { portraitPage(p, Green, Green); }},
         {"play",
          [](QPainter& p) { polygon(p, points({{6, 3.5}, {20, 12}, {6, 20.5}}), Green, QColor(200, 240, 200)); }},
         {"programm_main",

@@ -27,6 +27,18 @@ DB_Address_Sub_Group* variableAt(const DB_Address& address)
     return project->addressDatabase().getSubGroup(address.main, address.middle, address.sub);
 }
 
+// Over a copy of the list, skipping dialogs already gone: a dialog may delete
+// itself (or another of the list) in the call it is handed.
+template <typename Call>
+void forEachDialog(const QList<QPointer<Widget_Dialog_Base>>& dialogs, Call call)
+{
+    const QList<QPointer<Widget_Dialog_Base>> copy = dialogs;
+    for (const QPointer<Widget_Dialog_Base>& dialog : copy) {
+        if (dialog)
+            call(dialog.data());
+    }
+}
+
 } // namespace
 
 Widget_Base::Widget_Base(Widget_Page* page, const DB_Widget& stored)
@@ -53,12 +65,16 @@ Widget_Base::Widget_Base(Widget_Page* page, const DB_Widget& stored)
 
 Widget_Base::~Widget_Base()
 {
-    // Dialogs are children of the page, not of the widget.
-    const QList<Widget_Dialog_Base*> owned = dialogs;
+    // Dialogs are children of the page, not of the widget. A dialog that
+    // already deleted itself left the list, and the guard covers one that
+    // went with the page meanwhile.
+    const QList<QPointer<Widget_Dialog_Base>> owned = dialogs;
     dialogs.clear();
-    for (Widget_Dialog_Base* dialog : owned) {
+    for (const QPointer<Widget_Dialog_Base>& dialog : owned) {
+        if (!dialog)
+            continue;
         dialog->owner = nullptr;
-        delete dialog;
+        delete dialog.data();
     }
     if (page)
         page->removeWidget(this);
@@ -132,25 +148,23 @@ bool Widget_Base::onTelegram(DB_Address_Network_Telegram telegram)
             continue;
         const double value = variable->value();
         onLinkValueChanged(slot, value);
-        for (Widget_Dialog_Base* dialog : dialogs) {
+        forEachDialog(dialogs, [slot, value](Widget_Dialog_Base* dialog) {
             dialog->onLinkValueChanged(slot, value);
             if (dialog->isVisible())
                 dialog->update();
-        }
+        });
         matched = true;
     }
     if (!matched)
         return false;
-    for (Widget_Dialog_Base* dialog : dialogs)
-        dialog->onTelegram(telegram);
+    forEachDialog(dialogs, [&telegram](Widget_Dialog_Base* dialog) { dialog->onTelegram(telegram); });
     update();
     return true;
 }
 
 void Widget_Base::onNetworkMessage(Network_Message* header, unsigned char* payload)
 {
-    for (Widget_Dialog_Base* dialog : dialogs)
-        dialog->onNetworkMessage(header, payload);
+    forEachDialog(dialogs, [header, payload](Widget_Dialog_Base* dialog) { dialog->onNetworkMessage(header, payload); });
 }
 
 void Widget_Base::onLinkValueChanged(int, double) {}
@@ -165,8 +179,7 @@ void Widget_Base::onTimerTick(int period)
 {
     if (period != 100 && period != 300)
         return;
-    for (Widget_Dialog_Base* dialog : dialogs)
-        dialog->onTimerTick(period);
+    forEachDialog(dialogs, [period](Widget_Dialog_Base* dialog) { dialog->onTimerTick(period); });
 }
 
 void Widget_Base::onPress(QPoint)
@@ -197,8 +210,7 @@ void Widget_Base::hideEvent(QHideEvent* event)
 
 void Widget_Base::hideDialogs()
 {
-    for (Widget_Dialog_Base* dialog : dialogs)
-        dialog->hideDialog();
+    forEachDialog(dialogs, [](Widget_Dialog_Base* dialog) { dialog->hideDialog(); });
 }
 
 // ---- Type and geometry ----

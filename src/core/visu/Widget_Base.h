@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -52,7 +53,7 @@ public:
     // parameters and link slots; the page calls applyParams() afterwards and
     // attachToContainer() once every widget of the page exists.
     Widget_Base(Widget_Page* page, const DB_Widget& stored);
-    // Deletes the in-page dialogs.
+    // Deletes the in-page dialogs that still exist.
     ~Widget_Base() override;
 
     // ---- Operations classes override, the base behaviour first ----
@@ -245,7 +246,7 @@ public:
     QRect pressRect;                         //!< widget rectangle at a handle press; invalid when none
     std::array<QRect, 8> handleRects{};      //!< resize handles, top-left first
     QFont font;                              //!< base font, see updateFont()
-    QList<Widget_Dialog_Base*> dialogs;      //!< in-page dialogs, owned
+    QList<QPointer<Widget_Dialog_Base>> dialogs; //!< in-page dialogs, deleted with the widget (Qt children of the page)
     int resizeHandle = -1;                   //!< handle being dragged, 0..7; -1 none
     int gridColumns = 5;                     //!< layout grid of the face
     int gridRows = 5;                        //!< layout grid of the face

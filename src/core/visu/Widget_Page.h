@@ -155,6 +155,8 @@ public:
     const QPixmap* backgroundPixmap() const { return m_backgroundPixmap; }
     QColor backgroundColor() const { return m_backgroundColor; }
     QColor frameColor() const { return m_frameColor; }
+    // The scroll area hosting the page; null when it is hosted otherwise.
+    QAbstractScrollArea* host() const { return m_host; }
 
     bool dragScrolling = false; //!< a drag scroll has started (operating client)
     bool scrollLock = false;    //!< a held slider or a shown in-page dialog: no drag scrolling
