@@ -11,6 +11,7 @@
 #include "ValueWidgetRules.h"
 #include "WidgetDrawing.h"
 #include "Widget_Dev_Properties_Widget.h"
+#include "Widget_Dialog_Input_Value.h"
 
 #include <QDoubleSpinBox>
 #include <QMouseEvent>
@@ -166,7 +167,13 @@ void Widget_Input_Value::writeText(const QString& text)
 
 void Widget_Input_Value::onDialogInputValueAcceppt()
 {
-    // Filled in with the value keypad.
+    if (!valueDialog)
+        return;
+    bool isNumber = false;
+    const double typed = valueDialog->entryText.toDouble(&isNumber);
+    currentValue = clamped(isNumber ? typed : 0.0);
+    writeValue(currentValue);
+    update();
 }
 
 void Widget_Input_Value::resizeEvent(QResizeEvent* event)
@@ -214,6 +221,15 @@ void Widget_Input_Value::enterValue()
 
 void Widget_Input_Value::showValueKeypad()
 {
+    if (!valueDialog) {
+        // Kept for the next click; the widget's dialog list deletes it with the widget.
+        valueDialog = new Widget_Dialog_Input_Value(this);
+        connect(valueDialog, &Widget_Dialog_Input_Base::onAccept, this,
+                &Widget_Input_Value::onDialogInputValueAcceppt);
+    }
+    // No range: the entry is limited after acceptance.
+    valueDialog->entryText = QStringLiteral("%1").arg(currentValue);
+    valueDialog->showDialog(true, 0.98f);
 }
 
 void Widget_Input_Value::paintEvent(QPaintEvent* event)

@@ -12,6 +12,7 @@
 #include "Widget_Frame3D.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 
@@ -70,7 +71,7 @@ public:
     QRectF valueArea;            //!< value field
     QRectF minusArea;            //!< minus button; empty without buttons
     QRectF captionArea;          //!< caption; no width when hidden
-    Widget_Dialog_Input_Value* valueDialog = nullptr; //!< made at the first click on the field, then kept
+    QPointer<Widget_Dialog_Input_Value> valueDialog; //!< made at the first click on the field, then kept
 
 public slots:
     // The keypad's entry becomes the displayed value (0 when it is no number),

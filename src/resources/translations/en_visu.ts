@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
-    <name>Widget_Dev_Properties_Widget</name>
-    <message>
-        <source>Eigenschaften</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>Eigenschaften Seite</source>
-        <translation>Page properties</translation>
-    </message>
-    <message>
-        <source>Eigenschaft</source>
-        <translation>Property</translation>
-    </message>
-    <message>
-        <source>Wert</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Eigenschaften Bedienelement</source>
-        <translation>Widget properties</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Color</translation>
-    </message>
-</context>
-<context>
     <name>Widget_Dev_Select_Images_Dlg</name>
     <message>
         <source>Grafiken bearbeiten</source>
@@ -140,199 +113,6 @@
     <message>
         <source>Bedienelement</source>
         <translation>Widget</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Common_Button_GoTo_Page</name>
-    <message>
-        <source>Trigger</source>
-        <translation>Trigger</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Hintergrund</source>
-        <translation>Background</translation>
-    </message>
-    <message>
-        <source>Schrift</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>Auswahl</source>
-        <translation>Selection</translation>
-    </message>
-    <message>
-        <source>Ausrichtung</source>
-        <translation>Alignment</translation>
-    </message>
-    <message>
-        <source>Seite</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <source>PIN (4 Zahlen)</source>
-        <translation>PIN (4 digits)</translation>
-    </message>
-    <message>
-        <source>Rücksprung</source>
-        <translation>Return</translation>
-    </message>
-    <message>
-        <source>Rahmen</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Anzeige</source>
-        <translation>Display</translation>
-    </message>
-    <message>
-        <source>Grafik</source>
-        <translation>Graphic</translation>
-    <name>Widget_Studio_Properties_3DFrame</name>
-    <message>
-        <source>Flach</source>
-        <translation>Flat</translation>
-    </message>
-    <message>
-        <source>Angehoben</source>
-        <translation>Raised</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Linie</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Zentriert</source>
-        <translation>Centred</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Seitenaufruf</source>
-        <translation>Page call</translation>
-    </message>
-    <message>
-        <source>Steigende Flanke</source>
-        <translation>Rising edge</translation>
-    </message>
-    <message>
-        <source>Fallende Flanke</source>
-        <translation>Falling edge</translation>
-    </message>
-    <message>
-        <source>Änderung</source>
-        <translation>Change</translation>
-    </message>
-    <message>
-        <source>Telegramm Wert 0</source>
-        <translation>Telegram value 0</translation>
-    </message>
-    <message>
-        <source>Telegramm Wert 1</source>
-        <translation>Telegram value 1</translation>
-    </message>
-    <message>
-        <source>Alle Telegramme</source>
-        <translation>All telegrams</translation>
-    </message>
-    <message>
-        <source>Seitentitel als Beschriftung übernehmen</source>
-        <translation>Use page title as caption</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Dialog_Input_Code</name>
-    <message>
-        <source>PIN (4 Stellig)</source>
-        <translation>PIN (4 digits)</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Falsches Passwort</source>
-        <translation>Wrong password</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Dialog_Input_Value</name>
-    <message>
-        <source>Werteingabe</source>
-        <translation>Value input</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Keyboard_Input_Week</name>
-    <message>
-        <source>Tage</source>
-        <translation>Days</translation>
-    </message>
-    <message>
-        <source>Mo</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>Di</source>
-        <translation>Tu</translation>
-    </message>
-    <message>
-        <source>Mi</source>
-        <translation>We</translation>
-    </message>
-    <message>
-        <source>Do</source>
-        <translation>Th</translation>
-    </message>
-    <message>
-        <source>Fr</source>
-        <translation>Fr</translation>
-    </message>
-    <message>
-        <source>Sa</source>
-        <translation>Sa</translation>
-    </message>
-    <message>
-        <source>So</source>
-        <translation>Su</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Dialog_QuestionYesNo</name>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-        <source>Oben</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation>Bottom</translation>
     </message>
 </context>
 <context>
@@ -450,6 +230,239 @@
     <message>
         <source>Anzeige</source>
         <translation>Display</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Dev_Properties_Widget</name>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Eigenschaften Seite</source>
+        <translation>Page properties</translation>
+    </message>
+    <message>
+        <source>Eigenschaft</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Eigenschaften Bedienelement</source>
+        <translation>Widget properties</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Studio_Properties_3DFrame</name>
+    <message>
+        <source>Flach</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>Angehoben</source>
+        <translation>Raised</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Common_Button_GoTo_Page</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>PIN (4 Zahlen)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Rücksprung</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Grafik</source>
+        <translation>Graphic</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Seitenaufruf</source>
+        <translation>Page call</translation>
+    </message>
+    <message>
+        <source>Steigende Flanke</source>
+        <translation>Rising edge</translation>
+    </message>
+    <message>
+        <source>Fallende Flanke</source>
+        <translation>Falling edge</translation>
+    </message>
+    <message>
+        <source>Änderung</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Telegramm Wert 0</source>
+        <translation>Telegram value 0</translation>
+    </message>
+    <message>
+        <source>Telegramm Wert 1</source>
+        <translation>Telegram value 1</translation>
+    </message>
+    <message>
+        <source>Alle Telegramme</source>
+        <translation>All telegrams</translation>
+    </message>
+    <message>
+        <source>Seitentitel als Beschriftung übernehmen</source>
+        <translation>Use page title as caption</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Dialog_Input_Code</name>
+    <message>
+        <source>PIN (4 Stellig)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Falsches Passwort</source>
+        <translation>Wrong password</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Dialog_Input_Value</name>
+    <message>
+        <source>Werteingabe</source>
+        <translation>Value input</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Keyboard_Input_Week</name>
+    <message>
+        <source>Tage</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>So</source>
+        <translation>Su</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Dialog_QuestionYesNo</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
