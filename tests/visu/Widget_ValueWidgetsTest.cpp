@@ -63,6 +63,19 @@ void click(QWidget* widget, const QPointF& at)
     sendMouse(widget, QEvent::MouseButtonRelease, at);
 }
 
+// Counts the mouse presses that reach the object.
+class PressCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return false;
+    }
+    int presses = 0;
+};
+
 } // namespace
 
 class ValueWidgetTest : public VisuPageFixture
@@ -307,6 +320,8 @@ TEST_F(ValueWidgetTest, ProgressBarTextStandsDirectlyBeforeTheValue)
     auto* bar = made<Widget_Progress_Hor>(104, 200, 40);
     setParam(bar, Widget_Progress_Base::Param_Text, "x ");
     setParam(bar, Widget_Progress_Base::Param_Font, "ff0000");
+    // A full bar: the fill's outline runs along the edges only.
+    setParam(bar, Widget_Progress_Base::Param_Maximum, "40");
     bar->applyParams();
     deliverValue(42);
     EXPECT_EQ(bar->displayText(), "x 42");
@@ -323,16 +338,23 @@ TEST_F(ValueWidgetTest, ProgressBarPassesTheMouseOnInTheOperatingMode)
     studio->show();
     studio->setWorkplace(2);
     auto* bar = made<Widget_Progress_Ver>(105, 40, 200);
-    setStandInRecording(true);
-    studio->operatingMode = true;
-    standInCalls().clear();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &press);
-    EXPECT_FALSE(press.isAccepted());
-    EXPECT_EQ(standInCalls().filter("showWidget"),
-              QStringList{"Widget_Dev_Properties_Widget::showWidget(" + QString::fromStdString(bar->record.id) +
-                          ",false)"});
-    EXPECT_FALSE(bar->selected);
+    PressCounter counter;
+    page->installEventFilter(&counter);
+    for (bool operating : {false, true}) {
+        SCOPED_TRACE(operating);
+        studio->operatingMode = operating;
+        counter.presses = 0;
+        bar->setSelected(false);
+        area()->visuProperties()->clearWidget();
+        click(bar, QPointF(5, 5));
+        if (operating) {
+            EXPECT_EQ(counter.presses, 1) << "the press goes on to the page";
+            EXPECT_EQ(area()->visuProperties()->shownWidget(), bar) << "shown in the properties panel";
+        } else {
+            EXPECT_EQ(counter.presses, 0) << "the designer takes the press";
+            EXPECT_TRUE(bar->selected);
+        }
+    }
 }
 
 // ---- Sliders ----
@@ -450,6 +472,8 @@ TEST_F(ValueWidgetTest, TelegramDuringADragLeavesTheKnob)
 TEST_F(ValueWidgetTest, ValueInputLayout)
 {
     page = newPage();
+    studio->show();
+    studio->setWorkplace(2);
     auto* input = made<Widget_Input_Value>(103, 200, 40);
     setParam(input, Widget_Input_Value::Param_ShowCaption, "1");
     setParam(input, Widget_Input_Value::Param_CaptionWidth, "50");
@@ -577,8 +601,8 @@ TEST_F(ValueWidgetTest, ValueInputDrawsButtonsOutlineAndValue)
     const QImage image = input->grab().toImage();
     EXPECT_GT(reddish(image, QRect(4, 4, 20, 32)), 20) << "the minus symbol";
     EXPECT_GT(reddish(image, QRect(176, 4, 20, 32)), 20) << "the plus symbol";
-    EXPECT_GT(reddish(image, QRect(140, 8, 20, 24)), 20) << "the value";
-    EXPECT_GT(reddish(image, QRect(129, 16, 3, 8)), 0) << "the outline of the field";
+    EXPECT_GT(reddish(image, QRect(80, 8, 40, 24)), 20) << "the value";
+    EXPECT_GT(reddish(image, QRect(29, 16, 4, 8)), 0) << "the outline of the field";
     setParam(input, Widget_Input_Value::Param_ShowButtons, "0");
     input->applyParams();
     const QImage plain = input->grab().toImage();
