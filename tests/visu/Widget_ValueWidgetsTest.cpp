@@ -16,6 +16,7 @@
 #include "ValueWidgetRules.h"
 #include "Widget_Base_Slider.h"
 #include "Widget_Dev_Properties_Widget.h"
+#include "Widget_Dialog_Input_Value.h"
 #include "Widget_Input_Value.h"
 #include "Widget_Param_Kind.h"
 #include "Widget_Progress_Hor.h"
@@ -25,6 +26,7 @@
 
 #include <QDoubleSpinBox>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTranslator>
 
 #include <cmath>
@@ -676,6 +678,82 @@ TEST_F(ValueWidgetLinkTest, ValueInputWritesConvertedValuesAndShowsTheEcho)
     // writer too, and the field shows what was written.
     EXPECT_TRUE(linktest::waitFor([&] { return input->currentValue == 10; })) << input->currentValue;
     EXPECT_EQ(receivedValues(1), std::vector<double>{150});
+}
+
+TEST_F(ValueWidgetLinkTest, KeypadEntryIsWrittenConvertedAndShownBack)
+{
+    studio->show();
+    studio->setWorkplace(2);
+    auto* input = made<Widget_Input_Value>(103, 200, 40);
+    // Presses the keypad's keys of the digits, then "Ok".
+    const auto type = [](Widget_Dialog_Input_Value* keypad, const QString& digits) {
+        const auto press = [keypad](int key) {
+            const QPoint at = keypad->keys.at(key).center().toPoint();
+            QTest::mouseClick(keypad, Qt::LeftButton, Qt::NoModifier, at);
+        };
+        for (QChar digit : digits)
+            press(digit == '0' ? Widget_Dialog_Input_Value::Key_Zero
+                               : Widget_Dialog_Input_Value::Key_One + digit.digitValue() - 1);
+        press(Widget_Dialog_Input_Value::Key_Ok);
+    };
+    struct Row {
+        const char* name;
+        const char* factor;
+        const char* offset;
+        const char* minimum;
+        const char* maximum;
+        const char* typed;
+        double raw;   //!< what the controller receives
+        double shown; //!< what the field shows once the controller sent it back
+    };
+    const Row rows[] = {
+        {"factor_and_offset", "10", "5", "0", "0", "10", 150, 10},
+        {"factor_0_adds_the_offset_only", "0", "5", "0", "0", "10", 15, 10},
+        {"no_limits_by_default", "1", "0", "0", "0", "12345", 12345, 12345},
+        {"above_the_maximum", "1", "0", "0", "20", "25", 20, 20},
+        {"reversed_limits_give_the_minimum", "1", "0", "10", "0", "25", 10, 10},
+    };
+    Widget_Dialog_Input_Value* first = nullptr;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setParam(input, Widget_Input_Value::Param_Factor, row.factor);
+        setParam(input, Widget_Input_Value::Param_Offset, row.offset);
+        setParam(input, Widget_Input_Value::Param_Minimum, row.minimum);
+        setParam(input, Widget_Input_Value::Param_Maximum, row.maximum);
+        input->applyParams();
+        input->currentValue = 2.5;
+        simulator->clearReceived();
+        click(input, QPointF(100, 20));
+        Widget_Dialog_Input_Value* keypad = input->valueDialog;
+        ASSERT_NE(keypad, nullptr);
+        ASSERT_TRUE(keypad->isVisible());
+        if (!first)
+            first = keypad;
+        EXPECT_EQ(keypad, first) << "made once and kept";
+        EXPECT_EQ(keypad->entryText, "2.5") << "preset with the shown value";
+        EXPECT_FALSE(keypad->limitsInForce()) << "the field limits after acceptance";
+        type(keypad, QString::fromLatin1(row.typed));
+        EXPECT_EQ(receivedValues(1), std::vector<double>{row.raw});
+        EXPECT_TRUE(linktest::waitFor([&] { return variable().value() == row.raw; }));
+        EXPECT_DOUBLE_EQ(input->currentValue, row.shown);
+    }
+    // An entry that is no number counts as 0.
+    simulator->clearReceived();
+    setParam(input, Widget_Input_Value::Param_Offset, "0");
+    setParam(input, Widget_Input_Value::Param_Minimum, "0");
+    setParam(input, Widget_Input_Value::Param_Maximum, "0");
+    input->applyParams();
+    first->entryText = QStringLiteral("-");
+    emit first->onAccept();
+    EXPECT_EQ(receivedValues(1), std::vector<double>{0});
+    // A text variable opens the text box, not the keypad.
+    input->record.link(0)->address = DB_Address(1, 2, TextSub);
+    first->hide();
+    DialogScript script;
+    script.cancel();
+    click(input, QPointF(100, 20));
+    EXPECT_EQ(script.requests().size(), 1u);
+    EXPECT_FALSE(first->isVisible());
 }
 
 TEST_F(ValueWidgetLinkTest, ValueInputButtonsAgainstTheController)
