@@ -11,6 +11,7 @@
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
 #include "LinkTestSupport.h"
+#include "PropertiesPanelProbe.h"
 #include "Network_Command.h"
 #include "StandInCalls.h"
 #include "ValueWidgetRules.h"
@@ -230,6 +231,51 @@ TEST_F(ValueWidgetTest, DefaultCaptionsFollowTheInterfaceLanguage)
     EXPECT_EQ(slider->caption, "Setpoint");
     EXPECT_EQ(input->record.parameters[Widget_Input_Value::Param_ShowButtons].caption, "Show +/- buttons");
     EXPECT_EQ(slider->record.parameters[Widget_Slider_Base::Param_ValueShare].caption, "Setpoint height");
+}
+
+TEST_F(ValueWidgetTest, PropertyPanelGroupsAndRows)
+{
+    page = newPage();
+    Widget_Dev_Properties_Widget* panel = area()->visuProperties();
+    struct Row {
+        const char* name;
+        int type;
+        QStringList groups;  //!< caption and "+" expanded or "-" collapsed
+        QList<int> indices;  //!< the rows' parameters, group after group
+    };
+    const Row rows[] = {
+        {"value_input", 103, {"Anzeige+", "Anzeige Wert+", "Rahmen-"},
+         {6, 15, 4, 5, 10, 11, 3, 2, 0, 1, 16, 17, 18}},
+        {"horizontal_bar", 104, {"Anzeige+", "Rahmen-", "Anzeige Wert+"}, {3, 9, 8, 10, 11, 4, 2, 0, 1, 5}},
+        {"vertical_bar", 105, {"Anzeige+", "Rahmen-", "Anzeige Wert+"}, {3, 9, 8, 10, 11, 4, 2, 0, 1, 5}},
+        {"horizontal_slider_offers_the_caption", 101, {"Anzeige+", "Rahmen-", "Anzeige Wert+"},
+         {4, 3, 8, 9, 7, 5, 11, 2, 0, 1, 10}},
+        {"vertical_slider_without_caption", 102, {"Anzeige+", "Rahmen-", "Anzeige Wert+"},
+         {8, 9, 7, 5, 11, 2, 0, 1, 10}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Widget_Base* widget = page->createNewWidget(row.type, 0, 0);
+        panel->showWidget(widget, true);
+        QStringList groups;
+        for (const auto& group : panel->paramGroups())
+            groups << group->item->text(0) + (group->expanded ? QStringLiteral("+") : QStringLiteral("-"));
+        EXPECT_EQ(groups, row.groups);
+        EXPECT_EQ(PropertiesPanelProbe::rowIndices(panel), row.indices);
+        // The share of the caption or of the value: whole percent from 0 to 100.
+        const int percentRow = row.type == 103 ? Widget_Input_Value::Param_CaptionWidth
+                               : row.type <= 102 ? static_cast<int>(Widget_Slider_Base::Param_ValueShare)
+                                                 : -1;
+        if (percentRow < 0)
+            continue;
+        const auto* box = qobject_cast<QDoubleSpinBox*>(
+            panel->rowEditor(PropertiesPanelProbe::findRow(panel, percentRow)));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->decimals(), 0);
+        EXPECT_EQ(box->minimum(), 0.0);
+        EXPECT_EQ(box->maximum(), 100.0);
+        EXPECT_EQ(box->suffix(), " %");
+    }
 }
 
 // ---- Progress bars ----
