@@ -513,6 +513,12 @@ TEST_F(ValueWidgetTest, TelegramDuringADragLeavesTheKnob)
     deliverValue(70);
     EXPECT_DOUBLE_EQ(slider->percent, 70) << "released, the knob follows";
     EXPECT_DOUBLE_EQ(widget->displayedValue, 70);
+    // Equal limits leave no range: the knob rests at the start, never at NaN.
+    setParam(widget, Widget_Slider_Base::Param_Minimum, "50");
+    setParam(widget, Widget_Slider_Base::Param_Maximum, "50");
+    widget->applyParams();
+    deliverValue(50);
+    EXPECT_DOUBLE_EQ(slider->percent, 0);
 }
 
 // ---- Value input ----
