@@ -18,6 +18,7 @@
 #include "WidgetColourText.h"
 #include "Dialog_Seam.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -158,10 +159,24 @@ void Widget_Dev_Properties_Widget::clear()
     m_shownWidget = nullptr;
     m_lastBuiltWidget = nullptr;
     m_lastBuiltType = -1;
-    for (const std::unique_ptr<GROUP>& group : m_groups)
-        delete group->item;
-    m_groups.clear();
+    dropParamGroups();
     ui->treeWidget_Widget->hide();
+}
+
+void Widget_Dev_Properties_Widget::dropParamGroups()
+{
+    // The tree deletes the editors later with their items; until then they
+    // must not reach the panel, as their rows are freed here.
+    for (const std::unique_ptr<GROUP>& group : m_groups) {
+        for (const std::unique_ptr<ROW>& row : group->rows) {
+            if (QWidget* editor = rowEditor(row.get())) {
+                disconnect(editor, nullptr, this, nullptr);
+                editor->removeEventFilter(this);
+            }
+        }
+        delete group->item;
+    }
+    m_groups.clear();
 }
 
 // ---- The builder ----
@@ -169,9 +184,7 @@ void Widget_Dev_Properties_Widget::clear()
 void Widget_Dev_Properties_Widget::clearParamGroups(Widget_Base*)
 {
     m_updating = true;
-    for (const std::unique_ptr<GROUP>& group : m_groups)
-        delete group->item;
-    m_groups.clear();
+    dropParamGroups();
 }
 
 int Widget_Dev_Properties_Widget::addParamGroup(const QString& caption, bool expanded)
@@ -303,6 +316,7 @@ Widget_Studio_Properties_Text* Widget_Dev_Properties_Widget::createTextEditor(in
     placeEditor(row, editor, true, true);
     loadEditor(row, editor);
     connect(editor, &Widget_Studio_Properties_Text::textChanged, this, &Widget_Dev_Properties_Widget::onParamtext);
+    editor->installEventFilter(this);
     return editor;
 }
 
@@ -474,11 +488,24 @@ void Widget_Dev_Properties_Widget::onParamtext(Widget_Studio_Properties_Text* ed
 {
     if (m_updating || !editor || !editor->row)
         return;
-    // A masked row (a PIN, say) stores only complete input or nothing, never
-    // what is half typed; the previous value stays meanwhile.
-    if (!editor->inputMask().isEmpty() && !editor->hasAcceptableInput() && !editor->text().isEmpty())
+    // A masked row (a PIN, say) stores only complete input, never what is
+    // half typed; the previous value stays meanwhile. Emptied, it is stored
+    // when the user leaves it empty (eventFilter): a secret row's line edit
+    // empties itself at the first key, which must not lose the stored value.
+    if (!editor->inputMask().isEmpty() && !editor->hasAcceptableInput())
         return;
     writeParam(editor->row->paramIndex, editor->text());
+}
+
+bool Widget_Dev_Properties_Widget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !m_updating && m_shownWidget) {
+        auto* text = qobject_cast<Widget_Studio_Properties_Text*>(watched);
+        if (text && text->row && !text->inputMask().isEmpty() && text->text().isEmpty() &&
+            !valueOf(m_shownWidget, text->row->paramIndex).isEmpty())
+            writeParam(text->row->paramIndex, QString());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Widget_Dev_Properties_Widget::onParamColor(Widget_Studio_Properties_Color* editor)

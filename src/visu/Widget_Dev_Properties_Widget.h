@@ -22,6 +22,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QEvent;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -84,6 +85,8 @@ public:
     void clear();
     // Loads the page rows from the current visualization page.
     void showPage();
+    // The same, called by a visualization page as it is shown: it is the current one then.
+    void showPage(Widget_Page*) { showPage(); }
 
     // ---- The builder, called inside Widget_Base::buildPropertyPanel() only ----
 
@@ -153,11 +156,17 @@ public slots:
     void onWidgetEditFontVH();
     void onWidgetEditTextOffset(int value);
 
+protected:
+    // A masked text row left empty stores the empty text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The parameter row of `paramIndex` in `group` with its tree item; null
     // when there is no shown widget, the group does not exist or the index
     // is out of range.
     ROW* appendRow(int paramIndex, int group, int kind);
+    // Deletes every group with its rows, items and editors.
+    void dropParamGroups();
     // Puts the editor into column 1 of the row and fills column 0.
     void placeEditor(ROW* row, QWidget* editor, bool withCaption, bool withToolTip);
     void loadEditor(const ROW* row, QWidget* editor);

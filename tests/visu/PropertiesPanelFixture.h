@@ -11,6 +11,8 @@
 #include "Widget_Base.h"
 #include "Widget_Dev_Properties_Widget.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 
 #include <QComboBox>
@@ -121,8 +123,10 @@ protected:
         }
         return list;
     }
+    // The tree deletes the editors of removed rows later: runs those deletions.
     static bool allDeleted(const QList<QPointer<QWidget>>& list)
     {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<QWidget>& each : list) {
             if (each)
                 return false;

@@ -104,9 +104,10 @@ Editor* editor(const Widget_Dev_Properties_Widget* panel, int paramIndex)
 
 // ---- Acting as a user ----
 
+// A full click (toggles a check box), also on a row the tree has not laid out yet.
 inline void click(QAbstractButton* button)
 {
-    QTest::mouseClick(button, Qt::LeftButton);
+    button->click();
 }
 inline void setValue(Widget_Studio_Properties_Value* box, double value)
 {
@@ -116,12 +117,12 @@ inline void chooseIndex(Widget_Studio_Properties_Combo* box, int index)
 {
     box->setCurrentIndex(index);
 }
-// Replaces the text by typing: select all, then the keys of `text`.
+// Replaces the text as typing over a selection of all of it does (also
+// texts that no key of QTest gives, such as umlauts).
 inline void typeText(QLineEdit* line, const QString& text)
 {
     line->selectAll();
-    QTest::keyClick(line, Qt::Key_Delete);
-    QTest::keyClicks(line, text);
+    line->insert(text);
 }
 
 // A scripted answer (a DialogScript step) of the images dialog: checks

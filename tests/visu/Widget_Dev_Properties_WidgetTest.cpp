@@ -10,6 +10,8 @@
 #include "Widget_Param_Kind.h"
 #include "WidgetTypeRegistry.h"
 
+#include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPointer>
@@ -193,6 +195,7 @@ TEST_F(PropertiesPanelTest, ShowingAndRefreshingWritesNoParameter)
     setValue(a, PanelTestWidget::Param_Pin, "12");
     setValue(b, PanelTestWidget::Param_Level, "keine Zahl");
     setValue(b, PanelTestWidget::Param_Frame, "2;1;0;1;0;#ff0000;2;#00ff00");
+    page->setModified(false);
     const std::string storedA = a->record.serialize();
     const std::string storedB = b->record.serialize();
     const int appliedA = a->applied;
@@ -298,7 +301,10 @@ TEST_F(PropertiesPanelTest, AMaskedTextIsStoredOnlyWhenCompleteOrEmpty)
     EXPECT_EQ(value(a, PanelTestWidget::Param_Pin), "5678");
     pin->selectAll();
     QTest::keyClick(pin, Qt::Key_Delete);
-    EXPECT_EQ(value(a, PanelTestWidget::Param_Pin), "") << "an emptied row is stored";
+    EXPECT_EQ(value(a, PanelTestWidget::Param_Pin), "5678") << "not while the user is still typing";
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(pin, &leave);
+    EXPECT_EQ(value(a, PanelTestWidget::Param_Pin), "") << "left empty, the row is stored empty";
 }
 
 TEST_F(PropertiesPanelTest, AChosenColourReachesEveryTargetAndACancelNone)

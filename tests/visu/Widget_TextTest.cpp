@@ -164,8 +164,8 @@ TEST_F(TextWidgetTest, PropertyPanelGroupsAndRows)
         }
         return lines;
     };
-    EXPECT_EQ(build(0), (QStringList{"Anzeige+", "0:7", "1:3", "3:8", "4:8", "Zoom-", "5:4", "6:4", "Rahmen-",
-                                     "7:10"}));
+    // Parameter 1 is a gap of the class: no row.
+    EXPECT_EQ(build(0), (QStringList{"Anzeige+", "0:7", "3:8", "4:8", "Zoom-", "5:4", "6:4", "Rahmen-", "7:10"}));
     auto* rotation = PropertiesPanelProbe::editor<QDoubleSpinBox>(panel, Widget_Text_Static::Param_Rotation);
     auto* zoom = PropertiesPanelProbe::editor<QDoubleSpinBox>(panel, Widget_Text_Static::Param_Zoom);
     ASSERT_TRUE(rotation && zoom);
@@ -184,8 +184,8 @@ TEST_F(TextWidgetTest, PropertyPanelGroupsAndRows)
     ASSERT_EQ(variable.size(), 2 + 3 + 1 + 16 * 5);
     EXPECT_EQ(variable.mid(0, 7), (QStringList{"Anzeige inaktiv+", "1:7", "2:8", "3:8", "Rahmen-", "0:10",
                                                "Anzeige 1-"}));
-    EXPECT_EQ(variable.mid(7, 4), (QStringList{"11:3", "10:4", "12:7", "13:8"}));
-    EXPECT_EQ(variable.mid(81, 5), (QStringList{"Anzeige 16-", "71:3", "70:4", "72:7", "73:8"}));
+    EXPECT_EQ(variable.mid(7, 4), (QStringList{"11:4", "10:7", "12:8", "13:8"}));
+    EXPECT_EQ(variable.mid(81, 5), (QStringList{"Anzeige 16-", "71:4", "70:7", "72:8", "73:8"}));
 }
 
 TEST_F(TextWidgetTest, ValueTextFormatsTheLinkedVariable)
