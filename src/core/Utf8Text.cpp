@@ -2,6 +2,7 @@
 
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cstring>
 
 std::optional<QString> strictUtf8(const char* bytes, int length)
@@ -18,4 +19,17 @@ QString zeroEndedText(const char* bytes, int capacity)
     const void* zero = std::memchr(bytes, 0, static_cast<size_t>(capacity));
     const int length = zero ? static_cast<int>(static_cast<const char*>(zero) - bytes) : capacity;
     return strictUtf8(bytes, length).value_or(QString::fromLatin1(bytes, length));
+}
+
+QByteArray utf8Prefix(const QString& text, int maxBytes)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    // The cut lies between two characters when the first byte left out starts one.
+    int length = std::max(0, maxBytes);
+    while (length > 0 && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80)
+        --length;
+    bytes.truncate(length);
+    return bytes;
 }

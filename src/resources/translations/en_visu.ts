@@ -786,6 +786,72 @@
     </message>
 </context>
 <context>
+    <name>Widget_Dev_Properties_Widget</name>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Eigenschaften Seite</source>
+        <translation>Page properties</translation>
+    </message>
+    <message>
+        <source>Eigenschaft</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Eigenschaften Bedienelement</source>
+        <translation>Widget properties</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Studio_Properties_3DFrame</name>
+    <message>
+        <source>Flach</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>Angehoben</source>
+        <translation>Raised</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Common_Button_GoTo_Page</name>
     <message>
         <source>Trigger</source>
@@ -950,6 +1016,191 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Input_Value</name>
+    <message>
+        <source>+/- Buttons anzeigen</source>
+        <translation>Show +/- buttons</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Schrittweite</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Beschriftung</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Breite Beschriftung</source>
+        <translation>Width caption</translation>
+    </message>
+    <message>
+        <source>Beschriftung anzeigen</source>
+        <translation>Show caption</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Sollwert</source>
+        <translation>Setpoint</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Progress_Base</name>
+    <message>
+        <source>Füllung Wert</source>
+        <translation>Fill value</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Wert anzeigen</source>
+        <translation>Show value</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Slider_Base</name>
+    <message>
+        <source>Überschrift</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Anzeige Überschrift</source>
+        <translation>Show caption</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Sollwert</source>
+        <translation>Setpoint</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Schrittweite</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Höhe Sollwert</source>
+        <translation>Setpoint height</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
     </message>
 </context>
 </TS>

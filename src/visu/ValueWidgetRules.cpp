@@ -1,0 +1,40 @@
+#include "ValueWidgetRules.h"
+
+#include "DB_Address_Database.h"
+#include "DB_Project_File.h"
+#include "Main_Window_Base.h"
+#include "WidgetTypeRegistry.h"
+#include "Widget_Base.h"
+#include "Widget_Input_Value.h"
+#include "Widget_Progress_Hor.h"
+#include "Widget_Progress_Ver.h"
+#include "Widget_Slider_Horizontal.h"
+#include "Widget_Slider_Vertical.h"
+
+#include <QColor>
+
+QString defaultRaisedFrame()
+{
+    return QStringLiteral("1;1;1;1;1;%1;1;%2")
+        .arg(Widget_Base::themeColor(2).name(), Widget_Base::themeColor(0).name());
+}
+
+DB_Address_Sub_Group* linkedVariable(const Widget_Base* widget, int slot)
+{
+    DB_Project_File* project = currentProject();
+    const DB_Address address = widget->linkAddress(slot);
+    if (!project || !address.isSet())
+        return nullptr;
+    return project->addressDatabase().getSubGroup(address.main, address.middle, address.sub);
+}
+
+void registerValueWidgetClasses()
+{
+    WidgetTypeRegistry::registerClasses({
+        {101, &createWidgetOf<Widget_Slider_Horizontal>},
+        {102, &createWidgetOf<Widget_Slider_Vertical>},
+        {103, &createWidgetOf<Widget_Input_Value>},
+        {104, &createWidgetOf<Widget_Progress_Hor>},
+        {105, &createWidgetOf<Widget_Progress_Ver>},
+    });
+}
