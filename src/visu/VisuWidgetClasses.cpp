@@ -1,7 +1,7 @@
 #include "VisuWidgetClasses.h"
 
-#include "GoToPageWidgetRules.h"
 #include "ButtonWidgetRules.h"
+#include "GoToPageWidgetRules.h"
 #include "ImageWidgetRules.h"
 #include "TextWidgetRules.h"
 #include "ValueWidgetRules.h"

@@ -2,6 +2,589 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>Widget_Dev_Select_Images_Dlg</name>
+    <message>
+        <source>Grafiken bearbeiten</source>
+        <translation>Edit images</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Verwendet</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Grafiken importieren</source>
+        <translation>Import images</translation>
+    </message>
+    <message>
+        <source>Grafik löschen</source>
+        <translation>Delete image</translation>
+    </message>
+    <message>
+        <source>Grafik exportierten</source>
+        <translation>Export image</translation>
+    </message>
+    <message>
+        <source>Verwendung prüfen</source>
+        <translation>Check usage</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 Byte</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Auswahl Grafiken</source>
+        <translation>Select images</translation>
+    </message>
+    <message>
+        <source>Grafiken (*.png)</source>
+        <translation>Images (*.png)</translation>
+    </message>
+    <message>
+        <source>Datei(en) bereits vorhanden, überschreiben?</source>
+        <translation>File(s) already exist, overwrite?</translation>
+    </message>
+    <message>
+        <source>Fehler Daten Import</source>
+        <translation>Error importing data</translation>
+    </message>
+    <message>
+        <source>Datei(en) wirklich löschen?</source>
+        <translation>Really delete the file(s)?</translation>
+    </message>
+    <message>
+        <source>Speichern Verzeichnis...</source>
+        <translation>Save directory...</translation>
+    </message>
+    <message>
+        <source>%1: Grafik nicht lesbar</source>
+        <translation>%1: image cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: Dateiformat unbekannt</source>
+        <translation>%1: unknown file format</translation>
+    </message>
+    <message>
+        <source>%1: Datei nicht schreibbar</source>
+        <translation>%1: file cannot be written</translation>
+    </message>
+    <message>
+        <source>Nicht exportiert:</source>
+        <translation>Not exported:</translation>
+    </message>
+    <message>
+        <source>Grafik erfolgreich exportiert!</source>
+        <translation>Image exported successfully!</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Studio_New_Control</name>
+    <message>
+        <source>Bedienelement</source>
+        <translation>Widget</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Text_Static</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Text_Value</name>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Text_Variable</name>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Anzeige inaktiv</source>
+        <translation>Display inactive</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Dev_Properties_Widget</name>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Eigenschaften Seite</source>
+        <translation>Page properties</translation>
+    </message>
+    <message>
+        <source>Eigenschaft</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Eigenschaften Bedienelement</source>
+        <translation>Widget properties</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>Vollbild (Tablet)</source>
+        <translation>Full screen (tablet)</translation>
+    </message>
+    <message>
+        <source>Höhe (Smartphone)</source>
+        <translation>Height (smartphone)</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Proportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Hintergrundgrafik</source>
+        <translation>Background image</translation>
+    </message>
+    <message>
+        <source>Grafik</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centered</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Größe/Position</source>
+        <translation>Size/position</translation>
+    </message>
+    <message>
+        <source>Textausrichtung</source>
+        <translation>Text alignment</translation>
+    </message>
+    <message>
+        <source>Korrektur X</source>
+        <translation>Correction X</translation>
+    </message>
+    <message>
+        <source>Korrektur Y</source>
+        <translation>Correction Y</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Studio_Properties_3DFrame</name>
+    <message>
+        <source>Flach</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>Angehoben</source>
+        <translation>Raised</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Studio_Properties_Widget_Address</name>
+    <message>
+        <source>Adressen</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>Verknüpfung löschen</source>
+        <translation>Delete link</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Common_Button_GoTo_Page</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>PIN (4 Zahlen)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Rücksprung</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Grafik</source>
+        <translation>Graphic</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Seitenaufruf</source>
+        <translation>Page call</translation>
+    </message>
+    <message>
+        <source>Steigende Flanke</source>
+        <translation>Rising edge</translation>
+    </message>
+    <message>
+        <source>Fallende Flanke</source>
+        <translation>Falling edge</translation>
+    </message>
+    <message>
+        <source>Änderung</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Telegramm Wert 0</source>
+        <translation>Telegram value 0</translation>
+    </message>
+    <message>
+        <source>Telegramm Wert 1</source>
+        <translation>Telegram value 1</translation>
+    </message>
+    <message>
+        <source>Alle Telegramme</source>
+        <translation>All telegrams</translation>
+    </message>
+    <message>
+        <source>Seitentitel als Beschriftung übernehmen</source>
+        <translation>Use page title as caption</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Dialog_Input_Code</name>
+    <message>
+        <source>PIN (4 Stellig)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Falsches Passwort</source>
+        <translation>Wrong password</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Dialog_Input_Value</name>
+    <message>
+        <source>Werteingabe</source>
+        <translation>Value input</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Keyboard_Input_Week</name>
+    <message>
+        <source>Tage</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>So</source>
+        <translation>Su</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Dialog_QuestionYesNo</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Block_Button_FS</name>
     <message>
         <source>Schrift</source>
@@ -187,140 +770,6 @@
     </message>
 </context>
 <context>
-    <name>Widget_Dev_Properties_Widget</name>
-    <message>
-        <source>Eigenschaften</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>Eigenschaften Seite</source>
-        <translation>Page properties</translation>
-    </message>
-    <message>
-        <source>Eigenschaft</source>
-        <translation>Property</translation>
-    </message>
-    <message>
-        <source>Wert</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Eigenschaften Bedienelement</source>
-        <translation>Widget properties</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Color</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Dev_Select_Images_Dlg</name>
-    <message>
-        <source>Grafiken bearbeiten</source>
-        <translation>Edit images</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Dateiname</source>
-        <translation>File name</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Verwendet</source>
-        <translation>Used</translation>
-    </message>
-    <message>
-        <source>Grafiken importieren</source>
-        <translation>Import images</translation>
-    </message>
-    <message>
-        <source>Grafik löschen</source>
-        <translation>Delete image</translation>
-    </message>
-    <message>
-        <source>Grafik exportierten</source>
-        <translation>Export image</translation>
-    </message>
-    <message>
-        <source>Verwendung prüfen</source>
-        <translation>Check usage</translation>
-    </message>
-    <message>
-        <source>Aktualisieren</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>%1 Byte</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>%1 kB</source>
-        <translation>%1 kB</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Auswahl Grafiken</source>
-        <translation>Select images</translation>
-    </message>
-    <message>
-        <source>Grafiken (*.png)</source>
-        <translation>Images (*.png)</translation>
-    </message>
-    <message>
-        <source>Datei(en) bereits vorhanden, überschreiben?</source>
-        <translation>File(s) already exist, overwrite?</translation>
-    </message>
-    <message>
-        <source>Fehler Daten Import</source>
-        <translation>Error importing data</translation>
-    </message>
-    <message>
-        <source>Datei(en) wirklich löschen?</source>
-        <translation>Really delete the file(s)?</translation>
-    </message>
-    <message>
-        <source>Speichern Verzeichnis...</source>
-        <translation>Save directory...</translation>
-    </message>
-    <message>
-        <source>%1: Grafik nicht lesbar</source>
-        <translation>%1: image cannot be read</translation>
-    </message>
-    <message>
-        <source>%1: Dateiformat unbekannt</source>
-        <translation>%1: unknown file format</translation>
-    </message>
-    <message>
-        <source>%1: Datei nicht schreibbar</source>
-        <translation>%1: file cannot be written</translation>
-    </message>
-    <message>
-        <source>Nicht exportiert:</source>
-        <translation>Not exported:</translation>
-    </message>
-    <message>
-        <source>Grafik erfolgreich exportiert!</source>
-        <translation>Image exported successfully!</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-</context>
-<context>
     <name>Widget_Image_On_Off</name>
     <message>
         <source>Istwert</source>
@@ -423,73 +872,6 @@
     </message>
 </context>
 <context>
-    <name>Widget_Studio_New_Control</name>
-    <message>
-        <source>Bedienelement</source>
-        <translation>Widget</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Dev_Properties_Widget</name>
-    <message>
-        <source>Allgemein</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Titel</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Skalierung</source>
-        <translation>Scaling</translation>
-    </message>
-    <message>
-        <source>Vollbild (Tablet)</source>
-        <translation>Full screen (tablet)</translation>
-    </message>
-    <message>
-        <source>Höhe (Smartphone)</source>
-        <translation>Height (smartphone)</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Breite</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Höhe</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Proportional</source>
-        <translation>Proportional</translation>
-    </message>
-    <message>
-        <source>Hintergrund</source>
-        <translation>Background</translation>
-    </message>
-    <message>
-        <source>Rahmen</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Hintergrundgrafik</source>
-        <translation>Background image</translation>
-    </message>
-    <message>
-        <source>Grafik</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Horizontal</source>
-        <translation>Horizontal</translation>
-    </message>
-    <message>
-        <source>Vertikal</source>
-        <translation>Vertical</translation>
     <name>Widget_Sybols</name>
     <message>
         <source>Istwert</source>
@@ -528,59 +910,6 @@
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>Links</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Zentriert</source>
-        <translation>Centered</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Oben</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Mitte</source>
-        <translation>Middle</translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation>Bottom</translation>
-    </message>
-    <message>
-        <source>Transparenz</source>
-        <translation>Transparency</translation>
-    </message>
-    <message>
-        <source>Größe/Position</source>
-        <translation>Size/position</translation>
-    </message>
-    <message>
-        <source>Textausrichtung</source>
-        <translation>Text alignment</translation>
-    </message>
-    <message>
-        <source>Korrektur X</source>
-        <translation>Correction X</translation>
-    </message>
-    <message>
-        <source>Korrektur Y</source>
-        <translation>Correction Y</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Studio_Properties_Widget_Address</name>
-    <message>
-        <source>Adressen</source>
-        <translation>Addresses</translation>
-    </message>
-    <message>
-        <source>Verknüpfung löschen</source>
-        <translation>Delete link</translation>
         <source>Rahmen</source>
         <translation>Frame</translation>
     </message>
@@ -627,395 +956,6 @@
     <message>
         <source>Anzeige Wert</source>
         <translation>Display value</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Studio_Properties_3DFrame</name>
-    <message>
-        <source>Flach</source>
-        <translation>Flat</translation>
-    </message>
-    <message>
-        <source>Angehoben</source>
-        <translation>Raised</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Linie</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Oben</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation>Bottom</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Text_Static</name>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Hintergrund</source>
-        <translation>Background</translation>
-    </message>
-    <message>
-        <source>Schrift</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>Drehung</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Rahmen</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Anzeige</source>
-        <translation>Display</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Text_Value</name>
-    <message>
-        <source>Istwert</source>
-        <translation>Actual value</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Formatierung</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Faktor</source>
-        <translation>Factor</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
-    </message>
-    <message>
-        <source>Hintergrund</source>
-        <translation>Background</translation>
-    </message>
-    <message>
-        <source>Schrift</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>Drehung</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Ausrichtung</source>
-        <translation>Alignment</translation>
-    </message>
-    <message>
-        <source>Rahmen</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Anzeige</source>
-        <translation>Display</translation>
-    </message>
-    <message>
-        <source>Anzeige Wert</source>
-        <translation>Display value</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Text_Variable</name>
-    <message>
-        <source>Istwert</source>
-        <translation>Actual value</translation>
-    </message>
-    <message>
-        <source>Rahmen</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Hintergrund</source>
-        <translation>Background</translation>
-    </message>
-    <message>
-        <source>Schrift</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>Anzeige inaktiv</source>
-        <translation>Display inactive</translation>
-    </message>
-    <message>
-        <source>Anzeige</source>
-        <translation>Display</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Dev_Properties_Widget</name>
-    <message>
-        <source>Eigenschaften</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>Eigenschaften Seite</source>
-        <translation>Page properties</translation>
-    </message>
-    <message>
-        <source>Eigenschaft</source>
-        <translation>Property</translation>
-    </message>
-    <message>
-        <source>Wert</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Eigenschaften Bedienelement</source>
-        <translation>Widget properties</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Color</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Studio_Properties_3DFrame</name>
-    <message>
-        <source>Flach</source>
-        <translation>Flat</translation>
-    </message>
-    <message>
-        <source>Angehoben</source>
-        <translation>Raised</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Linie</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Oben</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation>Bottom</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Common_Button_GoTo_Page</name>
-    <message>
-        <source>Trigger</source>
-        <translation>Trigger</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Hintergrund</source>
-        <translation>Background</translation>
-    </message>
-    <message>
-        <source>Schrift</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>Auswahl</source>
-        <translation>Selection</translation>
-    </message>
-    <message>
-        <source>Ausrichtung</source>
-        <translation>Alignment</translation>
-    </message>
-    <message>
-        <source>Seite</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <source>PIN (4 Zahlen)</source>
-        <translation>PIN (4 digits)</translation>
-    </message>
-    <message>
-        <source>Rücksprung</source>
-        <translation>Return</translation>
-    </message>
-    <message>
-        <source>Rahmen</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Anzeige</source>
-        <translation>Display</translation>
-    </message>
-    <message>
-        <source>Grafik</source>
-        <translation>Graphic</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Zentriert</source>
-        <translation>Centred</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Seitenaufruf</source>
-        <translation>Page call</translation>
-    </message>
-    <message>
-        <source>Steigende Flanke</source>
-        <translation>Rising edge</translation>
-    </message>
-    <message>
-        <source>Fallende Flanke</source>
-        <translation>Falling edge</translation>
-    </message>
-    <message>
-        <source>Änderung</source>
-        <translation>Change</translation>
-    </message>
-    <message>
-        <source>Telegramm Wert 0</source>
-        <translation>Telegram value 0</translation>
-    </message>
-    <message>
-        <source>Telegramm Wert 1</source>
-        <translation>Telegram value 1</translation>
-    </message>
-    <message>
-        <source>Alle Telegramme</source>
-        <translation>All telegrams</translation>
-    </message>
-    <message>
-        <source>Seitentitel als Beschriftung übernehmen</source>
-        <translation>Use page title as caption</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Dialog_Input_Code</name>
-    <message>
-        <source>PIN (4 Stellig)</source>
-        <translation>PIN (4 digits)</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Falsches Passwort</source>
-        <translation>Wrong password</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Dialog_Input_Value</name>
-    <message>
-        <source>Werteingabe</source>
-        <translation>Value input</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Keyboard_Input_Week</name>
-    <message>
-        <source>Tage</source>
-        <translation>Days</translation>
-    </message>
-    <message>
-        <source>Mo</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>Di</source>
-        <translation>Tu</translation>
-    </message>
-    <message>
-        <source>Mi</source>
-        <translation>We</translation>
-    </message>
-    <message>
-        <source>Do</source>
-        <translation>Th</translation>
-    </message>
-    <message>
-        <source>Fr</source>
-        <translation>Fr</translation>
-    </message>
-    <message>
-        <source>Sa</source>
-        <translation>Sa</translation>
-    </message>
-    <message>
-        <source>So</source>
-        <translation>Su</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Dialog_QuestionYesNo</name>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
     </message>
 </context>
 <context>
