@@ -73,6 +73,8 @@ const QStringList stayTheSame = {
     "Slider horizontal", "Sliding", "Universal",
     // a column of the diagnostics search results
     "Element",
+    // rows of the designer's properties panel, the same words in English
+    "Horizontal", "Position X", "Position Y", "Proportional",
 };
 
 // What the user sees of one window or dialog, collected from its widgets

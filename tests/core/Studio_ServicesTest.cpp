@@ -152,11 +152,14 @@ TEST_F(StudioServicesTest, EveryRouteUpGoesThroughTheServicesAndIsDroppedWithout
         {"navigation_interface_entry", [&] { clickNavigationEntry(1, 0); }, {"setWorkplace(1)"}},
     };
     // What pages ask for themselves as they are made, changed, shown and
-    // hidden; the rows above are about other routes.
+    // hidden (a visualization page also empties the widget rows and shows its
+    // page rows); the rows above are about other routes.
     const auto withoutPageUpkeep = [](const QStringList& asked) {
         QStringList rest;
         for (const QString& request : asked) {
             if (request != QLatin1String("updatePageModifiedMarker()") && request != QLatin1String("updatePageTitles()")
+                && request != QLatin1String("clearWidgetProperties()")
+                && !request.startsWith(QLatin1String("showPageProperties("))
                 && !request.startsWith(QLatin1String("setUndoEnabled(")) && !request.startsWith(QLatin1String("selectNavigationPage(")))
                 rest << request;
         }
@@ -178,18 +181,21 @@ TEST_F(StudioServicesTest, EveryRouteUpGoesThroughTheServicesAndIsDroppedWithout
 
 TEST_F(StudioServicesTest, PagesKeepTheirMarkersTitlesUndoAndNavigationEntryThroughTheServices)
 {
-    const auto act = [this]() -> QString {
+    const auto act = [this]() -> QStringList {
         auto* pages = add<Studio_Main_Pages_Ui>();
         pages->addVisuPage("Übersicht", 1024, 768);
         pages->addProgramPage("Heizung");
         const QString programId = pages->allPages().at(1)->pageId();
-        pages->selectPage(pages->allPages().at(0)->pageId());
-        return programId;
+        const QString visuId = pages->allPages().at(0)->pageId();
+        pages->selectPage(visuId);
+        return {visuId, programId};
     };
     {
         StudioServicesFake studio;
         freshArea();
-        const QString programId = act();
+        const QStringList ids = act();
+        const QString& visuId = ids.at(0);
+        const QString& programId = ids.at(1);
         // Only the page upkeep; the panels and editors a tab change shows are
         // the route test's.
         QStringList upkeep;
@@ -199,13 +205,16 @@ TEST_F(StudioServicesTest, PagesKeepTheirMarkersTitlesUndoAndNavigationEntryThro
                 upkeep << request;
         }
         EXPECT_EQ(upkeep.join(" | ").toStdString(),
-                  (QStringList{// the visualization page made and marked modified
-                               "updatePageModifiedMarker()", "updatePageTitles()",
+                  (QStringList{// the visualization page made, shown (its navigation entry
+                               // selected) and marked modified
+                               "selectNavigationPage(" + visuId + ")", "updatePageModifiedMarker()",
+                               "updatePageTitles()",
                                // the program page made, marked modified and shown
                                "updatePageTitles()", "setUndoEnabled(false)", "selectNavigationPage(" + programId + ")",
                                "updatePageTitles()",
-                               // the visualization page selected: the program page hides
-                               "setUndoEnabled(false)"}
+                               // the visualization page selected: the program page hides,
+                               // the visualization page shows
+                               "setUndoEnabled(false)", "selectNavigationPage(" + visuId + ")"}
                        .join(" | ")
                        .toStdString()));
     }

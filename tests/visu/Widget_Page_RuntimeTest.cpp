@@ -14,11 +14,13 @@
 #include "LinkTestSupport.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
-#include "StandInCalls.h"
 #include "TestWidget.h"
+#include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Dialog_Base.h"
 
 #include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QScrollBar>
 
 namespace {
@@ -152,15 +154,16 @@ TEST_F(PageRuntimeTest, EachTabKeepsItsOwnScrollPosition)
         vertical(place.page)->setValue(place.scroll.y());
         ASSERT_EQ(vertical(place.page)->value(), place.scroll.y());
     }
-    setStandInRecording(true);
     for (int round = 0; round < 2; ++round) {
         for (const Place& place : places) {
             SCOPED_TRACE(place.page->caption().toStdString());
-            standInCalls().clear();
             area()->selectPage(place.page->pageId());
             EXPECT_EQ(QPoint(horizontal(place.page)->value(), vertical(place.page)->value()), place.scroll);
-            EXPECT_TRUE(standInCalls().contains("Widget_Dev_Properties_Widget::showPage(" + place.page->pageId() + ")"))
-                << standInCalls().join(' ').toStdString();
+            // The page rows of the properties panel show the page now in view.
+            QStringList shownTexts;
+            for (const QLineEdit* edit : studio->widgetProperties()->pageTree()->findChildren<QLineEdit*>())
+                shownTexts << edit->text();
+            EXPECT_TRUE(shownTexts.contains(place.page->caption())) << shownTexts.join(' ').toStdString();
         }
     }
 }
