@@ -8,6 +8,7 @@
 #include "Main_Window_Studio.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "VisuWidgetClasses.h"
+#include "Widget_Dialog_Input_Value.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
 #include "Widget_Studio_New_Control.h"
@@ -136,4 +137,43 @@ void showVisuDesigner(Main_Window_Studio& window, const QString& search)
     Widget_Studio_New_Control* palette = area->visuPalette();
     palette->searchField()->setText(search);
     palette->onSearch();
+}
+
+bool showVisuWidgets(Main_Window_Studio& window)
+{
+    Studio_Main_Pages_Ui* area = window.pageArea();
+    area->addVisuPage(QStringLiteral("Bedienung"), 1024, 768);
+    Widget_Page* page = area->currentVisuPage();
+    if (!page)
+        return false;
+    Widget_Base* universal = place(page, 120, 20, 20, 200, 60);
+    place(page, 122, 240, 20, 250, 60);
+    place(page, 100, 20, 100, 310, 40);
+    place(page, 103, 20, 160, 310, 50);
+    Widget_Base* progress = place(page, 104, 20, 230, 310, 40);
+    Widget_Base* level = place(page, 105, 520, 100, 60, 260);
+    place(page, 101, 20, 290, 310, 40);
+    place(page, 102, 600, 100, 60, 260);
+    place(page, 17, 360, 100, 70, 70);
+    place(page, 1019, 440, 100, 70, 70);
+    place(page, 1021, 360, 190, 70, 70);
+    for (Widget_Base* widget : page->widgets())
+        widget->applyParams();
+    progress->onLinkValueChanged(0, 60);
+    level->onLinkValueChanged(0, 35);
+    area->selectPage(page->pageId());
+    universal->setSelected(true);
+    window.showWidgetProperties(universal);
+    window.showElementPanel(1, 1);
+    return true;
+}
+
+void showValueKeypad(Main_Window_Studio& window)
+{
+    Widget_Page* page = window.pageArea()->currentVisuPage();
+    if (!page || page->widgets().isEmpty())
+        return;
+    auto* keypad = new Widget_Dialog_Input_Value(page->widgets().first());
+    keypad->entryText = QStringLiteral("21.5");
+    keypad->showDialog(true, 0.98f);
 }

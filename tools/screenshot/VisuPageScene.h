@@ -14,3 +14,11 @@ bool fillVisuPage(Main_Window_Studio& window, const QString& scratchProjectFile)
 // The designer on that page: the caption and the container selected with
 // their handles, the widget palette beside the page searching `search`.
 void showVisuDesigner(Main_Window_Studio& window, const QString& search);
+
+// A second page with the operating widgets (buttons, value input, progress
+// bars, sliders, symbols); the universal button shown in the properties panel.
+// False when no page could be made.
+bool showVisuWidgets(Main_Window_Studio& window);
+
+// The value keypad over that page, preset with a value.
+void showValueKeypad(Main_Window_Studio& window);

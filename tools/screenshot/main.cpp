@@ -33,6 +33,10 @@
 //                     export refusal and the password question of its import
 //   visu-page.png     a visualization page with a background image, static,
 //                     value and variable texts, 3D frames and a container
+//   visu-properties.png   a page of operating widgets (buttons, value input,
+//                     progress bars, sliders, symbols), the universal button
+//                     shown in the properties panel
+//   visu-keypad.png   the value keypad over that page
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -668,6 +672,13 @@ int main(int argc, char** argv)
             showVisuDesigner(window, english ? QStringLiteral("value") : QStringLiteral("wert"));
             settle(500);
             ok = grabScreen(folder + "/visu-designer" + suffix) && ok;
+            if (showVisuWidgets(window)) {
+                settle(500);
+                ok = grabScreen(folder + "/visu-properties" + suffix) && ok;
+                showValueKeypad(window);
+                settle(500);
+                ok = grabScreen(folder + "/visu-keypad" + suffix) && ok;
+            }
         }
     }
 
