@@ -20,29 +20,11 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 namespace {
-
-// Sets a flag for the life of the object and gives it its old value back.
-class FlagGuard
-{
-public:
-    explicit FlagGuard(bool& flag)
-        : m_flag(flag)
-        , m_old(flag)
-    {
-        m_flag = true;
-    }
-    ~FlagGuard() { m_flag = m_old; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_old;
-};
 
 const DB_Widget::PARAMETER* parameterOf(const Widget_Base* widget, int index)
 {
@@ -155,7 +137,7 @@ void Widget_Dev_Properties_Widget::clearWidget()
 
 void Widget_Dev_Properties_Widget::clear()
 {
-    const FlagGuard updating(m_updating);
+    const QScopedValueRollback<bool> updating(m_updating, true);
     m_shownWidget = nullptr;
     m_lastBuiltWidget = nullptr;
     m_lastBuiltType = -1;
@@ -347,7 +329,7 @@ Widget_Studio_Properties_Icon* Widget_Dev_Properties_Widget::createIconEditor(in
 Widget_Studio_Properties_3DFrame* Widget_Dev_Properties_Widget::createFrameEditor(int paramIndex, int group)
 {
     // Restores rather than clears the flag: inside a section it must stay set.
-    const FlagGuard updating(m_updating);
+    const QScopedValueRollback<bool> updating(m_updating, true);
     ROW* row = appendRow(paramIndex, group, Param_Frame);
     if (!row)
         return nullptr;
@@ -530,7 +512,7 @@ void Widget_Dev_Properties_Widget::onParamIconAdd(Widget_Studio_Properties_Icon*
     const DB_Widget::PARAMETER* parameter = parameterOf(m_shownWidget, index);
     if (!parameter || parameter->kind != Param_Image)
         return;
-    const FlagGuard updating(m_updating);
+    const QScopedValueRollback<bool> updating(m_updating, true);
     QString name = QString::fromStdString(parameter->value);
     if (Widget_Dev_Select_Images_Dlg::choose(this, name))
         writeParam(index, name);
@@ -540,7 +522,7 @@ void Widget_Dev_Properties_Widget::onParamIconDel(Widget_Studio_Properties_Icon*
 {
     if (!editor || !editor->row)
         return;
-    const FlagGuard updating(m_updating);
+    const QScopedValueRollback<bool> updating(m_updating, true);
     writeParam(editor->row->paramIndex, QString());
 }
 
@@ -549,7 +531,7 @@ void Widget_Dev_Properties_Widget::onParamFrame(Widget_Studio_Properties_3DFrame
     if (!editor || !editor->row || !m_shownWidget)
         return;
     editor->syncWithWidget(m_shownWidget, true);
-    const FlagGuard updating(m_updating);
+    const QScopedValueRollback<bool> updating(m_updating, true);
     const QString text = valueOf(m_shownWidget, editor->row->paramIndex);
     const QList<Widget_Base*> targets = targetWidgets();
     writeParam(editor->row->paramIndex, text);

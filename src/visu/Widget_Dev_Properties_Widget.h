@@ -17,8 +17,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+class DB_Widget_Page;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -183,6 +185,9 @@ private:
     void loadFixedWidgetRows(Widget_Base* widget);
     // The page the page rows edit; null when the current tab is not a visualization page.
     Widget_Page* currentVisuPage() const;
+    // Asks for one of the page's colours (a member of its record) and shows it on
+    // the button; the page is applied and marked modified also when cancelled.
+    void editPageColor(std::string DB_Widget_Page::*color, QPushButton* button);
 
     Ui::Widget_Dev_Properties_Widget* ui = nullptr;        //!< the form, owned
     bool m_updating = false;                              //!< the panel fills its own editors

@@ -322,31 +322,25 @@ void Widget_Dev_Properties_Widget::onPageEditWHProp()
 
 void Widget_Dev_Properties_Widget::onPageEditColorBG()
 {
-    Widget_Page* page = currentVisuPage();
-    if (!page || m_updating)
-        return;
-    m_updating = true;
-    std::string& text = page->pageRecord().backgroundColor;
-    const QColor chosen = Dialog_Seam::getColor(colorFromHexText(QString::fromStdString(text)), this, QString());
-    if (chosen.isValid()) {
-        text = colorToHexText(chosen).toStdString();
-        paintButton(m_pageColorBG, chosen, true);
-    }
-    applyPageEdit(page);
-    m_updating = false;
+    editPageColor(&DB_Widget_Page::backgroundColor, m_pageColorBG);
 }
 
 void Widget_Dev_Properties_Widget::onPageEditColorFR()
+{
+    editPageColor(&DB_Widget_Page::frameColor, m_pageColorFR);
+}
+
+void Widget_Dev_Properties_Widget::editPageColor(std::string DB_Widget_Page::*color, QPushButton* button)
 {
     Widget_Page* page = currentVisuPage();
     if (!page || m_updating)
         return;
     m_updating = true;
-    std::string& text = page->pageRecord().frameColor;
+    std::string& text = page->pageRecord().*color;
     const QColor chosen = Dialog_Seam::getColor(colorFromHexText(QString::fromStdString(text)), this, QString());
     if (chosen.isValid()) {
         text = colorToHexText(chosen).toStdString();
-        paintButton(m_pageColorFR, chosen, true);
+        paintButton(button, chosen, true);
     }
     applyPageEdit(page);
     m_updating = false;

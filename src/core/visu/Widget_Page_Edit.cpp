@@ -18,6 +18,7 @@
 
 #include <QMouseEvent>
 #include <QRectF>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QUuid>
 #include <QWheelEvent>
@@ -38,25 +39,6 @@ bool inStudio()
 {
     return studioServices() != nullptr;
 }
-
-// Sets a flag for the lifetime of the guard and puts back what it was, however the scope ends.
-class FlagGuard
-{
-public:
-    explicit FlagGuard(bool& flag)
-        : m_flag(flag)
-        , m_old(flag)
-    {
-        m_flag = true;
-    }
-    ~FlagGuard() { m_flag = m_old; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_old;
-};
 
 } // namespace
 
@@ -229,7 +211,7 @@ void Widget_Page::onEdit_Paste()
         return;
     // The new widgets are placed here, not snapped to the grid; the grid
     // setting itself is never touched.
-    const FlagGuard noGrid(m_gridSuspended);
+    const QScopedValueRollback<bool> noGrid(m_gridSuspended, true);
     const QList<Widget_Base*> selectedBefore = selectedWidgetList();
     if (selectedBefore.size() == 1)
         return;
