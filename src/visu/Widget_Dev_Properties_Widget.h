@@ -188,6 +188,9 @@ private:
     // Asks for one of the page's colours (a member of its record) and shows it on
     // the button; the page is applied and marked modified also when cancelled.
     void editPageColor(std::string DB_Widget_Page::*color, QPushButton* button);
+    // A page side typed in: with "Proportional" the other side follows the
+    // remembered ratio, otherwise the new pair is remembered; the page is applied.
+    void editPageSize(QSpinBox* other, int rememberedOther, int rememberedChanged, int value);
 
     Ui::Widget_Dev_Properties_Widget* ui = nullptr;        //!< the form, owned
     bool m_updating = false;                              //!< the panel fills its own editors

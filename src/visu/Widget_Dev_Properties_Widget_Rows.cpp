@@ -280,30 +280,23 @@ void Widget_Dev_Properties_Widget::onPageEditOrientation(int index)
 
 void Widget_Dev_Properties_Widget::onPageEditW(int w)
 {
-    Widget_Page* page = currentVisuPage();
-    if (!page || m_updating)
-        return;
-    m_updating = true;
-    if (m_pageSizeProportional->isChecked()) {
-        m_pageHeight->setValue(proportionalSide(m_rememberedHeight, m_rememberedWidth, w, m_pageHeight->value()));
-    } else {
-        m_rememberedWidth = m_pageWidth->value();
-        m_rememberedHeight = m_pageHeight->value();
-    }
-    page->pageRecord().width = static_cast<float>(m_pageWidth->value());
-    page->pageRecord().height = static_cast<float>(m_pageHeight->value());
-    applyPageEdit(page);
-    m_updating = false;
+    editPageSize(m_pageHeight, m_rememberedHeight, m_rememberedWidth, w);
 }
 
 void Widget_Dev_Properties_Widget::onPageEditH(int h)
+{
+    editPageSize(m_pageWidth, m_rememberedWidth, m_rememberedHeight, h);
+}
+
+void Widget_Dev_Properties_Widget::editPageSize(QSpinBox* other, int rememberedOther, int rememberedChanged,
+                                                int value)
 {
     Widget_Page* page = currentVisuPage();
     if (!page || m_updating)
         return;
     m_updating = true;
     if (m_pageSizeProportional->isChecked()) {
-        m_pageWidth->setValue(proportionalSide(m_rememberedWidth, m_rememberedHeight, h, m_pageWidth->value()));
+        other->setValue(proportionalSide(rememberedOther, rememberedChanged, value, other->value()));
     } else {
         m_rememberedWidth = m_pageWidth->value();
         m_rememberedHeight = m_pageHeight->value();
