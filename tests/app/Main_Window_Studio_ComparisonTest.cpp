@@ -2,7 +2,7 @@
 // against the controller simulator: which box is asked, what each answer
 // sends, and that the synchronisation request always comes last.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "DiagnosticsProbe.h"
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"

@@ -514,6 +514,9 @@ TEST_F(WidgetBaseTest, FontFollowsTheZoomAndTheStoredHeight)
         {"tall_enough", 1.0f, 100, 15},
         {"zoomed", 2.0f, 100, 30},
         {"zoomed_but_capped", 2.0f, 30, 21},
+        // 0.7 x 23 = 16 px lies above the 15 px of the zoom, but a 15 px line
+        // is taller than 16 px: the cap must not make the text larger.
+        {"cap_never_enlarges", 1.0f, 23, 15},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

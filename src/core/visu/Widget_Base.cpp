@@ -302,9 +302,13 @@ void Widget_Base::updateFont()
                          static_cast<float>(page->height()) / page->pageRecord().height);
     }
     font.setPixelSize(std::max(6, static_cast<int>(10.0f * 1.5f * scale)));
+    // A text too tall for a low widget is capped by the widget's height. The
+    // cap only ever shrinks: a font whose line height runs large (the system's
+    // fallback for "Arial" differs between machines) must not come out bigger
+    // than the size the zoom gives.
     const float limit = 0.7f * record.height;
     if (QFontMetrics(font).height() > limit)
-        font.setPixelSize(std::max(6, static_cast<int>(limit)));
+        font.setPixelSize(std::max(6, std::min(font.pixelSize(), static_cast<int>(limit))));
 }
 
 // ---- Links and values ----
