@@ -431,8 +431,8 @@ TEST_F(VisuPageFixture, PageLinkMenuLinksAPageAndTakesItsTitle)
                                        "Verknüpfung mit Seite löschen", "-", "Seitentitel übernehmen"}));
     EXPECT_FALSE(seen.captionEnabled) << "no page linked yet";
     EXPECT_EQ(seen.checked, (QList<bool>{false, false, false}));
-    EXPECT_EQ(seen.icons, (QList<QImage>{iconImage(":/icons/page_horizontal.png"), iconImage(":/icons/page_vertical.png"),
-                                         iconImage(":/icons/designer.png")}));
+    EXPECT_EQ(seen.icons, (QList<QImage>{iconImage(":/icons/page_horizontal.png"),
+                                         iconImage(":/icons/page_vertical.png"), iconImage(":/icons/designer.png")}));
     ASSERT_GE(button->record.parameters.size(), 9u);
     EXPECT_EQ(button->record.parameters[8].value, tall->pageId().toStdString());
     EXPECT_EQ(button->linkedPageId, tall->pageId());

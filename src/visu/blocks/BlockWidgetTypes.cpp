@@ -73,38 +73,38 @@ std::vector<BlockWidgetType> makeTable()
 {
     // clang-format off
     std::vector<BlockWidgetType> rows = {
-        // Widget_Block_Clock
-        {2000, QT_TRANSLATE_NOOP("Widget_Block_Clock", "Schaltuhr"), 1, 3, {{Block::Clock, {{0, In, 0}}}}, -1, -1, nullptr},
-        // Widget_Block_Room_Controller
-        {2001, QT_TRANSLATE_NOOP("Widget_Block_Room_Controller", "Einzelraumregler"), 12, 16, {{Block::Room_Controller, {{0, In, 0}, {1, In, 1}, {2, In, 2}, {3, In, 3}, {4, In, 4}, {5, In, 11},
-                                    {6, In, 8}, {7, In, 7}, {8, In, 10}, {9, Out, 1}, {10, Out, 0}, {11, Out, 3}}}}, -1, -1, nullptr},
-        // Widget_Block_Blinder
-        {2002, QT_TRANSLATE_NOOP("Widget_Block_Blinder", "Rollo"), 6, 3, {{Block::Blinder_Rollo, {{0, In, 1}, {1, In, 0}, {2, In, 2}, {3, Clear, 0}, {4, Out, 2}, {5, Clear, 0}}},
-                 {Block::Blinder_Jalousie, {{0, In, 1}, {1, In, 0}, {2, In, 2}, {3, In, 3}, {4, Out, 2}, {5, Out, 3}}}}, -1, -1, nullptr},
-        // Widget_Block_Light_Dimm
+        {2000, QT_TRANSLATE_NOOP("Widget_Block_Clock", "Schaltuhr"), 1, 3,
+         {{Block::Clock, {{0, In, 0}}}},
+         -1, -1, nullptr},
+        {2001, QT_TRANSLATE_NOOP("Widget_Block_Room_Controller", "Einzelraumregler"), 12, 16,
+         {{Block::Room_Controller, {{0, In, 0}, {1, In, 1}, {2, In, 2}, {3, In, 3}, {4, In, 4}, {5, In, 11},
+                                    {6, In, 8}, {7, In, 7}, {8, In, 10}, {9, Out, 1}, {10, Out, 0}, {11, Out, 3}}}},
+         -1, -1, nullptr},
+        {2002, QT_TRANSLATE_NOOP("Widget_Block_Blinder", "Rollo"), 6, 3,
+         {{Block::Blinder_Rollo, {{0, In, 1}, {1, In, 0}, {2, In, 2}, {3, Clear, 0}, {4, Out, 2}, {5, Clear, 0}}},
+          {Block::Blinder_Jalousie, {{0, In, 1}, {1, In, 0}, {2, In, 2}, {3, In, 3}, {4, Out, 2}, {5, Out, 3}}}},
+         -1, -1, nullptr},
         {2003, QT_TRANSLATE_NOOP("Widget_Block_Light_Dimm", "Beleuchtung/Dimmer"), 2, -1, {}, -1, -1, nullptr},
-        // Widget_Block_Set_Value
         {2004, QT_TRANSLATE_NOOP("Widget_Block_Set_Value", "Sollwert"), 1, -1, {}, -1, -1, nullptr},
-        // Widget_Block_Value
         {2005, QT_TRANSLATE_NOOP("Widget_Block_Value", "Istwert"), 1, -1, {}, -1, -1, nullptr},
-        // Widget_Block_Weather
-        {2006, QT_TRANSLATE_NOOP("Widget_Block_Weather", "Wetter"), 0, 4, {{Block::OpenWeatherMap, {}}}, -1, -1, nullptr},
-        // Widget_Block_GoTo_Page
-        {2007, QT_TRANSLATE_NOOP("Widget_Block_GoTo_Page", "Seite..."), 1, -1, {}, 8, 7, &Widget_Block_Base::onDialogPinAccept},
-        // Widget_Block_Page_Caption
+        {2006, QT_TRANSLATE_NOOP("Widget_Block_Weather", "Wetter"), 0, 4,
+         {{Block::OpenWeatherMap, {}}},
+         -1, -1, nullptr},
+        {2007, QT_TRANSLATE_NOOP("Widget_Block_GoTo_Page", "Seite..."), 1, -1, {},
+         8, 7, &Widget_Block_Base::onDialogPinAccept},
         {2008, QT_TRANSLATE_NOOP("Widget_Block_Page_Caption", "Seitenüberschrift"), 0, -1, {}, 4, -1, nullptr},
-        // Widget_Block_Frame
-        {2009, "", 0, -1, {}, -1, -1, nullptr},
-        // Widget_Block_Scene
-        {2011, QT_TRANSLATE_NOOP("Widget_Block_Scene", "Szene"), 4, 3, {{Block::Scene_Basic, {{0, In, 0}, {1, In, 1}, {2, In, 2}, {3, In, 3}}}}, -1, -1, nullptr},
-        // Widget_Block_RGBW
+        {2009, "", 0, -1, {}, -1, -1, nullptr}, // Widget_Block_Frame
+        {2011, QT_TRANSLATE_NOOP("Widget_Block_Scene", "Szene"), 4, 3,
+         {{Block::Scene_Basic, {{0, In, 0}, {1, In, 1}, {2, In, 2}, {3, In, 3}}}},
+         -1, -1, nullptr},
         {2012, QT_TRANSLATE_NOOP("Widget_Block_RGBW", "Farbwähler"), 4, -1, {}, -1, -1, nullptr},
-        // Widget_Block_Alarm
-        {2013, QT_TRANSLATE_NOOP("Widget_Block_Alarm", "Alarmspeicher"), 4, 3, {{Block::Alarm_System_Manager, {{0, In, 0}, {1, In, 1}, {2, Out, 0}, {3, Out, 1}}}}, -1, -1, nullptr},
-        // Widget_Block_System_Menu
-        {2015, QT_TRANSLATE_NOOP("Widget_Block_System_Menu", "Einstellungen"), 0, -1, {}, -1, 3, &Widget_Block_Base::onDialogInputValueAcceppt},
-        // Widget_Block_DateTime
-        {2016, QT_TRANSLATE_NOOP("Widget_Block_DateTime", "Uhrzeit"), 0, -1, {}, -1, 3, &Widget_Block_Base::onDialogPinAccept},
+        {2013, QT_TRANSLATE_NOOP("Widget_Block_Alarm", "Alarmspeicher"), 4, 3,
+         {{Block::Alarm_System_Manager, {{0, In, 0}, {1, In, 1}, {2, Out, 0}, {3, Out, 1}}}},
+         -1, -1, nullptr},
+        {2015, QT_TRANSLATE_NOOP("Widget_Block_System_Menu", "Einstellungen"), 0, -1, {},
+         -1, 3, &Widget_Block_Base::onDialogInputValueAcceppt},
+        {2016, QT_TRANSLATE_NOOP("Widget_Block_DateTime", "Uhrzeit"), 0, -1, {},
+         -1, 3, &Widget_Block_Base::onDialogPinAccept},
     };
     // clang-format on
     std::sort(rows.begin(), rows.end(),
