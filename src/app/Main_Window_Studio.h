@@ -68,8 +68,6 @@ public:
     // returns to the page remembered by the last jump.
     void gotoPage(QString from, QString to) override;
 
-    // The page id that asks to go back to the page of the last jump.
-    static const char* const backPageId;
     // The window size of a first start: 1280 x 800, at most the screen's
     // free area.
     static QSize firstStartSize();

@@ -6,7 +6,7 @@
 
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
-#include "BlockWidgetPlaceholder.h"
+#include "BlockWidgetClasses.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"

@@ -3,7 +3,7 @@
 
 #include "Studio_Main_Pages_Ui.h"
 
-#include "BlockWidgetPlaceholder.h"
+#include "BlockWidgetClasses.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
 #include "DB_Project_File.h"

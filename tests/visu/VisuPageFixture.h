@@ -8,7 +8,7 @@
 #include "StudioWindowHarness.h"
 
 #include "Address_Drag_Seam.h"
-#include "BlockWidgetPlaceholder.h"
+#include "BlockWidgetClasses.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"

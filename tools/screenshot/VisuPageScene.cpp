@@ -1,6 +1,6 @@
 #include "VisuPageScene.h"
 
-#include "BlockWidgetPlaceholder.h"
+#include "BlockWidgetClasses.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"

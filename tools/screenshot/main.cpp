@@ -37,6 +37,8 @@
 //                     progress bars, sliders, symbols), the universal button
 //                     shown in the properties panel
 //   visu-keypad.png   the value keypad over that page
+//   visu-block-menu.png   an alarm memory widget's block-link menu with the
+//                     alarm memory blocks of two program pages
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -85,6 +87,8 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
 #include "VisuPageScene.h"
+#include "Widget_Base.h"
+#include "Widget_Page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -678,6 +682,45 @@ int main(int argc, char** argv)
                 showValueKeypad(window);
                 settle(500);
                 ok = grabScreen(folder + "/visu-keypad" + suffix) && ok;
+            }
+            // visu-block-menu.png: an alarm memory widget's block-link menu
+            // over two program pages with alarm memory blocks.
+            Studio_Main_Pages_Ui* pages = window.pageArea();
+            Widget_Page* visu = pages->currentVisuPage();
+            if (visu) {
+                const QString visuId = visu->pageId();
+                for (const char* caption : {"Erdgeschoss", "Keller"}) {
+                    pages->addProgramPage(QString::fromUtf8(caption));
+                    FB_Page* program = pages->currentProgramPage();
+                    program->createNewBlock(FB_Type_Id::AND, 40, 40);
+                    if (FB_Base* alarm = program->createNewBlock(FB_Type_Id::Alarm_System_Manager, 200, 40))
+                        alarm->control().comment = caption == std::string("Keller") ? "Hauptalarm" : "";
+                }
+                pages->selectPage(visuId);
+                Widget_Base* alarm = visu->createNewWidget(2013, 620, 420);
+                settle(300);
+                const QPoint at(20, 20);
+                QCursor::setPos(alarm->mapToGlobal(at));
+                Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
+                    if (request.kind == Dialog_Seam::Kind::PopupMenu && request.menu) {
+                        request.menu->popup(request.position);
+                        if (QAction* first = request.menu->actions().value(0)) {
+                            request.menu->setActiveAction(first);
+                            if (first->menu())
+                                first->menu()->popup(request.menu->mapToGlobal(
+                                    request.menu->actionGeometry(first).topRight()));
+                        }
+                        settle(500);
+                        ok = grabScreen(folder + "/visu-block-menu" + suffix) && ok;
+                        request.menu->hide();
+                        settle(200);
+                    }
+                    return Dialog_Seam::Answer();
+                });
+                QMouseEvent press(QEvent::MouseButtonPress, at, alarm->mapToGlobal(at), Qt::RightButton,
+                                  Qt::RightButton, Qt::NoModifier);
+                QApplication::sendEvent(alarm, &press);
+                Dialog_Seam::setHandler({});
             }
         }
     }

@@ -1143,4 +1143,324 @@
         <translation>Display</translation>
     </message>
 </context>
+<context>
+    <name>Widget_Block_Base</name>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Falsches Passwort</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Bedienelement nicht mit Funktionsbaustein verknüpft.</source>
+        <translation>Control element not linked to a function block.</translation>
+    </message>
+    <message>
+        <source>Gehe zu verknüpftem Element</source>
+        <translation>Go to linked item</translation>
+    </message>
+    <message>
+        <source>Keine Funktionsbausteine des Typs</source>
+        <translation>No function blocks of the type</translation>
+    </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>present</translation>
+    </message>
+    <message>
+        <source>Bitte fügen Sie erst den entsprechenden Funktionsbaustein hinzu und verknüpfen dann das Bedienelement mit diesem Funktionsbaustein.</source>
+        <translation>Please add the matching function block first and then link the control element to this function block.</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Seitentitel übernehmen</source>
+        <translation>Take over the page title</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Alarm</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Alarmspeicher</source>
+        <translation>Alarm memory</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Blinder</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Rollo</source>
+        <translation>Blind</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Clock</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Schaltuhr</source>
+        <translation>Clock</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_DateTime</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Frame</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_GoTo_Page</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Seite...</source>
+        <translation>Page...</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Light_Dimm</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Beleuchtung/Dimmer</source>
+        <translation>Lighting/dimmer</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Page_Caption</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Seitenüberschrift</source>
+        <translation>Page title</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_RGBW</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Farbwähler</source>
+        <translation>Color picker</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Room_Controller</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Einzelraumregler</source>
+        <translation>Room controller</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Scene</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Szene</source>
+        <translation>Scene</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Set_Value</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Sollwert</source>
+        <translation>Set point</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_System_Menu</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Value</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Weather</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Weather</translation>
+    </message>
+</context>
 </TS>
