@@ -68,6 +68,13 @@ bool Widget_Progress_Base::onTelegram(DB_Address_Network_Telegram telegram)
     return true;
 }
 
+void Widget_Progress_Base::takeLinkValues()
+{
+    const DB_Address_Sub_Group* variable = linkedVariable(this, Link_Value);
+    value = variable ? variable->value() : 0.0;
+    updatePercent();
+}
+
 void Widget_Progress_Base::refreshValue()
 {
     if (const DB_Address_Sub_Group* variable = linkedVariable(this, Link_Value))
