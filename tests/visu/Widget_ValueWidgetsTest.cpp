@@ -16,6 +16,7 @@
 #include "StandInCalls.h"
 #include "ValueWidgetRules.h"
 #include "Widget_Base_Slider.h"
+#include "Widget_Colour_Scheme.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Dialog_Input_Value.h"
 #include "Widget_Input_Value.h"
@@ -78,6 +79,19 @@ public:
     }
     int presses = 0;
 };
+
+// The contrast ratio of two colours as readability guides measure it: the
+// lighter relative luminance plus 0.05 over the darker one plus 0.05.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -320,6 +334,36 @@ TEST_F(ValueWidgetTest, ProgressBarFillsTheQuarterFromItsEdge)
         EXPECT_EQ(image.pixelColor(at(fillAtStart ? boundary - 3 : boundary + 3)), fill);
         EXPECT_EQ(image.pixelColor(at(fillAtStart ? boundary + 3 : boundary - 3)), background);
     }
+}
+
+TEST_F(ValueWidgetTest, ANewProgressBarsValueReadsOnFillAndBackground)
+{
+    page = newPage();
+    Widget_Colour_Scheme& scheme = Widget_Colour_Scheme::instance();
+    const int before = scheme.scheme();
+    for (int number : {1, 0}) {
+        scheme.setScheme(number);
+        for (int type : {104, 105}) {
+            SCOPED_TRACE(::testing::Message() << "scheme " << number << ", type " << type);
+            auto* bar = qobject_cast<Widget_Progress_Base*>(page->createNewWidget(type, 10, 10));
+            ASSERT_NE(bar, nullptr);
+            EXPECT_GE(contrastRatio(bar->fontColor, bar->fillColor), 4.5) << "the value over the filled part";
+            EXPECT_GE(contrastRatio(bar->fontColor, bar->backgroundColor), 4.5) << "over the empty part";
+            EXPECT_GE(contrastRatio(bar->fillColor, bar->backgroundColor), 1.5) << "the fill stands out";
+        }
+    }
+    scheme.setScheme(before);
+
+    // A stored bar keeps its colours.
+    DB_Widget stored = record(page, 104, "gespeichert");
+    Widget_Base* kept = page->createWidget(stored);
+    kept->record.parameters[8].value = "3E3E3E";
+    kept->applyParams();
+    const std::string text = kept->record.serialize();
+    DB_Widget again(text);
+    auto* reread = qobject_cast<Widget_Progress_Base*>(page->createWidget(again));
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->fillColor, QColor(0x3E, 0x3E, 0x3E));
 }
 
 TEST_F(ValueWidgetTest, ProgressBarPercentBetweenItsLimits)
