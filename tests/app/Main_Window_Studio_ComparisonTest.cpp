@@ -391,7 +391,7 @@ TEST_F(StudioComparisonTest, AProjectLoadedFromTheControllerStillMatchesAfterEve
     {
         DialogScript script;
         script.step(choiceBox(NameBoxText, QMessageBox::RejectRole, LoadButton));
-        script.text(QStringLiteral("Vom Controller"));
+        script.text(QString::fromLatin1(ControllerProjectName)); // the offered name, taken
         connectCurrent();
         ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
         ASSERT_TRUE(waitFor([&] { return project().project().projectName == ControllerProjectName; }));

@@ -63,15 +63,6 @@ TEST_F(ModbusSlavePageTest, AnUnsortedRecordShowsSortedAndKeepsItsOrderUntilEdit
     EXPECT_EQ(row(1)->text(Page::Col_Function), "WRITE MULTIPLE REGISTERS");
     EXPECT_EQ(row(1)->text(Page::Col_Factor), "0.5");
 
-    // The copy text of the first row.
-    focusTree();
-    click(row(0));
-    page()->onEdit_Copy();
-    ASSERT_EQ(page()->copyList().size(), 1);
-    EXPECT_EQ(page()->copyList().first(),
-              (QStringList{"00012", "1/2/3", "Licht", "0", "1", "READ HOLDING REGISTERS", "3", "1"}));
-    EXPECT_EQ(Page::rowText(page()->copyList().first()), "00012;1/2/3;Licht;0;1;READ HOLDING REGISTERS;3;1;");
-
     // The container commits every page when it shows another one. Only
     // looked at, the page leaves its record as it was: nothing is stored or
     // sent, and the project stays unmodified.
@@ -83,6 +74,16 @@ TEST_F(ModbusSlavePageTest, AnUnsortedRecordShowsSortedAndKeepsItsOrderUntilEdit
     EXPECT_EQ(record().serialize(), stored);
     ASSERT_EQ(record().registers.size(), 3u);
     EXPECT_EQ(record().registers.at(0)->registerAddress, 30) << "the stored order stays";
+
+    choose(2);
+    // The copy text of the first row.
+    focusTree();
+    click(row(0));
+    page()->onEdit_Copy();
+    ASSERT_EQ(page()->copyList().size(), 1);
+    EXPECT_EQ(page()->copyList().first(),
+              (QStringList{"00012", "1/2/3", "Licht", "0", "1", "READ HOLDING REGISTERS", "3", "1"}));
+    EXPECT_EQ(Page::rowText(page()->copyList().first()), "00012;1/2/3;Licht;0;1;READ HOLDING REGISTERS;3;1;");
 
     // An edit stores the rows as shown, in the sorted order, and sends them once.
     choose(2);

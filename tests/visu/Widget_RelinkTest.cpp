@@ -11,6 +11,7 @@
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
+#include "Address_Main_Window.h"
 #include "DB_Data_Type.h"
 #include "Item_SubGroup.h"
 #include "LinkTestSupport.h"
@@ -21,6 +22,7 @@
 #include "Widget_Input_Value.h"
 #include "Widget_Progress_Base.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
+#include "Widget_Studio_Properties_Widget_Address_DropTree.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -297,7 +297,7 @@ TEST_F(ValueWidgetTest, PropertyPanelGroupsAndRows)
 TEST_F(ValueWidgetTest, ProgressBarFillsTheQuarterFromItsEdge)
 {
     page = newPage();
-    const QColor fill(0x3e, 0x3e, 0x3e);
+    const QColor fill(0x7c, 0xc4, 0xe6);
     const QColor background(0xf5, 0xf5, 0xf5);
     struct Row {
         const char* name;
@@ -393,7 +393,7 @@ TEST_F(ValueWidgetTest, ProgressBarPercentBetweenItsLimits)
         bar->applyParams();
         deliverValue(row.value);
         EXPECT_DOUBLE_EQ(bar->percent, row.percent);
-        EXPECT_EQ(bar->grab().toImage().pixelColor(100, 20) == QColor(0x3e, 0x3e, 0x3e), row.percent > 50);
+        EXPECT_EQ(bar->grab().toImage().pixelColor(100, 20) == QColor(0x7c, 0xc4, 0xe6), row.percent > 50);
     }
     // A new limit waits for the next telegram.
     setParam(bar, Widget_Progress_Base::Param_Minimum, "0");
