@@ -183,7 +183,8 @@ void showValueKeypad(Main_Window_Studio& window)
 bool showProgressBars(Main_Window_Studio& window)
 {
     Studio_Main_Pages_Ui* area = window.pageArea();
-    area->addVisuPage(QStringLiteral("Füllstände"), 1024, 768);
+    // Small enough to show whole beside the panels, and the keypad over it.
+    area->addVisuPage(QStringLiteral("Füllstände"), 660, 400);
     Widget_Page* page = area->currentVisuPage();
     if (!page)
         return false;

@@ -696,17 +696,15 @@ int main(int argc, char** argv)
                 window.operatingMode = false;
             }
         }
-    }
-
-    {
-        // The runtime clock dialog by itself, a fixed date in the editor.
-        Service_Setup_Runtime_Clock_Dlg clock;
-        clock.move(200, 150);
-        clock.show();
-        if (auto* edit = clock.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit")))
-            edit->setDateTime(QDateTime(QDate(2026, 12, 13), QTime(14, 5)));
-        settle(500);
-        ok = grabScreen(folder + "/clock-dialog" + suffix) && ok;
+        {
+            // The runtime clock dialog over the window, a fixed date in its editor.
+            Service_Setup_Runtime_Clock_Dlg clock(&window);
+            clock.show();
+            if (auto* edit = clock.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit")))
+                edit->setDateTime(QDateTime(QDate(2026, 12, 13), QTime(14, 5)));
+            settle(500);
+            ok = grabScreen(folder + "/clock-dialog" + suffix) && ok;
+        }
     }
 
     setMainSettings(nullptr);
