@@ -176,7 +176,9 @@ TEST_F(WidgetRelinkTest, RelinkedWidgetsShowAndWriteTheNewVariablesValue)
         input->takeLinkValues();
         toggle->takeLinkValues();
         ASSERT_TRUE(toggle->onState);
-        report(New, 42);
+        ASSERT_EQ(input->currentValue, 1);
+        // The new variable is off; nothing reports it again after the relink.
+        report(New, 0);
         if (row.byLinkPanel) {
             studio->setWorkplace(2);
             for (Widget_Base* widget : {static_cast<Widget_Base*>(input), static_cast<Widget_Base*>(toggle)}) {
@@ -194,23 +196,21 @@ TEST_F(WidgetRelinkTest, RelinkedWidgetsShowAndWriteTheNewVariablesValue)
             dropVariableOn(input, New);
             dropVariableOn(toggle, New);
         }
-        EXPECT_EQ(input->currentValue, 42) << "the new variable's value, before it changes";
-        EXPECT_FALSE(toggle->onState) << "42 is not the toggle's value on";
+        EXPECT_EQ(input->currentValue, 0) << "the new variable's value, before it changes";
+        EXPECT_FALSE(toggle->onState) << "the new variable is off";
 
         studio->operatingMode = true;
         click(input, input->valueArea.center().toPoint());
         ASSERT_NE(input->valueDialog, nullptr);
-        EXPECT_EQ(input->valueDialog->entryText, "42") << "the keypad opens with the new value";
+        EXPECT_EQ(input->valueDialog->entryText, "0") << "the keypad opens with the new value";
         input->valueDialog->hide();
 
-        report(New, 0);
         simulator->clearReceived();
         click(toggle, QPoint(5, 5));
         ASSERT_TRUE(linktest::waitFor([&] { return !received(New).empty(); }));
         linktest::spin(50);
         EXPECT_EQ(received(New), std::vector<double>{1}) << "the new variable is off: the first press writes on";
         EXPECT_TRUE(received(Old).empty());
-        report(New, 1);
     }
 }
 
