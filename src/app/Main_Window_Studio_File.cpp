@@ -9,6 +9,8 @@
 // and tells the user why.
 #include "Main_Window_Studio.h"
 
+#include "Diagnostic_Main_Ui.h"
+
 #include "DB_Project_File.h"
 #include "Dev_Welcome_Main_Ui.h"
 #include "Dialog_Seam.h"
@@ -210,6 +212,7 @@ bool Main_Window_Studio::closeProject()
         networkClient()->disconnectFromRuntime();
     currentProject()->close();
     syncEditors(false);
+    m_diagnostics->onProjectChanged();
     clearProjectPixmaps();
     // Verified above; a working copy that stays behind only makes the next
     // open of this project ask first.
@@ -293,6 +296,7 @@ bool Main_Window_Studio::openProject(const QString& path)
     letOtherEventsRun(200);
 
     syncEditors(false);
+    m_diagnostics->onProjectChanged();
     setModified(false);
     updateWindowTitle();
     restartAutosave();

@@ -805,8 +805,8 @@ void Service_Setup_Korra::on_AddPort_clicked()
 {
     QTreeWidget* tree = ui->treeWidget;
     QMenu menu;
-    //: The submenu of interface kinds; the German spelling is the program's own.
-    QMenu* kinds = menu.addMenu(tr("Schnittstele"));
+    //: The submenu of interface kinds.
+    QMenu* kinds = menu.addMenu(tr("Schnittstelle"));
     for (int type : interfaceMenuTypes()) {
         QAction* action = kinds->addAction(QStringLiteral("%1: %2").arg(moduleText(type, true), moduleText(type, false)));
         action->setData(type);
@@ -847,7 +847,7 @@ void Service_Setup_Korra::on_treeWidget_customContextMenuRequested(const QPoint&
     menu.addAction(tr("Parameter"))->setData(int(Choice_Parameters));
     menu.addAction(tr("Variablen erzeugen"))->setData(int(Choice_Variables));
     if (interfaceType != FieldBusOnlyType) {
-        menu.addAction(tr("Vorhanden IO Module erkennen"))->setData(int(Choice_Detect));
+        menu.addAction(tr("Vorhandene IO-Module erkennen"))->setData(int(Choice_Detect));
         menu.addSeparator();
     }
     const std::unique_ptr<QMenu> modules =
@@ -1004,7 +1004,7 @@ void Service_Setup_Korra::takeOverModules(const QList<int>& types, int mark)
     }
 
     if (interfaceItem->childCount() > 0) {
-        const bool clear = Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Module vorher löschen"),
+        const bool clear = Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Module vorher löschen?"),
                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                            == QMessageBox::Yes;
         // A setup from the controller may have replaced every entry meanwhile.

@@ -4,6 +4,7 @@
 #include "Dialog_Seam.h"
 #include "LinkPayload.h"
 #include "Main_Network_Client.h"
+#include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
@@ -18,6 +19,12 @@ Service_Setup_Runtime_Clock_Dlg::Service_Setup_Runtime_Clock_Dlg(QWidget* parent
     , ui(new Ui::Service_Setup_Runtime_Clock_Dlg)
 {
     ui->setupUi(this);
+    // Day and month in the interface language's order and names, whatever
+    // the machine's locale; the calendar popup takes the editor's locale.
+    const QLocale locale = interfaceLocale();
+    ui->dateTimeEdit->setLocale(locale);
+    ui->dateTimeEdit->setDisplayFormat(locale.language() == QLocale::German ? QStringLiteral("dd.MM.yyyy HH:mm")
+                                                                            : QStringLiteral("dd/MM/yyyy HH:mm"));
     ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }

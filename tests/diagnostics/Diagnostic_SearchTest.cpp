@@ -537,3 +537,25 @@ TEST_F(DiagnosticSearchTest, SearchesWithoutPagesFindNothing)
 }
 
 } // namespace
+
+TEST_F(DiagnosticSearchTest, ClosingOrOpeningAProjectClearsTheResults)
+{
+    const auto findLight = [this] {
+        block(programPage("Erdgeschoss"), "Licht Flur");
+        view()->searchText("licht");
+        ASSERT_EQ(rows().size(), 1);
+        studio->setModified(false);
+    };
+    openInStudio(QStringLiteral("Erste.zpro"));
+    findLight();
+    {
+        DialogScript none;
+        studio->onFileCloseTriggered();
+    }
+    EXPECT_EQ(rows(), QStringList{}) << "closed: the rows named its pages";
+
+    openInStudio(QStringLiteral("Zweite.zpro"));
+    findLight();
+    openInStudio(QStringLiteral("Dritte.zpro"));
+    EXPECT_EQ(rows(), QStringList{}) << "another project opened";
+}

@@ -262,7 +262,7 @@ TEST_F(KorraLinkTest, DetectionSendsThePendingSetupThenTheInterfacesIndex)
     ASSERT_TRUE(page()->isModified());
 
     DialogScript script;
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
+    script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
     ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
@@ -275,14 +275,14 @@ TEST_F(KorraLinkTest, DetectionSendsThePendingSetupThenTheInterfacesIndex)
     // goes alone.
     simulator->clearReceived();
     tree()->setCurrentItem(tree()->topLevelItem(0));
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
+    script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
     ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
     EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Setup_Korra, Command::Setup_Korra_Sent, Command::Bus_Scan}));
     simulator->clearReceived();
     page()->setModified(false);
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
+    script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
     ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
@@ -303,7 +303,7 @@ TEST_F(KorraLinkTest, DetectionAfterASaveWhileTheLinkWasDownStillSendsTheSetupFi
 
     connectToSimulator();
     DialogScript script;
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
+    script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
     ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
@@ -321,7 +321,7 @@ TEST_F(KorraLinkTest, DetectionWithoutALinkInformsAndSendsNothing)
     editor<QSpinBox>("IOZyclCount")->setValue(9);
 
     DialogScript script;
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).step(informs(QStringLiteral("Steuerung nicht verbunden")));
+    script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen")).step(informs(QStringLiteral("Steuerung nicht verbunden")));
     openContextMenu();
     linktest::spin(100);
     EXPECT_TRUE(receivedCommands().empty());

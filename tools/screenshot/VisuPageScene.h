@@ -22,3 +22,11 @@ bool showVisuWidgets(Main_Window_Studio& window);
 
 // The value keypad over that page, preset with a value.
 void showValueKeypad(Main_Window_Studio& window);
+
+// A page of progress bars at several values, inverted and with texts, in the
+// operating mode; false when no page could be made.
+bool showProgressBars(Main_Window_Studio& window);
+
+// The PIN keypad over the current page right after a wrong PIN: the
+// "Falsches Passwort" key over the digits.
+void showWrongPin(Main_Window_Studio& window);

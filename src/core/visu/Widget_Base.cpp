@@ -172,6 +172,19 @@ void Widget_Base::onNetworkMessage(Network_Message* header, unsigned char* paylo
 
 void Widget_Base::onLinkValueChanged(int, double) {}
 
+void Widget_Base::takeLinkValues()
+{
+    for (int slot = 0; slot < record.linkCount(); ++slot) {
+        const DB_Address_Sub_Group* variable = variableAt(record.links()[static_cast<std::size_t>(slot)].address);
+        if (!variable)
+            continue;
+        const double value = variable->value();
+        onLinkValueChanged(slot, value);
+        forEachDialog(dialogs, [slot, value](Widget_Dialog_Base* dialog) { dialog->onLinkValueChanged(slot, value); });
+    }
+    update();
+}
+
 void Widget_Base::onModeChanged(int)
 {
     hideDialogs();

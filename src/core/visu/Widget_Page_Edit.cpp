@@ -62,7 +62,8 @@ void Widget_Page::mousePressEvent(QMouseEvent* event)
 
 void Widget_Page::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!inStudio())
+    // A drag in the operating mode operates the page: nothing is selected.
+    if (!inStudio() || operatingModeOn())
         return;
     if (!m_pressPoint.isNull()) {
         QRect band = QRect(m_pressPoint, event->pos()).normalized();
