@@ -1,5 +1,6 @@
 #include "DB_Setup_Modbus_SL.h"
 
+#include "RecordFields.h"
 #include "SetupKeys.h"
 
 namespace {
@@ -56,28 +57,28 @@ std::string DB_Setup_Modbus_SL::serialize()
 void DB_Setup_Modbus_SL::parse()
 {
     registers.clear();
-    // Built before the first lookup: constructing a variable resets the shared
-    // search position, copying one does not, so the register loop below stays
-    // one forward pass however long the map is.
+    // One pass through the text however sparse the entries are: a register
+    // given by its address alone takes the defaults for the rest.
+    const RecordFields fields(*this);
     const REGISTER blank;
-    active = getInt(setupKey(SetupKey::Active), 0);
-    slaveId = getInt(setupKey(SetupKey::Id), 0);
-    tcpPort = getInt(setupKey(SetupKey::SlaveTcpPort), 502);
-    protocol = getInt(setupKey(SetupKey::SlaveProtocol), 0);
-    serialSettings = getString(setupKey(SetupKey::SlaveSerial), std::string());
+    active = fields.getInt(setupKey(SetupKey::Active), 0);
+    slaveId = fields.getInt(setupKey(SetupKey::Id), 0);
+    tcpPort = fields.getInt(setupKey(SetupKey::SlaveTcpPort), 502);
+    protocol = fields.getInt(setupKey(SetupKey::SlaveProtocol), 0);
+    serialSettings = fields.getString(setupKey(SetupKey::SlaveSerial), std::string());
 
     const RegisterKeys k;
     for (int i = 0; i < static_cast<int>(MaxRegisters); ++i) {
-        const int address = getInt(k.address, -1, i);
+        const int address = fields.getInt(k.address, -1, i);
         if (address < 0)
             break;
         REGISTER reg = blank;
         reg.registerAddress = address;
-        reg.functionCode = getInt(k.function, 1, i);
-        reg.factor = getDouble(k.factor, 1.0, i);
-        reg.registerCount = getInt(k.count, 1, i);
-        reg.floatFlag = getInt(k.floatFlag, 0, i);
-        reg.variable.setAddress(parseGroupAddress(getString(k.variable, std::string(), i)));
+        reg.functionCode = fields.getInt(k.function, 1, i);
+        reg.factor = fields.getDouble(k.factor, 1.0, i);
+        reg.registerCount = fields.getInt(k.count, 1, i);
+        reg.floatFlag = fields.getInt(k.floatFlag, 0, i);
+        reg.variable.setAddress(parseGroupAddress(fields.findField(k.variable, i).value_or(std::string_view())));
         registers.add(reg);
     }
 }
