@@ -3,6 +3,10 @@
 #include "RecordFields.h"
 #include "SetupKeys.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The register key texts of one serialize or parse, decoded once for all
@@ -67,19 +71,40 @@ void DB_Setup_Modbus_SL::parse()
     protocol = fields.getInt(setupKey(SetupKey::SlaveProtocol), 0);
     serialSettings = fields.getString(setupKey(SetupKey::SlaveSerial), std::string());
 
+    // The fields of every register first, the registers after: the map then
+    // grows once instead of moving every register made before at each step.
+    struct RegisterFields {
+        int address;
+        int function;
+        int count;
+        int floatFlag;
+        double factor;
+        std::string_view variable;
+    };
+    std::vector<RegisterFields> found;
     const RegisterKeys k;
     for (int i = 0; i < static_cast<int>(MaxRegisters); ++i) {
         const int address = fields.getInt(k.address, -1, i);
         if (address < 0)
             break;
-        REGISTER reg = blank;
-        reg.registerAddress = address;
-        reg.functionCode = fields.getInt(k.function, 1, i);
+        RegisterFields& reg = found.emplace_back();
+        reg.address = address;
+        reg.function = fields.getInt(k.function, 1, i);
         reg.factor = fields.getDouble(k.factor, 1.0, i);
-        reg.registerCount = fields.getInt(k.count, 1, i);
+        reg.count = fields.getInt(k.count, 1, i);
         reg.floatFlag = fields.getInt(k.floatFlag, 0, i);
-        reg.variable.setAddress(parseGroupAddress(fields.findField(k.variable, i).value_or(std::string_view())));
-        registers.add(reg);
+        reg.variable = fields.findField(k.variable, i).value_or(std::string_view());
+    }
+    registers.reserve(found.size());
+    for (const RegisterFields& from : found) {
+        REGISTER reg = blank;
+        reg.registerAddress = from.address;
+        reg.functionCode = from.function;
+        reg.factor = from.factor;
+        reg.registerCount = from.count;
+        reg.floatFlag = from.floatFlag;
+        reg.variable.setAddress(parseGroupAddress(from.variable));
+        registers.add(std::move(reg));
     }
 }
 

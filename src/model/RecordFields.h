@@ -17,10 +17,11 @@
 #include "DB_Data_Base.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 class RecordFields
 {
@@ -61,10 +62,19 @@ public:
 
 private:
     std::optional<std::string_view> lookUp(std::string_view head) const;
+    void makeIndex() const;
 
     std::string_view m_text;
     mutable std::size_t m_walk = 0; //!< offset after the last field read
+    mutable std::optional<Field> m_next; //!< the field at m_walk, once read
+    mutable bool m_nextRead = false;     //!< m_next is that of m_walk
     mutable bool m_indexed = false;
-    // Head -> the first field with it; made on the first miss.
-    mutable std::unordered_map<std::string_view, Field> m_byHead;
+    // Made on the first miss: every field of the text, and an open hash
+    // table over their heads; the first field with a head holds its slot.
+    struct Slot {
+        std::uint32_t field = 0; //!< field number + 1; 0 for a free slot
+        std::uint32_t hash = 0;  //!< of the head, so most probes skip without reading the field
+    };
+    mutable std::vector<Field> m_fields;
+    mutable std::vector<Slot> m_slots;
 };
