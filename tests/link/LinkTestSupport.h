@@ -46,11 +46,6 @@ inline void spin(int milliseconds)
 }
 
 using ::ThreadClock;
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<qint64>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
-    }
-    qint64 m_start = 0;
-};
 
 struct Message {
     int command = 0;

@@ -24,3 +24,8 @@ private:
     static qint64 now()
     {
         timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<qint64>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+    }
+    qint64 m_start = 0;
+};
