@@ -243,6 +243,11 @@ void Service_Setup_Korra::inform(const QString& text)
     Dialog_Seam::information(this, Main_Window_Base::programTitle(), text, QMessageBox::Ok);
 }
 
+void Service_Setup_Korra::informAfterHandler(const QString& text)
+{
+    QTimer::singleShot(0, this, [this, text]() { inform(text); });
+}
+
 bool Service_Setup_Korra::confirmDelete()
 {
     return Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Modul löschen?"),
@@ -729,8 +734,8 @@ void Service_Setup_Korra::onNetworkRead(Network_Message* header, unsigned char* 
 {
     if (!header)
         return;
-    // The controller's answers that only inform are shown at once; the bus
-    // scan asks, so it waits until the link handler has returned.
+    // Every box waits until the link handler has returned: while one is
+    // shown, the link goes on reading frames (and answering heartbeats).
     switch (header->command) {
     case Network_Command::Setup_Korra:
         updateData(false);
@@ -739,13 +744,13 @@ void Service_Setup_Korra::onNetworkRead(Network_Message* header, unsigned char* 
         onBusScanReply(header, payload);
         break;
     case Network_Command::Bus_Scan_Failed:
-        inform(tr("IO Module konnten nicht geladen werden"));
+        informAfterHandler(tr("IO Module konnten nicht geladen werden"));
         break;
     case Network_Command::Counter_Cleared:
-        inform(tr("Zählerdaten erfolgreich gelöscht"));
+        informAfterHandler(tr("Zählerdaten erfolgreich gelöscht"));
         break;
     case Network_Command::Counter_Clear_Failed:
-        inform(tr("Fehler beim Löschen der Zählerdaten"));
+        informAfterHandler(tr("Fehler beim Löschen der Zählerdaten"));
         break;
     default:
         break;

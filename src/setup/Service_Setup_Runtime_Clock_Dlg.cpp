@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <string>
 
@@ -83,8 +84,12 @@ void Service_Setup_Runtime_Clock_Dlg::onNetworkRead(Network_Message* header, uns
             QStringLiteral("Runtime Zeit: %1").arg(QString::fromUtf8(time.data(), static_cast<int>(time.size()))));
     } else if (header->command == Network_Command::Clock_Set_Done) {
         setTimeButtonsEnabled(true);
-        Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Zeit erfolgreich synchronisiert"),
-                                 QMessageBox::Ok);
+        // Shown once the link handler has returned, so the link goes on
+        // reading frames while the box is open.
+        QTimer::singleShot(0, this, [this]() {
+            Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Zeit erfolgreich synchronisiert"),
+                                     QMessageBox::Ok);
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
+#include "PageGrid.h"
 #include "Studio_Services.h"
 #include "WidgetTypeNames.h"
 #include "Widget_Colour_Scheme.h"
@@ -49,9 +50,7 @@ Widget_Base::Widget_Base(Widget_Page* page, const DB_Widget& stored)
     setAcceptDrops(true);
     // The stored geometry stays as it was: the record is not written back
     // through the zoom, where a float could come back one step off.
-    const float z = zoom();
-    QWidget::setGeometry(static_cast<int>(record.x * z), static_cast<int>(record.y * z),
-                         static_cast<int>(record.width * z), static_cast<int>(record.height * z));
+    QWidget::setGeometry(storedGeometry());
     if (inStudio()) {
         setMouseTracking(true);
         // The arrow keys move the selection; a click gives the widget the keys.
@@ -114,10 +113,8 @@ void Widget_Base::attachToContainer()
             // circle of parents.
             if (isAncestorOf(candidate))
                 break;
-            const float z = zoom();
             setParent(candidate);
-            QWidget::setGeometry(static_cast<int>(record.x * z), static_cast<int>(record.y * z),
-                                 static_cast<int>(record.width * z), static_cast<int>(record.height * z));
+            QWidget::setGeometry(storedGeometry());
             show();
             raise();
             break;
@@ -252,7 +249,7 @@ void Widget_Base::moveTo(float x, float y)
         record.x = x / z;
         record.y = y / z;
     }
-    move(static_cast<int>(x), static_cast<int>(y));
+    move(pageCoordinate(x), pageCoordinate(y));
 }
 
 void Widget_Base::setGeometryF(float x, float y, float w, float h)
@@ -264,7 +261,14 @@ void Widget_Base::setGeometryF(float x, float y, float w, float h)
         record.width = w / z;
         record.height = h / z;
     }
-    QWidget::setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+    QWidget::setGeometry(pageCoordinate(x), pageCoordinate(y), pageExtent(w), pageExtent(h));
+}
+
+QRect Widget_Base::storedGeometry() const
+{
+    const double z = zoom();
+    return QRect(pageCoordinate(record.x * z), pageCoordinate(record.y * z), pageExtent(record.width * z),
+                 pageExtent(record.height * z));
 }
 
 void Widget_Base::setGeometryInt(int x, int y, int w, int h)

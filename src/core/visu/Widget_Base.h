@@ -284,6 +284,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The stored geometry through the zoom, in whole pixels within the page's
+    // range (a damaged value, 1e30 or nan, gives the page's edge or 0).
+    QRect storedGeometry() const;
     void hideDialogs();
     float zoom() const;
     // Presses become clicks: the operating mode, and always in the operating client.

@@ -243,6 +243,10 @@
 <context>
     <name>Service_Setup_Korra_BusRead</name>
     <message>
+        <source>… weitere Module ignoriert</source>
+        <translation>… further modules ignored</translation>
+    </message>
+    <message>
         <source>Erkannte Module</source>
         <translation>Detected modules</translation>
     </message>
