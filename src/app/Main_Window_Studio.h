@@ -246,6 +246,7 @@ public slots:
     void onEditSearchTriggered();
     void onEditSearchTriggered(DB_Address address) override;
     void searchConnection(QString name) override;
+    VariableUses variableUses(const std::function<bool(const DB_Address&)>& matches) const override;
 
     // ---- Controller service commands (Main_Window_Studio_Service.cpp) ----
 public slots:
