@@ -9,6 +9,7 @@
 #include "DB_Address_Sub_Group.h"
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
+#include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Studio_Properties_Address_TreeWidget.h"
@@ -65,6 +66,9 @@ protected:
     void SetUp() override
     {
         QuietStudioHarness::SetUp();
+        registerGeneralBlockClasses();
+        registerCalculationBlockClasses();
+        registerLogicBlockClasses();
         file = openInStudio();
         studio->resize(1200, 800);
         studio->show();
