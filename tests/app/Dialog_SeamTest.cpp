@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -230,7 +231,7 @@ TEST(DialogSeam, AMessageBoxIsWideEnoughForItsWholeTitle)
         EXPECT_EQ(box->text(), request.text);
         EXPECT_EQ(box->standardButtons(), row.buttons);
         if (row.defaultButton != QMessageBox::NoButton)
-            EXPECT_EQ(box->defaultButton(), box->button(row.defaultButton));
+            EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(row.defaultButton));
         box->adjustSize();
         const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(request.title);
         EXPECT_GE(box->width(), titleWidth + Dialog_Seam::TitleBarButtonsWidth);

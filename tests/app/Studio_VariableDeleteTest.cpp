@@ -18,6 +18,7 @@
 #include "FB_Type_Id.h"
 #include "FileBytes.h"
 #include "Item_SubGroup.h"
+#include "LogicBlockClasses.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TextWidgetRules.h"
 #include "Widget_Base.h"
@@ -34,6 +35,7 @@ protected:
     {
         QuietStudioHarness::SetUp();
         registerTextWidgetClasses();
+        registerLogicBlockClasses();
         file = openInStudio();
         studio->resize(1400, 900);
         studio->show();
@@ -52,6 +54,7 @@ protected:
         area->addProgramPage(QStringLiteral("Heizung"));
         FB_Page* page = area->currentProgramPage();
         block = page->createNewBlock(FB_Type_Id::AND, 40, 40);
+        ASSERT_EQ(block->control().inputs.size(), 2u);
         block->control().comment = "Kessel";
         block->control().inputs[0].variable = *pump;
         block->control().inputs[1].variable = *pump;

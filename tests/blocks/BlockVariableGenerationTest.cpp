@@ -300,6 +300,9 @@ TEST_F(BlockVariableGenerationTest, EveryClassGeneratesItsTableIntoAnEmptyProjec
     }
     ASSERT_EQ(variablesOf(tree()).size(), 0u);
     for (auto& [cls, block] : blocks) {
+        // Its ports are bound to other variables: asked, and answered Yes.
+        DialogScript script;
+        script.button(QMessageBox::Yes);
         generate(block);
         lastComment[cls->mainGroup] = block->control().comment;
     }
@@ -379,8 +382,13 @@ TEST_F(BlockVariableGenerationTest, MiddleGroupFollowsTabOrderAndTheBlocksOfTheS
     expectGenerated(other, roomClass, 1, german);
 
     area()->movePage(second->pageId(), 0);
-    generate(first);
-    generate(other);
+    {
+        // Each block's ports move to the other middle group: asked first.
+        DialogScript script;
+        script.button(QMessageBox::Yes).button(QMessageBox::Yes);
+        generate(first);
+        generate(other);
+    }
     EXPECT_EQ(first->control().inputs[0].variable.address(), DB_Address(4000, 1, 0));
     EXPECT_EQ(other->control().inputs[0].variable.address(), DB_Address(4000, 0, 0));
     // The shared enables stay where they are.
@@ -406,7 +414,11 @@ TEST_F(BlockVariableGenerationTest, RemainingClockTakesOverTheGroupOfTheDeletedO
     EXPECT_EQ(tree().findMiddleGroup(4038, 1)->name(), "Bad");
 
     delete hall;
-    generate(bath);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        generate(bath);
+    }
     EXPECT_EQ(bath->control().inputs[0].variable.address(), DB_Address(4038, 0, 0));
     EXPECT_EQ(tree().findMiddleGroup(4038, 0)->name(), "Bad");
     ASSERT_TRUE(tree().findMiddleGroup(4038, 1));

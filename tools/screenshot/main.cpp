@@ -714,7 +714,7 @@ int main(int argc, char** argv)
             DB_Connections::ITEM entry;
             entry.address = "127.0.0.1:" + std::to_string(listener.serverPort());
             entry.user = "root";
-            networkClient()->connectToRuntime(entry);
+            networkClient()->connectToRuntime(&entry);
             for (int i = 0; i < 40 && !networkClient()->isConnected(); ++i)
                 settle(50);
             Studio_Main_Pages_Ui* pages = window.pageArea();
