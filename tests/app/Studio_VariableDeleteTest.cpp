@@ -28,6 +28,21 @@
 #include <QApplication>
 #include <QTreeWidgetItem>
 
+namespace {
+
+// The file with the two header fields SQLite changes on every write (the
+// file change counter and the "version valid for" number) cleared.
+QByteArray withoutWriteCounters(QByteArray bytes)
+{
+    for (int at : {24, 92}) {
+        for (int i = at; i < at + 4 && i < bytes.size(); ++i)
+            bytes[i] = 0;
+    }
+    return bytes;
+}
+
+} // namespace
+
 class StudioVariableDeleteTest : public QuietStudioHarness
 {
 protected:
@@ -46,9 +61,9 @@ protected:
     void useTheVariable()
     {
         DB_Address_Database& tree = project().addressDatabase();
-        DB_Address_Sub_Group* pump = tree.createSubGroup(1, 2, 3);
-        pump->setComment("Pumpe");
+        tree.createSubGroup(1, 2, 3)->setComment("Pumpe");
         tree.createSubGroup(1, 2, 4)->setComment("Frei");
+        const DB_Address_Sub_Group* pump = tree.findSubGroup(1, 2, 3);
         studio->variableWindow()->fillTree(false);
         Studio_Main_Pages_Ui* area = studio->pageArea();
         area->addProgramPage(QStringLiteral("Heizung"));
@@ -107,7 +122,8 @@ TEST_F(StudioVariableDeleteTest, NoKeepsTheProjectByteForByte)
         DialogScript none;
         studio->onFileSaveTriggered();
     }
-    EXPECT_EQ(readAll(file), saved) << "the project file is the same byte for byte";
+    EXPECT_EQ(withoutWriteCounters(readAll(file)), withoutWriteCounters(saved))
+        << "the project file is the same byte for byte, but for the counters SQLite raises with every write";
 }
 
 TEST_F(StudioVariableDeleteTest, YesLeavesThePortsWhichTheAddressCheckNames)
