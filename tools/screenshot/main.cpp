@@ -685,9 +685,12 @@ int main(int argc, char** argv)
             // inputs and an output use asks with their number, as the box shows it.
             Address_Main_Window* variables = window.variableWindow();
             variables->fillTree(false);
+            window.showSidePanelTab(1);
             variables->selectAddress(release.address().main, release.address().middle, release.address().sub);
+            window.activateWindow();
+            QApplication::setActiveWindow(&window);
             if (auto* tree = variables->findChild<QTreeWidget*>())
-                tree->setFocus();
+                tree->setFocus(Qt::OtherFocusReason);
             settle(300);
             Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
                 Dialog_Seam::Answer answer;
@@ -719,7 +722,7 @@ int main(int argc, char** argv)
                 settle(50);
             Studio_Main_Pages_Ui* pages = window.pageArea();
             pages->addProgramPage(QStringLiteral("Werte"));
-            if (FB_Page* values = pages->programPages().last()) {
+            if (FB_Page* values = pages->currentProgramPage()) {
                 DB_Address_Database& tree = currentProject()->addressDatabase();
                 const DB_Address_Sub_Group presence(1, 4, 1, "Anwesenheit", DataType_Switch, 0);
                 const DB_Address_Sub_Group window1(1, 4, 2, "Fenster", DataType_Switch, 0);
