@@ -83,6 +83,8 @@ public:
     QTabWidget* sideTabs() const { return m_sideTabs; }
     Dev_Welcome_Main_Ui* welcomePage() const { return m_welcomePage; }
     Diagnostic_Main_Ui* diagnostics() const { return m_diagnostics; }
+    // The uses the diagnostics search finds, for the variable window's delete question.
+    VariableUses variableUses(const std::function<bool(const DB_Address&)>& matches) const override;
 
 public slots:
     // 0 welcome page, 1 controller setup, 2 page editors: checks the matching

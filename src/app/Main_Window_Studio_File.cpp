@@ -227,12 +227,16 @@ bool Main_Window_Studio::closeProject()
         m_ui->setProjectActionsEnabled(true);
         return false;
     };
-    if (isModified()
-        && Dialog_Seam::question(this, boxTitle(), tr("Datei speichern?"), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes)
-            == QMessageBox::Yes
-        && !saveProject())
-        return keepOpen();
+    if (isModified()) {
+        // Abbrechen keeps the project open and unchanged, as closing the window does.
+        const QMessageBox::StandardButton answer =
+            Dialog_Seam::question(this, boxTitle(), tr("Datei speichern?"),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+            return keepOpen();
+        if (answer == QMessageBox::Yes && !saveProject())
+            return keepOpen();
+    }
 
     // The project file takes the working copy as last written while the
     // project is still open, so a failure leaves everything as it was.

@@ -11,6 +11,7 @@
 // and timer tick leave them alone.
 
 #include "Diagnostic_Base.h"
+#include "Studio_Services.h"
 
 #include <QString>
 #include <QWidget>
@@ -62,8 +63,12 @@ public:
     // The ports bound to a variable whose comment is exactly the name; an
     // empty name empties the list. Returns the row count.
     int searchConnection(const QString& name);
+    // The ports, widgets and slave register entries bound to a variable
+    // whose address `matches` accepts; shows nothing.
+    static VariableUses countUses(const std::function<bool(const DB_Address&)>& matches);
     // Bindings to addresses the variable window lacks (internal connections
-    // aside). Returns the row count.
+    // aside), each row naming the port or link and the reason. Returns the
+    // row count.
     int checkValidAddresses();
     // Outputs of different blocks bound to the same variable; says so itself
     // when there are none. Returns the row count.

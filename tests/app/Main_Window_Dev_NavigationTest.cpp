@@ -455,7 +455,7 @@ TEST_F(NavigationTest, OperatingModeRefusesAddDeleteAndContextMenuButNotMoveOrSe
         ASSERT_EQ(script.requests().size(), 1u);
         EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Information);
         EXPECT_EQ(script.requests()[0].title, Main_Window_Base::programTitle());
-        EXPECT_EQ(script.requests()[0].text, "Nicht möglich wenn Modus Bedienung aktiv!");
+        EXPECT_EQ(script.requests()[0].text, "Nicht möglich, wenn der Bedienmodus aktiv ist!");
         EXPECT_EQ(script.requests()[0].buttons, QMessageBox::Ok);
         EXPECT_EQ(script.requests()[0].parent, navigation);
         EXPECT_EQ(area->allPages().size(), 2);

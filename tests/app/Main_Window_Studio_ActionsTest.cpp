@@ -760,10 +760,10 @@ TEST_F(StudioActionsTest, PortLabelMenuShowsTheModeAndSetsTheChosenOne)
             checks << action->isChecked();
         return Dialog_Seam::Answer(); // closed without a choice
     });
-    script.menuEntry("Kurzname+Werte").menuEntry("Kurzname+Kommentar");
+    script.menuEntry("Kurzname + Werte").menuEntry("Kurzname + Kommentar");
 
     ui().actionProgramShowDebug->trigger();
-    EXPECT_EQ(texts, (QStringList{"Kurzname+Kommentar", "Kurzname+Werte", "Langnamen"}));
+    EXPECT_EQ(texts, (QStringList{"Kurzname + Kommentar", "Kurzname + Werte", "Langnamen"}));
     EXPECT_EQ(checks, (QList<bool>{false, false, true}));
     EXPECT_EQ(studio->pageArea()->portLabelMode(), 2);
     ui().actionProgramShowDebug->trigger();

@@ -309,8 +309,11 @@ TEST_F(DiagnosticSearchTest, AddressCheckReportsBindingsTheVariableWindowLacks)
 
     EXPECT_EQ(view()->checkValidAddresses(), 2);
     EXPECT_EQ(rows(), (QStringList{
-                          "0|Erdgeschoss|" + caption(hall) + "|Flur Eingang|Eingang|1|" + id(hall) + "|5/5/5",
-                          "1|Bedienung|" + stray->typeName() + "|" + linkCaption + "||0|" + id(stray) + "|6/6/6",
+                          "0|Erdgeschoss|" + caption(hall) + "|Flur Eingang 2: Variable fehlt|Eingang|1|" + id(hall)
+                              + "|5/5/5",
+                          "1|Bedienung|" + stray->typeName() + "|"
+                              + (linkCaption.isEmpty() ? QString() : linkCaption + ": ") + "Variable fehlt||0|"
+                              + id(stray) + "|6/6/6",
                       }));
 }
 

@@ -53,7 +53,9 @@
 // names end in "-en".
 
 #include "Address_Main_Window.h"
+#include "CalculationBlockClasses.h"
 #include "ControlBlockClasses.h"
+#include "DB_Connections.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
@@ -77,6 +79,7 @@
 #include "GeneralBlockClasses.h"
 #include "Item_SubGroup.h"
 #include "LogicBlockClasses.h"
+#include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
@@ -104,6 +107,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
+#include <QHostAddress>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -111,6 +115,7 @@
 #include <QPixmap>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
@@ -119,6 +124,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -289,6 +296,7 @@ int main(int argc, char** argv)
     }
 
     registerGeneralBlockClasses();
+    registerCalculationBlockClasses();
     registerControlBlockClasses();
     registerTimeBlockClasses();
     registerLogicBlockClasses();
@@ -665,6 +673,14 @@ int main(int argc, char** argv)
             settle(500);
             ok = grabScreen(folder + "/program-page-wires-other" + suffix) && ok;
             other->cancelConnection();
+            // program-page-cross-label.png: a block beside the lamp where its
+            // label "Von Seite: Kessel" goes; the label stays above it.
+            FB_Base* neighbour = other->createNewBlock(FB_Type_Id::AND, 64, 304);
+            neighbour->show();
+            QCursor::setPos(other->mapToGlobal(QPoint(700, 500)));
+            other->update();
+            settle(500);
+            ok = grabScreen(folder + "/program-page-cross-label" + suffix) && ok;
             // The XOR block chosen: its ports in the port list, one bound
             // to a variable, two to internal connections.
             pages->selectPage(boiler->pageId());
@@ -675,6 +691,77 @@ int main(int argc, char** argv)
             window.showElementPanel(0, -1);
             settle(500);
             ok = grabScreen(folder + "/program-port-list" + suffix) && ok;
+
+            // variable-delete-question.png: deleting the variable that two
+            // inputs and an output use asks with their number, as the box shows it.
+            Address_Main_Window* variables = window.variableWindow();
+            variables->fillTree(false);
+            window.showSidePanelTab(1);
+            variables->selectAddress(release.address().main, release.address().middle, release.address().sub);
+            window.activateWindow();
+            QApplication::setActiveWindow(&window);
+            if (auto* tree = variables->findChild<QTreeWidget*>())
+                tree->setFocus(Qt::OtherFocusReason);
+            settle(300);
+            Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
+                Dialog_Seam::Answer answer;
+                answer.button = QMessageBox::No;
+                if (request.kind == Dialog_Seam::Kind::Question) {
+                    Dialog_Seam::Request shown = request;
+                    shown.parent = &window;
+                    const std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(shown);
+                    box->show();
+                    settle(500);
+                    ok = grabScreen(folder + "/variable-delete-question" + suffix) && ok;
+                }
+                return answer;
+            });
+            variables->onEdit_Delete();
+            Dialog_Seam::setHandler({});
+        }
+        {
+            // program-page-values.png: blocks showing the live values of their
+            // ports ("Kurzname + Werte"), with the link up (a listener on
+            // loopback stands in for the controller).
+            QTcpServer listener;
+            listener.listen(QHostAddress::LocalHost, 0);
+            DB_Connections::ITEM entry;
+            entry.address = "127.0.0.1:" + std::to_string(listener.serverPort());
+            entry.user = "root";
+            networkClient()->connectToRuntime(&entry);
+            for (int i = 0; i < 40 && !networkClient()->isConnected(); ++i)
+                settle(50);
+            Studio_Main_Pages_Ui* pages = window.pageArea();
+            pages->addProgramPage(QStringLiteral("Werte"));
+            if (FB_Page* values = pages->currentProgramPage()) {
+                DB_Address_Database& tree = currentProject()->addressDatabase();
+                const DB_Address_Sub_Group presence(1, 4, 1, "Anwesenheit", DataType_Switch, 0);
+                const DB_Address_Sub_Group window1(1, 4, 2, "Fenster", DataType_Switch, 0);
+                const DB_Address_Sub_Group room(1, 4, 3, "Raumtemperatur", DataType_Float16, 1);
+                const DB_Address_Sub_Group target(1, 4, 4, "Sollwert", DataType_Float16, 1);
+                for (const DB_Address_Sub_Group& v : {presence, window1, room, target})
+                    tree.addSubGroup(v);
+                FB_Base* gate = values->createNewBlock(FB_Type_Id::AND, 48, 64);
+                gate->control().inputs[0].variable = presence;
+                gate->control().inputs[0].value = 1;
+                gate->control().inputs[1].variable = window1;
+                gate->control().inputs[1].value = 0;
+                gate->control().outputs[0].value = 0;
+                FB_Base* sum = values->createNewBlock(FB_Type_Id::Addition, 320, 64);
+                if (sum->control().inputs.size() >= 2 && !sum->control().outputs.empty()) {
+                    sum->control().inputs[0].variable = room;
+                    sum->control().inputs[0].value = 21.5;
+                    sum->control().inputs[1].variable = target;
+                    sum->control().inputs[1].value = 0.75;
+                    sum->control().outputs[0].value = 22.25;
+                }
+                pages->selectPage(values->pageId());
+                pages->setPortLabelMode(1);
+                settle(500);
+                ok = grabScreen(folder + "/program-page-values" + suffix) && ok;
+                pages->setPortLabelMode(0);
+            }
+            networkClient()->disconnectFromRuntime();
         }
         QTemporaryDir scratch;
         if (fillVisuPage(window, scratch.filePath(QStringLiteral(".~lock.visu.zpro.tmp")))) {

@@ -558,11 +558,11 @@
         <translation>Error calling</translation>
     </message>
     <message>
-        <source>Kurzname+Kommentar</source>
+        <source>Kurzname + Kommentar</source>
         <translation>Short name + comment</translation>
     </message>
     <message>
-        <source>Kurzname+Werte</source>
+        <source>Kurzname + Werte</source>
         <translation>Short name + values</translation>
     </message>
     <message>
@@ -947,7 +947,7 @@
         <translation>Interfaces</translation>
     </message>
     <message>
-        <source>Nicht möglich wenn Modus Bedienung aktiv!</source>
+        <source>Nicht möglich, wenn der Bedienmodus aktiv ist!</source>
         <translation>Not possible while the operating mode is on!</translation>
     </message>
     <message>

@@ -231,5 +231,9 @@
         <source>Ziehen Sie eine Variable vom Variablenfenster in dieses Fenster um nach dieser Variable zu suchen, oder geben Sie einen beliebigen Text ein</source>
         <translation>Drag a variable from the variable window into this window to search for this variable or enter any text</translation>
     </message>
+    <message>
+        <source>Variable fehlt</source>
+        <translation>Variable missing</translation>
+    </message>
 </context>
 </TS>
