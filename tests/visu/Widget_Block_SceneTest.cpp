@@ -7,6 +7,7 @@
 
 #include "Widget_Block_Scene.h"
 #include "Widget_Block_Scene_Dialog.h"
+#include "Widget_Colour_Scheme.h"
 
 #include <QColor>
 #include <QImage>
@@ -231,4 +232,33 @@ TEST_F(SceneWidgetTest, OfflineThePulsesOnlyChangeTheVariables)
     EXPECT_EQ(valueOf(Stop), 5);
     EXPECT_EQ(valueOf(Enable), 5) << "never written";
     EXPECT_EQ(widget->flashRemaining, 1000);
+}
+
+TEST_F(SceneWidgetTest, DialogButtonTextsAreSeenOnBothSchemes)
+{
+    struct Restore {
+        ~Restore() { Widget_Colour_Scheme::instance().setScheme(1); }
+    } restore;
+    Widget_Block_Scene* widget = scene();
+    operate(true);
+    tap(widget, widget->topRowRect.center());
+    Widget_Block_Scene_Dialog* dialog = dialogOf(widget);
+    ASSERT_TRUE(shown(dialog));
+    for (int scheme : {0, 1}) {
+        SCOPED_TRACE(scheme == 0 ? "dark" : "light");
+        Widget_Colour_Scheme::instance().setScheme(scheme);
+        const QColor text = Widget_Base::themeColor(5);
+        ASSERT_NE(text, Widget_Base::themeColor(3));
+        const QImage shot = dialog->grab().toImage();
+        for (QRectF Widget_Block_Scene_Dialog::*button :
+             {&Widget_Block_Scene_Dialog::startRect, &Widget_Block_Scene_Dialog::stopRect,
+              &Widget_Block_Scene_Dialog::storeRect, &Widget_Block_Scene_Dialog::footerRect}) {
+            const QRect inside = (dialog->*button).toRect().adjusted(2, 2, -2, -2);
+            int label = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    label += shot.pixelColor(x, y) == text ? 1 : 0;
+            EXPECT_GT(label, 20) << "the label in the button text colour";
+        }
+    }
 }

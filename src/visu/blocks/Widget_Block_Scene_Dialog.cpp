@@ -51,9 +51,12 @@ void Widget_Block_Scene_Dialog::paintEvent(QPaintEvent*)
         scene->setupPainter(&painter, false);
     const QColor body = Widget_Base::themeColor(3);
     drawPanel(&painter, Widget_Base::themeColor(6), body, scene ? scene->text : QString());
-    // Flat buttons in the colour of the panel.
-    drawButtonF(&painter, startRect, body, body, body, tr("Start"), false);
-    drawButtonF(&painter, stopRect, body, body, body, tr("Stopp"), false);
-    drawButtonF(&painter, storeRect, body, body, body, tr("Speichern"), false);
-    drawButtonF(&painter, footerRect, body, body, body, tr("Beenden"), false);
+    // Flat buttons in the colour of the panel, their texts in the colour of
+    // every dialog's button texts: in the panel's own colour they would not
+    // be seen on the dark scheme.
+    const QColor label = Widget_Base::themeColor(5);
+    drawButtonF(&painter, startRect, body, body, label, tr("Start"), false);
+    drawButtonF(&painter, stopRect, body, body, label, tr("Stopp"), false);
+    drawButtonF(&painter, storeRect, body, body, label, tr("Speichern"), false);
+    drawButtonF(&painter, footerRect, body, body, label, tr("Beenden"), false);
 }
