@@ -9,6 +9,8 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "VisuWidgetClasses.h"
 #include "Widget_Dialog_Input_Code.h"
+#include "Widget_Block_Alarm.h"
+#include "Widget_Block_Base.h"
 #include "Widget_Dialog_Input_Value.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
@@ -214,6 +216,29 @@ bool showProgressBars(Main_Window_Studio& window)
     return true;
 }
 
+bool showBlockWidgets(Main_Window_Studio& window)
+{
+    Studio_Main_Pages_Ui* area = window.pageArea();
+    area->addVisuPage(QStringLiteral("Bausteine"), 660, 410);
+    Widget_Page* page = area->currentVisuPage();
+    if (!page)
+        return false;
+    place(page, 2011, 20, 20, 135, 135);
+    Widget_Base* quiet = place(page, 2013, 175, 20, 135, 135);
+    Widget_Base* alarm = place(page, 2013, 330, 20, 135, 135);
+    Widget_Base* warning = place(page, 2013, 485, 20, 135, 135);
+    setParam(warning, 0, "Störung\\nLüftung");
+    for (Widget_Base* widget : page->widgets())
+        widget->applyParams();
+    quiet->onLinkValueChanged(Widget_Block_Alarm::Link_Status, 0);
+    alarm->onLinkValueChanged(Widget_Block_Alarm::Link_Status, 1);
+    alarm->onLinkValueChanged(Widget_Block_Alarm::Link_Count, 3);
+    warning->onLinkValueChanged(Widget_Block_Alarm::Link_Status, 2);
+    warning->onLinkValueChanged(Widget_Block_Alarm::Link_Count, 12);
+    area->selectPage(page->pageId());
+    return true;
+}
+
 void showWrongPin(Main_Window_Studio& window)
 {
     Widget_Page* page = window.pageArea()->currentVisuPage();
@@ -224,4 +249,18 @@ void showWrongPin(Main_Window_Studio& window)
     keypad->showDialog(true, 0.98f);
     for (int i = 0; i < 4; ++i)
         keypad->keyPressed(Widget_Dialog_Input_Code::Key_One);
+}
+
+void showBlockDialog(Main_Window_Studio& window, int typeId)
+{
+    Widget_Page* page = window.pageArea()->currentVisuPage();
+    if (!page)
+        return;
+    for (Widget_Base* widget : page->widgets()) {
+        auto* block = qobject_cast<Widget_Block_Base*>(widget);
+        if (block && widget->record.typeId == typeId) {
+            block->runAction();
+            return;
+        }
+    }
 }

@@ -30,3 +30,11 @@ bool showProgressBars(Main_Window_Studio& window);
 // The PIN keypad over the current page right after a wrong PIN: the
 // "Falsches Passwort" key over the digits.
 void showWrongPin(Main_Window_Studio& window);
+
+// A page "Bausteine" of block widgets as they look in the operating mode
+// (scene, alarm memories in their states). False when no page could be made.
+bool showBlockWidgets(Main_Window_Studio& window);
+
+// The in-page dialog of the first block widget of that type on the current
+// page, shown over it.
+void showBlockDialog(Main_Window_Studio& window, int typeId);

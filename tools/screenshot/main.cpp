@@ -43,6 +43,9 @@
 //                     operating mode
 //   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
 //   clock-dialog.png  the runtime clock dialog with a date in December
+//   visu-blocks.png   a page of block widgets (scene, alarm memories)
+//   visu-blocks-scene.png, visu-blocks-alarm.png   the scene's and the alarm
+//                     memory's dialog over that page
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -815,6 +818,16 @@ int main(int argc, char** argv)
                                   Qt::RightButton, Qt::NoModifier);
                 QApplication::sendEvent(alarm, &press);
                 Dialog_Seam::setHandler({});
+            }
+            if (showBlockWidgets(window)) {
+                settle(500);
+                ok = grabScreen(folder + "/visu-blocks" + suffix) && ok;
+                for (const auto& shot : {std::make_pair(2011, "scene"), std::make_pair(2013, "alarm")}) {
+                    showBlockDialog(window, shot.first);
+                    settle(500);
+                    ok = grabScreen(folder + "/visu-blocks-" + shot.second + suffix) && ok;
+                    window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialog
+                }
             }
             if (showProgressBars(window)) {
                 window.operatingMode = true;

@@ -1200,6 +1200,37 @@
         <source>Alarmspeicher</source>
         <translation>Alarm memory</translation>
     </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Alarm Reset</source>
+        <translation>Alarm reset</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Alarm_Dialog</name>
+    <message>
+        <source>Alarm zurücksetzen</source>
+        <translation>Reset alarm</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_Blinder</name>
@@ -1385,6 +1416,45 @@
     <message>
         <source>Szene</source>
         <translation>Scene</translation>
+    </message>
+    <message>
+        <source>Freigabe</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Scene_Dialog</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
