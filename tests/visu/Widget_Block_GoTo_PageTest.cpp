@@ -15,7 +15,9 @@
 #include "Widget_Dev_Select_Images_Dlg.h"
 #include "Widget_Param_Kind.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <string>
@@ -124,6 +126,35 @@ TEST_F(PageNavigationTest, ParametersAndLinksAreTheStoredFormat)
     EXPECT_EQ(caption->record.linkCount(), 0);
     EXPECT_EQ(caption->size(), QSize(200, 40));
     EXPECT_EQ(caption->record.textAlignment, int{Qt::AlignCenter}) << "the caption is centred both ways";
+}
+
+TEST_F(PageNavigationTest, EnglishCaptionsComeFromEachClass)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    Widget_Base* goTo = tile(page);
+    Widget_Base* caption = captionBar(page);
+    Widget_Base* frame = page->createNewWidget(2009, 300, 300);
+    Widget_Dev_Properties_Widget* panel = area()->visuProperties();
+    panel->showWidget(goTo, true);
+    const QStringList goToOutline = PropertiesPanelProbe::outline(panel);
+    QCoreApplication::removeTranslator(&english);
+
+    const auto captions = [](const Widget_Base* widget) {
+        QStringList list;
+        for (const DB_Widget::PARAMETER& p : widget->record.parameters)
+            list << QString::fromStdString(p.caption);
+        return list;
+    };
+    EXPECT_EQ(captions(goTo), (QStringList{"Text", "Background", "Font", "Icon", "Format", "Factor", "Offset",
+                                           "PIN (4 digits)", "Page"}));
+    EXPECT_EQ(goTo->record.links()[0].caption, "Actual value");
+    EXPECT_EQ(captions(caption), (QStringList{"Text", "Background", "Font", "Icon right", "Page", "Icon left"}));
+    EXPECT_EQ(captions(frame), (QStringList{"Text", "Background", "Font", "Frame"}));
+    EXPECT_TRUE(goToOutline.contains("Display value+"));
+    EXPECT_TRUE(goToOutline.contains("Password+"));
+    EXPECT_EQ(goTo->record.parameters[0].value, "Seite...") << "the stored default stays German";
 }
 
 // ---- Jumps ----

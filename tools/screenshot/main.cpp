@@ -39,6 +39,10 @@
 //   visu-keypad.png   the value keypad over that page
 //   visu-block-menu.png   an alarm memory widget's block-link menu with the
 //                     alarm memory blocks of two program pages
+//   visu-blocks.png   a page of block widgets (page caption bar, go-to-page
+//                     tiles, a frame container holding two of them), the tile
+//                     with a live value shown in the properties panel
+//   visu-blocks-pin.png   the PIN keypad of a go-to-page tile over that page
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -86,6 +90,7 @@
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
+#include "VisuBlocksScene.h"
 #include "VisuPageScene.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
@@ -721,6 +726,13 @@ int main(int argc, char** argv)
                                   Qt::RightButton, Qt::NoModifier);
                 QApplication::sendEvent(alarm, &press);
                 Dialog_Seam::setHandler({});
+            }
+            if (showVisuBlocks(window)) {
+                settle(500);
+                ok = grabScreen(folder + "/visu-blocks" + suffix) && ok;
+                showVisuBlocksPin(window);
+                settle(500);
+                ok = grabScreen(folder + "/visu-blocks-pin" + suffix) && ok;
             }
         }
     }
