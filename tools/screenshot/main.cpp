@@ -46,6 +46,10 @@
 //   visu-blocks.png   a page of block widgets (scene, alarm memories)
 //   visu-blocks-scene.png, visu-blocks-alarm.png   the scene's and the alarm
 //                     memory's dialog over that page
+//   visu-navigation.png   a page of block widgets (page caption bar, go-to-page
+//                     tiles, a frame container holding two of them), the tile
+//                     with a live value shown in the properties panel
+//   visu-navigation-pin.png   the PIN keypad of a go-to-page tile over that page
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -97,6 +101,7 @@
 #include "Service_Setup_Runtime_Clock_Dlg.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
+#include "VisuBlocksScene.h"
 #include "VisuPageScene.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
@@ -818,6 +823,13 @@ int main(int argc, char** argv)
                                   Qt::RightButton, Qt::NoModifier);
                 QApplication::sendEvent(alarm, &press);
                 Dialog_Seam::setHandler({});
+            }
+            if (showVisuBlocks(window)) {
+                settle(500);
+                ok = grabScreen(folder + "/visu-navigation" + suffix) && ok;
+                showVisuBlocksPin(window);
+                settle(500);
+                ok = grabScreen(folder + "/visu-navigation-pin" + suffix) && ok;
             }
             if (showBlockWidgets(window)) {
                 settle(500);

@@ -150,6 +150,9 @@ void Widget_Base::drawFrame3D(QPainter* painter, double x, double y, double w, d
         return;
     painter->save();
     painter->setOpacity(1);
+    // Lines on whole pixels: the widgets paint antialiased, which would
+    // smear a one-pixel frame over two rows at half strength.
+    painter->setRenderHint(QPainter::Antialiasing, false);
     if (frame.type != 0) {
         qDrawShadePanel(painter, QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1)),
                         shadePalette(frame.colour3D), frame.type != 1, frame.width, nullptr);

@@ -1303,6 +1303,10 @@
         <source>Schrift</source>
         <translation>Font</translation>
     </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_GoTo_Page</name>
@@ -1321,6 +1325,42 @@
     <message>
         <source>Seite...</source>
         <translation>Page...</translation>
+    </message>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>PIN (4 Zahlen)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1399,18 @@
     <message>
         <source>Seitenüberschrift</source>
         <translation>Page title</translation>
+    </message>
+    <message>
+        <source>Icon rechts</source>
+        <translation>Icon right</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Icon links</source>
+        <translation>Icon left</translation>
     </message>
 </context>
 <context>
