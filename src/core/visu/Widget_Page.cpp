@@ -11,6 +11,7 @@
 #include "WidgetTypeRegistry.h"
 #include "Widget_Base.h"
 #include "Widget_Param_Kind.h"
+#include "Widget_Type_Id.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -294,8 +295,8 @@ Widget_Base* Widget_Page::createWidget(DB_Widget& record)
     } else {
         // A type this program has no class for is kept as a static text in
         // the scheme's colours, and stays type 0 from now on.
-        record.typeId = 0;
-        const WidgetType* text = WidgetTypeRegistry::find(0);
+        record.typeId = Widget_Type_Id::Text_Static;
+        const WidgetType* text = WidgetTypeRegistry::find(Widget_Type_Id::Text_Static);
         if (!text || !text->create)
             return nullptr;
         widget = text->create(this, record);
@@ -500,7 +501,7 @@ void Widget_Page::dropEvent(QDropEvent* event)
                                           static_cast<float>(qRound(event->posF().y())));
     if (!widget)
         return;
-    if (type == 2008)
+    if (type == Widget_Type_Id::Block_Page_Caption)
         widget->setGeometryF(0.0f, 0.0f, m_record.width * zoom() - 1.0f, static_cast<float>(widget->height()));
     widget->snapIfGridOn();
     if (Main_Window_Base* window = currentMainWindow())
