@@ -111,6 +111,8 @@ public:
     virtual void onRuntimeMessage(Network_Message* message, const char* payload);
     virtual void setupParameterEditors(FB_Studio_Properties* panel);
     virtual void parametersChanged();
+    // The help page of the block's type row under "program/"; empty for a
+    // type without a row.
     virtual QString helpFile();
 
     // ---- Painting (widget pixels; the sizes follow the unit of the zoom) ----

@@ -26,7 +26,6 @@ public:
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     void onLinkValueChanged(int slot, double value) override;
     void onClick(QPoint point) override;
-    QString helpFile() override { return QStringLiteral("schalter_anzeige.html"); }
 
     QString text;                          //!< translated, escapes resolved
     QColor backgroundColor;                //!< widget fill

@@ -29,7 +29,6 @@ public:
     void onLinkValueChanged(int slot, double value) override;
     QStringList imageList() override;
     bool hasTextLayout() override { return false; }
-    QString helpFile() override { return QStringLiteral("anzeige_grafik_variabel.html"); }
 
     Widget_Frame3D frame;              //!< around the widget
     QColor backgroundColor;            //!< fill colour

@@ -36,7 +36,6 @@ public:
     // Slots 0 and 1 set the displayed value; a value at slot 1 is first
     // stored in slot 0's variable (nothing sent).
     void onLinkValueChanged(int slot, double value) override;
-    QString helpFile() override { return QStringLiteral("werteingabe_sollwert.html"); }
 
     // Caption at the left, then minus button, value field and plus button.
     void updateLayout();

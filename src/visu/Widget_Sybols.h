@@ -36,7 +36,6 @@ public:
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     void onLinkValueChanged(int slot, double value) override;
     bool hasTextLayout() override { return false; }
-    QString helpFile() override { return QStringLiteral("anzeige_grafik_symbole.html"); }
 
     // On for every current value but exactly 0.
     bool isOn() const { return !(currentValue == 0.0); }

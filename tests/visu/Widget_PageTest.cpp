@@ -9,6 +9,7 @@
 #include "Main_Settings.h"
 #include "StudioServicesFake.h"
 #include "TestImages.h"
+#include "WidgetTypeRegistry.h"
 #include "Widget_Colour_Scheme.h"
 #include "FB_Studio_New_Control.h"
 #include "Widget_Page_Background_SV.h"

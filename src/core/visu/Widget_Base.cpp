@@ -8,6 +8,7 @@
 #include "Main_Window_Base.h"
 #include "Studio_Services.h"
 #include "WidgetTypeNames.h"
+#include "WidgetTypeRegistry.h"
 #include "Widget_Colour_Scheme.h"
 #include "Widget_Dialog_Base.h"
 #include "Widget_Page.h"
@@ -203,6 +204,12 @@ QStringList Widget_Base::imageList()
 bool Widget_Base::hasTextLayout()
 {
     return true;
+}
+
+QString Widget_Base::helpFile()
+{
+    const WidgetType* type = WidgetTypeRegistry::find(record.typeId);
+    return type ? QString::fromLatin1(type->helpFile) : QString();
 }
 
 void Widget_Base::hideEvent(QHideEvent* event)

@@ -7,7 +7,6 @@
 #include "PageGrid.h"
 #include "Studio_Services.h"
 #include "WidgetColourText.h"
-#include "WidgetTypeNames.h"
 #include "WidgetTypeRegistry.h"
 #include "Widget_Base.h"
 #include "Widget_Param_Kind.h"
@@ -38,48 +37,6 @@ bool inStudio()
 }
 
 } // namespace
-
-NewWidgetDefaults newWidgetDefaults(int typeId)
-{
-    switch (typeId) {
-    case 0:
-    case 1:
-    case 18:
-        return {150, 40, 132};
-    case 14:
-    case 15:
-        return {135, 135, 132};
-    case 17:
-    case 1018:
-    case 1019:
-    case 1020:
-    case 1021:
-    case 1023:
-    case 1024:
-        return {120, 80, 132};
-    case 100:
-        return {310, 40, 129};
-    case 101:
-    case 104:
-        return {320, 40, 132};
-    case 102:
-    case 105:
-        return {40, 320, 132};
-    case 103:
-    case 120:
-    case 121:
-        return {210, 40, 132};
-    case 122:
-        return {250, 50, 132};
-    case 2008:
-        return {200, 40, 132};
-    default:
-        break;
-    }
-    if (isBlockType(typeId))
-        return {135, 135, 65};
-    return {};
-}
 
 QRect backgroundImageRect(QSizeF page, QSize pixmap, QSizeF zoomedRecord, bool studio, bool imageZoom, bool keepAspect,
                           int alignment)

@@ -25,12 +25,6 @@ BlockWidgetPlaceholder::BlockWidgetPlaceholder(Widget_Page* page, const DB_Widge
 {
 }
 
-QString BlockWidgetPlaceholder::helpFile()
-{
-    const WidgetType* type = WidgetTypeRegistry::find(record.typeId);
-    return type && type->helpFile ? QString::fromLatin1(type->helpFile) : QString();
-}
-
 void BlockWidgetPlaceholder::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

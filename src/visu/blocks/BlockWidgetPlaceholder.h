@@ -2,8 +2,7 @@
 // Placeholder: what the block widget placeholders share until each block
 // widget is built. A placeholder shows the widget's type name in a plain box,
 // registers no parameters or links, so its record stays exactly as stored,
-// answers the type's help page from the widget type table and offers no text
-// rows in the designer.
+// and offers no text rows in the designer.
 
 #include "Widget_Base.h"
 
@@ -13,7 +12,6 @@ class BlockWidgetPlaceholder : public Widget_Base
 public:
     BlockWidgetPlaceholder(Widget_Page* page, const DB_Widget& stored);
 
-    QString helpFile() override;
     bool hasTextLayout() override { return false; }
 
 protected:
