@@ -429,7 +429,8 @@ void FB_Base::recordUndoState()
 
 QString FB_Base::helpFile()
 {
-    return QString();
+    const BlockType* type = BlockTypeRegistry::find(m_control.typeId);
+    return type ? QString::fromLatin1(type->helpFile) : QString();
 }
 
 // ---- Painting ----

@@ -114,6 +114,8 @@ public:
     // page is marked modified, the block laid out and its definition sent.
     // The change is undone by the state recorded before it (recordUndoState).
     virtual void parametersChanged();
+    // The help page of the block's type row under "program/"; empty for a
+    // type without a row.
     virtual QString helpFile();
 
     // ---- Painting (widget pixels; the sizes follow the unit of the zoom) ----

@@ -87,11 +87,6 @@ void FB_Comment::parametersChanged()
     updateBlockGeometry();
 }
 
-QString FB_Comment::helpFile()
-{
-    return QStringLiteral("allg-kommentar.html");
-}
-
 void FB_Comment::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

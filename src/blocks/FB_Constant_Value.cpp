@@ -59,11 +59,6 @@ void FB_Constant_Value::parametersChanged()
     FB_Base::parametersChanged();
 }
 
-QString FB_Constant_Value::helpFile()
-{
-    return QStringLiteral("allg-konstanter-wert.html");
-}
-
 void FB_Constant_Value::paintEvent(QPaintEvent*)
 {
     paintOneRow(0, shownValue());

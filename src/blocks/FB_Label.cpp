@@ -81,11 +81,6 @@ void FB_Label::onRuntimeMessage(Network_Message* message, const char* payload)
     updateDisplayText();
 }
 
-QString FB_Label::helpFile()
-{
-    return QStringLiteral("allg-wertanzeige.html");
-}
-
 void FB_Label::paintEvent(QPaintEvent*)
 {
     paintOneRow(m_unit, m_displayText);

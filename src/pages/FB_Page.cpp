@@ -52,42 +52,6 @@ namespace {
 const QColor BackgroundColour(0x23, 0x23, 0x23);
 const QColor GridColour(220, 220, 220); // the background's inverse
 
-// What a new block of a type has on top of the record's own defaults.
-struct NewBlockDefaults {
-    int blockFlag;       //!< 0 or 1
-    int cyclicPeriod;    //!< seconds
-    const char* comment; //!< UTF-8
-};
-
-NewBlockDefaults newBlockDefaults(int typeId)
-{
-    namespace Id = FB_Type_Id;
-    switch (typeId) {
-    case Id::Telegram_Input:
-    case Id::Telegram_Output:
-    case Id::Telegram_Gate:
-    case Id::Room_Section:
-    case Id::Staircase_Timer:
-    case Id::Clock:
-    case Id::Scene_Basic:
-        return {1, 0, ""};
-    case Id::Constant_Value:
-        return {0, 90, "#0"};
-    case Id::Two_Point_Controller1:
-    case Id::Two_Point_Controller2:
-    case Id::PID_Regulator:
-    case Id::Room_Controller:
-    case Id::Heat_Cruve:
-    case Id::Dew_Point:
-    case Id::Mixer_Basic:
-    case Id::Three_Point_Controller1:
-    case Id::Three_Point_Controller2:
-        return {0, 60, ""};
-    default:
-        return {0, 0, ""};
-    }
-}
-
 } // namespace
 
 FB_Page::FB_Page(QScrollArea* host, Studio_Main_Pages_Ui* area, const DB_FB_Page& record)
@@ -308,10 +272,11 @@ FB_Base* FB_Page::createNewBlock(int typeId, float x, float y)
     control.x = x / zoom;
     control.y = y / zoom;
     control.id = QUuid::createUuid().toString().toStdString();
-    const NewBlockDefaults defaults = newBlockDefaults(typeId);
-    control.blockFlag = defaults.blockFlag;
-    control.cyclicPeriod = defaults.cyclicPeriod;
-    control.comment = defaults.comment;
+    if (const BlockType* type = BlockTypeRegistry::find(typeId)) {
+        control.blockFlag = type->newBlock.blockFlag;
+        control.cyclicPeriod = type->newBlock.cyclicPeriod;
+        control.comment = type->newBlock.comment;
+    }
     FB_Base* block = createBlock(&control);
     block->show();
     updateMinimumSize();
@@ -566,7 +531,8 @@ void FB_Page::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     if (type < 0)
         return;
-    if ((type == FB_Type_Id::KNX_Time_Systime || type == FB_Type_Id::OpenWeatherMap) && !checkBlockLimit(type, 1))
+    const BlockType* row = BlockTypeRegistry::find(type);
+    if (row && row->perProjectLimit > 0 && !checkBlockLimit(type, row->perProjectLimit))
         return;
     FB_Base* block = createNewBlock(type, static_cast<float>(qRound(event->posF().x())),
                                     static_cast<float>(qRound(event->posF().y())));

@@ -28,7 +28,6 @@ public:
     // Off without a variable.
     void takeLinkValues() override;
     void onClick(QPoint point) override;
-    QString helpFile() override { return QStringLiteral("schalter_anzeige.html"); }
 
     QString text;                          //!< translated, escapes resolved
     QColor backgroundColor;                //!< widget fill

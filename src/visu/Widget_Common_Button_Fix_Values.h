@@ -48,7 +48,6 @@ public:
     void takeLinkValues() override;
     void onPress(QPoint point) override;
     void onClick(QPoint point) override;
-    QString helpFile() override { return QStringLiteral("schalter_gruppe.html"); }
 
     // The buttons from the count, the orientation and the size; the
     // selection survives.

@@ -40,7 +40,6 @@ public:
     void onTimerTick(int period) override;
     void onClick(QPoint point) override;
     QStringList imageList() override;
-    QString helpFile() override { return QStringLiteral("schalter_seitenwechsel.html"); }
 
     // Shows the target page from the button's own page and starts the return countdown.
     void jump();

@@ -36,7 +36,6 @@ public:
     void onClick(QPoint point) override;
     // The names of both graphics, so the image list never offers one in use as unused.
     QStringList imageList() override;
-    QString helpFile() override { return QStringLiteral("schalter_universal.html"); }
 
     Widget_Frame3D frameStyle;        //!< round the whole widget
     QString textOn;                   //!< translated, escapes resolved

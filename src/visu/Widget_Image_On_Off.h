@@ -31,7 +31,6 @@ public:
     void takeLinkValues() override;
     QStringList imageList() override;
     bool hasTextLayout() override { return false; }
-    QString helpFile() override { return QStringLiteral("anzeige_grafik_variabel.html"); }
 
     Widget_Frame3D frame;              //!< around the widget
     QColor backgroundColor;            //!< fill colour

@@ -39,7 +39,6 @@ public:
     // The new variable's value, the one at slot 1 when there is one; 0
     // without a variable. Nothing is copied between the two variables.
     void takeLinkValues() override;
-    QString helpFile() override { return QStringLiteral("werteingabe_sollwert.html"); }
 
     // Caption at the left, then minus button, value field and plus button.
     void updateLayout();

@@ -30,7 +30,6 @@ public:
     bool onTelegram(DB_Address_Network_Telegram telegram) override;
     // The new variable's value and its percent; empty without a variable.
     void takeLinkValues() override;
-    QString helpFile() override { return QStringLiteral("anzeige_fortschrittbalken.html"); }
 
     // The value becomes the linked variable's current value, when there is one.
     void refreshValue();

@@ -33,7 +33,6 @@ public:
     void onLinkValueChanged(int slot, double value) override;
     // The knob and the text at the variable's value; 0 without one.
     void takeLinkValues() override;
-    QString helpFile() override { return QStringLiteral("werteingabe_schieberegler.html"); }
 
     // Places the value area, the slider and (horizontal only) the caption.
     virtual void layoutSlider() = 0;

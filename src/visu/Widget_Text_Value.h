@@ -28,7 +28,6 @@ public:
     void onLinkValueChanged(int slot, double value) override;
     // No text without a variable.
     void takeLinkValues() override;
-    QString helpFile() override { return QStringLiteral("anzeige_variable.html"); }
 
     QString text;              //!< translated, escapes resolved
     QString format;            //!< C number format

@@ -41,7 +41,6 @@ public:
     void onLinkValueChanged(int slot, double value) override;
     // The inactive entry without a variable.
     void takeLinkValues() override;
-    QString helpFile() override { return QStringLiteral("anzeige_text_variabel.html"); }
 
     // The first entry (1 to 16) whose value equals the current value; 0 (the
     // inactive text) when none does.

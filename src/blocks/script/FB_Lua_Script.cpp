@@ -100,11 +100,6 @@ bool FB_Lua_Script::parametersAreDynamic()
     return true;
 }
 
-QString FB_Lua_Script::helpFile()
-{
-    return QStringLiteral("mod-scriptprogrammierung.html");
-}
-
 void FB_Lua_Script::parametersChanged()
 {
     FB_Base::parametersChanged();

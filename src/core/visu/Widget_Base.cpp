@@ -9,6 +9,7 @@
 #include "PageGrid.h"
 #include "Studio_Services.h"
 #include "WidgetTypeNames.h"
+#include "WidgetTypeRegistry.h"
 #include "Widget_Colour_Scheme.h"
 #include "Widget_Dialog_Base.h"
 #include "Widget_Page.h"
@@ -213,6 +214,12 @@ QStringList Widget_Base::imageList()
 bool Widget_Base::hasTextLayout()
 {
     return true;
+}
+
+QString Widget_Base::helpFile()
+{
+    const WidgetType* type = WidgetTypeRegistry::find(record.typeId);
+    return type ? QString::fromLatin1(type->helpFile) : QString();
 }
 
 void Widget_Base::hideEvent(QHideEvent* event)

@@ -105,8 +105,9 @@ public:
     virtual QStringList secondaryList() { return {}; }
     // Whether the text alignment and correction rows of the designer apply.
     virtual bool hasTextLayout();
-    // The type's help page under "visu/".
-    virtual QString helpFile() = 0;
+    // The help page of the type's row under "visu/"; empty for a type
+    // without a row.
+    virtual QString helpFile();
 
     // ---- Type, geometry, links ----
 

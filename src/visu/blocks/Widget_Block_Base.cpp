@@ -103,12 +103,6 @@ void Widget_Block_Base::buildPropertyPanel(Widget_Dev_Properties_Widget* panel)
     panel->finishParamGroups();
 }
 
-QString Widget_Block_Base::helpFile()
-{
-    const WidgetType* type = WidgetTypeRegistry::find(record.typeId);
-    return type && type->helpFile ? QString::fromLatin1(type->helpFile) : QString();
-}
-
 QPixmap* Widget_Block_Base::cachedPixmap(const QString& path)
 {
     Main_Window_Base* window = currentMainWindow();

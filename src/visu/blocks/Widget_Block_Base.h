@@ -84,8 +84,6 @@ public:
     // test the point first and call requestAction() for the dialog's part.
     void onClick(QPoint point) override;
     bool hasTextLayout() override { return false; }
-    // From the widget type table.
-    QString helpFile() override;
 
     // ---- Hooks ----
 
