@@ -96,6 +96,9 @@ bool Widget_Block_DateTime::readDateTime(const std::string& answer, QDateTime& r
             return false;
         field[i] = textToInt(parts[static_cast<std::size_t>(i)]);
     }
+    // Years beyond four digits are no clock reading, whatever QDate allows.
+    if (field[0] < 1 || field[0] > 9999)
+        return false;
     const QDate date(field[0], field[1], field[2]);
     const QTime time(field[3], field[4], field[5]);
     if (!date.isValid() || !time.isValid())

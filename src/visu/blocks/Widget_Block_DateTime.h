@@ -51,7 +51,8 @@ public:
     QString timeText() const;
     // The controller's answer "year#month#day#hour#minute#second#": true and
     // the date and time when its first six parts are whole numbers that form
-    // a valid date and time; false, `result` untouched, otherwise.
+    // a valid date (years 1 to 9999) and time; false, `result` untouched,
+    // otherwise.
     static bool readDateTime(const std::string& answer, QDateTime& result);
 
     // The dialog; null until the first opening.
