@@ -11,8 +11,10 @@
 #include "Widget_Block_System_Menu_Dialog.h"
 #include "Widget_Dev_Properties_Widget.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
+#include <QTranslator>
 
 #include <array>
 #include <string>
@@ -220,4 +222,26 @@ TEST_F(SystemMenuWidgetTest, HidingTheWidgetHidesTheMenuAndTheFaceIsDrawn)
     EXPECT_GT(inked(widget->largeGearRect), 100) << "the large gear";
     EXPECT_GT(inked(widget->smallGearRect), 10) << "the small gear";
     EXPECT_GT(inked(widget->textRect), 20) << "the caption";
+}
+
+TEST_F(SystemMenuWidgetTest, EnglishCaptionsAndEntries)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    auto* menu = qobject_cast<Widget_Block_System_Menu*>(page->createNewWidget(2015, 300, 10));
+    auto* clock = page->createNewWidget(2016, 300, 200);
+    const QStringList entries{Menu::entryText(Menu::Entry_Toolbar), Menu::entryText(Menu::Entry_Connection),
+                              Menu::entryText(Menu::Entry_Settings), Menu::entryText(Menu::Entry_Exit)};
+    QCoreApplication::removeTranslator(&english);
+    ASSERT_TRUE(menu && clock);
+    QStringList captions;
+    for (const auto& parameter : menu->record.parameters)
+        captions << QString::fromStdString(parameter.caption);
+    for (const auto& parameter : clock->record.parameters)
+        captions << QString::fromStdString(parameter.caption);
+    EXPECT_EQ(captions, (QStringList{"Text", "Background", "Font", "PIN (4 digits)", "System menu", "Connection",
+                                     "Settings", "Exit", "Text", "Background", "Font", "PIN (4 digits)", "Seconds"}));
+    EXPECT_EQ(entries, (QStringList{"Toolbar", "Connection", "Settings", "Exit"}));
+    EXPECT_EQ(menu->text, "Settings");
 }
