@@ -39,6 +39,10 @@
 //   visu-keypad.png   the value keypad over that page
 //   visu-block-menu.png   an alarm memory widget's block-link menu with the
 //                     alarm memory blocks of two program pages
+//   visu-blocks.png   a page of block widgets: date and time (with seconds)
+//                     and the system menu
+//   visu-blocks-datetime.png, visu-blocks-system-menu.png   their dialogs
+//                     over that page
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -721,6 +725,20 @@ int main(int argc, char** argv)
                                   Qt::RightButton, Qt::NoModifier);
                 QApplication::sendEvent(alarm, &press);
                 Dialog_Seam::setHandler({});
+            }
+            if (showVisuBlocks(window)) {
+                settle(500);
+                ok = grabScreen(folder + "/visu-blocks" + suffix) && ok;
+                for (const auto& [type, name] : {std::pair<int, const char*>{2016, "datetime"},
+                                                 std::pair<int, const char*>{2015, "system-menu"}}) {
+                    openBlockDialog(window, type);
+                    settle(500);
+                    ok = grabScreen(folder + "/visu-blocks-" + name + suffix) && ok;
+                    if (Widget_Page* shown = window.pageArea()->currentVisuPage())
+                        for (Widget_Base* widget : shown->widgets())
+                            widget->onModeChanged(0); // hides its dialogs
+                    settle(200);
+                }
             }
         }
     }
