@@ -176,6 +176,9 @@ private:
     // project ending when it has none. Empty when cancelled.
     QString chooseProjectFile(const QString& caption, const QString& start);
     void showSaveError(const QString& reason);
+    // After an open that dropped parts of a damaged file: one box that says
+    // how many and why, before anything is saved.
+    void showOpenLosses(const DB_Project_File& project);
     bool m_openInProgress = false; //!< an open runs: saving and editing are refused meanwhile
     // The life-cycle tests play the message switch: they hand in the file
     // the controller sent and the header it reported.

@@ -16,6 +16,7 @@
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "PageGrid.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
@@ -168,12 +169,15 @@ void FB_Base::moveTo(float x, float y)
 
 void FB_Base::setBlockGeometry(float x, float y, float w, float h)
 {
-    x = std::max(x, 0.0f);
-    y = std::max(y, 0.0f);
+    // A damaged position (1e30, inf, nan) lands at the page's edge or at 0.
+    x = static_cast<float>(std::max(pageValue(x), 0.0));
+    y = static_cast<float>(std::max(pageValue(y), 0.0));
+    w = static_cast<float>(pageExtent(w));
+    h = static_cast<float>(pageExtent(h));
     growPageFor(x, y, w, h);
     m_control.x = x / zoom();
     m_control.y = y / zoom();
-    setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+    setGeometry(pageCoordinate(x), pageCoordinate(y), pageExtent(w), pageExtent(h));
 }
 
 void FB_Base::growPageFor(float x, float y, float w, float h)
@@ -184,9 +188,9 @@ void FB_Base::growPageFor(float x, float y, float w, float h)
     const float right = 0.2f * static_cast<float>(visible.width()) + x + w;
     const float bottom = 0.2f * static_cast<float>(visible.height()) + y + h;
     if (right > static_cast<float>(m_page->width()))
-        m_page->setMinimumWidth(static_cast<int>(right));
+        m_page->setMinimumWidth(pageExtent(right));
     if (bottom > static_cast<float>(m_page->height()))
-        m_page->setMinimumHeight(static_cast<int>(bottom));
+        m_page->setMinimumHeight(pageExtent(bottom));
 }
 
 void FB_Base::setSelected(bool on)

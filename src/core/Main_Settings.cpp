@@ -161,6 +161,14 @@ Main_Settings* mainSettings()
     return g_settings;
 }
 
+QLocale interfaceLocale()
+{
+    const Main_Settings* settings = mainSettings();
+    if (settings && settings->language == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
 void setMainSettings(Main_Settings* settings)
 {
     g_settings = settings;

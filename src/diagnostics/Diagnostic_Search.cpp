@@ -418,3 +418,8 @@ void Diagnostic_Search::activateRow(QTreeWidgetItem* item)
     if (Studio_Main_Pages_Ui* pages = studio->pageArea())
         pages->goToElement(item->text(Column_Id));
 }
+
+void Diagnostic_Search::clearResults()
+{
+    m_list->clear();
+}

@@ -6,8 +6,9 @@
 // an element (or a slave register); clicking it goes there.
 //
 // Every search reads the pages the page area holds open and changes nothing
-// in the project. The rows stay until the next search or check; the panel's
-// clear, Copy, Delete and timer tick leave them alone.
+// in the project. The rows stay until the next search or check, or until the
+// project is closed or another one opened; the panel's clear, Copy, Delete
+// and timer tick leave them alone.
 
 #include "Diagnostic_Base.h"
 
@@ -70,6 +71,10 @@ public:
     // Slave register map entries of one register address bound to different
     // variables, two rows per pair. Returns the row count.
     int checkModbusSlaveRegisters();
+
+    // Empties the rows: they name pages and elements of a project that is
+    // no longer open (a project was closed or another one opened).
+    void clearResults();
 
     Diagnostic_Search_DropTree* resultList() const { return m_list; }
 

@@ -1,7 +1,7 @@
 #include "Main_Window_Dev_Navigation.h"
 
 #include "Dev_Service_Setup_Main_Ui.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "StudioServicesFake.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
@@ -21,12 +21,12 @@
 
 namespace {
 
-class NavigationTest : public StudioHarness
+class NavigationTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         createWindow();
         auto* central = new QWidget(window.get());
         auto* layout = new QHBoxLayout(central);
@@ -483,7 +483,7 @@ TEST_F(NavigationTest, PageBeyondOneHundredTwentyIsNotTheStartEntry)
     EXPECT_FALSE(services.asked.contains("setWorkplace(0)"));
 }
 
-using NavigationInTheStudio = StudioHarness;
+using NavigationInTheStudio = StudioWindowHarness;
 
 TEST_F(NavigationInTheStudio, EntriesSwitchTheStudiosWorkplaces)
 {

@@ -1,4 +1,4 @@
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include "FileFaults.h"
 #include "LinkFixedTexts.h"
@@ -103,12 +103,12 @@ QString openFile()
     return QString::fromUtf8(currentProject()->filePath());
 }
 
-class StudioFileTest : public StudioHarness
+class StudioFileTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         settings->recentProjects.clear();
         settings->autosaveMinutes = 0;
         createStudio();
@@ -116,7 +116,7 @@ protected:
     void TearDown() override
     {
         ProjectFileCopy::setWriteFault({});
-        StudioHarness::TearDown();
+        StudioWindowHarness::TearDown();
     }
 
     // Opens without any box.

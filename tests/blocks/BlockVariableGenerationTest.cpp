@@ -3,7 +3,7 @@
 // blocks are numbered, what generating again keeps, and the operating mode
 // and controller traffic around it.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include "Address_Main_Window.h"
 #include "CalculationBlockClasses.h"
@@ -182,12 +182,12 @@ std::map<std::string, const DB_Address_Sub_Group*> variablesOf(const DB_Address_
 
 } // namespace
 
-class BlockVariableGenerationTest : public StudioHarness
+class BlockVariableGenerationTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         registerGeneralBlockClasses();
         registerCalculationBlockClasses();
         registerControlBlockClasses();
@@ -203,7 +203,7 @@ protected:
     void TearDown() override
     {
         built.clear();
-        StudioHarness::TearDown();
+        StudioWindowHarness::TearDown();
     }
 
     Studio_Main_Pages_Ui* area() const { return studio->pageArea(); }

@@ -25,6 +25,7 @@
 #include "StandInCalls.h"
 #include "StudioServicesFake.h"
 #include "ValueEncoding.h"
+#include "StudioWindowHarness.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

@@ -30,6 +30,7 @@
 #include "StudioServicesFake.h"
 #include "ValueEncoding.h"
 #include "VariableDrag.h"
+#include "StudioWindowHarness.h"
 
 #include <QApplication>
 #include <QFrame>

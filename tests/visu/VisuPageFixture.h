@@ -5,7 +5,7 @@
 // helpers to drop from the widget palette, save and open the project again,
 // and read widgets and records back.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include "Address_Drag_Seam.h"
 #include "BlockWidgetClasses.h"

@@ -9,9 +9,11 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "VisuWidgetClasses.h"
 #include "Widget_Block_DateTime.h"
+#include "Widget_Dialog_Input_Code.h"
 #include "Widget_Dialog_Input_Value.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
+#include "Widget_Progress_Base.h"
 #include "Widget_Studio_New_Control.h"
 
 #include <QBuffer>
@@ -180,6 +182,40 @@ void showValueKeypad(Main_Window_Studio& window)
     keypad->showDialog(true, 0.98f);
 }
 
+bool showProgressBars(Main_Window_Studio& window)
+{
+    Studio_Main_Pages_Ui* area = window.pageArea();
+    // Small enough to show whole beside the panels, and the keypad over it.
+    area->addVisuPage(QStringLiteral("Füllstände"), 660, 400);
+    Widget_Page* page = area->currentVisuPage();
+    if (!page)
+        return false;
+    struct Bar {
+        int type;
+        float x, y, w, h;
+        double value;
+        const char* text;
+        bool inverted;
+    };
+    const Bar bars[] = {
+        {104, 20, 20, 360, 44, 25, "", false},          {104, 20, 80, 360, 44, 50, "Speicher ", false},
+        {104, 20, 140, 360, 44, 80, "Puffer ", true},   {104, 20, 200, 360, 30, 100, "", false},
+        {105, 420, 20, 60, 300, 35, "", false},         {105, 500, 20, 60, 300, 70, "", true},
+    };
+    for (const Bar& bar : bars) {
+        Widget_Base* widget = place(page, bar.type, bar.x, bar.y, bar.w, bar.h);
+        setParam(widget, 3, bar.text);
+        setParam(widget, 5, bar.inverted ? "1" : "0");
+        widget->applyParams();
+        if (auto* progress = qobject_cast<Widget_Progress_Base*>(widget)) {
+            progress->value = bar.value;
+            progress->updatePercent();
+        }
+    }
+    area->selectPage(page->pageId());
+    return true;
+}
+
 bool showVisuBlocks(Main_Window_Studio& window)
 {
     Studio_Main_Pages_Ui* area = window.pageArea();
@@ -198,6 +234,18 @@ bool showVisuBlocks(Main_Window_Studio& window)
         widget->applyParams();
     area->selectPage(page->pageId());
     return true;
+}
+
+void showWrongPin(Main_Window_Studio& window)
+{
+    Widget_Page* page = window.pageArea()->currentVisuPage();
+    if (!page || page->widgets().isEmpty())
+        return;
+    auto* keypad = new Widget_Dialog_Input_Code(page->widgets().first());
+    keypad->expectedCode = QStringLiteral("1234");
+    keypad->showDialog(true, 0.98f);
+    for (int i = 0; i < 4; ++i)
+        keypad->keyPressed(Widget_Dialog_Input_Code::Key_One);
 }
 
 void openBlockDialog(Main_Window_Studio& window, int typeId)

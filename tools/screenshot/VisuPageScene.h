@@ -30,3 +30,10 @@ bool showVisuBlocks(Main_Window_Studio& window);
 // The dialog of the block widget of that type on that page, as a click in
 // the operating mode opens it.
 void openBlockDialog(Main_Window_Studio& window, int typeId);
+// A page of progress bars at several values, inverted and with texts, in the
+// operating mode; false when no page could be made.
+bool showProgressBars(Main_Window_Studio& window);
+
+// The PIN keypad over the current page right after a wrong PIN: the
+// "Falsches Passwort" key over the digits.
+void showWrongPin(Main_Window_Studio& window);

@@ -43,6 +43,10 @@
 //                     and the system menu
 //   visu-blocks-datetime.png, visu-blocks-system-menu.png   their dialogs
 //                     over that page
+//   visu-progress.png a page of progress bars at several values in the
+//                     operating mode
+//   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
+//   clock-dialog.png  the runtime clock dialog with a date in December
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -88,6 +92,7 @@
 #include "Service_Setup_Korra_Param.h"
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
+#include "Service_Setup_Runtime_Clock_Dlg.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
 #include "VisuPageScene.h"
@@ -98,6 +103,8 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCursor>
+#include <QDateTime>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
@@ -740,6 +747,24 @@ int main(int argc, char** argv)
                     settle(200);
                 }
             }
+            if (showProgressBars(window)) {
+                window.operatingMode = true;
+                settle(500);
+                ok = grabScreen(folder + "/visu-progress" + suffix) && ok;
+                showWrongPin(window);
+                settle(500);
+                ok = grabScreen(folder + "/visu-pin-wrong" + suffix) && ok;
+                window.operatingMode = false;
+            }
+        }
+        {
+            // The runtime clock dialog over the window, a fixed date in its editor.
+            Service_Setup_Runtime_Clock_Dlg clock(&window);
+            clock.show();
+            if (auto* edit = clock.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit")))
+                edit->setDateTime(QDateTime(QDate(2026, 12, 13), QTime(14, 5)));
+            settle(500);
+            ok = grabScreen(folder + "/clock-dialog" + suffix) && ok;
         }
     }
 

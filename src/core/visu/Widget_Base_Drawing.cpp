@@ -1,6 +1,7 @@
 // The widget base's drawing routines, shared by every widget class.
 #include "Widget_Base.h"
 
+#include "PageGrid.h"
 #include "WidgetDrawing.h"
 #include "WidgetGeometry.h"
 #include "WidgetTypeNames.h"
@@ -103,8 +104,10 @@ void Widget_Base::drawText(QPainter* painter, const QString& text, double x, dou
 void Widget_Base::drawTextFlags(QPainter* painter, const QString& text, double x, double y, double w, double h,
                                 int flags) const
 {
-    const QRect box(static_cast<int>(x) + record.textCorrectionX, static_cast<int>(y) + record.textCorrectionY,
-                    static_cast<int>(w), static_cast<int>(h));
+    // The stored corrections are any int: summed in double, held to the page.
+    const QRect box(pageCoordinate(static_cast<int>(x) + static_cast<double>(record.textCorrectionX)),
+                    pageCoordinate(static_cast<int>(y) + static_cast<double>(record.textCorrectionY)),
+                    pageExtent(w), pageExtent(h));
     painter->drawText(box, flags | Qt::TextExpandTabs, text);
 }
 

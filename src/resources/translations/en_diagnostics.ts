@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>DiagnosticFrameMonitor</name>
+    <message>
+        <source>… (%1 Bytes)</source>
+        <translation>… (%1 bytes)</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostic_Errors</name>
     <message>
         <source>Neueste automatisch anzeigen</source>

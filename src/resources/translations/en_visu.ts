@@ -519,7 +519,7 @@
 <context>
     <name>Widget_Dialog_Input_Code</name>
     <message>
-        <source>PIN (4 Stellig)</source>
+        <source>PIN (4-stellig)</source>
         <translation>PIN (4 digits)</translation>
     </message>
     <message>
