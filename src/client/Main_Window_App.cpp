@@ -3,6 +3,7 @@
 
 #include "DB_Project_File.h"
 #include "DB_Widget_Page.h"
+#include "StandInCalls.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
 
@@ -101,4 +102,25 @@ void Main_Window_App::showPageIndex(int index)
 {
     if (index >= 0 && index < m_hosts.size())
         m_stack->setCurrentWidget(m_hosts.at(index));
+}
+
+void Main_Window_App::onMainToolbarToggle()
+{
+    recordStandInCall(QStringLiteral("Main_Window_App::onMainToolbarToggle()"));
+}
+
+void Main_Window_App::onShowSelectConnection()
+{
+    recordStandInCall(QStringLiteral("Main_Window_App::onShowSelectConnection()"));
+}
+
+void Main_Window_App::onShowMainSettings()
+{
+    recordStandInCall(QStringLiteral("Main_Window_App::onShowMainSettings()"));
+}
+
+void Main_Window_App::closeWindow()
+{
+    recordStandInCall(QStringLiteral("Main_Window_App::closeWindow()"));
+    close();
 }

@@ -5,6 +5,8 @@
 // and no studio window. It already is what the visualization asks of the
 // client (App_Client_Seam): it fits a page to its page area and tells whether
 // its pages are built. It becomes the process's operating client while it lives.
+// Of the system menu's operations it records the calls (StandInCalls.h) and
+// closes itself on closeWindow().
 
 #include "App_Client_Seam.h"
 #include "Main_Window_Base.h"
@@ -34,6 +36,11 @@ public:
     void fitPage(Widget_Page* page, int width, int height) override;
 
     bool pagesBuilt() const override { return pagesReady; }
+
+    void onMainToolbarToggle() override;
+    void onShowSelectConnection() override;
+    void onShowMainSettings() override;
+    void closeWindow() override;
 
     // Builds a page of every visualization page of the project, in project
     // order, with their widgets nested, then fits them; the first is shown.

@@ -8,6 +8,7 @@
 #include "Main_Window_Studio.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "VisuWidgetClasses.h"
+#include "Widget_Block_DateTime.h"
 #include "Widget_Dialog_Input_Code.h"
 #include "Widget_Block_Alarm.h"
 #include "Widget_Block_Base.h"
@@ -18,6 +19,7 @@
 #include "Widget_Studio_New_Control.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QImage>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -239,6 +241,26 @@ bool showBlockWidgets(Main_Window_Studio& window)
     return true;
 }
 
+bool showClockAndMenuWidgets(Main_Window_Studio& window)
+{
+    Studio_Main_Pages_Ui* area = window.pageArea();
+    area->addVisuPage(QStringLiteral("Bausteine"), 600, 420);
+    Widget_Page* page = area->currentVisuPage();
+    if (!page)
+        return false;
+    auto* clock = qobject_cast<Widget_Block_DateTime*>(place(page, 2016, 40, 40, 135, 135));
+    Widget_Base* menu = place(page, 2015, 200, 40, 135, 135);
+    if (!clock || !menu)
+        return false;
+    clock->dateTime = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+    setParam(clock, 4, "1");
+    setParam(menu, 7, "1");
+    for (Widget_Base* widget : page->widgets())
+        widget->applyParams();
+    area->selectPage(page->pageId());
+    return true;
+}
+
 void showWrongPin(Main_Window_Studio& window)
 {
     Widget_Page* page = window.pageArea()->currentVisuPage();
@@ -262,5 +284,16 @@ void showBlockDialog(Main_Window_Studio& window, int typeId)
             block->runAction();
             return;
         }
+    }
+}
+
+void openBlockDialog(Main_Window_Studio& window, int typeId)
+{
+    Widget_Page* page = window.pageArea()->currentVisuPage();
+    if (!page)
+        return;
+    for (Widget_Base* widget : page->widgets()) {
+        if (widget->record.typeId == typeId)
+            widget->onClick(QPoint(5, 5));
     }
 }

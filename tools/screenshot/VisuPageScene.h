@@ -23,6 +23,13 @@ bool showVisuWidgets(Main_Window_Studio& window);
 // The value keypad over that page, preset with a value.
 void showValueKeypad(Main_Window_Studio& window);
 
+// A page "Bausteine" with block widgets: the date and time widget (with
+// seconds) and the system menu widget. False when no page could be made.
+bool showClockAndMenuWidgets(Main_Window_Studio& window);
+
+// The dialog of the block widget of that type on that page, as a click in
+// the operating mode opens it.
+void openBlockDialog(Main_Window_Studio& window, int typeId);
 // A page of progress bars at several values, inverted and with texts, in the
 // operating mode; false when no page could be made.
 bool showProgressBars(Main_Window_Studio& window);

@@ -39,6 +39,10 @@
 //   visu-keypad.png   the value keypad over that page
 //   visu-block-menu.png   an alarm memory widget's block-link menu with the
 //                     alarm memory blocks of two program pages
+//   visu-clock-menu.png   a page of block widgets: date and time (with
+//                     seconds) and the system menu
+//   visu-clock-menu-datetime.png, visu-clock-menu-system-menu.png   their
+//                     dialogs over that page
 //   visu-progress.png a page of progress bars at several values in the
 //                     operating mode
 //   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
@@ -839,6 +843,20 @@ int main(int argc, char** argv)
                     settle(500);
                     ok = grabScreen(folder + "/visu-blocks-" + shot.second + suffix) && ok;
                     window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialog
+                }
+            }
+            if (showClockAndMenuWidgets(window)) {
+                settle(500);
+                ok = grabScreen(folder + "/visu-clock-menu" + suffix) && ok;
+                for (const auto& [type, name] : {std::pair<int, const char*>{2016, "datetime"},
+                                                 std::pair<int, const char*>{2015, "system-menu"}}) {
+                    openBlockDialog(window, type);
+                    settle(500);
+                    ok = grabScreen(folder + "/visu-clock-menu-" + name + suffix) && ok;
+                    if (Widget_Page* shown = window.pageArea()->currentVisuPage())
+                        for (Widget_Base* widget : shown->widgets())
+                            widget->onModeChanged(0); // hides its dialogs
+                    settle(200);
                 }
             }
             if (showProgressBars(window)) {

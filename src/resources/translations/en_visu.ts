@@ -1288,6 +1288,33 @@
         <source>Uhrzeit</source>
         <translation>Time</translation>
     </message>
+    <message>
+        <source>PIN (4 Zahlen)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Sicherheit</source>
+        <translation>Security</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_DateTime_Dialog</name>
+    <message>
+        <source>Tag/Monat/Jahr</source>
+        <translation>Day/Month/Year</translation>
+    </message>
+    <message>
+        <source>Stunde/Minute</source>
+        <translation>Hour/Minute</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_Frame</name>
@@ -1545,6 +1572,45 @@
     <message>
         <source>Einstellungen</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>PIN (4 Zahlen)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Systemmenü</source>
+        <translation>System menu</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_System_Menu_Dialog</name>
+    <message>
+        <source>Funktionsleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
