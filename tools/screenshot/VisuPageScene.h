@@ -22,3 +22,14 @@ bool showVisuWidgets(Main_Window_Studio& window);
 
 // The value keypad over that page, preset with a value.
 void showValueKeypad(Main_Window_Studio& window);
+
+// A page of block widgets in the operating mode: a value display, a set value
+// widget and a light dimmer with live values. False when no page could be made.
+bool showBlockWidgets(Main_Window_Studio& window);
+
+// The dialog of that block widget type on the block widget page open, every
+// other dialog of the page hidden.
+void openBlockDialog(Main_Window_Studio& window, int typeId);
+
+// The operating mode off again, every dialog of the page hidden.
+void leaveBlockWidgets(Main_Window_Studio& window);

@@ -37,6 +37,10 @@
 //                     progress bars, sliders, symbols), the universal button
 //                     shown in the properties panel
 //   visu-keypad.png   the value keypad over that page
+//   visu-blocks.png, visu-blocks-set-value.png, visu-blocks-dimmer.png   a
+//                     page of block widgets in the operating mode (value
+//                     display, set value, light dimmer), then the set value
+//                     and the dimmer dialog open over it
 //   visu-block-menu.png   an alarm memory widget's block-link menu with the
 //                     alarm memory blocks of two program pages
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
@@ -682,6 +686,23 @@ int main(int argc, char** argv)
                 showValueKeypad(window);
                 settle(500);
                 ok = grabScreen(folder + "/visu-keypad" + suffix) && ok;
+            }
+            // The block widgets get a page of their own; the shots after
+            // them go on on the page shown before.
+            Widget_Page* shownBefore = window.pageArea()->currentVisuPage();
+            const QString pageBefore = shownBefore ? shownBefore->pageId() : QString();
+            if (showBlockWidgets(window)) {
+                settle(500);
+                ok = grabScreen(folder + "/visu-blocks" + suffix) && ok;
+                openBlockDialog(window, 2004);
+                settle(500);
+                ok = grabScreen(folder + "/visu-blocks-set-value" + suffix) && ok;
+                openBlockDialog(window, 2003);
+                settle(500);
+                ok = grabScreen(folder + "/visu-blocks-dimmer" + suffix) && ok;
+                leaveBlockWidgets(window);
+                if (!pageBefore.isEmpty())
+                    window.pageArea()->selectPage(pageBefore);
             }
             // visu-block-menu.png: an alarm memory widget's block-link menu
             // over two program pages with alarm memory blocks.
