@@ -3,9 +3,10 @@
 //
 //   BM_BlockValuePainting vs BM_BlockValuePaintingBaseline: a page of 200
 //   value displays of 100 x 100 pixels, each linked to its own variable and
-//   showing a value, every widget painted into one image, against filling 200
-//   rectangles of the same size and drawing one number text in each with a
-//   bare QPainter. Goal: ratio <= 4.0.
+//   showing a value, the page rendered with its widgets into an image,
+//   against filling the page's background, then 200 rectangles of the same
+//   size, and drawing one number text in each with a bare QPainter.
+//   Goal: ratio <= 4.0.
 
 #include "BlockWidgetClasses.h"
 #include "DB_Address_Database.h"
@@ -26,7 +27,6 @@
 #include <QRegion>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -55,7 +55,6 @@ struct ValuePage {
             widget->record.parameters[3].value = "%.1f";
             widget->applyParams();
             widget->onLinkValueChanged(0, 20.0 + i / 10.0);
-            widgets.push_back(widget);
         }
         image = QImage(page->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
@@ -69,10 +68,7 @@ struct ValuePage {
 
     void paintWidgets()
     {
-        QPainter painter(&image);
-        for (Widget_Base* widget : widgets)
-            widget->render(&painter, widget->pos(), QRegion(), QWidget::RenderFlags());
-        painter.end();
+        page->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         benchmark::DoNotOptimize(image.constBits());
     }
 
@@ -85,6 +81,7 @@ struct ValuePage {
         font.setPixelSize(18);
         painter.setFont(font);
         painter.setPen(Qt::black);
+        painter.fillRect(image.rect(), Qt::white);
         for (int i = 0; i < Widgets; ++i) {
             const QRect box((i % Columns) * Side, (i / Columns) * Side, Side, Side);
             painter.fillRect(box, QColor(0xf5, 0xf5, 0xf5));
@@ -97,7 +94,6 @@ struct ValuePage {
     Main_Settings settings;
     std::unique_ptr<Main_Window_Base> window;
     std::unique_ptr<Widget_Page> page;
-    std::vector<Widget_Base*> widgets; //!< owned by the page
     QImage image;
 };
 
