@@ -116,7 +116,7 @@ double Widget_Input_Value::rawOf(double displayed) const
 
 double Widget_Input_Value::displayedOf(double raw) const
 {
-    return factor != 0.0 ? raw / factor - offset : raw - offset;
+    return displayedValueOf(raw, factor, offset);
 }
 
 void Widget_Input_Value::updateLayout()

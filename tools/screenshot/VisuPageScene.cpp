@@ -8,12 +8,13 @@
 #include "Main_Window_Studio.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "VisuWidgetClasses.h"
-#include "Widget_Block_DateTime.h"
-#include "Widget_Dialog_Input_Code.h"
+#include "Widget_Base.h"
 #include "Widget_Block_Alarm.h"
 #include "Widget_Block_Base.h"
+#include "Widget_Block_DateTime.h"
+#include "Widget_Dialog_Base.h"
+#include "Widget_Dialog_Input_Code.h"
 #include "Widget_Dialog_Input_Value.h"
-#include "Widget_Base.h"
 #include "Widget_Page.h"
 #include "Widget_Progress_Base.h"
 #include "Widget_Studio_New_Control.h"
@@ -287,6 +288,66 @@ void showBlockDialog(Main_Window_Studio& window, int typeId)
     }
 }
 
+namespace {
+
+// The block widgets of the page, by type id; null when the page has none.
+Widget_Block_Base* blockWidget(Main_Window_Studio& window, int typeId)
+{
+    Widget_Page* page = window.pageArea()->currentVisuPage();
+    if (!page)
+        return nullptr;
+    for (Widget_Base* widget : page->widgets()) {
+        if (widget->record.typeId == typeId)
+            return qobject_cast<Widget_Block_Base*>(widget);
+    }
+    return nullptr;
+}
+
+void linkTo(Widget_Base* widget, int slot, const DB_Address& address, double value)
+{
+    widget->record.link(slot)->address = address;
+    widget->onLinkValueChanged(slot, value);
+}
+
+} // namespace
+
+bool showValueBlockWidgets(Main_Window_Studio& window)
+{
+    DB_Project_File* project = currentProject();
+    Studio_Main_Pages_Ui* area = window.pageArea();
+    // Small enough that the dialogs fit into the page area of the picture.
+    area->addVisuPage(QStringLiteral("Wohnen"), 660, 410);
+    Widget_Page* page = area->currentVisuPage();
+    if (!page || !project)
+        return false;
+    DB_Address_Database& variables = project->addressDatabase();
+    variables.addSubGroup(DB_Address_Sub_Group(1, 0, 2, "Licht Wohnen", DataType_Switch, 1));
+    variables.addSubGroup(DB_Address_Sub_Group(1, 0, 3, "Licht Wohnen Dimmwert", DataType_Percent, 1));
+    variables.addSubGroup(DB_Address_Sub_Group(1, 0, 4, "Sollwert Wohnen", DataType_Float32, 1));
+
+    Widget_Base* display = place(page, 2005, 20, 20, 135, 135);
+    setParam(display, 0, "Raumtemperatur\\nWohnen");
+    setParam(display, 3, "%.1f °C");
+    Widget_Base* setPoint = place(page, 2004, 175, 20, 135, 135);
+    setParam(setPoint, 0, "Heizung");
+    setParam(setPoint, 3, "15");
+    setParam(setPoint, 4, "28");
+    setParam(setPoint, 5, "0.5");
+    setParam(setPoint, 6, "%.1f °C");
+    Widget_Base* dimmer = place(page, 2003, 330, 20, 135, 135);
+    setParam(dimmer, 0, "Wohnen");
+    for (Widget_Base* widget : page->widgets())
+        widget->applyParams();
+    linkTo(display, 0, DB_Address(1, 0, 1), 21.46);
+    linkTo(setPoint, 0, DB_Address(1, 0, 4), 21.5);
+    linkTo(dimmer, 0, DB_Address(1, 0, 2), 1);
+    linkTo(dimmer, 1, DB_Address(1, 0, 3), 65);
+    area->selectPage(page->pageId());
+    window.operatingMode = true;
+    page->setOperatingMode(true);
+    return true;
+}
+
 void openBlockDialog(Main_Window_Studio& window, int typeId)
 {
     Widget_Page* page = window.pageArea()->currentVisuPage();
@@ -296,4 +357,26 @@ void openBlockDialog(Main_Window_Studio& window, int typeId)
         if (widget->record.typeId == typeId)
             widget->onClick(QPoint(5, 5));
     }
+}
+
+void openValueBlockDialog(Main_Window_Studio& window, int typeId)
+{
+    Widget_Page* page = window.pageArea()->currentVisuPage();
+    if (!page)
+        return;
+    for (Widget_Base* widget : page->widgets()) {
+        for (Widget_Dialog_Base* dialog : widget->dialogs) {
+            if (dialog)
+                dialog->hideDialog();
+        }
+    }
+    if (Widget_Block_Base* widget = blockWidget(window, typeId))
+        widget->runAction();
+}
+
+void leaveValueBlockWidgets(Main_Window_Studio& window)
+{
+    window.operatingMode = false;
+    if (Widget_Page* page = window.pageArea()->currentVisuPage())
+        page->setOperatingMode(false);
 }

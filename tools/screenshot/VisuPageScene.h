@@ -45,3 +45,14 @@ bool showBlockWidgets(Main_Window_Studio& window);
 // The in-page dialog of the first block widget of that type on the current
 // page, shown over it.
 void showBlockDialog(Main_Window_Studio& window, int typeId);
+
+// A page of block widgets in the operating mode: a value display, a set value
+// widget and a light dimmer with live values. False when no page could be made.
+bool showValueBlockWidgets(Main_Window_Studio& window);
+
+// The dialog of that block widget type on the block widget page open, every
+// other dialog of the page hidden.
+void openValueBlockDialog(Main_Window_Studio& window, int typeId);
+
+// The operating mode off again, every dialog of the page hidden.
+void leaveValueBlockWidgets(Main_Window_Studio& window);

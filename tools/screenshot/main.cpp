@@ -37,6 +37,10 @@
 //                     progress bars, sliders, symbols), the universal button
 //                     shown in the properties panel
 //   visu-keypad.png   the value keypad over that page
+//   visu-values.png, visu-values-set-value.png, visu-values-dimmer.png   a
+//                     page of block widgets in the operating mode (value
+//                     display, set value, light dimmer), then the set value
+//                     and the dimmer dialog open over it
 //   visu-block-menu.png   an alarm memory widget's block-link menu with the
 //                     alarm memory blocks of two program pages
 //   visu-clock-menu.png   a page of block widgets: date and time (with
@@ -788,6 +792,23 @@ int main(int argc, char** argv)
                 showValueKeypad(window);
                 settle(500);
                 ok = grabScreen(folder + "/visu-keypad" + suffix) && ok;
+            }
+            // The block widgets get a page of their own; the shots after
+            // them go on on the page shown before.
+            Widget_Page* shownBefore = window.pageArea()->currentVisuPage();
+            const QString pageBefore = shownBefore ? shownBefore->pageId() : QString();
+            if (showValueBlockWidgets(window)) {
+                settle(500);
+                ok = grabScreen(folder + "/visu-values" + suffix) && ok;
+                openValueBlockDialog(window, 2004);
+                settle(500);
+                ok = grabScreen(folder + "/visu-values-set-value" + suffix) && ok;
+                openValueBlockDialog(window, 2003);
+                settle(500);
+                ok = grabScreen(folder + "/visu-values-dimmer" + suffix) && ok;
+                leaveValueBlockWidgets(window);
+                if (!pageBefore.isEmpty())
+                    window.pageArea()->selectPage(pageBefore);
             }
             // visu-block-menu.png: an alarm memory widget's block-link menu
             // over two program pages with alarm memory blocks.

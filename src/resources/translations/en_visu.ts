@@ -1408,6 +1408,45 @@
         <source>Beleuchtung/Dimmer</source>
         <translation>Lighting/dimmer</translation>
     </message>
+    <message>
+        <source>Schalten</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Sollwert %</source>
+        <translation>Set point %</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Soll</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Light_Dimm_Dialog</name>
+    <message>
+        <source>Soll</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_Page_Caption</name>
@@ -1554,6 +1593,45 @@
         <source>Sollwert</source>
         <translation>Set point</translation>
     </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Schritt +/-</source>
+        <translation>Step +/-</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Set_Value_Dialog</name>
+    <message>
+        <source>Soll</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_System_Menu</name>
@@ -1630,6 +1708,22 @@
     <message>
         <source>Istwert</source>
         <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
     </message>
 </context>
 <context>
