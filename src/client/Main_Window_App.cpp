@@ -3,7 +3,6 @@
 
 #include "DB_Project_File.h"
 #include "DB_Widget_Page.h"
-#include "StandInCalls.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
 
@@ -106,21 +105,21 @@ void Main_Window_App::showPageIndex(int index)
 
 void Main_Window_App::onMainToolbarToggle()
 {
-    recordStandInCall(QStringLiteral("Main_Window_App::onMainToolbarToggle()"));
+    systemMenuCalls.append(QStringLiteral("Main_Window_App::onMainToolbarToggle()"));
 }
 
 void Main_Window_App::onShowSelectConnection()
 {
-    recordStandInCall(QStringLiteral("Main_Window_App::onShowSelectConnection()"));
+    systemMenuCalls.append(QStringLiteral("Main_Window_App::onShowSelectConnection()"));
 }
 
 void Main_Window_App::onShowMainSettings()
 {
-    recordStandInCall(QStringLiteral("Main_Window_App::onShowMainSettings()"));
+    systemMenuCalls.append(QStringLiteral("Main_Window_App::onShowMainSettings()"));
 }
 
 void Main_Window_App::closeWindow()
 {
-    recordStandInCall(QStringLiteral("Main_Window_App::closeWindow()"));
+    systemMenuCalls.append(QStringLiteral("Main_Window_App::closeWindow()"));
     close();
 }

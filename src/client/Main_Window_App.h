@@ -5,13 +5,14 @@
 // and no studio window. It already is what the visualization asks of the
 // client (App_Client_Seam): it fits a page to its page area and tells whether
 // its pages are built. It becomes the process's operating client while it lives.
-// Of the system menu's operations it records the calls (StandInCalls.h) and
+// Of the system menu's operations it notes the calls (systemMenuCalls) and
 // closes itself on closeWindow().
 
 #include "App_Client_Seam.h"
 #include "Main_Window_Base.h"
 
 #include <QList>
+#include <QStringList>
 
 class QStackedWidget;
 class Widget_Page;
@@ -49,6 +50,7 @@ public:
     void showPageIndex(int index);
 
     bool pagesReady = false; //!< the page stack is built and its pages attached
+    QStringList systemMenuCalls; //!< "Main_Window_App::<operation>()" per system menu call, in order
 
 private:
     QStackedWidget* m_stack = nullptr;              //!< the page area, a child

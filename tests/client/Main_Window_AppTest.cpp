@@ -267,7 +267,7 @@ TEST_F(ClientWindowTest, SystemMenuEntriesReachTheWindow)
         ASSERT_TRUE(menu && menu->isVisible());
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
                           menu->entryRects[static_cast<std::size_t>(row.entry)].center().toPoint());
-        EXPECT_EQ(countCalls(QString::fromLatin1(row.call)), 1);
+        EXPECT_EQ(app->systemMenuCalls.count(QString::fromLatin1(row.call)), 1);
         EXPECT_FALSE(menu->isVisible());
     }
     EXPECT_FALSE(app->isVisible()) << "\"Beenden\" closed the window";
