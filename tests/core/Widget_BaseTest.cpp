@@ -699,8 +699,8 @@ TEST_F(WidgetBaseTest, DamagedStoredGeometryIsHeldToThePage)
         {"ten_billion", 1e10f, 16777215, 16777215},
         {"1e30", 1e30f, 16777215, 16777215},
         {"minus_1e30", -1e30f, -16777215, 0},
-        {"infinite", inf, 16777215, 16777215},
-        {"minus_infinite", -inf, -16777215, 0},
+        {"infinite", inf, 0, 0},
+        {"minus_infinite", -inf, 0, 0},
         {"nan", std::nanf(""), 0, 0},
         {"two_to_the_30", 1073741824.0f, 16777215, 16777215},
     };

@@ -325,14 +325,19 @@ void Widget_Base::updateFont()
         scale = std::min(static_cast<float>(page->width()) / page->pageRecord().width,
                          static_cast<float>(page->height()) / page->pageRecord().height);
     }
-    font.setPixelSize(std::max(6, static_cast<int>(10.0f * 1.5f * scale)));
+    // A damaged page or record may hold any number: the sizes are held to a
+    // range an int and a font can take.
+    const float pixels = 10.0f * 1.5f * scale;
+    font.setPixelSize(pixels >= 6.0f && pixels <= 10000.0f ? static_cast<int>(pixels) : (pixels > 10000.0f ? 10000 : 6));
     // A text too tall for a low widget is capped by the widget's height. The
     // cap only ever shrinks: a font whose line height runs large (the system's
     // fallback for "Arial" differs between machines) must not come out bigger
     // than the size the zoom gives.
     const float limit = 0.7f * record.height;
-    if (QFontMetrics(font).height() > limit)
-        font.setPixelSize(std::max(6, std::min(font.pixelSize(), static_cast<int>(limit))));
+    if (QFontMetrics(font).height() > limit) {
+        const float capped = std::min(limit, static_cast<float>(font.pixelSize()));
+        font.setPixelSize(capped >= 6.0f ? static_cast<int>(capped) : 6);
+    }
 }
 
 // ---- Links and values ----
