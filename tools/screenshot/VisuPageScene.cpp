@@ -274,20 +274,6 @@ void showWrongPin(Main_Window_Studio& window)
         keypad->keyPressed(Widget_Dialog_Input_Code::Key_One);
 }
 
-void showBlockDialog(Main_Window_Studio& window, int typeId)
-{
-    Widget_Page* page = window.pageArea()->currentVisuPage();
-    if (!page)
-        return;
-    for (Widget_Base* widget : page->widgets()) {
-        auto* block = qobject_cast<Widget_Block_Base*>(widget);
-        if (block && widget->record.typeId == typeId) {
-            block->runAction();
-            return;
-        }
-    }
-}
-
 namespace {
 
 // The block widgets of the page, by type id; null when the page has none.
@@ -359,7 +345,7 @@ void openBlockDialog(Main_Window_Studio& window, int typeId)
     }
 }
 
-void openValueBlockDialog(Main_Window_Studio& window, int typeId)
+void showBlockDialog(Main_Window_Studio& window, int typeId)
 {
     Widget_Page* page = window.pageArea()->currentVisuPage();
     if (!page)

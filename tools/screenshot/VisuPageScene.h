@@ -50,9 +50,6 @@ void showBlockDialog(Main_Window_Studio& window, int typeId);
 // widget and a light dimmer with live values. False when no page could be made.
 bool showValueBlockWidgets(Main_Window_Studio& window);
 
-// The dialog of that block widget type on the block widget page open, every
-// other dialog of the page hidden.
-void openValueBlockDialog(Main_Window_Studio& window, int typeId);
 
 // The operating mode off again, every dialog of the page hidden.
 void leaveValueBlockWidgets(Main_Window_Studio& window);

@@ -800,10 +800,10 @@ int main(int argc, char** argv)
             if (showValueBlockWidgets(window)) {
                 settle(500);
                 ok = grabScreen(folder + "/visu-values" + suffix) && ok;
-                openValueBlockDialog(window, 2004);
+                showBlockDialog(window, 2004);
                 settle(500);
                 ok = grabScreen(folder + "/visu-values-set-value" + suffix) && ok;
-                openValueBlockDialog(window, 2003);
+                showBlockDialog(window, 2003);
                 settle(500);
                 ok = grabScreen(folder + "/visu-values-dimmer" + suffix) && ok;
                 leaveValueBlockWidgets(window);
