@@ -358,7 +358,7 @@ TEST_F(FrameMonitorTest, BigFramesAndLongStreamsNeverHoldTheWindow)
         measured([&] { panel->tickViews(); });
         measured([&] { slave()->viewport()->grab(); });
     }
-    EXPECT_LE(longest, 200) << "a megabyte frame held the thread that long";
+    EXPECT_LE(longest, WindowHoldLimitMs) << "a megabyte frame held the thread that long";
     EXPECT_LE(slave()->item(0, 2)->text().size(), 3 * DiagnosticFrameMonitor::ShownFrameBytes + 32);
 
     longest = 0;
@@ -369,7 +369,7 @@ TEST_F(FrameMonitorTest, BigFramesAndLongStreamsNeverHoldTheWindow)
         measured([&] { panel->tickViews(); });
     }
     measured([&] { slave()->viewport()->grab(); });
-    EXPECT_LE(longest, 200) << "the stream held the thread that long";
+    EXPECT_LE(longest, WindowHoldLimitMs) << "the stream held the thread that long";
     EXPECT_LE(slave()->rowCount(), Diagnostic_Base::MaxRows);
     EXPECT_EQ(slave()->item(slave()->rowCount() - 1, 2)->text(), "01 03 00 00 00 ");
 }

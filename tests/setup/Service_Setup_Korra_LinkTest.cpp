@@ -372,7 +372,7 @@ TEST_F(KorraLinkTest, ASparseSetupOfEveryModuleNeverHoldsTheWindow)
         [&] { return tree()->topLevelItemCount() == static_cast<int>(DB_Korra::MaxInterfaces); }, 60000));
     linktest::spin(50);
     ticking = false;
-    EXPECT_LE(longestGap, 200) << "the answer held the window that long";
+    EXPECT_LE(longestGap, WindowHoldLimitMs) << "the answer held the window that long";
     EXPECT_EQ(tree()->topLevelItem(31)->childCount(), static_cast<int>(DB_Korra::MaxModules));
     EXPECT_EQ(project().korra().interfaces.at(31)->modules.at(1023)->id, 1) << "missing fields take their default";
 }

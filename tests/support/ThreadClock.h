@@ -6,6 +6,17 @@
 
 #include <ctime>
 
+// The longest the window's thread may be held by one message or file: 200 ms
+// of its own CPU time. The sanitizers make allocation-heavy work (a tree of
+// tens of thousands of items) ten to twenty times slower, so there the probe
+// allows for that: it still tells a linear reader from one that rescans its
+// input (minutes), while the benchmarks measure the real figure.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 WindowHoldLimitMs = 200 * 20;
+#else
+constexpr qint64 WindowHoldLimitMs = 200;
+#endif
+
 // Milliseconds of CPU time the calling thread has used, from the last start:
 // how long the thread worked, without the time a busy machine gave it none.
 class ThreadClock
