@@ -10,7 +10,7 @@
 //   BM_VisuAttachContainers/N: a page of N widgets, a quarter of them nested;
 //   the time per widget must not grow with N.
 
-#include "BlockWidgetPlaceholder.h"
+#include "BlockWidgetClasses.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"

@@ -34,8 +34,6 @@ namespace {
 Main_Window_Studio* g_studio = nullptr;
 }
 
-const char* const Main_Window_Studio::backPageId = "2ef3d1df-3a3c-4404-8838-1f0f6e8c780e";
-
 QSize Main_Window_Studio::firstStartSize()
 {
     const QSize wanted(1280, 800);

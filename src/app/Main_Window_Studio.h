@@ -68,8 +68,6 @@ public:
     // returns to the page remembered by the last jump.
     void gotoPage(QString from, QString to) override;
 
-    // The page id that asks to go back to the page of the last jump.
-    static const char* const backPageId;
     // The window size of a first start: 1280 x 800, at most the screen's
     // free area.
     static QSize firstStartSize();
@@ -85,6 +83,8 @@ public:
     QTabWidget* sideTabs() const { return m_sideTabs; }
     Dev_Welcome_Main_Ui* welcomePage() const { return m_welcomePage; }
     Diagnostic_Main_Ui* diagnostics() const { return m_diagnostics; }
+    // The uses the diagnostics search finds, for the variable window's delete question.
+    VariableUses variableUses(const std::function<bool(const DB_Address&)>& matches) const override;
 
 public slots:
     // 0 welcome page, 1 controller setup, 2 page editors: checks the matching
@@ -174,6 +174,9 @@ private:
     // project ending when it has none. Empty when cancelled.
     QString chooseProjectFile(const QString& caption, const QString& start);
     void showSaveError(const QString& reason);
+    // After an open that dropped parts of a damaged file: one box that says
+    // how many and why, before anything is saved.
+    void showOpenLosses(const DB_Project_File& project);
     bool m_openInProgress = false; //!< an open runs: saving and editing are refused meanwhile
     // The life-cycle tests play the message switch: they hand in the file
     // the controller sent and the header it reported.

@@ -7,7 +7,7 @@
 #include "ScriptBlockClasses.h"
 #include "TimeBlockClasses.h"
 // The visualization's widget classes.
-#include "BlockWidgetPlaceholder.h"
+#include "BlockWidgetClasses.h"
 #include "VisuWidgetClasses.h"
 
 #include <QApplication>

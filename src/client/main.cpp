@@ -3,9 +3,11 @@
 // a widget, refreshes the pages as a change of the project's images does and
 // quits; it exits with 1 when any of that misbehaves.
 
+#include "BlockWidgetClasses.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "Main_Window_Base.h"
+#include "VisuWidgetClasses.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
@@ -61,6 +63,10 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // As the operating client does before it builds any page: a widget type
+    // without a class would load as a static text and lose its record.
+    registerVisuWidgetClasses();
+    registerBlockWidgetClasses();
     ClientShapedWindow window;
     if (currentMainWindow() != &window) {
         std::fputs("the window is not the current main window\n", stderr);

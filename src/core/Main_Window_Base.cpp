@@ -112,6 +112,8 @@ Main_Window_Base::~Main_Window_Base()
         g_currentMainWindow = nullptr;
 }
 
+const char* const Main_Window_Base::backPageId = "2ef3d1df-3a3c-4404-8838-1f0f6e8c780e";
+
 QString Main_Window_Base::programTitle()
 {
     return QString::fromStdString(STUDIO_TEXT("Tesmo Studio"));

@@ -65,6 +65,10 @@ public:
     // is fitted (onPageAreaResized with the window's size).
     virtual void refreshPages();
 
+    // The page id that asks gotoPage() to go back to the page of the last
+    // jump; block widgets and page links store it like any page id.
+    static const char* const backPageId;
+
     // The fixed program title, also the title of the message boxes.
     static QString programTitle();
     // Folds the four orientation kinds to 1 (portrait) and 2 (landscape).

@@ -16,6 +16,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Address_Main_Window;
 class Dev_Service_Setup_Main_Ui;
 class QObject;
@@ -25,6 +27,15 @@ class Widget_Base;
 class Widget_Dev_Properties_Widget;
 class Widget_Dev_Select_Images_Dlg;
 class Widget_Page;
+
+// How many places use the variables that a deletion would remove.
+struct VariableUses {
+    int inputs = 0;         //!< block inputs on the program pages
+    int outputs = 0;        //!< block outputs on the program pages
+    int widgets = 0;        //!< widgets of the visualization pages, each counted once
+    int slaveRegisters = 0; //!< entries of the Modbus slave register map
+    int total() const { return inputs + outputs + widgets + slaveRegisters; }
+};
 
 class Studio_Services
 {
@@ -71,6 +82,9 @@ public:
     // Shows the diagnostics search page with every port bound to the
     // variable of that name (its comment, compared exactly).
     virtual void searchConnection(QString name) = 0;
+    // Counts the ports, widgets and slave register entries bound to any
+    // variable whose address `matches` accepts (one pass over the project).
+    virtual VariableUses variableUses(const std::function<bool(const DB_Address&)>& matches) const = 0;
 
     // ---- Designer: the visualization pages and their panels ----
 

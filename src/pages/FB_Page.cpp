@@ -2,6 +2,7 @@
 
 #include "Address_Drag_Seam.h"
 #include "BlockTypeRegistry.h"
+#include "CrossPageLabelLayer.h"
 #include "DB_Data_Base.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page_List.h"
@@ -33,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -67,6 +69,11 @@ FB_Page::FB_Page(QScrollArea* host, Studio_Main_Pages_Ui* area, const DB_FB_Page
     setPageType(0);
     setAcceptDrops(true);
     setMouseTracking(true);
+    // The blocks' values are current only while the link is up: a link that
+    // comes or goes repaints them.
+    if (Main_Network_Client* client = networkClient())
+        connect(client, &Main_Network_Client::onProcessNetworkConnect, this, [this] { update(); });
+    m_labelLayer = new CrossPageLabelLayer(this);
     if (pageArea)
         pageArea->updateModifiedMarker();
     if (Studio_Services* studio = studioServices())
@@ -250,6 +257,9 @@ FB_Base* FB_Page::createBlock(DB_FB_Control* control)
     }
     block->refreshBoundVariables();
     blocks.append(block);
+    // The labels of links to other pages stay above every block.
+    if (m_labelLayer)
+        m_labelLayer->raise();
     return block;
 }
 
@@ -552,6 +562,12 @@ void FB_Page::hideEvent(QHideEvent* event)
     onProcessClearSelection(nullptr);
     if (Studio_Services* studio = studioServices())
         studio->setUndoEnabled(false);
+}
+
+void FB_Page::resizeEvent(QResizeEvent* event)
+{
+    Studio_Page_Base::resizeEvent(event);
+    m_labelLayer->cover();
 }
 
 void FB_Page::paintEvent(QPaintEvent* event)

@@ -29,6 +29,11 @@ DB_Address_Sub_Group* linkedVariable(const Widget_Base* widget, int slot)
     return project->addressDatabase().getSubGroup(address.main, address.middle, address.sub);
 }
 
+double displayedValueOf(double raw, double factor, double offset)
+{
+    return (factor != 0.0 ? raw / factor : raw) - offset;
+}
+
 void registerValueWidgetClasses()
 {
     WidgetTypeRegistry::registerClasses({

@@ -2,13 +2,13 @@
 
 #include "Dialog_Seam.h"
 #include "Main_Window_Base.h"
+#include "PinParamRow.h"
 #include "Studio_Services.h"
 #include "WidgetDrawing.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Dialog_Input_Code.h"
 #include "Widget_Page.h"
 #include "Widget_Studio_Properties_Combo.h"
-#include "Widget_Studio_Properties_Text.h"
 #include "Widget_Studio_Properties_Value.h"
 
 #include <QAction>
@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 
 #include <algorithm>
@@ -112,12 +113,7 @@ void Widget_Common_Button_GoTo_Page::buildPropertyPanel(Widget_Dev_Properties_Wi
     }
 
     const int call = panel->addParamGroup(tr("Seitenaufruf"), true);
-    if (Widget_Studio_Properties_Text* pinEditor = panel->createTextEditor(Param_Pin, call)) {
-        // The panel stores only four digits or nothing; the PIN stays hidden
-        // on screen while it is not being typed.
-        pinEditor->setInputMask(QStringLiteral("9999"));
-        pinEditor->setEchoMode(QLineEdit::PasswordEchoOnEdit);
-    }
+    createPinParamRow(panel, Param_Pin, call);
     if (Widget_Studio_Properties_Combo* trigger = panel->createComboEditor(Param_TriggerMode, call))
         trigger->addItems({tr("Steigende Flanke"), tr("Fallende Flanke"), tr("Änderung"), tr("Telegramm Wert 0"),
                            tr("Telegramm Wert 1"), tr("Alle Telegramme")});
@@ -188,6 +184,11 @@ void Widget_Common_Button_GoTo_Page::onLinkValueChanged(int, double value)
         jump();
 }
 
+void Widget_Common_Button_GoTo_Page::takeLinkValues()
+{
+    lastTriggerValue = linkValue(Link_Trigger);
+}
+
 bool Widget_Common_Button_GoTo_Page::onTelegram(DB_Address_Network_Telegram telegram)
 {
     // Telegram triggers hold in either mode: the controller asks for the page.
@@ -250,8 +251,12 @@ void Widget_Common_Button_GoTo_Page::mousePressEvent(QMouseEvent* event)
 
 void Widget_Common_Button_GoTo_Page::showTargetMenu()
 {
-    QMenu menu(this);
-    QMenu* pages = menu.addMenu(tr("Seite"));
+    // The menu runs an event loop: a page push from the controller may
+    // rebuild the pages and delete this widget (and the menu, its child)
+    // before it returns. Nothing is touched then.
+    QPointer<Widget_Common_Button_GoTo_Page> alive(this);
+    QPointer<QMenu> menu = new QMenu(this);
+    QMenu* pages = menu->addMenu(tr("Seite"));
     Main_Window_Base* window = currentMainWindow();
     const QList<Widget_Page*> list = window ? window->pages() : QList<Widget_Page*>();
     for (int position = 0; position < list.size(); ++position) {
@@ -262,7 +267,7 @@ void Widget_Common_Button_GoTo_Page::showTargetMenu()
                                                                        : QStringLiteral("page_horizontal");
         QAction* entry = pages->addAction(
             QIcon(QStringLiteral(":/icons/%1%2.png").arg(shape, chosen ? QStringLiteral("_selected") : QString())),
-            QStringLiteral("%1: %2").arg(position).arg(candidate->caption()));
+            QStringLiteral("%1: %2").arg(QString::number(position), candidate->caption()));
         entry->setData(id);
         if (chosen) {
             entry->setCheckable(true);
@@ -272,20 +277,27 @@ void Widget_Common_Button_GoTo_Page::showTargetMenu()
     QAction* copyCaption = nullptr;
     QAction* unlink = nullptr;
     if (!targetPage.isEmpty()) {
-        menu.addSeparator();
-        copyCaption = menu.addAction(QIcon(QStringLiteral(":/icons/arrow_3_left.png")),
-                                     tr("Seitentitel als Beschriftung übernehmen"));
+        menu->addSeparator();
+        copyCaption = menu->addAction(QIcon(QStringLiteral(":/icons/arrow_3_left.png")),
+                                      tr("Seitentitel als Beschriftung übernehmen"));
         copyCaption->setData(QStringLiteral("Titel"));
         // Kept as it is in every language.
-        unlink = menu.addAction(QIcon(QStringLiteral(":/icons/remove_cancel.png")),
-                                QStringLiteral("Verknüpfung löschen"));
+        unlink = menu->addAction(QIcon(QStringLiteral(":/icons/remove_cancel.png")),
+                                 QStringLiteral("Verknüpfung löschen"));
         unlink->setData(QString());
     }
 
-    QAction* choice = Dialog_Seam::popup(&menu, QCursor::pos());
-    if (!choice || choice == pages->menuAction())
+    QAction* choice = Dialog_Seam::popup(menu, QCursor::pos());
+    if (!alive)
         return;
-    if (choice == copyCaption) {
+    const bool takeCaption = choice && choice == copyCaption;
+    const bool newTarget = choice && (choice == unlink || pages->actions().contains(choice));
+    const QString chosenId = newTarget ? choice->data().toString() : QString();
+    delete menu;
+    if (!takeCaption && !newTarget)
+        return;
+    if (takeCaption) {
+        // Looked up again: the pages may have been built anew meanwhile.
         if (Widget_Page* target = visuPageWithId(targetPage)) {
             text = target->caption();
             record.parameters[Param_Text].value = text.toStdString();
@@ -294,8 +306,8 @@ void Widget_Common_Button_GoTo_Page::showTargetMenu()
                 page->setModified(true);
         }
         update();
-    } else if (choice == unlink || pages->actions().contains(choice)) {
-        setTargetPage(choice->data().toString());
+    } else {
+        setTargetPage(chosenId);
     }
     if (Studio_Services* studio = studioServices())
         if (Widget_Dev_Properties_Widget* panel = studio->widgetProperties())

@@ -35,6 +35,8 @@ public:
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     bool onTelegram(DB_Address_Network_Telegram telegram) override;
     void onLinkValueChanged(int slot, double value) override;
+    // The trigger starts from the new variable's value: relinking jumps nowhere.
+    void takeLinkValues() override;
     void onTimerTick(int period) override;
     void onClick(QPoint point) override;
     QStringList imageList() override;

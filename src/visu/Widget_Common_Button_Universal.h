@@ -30,6 +30,8 @@ public:
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     void onLinkValueChanged(int slot, double value) override;
+    // Unknown and off without a variable, so the next toggle writes value on.
+    void takeLinkValues() override;
     void onPress(QPoint point) override;
     void onClick(QPoint point) override;
     // The names of both graphics, so the image list never offers one in use as unused.

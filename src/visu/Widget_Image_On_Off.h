@@ -27,6 +27,8 @@ public:
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     void onLinkValueChanged(int slot, double value) override;
+    // The off image without a variable.
+    void takeLinkValues() override;
     QStringList imageList() override;
     bool hasTextLayout() override { return false; }
 

@@ -107,6 +107,13 @@ void Widget_Sybols::onLinkValueChanged(int, double value)
         valueText = linkValueText(Link_Value, format, factor, offset);
 }
 
+void Widget_Sybols::takeLinkValues()
+{
+    currentValue = 0.0;
+    valueText.clear();
+    Widget_Base::takeLinkValues();
+}
+
 void Widget_Sybols::drawShape(QPainter& painter, int w, int h) const
 {
     const bool on = isOn();

@@ -35,6 +35,8 @@ public:
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     void onLinkValueChanged(int slot, double value) override;
+    // Off and no value text without a variable.
+    void takeLinkValues() override;
     bool hasTextLayout() override { return false; }
 
     // On for every current value but exactly 0.

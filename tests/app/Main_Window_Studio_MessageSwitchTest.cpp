@@ -1,12 +1,12 @@
 // The studio's message switch, one message at a time as the link client
 // hands them over, and the malformed payloads of the simulator's test mode.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "DiagnosticsProbe.h"
 
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
-#include "BlockWidgetPlaceholder.h"
+#include "BlockWidgetClasses.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"

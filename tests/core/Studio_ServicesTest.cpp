@@ -13,7 +13,7 @@
 #include "Item_SubGroup.h"
 #include "Main_Window_Dev_Navigation.h"
 #include "Main_Window_Studio.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "StudioServicesFake.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
@@ -249,7 +249,7 @@ TEST_F(StudioServicesTest, NavigationShowsThePagesAndInterfacesTheServicesHandOu
     EXPECT_EQ(tree->topLevelItem(2)->childCount(), 0) << "no page area, no pages";
 }
 
-using StudioServicesOfTheStudio = StudioHarness;
+using StudioServicesOfTheStudio = StudioWindowHarness;
 
 TEST_F(StudioServicesOfTheStudio, TheStudioWindowIsTheServicesWhileItLives)
 {

@@ -13,6 +13,7 @@
 #include "FB_Studio_Properties.h"
 #include "PanelRows.h"
 #include "UrlCatcher.h"
+#include "StudioWindowHarness.h"
 
 #include <QAction>
 #include <QStackedWidget>

@@ -3,7 +3,7 @@
 
 #include "Studio_Main_Pages_Ui.h"
 
-#include "BlockWidgetPlaceholder.h"
+#include "BlockWidgetClasses.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
 #include "DB_Project_File.h"
@@ -18,7 +18,7 @@
 #include "LinkTestSupport.h"
 #include "Network_Command.h"
 #include "Simulator_Page_Push.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "Studio_Page_Base.h"
 #include "Widget_Page.h"
 

@@ -72,6 +72,10 @@ public:
         asked << QStringLiteral("onEditSearchTriggered(%1)").arg(QString::fromStdString(address.toString()));
     }
     void searchConnection(QString name) override { asked << QStringLiteral("searchConnection(%1)").arg(name); }
+    VariableUses variableUses(const std::function<bool(const DB_Address&)>& matches) const override
+    {
+        return countUses ? countUses(matches) : uses;
+    }
     void onFileNewTriggered() override { asked << QStringLiteral("onFileNewTriggered()"); }
     void onFileOpenTriggered() override { asked << QStringLiteral("onFileOpenTriggered()"); }
     void onFileOpenTriggered(QString path) override { asked << QStringLiteral("onFileOpenTriggered(%1)").arg(path); }
@@ -119,4 +123,6 @@ public:
     Widget_Dev_Properties_Widget* widgetPanel = nullptr; //!< the widget properties panel handed out
     Widget_Dev_Select_Images_Dlg* images = nullptr;      //!< the image chooser handed out
     Widget_Page* visuPage = nullptr;                     //!< what currentVisuPage() answers
+    VariableUses uses;                                   //!< what variableUses() answers without countUses
+    std::function<VariableUses(const std::function<bool(const DB_Address&)>&)> countUses; //!< answers when set
 };

@@ -403,6 +403,29 @@ TEST_F(GoToPageButtonTest, DesignerMenuChoosesTheTargetPage)
     EXPECT_FALSE(own->isModified());
 }
 
+TEST_F(GoToPageButtonTest, DesignerMenuWhosePageGoesWhileOpenChangesNothing)
+{
+    // The menu's event loop lets a page push from the controller rebuild the
+    // pages: the button and its menu are gone when the choice comes back.
+    {
+        DialogScript script;
+        script.step([&](const Dialog_Seam::Request& request) {
+            Dialog_Seam::Answer answer;
+            for (QAction* action : request.menu->actions().at(0)->menu()->actions())
+                if (action->text() == "0: Eigene")
+                    answer.action = action;
+            EXPECT_NE(answer.action, nullptr);
+            delete host->visuPages.takeAt(0);
+            return answer;
+        });
+        QTest::mousePress(button, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    button = nullptr;
+    own = nullptr;
+    EXPECT_TRUE(host->jumps.isEmpty());
+    EXPECT_EQ(host->visuPages.size(), 1);
+}
+
 // ---- In the studio's designer ----
 
 class GoToPageDesignerTest : public PropertiesPanelFixture

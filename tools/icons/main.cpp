@@ -263,6 +263,31 @@ void drum(QPainter& p, const QRectF& r, const QColor& fill)
     p.setBrush(Qt::NoBrush);
 }
 
+// A light bulb: glass, screw base and, when lit, rays round the glass.
+void bulb(QPainter& p, bool lit)
+{
+    if (lit) {
+        for (int i = 0; i < 7; ++i) {
+            const double a = Pi * (0.95 + i * 1.1 / 6.0);
+            line(p, Amber, 12 + 8.2 * std::cos(a), 10 + 8.2 * std::sin(a), 12 + 10.6 * std::cos(a),
+                 10 + 10.6 * std::sin(a), 1.5);
+        }
+    }
+    QPainterPath glass;
+    glass.moveTo(9.2, 16.5);
+    glass.cubicTo(9.2, 14.2, 6.0, 12.8, 6.0, 9.5);
+    glass.cubicTo(6.0, 6.0, 8.8, 3.5, 12.0, 3.5);
+    glass.cubicTo(15.2, 3.5, 18.0, 6.0, 18.0, 9.5);
+    glass.cubicTo(18.0, 12.8, 14.8, 14.2, 14.8, 16.5);
+    glass.closeSubpath();
+    p.setPen(pen(lit ? QColor(255, 236, 170) : Soft, 1.5));
+    p.setBrush(lit ? QColor(255, 214, 90) : Panel);
+    p.drawPath(glass);
+    p.setBrush(Qt::NoBrush);
+    box(p, QRectF(9.2, 17.2, 5.6, 3.0), Qt::transparent, lit ? Stroke : Soft, 0.8);
+    line(p, lit ? Stroke : Soft, 10.4, 21.6, 13.6, 21.6, 1.5);
+}
+
 using Painter = std::function<void(QPainter&)>;
 
 const std::map<std::string, Painter>& icons()
@@ -502,6 +527,8 @@ const std::map<std::string, Painter>& icons()
              variableGroup(p, QRectF(2.5, 3, 15, 15), Soft, 2);
              gear(p, 16.5, 16.5, 6.0, Amber);
          }},
+        {"light_off", [](QPainter& p) { bulb(p, false); }},
+        {"light_on", [](QPainter& p) { bulb(p, true); }},
         {"main_group", [](QPainter& p) { variableGroup(p, QRectF(2.5, 3, 19, 18), Blue, 3); }},
         {"main_group_persistent",
          [](QPainter& p) {

@@ -16,7 +16,8 @@ Table::Rows allRows()
     Table::Rows rows;
     for (Table::Rows (*area)() : {simulatorRelayHandlers, simulatorSessionHandlers, simulatorValueHandlers,
                                   simulatorTransferHandlers, simulatorFileHandlers, simulatorServiceHandlers,
-                                  simulatorBlocksHandlers, simulatorDiagnosticsHandlers, simulatorBusScanHandlers}) {
+                                  simulatorBlocksHandlers, simulatorDiagnosticsHandlers, simulatorBusScanHandlers,
+                                  simulatorBlockDataHandlers}) {
         const Table::Rows areaRows = area();
         rows.insert(rows.end(), areaRows.begin(), areaRows.end());
     }

@@ -56,3 +56,4 @@ Simulator_Handler_Table::Rows simulatorServiceHandlers();  // Simulator_Service_
 Simulator_Handler_Table::Rows simulatorBlocksHandlers();   // Simulator_Blocks_Handlers.cpp
 Simulator_Handler_Table::Rows simulatorDiagnosticsHandlers(); // Simulator_Diagnostics_Handlers.cpp
 Simulator_Handler_Table::Rows simulatorBusScanHandlers();  // Simulator_Bus_Scan_Handlers.cpp
+Simulator_Handler_Table::Rows simulatorBlockDataHandlers(); // Simulator_Block_Data_Handlers.cpp

@@ -210,4 +210,5 @@ void Simulator_Runtime::reset()
     saveProject();
     persistentValues.clear();
     QFile::remove(persistentValuesPath());
+    blockData.clear();
 }

@@ -62,7 +62,7 @@ public:
     void commitTransfer();
     // The project as its file holds it.
     void reload();
-    // An empty project, no images, no persistent values.
+    // An empty project, no images, no persistent values, no block data.
     void reset();
     bool saveProject();
     QString persistentValuesPath() const;
@@ -85,6 +85,7 @@ public:
     bool halted = false;         //!< 14 received, not yet processed (15)
     std::int64_t clockOffset = 0; //!< seconds the controller clock runs ahead of the system clock
     QByteArray persistentValues; //!< the stored persistent-values file
+    std::map<std::string, std::string> blockData; //!< block data texts (602) by key, answered to 600
 
 private:
     Controller_Simulator& m_owner;           //!< sessions and broadcasts

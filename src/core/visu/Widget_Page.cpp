@@ -265,6 +265,7 @@ Widget_Base* Widget_Page::createWidget(DB_Widget& record)
     widget->show();
     addWidget(widget);
     widget->applyParams();
+    widget->takeLinkValues();
     widget->installEventFilter(this);
     return widget;
 }
@@ -420,7 +421,7 @@ void Widget_Page::paintEvent(QPaintEvent*)
         }
     }
 
-    if (studio && !m_rubberBand.isNull()) {
+    if (studio && !m_rubberBand.isNull() && !operatingModeOn()) {
         painter.setOpacity(0.5);
         painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
         painter.setBrush(Qt::lightGray);

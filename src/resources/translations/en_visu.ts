@@ -519,7 +519,7 @@
 <context>
     <name>Widget_Dialog_Input_Code</name>
     <message>
-        <source>PIN (4 Stellig)</source>
+        <source>PIN (4-stellig)</source>
         <translation>PIN (4 digits)</translation>
     </message>
     <message>
@@ -1141,6 +1141,608 @@
     <message>
         <source>Anzeige</source>
         <translation>Display</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Base</name>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Falsches Passwort</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Bedienelement nicht mit Funktionsbaustein verknüpft.</source>
+        <translation>Control element not linked to a function block.</translation>
+    </message>
+    <message>
+        <source>Gehe zu verknüpftem Element</source>
+        <translation>Go to linked item</translation>
+    </message>
+    <message>
+        <source>Keine Funktionsbausteine des Typs</source>
+        <translation>No function blocks of the type</translation>
+    </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>present</translation>
+    </message>
+    <message>
+        <source>Bitte fügen Sie erst den entsprechenden Funktionsbaustein hinzu und verknüpfen dann das Bedienelement mit diesem Funktionsbaustein.</source>
+        <translation>Please add the matching function block first and then link the control element to this function block.</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Seitentitel übernehmen</source>
+        <translation>Take over the page title</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Alarm</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Alarmspeicher</source>
+        <translation>Alarm memory</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Alarm Reset</source>
+        <translation>Alarm reset</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Alarm_Dialog</name>
+    <message>
+        <source>Alarm zurücksetzen</source>
+        <translation>Reset alarm</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Blinder</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Rollo</source>
+        <translation>Blind</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Clock</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Schaltuhr</source>
+        <translation>Clock</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_DateTime</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>PIN (4 Zahlen)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Sicherheit</source>
+        <translation>Security</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_DateTime_Dialog</name>
+    <message>
+        <source>Tag/Monat/Jahr</source>
+        <translation>Day/Month/Year</translation>
+    </message>
+    <message>
+        <source>Stunde/Minute</source>
+        <translation>Hour/Minute</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Frame</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_GoTo_Page</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Seite...</source>
+        <translation>Page...</translation>
+    </message>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>PIN (4 Zahlen)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Light_Dimm</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Beleuchtung/Dimmer</source>
+        <translation>Lighting/dimmer</translation>
+    </message>
+    <message>
+        <source>Schalten</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Sollwert %</source>
+        <translation>Set point %</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Soll</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Light_Dimm_Dialog</name>
+    <message>
+        <source>Soll</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Page_Caption</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Seitenüberschrift</source>
+        <translation>Page title</translation>
+    </message>
+    <message>
+        <source>Icon rechts</source>
+        <translation>Icon right</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Icon links</source>
+        <translation>Icon left</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_RGBW</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Farbwähler</source>
+        <translation>Color picker</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Room_Controller</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Einzelraumregler</source>
+        <translation>Room controller</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Scene</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Szene</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>Freigabe</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Scene_Dialog</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Set_Value</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Sollwert</source>
+        <translation>Set point</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Schritt +/-</source>
+        <translation>Step +/-</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Set_Value_Dialog</name>
+    <message>
+        <source>Soll</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_System_Menu</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>PIN (4 Zahlen)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Systemmenü</source>
+        <translation>System menu</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_System_Menu_Dialog</name>
+    <message>
+        <source>Funktionsleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Value</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Weather</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Weather</translation>
     </message>
 </context>
 </TS>

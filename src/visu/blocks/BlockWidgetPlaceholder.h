@@ -1,24 +1,19 @@
 #pragma once
 // Placeholder: what the block widget placeholders share until each block
-// widget is built. A placeholder shows the widget's type name in a plain box,
-// registers no parameters or links, so its record stays exactly as stored,
-// and offers no text rows in the designer.
+// widget is built. A placeholder registers no parameters or links, so its
+// record stays exactly as stored, and shows the widget's type name in a
+// plain box. The frame gives it the rest: help page, no text rows, and the
+// designer menus of its type, whose choices grow the record's lists as far
+// as the chosen id and the copied links need.
 
-#include "Widget_Base.h"
+#include "Widget_Block_Base.h"
 
-class BlockWidgetPlaceholder : public Widget_Base
+class BlockWidgetPlaceholder : public Widget_Block_Base
 {
     Q_OBJECT
 public:
     BlockWidgetPlaceholder(Widget_Page* page, const DB_Widget& stored);
 
-    bool hasTextLayout() override { return false; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
-
-// Puts the fifteen block widget classes (2000 to 2016 but 2010 and 2014) into
-// the widget type table. Called once by the program and by the tests;
-// repeated calls are harmless.
-void registerBlockWidgetClasses();

@@ -1,0 +1,284 @@
+#include "Widget_Block_Base.h"
+
+#include "BlockWidgetTypes.h"
+#include "DB_FB_Control.h"
+#include "DB_FB_Page.h"
+#include "DB_FB_Page_List.h"
+#include "DB_Project_File.h"
+#include "Dialog_Seam.h"
+#include "LinkPayload.h"
+#include "Main_Network_Client.h"
+#include "Main_Window_Base.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "PinParamRow.h"
+#include "StringUtils.h"
+#include "WidgetTypeRegistry.h"
+#include "Widget_Dev_Properties_Widget.h"
+#include "Widget_Dialog_Base.h"
+#include "Widget_Dialog_Input_Code.h"
+#include "Widget_Page.h"
+
+#include <QCoreApplication>
+
+Widget_Block_Base::Widget_Block_Base(Widget_Page* page, const DB_Widget& stored)
+    : Widget_Base(page, stored)
+{
+}
+
+const BlockWidgetType* Widget_Block_Base::blockType() const
+{
+    return BlockWidgetTypes::find(record.typeId);
+}
+
+// ---- Parameters ----
+
+void Widget_Block_Base::addCommonParams()
+{
+    const BlockWidgetType* row = blockType();
+    addTextParam(BlockWidgetTypes::Param_Text, QStringLiteral("Text"),
+                 row ? QString::fromUtf8(row->text) : QString(), QString());
+    addColorParam(BlockWidgetTypes::Param_Background, QStringLiteral("Hintergrund"), themeColorName(QString(), 0),
+                  QString());
+    addColorParam(BlockWidgetTypes::Param_Font, QStringLiteral("Schrift"), themeColorName(QString(), 2), QString());
+}
+
+void Widget_Block_Base::applyParams()
+{
+    const BlockWidgetType* row = blockType();
+    // The caption is a source text translated in the class's own context.
+    text = unescapeText(
+        QCoreApplication::translate(metaObject()->className(), paramText(BlockWidgetTypes::Param_Text).c_str()));
+    backgroundColor = paramColor(BlockWidgetTypes::Param_Background);
+    fontColor = paramColor(BlockWidgetTypes::Param_Font);
+    linkedBlockId = row && row->blockIdParam >= 0 ? paramString(row->blockIdParam) : QString();
+    linkedPageId = row && row->pageParam >= 0 ? paramString(row->pageParam) : QString();
+    pinText = row && row->pinParam >= 0 ? paramString(row->pinParam) : QString();
+    Widget_Base::applyParams();
+}
+
+void Widget_Block_Base::setParamValue(int index, const QString& value)
+{
+    if (index < 0)
+        return;
+    auto& list = record.parameters;
+    while (static_cast<int>(list.size()) <= index)
+        list.emplace_back(std::string(), std::string(), std::string());
+    DB_Widget::PARAMETER& parameter = list[static_cast<std::size_t>(index)];
+    parameter.value = value.toUtf8().toStdString();
+    // A value set here is no longer a gap: a later registration keeps it.
+    parameter.state = 1;
+}
+
+void Widget_Block_Base::setLinkAddress(int slot, const DB_Address& address)
+{
+    if (slot < 0)
+        return;
+    while (record.linkCount() <= slot) {
+        if (!record.addLink(DB_Widget::LINK()))
+            return; // beyond what a record keeps
+    }
+    record.link(slot)->address = address;
+}
+
+// ---- Property panel ----
+
+int Widget_Block_Base::addDisplayGroup(Widget_Dev_Properties_Widget* panel)
+{
+    panel->clearParamGroups(this);
+    const int display = panel->addParamGroup(tr("Anzeige"), true);
+    panel->createParamEditor(BlockWidgetTypes::Param_Text, display);
+    return display;
+}
+
+Widget_Studio_Properties_Text* Widget_Block_Base::addPinRow(Widget_Dev_Properties_Widget* panel, int group)
+{
+    const BlockWidgetType* row = blockType();
+    return row && row->pinParam >= 0 ? createPinParamRow(panel, row->pinParam, group) : nullptr;
+}
+
+void Widget_Block_Base::buildPropertyPanel(Widget_Dev_Properties_Widget* panel)
+{
+    addDisplayGroup(panel);
+    panel->finishParamGroups();
+}
+
+QPixmap* Widget_Block_Base::cachedPixmap(const QString& path)
+{
+    Main_Window_Base* window = currentMainWindow();
+    return window ? window->cachedPixmap(path) : nullptr;
+}
+
+QPixmap* Widget_Block_Base::paramPixmap(int index) const
+{
+    Main_Window_Base* window = currentMainWindow();
+    const QString name = paramString(index);
+    return window && !name.isEmpty() ? window->projectPixmap(name) : nullptr;
+}
+
+// ---- Click, PIN and dialog ----
+
+void Widget_Block_Base::onClick(QPoint point)
+{
+    Widget_Base::onClick(point);
+    requestAction();
+}
+
+void Widget_Block_Base::requestAction()
+{
+    const BlockWidgetType* row = blockType();
+    if (!row || row->pinParam < 0 || !row->pinSlot || pinText.isEmpty()) {
+        runAction();
+        return;
+    }
+    if (!m_pinKeypad) {
+        m_pinKeypad = new Widget_Dialog_Input_Code(this);
+        connect(m_pinKeypad.data(), &Widget_Dialog_Input_Base::onAccept, this, row->pinSlot);
+    }
+    m_pinKeypad->expectedCode = pinText;
+    m_pinKeypad->showDialog(true, 0.98f);
+}
+
+Widget_Dialog_Input_Code* Widget_Block_Base::pinKeypad() const
+{
+    return m_pinKeypad;
+}
+
+void Widget_Block_Base::onDialogPinAccept()
+{
+    pinAccepted(true);
+}
+
+void Widget_Block_Base::onDialogInputValueAcceppt()
+{
+    pinAccepted(false);
+}
+
+void Widget_Block_Base::pinAccepted(bool tellWrong)
+{
+    if (!m_pinKeypad)
+        return;
+    // The keypad lets only the expected code through; the PIN may have
+    // changed since it was shown, so it is compared once more.
+    if (m_pinKeypad->entryText == pinText) {
+        runAction();
+        return;
+    }
+    if (tellWrong)
+        Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Falsches Passwort"));
+}
+
+Widget_Dialog_Base* Widget_Block_Base::createDialog()
+{
+    return nullptr;
+}
+
+Widget_Dialog_Base* Widget_Block_Base::ownDialog()
+{
+    if (!m_dialog)
+        m_dialog = createDialog();
+    return m_dialog;
+}
+
+void Widget_Block_Base::runAction()
+{
+    const BlockWidgetType* row = blockType();
+    if (row && row->pageParam >= 0) {
+        gotoLinkedPage();
+        return;
+    }
+    if (Widget_Dialog_Base* dialog = ownDialog())
+        dialog->showDialog(true, 0.98f);
+}
+
+void Widget_Block_Base::gotoLinkedPage()
+{
+    if (Main_Window_Base* window = currentMainWindow())
+        window->gotoPage(page ? page->pageId() : QString(), linkedPageId);
+}
+
+void Widget_Block_Base::tellNotLinked()
+{
+    Dialog_Seam::information(this, Main_Window_Base::programTitle(),
+                             tr("Bedienelement nicht mit Funktionsbaustein verknüpft."));
+}
+
+// ---- Linked block ----
+
+void Widget_Block_Base::onBlockChosen(const DB_FB_Control*) {}
+
+const DB_FB_Control* Widget_Block_Base::linkedBlock() const
+{
+    const BlockWidgetType* row = blockType();
+    DB_Project_File* project = currentProject();
+    if (!row || !project || linkedBlockId.isEmpty())
+        return nullptr;
+    const std::string id = linkedBlockId.toUtf8().toStdString();
+    for (const DB_FB_Page& programPage : project->fbPages().pages) {
+        for (const DB_FB_Control& block : programPage.controls) {
+            if (block.id == id && row->linkTypeOf(block.typeId))
+                return &block;
+        }
+    }
+    return nullptr;
+}
+
+// ---- Block data ----
+
+QString Widget_Block_Base::blockDataKey() const
+{
+    return QString();
+}
+
+bool Widget_Block_Base::parseBlockData(const std::string&)
+{
+    return false;
+}
+
+bool Widget_Block_Base::requestBlockData()
+{
+    const QString key = blockDataKey();
+    Main_Network_Client* client = networkClient();
+    if (key.isEmpty() || !client || !client->isConnected())
+        return false;
+    return client->sendString(Network_Command::Widget_Data_Request, key.toUtf8().constData());
+}
+
+bool Widget_Block_Base::storeBlockData(const std::string& settingsText)
+{
+    const QString key = blockDataKey();
+    Main_Network_Client* client = networkClient();
+    if (key.isEmpty() || !client || !client->isConnected())
+        return false;
+    const std::string payload = key.toUtf8().toStdString() + ";" + settingsText;
+    return client->sendString(Network_Command::Widget_Data_Store, payload.c_str());
+}
+
+void Widget_Block_Base::onNetworkMessage(Network_Message* header, unsigned char* payload)
+{
+    if (header) {
+        if (header->command == Network_Command::Widget_Data)
+            takeBlockData(*header, payload);
+        else if (header->command == Network_Command::Link_Lost)
+            blockDataHeld = false;
+    }
+    Widget_Base::onNetworkMessage(header, payload);
+}
+
+void Widget_Block_Base::takeBlockData(const Network_Message& header, const unsigned char* payload)
+{
+    // Every widget of every page hears every 601: those without a key, and
+    // those whose key does not begin the text, stop before splitting it.
+    const QString key = blockDataKey();
+    if (key.isEmpty())
+        return;
+    const std::string wanted = key.toUtf8().toStdString();
+    const std::string text = linkPayloadText(header, payload);
+    if (text.compare(0, wanted.size(), wanted) != 0)
+        return;
+    const std::vector<std::string> parts = splitString(text.c_str(), ';');
+    if (parts.size() < 2 || parts[0] != wanted)
+        return;
+    blockDataHeld = parseBlockData(parts[1]);
+    update();
+}
