@@ -96,14 +96,10 @@ public slots:
     // side 0 program side, 1 visualization side of the page area's panel
     // stack; tab >= 0 also makes that tab of the side current.
     void showElementPanel(int side, int tab) override;
-    void updateInterfaceItems() override;
     int currentInterfaceType() const override;
-    void updatePageModifiedMarker() override;
-    void updatePageTitles() override;
     void selectNavigationPage(QString pageId) override;
     void setUndoEnabled(bool enabled) override;
     void showPageEditors(int pageType) override;
-    void rebuildNavigationTree() override;
     bool isWidgetPaletteTree(const QObject* source) const override;
     int widgetPaletteCurrentType() const override;
     Widget_Dev_Properties_Widget* widgetProperties() const override;
