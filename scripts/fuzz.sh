@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang in their own build folder and runs
 # them for a bounded total time (seconds, default 120), shared evenly among
 # the targets: the link frame reader, the record text, the reader of
-# repeated record entries.
+# repeated record entries, the ESF, register-list CSV and script file readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +15,9 @@ TARGETS=(
     "link_frame_fuzz tests/link/fuzz/link_frame_fuzz"
     "record_text_fuzz tests/model/fuzz/record_text_fuzz"
     "record_fields_fuzz tests/model/fuzz/record_fields_fuzz"
+    "esf_file_fuzz tests/address/fuzz/esf_file_fuzz"
+    "csv_reader_fuzz tests/setup/fuzz/csv_reader_fuzz"
+    "script_file_fuzz tests/blocks/fuzz/script_file_fuzz"
 )
 SHARE=$(( TOTAL_SECONDS / ${#TARGETS[@]} ))
 if [ "$SHARE" -lt 1 ]; then

@@ -12,6 +12,7 @@
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Type_Id.h"
 #include "Main_Settings.h"
+#include "ScriptFile.h"
 #include "ScriptFileSamples.h"
 #include "StudioServicesFake.h"
 
@@ -238,6 +239,27 @@ TEST_F(ScriptFileExchangeTest, VersionThreeIsRefusedAndAVersionThatIsNoNumberIsA
     importInto(block, file);
     EXPECT_EQ(block->paramText(FB_Lua_Script::Param_Script), QStringLiteral("print(0)"));
     EXPECT_EQ(block->control().inputs.size(), 2u);
+}
+
+// A file above the limit is refused before it is read; one of exactly the
+// limit is read. (The scrambled file holds four characters for three bytes.)
+TEST_F(ScriptFileExchangeTest, AFileAboveTheLimitIsRefusedUnread)
+{
+    const QString file = path(QStringLiteral("gross.zscr"));
+    const std::string head = "2;1;1;1;;\x02";
+    const std::size_t plainAtLimit = static_cast<std::size_t>(ScriptFile::MaxFileBytes) / 4 * 3;
+    const std::string script(plainAtLimit - head.size(), 'a');
+    ASSERT_EQ(scriptFileOf(head + script).size(), ScriptFile::MaxFileBytes);
+    page->setModified(false);
+    const std::string before = record(block);
+    writeFile(file, scriptFileOf(head + script + "a"));
+    importInto(block, file, {criticalBox(QStringLiteral("Die Datei ist zu groß für den Import (höchstens 4 MB)"))});
+    EXPECT_EQ(record(block), before);
+    EXPECT_FALSE(page->isModified());
+
+    writeFile(file, scriptFileOf(head + script));
+    importInto(block, file);
+    EXPECT_EQ(block->paramText(FB_Lua_Script::Param_Script).size(), static_cast<int>(script.size()));
 }
 
 TEST_F(ScriptFileExchangeTest, StoredPasswordLocksTheImport)

@@ -73,14 +73,19 @@ std::optional<EsfFile::Row> EsfFile::rowOfLine(const QString& line)
 EsfFile::Result EsfFile::read(const QString& path)
 {
     m_rows.clear();
-    QString text;
-    {
-        QByteArray bytes;
-        const Result loaded = load(path, bytes);
-        if (loaded != Result::Read)
-            return loaded;
-        text = decode(bytes);
-    }
+    QByteArray bytes;
+    const Result loaded = load(path, bytes);
+    if (loaded != Result::Read)
+        return loaded;
+    return readBytes(bytes);
+}
+
+EsfFile::Result EsfFile::readBytes(const QByteArray& bytes)
+{
+    m_rows.clear();
+    if (bytes.size() > MaxFileBytes)
+        return Result::TooLarge;
+    QString text = decode(bytes);
     // Zero characters have no place in names and would end the texts that
     // the project stores; a UTF-16 file without its mark reads as ASCII
     // without them.

@@ -45,6 +45,8 @@ public:
 
     // Reads the file; the rows are those of the last read that gave Read.
     Result read(const QString& path);
+    // The same on a file's content already read (never OpenFailed).
+    Result readBytes(const QByteArray& bytes);
     const std::vector<Row>& rows() const { return m_rows; }
 
     // The bytes as text: a byte-order mark selects its Unicode form; else

@@ -212,13 +212,21 @@ void FB_Lua_Script::onImport()
     const QString path = chooseScriptFile(this, false);
     if (path.isEmpty())
         return;
+    // A folder, a device or a pipe is no script file (a pipe would block the
+    // open until something writes to it).
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         scriptFileError(this, tr("Fehler beim Öffnen der Datei") + QStringLiteral(":\n") + path);
         return;
     }
-    const QByteArray bytes = file.readAll();
+    // The size can change while reading: never take more than the limit.
+    const QByteArray bytes = file.read(ScriptFile::MaxFileBytes + 1);
     file.close();
+    if (bytes.size() > ScriptFile::MaxFileBytes) {
+        scriptFileError(this, tr("Die Datei ist zu groß für den Import (höchstens %1 MB)")
+                                  .arg(ScriptFile::MaxFileBytes / (1024 * 1024)));
+        return;
+    }
 
     ScriptFile content;
     switch (content.read(bytes)) {

@@ -25,6 +25,9 @@ public:
     static constexpr unsigned WrittenVersion = 2;
     static constexpr unsigned FirstUnknownVersion = 3;
     static constexpr char16_t ScriptMark = u'\u0002';
+    // A larger file is refused unread: a script of that size could be
+    // neither edited nor held by the controller.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 
     // The file's entire content.
     QByteArray toBytes() const;

@@ -76,6 +76,10 @@
         <translation>Unknown file version</translation>
     </message>
     <message>
+        <source>Die Datei ist zu groß für den Import (höchstens %1 MB)</source>
+        <translation>The file is too large to import (at most %1 MB)</translation>
+    </message>
+    <message>
         <source>„%1“ darf für den Export kein „;“ und kein Steuerzeichen U+0002 enthalten, sonst lässt sich die Scriptdatei nicht wieder einlesen. Es wurde keine Datei gespeichert.</source>
         <translation>“%1” must not contain a “;” or the control character U+0002 for the export, or the script file could not be read back. No file was saved.</translation>
     </message>

@@ -1,0 +1,36 @@
+// libFuzzer target over the ESF reader: whatever bytes a file holds, the
+// reader ends without a fault, keeps rows only when it says Read, never more
+// than its limit, and every kept row has the address cell that makes it one.
+
+#include "EsfFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    EsfFile file;
+    const EsfFile::Result result = file.readBytes(bytes);
+    check(result != EsfFile::Result::OpenFailed);
+    if (result != EsfFile::Result::Read) {
+        check(file.rows().empty());
+        return 0;
+    }
+    check(!file.rows().empty());
+    check(file.rows().size() <= static_cast<std::size_t>(EsfFile::MaxRows));
+    for (const EsfFile::Row& row : file.rows())
+        check(row[EsfFile::Cell_Address].has_value());
+    return 0;
+}
