@@ -1,6 +1,7 @@
 // libFuzzer target over the ESF reader: whatever bytes a file holds, the
 // reader ends without a fault, keeps rows only when it says Read, never more
-// than its limit, and every kept row has the address cell that makes it one.
+// than its limit; every kept row has its name and type, and no cell holds a
+// field separator, a line break or a zero character.
 
 #include "EsfFile.h"
 
@@ -30,7 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(!file.rows().empty());
     check(file.rows().size() <= static_cast<std::size_t>(EsfFile::MaxRows));
-    for (const EsfFile::Row& row : file.rows())
-        check(row[EsfFile::Cell_Address].has_value());
+    for (const EsfFile::Row& row : file.rows()) {
+        check(row[EsfFile::Cell_Name].has_value() && row[EsfFile::Cell_Type].has_value());
+        for (const std::optional<QString>& cell : row) {
+            if (cell) {
+                check(!cell->contains(QLatin1Char('\t')) && !cell->contains(QLatin1Char('\n'))
+                      && !cell->contains(QChar(0)));
+            }
+        }
+    }
     return 0;
 }
