@@ -21,11 +21,12 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 
 # The libFuzzer targets for a bounded time, where clang is there (their own
-# build folder). Run before the tests so CTest's summary closes the output.
+# build folder): 120 s in all, shared among the targets. Run before the tests
+# so CTest's summary closes the output.
 FUZZ_STATUS=0
 if command -v clang++ >/dev/null 2>&1; then
-    if bash scripts/fuzz.sh 60 > "$BUILD/fuzz.log" 2>&1; then
-        echo "Fuzzing: no crash in 60 s per target ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/fuzz.log" | tr '\n' ' ' || true))"
+    if bash scripts/fuzz.sh 120 > "$BUILD/fuzz.log" 2>&1; then
+        echo "Fuzzing: no crash in 120 s over all targets ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/fuzz.log" | tr '\n' ' ' || true))"
     else
         FUZZ_STATUS=1
         tail -n 60 "$BUILD/fuzz.log"

@@ -27,6 +27,7 @@
 #include "Studio_Project_Senders.h"
 #include "Studio_Services.h"
 #include "VariableRowIcons.h"
+#include "VariableUseText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -38,6 +39,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
+#include <QPair>
 #include <QSet>
 #include <QTreeWidgetItemIterator>
 
@@ -364,7 +366,7 @@ void Address_Main_Window::on_newMAG_clicked()
 {
     if (inOperatingMode()) {
         Dialog_Seam::information(this, Main_Window_Base::programTitle(),
-                                 tr("Nicht möglich wenn Modus Bedienung aktiv!"), QMessageBox::Ok);
+                                 tr("Nicht möglich, wenn der Bedienmodus aktiv ist!"), QMessageBox::Ok);
         return;
     }
     const QString plus = QStringLiteral(":/icons/plus_white.png");
@@ -577,8 +579,14 @@ bool Address_Main_Window::onEdit_Delete()
     const QList<QTreeWidgetItem*> selection = m_tree->selectedItems();
     if (selection.isEmpty())
         return true;
-    if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Variable löschen?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+    // Ports, widgets and slave registers keep the address of a deleted
+    // variable: the installer learns of them before saying Yes.
+    const VariableUses uses = usesOf(selection);
+    const bool used = uses.total() > 0;
+    const bool several = selection.size() > 1 || !dynamic_cast<const Item_SubGroup*>(selection.first());
+    if (Dialog_Seam::question(this, Main_Window_Base::programTitle(),
+                              used ? VariableUseText::question(uses, several) : tr("Variable löschen?"),
+                              QMessageBox::Yes | QMessageBox::No, used ? QMessageBox::No : QMessageBox::NoButton)
         != QMessageBox::Yes)
         return true;
 
@@ -607,6 +615,29 @@ bool Address_Main_Window::onEdit_Delete()
     updateToolTip();
     m_copyList.clear();
     return true;
+}
+
+VariableUses Address_Main_Window::usesOf(const QList<QTreeWidgetItem*>& rows)
+{
+    Studio_Services* studio = studioServices();
+    if (!studio)
+        return VariableUses();
+    // Whole groups by their numbers, so a large group costs no more than one variable.
+    QSet<int> mains;
+    QSet<QPair<int, int>> middles;
+    QSet<QPair<QPair<int, int>, int>> variables;
+    for (const QTreeWidgetItem* row : rows) {
+        if (const auto* mainRow = dynamic_cast<const Item_MainGroup*>(row))
+            mains.insert(mainRow->mainNumber());
+        else if (const auto* middleRow = dynamic_cast<const Item_Middle_Group*>(row))
+            middles.insert({middleRow->mainNumber(), middleRow->middleNumber()});
+        else if (const auto* variableRow = dynamic_cast<const Item_SubGroup*>(row))
+            variables.insert({{variableRow->mainNumber(), variableRow->middleNumber()}, variableRow->subNumber()});
+    }
+    return studio->variableUses([&](const DB_Address& address) {
+        return mains.contains(address.main) || middles.contains({address.main, address.middle})
+            || variables.contains({{address.main, address.middle}, address.sub});
+    });
 }
 
 void Address_Main_Window::removeFromProject(DB_Address_Database& variables, const QTreeWidgetItem* row)

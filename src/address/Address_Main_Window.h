@@ -14,6 +14,7 @@
 
 #include "DB_Address.h"
 #include "DB_Address_Network_Telegram.h"
+#include "Studio_Services.h"
 
 #include <QString>
 #include <QStringList>
@@ -141,6 +142,9 @@ private:
     // The middle-group row a paste goes into, or null.
     QTreeWidgetItem* pasteTarget();
     static void removeFromProject(DB_Address_Database& variables, const QTreeWidgetItem* row);
+    // How often the project uses the variables of these rows (groups with all
+    // they hold); nothing without the studio window.
+    static VariableUses usesOf(const QList<QTreeWidgetItem*>& rows);
     static void putOnClipboard(const QString& text);
     // The group creation dialogs start here; they refuse in operating mode.
     void newGroup(int entry);

@@ -19,8 +19,6 @@ QString VariableRowText::valueText(const DB_Address_Sub_Group& variable)
 {
     const unsigned char* bytes = variable.valueData();
     switch (variable.dataType()) {
-    case DataType_Switch:
-        return variable.value() == 0 ? QStringLiteral("0") : QStringLiteral("1");
     case DataType_Time:
         // The top three bits of the hour byte carry the weekday.
         return QString::number(bytes[0] & 0x1F) + QLatin1Char(':')
@@ -30,12 +28,22 @@ QString VariableRowText::valueText(const DB_Address_Sub_Group& variable)
             .arg(bytes[0], 2, 10, QLatin1Char('0'))
             .arg(bytes[1], 2, 10, QLatin1Char('0'))
             .arg(bytes[2], 2, 10, QLatin1Char('0'));
+    default:
+        return numberText(variable.dataType(), variable.value(), variable.displayFormat());
+    }
+}
+
+QString VariableRowText::numberText(int dataType, double value, int decimals)
+{
+    switch (dataType) {
+    case DataType_Switch:
+        return value == 0 ? QStringLiteral("0") : QStringLiteral("1");
     case DataType_Float16:
     case DataType_Float32:
     case DataType_Float64:
-        return QString::number(variable.value(), 'f', variable.displayFormat());
+        return QString::number(value, 'f', decimals);
     default:
-        return QString::number(variable.value(), 'f', 0);
+        return QString::number(value, 'f', 0);
     }
 }
 

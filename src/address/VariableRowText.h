@@ -21,6 +21,9 @@ public:
 
     // The value as column 1 shows it, by the data type.
     static QString valueText(const DB_Address_Sub_Group& variable);
+    // A number value of a variable of that data type as column 1 shows it:
+    // one bit as 0 or 1, floats with the decimals, other numbers whole.
+    static QString numberText(int dataType, double value, int decimals);
     // "Konstante", "DPT 1" ... "FLOAT 8", "????" for an unknown code.
     static QString typeName(int code);
     // "1/2/3"

@@ -295,7 +295,7 @@ bool Main_Window_Dev_Navigation::refusedInOperatingMode()
 {
     if (!inOperatingMode())
         return false;
-    Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Nicht möglich wenn Modus Bedienung aktiv!"),
+    Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Nicht möglich, wenn der Bedienmodus aktiv ist!"),
                              QMessageBox::Ok);
     return true;
 }

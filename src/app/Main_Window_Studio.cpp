@@ -67,7 +67,14 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
     m_welcomePage = new Dev_Welcome_Main_Ui(this);
     m_setupContainer = new Dev_Service_Setup_Main_Ui(this);
     m_pageArea = new Studio_Main_Pages_Ui(this, m_elementPanelStack);
+    // The areas' notifications reach the panels that follow them from here
+    // on; what the page area says while it is being built finds no one yet.
+    connect(notifier(), &StudioNotifier::pageModifiedChanged, m_pageArea, &Studio_Main_Pages_Ui::updateModifiedMarker);
     m_navigation = new Main_Window_Dev_Navigation(this);
+    connect(notifier(), &StudioNotifier::pageTitlesChanged, m_navigation, &Main_Window_Dev_Navigation::updatePageTitles);
+    connect(notifier(), &StudioNotifier::pagesChanged, m_navigation, &Main_Window_Dev_Navigation::rebuildTree);
+    connect(notifier(), &StudioNotifier::interfacesChanged, m_navigation,
+            &Main_Window_Dev_Navigation::updateInterfaceItems);
     m_connectProgressDlg = new Dev_Connect_Progress_Dlg(this);
     m_imagesDlg = new Widget_Dev_Select_Images_Dlg(this);
     m_transferDlg = new Studio_Write_Persistent_Project_Dlg(this);
@@ -168,18 +175,6 @@ void Main_Window_Studio::showElementPanel(int side, int tab)
         tabs->setCurrentIndex(tab);
 }
 
-void Main_Window_Studio::updatePageModifiedMarker()
-{
-    if (m_pageArea)
-        m_pageArea->updateModifiedMarker();
-}
-
-void Main_Window_Studio::updatePageTitles()
-{
-    if (m_navigation)
-        m_navigation->updatePageTitles();
-}
-
 bool Main_Window_Studio::isWidgetPaletteTree(const QObject* source) const
 {
     return m_pageArea && m_pageArea->visuPalette() && m_pageArea->visuPalette()->isPaletteTree(source);
@@ -254,18 +249,6 @@ void Main_Window_Studio::showPageEditors(int pageType)
         onShowDevVisuTriggered();
     else
         onShowDevFBTriggered();
-}
-
-void Main_Window_Studio::rebuildNavigationTree()
-{
-    if (m_navigation)
-        m_navigation->rebuildTree();
-}
-
-void Main_Window_Studio::updateInterfaceItems()
-{
-    if (m_navigation)
-        m_navigation->updateInterfaceItems();
 }
 
 int Main_Window_Studio::currentInterfaceType() const

@@ -83,6 +83,8 @@ public:
     QTabWidget* sideTabs() const { return m_sideTabs; }
     Dev_Welcome_Main_Ui* welcomePage() const { return m_welcomePage; }
     Diagnostic_Main_Ui* diagnostics() const { return m_diagnostics; }
+    // The uses the diagnostics search finds, for the variable window's delete question.
+    VariableUses variableUses(const std::function<bool(const DB_Address&)>& matches) const override;
 
 public slots:
     // 0 welcome page, 1 controller setup, 2 page editors: checks the matching
@@ -94,14 +96,10 @@ public slots:
     // side 0 program side, 1 visualization side of the page area's panel
     // stack; tab >= 0 also makes that tab of the side current.
     void showElementPanel(int side, int tab) override;
-    void updateInterfaceItems() override;
     int currentInterfaceType() const override;
-    void updatePageModifiedMarker() override;
-    void updatePageTitles() override;
     void selectNavigationPage(QString pageId) override;
     void setUndoEnabled(bool enabled) override;
     void showPageEditors(int pageType) override;
-    void rebuildNavigationTree() override;
     bool isWidgetPaletteTree(const QObject* source) const override;
     int widgetPaletteCurrentType() const override;
     Widget_Dev_Properties_Widget* widgetProperties() const override;
@@ -176,6 +174,9 @@ private:
     // project ending when it has none. Empty when cancelled.
     QString chooseProjectFile(const QString& caption, const QString& start);
     void showSaveError(const QString& reason);
+    // After an open that dropped parts of a damaged file: one box that says
+    // how many and why, before anything is saved.
+    void showOpenLosses(const DB_Project_File& project);
     bool m_openInProgress = false; //!< an open runs: saving and editing are refused meanwhile
     // The life-cycle tests play the message switch: they hand in the file
     // the controller sent and the header it reported.

@@ -363,8 +363,8 @@ void Main_Window_Studio::onExtrasSettingsDevTriggered()
 void Main_Window_Studio::onProgramShowDebugTriggered()
 {
     static const char* const labelModes[] = {
-        QT_TR_NOOP("Kurzname+Kommentar"),
-        QT_TR_NOOP("Kurzname+Werte"),
+        QT_TR_NOOP("Kurzname + Kommentar"),
+        QT_TR_NOOP("Kurzname + Werte"),
         QT_TR_NOOP("Langnamen"),
     };
     QMenu menu(this);
@@ -457,6 +457,11 @@ void Main_Window_Studio::onEditSearchTriggered(DB_Address address)
 {
     m_diagnostics->showPage(searchResultsView, true);
     m_diagnostics->searchView()->searchGroupAddress(address.main, address.middle, address.sub);
+}
+
+VariableUses Main_Window_Studio::variableUses(const std::function<bool(const DB_Address&)>& matches) const
+{
+    return Diagnostic_Search::countUses(matches);
 }
 
 void Main_Window_Studio::searchConnection(QString name)

@@ -9,6 +9,8 @@
 // and tells the user why.
 #include "Main_Window_Studio.h"
 
+#include "Diagnostic_Main_Ui.h"
+
 #include "DB_Project_File.h"
 #include "Dev_Welcome_Main_Ui.h"
 #include "Dialog_Seam.h"
@@ -30,6 +32,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -134,6 +137,40 @@ void Main_Window_Studio::showSaveError(const QString& reason)
     Dialog_Seam::critical(this, boxTitle(), withReason(tr("Fehler beim Speichern"), reason));
 }
 
+void Main_Window_Studio::showOpenLosses(const DB_Project_File& project)
+{
+    const DB_Project_File::OpenLosses& losses = project.openLosses();
+    if (!losses.any())
+        return;
+    // "3 Bausteine ohne Seite und 80 mit doppelter Nummer wurden nicht übernommen."
+    const auto sentence = [this](int withoutPage, int takenId, const QString& one, const QString& many) {
+        QStringList parts;
+        if (withoutPage > 0)
+            parts << tr("%1 %2 ohne Seite").arg(withoutPage).arg(withoutPage == 1 ? one : many);
+        if (takenId > 0) {
+            parts << (parts.isEmpty() ? tr("%1 %2 mit doppelter Nummer").arg(takenId).arg(takenId == 1 ? one : many)
+                                      : tr("%1 mit doppelter Nummer").arg(takenId));
+        }
+        if (parts.isEmpty())
+            return QString();
+        const int count = withoutPage + takenId;
+        return (count == 1 ? tr("%1 wurde nicht übernommen.") : tr("%1 wurden nicht übernommen."))
+            .arg(parts.join(tr(" und ")));
+    };
+    QStringList lines;
+    lines << sentence(losses.blocksWithoutPage, losses.blocksWithTakenId, tr("Baustein"), tr("Bausteine"))
+          << sentence(losses.widgetsWithoutPage, losses.widgetsWithTakenId, tr("Element"), tr("Elemente"));
+    if (losses.rowsWithoutData > 0) {
+        lines << (losses.rowsWithoutData == 1 ? tr("1 leere Zeile wurde nicht übernommen.")
+                                              : tr("%1 leere Zeilen wurden nicht übernommen.")
+                                                    .arg(losses.rowsWithoutData));
+    }
+    lines.removeAll(QString());
+    lines << tr("Die Datei ist beschädigt; beim nächsten Speichern fehlen diese Teile. Einzelheiten stehen im "
+                "Protokoll.");
+    Dialog_Seam::warning(this, boxTitle(), lines.join(QLatin1Char('\n')));
+}
+
 void Main_Window_Studio::onAutosaveTick()
 {
     if (!mainSettings() || mainSettings()->autosaveMinutes < 1 || m_autosaveCountdown < 0)
@@ -190,12 +227,16 @@ bool Main_Window_Studio::closeProject()
         m_ui->setProjectActionsEnabled(true);
         return false;
     };
-    if (isModified()
-        && Dialog_Seam::question(this, boxTitle(), tr("Datei speichern?"), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes)
-            == QMessageBox::Yes
-        && !saveProject())
-        return keepOpen();
+    if (isModified()) {
+        // Abbrechen keeps the project open and unchanged, as closing the window does.
+        const QMessageBox::StandardButton answer =
+            Dialog_Seam::question(this, boxTitle(), tr("Datei speichern?"),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+            return keepOpen();
+        if (answer == QMessageBox::Yes && !saveProject())
+            return keepOpen();
+    }
 
     // The project file takes the working copy as last written while the
     // project is still open, so a failure leaves everything as it was.
@@ -210,6 +251,7 @@ bool Main_Window_Studio::closeProject()
         networkClient()->disconnectFromRuntime();
     currentProject()->close();
     syncEditors(false);
+    m_diagnostics->onProjectChanged();
     clearProjectPixmaps();
     // Verified above; a working copy that stays behind only makes the next
     // open of this project ask first.
@@ -272,6 +314,8 @@ bool Main_Window_Studio::openProject(const QString& path)
         return false;
     }
 
+    // Before any save (and before the autosave runs again) can make it final.
+    showOpenLosses(*project);
     m_ui->showProgress(tr("Öffne Projekt..."), 45);
     letOtherEventsRun(100);
     if (const DB_Connections::ITEM* connection = project->connections().currentItem()) {
@@ -293,6 +337,7 @@ bool Main_Window_Studio::openProject(const QString& path)
     letOtherEventsRun(200);
 
     syncEditors(false);
+    m_diagnostics->onProjectChanged();
     setModified(false);
     updateWindowTitle();
     restartAutosave();

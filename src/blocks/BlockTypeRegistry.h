@@ -1,16 +1,15 @@
 #pragma once
 
 // The one table of block types: for every type id its caption, the class
-// that builds it, its place in the block palette and its help page. The page's
-// block factory, the palette, the captions and the tests read this table;
-// there is no other list of types.
+// that builds it, its place in the block palette, its help page, what a new
+// block of the type starts with and how many of it a project may hold. The
+// page's block factory, the palette, the captions, the blocks' help and the
+// tests read this table; there is no other list of types.
 //
-// The rows are fixed; the block classes fill in their create function and
-// help page through registerClass(), called once by the program and by the
-// tests (no registration by static objects). A row without a class builds a
-// plain FB_Base from the record as it is.
-
-#include <QString>
+// The rows are fixed; the block classes fill in their create function
+// through registerClass(), called once by the program and by the tests (no
+// registration by static objects). A row without a class builds a plain
+// FB_Base from the record as it is.
 
 #include <initializer_list>
 #include <vector>
@@ -33,7 +32,13 @@ FB_Base* createBlockOf(FB_Page* page, DB_FB_Control* control)
 struct BlockClassRow {
     int typeId;
     BlockCreateFunction create;
-    const char* helpFile; //!< under "program/"
+};
+
+// What a new block of a type has on top of the record's own defaults.
+struct NewBlockDefaults {
+    int blockFlag;       //!< 0 or 1
+    int cyclicPeriod;    //!< seconds
+    const char* comment; //!< UTF-8
 };
 
 struct BlockType {
@@ -42,7 +47,9 @@ struct BlockType {
     const char* className;        //!< the class that builds it
     int paletteGroup;             //!< index of BlockTypeRegistry::paletteGroupName
     int palettePosition;          //!< 0-based place within the group
-    QString helpFile;             //!< under "program/"; empty until the class is registered
+    const char* helpFile;         //!< under "program/"
+    NewBlockDefaults newBlock;    //!< what a block dropped from the palette starts with
+    int perProjectLimit;          //!< blocks of the type a project may hold; 0 any number
     BlockCreateFunction create;   //!< null until the class is registered
 };
 
@@ -58,7 +65,7 @@ public:
 
     // The class of a row; false (and nothing changed) for an id without a
     // row or a null create function.
-    static bool registerClass(int typeId, BlockCreateFunction create, const QString& helpFile);
+    static bool registerClass(int typeId, BlockCreateFunction create);
     // Every class of a family.
     static void registerClasses(std::initializer_list<BlockClassRow> rows);
     // Back to a row without a class (tests that registered a class of their own).

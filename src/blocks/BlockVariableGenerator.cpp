@@ -5,12 +5,14 @@
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Project_File.h"
+#include "Dialog_Seam.h"
 #include "FB_Base.h"
 #include "FB_Studio_Properties.h"
 #include "Main_Window_Base.h"
 #include "PortLinkIndex.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
+#include "ValueEncoding.h"
 
 #include <QCoreApplication>
 
@@ -66,6 +68,50 @@ void bind(FB_Base* block, const GeneratedVariable& row, const DB_Address& addres
     }
 }
 
+DB_Address addressOf(const BlockVariableTable& table, const GeneratedVariable& row, int middle)
+{
+    return row.fixedMain != 0 ? DB_Address(row.fixedMain, row.fixedMiddle, row.sub)
+                              : DB_Address(table.mainGroup, middle, row.sub);
+}
+
+// The ports the table would bind that are linked to something else now: a
+// wire (internal connection) or another variable.
+int replacedLinks(const FB_Base* block, const BlockVariableTable& table, int middle)
+{
+    int count = 0;
+    for (const GeneratedVariable& row : table.variables) {
+        if (row.side == GeneratedVariable::Side::None || row.port < 0)
+            continue;
+        const std::vector<DB_FB_Control::PORT>& ports =
+            row.side == GeneratedVariable::Side::Input ? block->control().inputs : block->control().outputs;
+        if (static_cast<std::size_t>(row.port) >= ports.size())
+            continue;
+        const DB_Address_Sub_Group& bound = ports[static_cast<std::size_t>(row.port)].variable;
+        if ((bound.address().isSet() && bound.address() != addressOf(table, row, middle))
+            || isInternalConnection(bound.comment()))
+            ++count;
+    }
+    return count;
+}
+
+// Asked before links are replaced; false when the installer keeps them.
+bool replaceLinks(FB_Base* block, int count)
+{
+    if (count == 0)
+        return true;
+    const QString text = count == 1
+        ? QCoreApplication::translate("BlockVariableGenerator",
+                                      "Ein Ein- oder Ausgang des Bausteins ist bereits verknüpft; die Verknüpfung "
+                                      "wird ersetzt. Variablen trotzdem erzeugen?")
+        : QCoreApplication::translate("BlockVariableGenerator",
+                                      "%1 Ein- und Ausgänge des Bausteins sind bereits verknüpft; ihre "
+                                      "Verknüpfungen werden ersetzt. Variablen trotzdem erzeugen?")
+              .arg(count);
+    return Dialog_Seam::question(block, Main_Window_Base::programTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 GeneratedVariable row(int sub, const char* name, int dataType, GeneratedVariable::Side side, int port,
                       bool translated)
 {
@@ -92,15 +138,21 @@ void BlockVariableGenerator::generate(FB_Base* block, const BlockVariableTable& 
 {
     if (!block)
         return;
+    // A wire or a variable of another port must not go unnoticed: a declined
+    // question leaves everything as it is.
+    const int middle = block->blockNumberOfType(block->control());
+    if (!replaceLinks(block, replacedLinks(block, table, middle)))
+        return;
     if (Studio_Services* studio = studioServices())
         studio->onControlPlayTriggered(false);
+    // The bindings before the generation are what an undo brings back.
+    block->recordUndoState();
     if (table.editors == BlockVariableTable::Editors::First)
         applyEditors(block);
 
     DB_Project_File* project = currentProject();
     if (project) {
         DB_Address_Database& tree = project->addressDatabase();
-        const int middle = block->blockNumberOfType(block->control());
         tree.addMainGroup(DB_Address_Main_Group(table.mainGroup, table.mainGroupName));
         tree.addMiddleGroup(
             DB_Address_Middle_Group(table.mainGroup, middle, middleGroupName(block->control().comment)));
@@ -110,8 +162,7 @@ void BlockVariableGenerator::generate(FB_Base* block, const BlockVariableTable& 
             tree.addMiddleGroup(DB_Address_Middle_Group(table.extraMain, table.extraMiddle, table.extraName));
 
         for (const GeneratedVariable& row : table.variables) {
-            const DB_Address address = row.fixedMain != 0 ? DB_Address(row.fixedMain, row.fixedMiddle, row.sub)
-                                                           : DB_Address(table.mainGroup, middle, row.sub);
+            const DB_Address address = addressOf(table, row, middle);
             const DB_Address_Sub_Group* stored =
                 store(tree, DB_Address_Sub_Group(address.main, address.middle, address.sub,
                                                  variableName(block, row), row.dataType, GeneratedDecimals));

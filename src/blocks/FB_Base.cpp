@@ -3,6 +3,7 @@
 #include "Address_Main_Window.h"
 #include "BlockTypeRegistry.h"
 #include "DB_Address_Database.h"
+#include "DB_Data_Type.h"
 #include "DB_Page_Keys.h"
 #include "DB_Project_File.h"
 #include "FB_Page.h"
@@ -16,8 +17,10 @@
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "PageGrid.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
+#include "VariableRowText.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -168,12 +171,15 @@ void FB_Base::moveTo(float x, float y)
 
 void FB_Base::setBlockGeometry(float x, float y, float w, float h)
 {
-    x = std::max(x, 0.0f);
-    y = std::max(y, 0.0f);
+    // A damaged position (1e30, inf, nan) lands at the page's edge or at 0.
+    x = static_cast<float>(std::max(pageValue(x), 0.0));
+    y = static_cast<float>(std::max(pageValue(y), 0.0));
+    w = static_cast<float>(pageExtent(w));
+    h = static_cast<float>(pageExtent(h));
     growPageFor(x, y, w, h);
     m_control.x = x / zoom();
     m_control.y = y / zoom();
-    setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+    setGeometry(pageCoordinate(x), pageCoordinate(y), pageExtent(w), pageExtent(h));
 }
 
 void FB_Base::growPageFor(float x, float y, float w, float h)
@@ -184,9 +190,9 @@ void FB_Base::growPageFor(float x, float y, float w, float h)
     const float right = 0.2f * static_cast<float>(visible.width()) + x + w;
     const float bottom = 0.2f * static_cast<float>(visible.height()) + y + h;
     if (right > static_cast<float>(m_page->width()))
-        m_page->setMinimumWidth(static_cast<int>(right));
+        m_page->setMinimumWidth(pageExtent(right));
     if (bottom > static_cast<float>(m_page->height()))
-        m_page->setMinimumHeight(static_cast<int>(bottom));
+        m_page->setMinimumHeight(pageExtent(bottom));
 }
 
 void FB_Base::setSelected(bool on)
@@ -412,14 +418,19 @@ void FB_Base::parametersChanged()
     const std::string text = m_control.serialize();
     if (Main_Network_Client* client = networkClient())
         client->sendString(Network_Command::Block_Changed, text.c_str());
+    update();
+}
+
+void FB_Base::recordUndoState()
+{
     if (m_page && m_page->undo)
         m_page->undo->push(FB_Page_Undo::Changed, m_control);
-    update();
 }
 
 QString FB_Base::helpFile()
 {
-    return QString();
+    const BlockType* type = BlockTypeRegistry::find(m_control.typeId);
+    return type ? QString::fromLatin1(type->helpFile) : QString();
 }
 
 // ---- Painting ----
@@ -429,7 +440,8 @@ namespace {
 const QColor BodyColor(0x23, 0x23, 0x23);
 const QColor SelectedColor(202, 192, 0);
 const QColor ValueBackground(230, 230, 230);
-const QColor ValueTextColor(164, 164, 255);
+// Dark blue on the light value column: well above 4.5:1 in every style.
+const QColor ValueTextColor(0, 0, 160);
 
 bool portSignal(const DB_FB_Control::PORT& port)
 {
@@ -513,10 +525,26 @@ QString FB_Base::portValueText(const DB_FB_Control::PORT& port, const DB_Address
         const unsigned char* bytes = stored->valueData();
         return QStringLiteral("%1.%2.%3").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]);
     }
-    double value = port.value;
+    // An inverted port is a bit; a port bound to a variable shows its value
+    // as the variable window does for the variable's type; ports without a
+    // variable of their own (unbound, internal connections) with one decimal.
     if (port.inverted)
-        value = port.value == 0 ? 1.0 : 0.0;
-    return QStringLiteral(":%1").arg(value, 0, 'f', 1);
+        return QStringLiteral(":") + VariableRowText::numberText(DataType_Switch, port.value == 0 ? 1.0 : 0.0, 0);
+    if (port.variable.address().isSet())
+        return QStringLiteral(":")
+            + VariableRowText::numberText(type, port.value, port.variable.displayFormat());
+    return QStringLiteral(":%1").arg(port.value, 0, 'f', 1);
+}
+
+QString FB_Base::noValueText()
+{
+    return QStringLiteral(":\u2013");
+}
+
+bool FB_Base::valuesAreCurrent()
+{
+    const Main_Network_Client* client = networkClient();
+    return client && client->isConnected();
 }
 
 void FB_Base::paintEvent(QPaintEvent*)
@@ -591,6 +619,7 @@ void FB_Base::drawPorts(QPainter* painter)
     const bool operating = FB_Base::isOperatingMode();
     DB_Project_File* project = values ? currentProject() : nullptr;
     const DB_Address_Database* variables = project ? &project->addressDatabase() : nullptr;
+    const bool current = values && valuesAreCurrent();
 
     painter->setPen(QPen(Qt::black, 1));
     painter->setFont(portFont(u));
@@ -603,8 +632,10 @@ void FB_Base::drawPorts(QPainter* painter)
                                : QRect(cell.x() + cell.width() - half, cell.y(), half, cell.height()),
                           ValueBackground);
         painter->setPen(QPen(ValueTextColor, 1));
+        // Without the link the values are those of the last session or the
+        // file: none is shown rather than a stale one.
         painter->drawText(cell, (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                          portValueText(port, variables));
+                          current ? portValueText(port, variables) : noValueText());
     };
 
     for (int k = 0; k < m_inputRects.size() && k < static_cast<int>(m_control.inputs.size()); ++k) {

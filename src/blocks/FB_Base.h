@@ -110,7 +110,12 @@ public:
     virtual void onTelegram(DB_Address_Network_Telegram telegram);
     virtual void onRuntimeMessage(Network_Message* message, const char* payload);
     virtual void setupParameterEditors(FB_Studio_Properties* panel);
+    // After a change of the parameters, the cyclic period or the comment: the
+    // page is marked modified, the block laid out and its definition sent.
+    // The change is undone by the state recorded before it (recordUndoState).
     virtual void parametersChanged();
+    // The help page of the block's type row under "program/"; empty for a
+    // type without a row.
     virtual QString helpFile();
 
     // ---- Painting (widget pixels; the sizes follow the unit of the zoom) ----
@@ -132,12 +137,21 @@ public:
     // gone), else ":" and the value with one decimal (an inverted port shows
     // 1.0 for 0, else 0.0). `variables` may be null.
     static QString portValueText(const DB_FB_Control::PORT& port, const DB_Address_Database* variables);
+    // What the value column shows while the values are not current: ":–".
+    static QString noValueText();
+    // The values come from the controller now: the link is up.
+    static bool valuesAreCurrent();
     // The current main window's operating mode is on.
     static bool isOperatingMode();
     // "Arial" for frame and caption, the default family for port texts; both
     // at the pixel size trunc(0.7 x unit).
     static QFont captionFont(int unit);
     static QFont portFont(int unit);
+
+    // Records the block as it stands now on its page's undo list, so that an
+    // undo brings this state back; called before a change is made (nothing
+    // when the newest entry of the block holds the same state).
+    void recordUndoState();
 
     // ---- Ports under the mouse ----
 
@@ -234,6 +248,9 @@ private:
     void moveSelectedBy(QPoint offset);
     // Sets the hovered ports from a point; true when either changed.
     bool hoverAt(const QPoint& point);
+    // The same for a dropped variable, whose port is found on its half of
+    // the port's row (its name and value included), not only on its marker.
+    bool dropTargetAt(const QPoint& point);
     void growPorts(std::vector<DB_FB_Control::PORT>& ports, unsigned index, const QString& shortName,
                    const QString& label);
     static void erasePortsFrom(std::vector<DB_FB_Control::PORT>& ports, int n);

@@ -148,9 +148,9 @@ void FB_Base::rightPressOnPort(bool output, int port)
         return;
     }
     QMenu menu(this);
-    QAction* remove = menu.addAction(QIcon(QStringLiteral(":/icons/remove_cancel.png")), tr("Verknüpfung Löschen"));
+    QAction* remove = menu.addAction(QIcon(QStringLiteral(":/icons/remove_cancel.png")), tr("Verknüpfung löschen"));
     QAction* invert = menu.addAction(QIcon(QStringLiteral(":/icons/io_output.png")),
-                                     output ? tr("Invertier Ausgang") : tr("Invertier Eingang"));
+                                     output ? tr("Ausgang invertieren") : tr("Eingang invertieren"));
     QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
     if (chosen == remove && m_page)
         m_page->deleteLink(this, side, port);
@@ -311,15 +311,41 @@ void FB_Base::dragEnterEvent(QDragEnterEvent* event)
 
 void FB_Base::dragMoveEvent(QDragMoveEvent* event)
 {
-    const bool changed = hoverAt(event->pos());
+    const bool changed = dropTargetAt(event->pos());
     if (!m_selected)
         setSelected(true);
     if (changed)
         updatePortToolTip();
     const bool overPort = m_hoveredInput >= 0 || m_hoveredOutput >= 0;
-    setCursor(overPort && !isOperatingMode() ? Qt::CrossCursor : Qt::ArrowCursor);
-    event->acceptProposedAction();
+    const bool operating = isOperatingMode();
+    setCursor(overPort && !operating ? Qt::CrossCursor : Qt::ArrowCursor);
+    // Beside every port a drop would bind nothing: the forbidden cursor says
+    // so. In the operating mode the drop explains itself.
+    if (overPort || operating)
+        event->acceptProposedAction();
+    else
+        event->ignore();
     update();
+}
+
+bool FB_Base::dropTargetAt(const QPoint& point)
+{
+    // A port takes a variable on its whole half of its row: marker, name and value.
+    const auto rowAt = [&point](const QList<QRectF>& rects, qreal left, qreal width) {
+        for (int i = 0; i < rects.size(); ++i) {
+            const QRectF& r = rects.at(i);
+            if (QRectF(left, r.top(), width, r.height()).contains(point))
+                return i;
+        }
+        return -1;
+    };
+    const qreal half = width() / 2.0;
+    const int input = rowAt(m_inputRects, 0, half);
+    const int output = rowAt(m_outputRects, half, width() - half);
+    const bool changed = input != m_hoveredInput || output != m_hoveredOutput;
+    m_hoveredInput = input;
+    m_hoveredOutput = output;
+    return changed;
 }
 
 void FB_Base::dragLeaveEvent(QDragLeaveEvent*)
@@ -342,17 +368,26 @@ void FB_Base::dropEvent(QDropEvent* event)
         update();
         return;
     }
-    if (m_page)
-        m_page->onProcessClearSelection(this);
-    setSelected(true);
-    hoverAt(event->pos());
-
     // The tree's current row, never the drag's text, names the variable.
     DB_Address address;
     const DB_Address_Sub_Group* variable = nullptr;
     DB_Project_File* project = currentProject();
     if (project && Address_Drag_Seam::currentAddress(&address))
         variable = project->addressDatabase().findSubGroup(address.main, address.middle, address.sub);
+    dropTargetAt(event->pos());
+    const bool onInput = m_hoveredInput >= 0 && static_cast<std::size_t>(m_hoveredInput) < m_control.inputs.size();
+    const bool onOutput =
+        m_hoveredOutput >= 0 && static_cast<std::size_t>(m_hoveredOutput) < m_control.outputs.size();
+    if (!variable || (!onInput && !onOutput)) {
+        // Nothing to bind: refused, and the block stays as it was.
+        m_addressDragOver = false;
+        event->ignore();
+        update();
+        return;
+    }
+    if (m_page)
+        m_page->onProcessClearSelection(this);
+    setSelected(true);
     FB_Studio_Properties_Address* portTree = m_pageArea ? m_pageArea->programAddressPanel() : nullptr;
     const auto bind = [&](std::vector<DB_FB_Control::PORT>& ports, bool output, int port) {
         ports[static_cast<std::size_t>(port)].variable = *variable;
@@ -362,23 +397,21 @@ void FB_Base::dropEvent(QDropEvent* event)
         }
         updatePortToolTip();
     };
-    if (variable) {
-        if (m_hoveredInput >= 0 && static_cast<std::size_t>(m_hoveredInput) < m_control.inputs.size()) {
-            bind(m_control.inputs, false, m_hoveredInput);
-        } else if (m_hoveredOutput >= 0 && static_cast<std::size_t>(m_hoveredOutput) < m_control.outputs.size()) {
-            if (isSingleDriverGroup(address.main)
-                && !outputPortsBoundTo(address.main, address.middle, address.sub).isEmpty()) {
-                studio->onEditSearchTriggered(address);
-                Dialog_Seam::information(this, Main_Window_Base::programTitle(),
-                                         tr("Variable bereits mit Ausgang verknüpft, eine Variable kann nur mit "
-                                            "einem Ausgang verknüpft werden."),
-                                         QMessageBox::Ok);
-                m_addressDragOver = false;
-                update();
-                return;
-            }
-            bind(m_control.outputs, true, m_hoveredOutput);
+    if (onInput) {
+        bind(m_control.inputs, false, m_hoveredInput);
+    } else {
+        if (isSingleDriverGroup(address.main)
+            && !outputPortsBoundTo(address.main, address.middle, address.sub).isEmpty()) {
+            studio->onEditSearchTriggered(address);
+            Dialog_Seam::information(this, Main_Window_Base::programTitle(),
+                                     tr("Variable bereits mit Ausgang verknüpft, eine Variable kann nur mit "
+                                        "einem Ausgang verknüpft werden."),
+                                     QMessageBox::Ok);
+            m_addressDragOver = false;
+            update();
+            return;
         }
+        bind(m_control.outputs, true, m_hoveredOutput);
     }
     m_addressDragOver = false;
     if (m_page) {

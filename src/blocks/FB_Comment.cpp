@@ -10,6 +10,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// The range of the width and height parameters, in characters (grid units).
+constexpr int SizeLow = 1;
+constexpr int SizeHigh = 255;
+
+} // namespace
+
 FB_Comment::FB_Comment(FB_Page* page, DB_FB_Control* control)
     : FB_Base(page, *control)
 {
@@ -22,10 +30,12 @@ FB_Comment::FB_Comment(FB_Page* page, DB_FB_Control* control)
 
 QString FB_Comment::commentText() const
 {
-    QString text = QString::fromStdString(m_control.comment) + paramText(Param_Text);
+    // Only the head of a long text: what is measured and drawn.
+    QString text = shownPart(m_control.comment, 2 * ShownCharacters, 2 * ShownLines)
+        + paramText(Param_Text).left(2 * ShownCharacters);
     text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     text.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
-    return text;
+    return shownPart(text, ShownCharacters, ShownLines);
 }
 
 int FB_Comment::alignmentFlags() const
@@ -53,9 +63,9 @@ void FB_Comment::updateBlockGeometry()
     m_unit = static_cast<int>(z * 16);
     const QRect text = QFontMetrics(portFont(m_unit)).boundingRect(QRect(), alignmentFlags(), commentText());
     int width = std::max(100, static_cast<int>(2 * m_unit + text.width()));
-    width = std::max(width, displayNumber(paramText(Param_Width)) * m_unit);
+    width = std::max(width, displaySize(paramText(Param_Width), SizeLow, SizeHigh) * m_unit);
     int height = static_cast<int>(m_unit + text.height());
-    height = std::max(height, displayNumber(paramText(Param_Height)) * m_unit);
+    height = std::max(height, displaySize(paramText(Param_Height), SizeLow, SizeHigh) * m_unit);
     setBlockGeometry(z * m_control.x, z * m_control.y, static_cast<float>(width), static_cast<float>(height));
 }
 
@@ -64,7 +74,7 @@ void FB_Comment::setupParameterEditors(FB_Studio_Properties* panel)
     for (int parameter : {Param_Width, Param_Height}) {
         QDoubleSpinBox* size = panel->addSpinBoxEditor(parameter);
         size->setDecimals(0);
-        size->setRange(1, 255);
+        size->setRange(SizeLow, SizeHigh);
     }
     QComboBox* alignment = panel->addComboBoxEditor(Param_Alignment);
     alignment->addItems({tr("Links"), tr("Zentriert"), tr("Rechts")});
@@ -75,11 +85,6 @@ void FB_Comment::parametersChanged()
 {
     FB_Base::parametersChanged();
     updateBlockGeometry();
-}
-
-QString FB_Comment::helpFile()
-{
-    return QStringLiteral("allg-kommentar.html");
 }
 
 void FB_Comment::paintEvent(QPaintEvent*)

@@ -16,7 +16,6 @@ public:
     void updateBlockGeometry() override;
     void setupParameterEditors(FB_Studio_Properties* panel) override;
     void parametersChanged() override;
-    QString helpFile() override;
 
     // The comment and the text, backslash-n as line breaks, backslash-t as tabs.
     QString commentText() const;

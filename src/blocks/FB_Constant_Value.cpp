@@ -7,6 +7,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// The width parameter's range, in grid units.
+constexpr int WidthLow = 2;
+constexpr int WidthHigh = 16;
+
+} // namespace
+
 FB_Constant_Value::FB_Constant_Value(FB_Page* page, DB_FB_Control* control)
     : FB_Base(page, *control)
 {
@@ -18,7 +26,7 @@ FB_Constant_Value::FB_Constant_Value(FB_Page* page, DB_FB_Control* control)
 
 QString FB_Constant_Value::shownValue() const
 {
-    return QString::fromStdString(m_control.comment).remove(QLatin1Char('#'));
+    return shownPart(m_control.comment, ShownCharacters + 1, ShownLines).remove(QLatin1Char('#'));
 }
 
 void FB_Constant_Value::updateBlockGeometry()
@@ -28,7 +36,7 @@ void FB_Constant_Value::updateBlockGeometry()
     const QRect text =
         QFontMetrics(portFont(m_unit)).boundingRect(QRect(), Qt::AlignLeft | Qt::AlignVCenter, shownValue());
     int width = 2 * m_unit + text.width();
-    const int minimum = displayNumber(paramText(Param_Width));
+    const int minimum = displaySize(paramText(Param_Width), WidthLow, WidthHigh);
     if (minimum > 0)
         width = std::max(width, minimum * m_unit);
     setBlockGeometry(z * m_control.x, z * m_control.y, static_cast<float>(width), static_cast<float>(m_unit));
@@ -40,7 +48,7 @@ void FB_Constant_Value::setupParameterEditors(FB_Studio_Properties* panel)
     panel->addLineEditEditor(Param_Value);
     QDoubleSpinBox* width = panel->addSpinBoxEditor(Param_Width);
     width->setDecimals(0);
-    width->setRange(2, 16);
+    width->setRange(WidthLow, WidthHigh);
 }
 
 void FB_Constant_Value::parametersChanged()
@@ -49,11 +57,6 @@ void FB_Constant_Value::parametersChanged()
     setParamText(Param_Value, value);
     m_control.comment = (QStringLiteral("#") + value).toStdString();
     FB_Base::parametersChanged();
-}
-
-QString FB_Constant_Value::helpFile()
-{
-    return QStringLiteral("allg-konstanter-wert.html");
 }
 
 void FB_Constant_Value::paintEvent(QPaintEvent*)

@@ -17,7 +17,6 @@ public:
     void updateBlockGeometry() override;
     void setupParameterEditors(FB_Studio_Properties* panel) override;
     void parametersChanged() override;
-    QString helpFile() override;
 
     // The block comment without its "#".
     QString shownValue() const;

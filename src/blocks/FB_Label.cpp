@@ -10,6 +10,14 @@
 #include <algorithm>
 #include <string>
 
+namespace {
+
+// The width parameter's range, in characters (grid units).
+constexpr int WidthLow = 1;
+constexpr int WidthHigh = 255;
+
+} // namespace
+
 FB_Label::FB_Label(FB_Page* page, DB_FB_Control* control)
     : FB_Base(page, *control)
 {
@@ -43,7 +51,7 @@ void FB_Label::updateBlockGeometry()
     const float z = zoom();
     m_unit = static_cast<int>(z * 16);
     int width = m_unit * std::max(m_displayText.size() + 2, 5);
-    const int minimum = displayNumber(paramText(Param_Width));
+    const int minimum = displaySize(paramText(Param_Width), WidthLow, WidthHigh);
     if (minimum >= 1)
         width = std::max(width, minimum * m_unit);
     setBlockGeometry(z * m_control.x, z * m_control.y, static_cast<float>(width), static_cast<float>(m_unit));
@@ -56,7 +64,9 @@ void FB_Label::setupParameterEditors(FB_Studio_Properties* panel)
     format->setEditable(true);
     format->addItems({QStringLiteral("%d"), QStringLiteral("%u"), QStringLiteral("%.1f"), QStringLiteral("%.2f"),
                       QStringLiteral("%.3f")});
-    panel->addSpinBoxEditor(Param_Width)->setDecimals(0);
+    QDoubleSpinBox* width = panel->addSpinBoxEditor(Param_Width);
+    width->setDecimals(0);
+    width->setRange(WidthLow, WidthHigh);
 }
 
 void FB_Label::parametersChanged()
@@ -69,11 +79,6 @@ void FB_Label::onRuntimeMessage(Network_Message* message, const char* payload)
 {
     FB_Base::onRuntimeMessage(message, payload);
     updateDisplayText();
-}
-
-QString FB_Label::helpFile()
-{
-    return QStringLiteral("allg-wertanzeige.html");
 }
 
 void FB_Label::paintEvent(QPaintEvent*)

@@ -17,7 +17,6 @@ public:
     void setupParameterEditors(FB_Studio_Properties* panel) override;
     void parametersChanged() override;
     void onRuntimeMessage(Network_Message* message, const char* payload) override;
-    QString helpFile() override;
 
     // The input's value through the format (a refused or empty format shows
     // the value with six significant digits); lays the block out again when

@@ -8,10 +8,7 @@
 
 void registerGeneralBlockClasses()
 {
-    BlockTypeRegistry::registerClass(FB_Type_Id::Comment, createBlockOf<FB_Comment>,
-                                     QStringLiteral("allg-kommentar.html"));
-    BlockTypeRegistry::registerClass(FB_Type_Id::Constant_Value, createBlockOf<FB_Constant_Value>,
-                                     QStringLiteral("allg-konstanter-wert.html"));
-    BlockTypeRegistry::registerClass(FB_Type_Id::Label, createBlockOf<FB_Label>,
-                                     QStringLiteral("allg-wertanzeige.html"));
+    BlockTypeRegistry::registerClass(FB_Type_Id::Comment, createBlockOf<FB_Comment>);
+    BlockTypeRegistry::registerClass(FB_Type_Id::Constant_Value, createBlockOf<FB_Constant_Value>);
+    BlockTypeRegistry::registerClass(FB_Type_Id::Label, createBlockOf<FB_Label>);
 }

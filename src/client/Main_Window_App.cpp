@@ -102,3 +102,24 @@ void Main_Window_App::showPageIndex(int index)
     if (index >= 0 && index < m_hosts.size())
         m_stack->setCurrentWidget(m_hosts.at(index));
 }
+
+void Main_Window_App::onMainToolbarToggle()
+{
+    systemMenuCalls.append(QStringLiteral("Main_Window_App::onMainToolbarToggle()"));
+}
+
+void Main_Window_App::onShowSelectConnection()
+{
+    systemMenuCalls.append(QStringLiteral("Main_Window_App::onShowSelectConnection()"));
+}
+
+void Main_Window_App::onShowMainSettings()
+{
+    systemMenuCalls.append(QStringLiteral("Main_Window_App::onShowMainSettings()"));
+}
+
+void Main_Window_App::closeWindow()
+{
+    systemMenuCalls.append(QStringLiteral("Main_Window_App::closeWindow()"));
+    close();
+}

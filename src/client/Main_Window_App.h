@@ -5,11 +5,14 @@
 // and no studio window. It already is what the visualization asks of the
 // client (App_Client_Seam): it fits a page to its page area and tells whether
 // its pages are built. It becomes the process's operating client while it lives.
+// Of the system menu's operations it notes the calls (systemMenuCalls) and
+// closes itself on closeWindow().
 
 #include "App_Client_Seam.h"
 #include "Main_Window_Base.h"
 
 #include <QList>
+#include <QStringList>
 
 class QStackedWidget;
 class Widget_Page;
@@ -35,6 +38,11 @@ public:
 
     bool pagesBuilt() const override { return pagesReady; }
 
+    void onMainToolbarToggle() override;
+    void onShowSelectConnection() override;
+    void onShowMainSettings() override;
+    void closeWindow() override;
+
     // Builds a page of every visualization page of the project, in project
     // order, with their widgets nested, then fits them; the first is shown.
     void loadPages();
@@ -42,6 +50,7 @@ public:
     void showPageIndex(int index);
 
     bool pagesReady = false; //!< the page stack is built and its pages attached
+    QStringList systemMenuCalls; //!< "Main_Window_App::<operation>()" per system menu call, in order
 
 private:
     QStackedWidget* m_stack = nullptr;              //!< the page area, a child

@@ -3,6 +3,9 @@
 #include "StudioAssert.h"
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -26,10 +29,6 @@ QMessageBox::StandardButton escapeButton(QMessageBox::StandardButtons buttons)
     }
     return QMessageBox::NoButton;
 }
-
-QMessageBox::StandardButton messageBox(Dialog_Seam::Kind kind, QWidget* parent, const QString& title,
-                                       const QString& text, QMessageBox::StandardButtons buttons,
-                                       QMessageBox::StandardButton defaultButton);
 
 } // namespace
 
@@ -70,10 +69,13 @@ Dialog_Seam::Answer Dialog_Seam::ask(const Request& request)
     case Kind::Information:
     case Kind::Question:
     case Kind::Warning:
-    case Kind::Critical:
-        answer.button = messageBox(request.kind, request.parent, request.title, request.text, request.buttons,
-                                   request.defaultButton);
+    case Kind::Critical: {
+        const std::unique_ptr<QMessageBox> box = messageBox(request);
+        box->exec();
+        const QMessageBox::StandardButton clicked = box->standardButton(box->clickedButton());
+        answer.button = clicked != QMessageBox::NoButton ? clicked : escapeButton(request.buttons);
         break;
+    }
     case Kind::InputText:
         answer.text = QInputDialog::getText(request.parent, request.title, request.text,
                                             static_cast<QLineEdit::EchoMode>(request.intValue), request.value,
@@ -117,23 +119,33 @@ Dialog_Seam::Answer Dialog_Seam::ask(const Request& request)
     return answer;
 }
 
-namespace {
-
-QMessageBox::StandardButton messageBox(Dialog_Seam::Kind kind, QWidget* parent, const QString& title,
-                                       const QString& text, QMessageBox::StandardButtons buttons,
-                                       QMessageBox::StandardButton defaultButton)
+std::unique_ptr<QMessageBox> Dialog_Seam::messageBox(const Request& request)
 {
-    switch (kind) {
-    case Dialog_Seam::Kind::Question:
-        return QMessageBox::question(parent, title, text, buttons, defaultButton);
-    case Dialog_Seam::Kind::Warning:
-        return QMessageBox::warning(parent, title, text, buttons, defaultButton);
-    case Dialog_Seam::Kind::Critical:
-        return QMessageBox::critical(parent, title, text, buttons, defaultButton);
-    default:
-        return QMessageBox::information(parent, title, text, buttons, defaultButton);
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (request.kind == Kind::Question)
+        icon = QMessageBox::Question;
+    else if (request.kind == Kind::Warning)
+        icon = QMessageBox::Warning;
+    else if (request.kind == Kind::Critical)
+        icon = QMessageBox::Critical;
+    const QMessageBox::StandardButtons buttons =
+        request.buttons == QMessageBox::NoButton ? QMessageBox::StandardButtons(QMessageBox::Ok) : request.buttons;
+    auto box = std::make_unique<QMessageBox>(icon, request.title, request.text, buttons, request.parent);
+    if (request.defaultButton != QMessageBox::NoButton)
+        box->setDefaultButton(request.defaultButton);
+    // A message box sizes itself by its text and buttons only, so a short
+    // question cuts the title. A row of that width keeps the whole title
+    // beside the title bar's buttons (about 150 pixels in common window
+    // styles); the title bar's font is not known to Qt, the box's stands in.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(request.title) + TitleBarButtonsWidth;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
     }
+    return box;
 }
+
+namespace {
 
 Dialog_Seam::Request boxRequest(Dialog_Seam::Kind kind, QWidget* parent, const QString& title, const QString& text,
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)

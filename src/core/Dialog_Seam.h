@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QDialog;
@@ -120,6 +121,13 @@ public:
     // Asks for a colour (QColorDialog::getColor); an invalid colour when cancelled.
     static QColor getColor(const QColor& initial, QWidget* parent, const QString& title,
                            QColorDialog::ColorDialogOptions options = QColorDialog::ColorDialogOptions());
+
+    // The message box a request of kind Information to Critical shows: its
+    // icon, title, text, buttons and default, and wide enough for the whole
+    // title beside the window buttons of the title bar.
+    static std::unique_ptr<QMessageBox> messageBox(const Request& request);
+    // Room the title bar's own buttons take beside a title, pixels.
+    static constexpr int TitleBarButtonsWidth = 160;
 
 private:
     static bool answerWithoutScreen(const Request& request, Answer& answer);

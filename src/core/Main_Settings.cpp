@@ -1,6 +1,7 @@
 #include "Main_Settings.h"
 
 #include "Dialog_Seam.h"
+#include "LinkFixedTexts.h"
 #include "LinkKey.h"
 #include "LiteralCode.h"
 #include "Main_Network_Client.h"
@@ -104,7 +105,7 @@ QString builtInLinkKeyHex()
 {
     return QString::fromStdString(linkKeyToHex(builtInLinkKey()));
 }
-QString builtInNewProjectPassword() { return literal(STUDIO_SCRAMBLED("0oinoh")); }
+QString builtInNewProjectPassword() { return QString::fromStdString(builtInControllerPassword()); }
 QString builtInPanelPassword() { return literal(STUDIO_SCRAMBLED("wx0fwl")); }
 QString builtInServiceDigest1() { return literal(STUDIO_SCRAMBLED("1c89d3659605f9dd219fc341f6555743")); }
 QString builtInServiceDigest2() { return literal(STUDIO_SCRAMBLED("f6ff600d7466747c671b236b610e3d8b")); }
@@ -159,6 +160,14 @@ QString defaultProgramFolder()
 Main_Settings* mainSettings()
 {
     return g_settings;
+}
+
+QLocale interfaceLocale()
+{
+    const Main_Settings* settings = mainSettings();
+    if (settings && settings->language == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return QLocale(QLocale::German, QLocale::Germany);
 }
 
 void setMainSettings(Main_Settings* settings)

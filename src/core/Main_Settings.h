@@ -7,6 +7,7 @@
 
 #include "DB_Connections.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -140,6 +141,11 @@ private:
 
 Main_Settings* mainSettings();
 void setMainSettings(Main_Settings* settings);
+
+// The locale of the interface language setting (German or English), so that
+// dates, times and month names shown to the user follow the interface and
+// not the machine's locale. German without settings.
+QLocale interfaceLocale();
 
 // Window geometry and main-window state live in stores of their own, one per
 // window name.

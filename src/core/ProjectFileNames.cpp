@@ -1,6 +1,8 @@
 #include "ProjectFileNames.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString ProjectFileNames::fileNamePart(const QString& received)
 {
@@ -23,14 +25,32 @@ QString ProjectFileNames::receivedProjectPath(const QString& folder, const QStri
 
 QString ProjectFileNames::withProjectEnding(const QString& chosen)
 {
+    return withEnding(chosen, QStringLiteral("zpro"));
+}
+
+QString ProjectFileNames::withEnding(const QString& chosen, const QString& ending)
+{
     const QString name = fileNamePart(chosen);
     if (name.isEmpty())
         return chosen;
     if (name.endsWith(QLatin1Char('.')))
-        return chosen + QLatin1String("zpro");
+        return chosen + ending;
     if (!name.contains(QLatin1Char('.')))
-        return chosen + QLatin1String(".zpro");
+        return chosen + QLatin1Char('.') + ending;
     return chosen;
+}
+
+QString ProjectFileNames::dialogStartFolder(const QString& remembered)
+{
+    const auto asFolder = [](const QString& path) {
+        return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    };
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return asFolder(remembered);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return asFolder(documents);
+    return asFolder(QDir::homePath());
 }
 
 QString ProjectFileNames::persistentBackupPath(const QString& folder, const QString& projectFile)

@@ -1,7 +1,8 @@
 #pragma once
 
 // Names of the files the project life cycle writes besides the working copy:
-// the projects and the persistent-values backups that the controller sends.
+// the projects and the persistent-values backups that the controller sends;
+// the endings and start folders of the program's file dialogs.
 
 #include <QString>
 
@@ -21,6 +22,12 @@ public:
     // as the project filter of the file dialogs only shows such files. Any
     // other ending stays as typed.
     static QString withProjectEnding(const QString& chosen);
+    // The same for any ending (given without its point, such as "zscr").
+    static QString withEnding(const QString& chosen, const QString& ending);
+    // Where a file dialog starts: the remembered folder when it exists, else
+    // the user's documents folder when that exists, else the home folder;
+    // always a folder ending with "/", so the dialog offers no file name.
+    static QString dialogStartFolder(const QString& remembered);
     // The offered file of a persistent-values backup: `folder`, the base name
     // of the open project file (up to its first point; empty with no project)
     // and "_persistent.db".

@@ -33,3 +33,27 @@ QByteArray utf8Prefix(const QString& text, int maxBytes)
     bytes.truncate(length);
     return bytes;
 }
+
+QString shownPart(const QString& text, int maxCharacters, int maxLines)
+{
+    int lines = 1;
+    const int end = std::min(text.size(), maxCharacters + 1);
+    for (int i = 0; i < end; ++i) {
+        if (i == maxCharacters || (text[i] == QLatin1Char('\n') && ++lines > maxLines))
+            return text.left(i) + QChar(0x2026);
+    }
+    return text;
+}
+
+QString shownPart(const std::string& utf8, int maxCharacters, int maxLines)
+{
+    // A character takes at most four bytes: the head decoded holds every
+    // character that can show, and one more to tell that the text goes on.
+    const std::size_t maxBytes = 4 * static_cast<std::size_t>(std::max(maxCharacters, 0)) + 4;
+    if (utf8.size() <= maxBytes)
+        return shownPart(QString::fromStdString(utf8), maxCharacters, maxLines);
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+        --end;
+    return shownPart(QString::fromUtf8(utf8.data(), static_cast<int>(end)), maxCharacters, maxLines);
+}

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 // The text of `bytes` when they are whole, valid UTF-8; nothing otherwise, so
 // the caller can fall back to the single-byte encoding it expects.
@@ -15,3 +16,11 @@ QString zeroEndedText(const char* bytes, int capacity);
 
 // The UTF-8 bytes of `text`, cut to at most `maxBytes` without splitting a character.
 QByteArray utf8Prefix(const QString& text, int maxBytes);
+
+// What a view measures and draws of a text of any length (a damaged file, a
+// controller's answer): at most the first `maxCharacters` characters and
+// `maxLines` lines, an ellipsis where it was cut. Measuring megabytes of text
+// would hold the window; the stored text stays as it is.
+QString shownPart(const QString& text, int maxCharacters, int maxLines);
+// The same of UTF-8 bytes: only about the head that can show is decoded.
+QString shownPart(const std::string& utf8, int maxCharacters, int maxLines);

@@ -69,6 +69,13 @@ QString DiagnosticFrameMonitor::hexText(const unsigned char* bytes, int length)
     return text;
 }
 
+QString DiagnosticFrameMonitor::frameText(const unsigned char* bytes, int length)
+{
+    if (length <= ShownFrameBytes)
+        return hexText(bytes, length);
+    return hexText(bytes, ShownFrameBytes) + tr("… (%1 Bytes)").arg(length);
+}
+
 void DiagnosticFrameMonitor::onNetworkRead(Network_Message* message, unsigned char* payload)
 {
     if (!message)
@@ -82,5 +89,5 @@ void DiagnosticFrameMonitor::onNetworkRead(Network_Message* message, unsigned ch
     else
         return;
     appendRow({QString::fromLatin1(direction), timeStamp(message),
-               hexText(payload, linkPayloadSize(*message, payload))});
+               frameText(payload, linkPayloadSize(*message, payload))});
 }

@@ -20,6 +20,11 @@ public:
 
     // The bytes as two lower-case hexadecimal digits and a blank each.
     static QString hexText(const unsigned char* bytes, int length);
+    // A frame as its row shows it: the first ShownFrameBytes bytes in
+    // hexadecimal, and of a longer frame its size after them. A cell of
+    // megabytes would hold the window each time it is measured or drawn.
+    static constexpr int ShownFrameBytes = 512;
+    static QString frameText(const unsigned char* bytes, int length);
 
 protected:
     DiagnosticFrameMonitor(QWidget* parent, Bus bus);

@@ -4,6 +4,7 @@
 #include "Dialog_Seam.h"
 #include "LinkPayload.h"
 #include "SourceName.h"
+#include "Utf8Text.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,6 +17,11 @@
 namespace {
 
 enum Column { Time_Column, Module_Column, Text_Column, Component_Column, Column_Count };
+
+// What a row shows of a record's text: a cell is measured whenever the
+// columns are fitted, and a text of megabytes would hold the window.
+constexpr int ShownCharacters = 1000;
+constexpr int ShownLines = 20;
 
 } // namespace
 
@@ -76,8 +82,8 @@ void DiagnosticRecordView::onTextRecord(Network_Message* message, unsigned char*
     Record record;
     if (!readRecord(linkPayloadText(*message, text), m_kind, record))
         return;
-    appendRow({timeStamp(message), QString::fromStdString(sourceName(record.number)), record.text,
-               record.component});
+    appendRow({timeStamp(message), QString::fromStdString(sourceName(record.number)),
+               shownPart(record.text, ShownCharacters, ShownLines), record.component.left(ShownCharacters)});
 }
 
 void DiagnosticRecordView::onTimerTick()

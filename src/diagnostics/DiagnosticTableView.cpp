@@ -1,6 +1,7 @@
 #include "DiagnosticTableView.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -31,6 +32,15 @@ int DiagnosticTableView::appendRow(std::initializer_list<QString> cells)
 
 int DiagnosticTableView::addRow()
 {
+    // A burst of rows between two ticks is trimmed as it comes, so neither
+    // the table nor the next tick's work grows with it.
+    if (m_table->rowCount() >= 2 * MaxRows) {
+        const int before = m_table->rowCount();
+        limitRows(m_table);
+        const int removed = before - m_table->rowCount();
+        pendingRow = std::max(0, pendingRow - removed);
+        m_firstUnfitted = std::max(0, m_firstUnfitted - removed);
+    }
     const int row = m_table->rowCount();
     m_table->setRowCount(row + 1);
     return row;
@@ -42,27 +52,51 @@ void DiagnosticTableView::finishRow(int row)
         pendingRow = row;
     const std::vector<int>& resizeRows = m_rules.resizeRows;
     if (std::find(resizeRows.begin(), resizeRows.end(), row) != resizeRows.end())
-        m_table->resizeColumnsToContents();
+        fitColumnsToNewRows();
+}
+
+void DiagnosticTableView::fitColumnsToNewRows()
+{
+    const int rows = m_table->rowCount();
+    const int first = std::min(m_firstUnfitted, rows);
+    QHeaderView* header = m_table->horizontalHeader();
+    const int grid = m_table->showGrid() ? 1 : 0;
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        int width = std::max(header->sectionSize(column), header->sectionSizeHint(column));
+        for (int row = first; row < rows; ++row) {
+            const QModelIndex index = m_table->model()->index(row, column);
+            width = std::max(width, m_table->sizeHintForIndex(index).width() + grid);
+        }
+        if (width != header->sectionSize(column))
+            header->resizeSection(column, width);
+    }
+    m_firstUnfitted = rows;
 }
 
 void DiagnosticTableView::onTimerTick()
 {
     if (pendingRow != 0) {
         if (m_rules.tickResize == TickResize::BeforeScroll)
-            m_table->resizeColumnsToContents();
+            fitColumnsToNewRows();
         m_table->setCurrentCell(pendingRow, m_rules.scrollColumn);
         if (m_rules.tickResize == TickResize::AfterScroll)
-            m_table->resizeColumnsToContents();
+            fitColumnsToNewRows();
         pendingRow = 0;
     }
-    if (m_table->rowCount() > MaxRows)
+    if (m_table->rowCount() > MaxRows) {
+        const int before = m_table->rowCount();
         limitRows(m_table);
+        m_firstUnfitted = std::max(0, m_firstUnfitted - (before - m_table->rowCount()));
+    }
 }
 
 void DiagnosticTableView::on_clearTab_clicked()
 {
     m_table->setRowCount(0);
     pendingRow = 0;
+    m_firstUnfitted = 0;
 }
 
 bool DiagnosticTableView::tableFocused() const

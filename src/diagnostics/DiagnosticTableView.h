@@ -67,7 +67,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Widens the columns to what the rows added since the last fit need (and
+    // the titles): a tick measures its new rows, never the whole table.
+    void fitColumnsToNewRows();
+
     Rules m_rules;                        //!< as the view was made
+    int m_firstUnfitted = 0;              //!< first row no column was fitted to yet
     QTableWidget* m_table = nullptr;      //!< the form's table
     QAbstractButton* m_autoScroll = nullptr; //!< the form's auto-scroll button
     bool m_streamAsked = false;           //!< shown and its stream asked for, not yet stopped

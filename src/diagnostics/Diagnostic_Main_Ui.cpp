@@ -90,6 +90,12 @@ void Diagnostic_Main_Ui::clearAll()
         view->on_clearTab_clicked();
 }
 
+void Diagnostic_Main_Ui::onProjectChanged()
+{
+    if (m_search)
+        m_search->clearResults();
+}
+
 void Diagnostic_Main_Ui::setOnline(bool online)
 {
     for (Diagnostic_Base* view : m_views)

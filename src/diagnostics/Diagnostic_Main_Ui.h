@@ -60,6 +60,8 @@ public:
 
     // Empties every view but the search results (a connection came up).
     void clearAll();
+    // A project was closed or opened: the search results of the one before go.
+    void onProjectChanged();
     void setOnline(bool online);
     // Every message from the link (value telegrams excepted); the payload is
     // valid during the call only.

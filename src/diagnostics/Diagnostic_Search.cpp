@@ -41,6 +41,13 @@ QString kindText(bool output)
                   : QCoreApplication::translate("Diagnostic_Search", "Eingang");
 }
 
+// A check's row: what is bound, then why it is listed.
+QString missingText(const QString& what)
+{
+    const QString reason = QCoreApplication::translate("Diagnostic_Search", "Variable fehlt");
+    return what.isEmpty() ? reason : what + QStringLiteral(": ") + reason;
+}
+
 QString addressText(const DB_Address& address)
 {
     return QString::fromStdString(address.toString());
@@ -152,7 +159,7 @@ public:
     }
 
     // A widget's row for one link; without a link, caption and address stay empty.
-    void addWidget(Widget_Page* page, Widget_Base* widget, int index, const DB_Widget::LINK* link)
+    QTreeWidgetItem* addWidget(Widget_Page* page, Widget_Base* widget, int index, const DB_Widget::LINK* link)
     {
         QTreeWidgetItem* row = newRow(VisuRow);
         row->setText(Column_Page, page->caption());
@@ -166,6 +173,7 @@ public:
             if (link->address.isSet())
                 row->setText(Column_Address, addressText(link->address));
         }
+        return row;
     }
 
     void addRegister(int registerAddress, const DB_Address& address, const QString& comment)
@@ -289,6 +297,31 @@ int Diagnostic_Search::searchConnection(const QString& name)
     return results.count();
 }
 
+VariableUses Diagnostic_Search::countUses(const std::function<bool(const DB_Address&)>& matches)
+{
+    VariableUses uses;
+    forEachPort([&](FB_Page*, FB_Base*, bool output, int, const DB_FB_Control::PORT& port) {
+        const DB_Address& address = port.variable.address();
+        if (address.isSet() && matches(address))
+            ++(output ? uses.outputs : uses.inputs);
+    });
+    const Widget_Base* counted = nullptr;
+    forEachLink([&](Widget_Page*, Widget_Base* widget, int, const DB_Widget::LINK& link) {
+        if (widget != counted && link.address.isSet() && matches(link.address)) {
+            ++uses.widgets;
+            counted = widget;
+        }
+    });
+    if (DB_Project_File* project = currentProject()) {
+        for (const DB_Setup_Modbus_SL::REGISTER& entry : project->modbusSlave().registers.items()) {
+            const DB_Address& address = entry.variable.address();
+            if (address.isSet() && matches(address))
+                ++uses.slaveRegisters;
+        }
+    }
+    return uses;
+}
+
 int Diagnostic_Search::checkValidAddresses()
 {
     Results results(this);
@@ -301,12 +334,21 @@ int Diagnostic_Search::checkValidAddresses()
     const std::string marker = internalConnectionMarker();
     forEachPort([&](FB_Page* page, FB_Base* block, bool output, int index, const DB_FB_Control::PORT& port) {
         const DB_Address& address = port.variable.address();
-        if (address.isSet() && port.variable.comment().find(marker) == std::string::npos && !held(address))
-            results.addPort(page, block, output, index, port);
+        if (address.isSet() && port.variable.comment().find(marker) == std::string::npos && !held(address)) {
+            // The row names the port as the block shows it (counted from 1) and why it is listed.
+            QString where = kindText(output) + QLatin1Char(' ') + QString::number(index + 1);
+            const QString comment = QString::fromStdString(block->control().comment);
+            if (!comment.isEmpty())
+                where = comment + QLatin1Char(' ') + where;
+            results.addBlock(page, block, missingText(where), kindText(output), index, addressText(address));
+        }
     });
     forEachLink([&](Widget_Page* page, Widget_Base* widget, int index, const DB_Widget::LINK& link) {
-        if (link.address.isSet() && !held(link.address))
-            results.addWidget(page, widget, index, &link);
+        if (link.address.isSet() && !held(link.address)) {
+            QTreeWidgetItem* row = results.addWidget(page, widget, index, &link);
+            const QString caption = QString::fromStdString(link.caption);
+            row->setText(Column_Comment, caption.isEmpty() ? missingText(QString()) : missingText(caption));
+        }
     });
     return results.count();
 }
@@ -417,4 +459,9 @@ void Diagnostic_Search::activateRow(QTreeWidgetItem* item)
         variables->showAddress(address.main, address.middle, address.sub);
     if (Studio_Main_Pages_Ui* pages = studio->pageArea())
         pages->goToElement(item->text(Column_Id));
+}
+
+void Diagnostic_Search::clearResults()
+{
+    m_list->clear();
 }

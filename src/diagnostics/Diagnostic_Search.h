@@ -6,10 +6,12 @@
 // an element (or a slave register); clicking it goes there.
 //
 // Every search reads the pages the page area holds open and changes nothing
-// in the project. The rows stay until the next search or check; the panel's
-// clear, Copy, Delete and timer tick leave them alone.
+// in the project. The rows stay until the next search or check, or until the
+// project is closed or another one opened; the panel's clear, Copy, Delete
+// and timer tick leave them alone.
 
 #include "Diagnostic_Base.h"
+#include "Studio_Services.h"
 
 #include <QString>
 #include <QWidget>
@@ -61,8 +63,12 @@ public:
     // The ports bound to a variable whose comment is exactly the name; an
     // empty name empties the list. Returns the row count.
     int searchConnection(const QString& name);
+    // The ports, widgets and slave register entries bound to a variable
+    // whose address `matches` accepts; shows nothing.
+    static VariableUses countUses(const std::function<bool(const DB_Address&)>& matches);
     // Bindings to addresses the variable window lacks (internal connections
-    // aside). Returns the row count.
+    // aside), each row naming the port or link and the reason. Returns the
+    // row count.
     int checkValidAddresses();
     // Outputs of different blocks bound to the same variable; says so itself
     // when there are none. Returns the row count.
@@ -70,6 +76,10 @@ public:
     // Slave register map entries of one register address bound to different
     // variables, two rows per pair. Returns the row count.
     int checkModbusSlaveRegisters();
+
+    // Empties the rows: they name pages and elements of a project that is
+    // no longer open (a project was closed or another one opened).
+    void clearResults();
 
     Diagnostic_Search_DropTree* resultList() const { return m_list; }
 

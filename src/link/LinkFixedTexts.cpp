@@ -12,6 +12,11 @@ std::string controllerPersistentValuesFileName()
     return STUDIO_TEXT("persistent.db");
 }
 
+std::string builtInControllerPassword()
+{
+    return STUDIO_TEXT("0oinoh");
+}
+
 std::string controllerSearchText()
 {
     return STUDIO_TEXT("Tesmo_AUTO_SEARCH");

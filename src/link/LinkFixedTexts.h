@@ -18,5 +18,10 @@ std::string controllerPersistentValuesFileName();
 // controller answers it with its information record text.
 std::string controllerSearchText();
 
+// The controller password a new project's connection logs in with unless
+// the program settings name another; the controller simulator starts with it,
+// so a new project reaches the simulator without changes.
+std::string builtInControllerPassword();
+
 // The port the search datagram goes to and the controllers answer from.
 constexpr unsigned short ControllerSearchPort = 10011;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // Admits every element.
@@ -27,6 +28,13 @@ public:
         m_items.push_back(element);
         return true;
     }
+    bool add(T&& element)
+    {
+        if (m_items.size() >= Max || !Admit()(element))
+            return false;
+        m_items.push_back(std::move(element));
+        return true;
+    }
 
     bool removeAt(int index)
     {
@@ -37,6 +45,9 @@ public:
     }
 
     void clear() { m_items.clear(); }
+    // Room for `count` elements (at most Max), so a reader adds without
+    // moving the elements it added before.
+    void reserve(std::size_t count) { m_items.reserve(count < Max ? count : Max); }
 
     // Null when out of range. Dies with the next add, remove or clear.
     T* at(int index) { return inRange(index) ? &m_items[static_cast<std::size_t>(index)] : nullptr; }

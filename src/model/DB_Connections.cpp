@@ -1,6 +1,7 @@
 #include "DB_Connections.h"
 
 #include "DB_Project_Keys.h"
+#include "RecordFields.h"
 #include "RelayHost.h"
 
 #include <cstddef>
@@ -44,19 +45,20 @@ std::string DB_Connections::serialize()
 
 void DB_Connections::parse()
 {
-    m_current = static_cast<int>(getUInt(ProjectKeys::Current(), 0u));
+    const RecordFields fields(*this);
+    m_current = static_cast<int>(fields.getUInt(ProjectKeys::Current(), 0u));
     m_items.clear();
     for (int n = 0; n < MaxItems; ++n) {
         ITEM it;
-        it.type = getInt(ProjectKeys::ConnectionType(), -1, n);
+        it.type = fields.getInt(ProjectKeys::ConnectionType(), -1, n);
         if (it.type < 0)
             break;
-        it.relayHost = getString(ProjectKeys::RelayHost(), relayHostName(), n);
-        it.relayAccount = getString(ProjectKeys::RelayAccount(), std::string(), n);
-        it.relayPasswordDigest = getString(ProjectKeys::RelayPassword(), std::string(), n);
-        it.address = getString(ProjectKeys::Address(), std::string(), n);
-        it.user = getString(ProjectKeys::User(), std::string(), n);
-        it.passwordDigest = getString(ProjectKeys::Password(), std::string(), n);
+        it.relayHost = fields.getString(ProjectKeys::RelayHost(), relayHostName(), n);
+        it.relayAccount = fields.getString(ProjectKeys::RelayAccount(), std::string(), n);
+        it.relayPasswordDigest = fields.getString(ProjectKeys::RelayPassword(), std::string(), n);
+        it.address = fields.getString(ProjectKeys::Address(), std::string(), n);
+        it.user = fields.getString(ProjectKeys::User(), std::string(), n);
+        it.passwordDigest = fields.getString(ProjectKeys::Password(), std::string(), n);
         m_items.push_back(it);
     }
 }

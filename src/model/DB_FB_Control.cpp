@@ -1,7 +1,7 @@
 #include "DB_FB_Control.h"
 
 #include "DB_Page_Keys.h"
-#include "RecordReader.h"
+#include "RecordFields.h"
 #include "StringUtils.h"
 
 #include <cstddef>
@@ -43,7 +43,7 @@ void writePorts(DB_Data_Base& record, const std::vector<DB_FB_Control::PORT>& po
     }
 }
 
-void readPorts(const RecordReader& fields, std::vector<DB_FB_Control::PORT>& ports, const PortKeys& keys)
+void readPorts(const RecordFields& fields, std::vector<DB_FB_Control::PORT>& ports, const PortKeys& keys)
 {
     ports.clear();
     // Made before the lookups, as constructing a variable moves the shared
@@ -139,7 +139,7 @@ std::string DB_FB_Control::serialize()
 
 void DB_FB_Control::parse()
 {
-    const RecordReader fields(*this);
+    const RecordFields fields(*this);
     m_parameters.clear();
     for (int i = 0; i < MaxParameters; ++i) {
         if (fields.getInt(PageKeys::ParameterPresent(), -1, i) < 0)

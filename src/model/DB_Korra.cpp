@@ -1,6 +1,7 @@
 #include "DB_Korra.h"
 
 #include "KorraKeys.h"
+#include "RecordFields.h"
 #include "SetupKeys.h"
 
 namespace {
@@ -107,15 +108,18 @@ std::string DB_Korra::serialize()
 void DB_Korra::parse()
 {
     interfaces.clear();
-    active = getInt(setupKey(SetupKey::Active), 0);
+    // One pass through the text however sparse the entries are: an interface
+    // or module given by its type alone takes the defaults for the rest.
+    const RecordFields fields(*this);
+    active = fields.getInt(setupKey(SetupKey::Active), 0);
 
     const Keys k;
     for (int i = 0; i < static_cast<int>(MaxInterfaces); ++i) {
         auto ifInt = [&](const std::string& field, int def) {
-            return getInt(composedKey(k.interfacePrefix, i, field), def, i);
+            return fields.getInt(composedKey(k.interfacePrefix, i, field), def, i);
         };
         auto ifString = [&](const std::string& field) {
-            return getString(composedKey(k.interfacePrefix, i, field), std::string(), i);
+            return fields.getString(composedKey(k.interfacePrefix, i, field), std::string(), i);
         };
         const int type = ifInt(k.type, -1);
         if (type < 0)
@@ -141,14 +145,14 @@ void DB_Korra::parse()
         const std::string modulePrefix = composedKey(k.interfacePrefix, i, k.modulePrefix);
         for (int j = 0; j < static_cast<int>(MaxModules); ++j) {
             MODULE module;
-            module.type = getInt(composedKey(modulePrefix, j, k.type), -1);
+            module.type = fields.getInt(composedKey(modulePrefix, j, k.type), -1);
             if (module.type < 0)
                 break;
-            module.active = getInt(composedKey(modulePrefix, j, k.active), 1);
-            module.pollCycle = getInt(composedKey(modulePrefix, j, k.pollCycle), 0);
-            module.name = getString(composedKey(modulePrefix, j, k.name), std::string());
-            module.parameters = getString(composedKey(modulePrefix, j, k.parameters), std::string());
-            module.id = getInt(composedKey(modulePrefix, j, k.fieldBusId), 1);
+            module.active = fields.getInt(composedKey(modulePrefix, j, k.active), 1);
+            module.pollCycle = fields.getInt(composedKey(modulePrefix, j, k.pollCycle), 0);
+            module.name = fields.getString(composedKey(modulePrefix, j, k.name), std::string());
+            module.parameters = fields.getString(composedKey(modulePrefix, j, k.parameters), std::string());
+            module.id = fields.getInt(composedKey(modulePrefix, j, k.fieldBusId), 1);
             module.position = j + 1;
             itf.modules.add(module);
         }

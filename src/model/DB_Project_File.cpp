@@ -4,12 +4,15 @@
 #include "ProjectTableRows.h"
 #include "ProjectTables.h"
 #include "StudioAssert.h"
+#include "TraceLog.h"
 #include "VariableTreeRows.h"
 
 #include <sqlite3.h>
 
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -47,13 +50,21 @@ bool readAddressTree(DB_SQLite& db, DB_Address_Database& tree, bool unscramble)
     return true;
 }
 
+// What one page reader could not take over.
+struct ItemLosses {
+    int withoutPage = 0;
+    int takenId = 0;
+};
+
 // Pages first: a widget or block joins its page when it is added, as the
 // list's own add does it (an item for no known page is dropped). The items
 // of a page are stored together, so the page of the item before is tried
-// first; ids are unique in a list that addPage built.
+// first; ids are unique in a list that addPage built. An item whose id its
+// page holds already replaces that one (the list's own add does so too).
 template <typename List, typename Page, typename Item>
 bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(const Page&), void (Page::*addItem)(Item&&),
-               ProjectTable pageTable, ProjectTable itemTable, bool unscramble)
+               std::vector<Item> Page::*items, ProjectTable pageTable, ProjectTable itemTable, bool unscramble,
+               const char* kind, ItemLosses& losses)
 {
     Page* page = nullptr;
     return readTableRows(db, pageTable,
@@ -67,23 +78,37 @@ bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(const Page&), vo
                readRowInto(item, text, unscramble);
                if (!page || page->id != item.pageId)
                    page = list.findPage(item.pageId);
-               if (page)
-                   (page->*addItem)(std::move(item));
+               if (!page) {
+                   ++losses.withoutPage;
+                   traceMessage(TraceKindError, 0, ProjectFileComponent,
+                                "project file: %s %.64s is on page %.64s, which the file does not hold; dropped\n", kind,
+                                item.id.c_str(), item.pageId.c_str());
+                   return;
+               }
+               const std::size_t before = (page->*items).size();
+               const std::string id = item.id;
+               (page->*addItem)(std::move(item));
+               if ((page->*items).size() == before) {
+                   ++losses.takenId;
+                   traceMessage(TraceKindError, 0, ProjectFileComponent,
+                                "project file: %s id %.64s is taken on page %.64s; the earlier one is dropped\n", kind,
+                                id.c_str(), page->id.c_str());
+               }
            });
 }
 
-bool readWidgetPages(DB_SQLite& db, DB_Widget_Page_List& list, bool unscramble)
+bool readWidgetPages(DB_SQLite& db, DB_Widget_Page_List& list, bool unscramble, ItemLosses& losses)
 {
     return readPages<DB_Widget_Page_List, DB_Widget_Page, DB_Widget>(
-        db, list, &DB_Widget_Page_List::addPage, &DB_Widget_Page::addWidget, ProjectTable::WidgetPages,
-        ProjectTable::Widgets, unscramble);
+        db, list, &DB_Widget_Page_List::addPage, &DB_Widget_Page::addWidget, &DB_Widget_Page::widgets,
+        ProjectTable::WidgetPages, ProjectTable::Widgets, unscramble, "widget", losses);
 }
 
-bool readFbPages(DB_SQLite& db, DB_FB_Page_List& list, bool unscramble)
+bool readFbPages(DB_SQLite& db, DB_FB_Page_List& list, bool unscramble, ItemLosses& losses)
 {
     return readPages<DB_FB_Page_List, DB_FB_Page, DB_FB_Control>(
-        db, list, &DB_FB_Page_List::addPage, &DB_FB_Page::addControl, ProjectTable::FbPages,
-        ProjectTable::FbControls, unscramble);
+        db, list, &DB_FB_Page_List::addPage, &DB_FB_Page::addControl, &DB_FB_Page::controls, ProjectTable::FbPages,
+        ProjectTable::FbControls, unscramble, "block", losses);
 }
 
 } // namespace
@@ -108,8 +133,10 @@ bool DB_Project_File::open(const char* path)
     // SQLite reads nothing at open: a text file or a damaged database shows
     // only at the first statement. Any failure leaves nothing behind that a
     // later save could write over the file.
+    m_openLosses = OpenLosses();
     const bool loaded = createTables() && loadAddressTree(true) && readSingleRecords() && loadWidgetPages(true)
         && loadFbPages(true);
+    m_openLosses.rowsWithoutData = rowsWithoutData();
     if (!loaded) {
         const std::string error = lastError();
         close();
@@ -127,6 +154,7 @@ bool DB_Project_File::close()
     m_widgetPages.clear();
     m_fbPages.clear();
     m_path.clear();
+    m_openLosses = OpenLosses();
     return closed;
 }
 
@@ -347,18 +375,24 @@ bool DB_Project_File::loadAddressTree(bool unscramble)
 bool DB_Project_File::loadWidgetPages(bool unscramble)
 {
     DB_Widget_Page_List list;
-    if (!readWidgetPages(*this, list, unscramble))
+    ItemLosses losses;
+    if (!readWidgetPages(*this, list, unscramble, losses))
         return false;
     m_widgetPages = std::move(list);
+    m_openLosses.widgetsWithoutPage = losses.withoutPage;
+    m_openLosses.widgetsWithTakenId = losses.takenId;
     return true;
 }
 
 bool DB_Project_File::loadFbPages(bool unscramble)
 {
     DB_FB_Page_List list;
-    if (!readFbPages(*this, list, unscramble))
+    ItemLosses losses;
+    if (!readFbPages(*this, list, unscramble, losses))
         return false;
     m_fbPages = std::move(list);
+    m_openLosses.blocksWithoutPage = losses.withoutPage;
+    m_openLosses.blocksWithTakenId = losses.takenId;
     return true;
 }
 

@@ -52,6 +52,23 @@ public:
     void clear();
     const char* filePath() const { return m_path.c_str(); }
 
+    // What the last open could not take over from a damaged file (the trace
+    // log names each one). The next save makes the loss final, so the user is
+    // told before.
+    struct OpenLosses {
+        int blocksWithoutPage = 0;    //!< blocks of a page the file does not hold
+        int blocksWithTakenId = 0;    //!< blocks whose id an earlier block of their page had
+        int widgetsWithoutPage = 0;   //!< widgets of a page the file does not hold
+        int widgetsWithTakenId = 0;   //!< widgets whose id an earlier widget of their page had
+        long long rowsWithoutData = 0; //!< rows of any table without data
+        bool any() const
+        {
+            return blocksWithoutPage || blocksWithTakenId || widgetsWithoutPage || widgetsWithTakenId
+                || rowsWithoutData;
+        }
+    };
+    const OpenLosses& openLosses() const { return m_openLosses; }
+
     bool createTables();
 
     // The row writer: the record's text (scrambled) as one new row.
@@ -140,4 +157,5 @@ private:
     DB_Korra m_korra;                            //!< module-system setup
     DB_SMTP_Mail m_smtpMail;                     //!< mail server setup
     std::string m_path;                          //!< UTF-8 path of the open file; empty while closed
+    OpenLosses m_openLosses;                     //!< of the last open
 };

@@ -23,6 +23,7 @@ bool DB_SQLite::open(const char* path)
 {
     close();
     clearError();
+    m_rowsWithoutData = 0;
     sqlite3* db = nullptr;
     const int rc = sqlite3_open(path ? path : "", &db);
     if (rc != SQLITE_OK) {

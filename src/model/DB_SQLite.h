@@ -26,6 +26,9 @@ public:
     // releases it once the last statement is gone, so nothing leaks.
     bool close();
     bool isOpen() const { return m_db != nullptr; }
+    // Rows without data the readers have skipped since the file was opened.
+    long long rowsWithoutData() const { return m_rowsWithoutData; }
+    void noteRowWithoutData() { ++m_rowsWithoutData; }
     sqlite3* handle() const { return m_db; }
 
     // Runs SQL without a callback; false with the error text on failure.
@@ -70,6 +73,7 @@ protected:
 private:
     std::string m_error;    //!< message of the last failed operation, empty after success
     sqlite3* m_db = nullptr; //!< null while no file is open
+    long long m_rowsWithoutData = 0; //!< skipped rows since the open
 };
 
 // "`name`": table names are always written between backticks.

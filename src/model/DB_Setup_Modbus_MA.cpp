@@ -1,6 +1,7 @@
 #include "DB_Setup_Modbus_MA.h"
 
 #include "DB_Data_Type.h"
+#include "RecordFields.h"
 #include "SetupKeys.h"
 
 namespace {
@@ -123,47 +124,48 @@ std::string DB_Setup_Modbus_MA::serialize()
 
 void DB_Setup_Modbus_MA::parse()
 {
-    active = getInt(setupKey(SetupKey::Active), 0);
-    reserveInt = getInt(setupKey(SetupKey::Pause), 0);
+    const RecordFields fields(*this);
+    active = fields.getInt(setupKey(SetupKey::Active), 0);
+    reserveInt = fields.getInt(setupKey(SetupKey::Pause), 0);
     devices.clear();
 
     const DeviceKeys d;
     const std::string registerPrefix = setupKey(SetupKey::MasterRegPrefix);
     for (int i = 0; i < static_cast<int>(MaxDevices); ++i) {
         DEVICE device;
-        device.modbusId = getInt(d.modbusId, -1, i);
+        device.modbusId = fields.getInt(d.modbusId, -1, i);
         if (device.modbusId < 0)
             break;
-        device.deviceNumber = getInt(d.number, device.modbusId, i);
-        device.active = getInt(d.active, 1, i);
-        device.name = getString(d.name, std::string(), i);
-        device.protocol = getInt(d.protocol, 0, i);
-        device.registerAddressing = getInt(d.addressing, 0, i);
-        device.serialSettings = getString(d.serial, std::string(), i);
-        device.ipAddress = getString(d.ipAddress, std::string(), i);
-        device.tcpPort = getInt(d.port, 502, i);
-        device.timeout = getInt(d.timeout, 300, i);
-        device.queue = getInt(d.queue, 0, i);
+        device.deviceNumber = fields.getInt(d.number, device.modbusId, i);
+        device.active = fields.getInt(d.active, 1, i);
+        device.name = fields.getString(d.name, std::string(), i);
+        device.protocol = fields.getInt(d.protocol, 0, i);
+        device.registerAddressing = fields.getInt(d.addressing, 0, i);
+        device.serialSettings = fields.getString(d.serial, std::string(), i);
+        device.ipAddress = fields.getString(d.ipAddress, std::string(), i);
+        device.tcpPort = fields.getInt(d.port, 502, i);
+        device.timeout = fields.getInt(d.timeout, 300, i);
+        device.queue = fields.getInt(d.queue, 0, i);
 
         const RegisterKeys r(registerPrefix, i);
         for (int j = 0; j < static_cast<int>(MaxRegisters); ++j) {
             REGISTER reg;
             // Read in written order: one forward pass through the text.
-            reg.signedFlag = getInt(r.signedFlag, 0, j);
-            reg.active = getInt(r.active, -1, j);
+            reg.signedFlag = fields.getInt(r.signedFlag, 0, j);
+            reg.active = fields.getInt(r.active, -1, j);
             if (reg.active < 0)
                 break;
-            reg.variablesPerRequest = getInt(r.perRequest, 0, j);
-            reg.functionCode = getInt(r.function, 0, j);
-            reg.factor = static_cast<float>(getDouble(r.factor, 1.0, j));
-            reg.comment = getString(r.comment, std::string(), j);
-            reg.dataType = getInt(r.dataType, 0, j);
-            reg.byteOrder = getInt(r.byteOrder, 0, j);
-            reg.changeOnly = getInt(r.changeOnly, 0, j);
-            reg.pollingInterval = getInt(r.polling, 500, j);
-            reg.registerAddress = getInt(r.address, 0, j);
-            reg.registersPerVariable = getInt(r.perVariable, 0, j);
-            reg.internalDataType = getInt(r.internalType, DataType_Float64, j);
+            reg.variablesPerRequest = fields.getInt(r.perRequest, 0, j);
+            reg.functionCode = fields.getInt(r.function, 0, j);
+            reg.factor = static_cast<float>(fields.getDouble(r.factor, 1.0, j));
+            reg.comment = fields.getString(r.comment, std::string(), j);
+            reg.dataType = fields.getInt(r.dataType, 0, j);
+            reg.byteOrder = fields.getInt(r.byteOrder, 0, j);
+            reg.changeOnly = fields.getInt(r.changeOnly, 0, j);
+            reg.pollingInterval = fields.getInt(r.polling, 500, j);
+            reg.registerAddress = fields.getInt(r.address, 0, j);
+            reg.registersPerVariable = fields.getInt(r.perVariable, 0, j);
+            reg.internalDataType = fields.getInt(r.internalType, DataType_Float64, j);
             device.registers.add(reg);
         }
         devices.add(device);

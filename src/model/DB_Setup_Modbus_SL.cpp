@@ -1,6 +1,11 @@
 #include "DB_Setup_Modbus_SL.h"
 
+#include "RecordFields.h"
 #include "SetupKeys.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,29 +61,50 @@ std::string DB_Setup_Modbus_SL::serialize()
 void DB_Setup_Modbus_SL::parse()
 {
     registers.clear();
-    // Built before the first lookup: constructing a variable resets the shared
-    // search position, copying one does not, so the register loop below stays
-    // one forward pass however long the map is.
+    // One pass through the text however sparse the entries are: a register
+    // given by its address alone takes the defaults for the rest.
+    const RecordFields fields(*this);
     const REGISTER blank;
-    active = getInt(setupKey(SetupKey::Active), 0);
-    slaveId = getInt(setupKey(SetupKey::Id), 0);
-    tcpPort = getInt(setupKey(SetupKey::SlaveTcpPort), 502);
-    protocol = getInt(setupKey(SetupKey::SlaveProtocol), 0);
-    serialSettings = getString(setupKey(SetupKey::SlaveSerial), std::string());
+    active = fields.getInt(setupKey(SetupKey::Active), 0);
+    slaveId = fields.getInt(setupKey(SetupKey::Id), 0);
+    tcpPort = fields.getInt(setupKey(SetupKey::SlaveTcpPort), 502);
+    protocol = fields.getInt(setupKey(SetupKey::SlaveProtocol), 0);
+    serialSettings = fields.getString(setupKey(SetupKey::SlaveSerial), std::string());
 
+    // The fields of every register first, the registers after: the map then
+    // grows once instead of moving every register made before at each step.
+    struct RegisterFields {
+        int address;
+        int function;
+        int count;
+        int floatFlag;
+        double factor;
+        std::string_view variable;
+    };
+    std::vector<RegisterFields> found;
     const RegisterKeys k;
     for (int i = 0; i < static_cast<int>(MaxRegisters); ++i) {
-        const int address = getInt(k.address, -1, i);
+        const int address = fields.getInt(k.address, -1, i);
         if (address < 0)
             break;
+        RegisterFields& reg = found.emplace_back();
+        reg.address = address;
+        reg.function = fields.getInt(k.function, 1, i);
+        reg.factor = fields.getDouble(k.factor, 1.0, i);
+        reg.count = fields.getInt(k.count, 1, i);
+        reg.floatFlag = fields.getInt(k.floatFlag, 0, i);
+        reg.variable = fields.findField(k.variable, i).value_or(std::string_view());
+    }
+    registers.reserve(found.size());
+    for (const RegisterFields& from : found) {
         REGISTER reg = blank;
-        reg.registerAddress = address;
-        reg.functionCode = getInt(k.function, 1, i);
-        reg.factor = getDouble(k.factor, 1.0, i);
-        reg.registerCount = getInt(k.count, 1, i);
-        reg.floatFlag = getInt(k.floatFlag, 0, i);
-        reg.variable.setAddress(parseGroupAddress(getString(k.variable, std::string(), i)));
-        registers.add(reg);
+        reg.registerAddress = from.address;
+        reg.functionCode = from.function;
+        reg.factor = from.factor;
+        reg.registerCount = from.count;
+        reg.floatFlag = from.floatFlag;
+        reg.variable.setAddress(parseGroupAddress(from.variable));
+        registers.add(std::move(reg));
     }
 }
 

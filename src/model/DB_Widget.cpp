@@ -1,7 +1,7 @@
 #include "DB_Widget.h"
 
 #include "DB_Page_Keys.h"
-#include "RecordReader.h"
+#include "RecordFields.h"
 
 #include <cstddef>
 #include <utility>
@@ -63,7 +63,7 @@ std::string DB_Widget::serialize()
 
 void DB_Widget::parse()
 {
-    const RecordReader fields(*this);
+    const RecordFields fields(*this);
     m_links.clear();
     parameters.clear();
     for (int i = 0; i < MaxLinks; ++i) {

@@ -5,13 +5,6 @@
 
 #include <cstring>
 
-namespace {
-
-// Trace lines of the project file name the program as their component.
-constexpr unsigned ProjectFileComponent = 1;
-
-} // namespace
-
 std::string quotedProjectTable(ProjectTable table)
 {
     return quotedTableName(projectTableName(table));

@@ -25,6 +25,9 @@ void readRowInto(DB_Data_Base& record, std::string_view rowText, bool unscramble
 // reset leaves alone): the reset is left out.
 void readRowIntoNew(DB_Address_Sub_Group& variable, std::string_view rowText, bool unscramble);
 
+// Trace lines of the project file name the program as their component.
+constexpr unsigned ProjectFileComponent = 1;
+
 // A row without data (SQL NULL or empty) is no record: it is skipped and the
 // trace log names it. `table` is the table's (scrambled) name.
 void traceRowWithoutData(const char* table, long long rowid);
@@ -54,6 +57,7 @@ bool readTableRows(DB_SQLite& db, const char* table, Add add, RowsWanted wanted 
         const std::string_view text = select.columnTextView(0);
         if (text.empty()) {
             traceRowWithoutData(table, select.columnInt64(1));
+            db.noteRowWithoutData();
             continue;
         }
         add(text);

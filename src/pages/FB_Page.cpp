@@ -2,6 +2,7 @@
 
 #include "Address_Drag_Seam.h"
 #include "BlockTypeRegistry.h"
+#include "CrossPageLabelLayer.h"
 #include "DB_Data_Base.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page_List.h"
@@ -33,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -49,42 +51,6 @@ namespace {
 
 const QColor BackgroundColour(0x23, 0x23, 0x23);
 const QColor GridColour(220, 220, 220); // the background's inverse
-
-// What a new block of a type has on top of the record's own defaults.
-struct NewBlockDefaults {
-    int blockFlag;       //!< 0 or 1
-    int cyclicPeriod;    //!< seconds
-    const char* comment; //!< UTF-8
-};
-
-NewBlockDefaults newBlockDefaults(int typeId)
-{
-    namespace Id = FB_Type_Id;
-    switch (typeId) {
-    case Id::Telegram_Input:
-    case Id::Telegram_Output:
-    case Id::Telegram_Gate:
-    case Id::Room_Section:
-    case Id::Staircase_Timer:
-    case Id::Clock:
-    case Id::Scene_Basic:
-        return {1, 0, ""};
-    case Id::Constant_Value:
-        return {0, 90, "#0"};
-    case Id::Two_Point_Controller1:
-    case Id::Two_Point_Controller2:
-    case Id::PID_Regulator:
-    case Id::Room_Controller:
-    case Id::Heat_Cruve:
-    case Id::Dew_Point:
-    case Id::Mixer_Basic:
-    case Id::Three_Point_Controller1:
-    case Id::Three_Point_Controller2:
-        return {0, 60, ""};
-    default:
-        return {0, 0, ""};
-    }
-}
 
 } // namespace
 
@@ -103,6 +69,11 @@ FB_Page::FB_Page(QScrollArea* host, Studio_Main_Pages_Ui* area, const DB_FB_Page
     setPageType(0);
     setAcceptDrops(true);
     setMouseTracking(true);
+    // The blocks' values are current only while the link is up: a link that
+    // comes or goes repaints them.
+    if (Main_Network_Client* client = networkClient())
+        connect(client, &Main_Network_Client::onProcessNetworkConnect, this, [this] { update(); });
+    m_labelLayer = new CrossPageLabelLayer(this);
     if (pageArea)
         pageArea->updateModifiedMarker();
     if (Studio_Services* studio = studioServices())
@@ -286,6 +257,9 @@ FB_Base* FB_Page::createBlock(DB_FB_Control* control)
     }
     block->refreshBoundVariables();
     blocks.append(block);
+    // The labels of links to other pages stay above every block.
+    if (m_labelLayer)
+        m_labelLayer->raise();
     return block;
 }
 
@@ -298,10 +272,11 @@ FB_Base* FB_Page::createNewBlock(int typeId, float x, float y)
     control.x = x / zoom;
     control.y = y / zoom;
     control.id = QUuid::createUuid().toString().toStdString();
-    const NewBlockDefaults defaults = newBlockDefaults(typeId);
-    control.blockFlag = defaults.blockFlag;
-    control.cyclicPeriod = defaults.cyclicPeriod;
-    control.comment = defaults.comment;
+    if (const BlockType* type = BlockTypeRegistry::find(typeId)) {
+        control.blockFlag = type->newBlock.blockFlag;
+        control.cyclicPeriod = type->newBlock.cyclicPeriod;
+        control.comment = type->newBlock.comment;
+    }
     FB_Base* block = createBlock(&control);
     block->show();
     updateMinimumSize();
@@ -556,7 +531,8 @@ void FB_Page::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     if (type < 0)
         return;
-    if ((type == FB_Type_Id::KNX_Time_Systime || type == FB_Type_Id::OpenWeatherMap) && !checkBlockLimit(type, 1))
+    const BlockType* row = BlockTypeRegistry::find(type);
+    if (row && row->perProjectLimit > 0 && !checkBlockLimit(type, row->perProjectLimit))
         return;
     FB_Base* block = createNewBlock(type, static_cast<float>(qRound(event->posF().x())),
                                     static_cast<float>(qRound(event->posF().y())));
@@ -586,6 +562,12 @@ void FB_Page::hideEvent(QHideEvent* event)
     onProcessClearSelection(nullptr);
     if (Studio_Services* studio = studioServices())
         studio->setUndoEnabled(false);
+}
+
+void FB_Page::resizeEvent(QResizeEvent* event)
+{
+    Studio_Page_Base::resizeEvent(event);
+    m_labelLayer->cover();
 }
 
 void FB_Page::paintEvent(QPaintEvent* event)

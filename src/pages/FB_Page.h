@@ -25,6 +25,7 @@
 
 class DB_FB_Control;
 class FB_Base;
+class CrossPageLabelLayer;
 class FB_Page_Undo;
 class PortLinkIndex;
 class QPainter;
@@ -161,6 +162,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setZoom(float zoomValue);
@@ -208,10 +210,13 @@ public:
     // (ports on other pages keep it). The page is marked modified.
     void deleteLink(FB_Base* block, int side, int port);
 
+    // What drawLinks paints: everything (the page under its blocks), or only
+    // the labels of links to other pages (the layer above the blocks).
+    enum class LinkParts { All, CrossPageLabels };
     // Painting in page pixels; `area` is the part being repainted (a null
     // rectangle paints everything). The pending wire, then every link this
     // page shows, with the pen each one needs.
-    void drawLinks(QPainter* painter, const QRect& area);
+    void drawLinks(QPainter* painter, const QRect& area, LinkParts parts = LinkParts::All);
     // The red wire from the pending connection's source port (from the
     // top-left corner when the source is on another page) to the mouse.
     void drawPendingConnection(QPainter* painter);
@@ -224,6 +229,7 @@ public:
                            const QRect& area);
 
 private:
+    CrossPageLabelLayer* m_labelLayer = nullptr; //!< a child above the blocks
     std::unique_ptr<PortLinkIndex> m_linkIndex; //!< the links this page draws; made at the first paint
 };
 

@@ -160,10 +160,12 @@ bool isInternalConnectionPort(FB_Base* block, bool output, int port)
 
 // ---- Drawing ----
 
-void FB_Page::drawLinks(QPainter* painter, const QRect& area)
+void FB_Page::drawLinks(QPainter* painter, const QRect& area, LinkParts parts)
 {
     painter->setOpacity(1.0);
-    drawPendingConnection(painter);
+    const bool labelsOnly = parts == LinkParts::CrossPageLabels;
+    if (!labelsOnly)
+        drawPendingConnection(painter);
     const QList<FB_Page*> pages = pageArea ? pageArea->programPages() : QList<FB_Page*>{this};
     const int painted = pages.indexOf(this);
     if (painted < 0)
@@ -191,7 +193,8 @@ void FB_Page::drawLinks(QPainter* painter, const QRect& area)
         }
         painter->setPen(pen);
         if (pair.sourcePage == painted && pair.targetPage == painted) {
-            drawConnection(painter, source, pair.output, target, pair.input, area);
+            if (!labelsOnly)
+                drawConnection(painter, source, pair.output, target, pair.input, area);
         } else if (pair.targetPage == painted) {
             drawCrossPageLink(painter, target, false, pair.input,
                               tr("Von Seite: %1").arg(pages.at(pair.sourcePage)->caption().trimmed()), area);

@@ -2,6 +2,8 @@
 
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "FB_Studio_Properties.h"
+#include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
 #include <algorithm>
@@ -101,21 +103,42 @@ void FB_Page_Undo::restoreChanged(const DB_FB_Control& snapshot)
     if (!block)
         return;
     DB_FB_Control& live = block->control();
+    const bool definitionChanged = live.cyclicPeriod != snapshot.cyclicPeriod
+        || valuesDiffer(live.parameters(), snapshot.parameters());
     live.x = snapshot.x;
     live.y = snapshot.y;
     live.blockFlag = snapshot.blockFlag;
     live.cyclicPeriod = snapshot.cyclicPeriod;
     live.reserve = snapshot.reserve;
-    copyBindings(live.outputs, snapshot.outputs);
-    copyBindings(live.inputs, snapshot.inputs);
     const int parameters = std::min(live.parameterCount(), snapshot.parameterCount());
     for (int i = 0; i < parameters; ++i)
         live.parameter(i)->value = snapshot.parameters()[static_cast<std::size_t>(i)].value;
+    // Restored counts give the block its ports back (the class lays them out
+    // from its parameters), and the controller, which had the edit at once,
+    // gets the restored definition; the bindings follow on the ports that
+    // exist again.
+    if (definitionChanged)
+        block->parametersChanged();
+    copyBindings(live.outputs, snapshot.outputs);
+    copyBindings(live.inputs, snapshot.inputs);
     block->moveTo(m_page->zoom * snapshot.x, m_page->zoom * snapshot.y);
     block->refreshBoundVariables();
     block->setSelected(true);
+    showRestored(block);
     // An undo is a change of the project like any other: saved and autosaved.
     m_page->setModified(true);
+}
+
+void FB_Page_Undo::showRestored(FB_Base* block)
+{
+    // The panel shows the restored values, not those of the undone edit.
+    Studio_Main_Pages_Ui* area = block->pageArea();
+    FB_Studio_Properties* properties = area ? area->programProperties() : nullptr;
+    if (properties && properties->shownBlock() == block)
+        properties->rebuildParameters(block, true);
+    // The restored block takes the keyboard as a clicked one does, so Entf
+    // and the arrow keys reach it.
+    block->setFocus(Qt::OtherFocusReason);
 }
 
 void FB_Page_Undo::restoreDeleted(const DB_FB_Control& snapshot)
@@ -124,6 +147,7 @@ void FB_Page_Undo::restoreDeleted(const DB_FB_Control& snapshot)
     FB_Base* block = m_page->createBlock(&control);
     block->show();
     block->setSelected(true);
+    showRestored(block);
 }
 
 void FB_Page_Undo::updateUndoAction() const

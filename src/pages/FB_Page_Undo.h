@@ -1,8 +1,9 @@
 #pragma once
 
 // A program page's undo list. The page records the blocks it deletes, the
-// blocks record themselves before and after a change (press, drag, parameter
-// change, port rebinding). Undo puts the newest entry back: a changed block
+// blocks record themselves before and after a press, a drag or a port
+// rebinding, and before a change of their parameters (so one undo takes the
+// change back). Undo puts the newest entry back: a changed block
 // gets its position, flags, bindings and parameter values again, a deleted
 // block is created again with its old id and bindings.
 
@@ -10,6 +11,7 @@
 
 #include <deque>
 
+class FB_Base;
 class FB_Page;
 
 class FB_Page_Undo
@@ -33,8 +35,9 @@ public:
     // Applies and removes the newest entry, then repaints the page.
     void undo();
     // The first block of the page with the snapshot's id gets its position,
-    // flags, bindings and parameter values back and is selected; the page is
-    // marked modified. Nothing when the block is gone.
+    // flags, bindings and parameter values back (restored parameters lay its
+    // ports out anew and are sent to the controller) and is selected with the
+    // keyboard focus; the page is marked modified. Nothing when the block is gone.
     void restoreChanged(const DB_FB_Control& snapshot);
     // The block is created again from the snapshot, shown and selected.
     void restoreDeleted(const DB_FB_Control& snapshot);
@@ -46,6 +49,9 @@ public:
     bool isEmpty() const { return m_entries.empty(); }
 
 private:
+    // The panel shows the restored block and the block takes the keyboard focus.
+    static void showRestored(FB_Base* block);
+
     FB_Page* m_page;                          //!< owner; may be null
     std::deque<FB_Page_Undo_Entry> m_entries; //!< oldest first
 };

@@ -3,6 +3,7 @@
 
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "FB_Studio_Properties_Address.h"
 #include "FB_Studio_Properties_Checkbox.h"
 #include "FB_Studio_Properties_ComboBox.h"
 #include "FB_Studio_Properties_LineEdit.h"
@@ -170,6 +171,7 @@ void FB_Studio_Properties::applyEditors(FB_Base* block)
     if (m_updating || !block || block != m_shownBlock)
         return;
     UpdatingScope updating(m_updating);
+    block->recordUndoState();
     for (const EDITOR& editor : qAsConst(m_editors))
         setParameterValue(editor.parameterIndex, storedText(editor));
     block->control().cyclicPeriod = m_cyclicEditor->value();
@@ -396,9 +398,21 @@ void FB_Studio_Properties::parameterEdited(int index, const QString& text)
 {
     if (m_updating || !m_shownBlock)
         return;
-    if (parameterOf(m_shownBlock.data(), index))
+    FB_Base* block = m_shownBlock.data();
+    // The state before the edit is what an undo brings back.
+    block->recordUndoState();
+    if (parameterOf(block, index))
         setParameterValue(index, text);
-    m_shownBlock->parametersChanged();
+    block->parametersChanged();
+    showPortsOf(block);
+}
+
+void FB_Studio_Properties::showPortsOf(FB_Base* block)
+{
+    // A count edit adds or removes ports: the port list shows them at once.
+    FB_Studio_Properties_Address* ports = m_pageArea ? m_pageArea->programAddressPanel() : nullptr;
+    if (block && ports && ports->shownBlock() == block)
+        ports->showBlock(block, false);
 }
 
 void FB_Studio_Properties::onParamCheckbox_valueChanged(FB_Studio_Properties_Checkbox* control)
@@ -430,6 +444,7 @@ void FB_Studio_Properties::onCyclic_valueChanged(int value)
 {
     if (m_updating || !m_shownBlock)
         return;
+    m_shownBlock->recordUndoState();
     m_shownBlock->control().cyclicPeriod = value;
     m_shownBlock->parametersChanged();
 }

@@ -101,6 +101,8 @@ private:
     void loadEditor(const EDITOR& editor);
     static QString storedText(const EDITOR& editor);
     void parameterEdited(int index, const QString& text);
+    // The port list shows the block's ports anew when it shows that block.
+    void showPortsOf(FB_Base* block);
     void deleteParameterGroup();
     FB_Page* currentPage() const;
 

@@ -234,7 +234,7 @@ void FB_Studio_Properties_Address::on_customContextMenuRequested(const QPoint& p
         return;
     const QString name = selected.first()->text(Col_Internal);
     QMenu menu(this);
-    menu.addAction(removeIcon(), tr("Verknüpfung Löschen"))->setData(Menu_Delete);
+    menu.addAction(removeIcon(), tr("Verknüpfung löschen"))->setData(Menu_Delete);
     if (!name.isEmpty())
         menu.addAction(QIcon(QStringLiteral(":/icons/search.png")), tr("Verbindung verfolgen/suchen"))
             ->setData(Menu_Search);
@@ -280,13 +280,18 @@ void FB_Studio_Properties_Address::on_itemChanged(QTreeWidgetItem* row, int colu
         return;
     m_updating = true;
     const DB_Address_Sub_Group* variable = variableNamed(row->text(Col_Address));
+    // The row's icons follow the binding at once: a bound port can be
+    // removed, the typed text replaces an internal connection.
+    row->setIcon(Col_Address, QIcon());
     if (variable) {
         row->setText(Col_Address, fromUtf8(variable->address().toString('/')));
         row->setText(Col_Comment, fromUtf8(variable->comment()));
+        row->setIcon(Col_Remove, removeIcon());
     } else {
         // The typed text stays, so the user sees what found nothing.
         row->setText(Col_Comment, QString());
         row->setText(Col_Internal, QString());
+        row->setIcon(Col_Remove, QIcon());
     }
     m_updating = false;
     if (FB_Base* block = m_block) {

@@ -64,7 +64,7 @@ public:
     FB_Studio_Properties_Address_TreeWidget* tree() const { return m_tree; }
 
 public slots:
-    // "Verknüpfung Löschen" and, on an internal connection, "Verbindung
+    // "Verknüpfung löschen" and, on an internal connection, "Verbindung
     // verfolgen/suchen"; nothing in the operating mode.
     void on_customContextMenuRequested(const QPoint& position);
     // Column 2 becomes editable, any other double click ends that.

@@ -418,7 +418,7 @@ bool Studio_Main_Pages_Ui::refusedInOperatingMode()
 {
     if (!inOperatingMode())
         return false;
-    Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Nicht möglich wenn Modus Bedienung aktiv!"),
+    Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Nicht möglich, wenn der Bedienmodus aktiv ist!"),
                              QMessageBox::Ok);
     return true;
 }

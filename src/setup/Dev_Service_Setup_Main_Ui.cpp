@@ -14,6 +14,54 @@
 #include <QScrollArea>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// What a page is to the container: a widget in its scroll area and a setup page.
+struct CreatedPage {
+    QWidget* widget;
+    Service_Setup_Base* page;
+};
+
+template <class Page>
+CreatedPage createPageOf(Dev_Service_Setup_Main_Ui* container)
+{
+    auto* page = new Page(container);
+    return {page, page};
+}
+
+// One row per setup type, in setup type order (0 KNX, 1 Modbus master,
+// 2 Modbus slave, 3 module system).
+struct SetupType {
+    const char* name;     //!< German source text, context "Dev_Service_Setup_Main_Ui"
+    const char* helpFile; //!< under "hwcfg/"
+    CreatedPage (*create)(Dev_Service_Setup_Main_Ui* container);
+    bool (*active)(const DB_Project_File& project); //!< the active flag of the type's record
+};
+
+const SetupType setupTypes[Dev_Service_Setup_Main_Ui::SetupTypeCount] = {
+    {QT_TRANSLATE_NOOP("Dev_Service_Setup_Main_Ui", "KNX"), "knx.html", createPageOf<Service_Setup_KNX>,
+     [](const DB_Project_File& project) { return project.knx().active != 0; }},
+    {QT_TRANSLATE_NOOP("Dev_Service_Setup_Main_Ui", "Modbus Master"), "modbus-master.html",
+     createPageOf<Service_Setup_Modbus_Master>,
+     [](const DB_Project_File& project) { return project.modbusMaster().active != 0; }},
+    {QT_TRANSLATE_NOOP("Dev_Service_Setup_Main_Ui", "Modbus Slave"), "modbus-slave.html",
+     createPageOf<Service_Setup_Modbus_Slave>,
+     [](const DB_Project_File& project) { return project.modbusSlave().active != 0; }},
+    {QT_TRANSLATE_NOOP("Dev_Service_Setup_Main_Ui", "Modbus Korra"), "korra.html", createPageOf<Service_Setup_Korra>,
+     [](const DB_Project_File& project) { return project.korra().active != 0; }},
+};
+
+// The row of a setup type; null for any other number.
+const SetupType* setupType(int type)
+{
+    return type >= 0 && type < Dev_Service_Setup_Main_Ui::SetupTypeCount ? &setupTypes[type] : nullptr;
+}
+
+} // namespace
+
 Dev_Service_Setup_Main_Ui::Dev_Service_Setup_Main_Ui(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::Service_Setup_Main_UI)
@@ -28,42 +76,18 @@ Dev_Service_Setup_Main_Ui::~Dev_Service_Setup_Main_Ui()
 
 QWidget* Dev_Service_Setup_Main_Ui::pageWidget(int type) const
 {
-    switch (type) {
-    case 0:
-        return m_knx;
-    case 1:
-        return m_modbusMaster;
-    case 2:
-        return m_modbusSlave;
-    case 3:
-        return m_korra;
-    default:
-        return nullptr;
-    }
+    return setupType(type) ? m_pageWidgets[type] : nullptr;
 }
 
 QWidget* Dev_Service_Setup_Main_Ui::createPage(int type)
 {
-    switch (type) {
-    case 0:
-        m_knx = new Service_Setup_KNX(this);
-        m_pages.append(m_knx);
-        return m_knx;
-    case 1:
-        m_modbusMaster = new Service_Setup_Modbus_Master(this);
-        m_pages.append(m_modbusMaster);
-        return m_modbusMaster;
-    case 2:
-        m_modbusSlave = new Service_Setup_Modbus_Slave(this);
-        m_pages.append(m_modbusSlave);
-        return m_modbusSlave;
-    case 3:
-        m_korra = new Service_Setup_Korra(this);
-        m_pages.append(m_korra);
-        return m_korra;
-    default:
+    const SetupType* row = setupType(type);
+    if (!row)
         return nullptr;
-    }
+    const CreatedPage created = row->create(this);
+    m_pageWidgets[type] = created.widget;
+    m_pages.append(created.page);
+    return created.widget;
 }
 
 void Dev_Service_Setup_Main_Ui::emptyScrollArea()
@@ -74,9 +98,7 @@ void Dev_Service_Setup_Main_Ui::emptyScrollArea()
     // Hidden first, so the page commits while it is still in place.
     shown->hide();
     ui->scrollArea->takeWidget();
-    bool isPage = false;
-    for (int type = 0; type <= 3; ++type)
-        isPage = isPage || (shown == pageWidget(type) && shown);
+    const bool isPage = std::find(std::begin(m_pageWidgets), std::end(m_pageWidgets), shown) != std::end(m_pageWidgets);
     if (!isPage) {
         delete shown;
         return;
@@ -88,7 +110,7 @@ void Dev_Service_Setup_Main_Ui::emptyScrollArea()
 void Dev_Service_Setup_Main_Ui::showSetupPage(int type)
 {
     emptyScrollArea();
-    if (type >= 0 && type <= 3) {
+    if (setupType(type)) {
         QWidget* page = pageWidget(type);
         if (!page)
             page = createPage(type);
@@ -139,24 +161,8 @@ bool Dev_Service_Setup_Main_Ui::showHelp()
         return false;
     const Studio_Services* studio = studioServices();
     const int type = studio ? studio->currentInterfaceType() : -1;
-    QString file;
-    switch (type) {
-    case 0:
-        file = QStringLiteral("knx.html");
-        break;
-    case 1:
-        file = QStringLiteral("modbus-master.html");
-        break;
-    case 2:
-        file = QStringLiteral("modbus-slave.html");
-        break;
-    case 3:
-        file = QStringLiteral("korra.html");
-        break;
-    default:
-        file = QStringLiteral("allgemein.html");
-        break;
-    }
+    const SetupType* row = setupType(type);
+    const QString file = QString::fromLatin1(row ? row->helpFile : "allgemein.html");
     openContextHelp(QStringLiteral("hwcfg/") + file);
     return true;
 }
@@ -169,18 +175,8 @@ bool Dev_Service_Setup_Main_Ui::isPageVisible(int type)
 
 QString Dev_Service_Setup_Main_Ui::setupTypeName(int type)
 {
-    switch (type) {
-    case 0:
-        return tr("KNX");
-    case 1:
-        return tr("Modbus Master");
-    case 2:
-        return tr("Modbus Slave");
-    case 3:
-        return tr("Modbus Korra");
-    default:
-        return QStringLiteral("unknown");
-    }
+    const SetupType* row = setupType(type);
+    return row ? tr(row->name) : QStringLiteral("unknown");
 }
 
 bool Dev_Service_Setup_Main_Ui::isSetupActive(int type)
@@ -188,18 +184,8 @@ bool Dev_Service_Setup_Main_Ui::isSetupActive(int type)
     const DB_Project_File* project = currentProject();
     if (!project)
         return false;
-    switch (type) {
-    case 0:
-        return project->knx().active != 0;
-    case 1:
-        return project->modbusMaster().active != 0;
-    case 2:
-        return project->modbusSlave().active != 0;
-    case 3:
-        return project->korra().active != 0;
-    default:
-        return false;
-    }
+    const SetupType* row = setupType(type);
+    return row && row->active(*project);
 }
 
 // The window system's own show and hide (minimizing and restoring the

@@ -21,15 +21,14 @@ class Network_Message;
 class QHideEvent;
 class QShowEvent;
 class Service_Setup_Base;
-class Service_Setup_KNX;
-class Service_Setup_Korra;
-class Service_Setup_Modbus_Master;
-class Service_Setup_Modbus_Slave;
 
 class Dev_Service_Setup_Main_Ui : public QWidget
 {
     Q_OBJECT
 public:
+    // The setup types 0 to 3; one row of the container's table each.
+    static constexpr int SetupTypeCount = 4;
+
     explicit Dev_Service_Setup_Main_Ui(QWidget* parent = nullptr);
     ~Dev_Service_Setup_Main_Ui() override;
 
@@ -75,10 +74,7 @@ private:
     // container's hidden child, anything else goes.
     void emptyScrollArea();
 
-    Service_Setup_Korra* m_korra = nullptr;                //!< type 3; null until first shown
-    Service_Setup_KNX* m_knx = nullptr;                    //!< type 0; null until first shown
-    Service_Setup_Modbus_Master* m_modbusMaster = nullptr; //!< type 1; null until first shown
-    Service_Setup_Modbus_Slave* m_modbusSlave = nullptr;   //!< type 2; null until first shown
-    QList<Service_Setup_Base*> m_pages;                    //!< created pages, in creation order
-    Ui::Service_Setup_Main_UI* ui = nullptr;               //!< the form, owned
+    QWidget* m_pageWidgets[SetupTypeCount] = {}; //!< by setup type; null until first shown
+    QList<Service_Setup_Base*> m_pages;          //!< created pages, in creation order
+    Ui::Service_Setup_Main_UI* ui = nullptr;     //!< the form, owned
 };

@@ -65,7 +65,7 @@ KorraFieldRow ledMap(int number, int count)
 KorraFieldRow relayDefaults(int number, int count)
 {
     KorraFieldRow row = frame(number, Kind::RelayDefaults, count, "0");
-    row.caption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Default Relaiszustand");
+    row.caption = QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Relaiszustand (Vorgabe)");
     return row;
 }
 
@@ -207,7 +207,7 @@ Rows energyMeterRows()
               FullWidth),
         0.01, 655.35);
     KorraFieldRow interval = place(
-        field(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Afrageintervall"), Kind::Real, "10000"), 1, 0,
+        field(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Abfrageintervall"), Kind::Real, "10000"), 1, 0,
         FullWidth);
     interval.decimals = 0;
     interval.suffix = " ms";
@@ -256,7 +256,7 @@ Rows ptNiRelayRows(bool invertibleLeds)
 {
     Rows rows = join({ptNiInputs(4),
                       {at(4, TimeoutCaption, Kind::Tenths, "0", 4),
-                       mask(5, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Default Relaiszustand"), 6, 5)}});
+                       mask(5, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Relaiszustand (Vorgabe)"), 6, 5)}});
     if (invertibleLeds) {
         rows.push_back(mask(6, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "invertierb.LED DI"), 2, 6));
         rows.push_back(mask(7, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "invertierb.LED DO"), 6, 7));
@@ -368,7 +368,7 @@ Rows modbusMasterRows()
                   label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Faktor"), HeadingRow, 5, 1),
                   label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Offset"), HeadingRow, 6, 1),
                   label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Funktionscode"), HeadingRow, 7, 1),
-                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Byte order (nur lesen)"), HeadingRow, 8, 1),
+                  label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Byte-Reihenfolge (nur lesen)"), HeadingRow, 8, 1),
                   label(QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Anz. Block (nur lesen)"), HeadingRow, 9, 1)},
                  repeated(Registers, registerRow, RegisterEntry_Fields)});
 }
@@ -459,7 +459,7 @@ std::vector<KorraParameterSet> buildSets()
         // Digital field-bus modules.
         {{104, 105, 106},
          {at(0, TimeoutCaption, Kind::Tenths, "0", 0),
-          mask(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Default Relaiszustand"), 4, 1),
+          mask(1, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "Relaiszustand (Vorgabe)"), 4, 1),
           mask(2, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "invertierb.LED DI"), 8, 2),
           mask(3, QT_TRANSLATE_NOOP("Service_Setup_Korra_Param", "invertierb.LED DO"), 4, 3)}},
         {{109}, counterRows(false)},

@@ -72,6 +72,7 @@ void Service_Setup_Base::runUpdateData(bool save)
     DB_Data_Base* record = setupRecord();
     if (save) {
         saveEditors();
+        keepRecordWhenEditorsUntouched(record);
         checkModified();
         if (isModified()) {
             sendToRuntime();
@@ -82,12 +83,36 @@ void Service_Setup_Base::runUpdateData(bool save)
         if (record)
             loadEditors();
         snapshot = record ? record->serialize() : std::string();
+        m_editorsText.clear();
+        if (record) {
+            // What a commit of the editors as they now stand would store.
+            // Editors may show a record otherwise than it is stored (rows
+            // sorted, numbers rounded, values clamped to a spin box); a
+            // page only looked at must not rewrite its record for that.
+            saveEditors();
+            m_editorsText = record->serialize();
+            if (m_editorsText != snapshot)
+                record->setText(snapshot);
+        }
         setModified(false);
         m_loadedOpenProject = record && projectOpen();
     }
     updateEnabled();
     updating = false;
     popBusyCursor();
+}
+
+void Service_Setup_Base::keepRecordWhenEditorsUntouched(DB_Data_Base* record)
+{
+    if (!record)
+        return;
+    const std::string text = record->serialize();
+    if (text == m_editorsText) {
+        if (text != snapshot)
+            record->setText(snapshot);
+    } else {
+        m_editorsText = text;
+    }
 }
 
 bool Service_Setup_Base::compareWithSnapshot()

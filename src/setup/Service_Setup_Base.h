@@ -97,5 +97,11 @@ protected:
     static bool operatingModeOn();
 
 private:
+    // After saveEditors(): when the editors give what they gave at the last
+    // load or commit, nothing was edited and the record goes back to the
+    // text last loaded or compared, so the commit finds no change.
+    void keepRecordWhenEditorsUntouched(DB_Data_Base* record);
+
     bool m_loadedOpenProject = false; //!< the last load read an open project
+    std::string m_editorsText;        //!< record text the editors gave at the last load or commit
 };

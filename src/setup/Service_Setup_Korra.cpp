@@ -243,6 +243,11 @@ void Service_Setup_Korra::inform(const QString& text)
     Dialog_Seam::information(this, Main_Window_Base::programTitle(), text, QMessageBox::Ok);
 }
 
+void Service_Setup_Korra::informAfterHandler(const QString& text)
+{
+    QTimer::singleShot(0, this, [this, text]() { inform(text); });
+}
+
 bool Service_Setup_Korra::confirmDelete()
 {
     return Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Modul löschen?"),
@@ -729,8 +734,8 @@ void Service_Setup_Korra::onNetworkRead(Network_Message* header, unsigned char* 
 {
     if (!header)
         return;
-    // The controller's answers that only inform are shown at once; the bus
-    // scan asks, so it waits until the link handler has returned.
+    // Every box waits until the link handler has returned: while one is
+    // shown, the link goes on reading frames (and answering heartbeats).
     switch (header->command) {
     case Network_Command::Setup_Korra:
         updateData(false);
@@ -739,13 +744,13 @@ void Service_Setup_Korra::onNetworkRead(Network_Message* header, unsigned char* 
         onBusScanReply(header, payload);
         break;
     case Network_Command::Bus_Scan_Failed:
-        inform(tr("IO Module konnten nicht geladen werden"));
+        informAfterHandler(tr("IO Module konnten nicht geladen werden"));
         break;
     case Network_Command::Counter_Cleared:
-        inform(tr("Zählerdaten erfolgreich gelöscht"));
+        informAfterHandler(tr("Zählerdaten erfolgreich gelöscht"));
         break;
     case Network_Command::Counter_Clear_Failed:
-        inform(tr("Fehler beim Löschen der Zählerdaten"));
+        informAfterHandler(tr("Fehler beim Löschen der Zählerdaten"));
         break;
     default:
         break;
@@ -805,8 +810,8 @@ void Service_Setup_Korra::on_AddPort_clicked()
 {
     QTreeWidget* tree = ui->treeWidget;
     QMenu menu;
-    //: The submenu of interface kinds; the German spelling is the program's own.
-    QMenu* kinds = menu.addMenu(tr("Schnittstele"));
+    //: The submenu of interface kinds.
+    QMenu* kinds = menu.addMenu(tr("Schnittstelle"));
     for (int type : interfaceMenuTypes()) {
         QAction* action = kinds->addAction(QStringLiteral("%1: %2").arg(moduleText(type, true), moduleText(type, false)));
         action->setData(type);
@@ -847,7 +852,7 @@ void Service_Setup_Korra::on_treeWidget_customContextMenuRequested(const QPoint&
     menu.addAction(tr("Parameter"))->setData(int(Choice_Parameters));
     menu.addAction(tr("Variablen erzeugen"))->setData(int(Choice_Variables));
     if (interfaceType != FieldBusOnlyType) {
-        menu.addAction(tr("Vorhanden IO Module erkennen"))->setData(int(Choice_Detect));
+        menu.addAction(tr("Vorhandene IO-Module erkennen"))->setData(int(Choice_Detect));
         menu.addSeparator();
     }
     const std::unique_ptr<QMenu> modules =
@@ -1004,7 +1009,7 @@ void Service_Setup_Korra::takeOverModules(const QList<int>& types, int mark)
     }
 
     if (interfaceItem->childCount() > 0) {
-        const bool clear = Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Module vorher löschen"),
+        const bool clear = Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Module vorher löschen?"),
                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                            == QMessageBox::Yes;
         // A setup from the controller may have replaced every entry meanwhile.

@@ -137,6 +137,8 @@ private:
     void adaptInterfacePanel(int type);
     // An information box under the common title.
     void inform(const QString& text);
+    // The same once the current link handler has returned.
+    void informAfterHandler(const QString& text);
     // "Modul löschen?" with No as the default; true on Yes.
     bool confirmDelete();
     // False, with the box of a full interface, when `interfaceItem` holds

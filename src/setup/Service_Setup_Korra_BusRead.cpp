@@ -1,6 +1,7 @@
 #include "Service_Setup_Korra_BusRead.h"
 #include "ui_Service_Setup_Korra_BusRead.h"
 
+#include "DB_Korra.h"
 #include "Korra_Module_Type.h"
 #include "ModuleCatalogue.h"
 #include "SetupNumberText.h"
@@ -50,8 +51,24 @@ void Service_Setup_Korra_BusRead::fillScanList(const QString& reply)
 {
     QTreeWidget* tree = ui->treeWidget;
     const QIcon icon(QStringLiteral(":/icons/io_input_output.png"));
-    const QStringList parts = reply.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
+    // A bus holds no more modules than an interface takes: the list stops
+    // there, and the rest of a longer reply is not even split.
+    constexpr int MaxEntries = static_cast<int>(DB_Korra::MaxModules);
+    int listed = 0;
+    for (int from = 0; from < reply.size();) {
+        int end = reply.indexOf(QLatin1Char(';'), from);
+        if (end < 0)
+            end = reply.size();
+        const QString part = reply.mid(from, end - from);
+        from = end + 1;
+        if (part.isEmpty())
+            continue;
+        if (listed == MaxEntries) {
+            auto* more = new QTreeWidgetItem(tree);
+            more->setText(Col_Type, tr("… weitere Module ignoriert"));
+            more->setFlags(Qt::NoItemFlags);
+            break;
+        }
         const QStringList fields = part.split(QLatin1Char(':'), Qt::SkipEmptyParts);
         if (fields.size() < 2)
             break;
@@ -75,6 +92,7 @@ void Service_Setup_Korra_BusRead::fillScanList(const QString& reply)
         } else {
             item->setCheckState(Col_Type, Qt::Checked);
         }
+        ++listed;
     }
     for (int column = 0; column < Col_Count; ++column)
         tree->resizeColumnToContents(column);

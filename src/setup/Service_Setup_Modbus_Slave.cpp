@@ -66,6 +66,19 @@ const QString IntType = QStringLiteral("int");
 const QString ListSeparator = QStringLiteral(";");
 const QString ListDelimiter = QStringLiteral("\"");
 
+// The first characters of a refused line as a message shows them: at most
+// 40, control characters as blanks, an ellipsis when there is more.
+QString lineStart(const QString& line)
+{
+    constexpr int Shown = 40;
+    QString start = line.left(Shown);
+    for (QChar& c : start) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = QLatin1Char(' ');
+    }
+    return line.size() > Shown ? start + QChar(0x2026) : start;
+}
+
 } // namespace
 
 Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
@@ -718,19 +731,26 @@ void Service_Setup_Modbus_Slave::on_Import_clicked()
     m_tree->setSortingEnabled(false);
 
     const QStringList header = rows.takeFirst();
+    // The whole file is checked before any row goes in; the refusal names
+    // the first line that does not fit (the header is line 1).
+    int misfit = header.size() >= static_cast<int>(std::size(ListColumns)) ? -1 : 0;
+    for (int i = 0; misfit < 0 && i < rows.size(); ++i) {
+        if (!rows.at(i).isEmpty() && rows.at(i).size() != header.size())
+            misfit = i + 1;
+    }
+    if (misfit >= 0) {
+        const QStringList& fields = misfit == 0 ? header : rows.at(misfit - 1);
+        Dialog_Seam::warning(this, Main_Window_Base::programTitle(),
+                             tr("Inkompatible Dateistruktur") + QLatin1Char('\n')
+                                 + tr("Zeile %1: %2").arg(misfit + 1).arg(lineStart(fields.join(ListSeparator))));
+        return;
+    }
     // A line without fields (the empty one after a final line break, say)
     // holds no register.
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](const QStringList& row) { return row.isEmpty(); }),
                rows.end());
     if (rows.isEmpty()) {
         Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Nichts zum Importieren"));
-        return;
-    }
-    // The whole file is checked before any row goes in.
-    const bool fits = header.size() >= static_cast<int>(std::size(ListColumns))
-        && std::all_of(rows.cbegin(), rows.cend(), [&](const QStringList& row) { return row.size() == header.size(); });
-    if (!fits) {
-        Dialog_Seam::warning(this, Main_Window_Base::programTitle(), tr("Inkompatible Dateistruktur"));
         return;
     }
     if (!roomFor(rows.size()))

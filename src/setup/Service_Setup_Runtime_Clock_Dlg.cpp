@@ -4,12 +4,14 @@
 #include "Dialog_Seam.h"
 #include "LinkPayload.h"
 #include "Main_Network_Client.h"
+#include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 
 #include <QDateTime>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <string>
 
@@ -18,6 +20,12 @@ Service_Setup_Runtime_Clock_Dlg::Service_Setup_Runtime_Clock_Dlg(QWidget* parent
     , ui(new Ui::Service_Setup_Runtime_Clock_Dlg)
 {
     ui->setupUi(this);
+    // Day and month in the interface language's order and names, whatever
+    // the machine's locale; the calendar popup takes the editor's locale.
+    const QLocale locale = interfaceLocale();
+    ui->dateTimeEdit->setLocale(locale);
+    ui->dateTimeEdit->setDisplayFormat(locale.language() == QLocale::German ? QStringLiteral("dd.MM.yyyy HH:mm")
+                                                                            : QStringLiteral("dd/MM/yyyy HH:mm"));
     ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
@@ -76,8 +84,12 @@ void Service_Setup_Runtime_Clock_Dlg::onNetworkRead(Network_Message* header, uns
             QStringLiteral("Runtime Zeit: %1").arg(QString::fromUtf8(time.data(), static_cast<int>(time.size()))));
     } else if (header->command == Network_Command::Clock_Set_Done) {
         setTimeButtonsEnabled(true);
-        Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Zeit erfolgreich synchronisiert"),
-                                 QMessageBox::Ok);
+        // Shown once the link handler has returned, so the link goes on
+        // reading frames while the box is open.
+        QTimer::singleShot(0, this, [this]() {
+            Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Zeit erfolgreich synchronisiert"),
+                                     QMessageBox::Ok);
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Widget_Block_Button_FS.h"
 #include "Widget_Common_Button_Fix_Values.h"
 #include "Widget_Common_Button_Universal.h"
+#include "Widget_Type_Id.h"
 
 #include <QColor>
 
@@ -31,8 +32,8 @@ int graphicAlignmentFlags(int alignment)
 void registerButtonWidgetClasses()
 {
     WidgetTypeRegistry::registerClasses({
-        {100, &createWidgetOf<Widget_Block_Button_FS>},
-        {120, &createWidgetOf<Widget_Common_Button_Universal>},
-        {122, &createWidgetOf<Widget_Common_Button_Fix_Values>},
+        {Widget_Type_Id::Block_Button_FS, &createWidgetOf<Widget_Block_Button_FS>},
+        {Widget_Type_Id::Common_Button_Universal, &createWidgetOf<Widget_Common_Button_Universal>},
+        {Widget_Type_Id::Common_Button_Fix_Values, &createWidgetOf<Widget_Common_Button_Fix_Values>},
     });
 }

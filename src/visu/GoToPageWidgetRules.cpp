@@ -2,10 +2,11 @@
 
 #include "WidgetTypeRegistry.h"
 #include "Widget_Common_Button_GoTo_Page.h"
+#include "Widget_Type_Id.h"
 
 void registerGoToPageWidgetClasses()
 {
     WidgetTypeRegistry::registerClasses({
-        {121, &createWidgetOf<Widget_Common_Button_GoTo_Page>},
+        {Widget_Type_Id::Common_Button_GoTo_Page, &createWidgetOf<Widget_Common_Button_GoTo_Page>},
     });
 }

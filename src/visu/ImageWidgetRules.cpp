@@ -7,6 +7,7 @@
 #include "Widget_Image_On_Off.h"
 #include "Widget_Image_Static.h"
 #include "Widget_Sybols.h"
+#include "Widget_Type_Id.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -69,14 +70,14 @@ void fillScalingCombo(QComboBox* combo, const QString& stretched, const QString&
 void registerImageWidgetClasses()
 {
     WidgetTypeRegistry::registerClasses({
-        {14, &createWidgetOf<Widget_Image_Static>},
-        {15, &createWidgetOf<Widget_Image_On_Off>},
-        {17, &createWidgetOf<Widget_Sybols>},
-        {1018, &createWidgetOf<Widget_Sybols>},
-        {1019, &createWidgetOf<Widget_Sybols>},
-        {1020, &createWidgetOf<Widget_Sybols>},
-        {1021, &createWidgetOf<Widget_Sybols>},
-        {1023, &createWidgetOf<Widget_Sybols>},
-        {1024, &createWidgetOf<Widget_Sybols>},
+        {Widget_Type_Id::Image_Static, &createWidgetOf<Widget_Image_Static>},
+        {Widget_Type_Id::Image_On_Off, &createWidgetOf<Widget_Image_On_Off>},
+        {Widget_Type_Id::Sybols, &createWidgetOf<Widget_Sybols>},
+        {Widget_Type_Id::Sybols_Line_Horizontal, &createWidgetOf<Widget_Sybols>},
+        {Widget_Type_Id::Sybols_Line_Vertical, &createWidgetOf<Widget_Sybols>},
+        {Widget_Type_Id::Sybols_Rectangle, &createWidgetOf<Widget_Sybols>},
+        {Widget_Type_Id::Sybols_Circle, &createWidgetOf<Widget_Sybols>},
+        {Widget_Type_Id::Sybols_Triangle, &createWidgetOf<Widget_Sybols>},
+        {Widget_Type_Id::Sybols_Arrow, &createWidgetOf<Widget_Sybols>},
     });
 }

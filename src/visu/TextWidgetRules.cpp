@@ -8,6 +8,7 @@
 #include "Widget_Text_Static.h"
 #include "Widget_Text_Value.h"
 #include "Widget_Text_Variable.h"
+#include "Widget_Type_Id.h"
 
 #include <QColor>
 #include <QEvent>
@@ -55,8 +56,8 @@ void passMouseInOperatingMode(Widget_Base* widget)
 void registerTextWidgetClasses()
 {
     WidgetTypeRegistry::registerClasses({
-        {0, &createWidgetOf<Widget_Text_Static>},
-        {1, &createWidgetOf<Widget_Text_Value>},
-        {18, &createWidgetOf<Widget_Text_Variable>},
+        {Widget_Type_Id::Text_Static, &createWidgetOf<Widget_Text_Static>},
+        {Widget_Type_Id::Text_Value, &createWidgetOf<Widget_Text_Value>},
+        {Widget_Type_Id::Text_Variable, &createWidgetOf<Widget_Text_Variable>},
     });
 }

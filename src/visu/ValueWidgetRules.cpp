@@ -10,6 +10,7 @@
 #include "Widget_Progress_Ver.h"
 #include "Widget_Slider_Horizontal.h"
 #include "Widget_Slider_Vertical.h"
+#include "Widget_Type_Id.h"
 
 #include <QColor>
 
@@ -36,10 +37,10 @@ double displayedValueOf(double raw, double factor, double offset)
 void registerValueWidgetClasses()
 {
     WidgetTypeRegistry::registerClasses({
-        {101, &createWidgetOf<Widget_Slider_Horizontal>},
-        {102, &createWidgetOf<Widget_Slider_Vertical>},
-        {103, &createWidgetOf<Widget_Input_Value>},
-        {104, &createWidgetOf<Widget_Progress_Hor>},
-        {105, &createWidgetOf<Widget_Progress_Ver>},
+        {Widget_Type_Id::Slider_Horizontal, &createWidgetOf<Widget_Slider_Horizontal>},
+        {Widget_Type_Id::Slider_Vertical, &createWidgetOf<Widget_Slider_Vertical>},
+        {Widget_Type_Id::Input_Value, &createWidgetOf<Widget_Input_Value>},
+        {Widget_Type_Id::Progress_Hor, &createWidgetOf<Widget_Progress_Hor>},
+        {Widget_Type_Id::Progress_Ver, &createWidgetOf<Widget_Progress_Ver>},
     });
 }

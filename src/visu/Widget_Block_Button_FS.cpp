@@ -60,6 +60,12 @@ void Widget_Block_Button_FS::onLinkValueChanged(int, double value)
     switchOn = value != 0.0;
 }
 
+void Widget_Block_Button_FS::takeLinkValues()
+{
+    switchOn = false;
+    Widget_Base::takeLinkValues();
+}
+
 void Widget_Block_Button_FS::onClick(QPoint)
 {
     if (!inOperatingMode())

@@ -25,8 +25,9 @@ public:
     void resized(int width, int height) override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     void onLinkValueChanged(int slot, double value) override;
+    // Off without a variable.
+    void takeLinkValues() override;
     void onClick(QPoint point) override;
-    QString helpFile() override { return QStringLiteral("schalter_anzeige.html"); }
 
     QString text;                          //!< translated, escapes resolved
     QColor backgroundColor;                //!< widget fill

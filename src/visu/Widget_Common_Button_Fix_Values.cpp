@@ -5,6 +5,7 @@
 #include "DB_Address_Sub_Group.h"
 #include "DB_Project_File.h"
 #include "Main_Window_Base.h"
+#include "ValueWidgetRules.h"
 #include "Widget_Dev_Properties_Widget.h"
 
 #include <QComboBox>
@@ -121,6 +122,18 @@ void Widget_Common_Button_Fix_Values::onLinkValueChanged(int slot, double value)
         return;
     }
     selectCurrentValue();
+}
+
+void Widget_Common_Button_Fix_Values::takeLinkValues()
+{
+    const DB_Address_Sub_Group* shown = linkedVariable(this, Link_Feedback);
+    if (!shown)
+        shown = linkedVariable(this, Link_Switch);
+    currentValue = shown ? shown->value() : 0.0;
+    selectCurrentValue();
+    if (!shown)
+        selectedIndex = -1;
+    update();
 }
 
 void Widget_Common_Button_Fix_Values::selectCurrentValue()

@@ -43,9 +43,11 @@ public:
     void resized(int width, int height) override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     void onLinkValueChanged(int slot, double value) override;
+    // The button of the new variable's value, none without a variable;
+    // a feedback variable's value is shown but not copied.
+    void takeLinkValues() override;
     void onPress(QPoint point) override;
     void onClick(QPoint point) override;
-    QString helpFile() override { return QStringLiteral("schalter_gruppe.html"); }
 
     // The buttons from the count, the orientation and the size; the
     // selection survives.

@@ -184,6 +184,11 @@ void Widget_Common_Button_GoTo_Page::onLinkValueChanged(int, double value)
         jump();
 }
 
+void Widget_Common_Button_GoTo_Page::takeLinkValues()
+{
+    lastTriggerValue = linkValue(Link_Trigger);
+}
+
 bool Widget_Common_Button_GoTo_Page::onTelegram(DB_Address_Network_Telegram telegram)
 {
     // Telegram triggers hold in either mode: the controller asks for the page.

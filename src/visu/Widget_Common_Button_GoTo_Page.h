@@ -35,10 +35,11 @@ public:
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     bool onTelegram(DB_Address_Network_Telegram telegram) override;
     void onLinkValueChanged(int slot, double value) override;
+    // The trigger starts from the new variable's value: relinking jumps nowhere.
+    void takeLinkValues() override;
     void onTimerTick(int period) override;
     void onClick(QPoint point) override;
     QStringList imageList() override;
-    QString helpFile() override { return QStringLiteral("schalter_seitenwechsel.html"); }
 
     // Shows the target page from the button's own page and starts the return countdown.
     void jump();

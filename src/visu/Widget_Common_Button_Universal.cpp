@@ -126,6 +126,14 @@ void Widget_Common_Button_Universal::onLinkValueChanged(int slot, double value)
         onState = false;
 }
 
+void Widget_Common_Button_Universal::takeLinkValues()
+{
+    valueKnown = false;
+    currentValue = valueOff;
+    onState = false;
+    Widget_Base::takeLinkValues();
+}
+
 void Widget_Common_Button_Universal::onPress(QPoint)
 {
     if (!inOperatingMode())

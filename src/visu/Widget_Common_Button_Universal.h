@@ -30,11 +30,12 @@ public:
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     void onLinkValueChanged(int slot, double value) override;
+    // Unknown and off without a variable, so the next toggle writes value on.
+    void takeLinkValues() override;
     void onPress(QPoint point) override;
     void onClick(QPoint point) override;
     // The names of both graphics, so the image list never offers one in use as unused.
     QStringList imageList() override;
-    QString helpFile() override { return QStringLiteral("schalter_universal.html"); }
 
     Widget_Frame3D frameStyle;        //!< round the whole widget
     QString textOn;                   //!< translated, escapes resolved

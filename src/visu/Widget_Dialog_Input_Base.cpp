@@ -2,9 +2,12 @@
 
 #include "Widget_Base.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+
+#include <algorithm>
 
 
 Widget_Dialog_Input_Base::Widget_Dialog_Input_Base(Widget_Base* owner)
@@ -25,9 +28,23 @@ void Widget_Dialog_Input_Base::drawKey(QPainter* painter, QRectF rect, QString t
     painter->setPen(QPen(line, 1, Qt::SolidLine));
     painter->setBrush(face);
     painter->drawRoundedRect(rect, 2, 2, Qt::AbsoluteSize);
-    painter->setFont(ownerFont(static_cast<int>(rect.height() * 0.5)));
+    painter->setFont(keyFont(rect, text));
     painter->drawText(rect, Qt::AlignCenter, text);
     painter->restore();
+}
+
+QFont Widget_Dialog_Input_Base::keyFont(const QRectF& rect, const QString& text) const
+{
+    // Each side keeps a twentieth of the key free, beyond the rounded border.
+    const qreal room = rect.width() * 0.9;
+    int pixels = static_cast<int>(rect.height() * 0.5);
+    QFont chosen = ownerFont(pixels);
+    // At most a few dozen steps: each takes a twenty-fifth off.
+    while (pixels > 3 && QFontMetricsF(chosen).horizontalAdvance(text) > room) {
+        pixels = std::min(pixels - 1, static_cast<int>(pixels * 0.96));
+        chosen = ownerFont(pixels);
+    }
+    return chosen;
 }
 
 void Widget_Dialog_Input_Base::keyPressed(int) {}

@@ -10,6 +10,7 @@
 #include "Widget_Dialog_Base.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -27,8 +28,12 @@ class Widget_Dialog_Input_Base : public Widget_Dialog_Base
 public:
     explicit Widget_Dialog_Input_Base(Widget_Base* owner);
 
-    // A key face: a rounded rectangle with its text centred at half the key's height.
+    // A key face: a rounded rectangle with its text centred in keyFont().
     virtual void drawKey(QPainter* painter, QRectF rect, QString text, bool pressed);
+    // The owner's font at half the key's height, made smaller until the text
+    // fits the key's width with a margin ("Falsches Passwort" over a tall
+    // key would else show only its middle).
+    QFont keyFont(const QRectF& rect, const QString& text) const;
     // A key was pressed or released; nothing here.
     virtual void keyPressed(int key);
     virtual void keyReleased(int key);

@@ -11,7 +11,7 @@ Widget_Dialog_Input_Code::Widget_Dialog_Input_Code(Widget_Base* owner)
     : Widget_Dialog_Input_Base(owner)
     , m_lockTimer(new QTimer(this))
 {
-    title = tr("PIN (4 Stellig)");
+    title = tr("PIN (4-stellig)");
     m_lockTimer->setSingleShot(true);
     m_lockTimer->setInterval(LockMs);
     connect(m_lockTimer, &QTimer::timeout, this, &Widget_Dialog_Input_Code::onTimer);

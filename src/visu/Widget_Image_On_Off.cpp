@@ -59,6 +59,12 @@ void Widget_Image_On_Off::onLinkValueChanged(int, double value)
     state = value != 0.0;
 }
 
+void Widget_Image_On_Off::takeLinkValues()
+{
+    state = false;
+    Widget_Base::takeLinkValues();
+}
+
 QStringList Widget_Image_On_Off::imageList()
 {
     return {paramString(Param_ImageOff), paramString(Param_ImageOn)};

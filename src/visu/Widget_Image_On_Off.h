@@ -27,9 +27,10 @@ public:
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     void onLinkValueChanged(int slot, double value) override;
+    // The off image without a variable.
+    void takeLinkValues() override;
     QStringList imageList() override;
     bool hasTextLayout() override { return false; }
-    QString helpFile() override { return QStringLiteral("anzeige_grafik_variabel.html"); }
 
     Widget_Frame3D frame;              //!< around the widget
     QColor backgroundColor;            //!< fill colour

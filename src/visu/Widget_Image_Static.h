@@ -27,7 +27,6 @@ public:
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     QStringList imageList() override;
     bool hasTextLayout() override { return false; }
-    QString helpFile() override { return QStringLiteral("anzeige_grafik_statisch.html"); }
 
     Widget_Frame3D frame;             //!< around the widget
     QColor backgroundColor;           //!< fill colour

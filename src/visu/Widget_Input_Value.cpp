@@ -99,6 +99,16 @@ void Widget_Input_Value::onLinkValueChanged(int slot, double value)
     currentValue = displayedOf(value);
 }
 
+void Widget_Input_Value::takeLinkValues()
+{
+    currentValue = 0.0;
+    for (int slot : {Link_Value, Link_Second}) {
+        if (const DB_Address_Sub_Group* variable = linkedVariable(this, slot))
+            currentValue = displayedOf(variable->value());
+    }
+    update();
+}
+
 double Widget_Input_Value::rawOf(double displayed) const
 {
     return factor != 0.0 ? (displayed + offset) * factor : displayed + offset;

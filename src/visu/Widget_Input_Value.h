@@ -36,7 +36,9 @@ public:
     // Slots 0 and 1 set the displayed value; a value at slot 1 is first
     // stored in slot 0's variable (nothing sent).
     void onLinkValueChanged(int slot, double value) override;
-    QString helpFile() override { return QStringLiteral("werteingabe_sollwert.html"); }
+    // The new variable's value, the one at slot 1 when there is one; 0
+    // without a variable. Nothing is copied between the two variables.
+    void takeLinkValues() override;
 
     // Caption at the left, then minus button, value field and plus button.
     void updateLayout();

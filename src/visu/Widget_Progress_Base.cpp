@@ -4,6 +4,7 @@
 #include "DB_Data_Type.h"
 #include "TextWidgetRules.h"
 #include "ValueWidgetRules.h"
+#include "Widget_Colour_Scheme.h"
 #include "Widget_Dev_Properties_Widget.h"
 
 #include <QPainter>
@@ -12,11 +13,25 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The fill of a new bar. The value is drawn over fill and background alike,
+// so the scheme's text colour (role 2) must read on both: on this fill at
+// better than 4.5:1 (light scheme: a light blue under dark text, dark
+// scheme: a deep blue under white text), which still stands apart from the
+// background.
+QString defaultFillColour()
+{
+    return Widget_Colour_Scheme::instance().scheme() == 1 ? QStringLiteral("7CC4E6") : QStringLiteral("0B6F96");
+}
+
+} // namespace
+
 Widget_Progress_Base::Widget_Progress_Base(Widget_Page* page, const DB_Widget& stored)
     : Widget_Base(page, stored)
 {
     passMouseInOperatingMode(this);
-    addColorParam(Param_Fill, tr("Füllung Wert"), QStringLiteral("3E3E3E"), QString());
+    addColorParam(Param_Fill, tr("Füllung Wert"), defaultFillColour(), QString());
     addColorParam(Param_Background, tr("Hintergrund"), themeColorName(QString(), 0), QString());
     addColorParam(Param_Font, tr("Schrift"), themeColorName(QString(), 2), QString());
     addFrameParam(Param_Frame, tr("Rahmen"), defaultTextFrame(), QString());
@@ -66,6 +81,13 @@ bool Widget_Progress_Base::onTelegram(DB_Address_Network_Telegram telegram)
     refreshValue();
     updatePercent();
     return true;
+}
+
+void Widget_Progress_Base::takeLinkValues()
+{
+    const DB_Address_Sub_Group* variable = linkedVariable(this, Link_Value);
+    value = variable ? variable->value() : 0.0;
+    updatePercent();
 }
 
 void Widget_Progress_Base::refreshValue()

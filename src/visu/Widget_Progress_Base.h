@@ -28,7 +28,8 @@ public:
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     // A matching telegram reads the value from the variable and recomputes the percent.
     bool onTelegram(DB_Address_Network_Telegram telegram) override;
-    QString helpFile() override { return QStringLiteral("anzeige_fortschrittbalken.html"); }
+    // The new variable's value and its percent; empty without a variable.
+    void takeLinkValues() override;
 
     // The value becomes the linked variable's current value, when there is one.
     void refreshValue();

@@ -95,6 +95,15 @@ void Widget_Slider_Base::onLinkValueChanged(int, double value)
         slider->setValue(value);
 }
 
+void Widget_Slider_Base::takeLinkValues()
+{
+    const DB_Address_Sub_Group* variable = linkedVariable(this, Link_Value);
+    displayedValue = variable ? variable->value() : 0.0;
+    if (!slider->dragging)
+        slider->setValue(displayedValue);
+    update();
+}
+
 void Widget_Slider_Base::refreshValue()
 {
     if (const DB_Address_Sub_Group* variable = linkedVariable(this, Link_Value))

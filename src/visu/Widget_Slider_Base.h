@@ -31,7 +31,8 @@ public:
     bool onTelegram(DB_Address_Network_Telegram telegram) override;
     // Moves the knob to the value, unless the operator holds it.
     void onLinkValueChanged(int slot, double value) override;
-    QString helpFile() override { return QStringLiteral("werteingabe_schieberegler.html"); }
+    // The knob and the text at the variable's value; 0 without one.
+    void takeLinkValues() override;
 
     // Places the value area, the slider and (horizontal only) the caption.
     virtual void layoutSlider() = 0;

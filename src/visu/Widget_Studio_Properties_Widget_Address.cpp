@@ -130,6 +130,7 @@ void Widget_Studio_Properties_Widget_Address::showWidget(Widget_Base* widget, bo
                 readRowAddress(row, link->address);
         }
         copyLinksToSelection(widget);
+        widget->takeLinkValues();
     }
     m_updating = false;
     widget->update();
@@ -173,7 +174,7 @@ void Widget_Studio_Properties_Widget_Address::copyLinksToSelection(Widget_Base* 
             if (DB_Widget::LINK* target = other->record.link(j))
                 *target = widget->record.links()[static_cast<std::size_t>(j)];
         }
-        other->update();
+        other->takeLinkValues();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "TextWidgetRules.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Studio_Properties_Value.h"
+#include "Widget_Type_Id.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,12 +16,12 @@
 int Widget_Sybols::fixedShapeOfType(int typeId)
 {
     switch (typeId) {
-    case 1018: return Shape_HorizontalLine;
-    case 1019: return Shape_VerticalLine;
-    case 1020: return Shape_Rectangle;
-    case 1021: return Shape_Circle;
-    case 1023: return Shape_Triangle;
-    case 1024: return Shape_Arrow;
+    case Widget_Type_Id::Sybols_Line_Horizontal: return Shape_HorizontalLine;
+    case Widget_Type_Id::Sybols_Line_Vertical: return Shape_VerticalLine;
+    case Widget_Type_Id::Sybols_Rectangle: return Shape_Rectangle;
+    case Widget_Type_Id::Sybols_Circle: return Shape_Circle;
+    case Widget_Type_Id::Sybols_Triangle: return Shape_Triangle;
+    case Widget_Type_Id::Sybols_Arrow: return Shape_Arrow;
     default: return -1;
     }
 }
@@ -104,6 +105,13 @@ void Widget_Sybols::onLinkValueChanged(int, double value)
     currentValue = value;
     if (!format.isEmpty())
         valueText = linkValueText(Link_Value, format, factor, offset);
+}
+
+void Widget_Sybols::takeLinkValues()
+{
+    currentValue = 0.0;
+    valueText.clear();
+    Widget_Base::takeLinkValues();
 }
 
 void Widget_Sybols::drawShape(QPainter& painter, int w, int h) const

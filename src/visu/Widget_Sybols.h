@@ -35,8 +35,9 @@ public:
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     void onLinkValueChanged(int slot, double value) override;
+    // Off and no value text without a variable.
+    void takeLinkValues() override;
     bool hasTextLayout() override { return false; }
-    QString helpFile() override { return QStringLiteral("anzeige_grafik_symbole.html"); }
 
     // On for every current value but exactly 0.
     bool isOn() const { return !(currentValue == 0.0); }

@@ -23,7 +23,6 @@ public:
 
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
-    QString helpFile() override { return QStringLiteral("anzeige_text_statisch.html"); }
 
     // The font the text is painted with while rotated: the zoom less 10
     // percent of the widget's smaller side, less a share of 10 for each line.

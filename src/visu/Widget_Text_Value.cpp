@@ -67,6 +67,12 @@ void Widget_Text_Value::onLinkValueChanged(int, double)
     valueText = linkValueText(Link_Value, format, factor, offset);
 }
 
+void Widget_Text_Value::takeLinkValues()
+{
+    valueText.clear();
+    Widget_Base::takeLinkValues();
+}
+
 void Widget_Text_Value::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

@@ -26,7 +26,8 @@ public:
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     // The value is read again from the variable; the passed one is not used.
     void onLinkValueChanged(int slot, double value) override;
-    QString helpFile() override { return QStringLiteral("anzeige_variable.html"); }
+    // No text without a variable.
+    void takeLinkValues() override;
 
     QString text;              //!< translated, escapes resolved
     QString format;            //!< C number format

@@ -73,6 +73,12 @@ void Widget_Text_Variable::onLinkValueChanged(int, double value)
     currentValue = value;
 }
 
+void Widget_Text_Variable::takeLinkValues()
+{
+    currentValue = -1.0;
+    Widget_Base::takeLinkValues();
+}
+
 int Widget_Text_Variable::chosenEntry() const
 {
     for (int n = 1; n <= EntryCount; ++n) {

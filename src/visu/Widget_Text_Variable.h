@@ -39,7 +39,8 @@ public:
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;
     // The passed value becomes the current value.
     void onLinkValueChanged(int slot, double value) override;
-    QString helpFile() override { return QStringLiteral("anzeige_text_variabel.html"); }
+    // The inactive entry without a variable.
+    void takeLinkValues() override;
 
     // The first entry (1 to 16) whose value equals the current value; 0 (the
     // inactive text) when none does.

@@ -17,7 +17,7 @@
 #include "LinkTestSupport.h"
 #include "Main_Window_Studio.h"
 #include "Network_Command.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "TodayDate.h"
 
 #include <QDateEdit>
@@ -54,12 +54,12 @@ std::vector<int> bytes(const DB_Address_Network_Telegram& t, int count)
 
 } // namespace
 
-class AddressValueDialogTest : public StudioHarness
+class AddressValueDialogTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         createStudio(Ticks::ByTest).show();
         startSimulator();
         matchControllerProject();
@@ -79,7 +79,7 @@ protected:
     void TearDown() override
     {
         TodayDate::set(QDate());
-        StudioHarness::TearDown();
+        StudioWindowHarness::TearDown();
     }
 
     Address_Main_Window* variables() const { return studio->variableWindow(); }

@@ -11,6 +11,8 @@
 #include "Item_MainGroup.h"
 #include "Item_Middle_Group.h"
 #include "Item_SubGroup.h"
+#include "StudioServicesFake.h"
+#include "VariableUseText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -273,6 +275,63 @@ TEST_F(AddressClipboardTest, DeleteRemovesEachSelectedGroupOrVariableOnce)
         EXPECT_EQ(variables->toolTip(), "Variablen: 1");
         EXPECT_TRUE(variables->isModified());
     }
+}
+
+TEST_F(AddressClipboardTest, DeleteOfVariablesInUseNamesTheUsesAndNoKeepsThem)
+{
+    StudioServicesFake studio;
+    // Two inputs use 1/2/3, a widget 1/3/7, a slave register 9/9/9.
+    const std::vector<std::pair<DB_Address, int>> bindings = {
+        {DB_Address(1, 2, 3), 0}, {DB_Address(1, 2, 3), 0}, {DB_Address(1, 3, 7), 2}, {DB_Address(9, 9, 9), 3}};
+    studio.countUses = [&](const std::function<bool(const DB_Address&)>& matches) {
+        VariableUses uses;
+        for (const auto& binding : bindings) {
+            if (!matches(binding.first))
+                continue;
+            int* counts[] = {&uses.inputs, &uses.outputs, &uses.widgets, &uses.slaveRegisters};
+            ++*counts[binding.second];
+        }
+        return uses;
+    };
+    struct Row {
+        const char* name;
+        QStringList selection;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"one_variable", {"1/2/3"}, "Die Variable wird von 2 Bausteineingängen verwendet. Trotzdem löschen?"},
+        {"a_middle_group", {"1/3"}, "Die Variablen werden von 1 Bedienelement verwendet. Trotzdem löschen?"},
+        {"the_main_group", {"1"},
+         "Die Variablen werden von 2 Bausteineingängen und 1 Bedienelement verwendet. Trotzdem löschen?"},
+        {"unused_variable", {"1/2/4"}, "Variable löschen?"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        startOverWithSameProject();
+        select(row.selection);
+        const DB_Address_Database before = project();
+        {
+            DialogScript script;
+            script.button(QMessageBox::No);
+            EXPECT_TRUE(variables->onEdit_Delete());
+            ASSERT_EQ(script.requests().size(), 1u);
+            EXPECT_EQ(script.requests()[0].text, QString::fromUtf8(row.text));
+            EXPECT_EQ(script.requests()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::No);
+        }
+        EXPECT_TRUE(project() == before) << "No keeps every variable";
+        EXPECT_FALSE(variables->isModified());
+    }
+
+    // Every kind of use, in one sentence.
+    VariableUses all;
+    all.inputs = 1;
+    all.outputs = 3;
+    all.widgets = 2;
+    all.slaveRegisters = 1;
+    EXPECT_EQ(VariableUseText::question(all, false),
+              "Die Variable wird von 1 Bausteineingang, 3 Bausteinausgängen, 2 Bedienelementen und 1 "
+              "Modbus-Slave-Register verwendet. Trotzdem löschen?");
 }
 
 TEST_F(AddressClipboardTest, DeleteOfSingleRowsKeepsTheRest)

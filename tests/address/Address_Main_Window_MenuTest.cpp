@@ -224,7 +224,7 @@ TEST_F(AddressMenuTest, NewGroupButtonRefusesInOperatingMode)
     window->operatingMode = true;
     DialogScript script;
     QString title;
-    script.step(box(QStringLiteral("Nicht möglich wenn Modus Bedienung aktiv!"), &title));
+    script.step(box(QStringLiteral("Nicht möglich, wenn der Bedienmodus aktiv ist!"), &title));
     QTest::mouseClick(variables->findChild<QToolButton*>("newMAG"), Qt::LeftButton);
     EXPECT_EQ(script.requests().size(), 1u);
     EXPECT_EQ(title, Main_Window_Base::programTitle());

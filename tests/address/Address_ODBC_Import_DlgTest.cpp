@@ -25,6 +25,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QFileInfo>
+#include <QDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -352,11 +355,36 @@ TEST_F(EsfImportTest, TextsArriveAsUtf8FromEitherEncoding)
     }
 }
 
+TEST_F(EsfImportTest, AMissingRememberedFolderStartsTheDialogInAnExistingFolder)
+{
+    openProject([](DB_Address_Database&) {});
+    makeWindow();
+    for (const QString& remembered : {QStringLiteral("/gibt/es/nicht/Documents"), QString()}) {
+        SCOPED_TRACE(remembered.toStdString());
+        settings->esfFolder = remembered;
+        {
+            DialogScript script;
+            script.cancel();
+            variables->onODBCImport();
+            ASSERT_EQ(script.requests().size(), 1u);
+            const QString start = script.requests()[0].value;
+            EXPECT_TRUE(start.endsWith(QLatin1Char('/'))) << start.toStdString();
+            EXPECT_TRUE(QFileInfo(start).isDir()) << start.toStdString();
+            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (QFileInfo(documents).isDir())
+                EXPECT_EQ(start, documents + QLatin1Char('/'));
+            else
+                EXPECT_EQ(start, QDir::homePath() + QLatin1Char('/'));
+        }
+    }
+}
+
 TEST_F(EsfImportTest, ImportFromTheWindowRebuildsTheTreeAndStoresTheFolder)
 {
     openProject([](DB_Address_Database&) {});
     makeWindow();
-    settings->esfFolder = QStringLiteral("/vorher");
+    QDir(folder.path()).mkdir(QStringLiteral("vorher"));
+    settings->esfFolder = folder.path() + QStringLiteral("/vorher");
     const QString path = writeEsf("haus.esf", flurLine);
 
     importFromWindow(path, {}, pressStart);
@@ -364,7 +392,8 @@ TEST_F(EsfImportTest, ImportFromTheWindowRebuildsTheTreeAndStoresTheFolder)
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].kind, Dialog_Seam::Kind::OpenFile);
     EXPECT_EQ(requests[0].title, QString::fromUtf8("Datei öffnen"));
-    EXPECT_EQ(requests[0].value, "/vorher");
+    // The remembered folder as a folder: the dialog offers no file name.
+    EXPECT_EQ(requests[0].value, folder.path() + QStringLiteral("/vorher/"));
     EXPECT_EQ(requests[0].filter, "ODBC import Dateien (*.esf)");
     EXPECT_EQ(requests[0].parent, variables);
     EXPECT_EQ(requests[1].kind, Dialog_Seam::Kind::RunDialog);

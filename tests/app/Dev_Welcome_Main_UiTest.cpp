@@ -1,6 +1,6 @@
 #include "Dev_Welcome_Main_Ui.h"
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,12 +15,12 @@
 
 namespace {
 
-class WelcomePageTest : public StudioHarness
+class WelcomePageTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         settings->recentProjects.clear();
         createStudio();
         page = studio->welcomePage();

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+
+#include <memory>
 
 TEST(DialogSeam, MessageBoxesReachTheScriptWithTheirTexts)
 {
@@ -192,5 +197,43 @@ TEST(DialogSeam, QuestionsDefaultToTheHarmlessAnswer)
         Dialog_Seam::question(nullptr, "Titel", "Text", row.buttons, row.named);
         ASSERT_EQ(script.requests().size(), 1u);
         EXPECT_EQ(script.requests().front().defaultButton, row.expected);
+    }
+}
+
+TEST(DialogSeam, AMessageBoxIsWideEnoughForItsWholeTitle)
+{
+    struct Row {
+        const char* name;
+        Dialog_Seam::Kind kind;
+        const char* title;
+        const char* text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+    };
+    const Row rows[] = {
+        {"short_question_long_title", Dialog_Seam::Kind::Question, "Tesmo Studio Entwicklungsumgebung", "Speichern?",
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel},
+        {"information_with_ok", Dialog_Seam::Kind::Information, "Tesmo Studio", "Ok.", QMessageBox::Ok,
+         QMessageBox::NoButton},
+        {"critical", Dialog_Seam::Kind::Critical, "Fehler beim Speichern der Projektdatei", "x", QMessageBox::Ok,
+         QMessageBox::Ok},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog_Seam::Request request;
+        request.kind = row.kind;
+        request.title = QString::fromUtf8(row.title);
+        request.text = QString::fromUtf8(row.text);
+        request.buttons = row.buttons;
+        request.defaultButton = row.defaultButton;
+        const std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(request);
+        EXPECT_EQ(box->windowTitle(), request.title);
+        EXPECT_EQ(box->text(), request.text);
+        EXPECT_EQ(box->standardButtons(), row.buttons);
+        if (row.defaultButton != QMessageBox::NoButton)
+            EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(row.defaultButton));
+        box->adjustSize();
+        const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(request.title);
+        EXPECT_GE(box->width(), titleWidth + Dialog_Seam::TitleBarButtonsWidth);
     }
 }

@@ -10,7 +10,7 @@
 // Later windows and dialogs join by one row in walkedWindows(); texts that
 // stay German on purpose (names, codes, numbers) by one entry in stayTheSame.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include "App_Select_Connection.h"
 #include "Conection_Assistant.h"
@@ -201,7 +201,7 @@ private:
     QSet<QString> m_texts;
 };
 
-class EnglishWalkTest : public StudioHarness
+class EnglishWalkTest : public StudioWindowHarness
 {
 protected:
     // One window or dialog of the program, built (and driven) in the

@@ -1,5 +1,6 @@
 #include "Main_Settings.h"
 
+#include "LinkFixedTexts.h"
 #include "LinkKey.h"
 #include "LiteralCode.h"
 #include "RelayHost.h"
@@ -407,6 +408,8 @@ TEST_F(MainSettingsTest, BuiltInSecretsAreDefaultsButNeverWritten)
     EXPECT_EQ(settings.serviceDigest2.size(), 32);
     EXPECT_EQ(settings.serviceDigest1, settings.serviceDigest1.toLower());
     EXPECT_FALSE(settings.newProjectPassword.isEmpty());
+    // The controller simulator starts with the same password.
+    EXPECT_EQ(settings.newProjectPassword.toStdString(), builtInControllerPassword());
     EXPECT_EQ(settings.panelPasswordDefault.size(), 6);
     EXPECT_FALSE(settings.relayHost.isEmpty());
     settings.save();

@@ -1,7 +1,7 @@
 #include "Main_Window_Dev_Navigation.h"
 
 #include "Dev_Service_Setup_Main_Ui.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "StudioServicesFake.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
@@ -21,12 +21,12 @@
 
 namespace {
 
-class NavigationTest : public StudioHarness
+class NavigationTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         createWindow();
         auto* central = new QWidget(window.get());
         auto* layout = new QHBoxLayout(central);
@@ -455,7 +455,7 @@ TEST_F(NavigationTest, OperatingModeRefusesAddDeleteAndContextMenuButNotMoveOrSe
         ASSERT_EQ(script.requests().size(), 1u);
         EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Information);
         EXPECT_EQ(script.requests()[0].title, Main_Window_Base::programTitle());
-        EXPECT_EQ(script.requests()[0].text, "Nicht möglich wenn Modus Bedienung aktiv!");
+        EXPECT_EQ(script.requests()[0].text, "Nicht möglich, wenn der Bedienmodus aktiv ist!");
         EXPECT_EQ(script.requests()[0].buttons, QMessageBox::Ok);
         EXPECT_EQ(script.requests()[0].parent, navigation);
         EXPECT_EQ(area->allPages().size(), 2);
@@ -483,7 +483,7 @@ TEST_F(NavigationTest, PageBeyondOneHundredTwentyIsNotTheStartEntry)
     EXPECT_FALSE(services.asked.contains("setWorkplace(0)"));
 }
 
-using NavigationInTheStudio = StudioHarness;
+using NavigationInTheStudio = StudioWindowHarness;
 
 TEST_F(NavigationInTheStudio, EntriesSwitchTheStudiosWorkplaces)
 {

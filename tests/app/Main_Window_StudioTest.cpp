@@ -2,7 +2,7 @@
 // workplaces, the arrangement of its panels, the page jump and the
 // synchronisation of the editors with the project.
 #include "RecordingPageHost.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include "Address_Main_Window.h"
 #include "DB_Address_Database.h"
@@ -61,7 +61,7 @@ bool shown(const QWidget* widget)
 
 } // namespace
 
-using StudioWindowTest = StudioHarness;
+using StudioWindowTest = StudioWindowHarness;
 
 TEST_F(StudioWindowTest, StartsOnTheWelcomeWorkplace)
 {

@@ -27,7 +27,7 @@
 #include "Network_Command.h"
 #include "PasswordDigest.h"
 #include "StandInCalls.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "UrlCatcher.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
@@ -60,12 +60,12 @@ namespace {
 
 using Command = Network_Command;
 
-class StudioActionsTest : public StudioHarness
+class StudioActionsTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         ASSERT_TRUE(helpFolder.isValid());
         installHelpPages(helpFolder.path() + "/",
                          {"help_de/index.html", "help_en/program/fb_10.html", "help_de/program/allgemein-editor.html",
@@ -760,10 +760,10 @@ TEST_F(StudioActionsTest, PortLabelMenuShowsTheModeAndSetsTheChosenOne)
             checks << action->isChecked();
         return Dialog_Seam::Answer(); // closed without a choice
     });
-    script.menuEntry("Kurzname+Werte").menuEntry("Kurzname+Kommentar");
+    script.menuEntry("Kurzname + Werte").menuEntry("Kurzname + Kommentar");
 
     ui().actionProgramShowDebug->trigger();
-    EXPECT_EQ(texts, (QStringList{"Kurzname+Kommentar", "Kurzname+Werte", "Langnamen"}));
+    EXPECT_EQ(texts, (QStringList{"Kurzname + Kommentar", "Kurzname + Werte", "Langnamen"}));
     EXPECT_EQ(checks, (QList<bool>{false, false, true}));
     EXPECT_EQ(studio->pageArea()->portLabelMode(), 2);
     ui().actionProgramShowDebug->trigger();

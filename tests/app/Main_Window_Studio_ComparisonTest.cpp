@@ -2,10 +2,13 @@
 // against the controller simulator: which box is asked, what each answer
 // sends, and that the synchronisation request always comes last.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "DiagnosticsProbe.h"
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
+#include "DB_Setup_KNX.h"
+#include "DB_Setup_Modbus_MA.h"
+#include "DB_Setup_Modbus_SL.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Studio_Main_Pages_Ui.h"
 
@@ -342,4 +345,87 @@ TEST_F(StudioComparisonTest, LoginAndProjectHeaderDuringAConnectionTestStartNoth
     file.append(QByteArray(255 - file.size(), '\0'));
     deliver(Command::File_Data, file + "x");
     ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+}
+
+// A project loaded from the controller, every setup page shown and left, then
+// a new login: the comparison finds the same project. Pages show some records
+// otherwise than they are stored (the register map sorted, a factor rounded,
+// device numbers renumbered, the KNX further values as the page writes them);
+// only looking at them must change nothing.
+TEST_F(StudioComparisonTest, AProjectLoadedFromTheControllerStillMatchesAfterEverySetupPageWasShown)
+{
+    openInStudio();
+    studio->show();
+    startSimulator();
+    DB_Project_File& remote = simulator->project();
+    remote.knx().active = 1;
+    remote.knx().reserveInt2 = 0;
+    remote.knx().reserveInt1 = 7;
+    remote.modbusSlave().active = 1;
+    for (int address : {30, 12, 20}) {
+        DB_Setup_Modbus_SL::REGISTER entry;
+        entry.registerAddress = address;
+        entry.functionCode = 3;
+        entry.factor = address == 12 ? 1234.5678 : 1.0;
+        remote.modbusSlave().registers.add(entry);
+    }
+    remote.modbusMaster().active = 1;
+    DB_Setup_Modbus_MA::DEVICE device;
+    device.modbusId = 4;
+    device.deviceNumber = 9;
+    DB_Setup_Modbus_MA::REGISTER polled;
+    polled.functionCode = 3;
+    polled.registerAddress = 100;
+    polled.registersPerVariable = 1;
+    polled.variablesPerRequest = 1;
+    polled.factor = 0.123456f;
+    device.registers.add(polled);
+    remote.modbusMaster().devices.add(device);
+    const std::string knx = remote.knx().serialize();
+    const std::string slave = remote.modbusSlave().serialize();
+    const std::string master = remote.modbusMaster().serialize();
+
+    useConnection(directEntry());
+    project().project().projectName = "Anlage Süd";
+    studio->setModified(false);
+    {
+        DialogScript script;
+        script.step(choiceBox(NameBoxText, QMessageBox::RejectRole, LoadButton));
+        script.text(QString::fromLatin1(ControllerProjectName)); // the offered name, taken
+        connectCurrent();
+        ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+        ASSERT_TRUE(waitFor([&] { return project().project().projectName == ControllerProjectName; }));
+        spin(100);
+    }
+    ASSERT_EQ(project().modbusSlave().serialize(), slave);
+    ASSERT_FALSE(studio->isModified());
+
+    studio->setWorkplace(1);
+    for (int type : {0, 1, 2, 3}) {
+        SCOPED_TRACE(type);
+        studio->setupContainer()->showSetupPage(type);
+        ASSERT_NE(studio->setupContainer()->pageWidget(type), nullptr);
+        spin(20);
+    }
+    studio->setWorkplace(2);
+    spin(50);
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_EQ(project().knx().serialize(), knx);
+    EXPECT_EQ(project().modbusSlave().serialize(), slave);
+    EXPECT_EQ(project().modbusMaster().serialize(), master);
+
+    simulator->clearReceived();
+    client().disconnectFromRuntime();
+    ASSERT_TRUE(waitFor([&] { return !client().isConnected(); }));
+    DialogScript none;
+    connectCurrent();
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+    spin(100);
+    EXPECT_TRUE(none.requests().empty()) << "no comparison box";
+    std::vector<int> sent = receivedCommands();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), Command::Login_Studio);
+    sent.erase(sent.begin());
+    EXPECT_EQ(sent, std::vector<int>{Command::Sync_Request}) << "nothing sent but the synchronisation request";
+    EXPECT_FALSE(studio->isModified());
 }

@@ -1,5 +1,6 @@
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
+#include "FileBytes.h"
 #include "FileFaults.h"
 #include "LinkFixedTexts.h"
 #include "PasswordDigest.h"
@@ -103,12 +104,12 @@ QString openFile()
     return QString::fromUtf8(currentProject()->filePath());
 }
 
-class StudioFileTest : public StudioHarness
+class StudioFileTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         settings->recentProjects.clear();
         settings->autosaveMinutes = 0;
         createStudio();
@@ -116,7 +117,7 @@ protected:
     void TearDown() override
     {
         ProjectFileCopy::setWriteFault({});
-        StudioHarness::TearDown();
+        StudioWindowHarness::TearDown();
     }
 
     // Opens without any box.
@@ -615,6 +616,38 @@ TEST_F(StudioFileTest, CloseAnsweredNoWritesBackTheLastSave)
     const ProjectOnDisk onDisk = readProject(file);
     EXPECT_TRUE(onDisk.readable);
     EXPECT_FALSE(onDisk.hasVariable);
+}
+
+TEST_F(StudioFileTest, CloseAnsweredCancelKeepsTheProjectOpenAndUnsaved)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    modify();
+    const QByteArray before = readAll(file);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Cancel);
+        studio->onFileCloseTriggered();
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests().at(0).text, "Datei speichern?");
+        EXPECT_EQ(script.requests().at(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+    EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(file)) << "still open";
+    EXPECT_TRUE(studio->isModified()) << "still unsaved";
+    EXPECT_TRUE(ui().actionFileSave->isEnabled()) << "the project's commands stay";
+    EXPECT_EQ(readAll(file), before) << "the project file is not written";
+    EXPECT_TRUE(currentProject()->addressDatabase().findSubGroup(1, 2, 3)) << "the change stays";
+
+    // Quit answered the same way keeps the program and the project as well.
+    DialogScript script;
+    script.button(QMessageBox::Cancel);
+    studio->onFileQuitTriggered();
+    EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(file));
+    EXPECT_TRUE(studio->isModified());
+    DialogScript answer;
+    answer.button(QMessageBox::No);
+    studio->onFileCloseTriggered();
 }
 
 TEST_F(StudioFileTest, ClosingTheWindowAsksSavesOrStaysOpen)

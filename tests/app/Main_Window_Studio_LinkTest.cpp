@@ -2,7 +2,7 @@
 // login (direct and through the relay), heartbeat, refused login with the
 // password prompt, synchronisation progress and the lost link.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "Diagnostic_MODBUS_Master.h"
 #include "Diagnostic_Main_Ui.h"
 #include "DiagnosticsProbe.h"

@@ -1,7 +1,7 @@
 // The studio's message switch, one message at a time as the link client
 // hands them over, and the malformed payloads of the simulator's test mode.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "DiagnosticsProbe.h"
 
 #include "Address_Main_Window.h"

@@ -3,7 +3,7 @@
 // not send), its questions and texts, the backup upload, connecting and
 // choosing the connection, the runtime dialogs and the transfer dialog.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include "Dev_Connect_Progress_Dlg.h"
 #include "Dev_Select_Connection.h"
@@ -48,12 +48,12 @@ struct Trigger {
     void (Main_Window_Studio::*slot)() = nullptr;
 };
 
-class ServiceTest : public StudioHarness
+class ServiceTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         createStudio();
         projectPath = openProject();
         startSimulator();

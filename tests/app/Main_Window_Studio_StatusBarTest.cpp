@@ -1,6 +1,6 @@
 // The studio's status bar (search line, diagnostics buttons, status text and
 // progress) and the dark application style, readable as shown.
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "Diagnostic_Main_Ui.h"
 
 #include "Main_Window_Dev_UI_Edit_Search.h"
@@ -28,7 +28,7 @@
 #include <algorithm>
 #include <cmath>
 
-using StudioStatusBarTest = StudioHarness;
+using StudioStatusBarTest = StudioWindowHarness;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // drawn, with a key of its own, the menus and tool bars in order, the
 // recent-project entries, the two enable groups and the English texts. What
 // each command does is tested through its action where it is handled.
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include "Main_Window_Base.h"
 #include "StudioResources.h"
@@ -68,7 +68,7 @@ QMenu* menuTitled(Main_Window_Studio* studio, const QString& title)
 
 } // namespace
 
-using StudioActionsTest = StudioHarness;
+using StudioActionsTest = StudioWindowHarness;
 
 TEST_F(StudioActionsTest, EveryActionIsConnectedTranslatedDrawnAndHasAKeyOfItsOwn)
 {

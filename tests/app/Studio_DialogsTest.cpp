@@ -1,7 +1,7 @@
 // The studio window runs the settings and image dialogs from its actions and
 // shows the program-version check in its status bar.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include "Controller_Simulator.h"
 #include "DialogScript.h"
@@ -18,7 +18,7 @@
 #include <QSpinBox>
 
 using namespace linktest;
-using StudioDialogsTest = StudioHarness;
+using StudioDialogsTest = StudioWindowHarness;
 
 TEST_F(StudioDialogsTest, SettingsActionRestartsTheAutosaveCountdownWhenAccepted)
 {

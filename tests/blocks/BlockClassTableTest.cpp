@@ -166,7 +166,7 @@ protected:
         if (!type)
             return nullptr;
         EXPECT_EQ(type->className, row.className);
-        EXPECT_EQ(type->helpFile.toStdString(), row.helpFile);
+        EXPECT_EQ(type->helpFile, row.helpFile);
         EXPECT_EQ(FB_Base::blockCaption(row.typeId).toStdString(), language.text("FB_Base", row.caption));
         return page->createNewBlock(row.typeId, 0, 0);
     }

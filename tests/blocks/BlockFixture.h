@@ -87,7 +87,7 @@ protected:
     {
         for (auto previous = registered.rbegin(); previous != registered.rend(); ++previous) {
             if (previous->create)
-                BlockTypeRegistry::registerClass(previous->typeId, previous->create, previous->helpFile);
+                BlockTypeRegistry::registerClass(previous->typeId, previous->create);
             else
                 BlockTypeRegistry::unregisterClass(previous->typeId);
         }
@@ -103,9 +103,8 @@ protected:
     {
         const BlockType* row = BlockTypeRegistry::find(typeId);
         ASSERT_TRUE(row);
-        registered.push_back({typeId, row->create, row->helpFile});
-        ASSERT_TRUE(BlockTypeRegistry::registerClass(typeId, createBlockOf<Block>,
-                                                     QStringLiteral("test-zaehler.html")));
+        registered.push_back({typeId, row->create});
+        ASSERT_TRUE(BlockTypeRegistry::registerClass(typeId, createBlockOf<Block>));
     }
 
     // The blocks of that type id are plain blocks made from the record as it
@@ -114,7 +113,7 @@ protected:
     {
         const BlockType* row = BlockTypeRegistry::find(typeId);
         ASSERT_TRUE(row);
-        registered.push_back({typeId, row->create, row->helpFile});
+        registered.push_back({typeId, row->create});
         BlockTypeRegistry::unregisterClass(typeId);
     }
 
@@ -162,7 +161,6 @@ protected:
     struct Registration {
         int typeId;
         BlockCreateFunction create;
-        QString helpFile;
     };
     std::vector<Registration> registered; //!< rows to restore, last first
 };

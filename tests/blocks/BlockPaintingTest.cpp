@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -75,6 +76,25 @@ DB_FB_Control::PORT typedPort(int dataType, int main, int middle, int sub)
     DB_FB_Control::PORT p;
     p.variable = DB_Address_Sub_Group(main, middle, sub, "Zeit", dataType, 0);
     return p;
+}
+
+// A port bound to a variable of that type and decimals, with its live value.
+DB_FB_Control::PORT boundPort(int dataType, int decimals, double value)
+{
+    DB_FB_Control::PORT p;
+    p.variable = DB_Address_Sub_Group(3, 3, 3, "Wert", dataType, decimals);
+    p.value = value;
+    return p;
+}
+
+// Relative luminance of a colour, as the contrast rule of readable text counts it.
+double luminance(const QColor& c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
 } // namespace
@@ -182,9 +202,13 @@ TEST_F(BlockPaintingTest, ValueTexts)
     };
     const Row rows[] = {
         {"unbound_plain_zero", port(false, 0), ":0.0"},
-        {"unbound_inverted_zero_shows_one", port(true, 0), ":1.0"},
-        {"inverted_nonzero_shows_zero", port(true, 7.5), ":0.0"},
+        {"unbound_inverted_zero_shows_one", port(true, 0), ":1"},
+        {"inverted_nonzero_shows_zero", port(true, 7.5), ":0"},
         {"one_decimal", port(false, 21.46), ":21.5"},
+        {"one_bit_one", boundPort(1, 0, 1.0), ":1"},
+        {"one_bit_zero", boundPort(1, 0, 0.0), ":0"},
+        {"float_with_the_variables_decimals", boundPort(9, 2, 21.456), ":21.46"},
+        {"whole_number_type", boundPort(6, 1, 42.0), ":42"},
         {"time_from_stored_variable", typedPort(3, 1, 1, 1), "8:5"},
         {"date_from_stored_variable", typedPort(4, 1, 1, 2), "1.2.24"},
         {"time_variable_gone", typedPort(3, 1, 1, 9), " : "},
@@ -194,6 +218,32 @@ TEST_F(BlockPaintingTest, ValueTexts)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(FB_Base::portValueText(row.port, &variables), QString::fromUtf8(row.text));
     }
+}
+
+TEST_F(BlockPaintingTest, ValueTextIsReadableAndWithoutTheLinkNoStaleValueShows)
+{
+    FB_Base* block = onePortBlock({boundPort(1, 0, 1.0)});
+    area->setPortLabelMode(1);
+    ASSERT_FALSE(FB_Base::valuesAreCurrent()) << "no link in this test";
+    const QRect column = block->valueArea().toRect();
+    QImage image = picture(block);
+    // The darkest pixel of the column is the text's own colour (its glyphs' cores).
+    QColor text(255, 255, 255);
+    countPixels(image, column, [&text](QColor c) {
+        if (luminance(c) < luminance(text))
+            text = c;
+        return false;
+    });
+    const QColor ground(230, 230, 230);
+    const double contrast = (luminance(ground) + 0.05) / (luminance(text) + 0.05);
+    EXPECT_GE(contrast, 4.5) << text.name().toStdString();
+
+    // Without the link the value of the last session is not shown: another
+    // stored value paints the same column.
+    block->control().inputs[0].value = 0.0;
+    const QImage other = picture(block);
+    EXPECT_EQ(countChanged(image, other, column, [](QColor a, QColor b) { return a.rgb() != b.rgb(); }), 0);
+    area->setPortLabelMode(0);
 }
 
 TEST_F(BlockPaintingTest, ValueColumnOnlyInValueMode)

@@ -157,16 +157,15 @@ FB_Base* createNothing(FB_Page*, DB_FB_Control*)
 
 TEST(BlockTypeRegistry, RegistersClassesOnlyForRowsOfTheTable)
 {
-    EXPECT_FALSE(BlockTypeRegistry::registerClass(107, createNothing, QStringLiteral("x.html")));
+    EXPECT_FALSE(BlockTypeRegistry::registerClass(107, createNothing));
     EXPECT_FALSE(BlockTypeRegistry::find(107));
     BlockTypeRegistry::unregisterClass(300); // a block test before this one in the same run registered it
-    EXPECT_FALSE(BlockTypeRegistry::registerClass(300, nullptr, QStringLiteral("x.html")));
+    EXPECT_FALSE(BlockTypeRegistry::registerClass(300, nullptr));
     EXPECT_FALSE(BlockTypeRegistry::find(300)->create);
 
-    ASSERT_TRUE(BlockTypeRegistry::registerClass(300, createNothing, QStringLiteral("berechnung-addition.html")));
+    ASSERT_TRUE(BlockTypeRegistry::registerClass(300, createNothing));
     EXPECT_EQ(BlockTypeRegistry::find(300)->create, &createNothing);
-    EXPECT_EQ(BlockTypeRegistry::find(300)->helpFile, "berechnung-addition.html");
     BlockTypeRegistry::unregisterClass(300);
     EXPECT_FALSE(BlockTypeRegistry::find(300)->create);
-    EXPECT_TRUE(BlockTypeRegistry::find(300)->helpFile.isEmpty());
+    EXPECT_STREQ(BlockTypeRegistry::find(300)->helpFile, "berechnung-addition.html") << "the row's, with or without a class";
 }

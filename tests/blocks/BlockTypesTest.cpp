@@ -1,7 +1,7 @@
 // One test over every block type of the table: each is built by the page's
 // factory, stored, built again from its stored text and stored again, byte
-// for byte the same, with a size and, once its class is registered, a help
-// page. A type's own tests add only what is special about it.
+// for byte the same, with a size and its row's help page. A type's own tests
+// add only what is special about it.
 
 #include "BlockFixture.h"
 
@@ -19,8 +19,11 @@ TEST_F(BlockTypesTest, EveryTypeSurvivesStoreAndReload)
         ASSERT_TRUE(block);
         EXPECT_EQ(block->control().typeId, type.typeId);
         EXPECT_FALSE(block->size().isEmpty());
+        const QString help = block->helpFile();
+        EXPECT_TRUE(help.endsWith(QLatin1String(".html")) && help.size() > 5) << help.toStdString();
+        if (type.typeId != FB_Type_Id::Comment) // built by the counting block, which names its own
+            EXPECT_EQ(help, QString::fromLatin1(type.helpFile)) << "the row's help page, not a class's own";
         if (type.create) {
-            EXPECT_FALSE(block->helpFile().isEmpty());
             EXPECT_GE(block->height(), block->unit());
         } else {
             // The plain base is at least as wide as its caption band.

@@ -3,7 +3,9 @@
 // blocks are numbered, what generating again keeps, and the operating mode
 // and controller traffic around it.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
+
+#include "DialogScript.h"
 
 #include "Address_Main_Window.h"
 #include "CalculationBlockClasses.h"
@@ -17,12 +19,14 @@
 #include "FB_Assign_To_1_N_KNX_Value.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
 #include "GeneralBlockClasses.h"
 #include "LogicBlockClasses.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
+#include "ValueEncoding.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -182,12 +186,12 @@ std::map<std::string, const DB_Address_Sub_Group*> variablesOf(const DB_Address_
 
 } // namespace
 
-class BlockVariableGenerationTest : public StudioHarness
+class BlockVariableGenerationTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         registerGeneralBlockClasses();
         registerCalculationBlockClasses();
         registerControlBlockClasses();
@@ -203,7 +207,7 @@ protected:
     void TearDown() override
     {
         built.clear();
-        StudioHarness::TearDown();
+        StudioWindowHarness::TearDown();
     }
 
     Studio_Main_Pages_Ui* area() const { return studio->pageArea(); }
@@ -296,6 +300,9 @@ TEST_F(BlockVariableGenerationTest, EveryClassGeneratesItsTableIntoAnEmptyProjec
     }
     ASSERT_EQ(variablesOf(tree()).size(), 0u);
     for (auto& [cls, block] : blocks) {
+        // Its ports are bound to other variables: asked, and answered Yes.
+        DialogScript script;
+        script.button(QMessageBox::Yes);
         generate(block);
         lastComment[cls->mainGroup] = block->control().comment;
     }
@@ -375,8 +382,13 @@ TEST_F(BlockVariableGenerationTest, MiddleGroupFollowsTabOrderAndTheBlocksOfTheS
     expectGenerated(other, roomClass, 1, german);
 
     area()->movePage(second->pageId(), 0);
-    generate(first);
-    generate(other);
+    {
+        // Each block's ports move to the other middle group: asked first.
+        DialogScript script;
+        script.button(QMessageBox::Yes).button(QMessageBox::Yes);
+        generate(first);
+        generate(other);
+    }
     EXPECT_EQ(first->control().inputs[0].variable.address(), DB_Address(4000, 1, 0));
     EXPECT_EQ(other->control().inputs[0].variable.address(), DB_Address(4000, 0, 0));
     // The shared enables stay where they are.
@@ -402,7 +414,11 @@ TEST_F(BlockVariableGenerationTest, RemainingClockTakesOverTheGroupOfTheDeletedO
     EXPECT_EQ(tree().findMiddleGroup(4038, 1)->name(), "Bad");
 
     delete hall;
-    generate(bath);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        generate(bath);
+    }
     EXPECT_EQ(bath->control().inputs[0].variable.address(), DB_Address(4038, 0, 0));
     EXPECT_EQ(tree().findMiddleGroup(4038, 0)->name(), "Bad");
     ASSERT_TRUE(tree().findMiddleGroup(4038, 1));
@@ -451,7 +467,15 @@ TEST_F(BlockVariableGenerationTest, GeneratingAgainResetsTheSettingsAndKeepsValu
     tree().addSubGroup(DB_Address_Sub_Group(4038, 0, 9, "Von Hand", 9, 2));
     clock->control().inputs[0].variable.setAddress(DB_Address(5, 5, 5));
 
-    generate(clock);
+    {
+        // The input bound to another variable is named before it is replaced.
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        generate(clock);
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].text, "Ein Ein- oder Ausgang des Bausteins ist bereits verknüpft; die "
+                                              "Verknüpfung wird ersetzt. Variablen trotzdem erzeugen?");
+    }
     expectGenerated(clock, clockClass, 0, german);
     enable = tree().findSubGroup(4038, 0, 0);
     EXPECT_EQ(enable->value(), 1.0);
@@ -459,6 +483,66 @@ TEST_F(BlockVariableGenerationTest, GeneratingAgainResetsTheSettingsAndKeepsValu
     ASSERT_TRUE(byHand);
     EXPECT_EQ(byHand->comment(), "Von Hand");
     EXPECT_EQ(byHand->dataType(), 9);
+}
+
+// ---- Links that the generation would replace ----
+
+TEST_F(BlockVariableGenerationTest, ReplacingWiresAndBindingsAsksFirstAndNoKeepsEverything)
+{
+    const ExpectedClass& sunClass = expected("FB_Mathematics_Sun_Position");
+    FB_Base* sun = add(sunClass);
+    FB_Base* lamp = page->createNewBlock(Id::AND, 300, 0);
+    // Output "Tag/Nacht" wired to the lamp block, input 0 bound to another variable.
+    DB_Address_Sub_Group joint;
+    joint.setComment(internalConnectionMarker() + "{draht}");
+    sun->control().outputs[0].variable = joint;
+    lamp->control().inputs[0].variable = joint;
+    tree().addSubGroup(DB_Address_Sub_Group(7, 7, 7, "Korrektur", 17, 1));
+    sun->control().inputs[0].variable = *tree().findSubGroup(7, 7, 7);
+    page->setModified(false);
+    const auto variablesBefore = variablesOf(tree()).size();
+    const std::size_t undoBefore = page->undo->entries().size();
+    const std::string sunBefore = sun->control().serialize();
+    const std::string lampBefore = lamp->control().serialize();
+
+    {
+        DialogScript script;
+        script.button(QMessageBox::No);
+        generate(sun);
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Question);
+        EXPECT_EQ(script.requests()[0].text, "2 Ein- und Ausgänge des Bausteins sind bereits verknüpft; ihre "
+                                              "Verknüpfungen werden ersetzt. Variablen trotzdem erzeugen?");
+        EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::No);
+    }
+    EXPECT_EQ(sun->control().serialize(), sunBefore) << "wire and binding stay";
+    EXPECT_EQ(lamp->control().serialize(), lampBefore);
+    EXPECT_EQ(variablesOf(tree()).size(), variablesBefore) << "no variable made";
+    EXPECT_FALSE(tree().findSubGroup(4003, 0, 2));
+    EXPECT_FALSE(page->isModified());
+    EXPECT_EQ(page->undo->entries().size(), undoBefore);
+
+    // Yes replaces them, and one undo brings the wire and the binding back.
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        generate(sun);
+    }
+    EXPECT_EQ(sun->control().outputs[0].variable.address(), DB_Address(4003, 0, 2));
+    EXPECT_EQ(sun->control().inputs[0].variable.address(), DB_Address(4003, 0, 0));
+    page->undo->undo();
+    EXPECT_EQ(sun->control().outputs[0].variable.comment(), joint.comment());
+    EXPECT_FALSE(sun->control().outputs[0].variable.address().isSet());
+    EXPECT_EQ(sun->control().inputs[0].variable.address(), DB_Address(7, 7, 7));
+
+    // Ports already bound to the generated variables are not asked about again.
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        generate(sun);
+    }
+    DialogScript none;
+    generate(sun);
 }
 
 // ---- The operating mode, the controller and the variable window ----

@@ -199,7 +199,13 @@ TEST_F(CalculationBlocksTest, StoredSunPositionKeepsThreeOutputsAndOffersGenerat
     auto* generate = panel->findChild<QPushButton*>(QStringLiteral("GenerateVarable"));
     ASSERT_TRUE(generate);
     EXPECT_FALSE(generate->isHidden());
-    generate->click();
+    {
+        // Two outputs are bound to other variables: asked first.
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        generate->click();
+        EXPECT_EQ(script.requests().size(), 1u);
+    }
     // The stored binding gives way to the generated variable.
     EXPECT_EQ(block->control().outputs[0].variable.address(), DB_Address(4003, 0, 2));
     EXPECT_EQ(block->control().outputs[1].variable.address(), DB_Address(1400, 0, 19));
@@ -223,8 +229,9 @@ TEST_F(CalculationBlocksLinkTest, CountChangeSendsOneDefinitionWithTheOldPorts)
     ASSERT_EQ(sent[0].parameterCount(), 1);
     EXPECT_EQ(sent[0].parameters()[0].value, "4");
     EXPECT_EQ(sent[0].inputs.size(), 2u);
+    // The undo entry holds the block as it was before the change.
     ASSERT_EQ(page->undo->entries().size(), undoBefore + 1);
     const DB_FB_Control& undone = page->undo->entries().back().control;
-    EXPECT_EQ(undone.parameters()[0].value, "4");
+    EXPECT_EQ(undone.parameters()[0].value, "2");
     EXPECT_EQ(undone.inputs.size(), 2u);
 }

@@ -18,6 +18,12 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 class DisplayBlocksTest : public BlockFixture
 {
 protected:
@@ -194,4 +200,95 @@ TEST_F(DisplayBlocksTest, UnknownTypeLoadsAsComment)
     EXPECT_TRUE(comment->commentText().split(QLatin1Char('\n')).contains(QStringLiteral("Unbekannter Funktionsbaustein")));
     // Three lines need more than the minimum height of two units.
     EXPECT_GT(comment->height(), 3 * QFontMetrics(FB_Base::portFont(16)).height());
+}
+
+// Geometry from a damaged project file or program load: any stored position
+// and any size parameter loads, shows and is stored back within the page.
+TEST_F(DisplayBlocksTest, DamagedGeometryIsHeldToThePage)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        const char* name;
+        float position;
+        std::string size;
+    };
+    const Row rows[] = {
+        {"ten_billion", 1e10f, "10000000000"},
+        {"1e30", 1e30f, "2147483647"},
+        {"minus_1e30", -1e30f, "-2147483648"},
+        {"infinite", inf, "1073741824"},
+        {"nan", std::nanf(""), "nan"},
+        {"width_two_to_the_30", 10.0f, "1073741824"},
+    };
+    showArea();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        struct Stored {
+            int typeId;
+            std::vector<std::string> parameters;
+        };
+        const Stored kinds[] = {
+            {FB_Type_Id::Constant_Value, {"1", row.size}},
+            {FB_Type_Id::Label, {"%.1f", row.size}},
+            {FB_Type_Id::Comment, {row.size, "Text", row.size, "1"}},
+        };
+        for (const Stored& kind : kinds) {
+            SCOPED_TRACE(kind.typeId);
+            DB_FB_Control record;
+            record.typeId = kind.typeId;
+            record.id = std::string("{") + row.name + std::to_string(kind.typeId) + "}";
+            record.x = record.y = row.position;
+            for (const std::string& value : kind.parameters)
+                record.addParameter({"", value, ""});
+            FB_Base* block = place(record);
+            ASSERT_TRUE(block);
+            EXPECT_GE(block->x(), 0);
+            EXPECT_LE(block->x(), 16777215);
+            EXPECT_LE(block->width(), 16777215);
+            EXPECT_LE(block->width(), 300 * 16) << "no wider than the largest size parameter";
+            page->grab(QRect(0, 0, 200, 200));
+
+            DB_FB_Control saved = block->control();
+            DB_FB_Control back;
+            back.setText(saved.serialize());
+            EXPECT_TRUE(std::isfinite(back.x));
+            EXPECT_TRUE(std::isfinite(back.y));
+            EXPECT_LE(back.x, 16777215.0f);
+        }
+    }
+}
+
+// A text of megabytes is kept as stored, but only its head is measured and
+// drawn: the block keeps a bounded size.
+TEST_F(DisplayBlocksTest, LongTextsShowOnlyTheirHead)
+{
+    const std::string longText(4 * 1024 * 1024, 'x');
+    DB_FB_Control record;
+    record.typeId = FB_Type_Id::Constant_Value;
+    record.id = "{lang}";
+    record.comment = "#" + longText;
+    record.addParameter({"", "1", ""});
+    record.addParameter({"", "6", ""});
+    auto* constant = qobject_cast<FB_Constant_Value*>(place(record));
+    ASSERT_TRUE(constant);
+    EXPECT_EQ(constant->control().comment.size(), longText.size() + 1) << "stored text unchanged";
+    EXPECT_LE(constant->shownValue().size(), 1001);
+    EXPECT_TRUE(constant->shownValue().endsWith(QChar(0x2026)));
+
+    DB_FB_Control comment;
+    comment.typeId = FB_Type_Id::Comment;
+    comment.id = "{kommentar}";
+    std::string lines;
+    for (int i = 0; i < 100000; ++i)
+        lines += "Zeile\\n";
+    comment.addParameter({"", "10", ""});
+    comment.addParameter({"", lines, ""});
+    comment.addParameter({"", "2", ""});
+    comment.addParameter({"", "1", ""});
+    auto* block = qobject_cast<FB_Comment*>(place(comment));
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->commentText().count(QLatin1Char('\n')), 49) << "fifty lines shown";
+    EXPECT_EQ(block->paramText(FB_Comment::Param_Text).size(), static_cast<int>(lines.size()));
+    const int lineHeight = QFontMetrics(block->font()).height();
+    EXPECT_LT(block->height(), 60 * std::max(lineHeight, 32));
 }

@@ -454,12 +454,15 @@ TEST_F(FB_BaseTest, ParameterChangeWithoutLinkStillMarksThePageAndRecordsUndo)
     page->setModified(false);
     ASSERT_FALSE(networkClient()->isConnected());
 
+    // The editor records the state before the change; the change itself records nothing.
+    block->recordUndoState();
     block->setParamText(TestCountBlock::Param_Inputs, QStringLiteral("3"));
     block->parametersChanged();
     EXPECT_TRUE(page->isModified());
     ASSERT_EQ(page->undo->entries().size(), 1u);
     EXPECT_EQ(page->undo->entries().back().kind, FB_Page_Undo::Changed);
     EXPECT_EQ(page->undo->entries().back().control.id, "{A}");
+    EXPECT_EQ(page->undo->entries().back().control.parameters()[TestCountBlock::Param_Inputs].value, "1");
     // The count block re-creates its ports after the base handling.
     EXPECT_EQ(block->control().inputs.size(), 3u);
     EXPECT_EQ(block->height(), 5 * 16);

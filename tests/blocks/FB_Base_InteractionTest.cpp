@@ -25,6 +25,7 @@
 #include "StandInCalls.h"
 #include "StudioServicesFake.h"
 #include "ValueEncoding.h"
+#include "StudioWindowHarness.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -441,8 +442,8 @@ TEST_F(FB_Base_InteractionTest, RightPressInvertsOrUnlinksThePortUnderTheMouse)
             EXPECT_EQ(entries.size(), 2);
             if (entries.size() != 2)
                 return answer;
-            EXPECT_EQ(entries.at(0)->text(), QStringLiteral("Verknüpfung Löschen"));
-            EXPECT_EQ(entries.at(1)->text(), QStringLiteral("Invertier Eingang"));
+            EXPECT_EQ(entries.at(0)->text(), QStringLiteral("Verknüpfung löschen"));
+            EXPECT_EQ(entries.at(1)->text(), QStringLiteral("Eingang invertieren"));
             EXPECT_FALSE(entries.at(0)->icon().isNull());
             EXPECT_FALSE(entries.at(1)->icon().isNull());
             answer.action = entries.at(1);
@@ -455,7 +456,7 @@ TEST_F(FB_Base_InteractionTest, RightPressInvertsOrUnlinksThePortUnderTheMouse)
     EXPECT_TRUE(isInternalConnectionPort(a, false, 0));
     {
         DialogScript script;
-        script.menuEntry(QStringLiteral("Invertier Ausgang"));
+        script.menuEntry(QStringLiteral("Ausgang invertieren"));
         hover(b, outputPoint(b, 0));
         press(b, outputPoint(b, 0), Qt::RightButton);
     }
@@ -469,7 +470,7 @@ TEST_F(FB_Base_InteractionTest, RightPressInvertsOrUnlinksThePortUnderTheMouse)
     EXPECT_TRUE(isInternalConnectionPort(a, false, 0));
     {
         DialogScript script;
-        script.menuEntry(QStringLiteral("Verknüpfung Löschen"));
+        script.menuEntry(QStringLiteral("Verknüpfung löschen"));
         hover(a, inputPoint(a, 0));
         press(a, inputPoint(a, 0), Qt::RightButton);
     }
@@ -539,6 +540,51 @@ TEST_F(FB_Base_InteractionTest, DroppedVariablesBindPorts)
     EXPECT_FALSE(b->control().inputs[0].variable.address().isSet());
 }
 
+TEST_F(FB_Base_InteractionTest, APortTakesADropOnItsNameAndBesideEveryPortTheDropIsRefused)
+{
+    makeVariableWindow();
+    FB_Base* a = block("{A}", 0, 0);
+    variables->selectAddress(1, 2, 3);
+    const QRectF in1 = a->inputRects().at(1);
+    const QRectF out0 = a->outputRects().at(0);
+    struct Row {
+        const char* name;
+        QPoint at;
+        int boundInput;  // -1 none
+        int boundOutput; // -1 none
+    };
+    const Row rows[] = {
+        {"input_name_beside_the_triangle", QPoint(int(in1.right()) + 4, int(in1.center().y())), 1, -1},
+        {"output_name_beside_the_triangle", QPoint(int(out0.left()) - 6, int(out0.center().y())), -1, 0},
+        {"caption_band_binds_nothing", QPoint(a->width() / 2, 3), -1, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (auto& port : a->control().inputs)
+            port.variable = DB_Address_Sub_Group();
+        for (auto& port : a->control().outputs)
+            port.variable = DB_Address_Sub_Group();
+        page->setModified(false);
+        Address_Drag_Seam::setTestSource(variableTree());
+        QMimeData data;
+        ASSERT_TRUE(dragOver(a, row.at, data)) << "entering is accepted";
+        // The move over the point tells the cursor: a port (accepted) or the forbidden one.
+        QDragMoveEvent move(row.at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(a, &move);
+        const bool binds = row.boundInput >= 0 || row.boundOutput >= 0;
+        EXPECT_EQ(move.isAccepted(), binds);
+        QDropEvent drop(QPointF(row.at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(a, &drop);
+        Address_Drag_Seam::setTestSource(nullptr);
+        EXPECT_EQ(drop.isAccepted(), binds);
+        EXPECT_EQ(page->isModified(), binds);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(a->control().inputs[k].variable.address().isSet(), k == row.boundInput) << "input " << k;
+            EXPECT_EQ(a->control().outputs[k].variable.address().isSet(), k == row.boundOutput) << "output " << k;
+        }
+    }
+}
+
 TEST_F(FB_Base_InteractionTest, DropsFromElsewhereOrOfGroupRowsBindNothing)
 {
     makeVariableWindow();
@@ -561,7 +607,7 @@ TEST_F(FB_Base_InteractionTest, DropsFromElsewhereOrOfGroupRowsBindNothing)
     EXPECT_FALSE(a->control().inputs[0].variable.address().isSet());
 
     // The tree's current row turning into a group row during the drag: the
-    // drop binds nothing but marks the page.
+    // drop binds nothing and is refused, the page stays as it was.
     variables->selectAddress(1, 2, 3);
     Address_Drag_Seam::setTestSource(variableTree());
     {
@@ -570,11 +616,11 @@ TEST_F(FB_Base_InteractionTest, DropsFromElsewhereOrOfGroupRowsBindNothing)
         variableTree()->setCurrentItem(variables->findMainGroupItem(1));
         QDropEvent drop(QPointF(inputPoint(a, 0)), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(a, &drop);
-        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_FALSE(drop.isAccepted());
     }
     Address_Drag_Seam::setTestSource(nullptr);
     EXPECT_FALSE(a->control().inputs[0].variable.address().isSet());
-    EXPECT_TRUE(page->isModified());
+    EXPECT_FALSE(page->isModified());
 
     // A drag leaving the block deselects it.
     variables->selectAddress(1, 2, 3);

@@ -37,22 +37,21 @@ TEST_F(FB_Base_LinkTest, ParameterChangeSendsTheDefinitionOnce)
     simulator->clearReceived();
 
     block->setParamText(TestCountBlock::Param_Outputs, QStringLiteral("2"));
+    // What is sent is the record as it stands when the base sends it, before
+    // the block lays its ports out for the new count.
+    const std::string expected = block->control().serialize();
     block->parametersChanged();
     ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Block_Changed) == 1; }));
-    // What was sent is the record as it stood when the base sent it.
-    const FB_Page_Undo_Entry& entry = page->undo->entries().back();
-    const std::string expected = DB_FB_Control(entry.control).serialize();
     for (const Simulator_Frame& frame : simulator->received()) {
         if (frame.command() == Network_Command::Block_Changed) {
             EXPECT_EQ(frame.payload, QByteArray(expected.c_str(), static_cast<int>(expected.size()) + 1));
         }
     }
-    EXPECT_EQ(page->undo->entries().size(), 1u);
+    EXPECT_TRUE(page->undo->isEmpty()) << "the editor records the state before a change, not the change";
     EXPECT_TRUE(page->isModified());
 
-    block->parametersChanged(); // unchanged: sent again, no second undo entry
+    block->parametersChanged(); // unchanged: sent again
     ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Network_Command::Block_Changed) == 2; }));
-    EXPECT_EQ(page->undo->entries().size(), 1u);
 }
 
 TEST_F(FB_Base_LinkTest, ControllerValuesAndDefinitionsReachTheirBlock)

@@ -16,6 +16,7 @@
 #include "FB_Type_Id.h"
 #include "FB_Page_Pending_Connection.h"
 #include "StudioServicesFake.h"
+#include "StudioWindowHarness.h"
 
 #include <QAction>
 #include <QApplication>

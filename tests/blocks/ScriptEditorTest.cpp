@@ -35,6 +35,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -445,6 +447,53 @@ TEST_F(ScriptEditorTest, AllEditorsShareOneStoredGeometry)
     EXPECT_NE(second, first);
     EXPECT_EQ(second->size(), QSize(720, 480));
     EXPECT_EQ(second->pos(), first->pos());
+}
+
+TEST_F(ScriptEditorTest, TitleNamesTheCommentOfEachOpeningAndHasNoColonWithoutOne)
+{
+    block->control().comment.clear();
+    FB_Lua_Script_Editor* editor = open(block);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Scriptprogrammierung"));
+    editor->hide();
+    block->control().comment = "Pumpe Keller";
+    open(block);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Scriptprogrammierung: Pumpe Keller"));
+}
+
+TEST_F(ScriptEditorTest, EveryCallOfTheCommandMenuIsColouredAsAnInterfaceName)
+{
+    FB_Lua_Script_Editor* editor = open(block);
+    QStringList calls;
+    {
+        DialogScript script;
+        script.step([&](const Dialog_Seam::Request& request) {
+            for (QAction* submenu : request.menu->actions()) {
+                for (QAction* entry : submenu->menu()->actions()) {
+                    if (entry->text().startsWith(QLatin1String("sys_")))
+                        calls << entry->text();
+                }
+            }
+            return Dialog_Seam::Answer();
+        });
+        editor->commandButton()->click();
+    }
+    ASSERT_EQ(calls.size(), 6);
+    for (const QString& call : calls) {
+        SCOPED_TRACE(call.toStdString());
+        editor->textEdit()->setPlainText(QString());
+        DialogScript script;
+        script.menuEntry(call);
+        editor->commandButton()->click();
+        const QTextBlock line = editor->textEdit()->document()->findBlockByNumber(0);
+        ASSERT_TRUE(line.text().startsWith(call));
+        QColor seen;
+        for (const QTextLayout::FormatRange& range : line.layout()->formats()) {
+            if (range.start == 0 && range.length == call.size())
+                seen = range.format.foreground().color();
+        }
+        EXPECT_EQ(seen, QColor(255, 0, 0));
+    }
 }
 
 TEST_F(ScriptEditorTest, CommandMenuInsertsCallsAndTemplatesAtTheCursor)

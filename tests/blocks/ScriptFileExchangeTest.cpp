@@ -131,6 +131,33 @@ protected:
     std::vector<Dialog_Seam::Request> requests; //!< of the last import or export
 };
 
+TEST_F(ScriptFileExchangeTest, ATypedNameWithoutEndingIsSavedAsAScriptFileTheImportLists)
+{
+    settings->esfFolder = folder.path();
+    struct Row {
+        const char* typed;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"heizung", "heizung.zscr"},
+        {"kuehlung.", "kuehlung.zscr"},
+        {"licht.zscr", "licht.zscr"},
+        {"notiz.txt", "notiz.txt"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        exportFrom(block, path(QString::fromUtf8(row.typed)));
+        EXPECT_TRUE(QFileInfo::exists(path(QString::fromUtf8(row.written))));
+        if (std::string(row.typed) != row.written)
+            EXPECT_FALSE(QFileInfo::exists(path(QString::fromUtf8(row.typed))));
+    }
+    settings->scriptFolder = folder.path();
+    importInto(other, path(QStringLiteral("heizung.zscr")));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].filter, QStringLiteral("Script Import (*.zscr)"));
+    EXPECT_EQ(other->paramText(FB_Lua_Script::Param_Script), block->paramText(FB_Lua_Script::Param_Script));
+}
+
 TEST_F(ScriptFileExchangeTest, ExportOfANewBlockReadsBackIntoAnotherBlockWithoutAPasswordQuestion)
 {
     settings->esfFolder = folder.path();
@@ -139,8 +166,8 @@ TEST_F(ScriptFileExchangeTest, ExportOfANewBlockReadsBackIntoAnotherBlockWithout
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].kind, Dialog_Seam::Kind::SaveFile);
     EXPECT_EQ(requests[0].title, QStringLiteral("Datei speichern"));
-    EXPECT_EQ(requests[0].filter, QStringLiteral("Script Import (*.zscr)"));
-    EXPECT_EQ(requests[0].value, folder.path());
+    EXPECT_EQ(requests[0].filter, QStringLiteral("Script Export (*.zscr)"));
+    EXPECT_EQ(requests[0].value, folder.path() + QLatin1Char('/'));
     EXPECT_EQ(contentOf(file), scriptFileOf("2;1;1;1;;\x02" + DefaultScript)) << "the scrambled text and no line end";
     EXPECT_FALSE(page->isModified()) << "exporting changes nothing";
 
@@ -159,8 +186,8 @@ TEST_F(ScriptFileExchangeTest, ExportOfANewBlockReadsBackIntoAnotherBlockWithout
     ASSERT_EQ(requests.size(), 1u) << "no password question";
     EXPECT_EQ(requests[0].kind, Dialog_Seam::Kind::OpenFile);
     EXPECT_EQ(requests[0].title, QStringLiteral("Datei öffnen"));
-    EXPECT_EQ(requests[0].filter, QStringLiteral("Script Export (*.zscr)"));
-    EXPECT_EQ(requests[0].value, QDir::tempPath());
+    EXPECT_EQ(requests[0].filter, QStringLiteral("Script Import (*.zscr)"));
+    EXPECT_EQ(requests[0].value, QDir::tempPath() + QLatin1Char('/'));
     EXPECT_EQ(values(other), values(block));
     EXPECT_EQ(other->control().inputs.size(), 1u);
     EXPECT_EQ(other->control().outputs.size(), 1u);
@@ -469,7 +496,7 @@ TEST_F(ScriptFileExchangeTest, DialogsAndBoxesInEnglish)
     exportFrom(block, file);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].title, QStringLiteral("Save file"));
-    EXPECT_EQ(requests[0].filter, QStringLiteral("Script Import (*.zscr)"));
+    EXPECT_EQ(requests[0].filter, QStringLiteral("Script Export (*.zscr)"));
     writeFile(file, scriptFileOf("7;1;1;1;;\x02"));
     importInto(block, file, {criticalBox(QStringLiteral("Unknown file version"))});
     EXPECT_EQ(requests[0].title, QStringLiteral("Open file"));

@@ -8,11 +8,14 @@
 #include "Main_Window_App.h"
 
 #include "App_Client_Seam.h"
+#include "BlockWidgetClasses.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "StudioHarness.h"
 #include "TestWidget.h"
+#include "Widget_Block_System_Menu.h"
+#include "Widget_Block_System_Menu_Dialog.h"
 #include "Widget_Page.h"
 
 #include <QAbstractScrollArea>
@@ -221,3 +224,51 @@ TEST_F(ClientWindowTest, CtrlWheelZoomsAFullScreenPageAndTheWindowFitsIt)
 }
 
 } // namespace
+
+// The system menu widget on a page of the client: each entry reaches the
+// window's own operation, and "Beenden" closes the window.
+TEST_F(ClientWindowTest, SystemMenuEntriesReachTheWindow)
+{
+    registerBlockWidgetClasses();
+    DB_Widget stored = widgetRecord("{menu}", 10, 10, 135, 135);
+    stored.typeId = 2015;
+    DB_Widget_Page record;
+    record.id = "{start}";
+    record.caption = "Start";
+    record.width = 400;
+    record.height = 300;
+    record.widgets.push_back(stored);
+    currentProject()->widgetPages().pages.push_back(record);
+    app->setFixedSize(400, 300);
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    app->loadPages();
+    ASSERT_NE(app->currentPage(), nullptr);
+    auto* widget = qobject_cast<Widget_Block_System_Menu*>(app->currentPage()->widgets().value(0));
+    ASSERT_NE(widget, nullptr);
+    widget->record.parameters[Widget_Block_System_Menu::Param_Exit].value = "1";
+    widget->applyParams();
+
+    using Menu = Widget_Block_System_Menu_Dialog;
+    const struct {
+        int entry;
+        const char* call;
+    } rows[] = {
+        {Menu::Entry_Toolbar, "Main_Window_App::onMainToolbarToggle()"},
+        {Menu::Entry_Connection, "Main_Window_App::onShowSelectConnection()"},
+        {Menu::Entry_Settings, "Main_Window_App::onShowMainSettings()"},
+        {Menu::Entry_Exit, "Main_Window_App::closeWindow()"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.call);
+        // In the client every press on the widget is a click.
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        Menu* menu = widget->dialog();
+        ASSERT_TRUE(menu && menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->entryRects[static_cast<std::size_t>(row.entry)].center().toPoint());
+        EXPECT_EQ(app->systemMenuCalls.count(QString::fromLatin1(row.call)), 1);
+        EXPECT_FALSE(menu->isVisible());
+    }
+    EXPECT_FALSE(app->isVisible()) << "\"Beenden\" closed the window";
+}

@@ -13,18 +13,22 @@
 #include "Item_SubGroup.h"
 #include "Main_Window_Dev_Navigation.h"
 #include "Main_Window_Studio.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "StudioServicesFake.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -245,7 +249,7 @@ TEST_F(StudioServicesTest, NavigationShowsThePagesAndInterfacesTheServicesHandOu
     EXPECT_EQ(tree->topLevelItem(2)->childCount(), 0) << "no page area, no pages";
 }
 
-using StudioServicesOfTheStudio = StudioHarness;
+using StudioServicesOfTheStudio = StudioWindowHarness;
 
 TEST_F(StudioServicesOfTheStudio, TheStudioWindowIsTheServicesWhileItLives)
 {
@@ -257,6 +261,64 @@ TEST_F(StudioServicesOfTheStudio, TheStudioWindowIsTheServicesWhileItLives)
     EXPECT_EQ(studioServices()->setupContainer(), studio->setupContainer());
     studio.reset();
     EXPECT_EQ(studioServices(), nullptr);
+}
+
+// The notifications are signals the studio window connects its panels to:
+// each one brings its panel up to date with what changed before.
+TEST_F(StudioServicesOfTheStudio, TheStudioWindowsPanelsFollowTheNotifications)
+{
+    createStudio();
+    openInStudio();
+    Studio_Main_Pages_Ui* pages = studio->pageArea();
+    pages->addProgramPage(QStringLiteral("Heizung"));
+    Studio_Page_Base* page = pages->allPages().value(0);
+    ASSERT_NE(page, nullptr);
+    auto* tree = studio->navigation()->findChild<QTreeWidget*>("treeWidget");
+    const auto entryOfPage = [&]() -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if ((*it)->text(1) == page->pageId())
+                return *it;
+        }
+        return nullptr;
+    };
+    const auto entryOfInterface = [&](int type) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if ((*it)->parent() && (*it)->text(0) == Dev_Service_Setup_Main_Ui::setupTypeName(type))
+                return *it;
+        }
+        return nullptr;
+    };
+    const auto shows = [](const QTreeWidgetItem* entry, const char* icon) {
+        return entry->icon(0).pixmap(16).toImage() == QIcon(QString::fromLatin1(icon)).pixmap(16).toImage();
+    };
+
+    // Pages: a caption changed without a word shows once the pages changed.
+    page->setCaption(QStringLiteral("Lüftung"));
+    ASSERT_NE(entryOfPage(), nullptr);
+    EXPECT_EQ(entryOfPage()->text(0), "Heizung");
+    studioServices()->rebuildNavigationTree();
+    ASSERT_NE(entryOfPage(), nullptr);
+    EXPECT_EQ(entryOfPage()->text(0), QString::fromUtf8("Lüftung"));
+
+    // Titles and the marker of unsaved pages follow the page's mark.
+    page->setModified(false);
+    studio->setModified(false);
+    EXPECT_EQ(entryOfPage()->text(2), "");
+    page->setModified(true);
+    EXPECT_EQ(entryOfPage()->text(2), "*");
+    EXPECT_EQ(pages->modifiedMarker(), "*");
+    EXPECT_TRUE(studio->isModified());
+
+    // Interfaces: the active mark follows the project's record.
+    QTreeWidgetItem* knx = entryOfInterface(0);
+    ASSERT_NE(knx, nullptr);
+    project().knx().active = 0;
+    studioServices()->updateInterfaceItems();
+    EXPECT_TRUE(shows(knx, ":/icons/checkbox_unchecked.png"));
+    project().knx().active = 1;
+    EXPECT_TRUE(shows(knx, ":/icons/checkbox_unchecked.png")) << "not before the notification";
+    studioServices()->updateInterfaceItems();
+    EXPECT_TRUE(shows(knx, ":/icons/checkbox_checked.png"));
 }
 
 } // namespace

@@ -211,6 +211,10 @@ TEST(WidgetGeometryTest, FrameText)
         {"sunken_type_2", "4;0;0;0;0;#000000;2", 4, 0, 0, 0, 0, 2, "#000000", "#dfdfde", true},
         {"not_a_number_reads_0", "x;1;y", 0, 1, 0, 0, 0, 0, "#000000", "#dfdfde", false},
         {"empty_parts_kept_in_place", "2;;;1", 2, 0, 0, 1, 0, 0, "#000000", "#dfdfde", true},
+        // The scheme's colour names have no "#": read as hexadecimal digits.
+        {"scheme_names_without_hash", "1;0;0;0;0;232323;1;f5f5f5", 1, 0, 0, 0, 0, 1, "#232323", "#f5f5f5", true},
+        {"alpha_in_front_ignored", "1;0;0;0;1;ff102030;0;ff405060", 1, 0, 0, 0, 1, 0, "#102030", "#405060", true},
+        {"word_is_no_number", "1;0;0;0;1;red;0;xyz", 1, 0, 0, 0, 1, 0, "#000000", "#000000", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

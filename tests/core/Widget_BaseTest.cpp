@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -514,6 +515,9 @@ TEST_F(WidgetBaseTest, FontFollowsTheZoomAndTheStoredHeight)
         {"tall_enough", 1.0f, 100, 15},
         {"zoomed", 2.0f, 100, 30},
         {"zoomed_but_capped", 2.0f, 30, 21},
+        // 0.7 x 23 = 16 px lies above the 15 px of the zoom, but a 15 px line
+        // is taller than 16 px: the cap must not make the text larger.
+        {"cap_never_enlarges", 1.0f, 23, 15},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -679,3 +683,61 @@ TEST_F(WidgetBaseTest, ModifiedMarksThePageInTheStudioAndReappliesParameters)
 }
 
 } // namespace
+
+// A damaged project file may hold any number as a position or size: each one
+// loads, shows and saves within the page's range, a non-finite one as 0.
+TEST_F(WidgetBaseTest, DamagedStoredGeometryIsHeldToThePage)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        const char* name;
+        float value;
+        int position; //!< what x and y show
+        int extent;   //!< what width and height show
+    };
+    const Row rows[] = {
+        {"ten_billion", 1e10f, 16777215, 16777215},
+        {"1e30", 1e30f, 16777215, 16777215},
+        {"minus_1e30", -1e30f, -16777215, 0},
+        {"infinite", inf, 0, 0},
+        {"minus_infinite", -inf, 0, 0},
+        {"nan", std::nanf(""), 0, 0},
+        {"two_to_the_30", 1073741824.0f, 16777215, 16777215},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DB_Widget stored = named("{w}");
+        stored.x = stored.y = stored.width = stored.height = row.value;
+        TestWidget* shown = widget(stored);
+        EXPECT_EQ(shown->pos(), QPoint(row.position, row.position));
+        // Qt may keep a widget smaller than asked for, never larger.
+        EXPECT_LE(shown->width(), row.extent);
+        shown->resize(40, 30);
+        shown->grab();
+
+        // Snapped in the designer and stored back: a number again.
+        StudioServicesFake studio;
+        settings->designerGrid = 1;
+        shown->record.x = shown->record.y = row.value;
+        shown->snapIfGridOn();
+        EXPECT_TRUE(std::isfinite(shown->record.x));
+        shown->record.x = row.value;
+        const QString file = writeProject(QStringLiteral("geometry.zpro"), [&](DB_Project_File& written) {
+            DB_Widget_Page page;
+            page.id = "{page}";
+            DB_Widget saved = shown->record;
+            saved.pageId = page.id;
+            page.addWidget(saved);
+            written.widgetPages().addPage(page);
+        });
+        DB_Project_File reopened;
+        ASSERT_TRUE(reopened.open(file.toUtf8().constData())) << reopened.lastError();
+        ASSERT_EQ(reopened.widgetPages().pages.size(), 1u);
+        ASSERT_EQ(reopened.widgetPages().pages[0].widgets.size(), 1u);
+        const TestWidget* again = widget(reopened.widgetPages().pages[0].widgets[0]);
+        reopened.close();
+        EXPECT_GE(again->x(), -16777215);
+        EXPECT_LE(again->x(), 16777215);
+        delete shown;
+    }
+}

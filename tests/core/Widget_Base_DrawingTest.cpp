@@ -336,24 +336,31 @@ TEST_F(WidgetDrawingTest, FramesRaisedSunkenAndFlat)
         {"flat_without_sides", "1;0;0;0;0;#ff0000;0;#dfdfde", QColor(), QColor()},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        QImage picture = image(60, 30);
-        {
-            QPainter painter(&picture);
-            painter.setOpacity(0.2);
-            w->drawFrame3D(&painter, 0, 0, 60, 30, Widget_Frame3D::fromString(row.text));
-            EXPECT_DOUBLE_EQ(painter.opacity(), 0.2) << "the painter is given back as it was";
+        for (bool antialiased : {false, true}) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(antialiased ? "antialiased painter, as the widgets set it up" : "plain painter");
+            QImage picture = image(60, 30);
+            {
+                QPainter painter(&picture);
+                painter.setOpacity(0.2);
+                painter.setRenderHint(QPainter::Antialiasing, antialiased);
+                w->drawFrame3D(&painter, 0, 0, 60, 30, Widget_Frame3D::fromString(row.text));
+                EXPECT_DOUBLE_EQ(painter.opacity(), 0.2) << "the painter is given back as it was";
+                EXPECT_EQ(painter.testRenderHint(QPainter::Antialiasing), antialiased);
+            }
+            const QColor left = picture.pixelColor(0, 15);
+            const QColor right = picture.pixelColor(59, 15);
+            if (row.left.isValid())
+                EXPECT_EQ(left.rgba(), row.left.rgba()) << "drawn at full opacity";
+            else
+                EXPECT_EQ(left.alpha(), 0);
+            if (row.right.isValid())
+                EXPECT_EQ(right.rgba(), row.right.rgba());
+            else
+                EXPECT_EQ(right.alpha(), 0);
+            EXPECT_EQ(picture.pixelColor(1, 15).alpha(), 0) << "one pixel wide";
+            EXPECT_EQ(picture.pixelColor(58, 15).alpha(), 0);
         }
-        const QColor left = picture.pixelColor(0, 15);
-        const QColor right = picture.pixelColor(59, 15);
-        if (row.left.isValid())
-            EXPECT_EQ(left.rgba(), row.left.rgba()) << "drawn at full opacity";
-        else
-            EXPECT_EQ(left.alpha(), 0);
-        if (row.right.isValid())
-            EXPECT_EQ(right.rgba(), row.right.rgba());
-        else
-            EXPECT_EQ(right.alpha(), 0);
     }
 }
 

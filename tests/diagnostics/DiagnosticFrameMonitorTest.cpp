@@ -6,6 +6,7 @@
 #include "Diagnostic_Main_Ui.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "ThreadClock.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -318,4 +321,55 @@ TEST_F(FrameMonitorTest, MessagesReachEveryViewInTurn)
     }
     panel->removeView(&first);
     panel->removeView(&second);
+}
+
+// A frame of any size shows as a bounded row: its first bytes and its size.
+TEST_F(FrameMonitorTest, LongFramesShowTheirHeadAndSize)
+{
+    QByteArray bytes(DiagnosticFrameMonitor::ShownFrameBytes, '\x01');
+    deliver(Command::Modbus_Master_Received, bytes);
+    EXPECT_EQ(master()->item(0, 2)->text(), QString("01 ").repeated(DiagnosticFrameMonitor::ShownFrameBytes));
+    bytes.append('\x02');
+    deliver(Command::Modbus_Master_Received, bytes);
+    EXPECT_EQ(master()->item(1, 2)->text(),
+              QString("01 ").repeated(DiagnosticFrameMonitor::ShownFrameBytes) + QString::fromUtf8("… (513 Bytes)"));
+}
+
+// The window's thread is never held 200 ms (its own CPU time): not by a
+// frame of a megabyte, nor by a stream of 60,000 small ones, nor by the
+// ticks that bring them into view.
+TEST_F(FrameMonitorTest, BigFramesAndLongStreamsNeverHoldTheWindow)
+{
+    panel->show();
+    panel->showPage(Diagnostic_Main_Ui::Modbus_Slave_Page, true);
+    ThreadClock clock;
+    qint64 longest = 0;
+    const auto measured = [&](const std::function<void()>& step) {
+        clock.start();
+        step();
+        longest = std::max(longest, clock.restart());
+    };
+
+    QByteArray megabyte(1024 * 1024, '\0');
+    for (int i = 0; i < megabyte.size(); ++i)
+        megabyte[i] = static_cast<char>(i * 7);
+    for (int round = 0; round < 3; ++round) {
+        measured([&] { deliver(Command::Modbus_Slave_Received, megabyte); });
+        measured([&] { panel->tickViews(); });
+        measured([&] { slave()->viewport()->grab(); });
+    }
+    EXPECT_LE(longest, WindowHoldLimitMs) << "a megabyte frame held the thread that long";
+    EXPECT_LE(slave()->item(0, 2)->text().size(), 3 * DiagnosticFrameMonitor::ShownFrameBytes + 32);
+
+    longest = 0;
+    const QByteArray small = QByteArray::fromHex("0103000000");
+    for (int burst = 0; burst < 60; ++burst) {
+        for (int i = 0; i < 1000; ++i)
+            measured([&] { deliver(Command::Modbus_Slave_Sent, small); });
+        measured([&] { panel->tickViews(); });
+    }
+    measured([&] { slave()->viewport()->grab(); });
+    EXPECT_LE(longest, WindowHoldLimitMs) << "the stream held the thread that long";
+    EXPECT_LE(slave()->rowCount(), Diagnostic_Base::MaxRows);
+    EXPECT_EQ(slave()->item(slave()->rowCount() - 1, 2)->text(), "01 03 00 00 00 ");
 }

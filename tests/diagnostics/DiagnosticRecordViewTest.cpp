@@ -9,7 +9,7 @@
 #include "Simulator_Diagnostics_Handlers.h"
 #include "SourceName.h"
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,12 +72,12 @@ protected:
 };
 
 // The studio logged in to the simulator, ticked by the test.
-class RecordViewStudioTest : public StudioHarness
+class RecordViewStudioTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         createStudio(Ticks::ByTest).show();
         startSimulator();
         matchControllerProject();

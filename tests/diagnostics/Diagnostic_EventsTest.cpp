@@ -21,7 +21,7 @@
 
 #include "DialogScript.h"
 #include "LoggedInPanelHarness.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,12 +72,12 @@ QByteArray bytes(const Telegram& telegram, int length = Telegram::Size)
 
 // The studio on screen with a project of a few variables and the panel on
 // the telegram page.
-class TelegramMonitorTest : public StudioHarness
+class TelegramMonitorTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         createStudio(Ticks::ByTest);
         writeProject(QStringLiteral("Anlage.zpro"), [](DB_Project_File& project) {
             DB_Address_Database& v = project.addressDatabase();
@@ -103,7 +103,7 @@ protected:
     void TearDown() override
     {
         Address_Drag_Seam::setTestSource(nullptr);
-        StudioHarness::TearDown();
+        StudioWindowHarness::TearDown();
     }
 
     Diagnostic_Main_Ui& panel() const { return *studio->diagnostics(); }

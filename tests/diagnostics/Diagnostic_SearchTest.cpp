@@ -20,7 +20,7 @@
 #include "FB_Type_Id.h"
 #include "Item_SubGroup.h"
 #include "Main_Window_Studio.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "TextWidgetRules.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "ValueEncoding.h"
@@ -44,12 +44,12 @@
 
 namespace {
 
-class DiagnosticSearchTest : public StudioHarness
+class DiagnosticSearchTest : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         registerTextWidgetClasses();
         createStudio(Ticks::ByTest);
         studio->resize(1400, 900);
@@ -58,7 +58,7 @@ protected:
     void TearDown() override
     {
         Address_Drag_Seam::setTestSource(nullptr);
-        StudioHarness::TearDown();
+        StudioWindowHarness::TearDown();
     }
 
     Diagnostic_Main_Ui& panel() const { return *studio->diagnostics(); }
@@ -309,8 +309,11 @@ TEST_F(DiagnosticSearchTest, AddressCheckReportsBindingsTheVariableWindowLacks)
 
     EXPECT_EQ(view()->checkValidAddresses(), 2);
     EXPECT_EQ(rows(), (QStringList{
-                          "0|Erdgeschoss|" + caption(hall) + "|Flur Eingang|Eingang|1|" + id(hall) + "|5/5/5",
-                          "1|Bedienung|" + stray->typeName() + "|" + linkCaption + "||0|" + id(stray) + "|6/6/6",
+                          "0|Erdgeschoss|" + caption(hall) + "|Flur Eingang 2: Variable fehlt|Eingang|1|" + id(hall)
+                              + "|5/5/5",
+                          "1|Bedienung|" + stray->typeName() + "|"
+                              + (linkCaption.isEmpty() ? QString() : linkCaption + ": ") + "Variable fehlt||0|"
+                              + id(stray) + "|6/6/6",
                       }));
 }
 
@@ -537,3 +540,25 @@ TEST_F(DiagnosticSearchTest, SearchesWithoutPagesFindNothing)
 }
 
 } // namespace
+
+TEST_F(DiagnosticSearchTest, ClosingOrOpeningAProjectClearsTheResults)
+{
+    const auto findLight = [this] {
+        block(programPage("Erdgeschoss"), "Licht Flur");
+        view()->searchText("licht");
+        ASSERT_EQ(rows().size(), 1);
+        studio->setModified(false);
+    };
+    openInStudio(QStringLiteral("Erste.zpro"));
+    findLight();
+    {
+        DialogScript none;
+        studio->onFileCloseTriggered();
+    }
+    EXPECT_EQ(rows(), QStringList{}) << "closed: the rows named its pages";
+
+    openInStudio(QStringLiteral("Zweite.zpro"));
+    findLight();
+    openInStudio(QStringLiteral("Dritte.zpro"));
+    EXPECT_EQ(rows(), QStringList{}) << "another project opened";
+}

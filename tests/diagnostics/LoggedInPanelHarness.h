@@ -5,14 +5,14 @@
 // forgotten, so a test sees only what it caused.
 
 #include "Diagnostic_Main_Ui.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
-class LoggedInPanelHarness : public StudioHarness
+class LoggedInPanelHarness : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         settings->programFolder = QStringLiteral("/p/");
         createStudio(Ticks::ByTest).show();
         startSimulator();

@@ -10,6 +10,7 @@
 #include "LinkFrameWriter.h"
 #include "Main_Network_Client.h"
 #include "Network_Message.h"
+#include "ThreadClock.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -44,29 +45,7 @@ inline void spin(int milliseconds)
     waitFor([] { return false; }, milliseconds);
 }
 
-// Milliseconds of CPU time the calling thread has used, from the last start:
-// how long the thread worked, without the time a busy machine gave it none.
-class ThreadClock
-{
-public:
-    void start() { m_start = now(); }
-    qint64 restart()
-    {
-        const qint64 at = now();
-        const qint64 elapsed = at - m_start;
-        m_start = at;
-        return elapsed;
-    }
-
-private:
-    static qint64 now()
-    {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<qint64>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
-    }
-    qint64 m_start = 0;
-};
+using ::ThreadClock;
 
 struct Message {
     int command = 0;

@@ -429,7 +429,7 @@ TEST(MainNetworkClientStream, SteadyStreamOfTextRecordsLeavesTheThreadItsTimers)
     spin(50);
     ticking = false;
 
-    EXPECT_LE(longestGap, 200) << "the thread was held that long";
+    EXPECT_LE(longestGap, WindowHoldLimitMs) << "the thread was held that long";
     EXPECT_EQ(delivered, total);
     EXPECT_TRUE(inOrder) << "first out of order: frame " << firstWrong;
 }

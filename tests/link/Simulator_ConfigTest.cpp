@@ -2,6 +2,8 @@
 
 #include "Simulator_Config.h"
 
+#include "LinkFixedTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +20,9 @@ TEST(SimulatorConfig, DefaultsAreThoseOfARealController)
     EXPECT_EQ(config.relayPort, 10003);
     EXPECT_EQ(config.discoveryPort, 10011);
     EXPECT_EQ(config.user, "root");
+    // A new project's connection logs in to it without changes.
+    EXPECT_EQ(config.password, builtInControllerPassword());
+    EXPECT_EQ(config.relayPassword, builtInControllerPassword());
     EXPECT_EQ(config.key, linkKey());
     EXPECT_TRUE(config.projectPath.isEmpty());
     EXPECT_FALSE(config.demo);

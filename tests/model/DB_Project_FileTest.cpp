@@ -1145,3 +1145,63 @@ TEST_F(ProjectFileTest, AFileThatIsNoReadableProjectDoesNotOpen)
 }
 
 } // namespace
+
+// A damaged file: blocks and widgets on pages it does not hold, ids taken
+// twice on a page and rows without data are not taken over, and the open
+// says how many of each.
+TEST_F(ProjectFileTest, OpenCountsWhatItCouldNotTakeOver)
+{
+    const std::string file = path("beschaedigt.zpro");
+    {
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+        DB_FB_Page page;
+        page.id = "{seite}";
+        project.fbPages().addPage(page);
+        DB_Widget_Page visu;
+        visu.id = "{visu}";
+        project.widgetPages().addPage(visu);
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+        const std::string blocks = projectTableName(ProjectTable::FbControls);
+        const std::string widgets = projectTableName(ProjectTable::Widgets);
+        for (int i = 0; i < 3; ++i) {
+            DB_FB_Control lost;
+            lost.id = "{ohne" + std::to_string(i) + "}";
+            lost.pageId = "{weg}";
+            ASSERT_TRUE(project.writeRecord(blocks, lost, false, true)) << project.lastError();
+        }
+        for (int i = 0; i < 81; ++i) {
+            DB_FB_Control twice;
+            twice.id = "{doppelt}";
+            twice.pageId = page.id;
+            twice.comment = std::to_string(i);
+            ASSERT_TRUE(project.writeRecord(blocks, twice, false, true)) << project.lastError();
+        }
+        DB_Widget widget;
+        widget.id = "{w}";
+        widget.pageId = "{weg}";
+        ASSERT_TRUE(project.writeRecord(widgets, widget, false, true)) << project.lastError();
+        ASSERT_TRUE(project.close());
+        RawFile raw(file);
+        raw.query("INSERT INTO " + quoted(ProjectTable::Widgets) + "(DATA) VALUES(NULL)");
+        raw.query("INSERT INTO " + quoted(ProjectTable::FbControls) + "(DATA) VALUES('')");
+    }
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    const DB_Project_File::OpenLosses& losses = project.openLosses();
+    EXPECT_TRUE(losses.any());
+    EXPECT_EQ(losses.blocksWithoutPage, 3);
+    EXPECT_EQ(losses.blocksWithTakenId, 80);
+    EXPECT_EQ(losses.widgetsWithoutPage, 1);
+    EXPECT_EQ(losses.widgetsWithTakenId, 0);
+    EXPECT_EQ(losses.rowsWithoutData, 2);
+    ASSERT_EQ(project.fbPages().pages.size(), 1u);
+    ASSERT_EQ(project.fbPages().pages[0].controls.size(), 1u);
+    EXPECT_EQ(project.fbPages().pages[0].controls[0].comment, "80") << "the last one read stays";
+
+    // A whole file loses nothing; a close forgets the counts.
+    ASSERT_TRUE(project.close());
+    EXPECT_FALSE(project.openLosses().any());
+    ASSERT_TRUE(project.open(path("ganz.zpro").c_str())) << project.lastError();
+    EXPECT_FALSE(project.openLosses().any());
+}

@@ -177,3 +177,49 @@ TEST(DB_Setup_Modbus_SL, ReadsBackFromAnySearchPosition)
     DB_Setup_Modbus_SL slave = sample();
     expectReadsBackFromAnyPosition(slave.serialize(), slave);
 }
+
+// Registers given by their address alone, as a damaged file or a controller
+// answer may hold them, each read with the defaults of the missing fields;
+// interleaved with complete registers and with the header fields last.
+TEST(DB_Setup_Modbus_SL, SparseRegistersTakeTheDefaults)
+{
+    const DB_Setup_Modbus_SL full = sample();
+    DB_Setup_Modbus_SL copy = full;
+    const std::string fullText = copy.serialize();
+    const std::string registerStart = formatField(setupKey(SetupKey::SlaveRegAddress), 0, 0);
+    const std::string header = fullText.substr(0, fullText.find(registerStart));
+
+    std::string text;
+    constexpr int Count = 8000;
+    for (int i = 0; i < Count; ++i)
+        text += registerAddressByHand(i, 2 * i);
+    text += header;
+    DB_Setup_Modbus_SL slave;
+    slave.setText(text);
+    EXPECT_EQ(slave.slaveId, full.slaveId);
+    EXPECT_EQ(slave.tcpPort, full.tcpPort);
+    EXPECT_EQ(slave.serialSettings, full.serialSettings);
+    ASSERT_EQ(slave.registers.size(), static_cast<std::size_t>(Count));
+    const DB_Setup_Modbus_SL::REGISTER blank;
+    for (int i = 0; i < Count; i += 997) {
+        const DB_Setup_Modbus_SL::REGISTER& reg = slave.registers.items()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(reg.registerAddress, 2 * i);
+        EXPECT_EQ(reg.functionCode, 1) << "read without the field";
+        EXPECT_EQ(reg.registerCount, 1);
+        EXPECT_EQ(reg.factor, 1.0);
+        EXPECT_EQ(reg.floatFlag, 0);
+        EXPECT_EQ(reg.variable, blank.variable);
+    }
+
+    // Register 1 complete among sparse ones.
+    const std::size_t second = fullText.find(formatField(setupKey(SetupKey::SlaveRegAddress), 100, 1));
+    const std::size_t third = fullText.find(formatField(setupKey(SetupKey::SlaveRegAddress), 40001, 2));
+    const std::string mixed = registerAddressByHand(0, 7) + fullText.substr(second, third - second)
+        + registerAddressByHand(2, 9);
+    slave.setText(mixed);
+    ASSERT_EQ(slave.registers.size(), 3u);
+    EXPECT_EQ(slave.registers.items()[0].registerAddress, 7);
+    EXPECT_EQ(slave.registers.items()[1], full.registers.items()[1]);
+    EXPECT_EQ(slave.registers.items()[2].registerAddress, 9);
+    EXPECT_EQ(slave.registers.items()[2].functionCode, 1);
+}

@@ -146,16 +146,24 @@ TEST_F(FB_PageTest, HelpOfTheFirstSelectedBlock)
     window->show();
     EXPECT_FALSE(page->showElementHelp()); // nothing selected
 
+    // A block of a type without a row has no help page; the page area's
+    // general help answers then.
+    auto* rowless = new FB_Base(page, countRecord(4711, "{N}", 0, 0));
+    page->blocks.append(rowless);
     usePlainBlockFor(Id::Addition);
-    FB_Base* plain = place(countRecord(Id::Addition, "{P}", 0, 0)); // a plain block has no help page
+    FB_Base* plain = place(countRecord(Id::Addition, "{P}", 0, 0)); // no class, but its row names the page
     FB_Base* counted = place(countRecord(Id::Comment, "{C}", 0, 0));
-    plain->setSelected(true);
+    rowless->setSelected(true);
     EXPECT_FALSE(page->showElementHelp());
+    rowless->setSelected(false);
+    plain->setSelected(true);
+    EXPECT_TRUE(page->showElementHelp());
     plain->setSelected(false);
     counted->setSelected(true);
     EXPECT_TRUE(page->showElementHelp());
-    EXPECT_TRUE(studio.asked.contains("onHelpContextTriggered(program/test-zaehler.html)"))
-        << studio.asked.join('\n').toStdString();
+    EXPECT_EQ(studio.asked.filter("onHelpContextTriggered"),
+              (QStringList{"onHelpContextTriggered(program/berechnung-addition.html)",
+                           "onHelpContextTriggered(program/test-zaehler.html)"}));
 }
 
 TEST_F(FB_PageTest, UndoKeepsChangesOnceAndAtMostAHundred)

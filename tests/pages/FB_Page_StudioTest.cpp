@@ -13,6 +13,7 @@
 #include "FB_Studio_Properties.h"
 #include "PanelRows.h"
 #include "UrlCatcher.h"
+#include "StudioWindowHarness.h"
 
 #include <QAction>
 #include <QStackedWidget>
@@ -138,8 +139,7 @@ TEST_F(FB_Page_StudioTest, ShownPageSubscribesItsBlocksLiveValues)
 
 TEST_F(FB_Page_StudioTest, HelpOfTheSelectedBlockOnTheShownPage)
 {
-    ASSERT_TRUE(BlockTypeRegistry::registerClass(FB_Type_Id::Addition, createBlockOf<TestCountBlock>,
-                                                 QStringLiteral("test-zaehler.html")));
+    ASSERT_TRUE(BlockTypeRegistry::registerClass(FB_Type_Id::Addition, createBlockOf<TestCountBlock>));
     const QString programFolder = installHelpPages({QStringLiteral("program/test-zaehler.html")});
     UrlCatcher catcher;
     area->addProgramPage(QStringLiteral("Heizung"));

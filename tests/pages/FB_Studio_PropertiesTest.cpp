@@ -98,8 +98,7 @@ protected:
     {
         BlockFixture::SetUp();
         useCountBlockFor(PanelType); // remembers the type's own class for TearDown
-        ASSERT_TRUE(BlockTypeRegistry::registerClass(PanelType, createBlockOf<PanelBlock>,
-                                                     QStringLiteral("panel.html")));
+        ASSERT_TRUE(BlockTypeRegistry::registerClass(PanelType, createBlockOf<PanelBlock>));
         panel = area->programProperties();
     }
 
@@ -617,8 +616,7 @@ protected:
     {
         BlockLinkFixture::SetUp();
         useCountBlockFor(PanelType);
-        ASSERT_TRUE(BlockTypeRegistry::registerClass(PanelType, createBlockOf<PanelBlock>,
-                                                     QStringLiteral("panel.html")));
+        ASSERT_TRUE(BlockTypeRegistry::registerClass(PanelType, createBlockOf<PanelBlock>));
         panel = area->programProperties();
         // The controller knows the page, so it stores the blocks sent for it.
         DB_FB_Page stored;

@@ -30,6 +30,7 @@
 #include "StudioServicesFake.h"
 #include "ValueEncoding.h"
 #include "VariableDrag.h"
+#include "StudioWindowHarness.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -503,7 +504,7 @@ TEST_F(FB_Studio_Properties_AddressTest, ContextMenuDeletesOrSearchesTheConnecti
             QStringList entries;
             for (const QAction* action : request.menu->actions())
                 entries << action->text() + (action->icon().isNull() ? "" : " +");
-            EXPECT_EQ(entries, (QStringList{"Verknüpfung Löschen +", "Verbindung verfolgen/suchen +"}));
+            EXPECT_EQ(entries, (QStringList{"Verknüpfung löschen +", "Verbindung verfolgen/suchen +"}));
             Dialog_Seam::Answer answer;
             answer.action = request.menu->actions().value(1);
             return answer;

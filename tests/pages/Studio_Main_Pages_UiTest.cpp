@@ -302,7 +302,7 @@ TEST_F(PageAreaWithStudio, ClosingATabAsksAndRefusesInOperatingMode)
         DialogScript script;
         if (row.operatingMode)
             script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information,
-                                                "Nicht möglich wenn Modus Bedienung aktiv!"));
+                                                "Nicht möglich, wenn der Bedienmodus aktiv ist!"));
         else if (row.answer != QMessageBox::NoButton)
             script.button(row.answer);
         area->onTabCloseRequested(row.tab);
@@ -351,7 +351,7 @@ TEST_F(PageAreaWithStudio, AddMenuOffersTheFourPagesAndIsRefusedInOperatingMode)
     EXPECT_EQ(area->visuPages().at(0)->size(), QSize(1366, 768));
 
     window->operatingMode = true;
-    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Nicht möglich wenn Modus Bedienung aktiv!"));
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Nicht möglich, wenn der Bedienmodus aktiv ist!"));
     area->toolButton_add_clicked();
     EXPECT_EQ(area->pageTabs()->count(), 1);
 }

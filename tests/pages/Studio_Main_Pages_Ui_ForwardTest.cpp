@@ -18,7 +18,7 @@
 #include "PageAreaFixture.h"
 #include "RecordingPageHost.h"
 #include "Simulator_Runtime.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "StudioServicesFake.h"
 #include "Studio_Page_Base.h"
 #include "Studio_Services.h"

@@ -18,7 +18,7 @@
 #include "LinkTestSupport.h"
 #include "Network_Command.h"
 #include "Simulator_Page_Push.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 #include "Studio_Page_Base.h"
 #include "Widget_Page.h"
 

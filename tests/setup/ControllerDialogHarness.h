@@ -5,7 +5,7 @@
 // simulator and waits for the end of the synchronisation. The dialogs' own
 // controls are found by their object names, as the form names them.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include <QDialog>
 #include <QString>

@@ -531,7 +531,7 @@ TEST_F(KorraParameterSetsTest, TheModbusMasterElementShowsSixteenRegisterRowsUnd
             headings.insert(place.at(1), label->text());
         }
     EXPECT_EQ(headings.values(), QStringList({"Adresse", "Länge", "Datentyp", "Vorzeichen", "Faktor", "Offset",
-                                              "Funktionscode", "Byte order (nur lesen)", "Anz. Block (nur lesen)"}));
+                                              "Funktionscode", "Byte-Reihenfolge (nur lesen)", "Anz. Block (nur lesen)"}));
     EXPECT_EQ(headings.firstKey(), 1);
     // The device id and time-out are there but never seen.
     for (int field : {0, 1}) {
@@ -677,14 +677,14 @@ TEST_F(KorraParameterSetsTest, FieldsCarryTheirCaptionsAndPlaces)
         {"kmm52_output", 25, 8, "Analogausgang AO 2", {9, 0, 1, 2}},
         {"kmm52_default", 25, 9, "Defaultwerte AO 1 (Timeout)[mV]", {8, 2, 1, 2}},
         {"kme51_ratio", 28, 0, "Wandlerverhältnis", {0, 0, 1, 4}},
-        {"kme51_interval", 28, 1, "Afrageintervall", {1, 0, 1, 4}},
+        {"kme51_interval", 28, 1, "Abfrageintervall", {1, 0, 1, 4}},
         // Field-bus modules and RS-485 devices
         {"kmf52_pt_ni", 101, 3, "PT/NI 4", {3, 0, 1, 4}},
         {"kmf52_timeout", 101, 4, "Timeout [0.1sec]", {4, 0, 1, 4}},
-        {"kmf52_relays", 101, 5, "Default Relaiszustand", {5, 0, 1, 4}, 6},
+        {"kmf52_relays", 101, 5, "Relaiszustand (Vorgabe)", {5, 0, 1, 4}, 6},
         {"kmf53_leds_di", 102, 6, "invertierb.LED DI", {6, 0, 1, 4}, 2},
         {"kmf54_leds_do", 103, 7, "invertierb.LED DO", {7, 0, 1, 4}, 6},
-        {"kmf55_relays", 104, 1, "Default Relaiszustand", {1, 0, 1, 4}, 4},
+        {"kmf55_relays", 104, 1, "Relaiszustand (Vorgabe)", {1, 0, 1, 4}, 4},
         {"kmf57_leds_di", 106, 2, "invertierb.LED DI", {2, 0, 1, 4}, 8},
         {"kmf58_setpoint_timeout", 107, 8, "Timeout Sollwert 4", {8, 0, 1, 4}},
         {"kmf60_toggle", 109, 1, "Toggle", {1, 0, 1, 4}},

@@ -226,7 +226,7 @@ TEST_F(KnxSetupTest, ClickingActiveCommitsAtOnce)
     EXPECT_FALSE(entryShowsActive(0));
 }
 
-TEST_F(KnxSetupTest, ValuesBeyondTheEditorsShowClampedAndAreStoredSo)
+TEST_F(KnxSetupTest, ValuesBeyondTheEditorsShowClampedAndAreStoredSoOnceEdited)
 {
     writeProject(QStringLiteral("Anlage.zpro"), [](DB_Project_File& file) {
         file.knx().active = 1;
@@ -238,8 +238,16 @@ TEST_F(KnxSetupTest, ValuesBeyondTheEditorsShowClampedAndAreStoredSo)
     choose(0);
     EXPECT_EQ(knxEditor<QSpinBox>("spinBox_PhysicalAddr_MainGroup")->value(), 255);
     EXPECT_EQ(pause()->value(), 32000);
+    // Only looked at: the project stays as it was and unmodified.
     choose(3);
-    EXPECT_EQ(project().knx().physicalAddress, DB_Address(255, 2, 3));
+    EXPECT_EQ(project().knx().physicalAddress, DB_Address(300, 2, 3));
+    EXPECT_EQ(project().knx().telegramPause, 40000);
+    EXPECT_FALSE(studio->isModified());
+    // An edit stores what the editors show, the clamped values with it.
+    choose(0);
+    knxEditor<QSpinBox>("spinBox_PhysicalAddr_SubGroup")->setValue(4);
+    choose(3);
+    EXPECT_EQ(project().knx().physicalAddress, DB_Address(255, 2, 4));
     EXPECT_EQ(project().knx().telegramPause, 32000);
     EXPECT_TRUE(studio->isModified());
 }

@@ -33,7 +33,7 @@ using Col = KorraTreeColumn;
 using Command = Network_Command;
 using Kind = Dialog_Seam::Kind;
 
-const QString Detect = QStringLiteral("Vorhanden IO Module erkennen");
+const QString Detect = QStringLiteral("Vorhandene IO-Module erkennen");
 
 class BusScanTest : public SetupAreaHarness
 {
@@ -51,7 +51,7 @@ protected:
     Service_Setup_Korra* page() const { return qobject_cast<Service_Setup_Korra*>(setup().pageWidget(3)); }
     QTreeWidget* tree() const { return page()->treeWidget(); }
 
-    // "Vorhanden IO Module erkennen" from the context menu of `entry`.
+    // "Vorhandene IO-Module erkennen" from the context menu of `entry`.
     void detect(QTreeWidgetItem* entry, DialogScript& script)
     {
         tree()->setCurrentItem(entry);
@@ -126,12 +126,12 @@ QStringList BusScanTest::listShownFor(int index, const std::function<void()>& ah
     return list.opened == 1 ? list.codes : QStringList();
 }
 
-// "Module vorher löschen" under the common title, No by default, answered.
+// "Module vorher löschen?" under the common title, No by default, answered.
 DialogScript::Step deleteFirst(QMessageBox::StandardButton answer)
 {
     return [answer](const Dialog_Seam::Request& request) {
         EXPECT_EQ(static_cast<int>(request.kind), static_cast<int>(Kind::Question));
-        EXPECT_EQ(request.text, "Module vorher löschen");
+        EXPECT_EQ(request.text, "Module vorher löschen?");
         EXPECT_EQ(request.title, Main_Window_Base::programTitle());
         EXPECT_EQ(request.buttons, QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(request.defaultButton, QMessageBox::No);
@@ -190,7 +190,7 @@ TEST_F(BusScanTest, WhatIsTakenOverFollowsTheTicksAndTheDeleteQuestion)
         const char* reply;
         std::vector<int> untick;
         bool emptyFirst;                  //!< the interface has no modules before the scan
-        QMessageBox::StandardButton answer; //!< to "Module vorher löschen"; NoButton: not asked
+        QMessageBox::StandardButton answer; //!< to "Module vorher löschen?"; NoButton: not asked
         std::vector<int> types;           //!< the interface's modules afterwards
     };
     const Row rows[] = {

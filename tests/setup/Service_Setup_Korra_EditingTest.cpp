@@ -126,7 +126,7 @@ TEST_F(KorraEditingTest, TheAddMenuOffersTheInterfaceKindsThenTheModulesOfTheCur
     QStringList shown;
     script.step(chooseEntry(QStringLiteral("KMI51: BUSSCHNITTSTELLE RTU"), &shown));
     QTest::mouseClick(button("AddPort"), Qt::LeftButton);
-    EXPECT_EQ(shown, (QStringList{"Schnittstele>", "KMI52: REGELGERÄT KMI52", "KMI51: BUSSCHNITTSTELLE RTU",
+    EXPECT_EQ(shown, (QStringList{"Schnittstelle>", "KMI52: REGELGERÄT KMI52", "KMI51: BUSSCHNITTSTELLE RTU",
                                   "KMI53: BUSSCHNITTSTELLE TCP", "KMI54: BUSSCHNITTSTELLE TCP",
                                   "KMI55: FELDBUS IO SCHNITTSTELLE"}))
         << "no modules without an interface";
@@ -172,7 +172,7 @@ TEST_F(KorraEditingTest, TheContextMenuFollowsTheTypeOfTheInterface)
         QStringList entries;
         QStringList families;
     };
-    const QStringList withDetection{"Parameter", "Variablen erzeugen", "Vorhanden IO Module erkennen", "-",
+    const QStringList withDetection{"Parameter", "Variablen erzeugen", "Vorhandene IO-Module erkennen", "-",
                                     "IO Module hinzufügen", "-", "Löschen"};
     const QStringList withoutDetection{"Parameter", "Variablen erzeugen", "IO Module hinzufügen", "-", "Löschen"};
     const Row rows[] = {

@@ -9,13 +9,17 @@
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
+#include "KorraKeys.h"
 #include "KorraPageHarness.h"
 #include "KorraTree.h"
 #include "Network_Command.h"
+#include "Network_Message.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Korra_Param.h"
 #include "SetupAreaHarness.h"
+#include "SetupKeys.h"
 #include "Simulator_Runtime.h"
+#include "ThreadClock.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,10 +29,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -262,7 +268,7 @@ TEST_F(KorraLinkTest, DetectionSendsThePendingSetupThenTheInterfacesIndex)
     ASSERT_TRUE(page()->isModified());
 
     DialogScript script;
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
+    script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
     ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
@@ -275,14 +281,14 @@ TEST_F(KorraLinkTest, DetectionSendsThePendingSetupThenTheInterfacesIndex)
     // goes alone.
     simulator->clearReceived();
     tree()->setCurrentItem(tree()->topLevelItem(0));
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
+    script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
     ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
     EXPECT_EQ(moduleCommands(), (std::vector<int>{Command::Setup_Korra, Command::Setup_Korra_Sent, Command::Bus_Scan}));
     simulator->clearReceived();
     page()->setModified(false);
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
+    script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
     ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
@@ -303,7 +309,7 @@ TEST_F(KorraLinkTest, DetectionAfterASaveWhileTheLinkWasDownStillSendsTheSetupFi
 
     connectToSimulator();
     DialogScript script;
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).cancel(); // then the found list
+    script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen")).cancel(); // then the found list
     openContextMenu();
     ASSERT_TRUE(received(Command::Bus_Scan, 1));
     ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
@@ -321,7 +327,7 @@ TEST_F(KorraLinkTest, DetectionWithoutALinkInformsAndSendsNothing)
     editor<QSpinBox>("IOZyclCount")->setValue(9);
 
     DialogScript script;
-    script.menuEntry(QStringLiteral("Vorhanden IO Module erkennen")).step(informs(QStringLiteral("Steuerung nicht verbunden")));
+    script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen")).step(informs(QStringLiteral("Steuerung nicht verbunden")));
     openContextMenu();
     linktest::spin(100);
     EXPECT_TRUE(receivedCommands().empty());
@@ -330,6 +336,46 @@ TEST_F(KorraLinkTest, DetectionWithoutALinkInformsAndSendsNothing)
 
 // ---------------------------------------------------------------------------
 // Messages of the controller
+
+// A module-system answer of every interface and module, each given by its
+// type alone (some 0.9 MB), is read in one pass: the window's timers keep
+// running (the thread's own CPU time between two ticks stays below 200 ms).
+TEST_F(KorraLinkTest, ASparseSetupOfEveryModuleNeverHoldsTheWindow)
+{
+    openSample();
+    connectToSimulator();
+    choose(3);
+    const std::string interfacePrefix = korraKey(KorraKey::InterfacePrefix);
+    const std::string modulePrefix = korraKey(KorraKey::ModulePrefix);
+    const std::string type = korraKey(KorraKey::Type);
+    std::string text = formatField(setupKey(SetupKey::Active), 1, -1);
+    for (int i = 0; i < static_cast<int>(DB_Korra::MaxInterfaces); ++i) {
+        text += formatField(composedKey(interfacePrefix, i, type), 32, i);
+        const std::string modules = composedKey(interfacePrefix, i, modulePrefix);
+        for (int j = 0; j < static_cast<int>(DB_Korra::MaxModules); ++j)
+            text += formatField(composedKey(modules, j, type), 104, -1);
+    }
+    ASSERT_GT(text.size(), 800000u);
+
+    ThreadClock sinceTick;
+    qint64 longestGap = 0;
+    bool ticking = true;
+    std::function<void()> tick = [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+        if (ticking)
+            QTimer::singleShot(10, page(), tick);
+    };
+    sinceTick.start();
+    QTimer::singleShot(10, page(), tick);
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Korra, QByteArray(text.c_str(), int(text.size()) + 1)), 1);
+    ASSERT_TRUE(linktest::waitFor(
+        [&] { return tree()->topLevelItemCount() == static_cast<int>(DB_Korra::MaxInterfaces); }, 60000));
+    linktest::spin(50);
+    ticking = false;
+    EXPECT_LE(longestGap, WindowHoldLimitMs) << "the answer held the window that long";
+    EXPECT_EQ(tree()->topLevelItem(31)->childCount(), static_cast<int>(DB_Korra::MaxModules));
+    EXPECT_EQ(project().korra().interfaces.at(31)->modules.at(1023)->id, 1) << "missing fields take their default";
+}
 
 TEST_F(KorraLinkTest, ASetupFromTheControllerReplacesTheTreeAndItsEdits)
 {
@@ -574,4 +620,30 @@ TEST_F(KorraLinkTest, AnEditedSetupComesBackFromTheProjectFileAsItWasLeft)
         after.push_back(texts(*it));
     EXPECT_EQ(after, before);
     EXPECT_EQ(tree()->topLevelItem(1)->child(1)->text(Col::BusId), "42");
+}
+
+// The boxes of the controller's reports open only after the link handler
+// has returned: while one is shown, the link goes on reading.
+TEST_F(KorraLinkTest, ReportBoxesWaitForTheLinkHandlerToReturn)
+{
+    openSample();
+    choose(3);
+    const struct {
+        int command;
+        const char* text;
+    } rows[] = {
+        {Command::Bus_Scan_Failed, "IO Module konnten nicht geladen werden"},
+        {Command::Counter_Cleared, "Zählerdaten erfolgreich gelöscht"},
+        {Command::Counter_Clear_Failed, "Fehler beim Löschen der Zählerdaten"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        DialogScript script;
+        script.step(informs(QString::fromUtf8(row.text)));
+        Network_Message header;
+        header.init(row.command, 0);
+        page()->onNetworkRead(&header, nullptr);
+        EXPECT_EQ(script.remaining(), 1) << "no box inside the handler";
+        ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
+    }
 }

@@ -406,7 +406,7 @@ TEST_F(KorraParamTest, PlaceholderAndRelayDefaultsStayOffTheFieldEditors)
     EXPECT_TRUE(placeholder->isHidden());
     EXPECT_EQ(d.grid->indexOf(placeholder), -1);
 
-    auto* relays = d.addRelayDefaultsFrame(QStringLiteral("Default Relaiszustand"), 4, 2, QStringLiteral("0"));
+    auto* relays = d.addRelayDefaultsFrame(QStringLiteral("Relaiszustand (Vorgabe)"), 4, 2, QStringLiteral("0"));
     EXPECT_EQ(d.relayDefaultsFrame, relays);
     EXPECT_EQ(d.editors.size(), 1);
     int row = -1, column = -1, rowSpan = -1, columnSpan = -1;
@@ -454,7 +454,7 @@ TEST_F(KorraParamTest, MaskFramesShowTheirChannelsAndKeepHiddenBits)
     }
 
     // setMask only ever checks.
-    Service_Setup_Korra_Param_Opt_Default_Digital relays(&parent, 8, QStringLiteral("Default Relaiszustand"));
+    Service_Setup_Korra_Param_Opt_Default_Digital relays(&parent, 8, QStringLiteral("Relaiszustand (Vorgabe)"));
     relays.setMask(QStringLiteral("1"));
     relays.setMask(QStringLiteral("32770"));
     EXPECT_EQ(relays.maskText(), QStringLiteral("32771;"));

@@ -33,7 +33,7 @@
 
 namespace {
 
-TEST_F(ModbusSlavePageTest, AnUnsortedRecordLoadsSortedAndIsStoredAndSentInThatOrder)
+TEST_F(ModbusSlavePageTest, AnUnsortedRecordShowsSortedAndKeepsItsOrderUntilEdited)
 {
     openWith({makeRegister(30), makeRegister(12, groupAddress(1, 2, 3)), makeRegister(20, DB_Address(), 16, 2, 0.5, 1)});
     connectToSimulator();
@@ -63,6 +63,19 @@ TEST_F(ModbusSlavePageTest, AnUnsortedRecordLoadsSortedAndIsStoredAndSentInThatO
     EXPECT_EQ(row(1)->text(Page::Col_Function), "WRITE MULTIPLE REGISTERS");
     EXPECT_EQ(row(1)->text(Page::Col_Factor), "0.5");
 
+    // The container commits every page when it shows another one. Only
+    // looked at, the page leaves its record as it was: nothing is stored or
+    // sent, and the project stays unmodified.
+    const std::string stored = record().serialize();
+    choose(0);
+    linktest::spin(100);
+    EXPECT_TRUE(slaveCommands().empty());
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_EQ(record().serialize(), stored);
+    ASSERT_EQ(record().registers.size(), 3u);
+    EXPECT_EQ(record().registers.at(0)->registerAddress, 30) << "the stored order stays";
+
+    choose(2);
     // The copy text of the first row.
     focusTree();
     click(row(0));
@@ -72,8 +85,10 @@ TEST_F(ModbusSlavePageTest, AnUnsortedRecordLoadsSortedAndIsStoredAndSentInThatO
               (QStringList{"00012", "1/2/3", "Licht", "0", "1", "READ HOLDING REGISTERS", "3", "1"}));
     EXPECT_EQ(Page::rowText(page()->copyList().first()), "00012;1/2/3;Licht;0;1;READ HOLDING REGISTERS;3;1;");
 
-    // The container commits every page when it shows one: the sorted order
-    // is a change, stored and sent once.
+    // An edit stores the rows as shown, in the sorted order, and sends them once.
+    choose(2);
+    click(row(1));
+    field<QDoubleSpinBox>("Factor")->setValue(2.5);
     choose(0);
     ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Modbus_Slave_Sent) == 1; }));
     EXPECT_EQ(slaveCommands(), (std::vector<int>{Command::Setup_Modbus_Slave, Command::Setup_Modbus_Slave_Sent}));
@@ -85,7 +100,7 @@ TEST_F(ModbusSlavePageTest, AnUnsortedRecordLoadsSortedAndIsStoredAndSentInThatO
     EXPECT_EQ(record().registers.at(1)->functionCode, 16);
     EXPECT_EQ(record().registers.at(1)->registerCount, 2);
     EXPECT_EQ(record().registers.at(1)->floatFlag, 1);
-    EXPECT_EQ(record().registers.at(1)->factor, 0.5);
+    EXPECT_EQ(record().registers.at(1)->factor, 2.5);
     EXPECT_EQ(record().registers.at(2)->registerAddress, 30);
     EXPECT_EQ(receivedText(Command::Setup_Modbus_Slave), record().serialize());
 

@@ -173,12 +173,16 @@ TEST_F(ModbusSlaveFileTest, RefusedFilesChangeNothing)
         {"header_only", Header, Kind::Information, "Nichts zum Importieren"},
         {"header_and_an_empty_line", Header + "\r\n", Kind::Information, "Nichts zum Importieren"},
         {"six_header_fields", "Register Address;Register Number;Internal Address;Comment;FC;Factor\r\n1;1;1/2/3;;3;1\r\n",
-         Kind::Warning, "Inkompatible Dateistruktur"},
+         Kind::Warning,
+         "Inkompatible Dateistruktur\nZeile 1: Register Address;Register Number;Interna\u2026"},
         {"a_field_missing_in_the_middle",
          Header + "1;1;1/2/3;;3;1;int\r\n2;1;1/2/3;3;1;int\r\n3;1;1/2/3;;3;1;int\r\n", Kind::Warning,
-         "Inkompatible Dateistruktur"},
+         "Inkompatible Dateistruktur\nZeile 3: 2;1;1/2/3;3;1;int"},
         {"a_field_too_many_at_the_end", Header + "1;1;1/2/3;;3;1;int\r\n2;1;1/2/3;;3;1;int;\r\n", Kind::Warning,
-         "Inkompatible Dateistruktur"},
+         "Inkompatible Dateistruktur\nZeile 3: 2;1;1/2/3;;3;1;int;"},
+        {"empty_lines_count_and_a_long_line_is_cut",
+         Header + "\r\n1;1;1/2/3;Ein sehr langer Kommentar, der nicht ganz gezeigt wird;3;1;int;x\r\n", Kind::Warning,
+         "Inkompatible Dateistruktur\nZeile 3: 1;1;1/2/3;Ein sehr langer Kommentar, der\u2026"},
     };
     showWith({makeRegister(5)});
     const QStringList before = rows();

@@ -10,6 +10,7 @@
 #include "Simulator_Runtime.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QFrame>
@@ -192,4 +193,26 @@ TEST_F(ClockDialogTest, ShowingAgainEnablesTheTimeButtonsAndTheLostLinkDisablesT
         EXPECT_TRUE(timeButtonsEnabled(shown));
         EXPECT_FALSE(control<QFrame>(shown, "frame_Background")->isEnabled());
     });
+}
+
+TEST_F(ClockDialogTest, DatesFollowTheInterfaceLanguageNotTheMachine)
+{
+    struct Row {
+        const char* language;
+        const char* shown;
+        const char* december;
+    };
+    const Row rows[] = {{"de", "13.12.2026 14:05", "Dezember"}, {"en", "13/12/2026 14:05", "December"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        settings->language = QString::fromLatin1(row.language);
+        Service_Setup_Runtime_Clock_Dlg dialog;
+        auto* edit = dialog.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setDateTime(QDateTime(QDate(2026, 12, 13), QTime(14, 5)));
+        EXPECT_EQ(edit->text().toStdString(), row.shown);
+        ASSERT_NE(edit->calendarWidget(), nullptr);
+        EXPECT_EQ(edit->calendarWidget()->locale().monthName(12).toStdString(), row.december)
+            << "the calendar's month names";
+    }
 }

@@ -6,7 +6,7 @@
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Main_Window_Dev_Navigation.h"
 #include "Service_Setup_KNX.h"
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include <QCheckBox>
 #include <QScrollArea>
@@ -14,12 +14,12 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-class SetupAreaHarness : public StudioHarness
+class SetupAreaHarness : public StudioWindowHarness
 {
 protected:
     void SetUp() override
     {
-        StudioHarness::SetUp();
+        StudioWindowHarness::SetUp();
         createStudio(Ticks::ByTest);
         studio->show();
     }

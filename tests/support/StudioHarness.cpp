@@ -1,26 +1,14 @@
 #include "StudioHarness.h"
 
-#include "Dev_Service_Setup_Main_Ui.h"
-#include "Dev_Welcome_Main_Ui.h"
 #include "Network_Message.h"
 #include "PasswordDigest.h"
-#include "Studio_Main_Pages_Ui.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStackedWidget>
 
 namespace {
-
-// The studio without the ticks of its base timer.
-class StudioWithoutTicks : public Main_Window_Studio
-{
-protected:
-    void timerEvent(QTimerEvent*) override {}
-};
 
 // The program settings and the window geometry stores; the windows write
 // both, so every test starts from a first start.
@@ -28,13 +16,6 @@ void clearStores()
 {
     QSettings("Tesmo-DEV", "Settings").clear();
     QSettings("DEV-MAIN", "f3f3f747-3527-41cb-9018-e12d0f9a92d7").clear();
-}
-
-// A script that answers nothing, unless the test's own script is in charge
-// already (scripts do not nest).
-std::unique_ptr<DialogScript> scriptUnlessOneRuns()
-{
-    return Dialog_Seam::hasHandler() ? nullptr : std::make_unique<DialogScript>();
 }
 
 // The bytes of a saved empty project. Writing one takes a good part of a
@@ -56,6 +37,11 @@ const QByteArray& emptyProject()
 }
 
 } // namespace
+
+std::unique_ptr<DialogScript> StudioHarness::scriptUnlessOneRuns()
+{
+    return Dialog_Seam::hasHandler() ? nullptr : std::make_unique<DialogScript>();
+}
 
 StudioHarness::StudioHarness() = default;
 StudioHarness::~StudioHarness() = default;
@@ -101,38 +87,11 @@ void StudioHarness::takeDown()
         networkClient()->disconnectFromRuntime();
     setStandInRecording(false);
     standInCalls().clear();
-    studio.reset();
-    window.reset();
+    closeWindows();
     simulator.reset();
     setMainSettings(nullptr);
     settings.reset();
     clearStores();
-}
-
-Main_Window_Studio& StudioHarness::createStudio(Ticks ticks)
-{
-    studio.reset();
-    if (ticks == Ticks::ByTest)
-        studio = std::make_unique<StudioWithoutTicks>();
-    else
-        studio = std::make_unique<Main_Window_Studio>();
-    return *studio;
-}
-
-int StudioHarness::shownWorkplace() const
-{
-    const QAction* actions[] = {ui().actionShowWelcome, ui().actionShowServiceSetup, ui().actionShowPages};
-    const QWidget* places[] = {studio->welcomePage(), studio->setupContainer(), studio->pageArea()};
-    int shown = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (studio->centralStack()->currentWidget() == places[i])
-            shown = i;
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (actions[i]->isChecked() != (i == shown))
-            return -1;
-    }
-    return shown;
 }
 
 QString StudioHarness::writeProject(const QString& name, const std::function<void(DB_Project_File&)>& fill)
@@ -158,29 +117,6 @@ QString StudioHarness::openProject(const QString& name)
     const QString file = path(name);
     EXPECT_TRUE(project().open(file.toUtf8().constData())) << project().lastError();
     return file;
-}
-
-QString StudioHarness::openInStudio(const QString& name)
-{
-    const QString file = path(name);
-    if (!QFileInfo::exists(file))
-        writeProject(name);
-    const auto none = scriptUnlessOneRuns();
-    studio->onFileOpenTriggered(file);
-    EXPECT_EQ(QString::fromUtf8(project().filePath()), Main_Window_Base::workingCopyPath(file));
-    return file;
-}
-
-int StudioHarness::secondsToAutosave(int limit)
-{
-    const auto none = scriptUnlessOneRuns();
-    studio->setModified(true);
-    for (int second = 1; second <= limit; ++second) {
-        studio->onAutosaveTick();
-        if (!studio->isModified())
-            return second;
-    }
-    return -1;
 }
 
 Controller_Simulator& StudioHarness::startSimulator()
@@ -243,18 +179,10 @@ void StudioHarness::logIn()
     const int before = simulator->countReceived(Network_Command::Sync_Request);
     connectCurrent();
     ASSERT_TRUE(linktest::waitFor([] { return currentMainWindow()->loggedIn && client().isConnected(); }));
-    if (studio) {
+    if (synchronisesOnLogin()) {
         ASSERT_TRUE(linktest::waitFor(
             [&] { return simulator->countReceived(Network_Command::Sync_Request) > before; }));
     }
-}
-
-void StudioHarness::logInAndSynchronise()
-{
-    ASSERT_TRUE(studio);
-    logIn();
-    // The login showed the progress; the end of the synchronisation hides it.
-    ASSERT_TRUE(linktest::waitFor([&] { return !ui().isProgressShown(); }));
 }
 
 void StudioHarness::deliver(int command, const QByteArray& payload)

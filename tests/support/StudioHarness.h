@@ -8,7 +8,9 @@
 // program allows:
 //
 //   createStudio()             the studio window, its base timer ticking or
-//                              not (Ticks::ByTest: the test gives every tick)
+//                              not (Ticks::ByTest: the test gives every tick);
+//                              only in StudioWindowHarness (StudioWindowHarness.h,
+//                              library studio_test_app), which links the studio
 //   createWindow<W>()          a bare main window (or a window class of the
 //                              test's own) for a panel or dialog by itself
 //   writeProject(), openProject(), openInStudio()
@@ -31,8 +33,6 @@
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
-#include "Main_Window_Studio.h"
-#include "Main_Window_Studio_UI.h"
 #include "Network_Command.h"
 #include "Simulator_Config.h"
 #include "StandInCalls.h"
@@ -62,12 +62,6 @@ public:
     static constexpr const char* ControllerProjectName = "Anlage Nord";
     static constexpr int ControllerSaveTime = 1700000000;
 
-    // Who gives the studio window its timer ticks.
-    enum class Ticks {
-        FromTimer, //!< its own base timer, as in the program
-        ByTest,    //!< none but those the test gives: counts of heartbeats and autosave steps are exact
-    };
-
 protected:
     StudioHarness();
     ~StudioHarness() override;
@@ -79,10 +73,6 @@ protected:
     void startOver();
 
     // ---- Windows ----
-
-    // A new studio window in place of the one there was.
-    Main_Window_Studio& createStudio(Ticks ticks = Ticks::FromTimer);
-    Main_Window_Studio_UI& ui() const { return *studio->ui(); }
 
     // A bare main window (or one of the test's own classes) in place of the
     // one there was; it owns the project and the link client while it lives.
@@ -96,18 +86,6 @@ protected:
         return result;
     }
 
-    // The studio window's dialog of that class, null while it has none.
-    template <class Dialog>
-    Dialog* studioDialog() const
-    {
-        return studio ? studio->findChild<Dialog*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    }
-
-    // The workplace on screen: 0 welcome page, 1 controller setup, 2 page
-    // editors, as the central stack shows it and the checked workplace action
-    // names it; -1 when the two disagree.
-    int shownWorkplace() const;
-
     // ---- Project files in the temporary folder ----
 
     QString path(const QString& name) const { return folder.filePath(name); }
@@ -116,16 +94,7 @@ protected:
     // The window's project object opened straight on a file of the folder,
     // without the studio's life cycle (no working copy). Needs a window.
     QString openProject(const QString& name = QStringLiteral("studio.zpro"));
-    // The project opened by the studio as the user opens it (a working copy
-    // beside the file), written first when it does not exist; asks nothing.
-    QString openInStudio(const QString& name = QStringLiteral("Anlage.zpro"));
     static DB_Project_File& project() { return *currentProject(); }
-
-    // Seconds until the studio's autosave saves: the project is marked
-    // modified and the autosave is ticked once a second until the flag goes;
-    // -1 when nothing is saved within `limit` seconds. Needs a project opened
-    // in the studio; the autosave has started over when it returns.
-    int secondsToAutosave(int limit = 4 * 3600);
 
     // ---- Controller simulator ----
 
@@ -152,8 +121,6 @@ protected:
     // with the studio window also for the synchronisation request, which
     // ends the comparison (so it must ask nothing or be scripted).
     void logIn();
-    // Logs the studio in and waits until the synchronisation has ended.
-    void logInAndSynchronise();
 
     // Hands the window a message as the link client does: a header with the
     // payload's length, a null payload when there is none.
@@ -163,6 +130,9 @@ protected:
     static QByteArray int32(std::int32_t value);
 
     static int countCalls(const QString& call);
+    // A script that answers nothing, unless the test's own script is in
+    // charge already (scripts do not nest).
+    static std::unique_ptr<DialogScript> scriptUnlessOneRuns();
     // Writes empty help pages (paths below "help_<language>/") into a folder
     // of the temporary folder and makes it the program folder, so the help
     // the studio opens is installed; returns that program folder.
@@ -171,9 +141,14 @@ protected:
     QTemporaryDir folder;
     Simulator_Config simulatorConfig; //!< loopback, free ports, no search; read by startSimulator()
     std::unique_ptr<Main_Settings> settings;
-    std::unique_ptr<Main_Window_Studio> studio;
     std::unique_ptr<Main_Window_Base> window;
     std::unique_ptr<Controller_Simulator> simulator;
+
+protected:
+    // The windows down, the topmost first.
+    virtual void closeWindows() { window.reset(); }
+    // Whether a login ends with the studio's synchronisation request.
+    virtual bool synchronisesOnLogin() const { return false; }
 
 private:
     void takeDown();
@@ -189,18 +164,6 @@ protected:
     {
         StudioHarness::SetUp();
         createWindow();
-    }
-};
-
-// The harness with a studio window made for every test, which gets no timer
-// ticks but those the test gives.
-class QuietStudioHarness : public StudioHarness
-{
-protected:
-    void SetUp() override
-    {
-        StudioHarness::SetUp();
-        createStudio(Ticks::ByTest);
     }
 };
 

@@ -17,7 +17,23 @@
 class StudioServicesFake : public Studio_Services
 {
 public:
-    StudioServicesFake() { setStudioServices(this); }
+    StudioServicesFake()
+    {
+        setStudioServices(this);
+        // The notifications are signals; the fake writes each down under the
+        // name it is raised by.
+        QObject::connect(notifier(), &StudioNotifier::pageModifiedChanged,
+                         [this] { asked << QStringLiteral("updatePageModifiedMarker()"); });
+        QObject::connect(notifier(), &StudioNotifier::pageTitlesChanged,
+                         [this] { asked << QStringLiteral("updatePageTitles()"); });
+        QObject::connect(notifier(), &StudioNotifier::pagesChanged, [this] {
+            asked << QStringLiteral("rebuildNavigationTree()");
+            if (rebuildNavigation)
+                rebuildNavigation();
+        });
+        QObject::connect(notifier(), &StudioNotifier::interfacesChanged,
+                         [this] { asked << QStringLiteral("updateInterfaceItems()"); });
+    }
     ~StudioServicesFake() override
     {
         if (studioServices() == this)
@@ -36,8 +52,6 @@ public:
         asked << QStringLiteral("showElementPanel(%1,%2)").arg(side).arg(tab);
     }
     void showSidePanelTab(int index) override { asked << QStringLiteral("showSidePanelTab(%1)").arg(index); }
-    void updatePageModifiedMarker() override { asked << QStringLiteral("updatePageModifiedMarker()"); }
-    void updatePageTitles() override { asked << QStringLiteral("updatePageTitles()"); }
     void selectNavigationPage(QString pageId) override
     {
         asked << QStringLiteral("selectNavigationPage(%1)").arg(pageId);
@@ -48,13 +62,6 @@ public:
         asked << QStringLiteral("setUndoEnabled(%1)").arg(enabled ? "true" : "false");
     }
     void showPageEditors(int pageType) override { asked << QStringLiteral("showPageEditors(%1)").arg(pageType); }
-    void rebuildNavigationTree() override
-    {
-        asked << QStringLiteral("rebuildNavigationTree()");
-        if (rebuildNavigation)
-            rebuildNavigation();
-    }
-    void updateInterfaceItems() override { asked << QStringLiteral("updateInterfaceItems()"); }
     int currentInterfaceType() const override { return interfaceType; }
     void onHelpContextTriggered(QString page) override
     {
@@ -65,6 +72,10 @@ public:
         asked << QStringLiteral("onEditSearchTriggered(%1)").arg(QString::fromStdString(address.toString()));
     }
     void searchConnection(QString name) override { asked << QStringLiteral("searchConnection(%1)").arg(name); }
+    VariableUses variableUses(const std::function<bool(const DB_Address&)>& matches) const override
+    {
+        return countUses ? countUses(matches) : uses;
+    }
     void onFileNewTriggered() override { asked << QStringLiteral("onFileNewTriggered()"); }
     void onFileOpenTriggered() override { asked << QStringLiteral("onFileOpenTriggered()"); }
     void onFileOpenTriggered(QString path) override { asked << QStringLiteral("onFileOpenTriggered(%1)").arg(path); }
@@ -105,11 +116,13 @@ public:
     Studio_Main_Pages_Ui* pages = nullptr;
     Dev_Service_Setup_Main_Ui* setup = nullptr;
     int interfaceType = -1; //!< what currentInterfaceType() answers
-    std::function<void()> rebuildNavigation; //!< run by rebuildNavigationTree(); none unless the test sets it
+    std::function<void()> rebuildNavigation; //!< run on pagesChanged(); none unless the test sets it
     bool undoEnabled = false; //!< the last setUndoEnabled()
     const QObject* widgetPaletteSource = nullptr;        //!< the object that counts as the widget palette's tree
     int widgetPaletteType = -1;                          //!< its current row's widget type
     Widget_Dev_Properties_Widget* widgetPanel = nullptr; //!< the widget properties panel handed out
     Widget_Dev_Select_Images_Dlg* images = nullptr;      //!< the image chooser handed out
     Widget_Page* visuPage = nullptr;                     //!< what currentVisuPage() answers
+    VariableUses uses;                                   //!< what variableUses() answers without countUses
+    std::function<VariableUses(const std::function<bool(const DB_Address&)>&)> countUses; //!< answers when set
 };

@@ -5,7 +5,7 @@
 // helpers to drop from the widget palette, save and open the project again,
 // and read widgets and records back.
 
-#include "StudioHarness.h"
+#include "StudioWindowHarness.h"
 
 #include "Address_Drag_Seam.h"
 #include "BlockWidgetClasses.h"
@@ -89,9 +89,10 @@ protected:
         return false;
     }
 
-    // A drag from `source` entering the page at `at` and, when the page
-    // accepted it, dropped there as a real drag would; whether it was accepted.
-    static bool dragAndDrop(Widget_Page* page, QObject* source, QPoint at)
+    // A drag from `source` entering the page (or a widget on it) at `at`
+    // and, when it accepted it, dropped there as a real drag would; whether
+    // it was accepted.
+    static bool dragAndDrop(QWidget* page, QObject* source, QPoint at)
     {
         Address_Drag_Seam::setTestSource(source);
         QMimeData data;

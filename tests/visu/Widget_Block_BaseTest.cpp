@@ -197,7 +197,6 @@ protected:
         visuPage = newPage(QStringLiteral("Bedienung"));
         alarm = qobject_cast<Widget_Block_Base*>(visuPage->createNewWidget(2013, 10, 10));
         ASSERT_NE(alarm, nullptr);
-        ASSERT_TRUE(qobject_cast<BlockWidgetPlaceholder*>(alarm)) << "the frame serves the placeholders too";
     }
 
     // Two program pages: "Erdgeschoss" with three other blocks and then an
@@ -233,7 +232,7 @@ protected:
     }
 
     Widget_Page* visuPage = nullptr;
-    Widget_Block_Base* alarm = nullptr; //!< the 2013 placeholder, owned by its page
+    Widget_Block_Base* alarm = nullptr; //!< the 2013 widget, owned by its page
     FB_Base* firstBlock = nullptr;      //!< the alarm memory at position 3
     QString firstId;
     QString secondId;
@@ -243,8 +242,8 @@ TEST_F(BlockLinkMenuTest, ChoiceStoresTheIdAndCopiesThePortsOfTheBlock)
 {
     addAlarmBlocks();
     // A link the choice replaces by the unbound port's 0/0/0.
-    alarm->record.addLink(DB_Widget::LINK());
-    alarm->record.addLink(DB_Widget::LINK())->address = DB_Address(9, 9, 9);
+    ASSERT_EQ(alarm->record.linkCount(), 4);
+    alarm->record.link(1)->address = DB_Address(9, 9, 9);
     visuPage->setModified(false);
     ASSERT_TRUE(area()->hasModifiedPages(0)) << "the blocks are not stored yet";
 
@@ -262,7 +261,7 @@ TEST_F(BlockLinkMenuTest, ChoiceStoresTheIdAndCopiesThePortsOfTheBlock)
     EXPECT_EQ(shown, (QStringList{"Erdgeschoss>", "3: Alarmspeicher", "Keller>", "0: Hauptalarm", "-",
                                   "Gehe zu verknüpftem Element"}))
         << "one submenu per program page, positions among all blocks of the page";
-    ASSERT_EQ(alarm->record.parameters.size(), 4u) << "grown as far as the id parameter";
+    ASSERT_EQ(alarm->record.parameters.size(), 4u);
     EXPECT_EQ(alarm->record.parameters[3].value, firstId.toStdString());
     EXPECT_EQ(alarm->linkedBlockId, firstId);
     ASSERT_EQ(alarm->record.linkCount(), 4);
@@ -378,8 +377,7 @@ TEST_F(BlockLinkMenuTest, PagesBuiltAnewWhileTheMenuIsOpenWriteNothing)
     EXPECT_EQ(storedTexts(), stored) << "nothing written into the project";
     Widget_Base* rebuilt = widgetNamed(alarmName);
     ASSERT_NE(rebuilt, nullptr);
-    EXPECT_TRUE(rebuilt->record.parameters.empty()) << "the new widget is as stored";
-    EXPECT_EQ(rebuilt->record.linkCount(), 0);
+    EXPECT_EQ(rebuilt->record.serialize(), stored.at(alarmName)) << "the new widget is as stored";
 }
 
 // ---- The page-link menu ----

@@ -12,6 +12,7 @@
 #include "TestWidget.h"
 #include "Widget_Page.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -178,6 +180,50 @@ TEST_F(PinKeypadTest, LockLastsThreeSecondsAlsoAcrossCancelAndShow)
     QSignalSpy accepted(pin, &Widget_Dialog_Input_Base::onAccept);
     type("1234");
     EXPECT_EQ(accepted.count(), 1);
+}
+
+TEST_F(PinKeypadTest, TheWrongPinTextFitsItsKey)
+{
+    struct Row {
+        const char* name;
+        QSize size;
+    };
+    const Row rows[] = {{"wide_page", QSize(1024, 768)}, {"narrow_page", QSize(320, 480)}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        pin->locked = false;
+        pin->lockTimer()->stop();
+        page->resize(row.size);
+        pin->showDialog(true, 0.98f);
+        type("1111");
+        ASSERT_TRUE(pin->locked);
+        const QString text = QStringLiteral("Falsches Passwort");
+        const QRectF key = pin->messageRect;
+        EXPECT_LE(QFontMetricsF(pin->keyFont(key, text)).horizontalAdvance(text), key.width());
+
+        // The drawn text keeps clear of the key's left and right edges, and
+        // still fills a good part of it.
+        const QImage shot = pin->grab().toImage();
+        const QColor face = pin->keyFaceColor.darker(120);
+        const QRect inner = key.toRect().adjusted(4, 4, -4, -4);
+        int left = inner.right();
+        int right = inner.left();
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const int distance = std::abs(c.red() - face.red()) + std::abs(c.green() - face.green())
+                                     + std::abs(c.blue() - face.blue());
+                if (distance > 120) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        ASSERT_LT(left, right) << "the text is drawn";
+        EXPECT_GT(left, inner.left() + 2);
+        EXPECT_LT(right, inner.right() - 2);
+        EXPECT_GT(right - left, inner.width() / 2);
+    }
 }
 
 TEST_F(PinKeypadTest, ShowingEmptiesTheEntryAndDrawsOneStarPerDigit)

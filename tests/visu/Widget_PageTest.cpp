@@ -9,11 +9,13 @@
 #include "Main_Settings.h"
 #include "StudioServicesFake.h"
 #include "TestImages.h"
+#include "WidgetTypeRegistry.h"
 #include "Widget_Colour_Scheme.h"
 #include "FB_Studio_New_Control.h"
 #include "Widget_Page_Background_SV.h"
 #include "Widget_Text_Static.h"
 #include "Widget_Text_Variable.h"
+#include "Widget_Type_Id.h"
 
 #include <QImage>
 #include <QScrollArea>
@@ -91,7 +93,7 @@ TEST_F(VisuPageTest, NewWidgetsTakeTheirTypesDefaults)
     // id, the page's id, the type's size; nothing selected, nothing modified.
     Widget_Page* page = newPage(QStringLiteral("Zoom"), 2.0f);
     page->setModified(false);
-    Widget_Base* widget = page->createNewWidget(2005, 300, 100);
+    Widget_Base* widget = page->createNewWidget(Widget_Type_Id::Block_Value, 300, 100);
     ASSERT_NE(widget, nullptr);
     EXPECT_FLOAT_EQ(widget->record.x, 150);
     EXPECT_FLOAT_EQ(widget->record.y, 50);
@@ -481,10 +483,10 @@ TEST_F(ClientPageTest, HelpOfTheFirstSelectedWidgetInTheStudio)
     EXPECT_FALSE(page->showElementHelp()) << "nothing selected";
     DB_Widget first;
     first.id = "a";
-    first.typeId = 18;
+    first.typeId = Widget_Type_Id::Text_Variable;
     DB_Widget second;
     second.id = "b";
-    second.typeId = 2013;
+    second.typeId = Widget_Type_Id::Block_Alarm;
     Widget_Base* variable = page->createWidget(first);
     Widget_Base* alarm = page->createWidget(second);
     alarm->setSelected(true);

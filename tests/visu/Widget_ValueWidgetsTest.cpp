@@ -16,6 +16,7 @@
 #include "StandInCalls.h"
 #include "ValueWidgetRules.h"
 #include "Widget_Base_Slider.h"
+#include "Widget_Colour_Scheme.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Dialog_Input_Value.h"
 #include "Widget_Input_Value.h"
@@ -78,6 +79,19 @@ public:
     }
     int presses = 0;
 };
+
+// The contrast ratio of two colours as readability guides measure it: the
+// lighter relative luminance plus 0.05 over the darker one plus 0.05.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -174,11 +188,11 @@ TEST_F(ValueWidgetTest, ParameterLayoutsAreTheStoredFormat)
         {"bar_inverted", 104, 5, Param_Bool, "Invertieren", "0"},
         {"bar_gap_6", 104, 6, Param_Filler, "", ""},
         {"bar_gap_7", 104, 7, Param_Filler, "", ""},
-        {"bar_fill", 104, 8, Param_Color, "Füllung Wert", "3E3E3E"},
+        {"bar_fill_readable_under_the_text", 104, 8, Param_Color, "Füllung Wert", "7CC4E6"},
         {"bar_background", 104, 9, Param_Color, "Hintergrund", "f5f5f5"},
         {"bar_font", 104, 10, Param_Color, "Schrift", "232323"},
         {"bar_frame_flat_without_sides", 104, 11, ::Param_Frame, "Rahmen", flat},
-        {"vertical_bar_same_as_horizontal", 105, 8, Param_Color, "Füllung Wert", "3E3E3E"},
+        {"vertical_bar_same_as_horizontal", 105, 8, Param_Color, "Füllung Wert", "7CC4E6"},
         {"slider_minimum", 101, 0, Param_Number, "Minimum", "0"},
         {"slider_maximum", 101, 1, Param_Number, "Maximum", "100"},
         {"slider_format", 101, 2, ::Param_Format, "Formatierung", "%d"},
@@ -283,7 +297,7 @@ TEST_F(ValueWidgetTest, PropertyPanelGroupsAndRows)
 TEST_F(ValueWidgetTest, ProgressBarFillsTheQuarterFromItsEdge)
 {
     page = newPage();
-    const QColor fill(0x3e, 0x3e, 0x3e);
+    const QColor fill(0x7c, 0xc4, 0xe6);
     const QColor background(0xf5, 0xf5, 0xf5);
     struct Row {
         const char* name;
@@ -322,6 +336,36 @@ TEST_F(ValueWidgetTest, ProgressBarFillsTheQuarterFromItsEdge)
     }
 }
 
+TEST_F(ValueWidgetTest, ANewProgressBarsValueReadsOnFillAndBackground)
+{
+    page = newPage();
+    Widget_Colour_Scheme& scheme = Widget_Colour_Scheme::instance();
+    const int before = scheme.scheme();
+    for (int number : {1, 0}) {
+        scheme.setScheme(number);
+        for (int type : {104, 105}) {
+            SCOPED_TRACE(::testing::Message() << "scheme " << number << ", type " << type);
+            auto* bar = qobject_cast<Widget_Progress_Base*>(page->createNewWidget(type, 10, 10));
+            ASSERT_NE(bar, nullptr);
+            EXPECT_GE(contrastRatio(bar->fontColor, bar->fillColor), 4.5) << "the value over the filled part";
+            EXPECT_GE(contrastRatio(bar->fontColor, bar->backgroundColor), 4.5) << "over the empty part";
+            EXPECT_GE(contrastRatio(bar->fillColor, bar->backgroundColor), 1.5) << "the fill stands out";
+        }
+    }
+    scheme.setScheme(before);
+
+    // A stored bar keeps its colours.
+    DB_Widget stored = record(page, 104, "gespeichert");
+    Widget_Base* kept = page->createWidget(stored);
+    kept->record.parameters[8].value = "3E3E3E";
+    kept->applyParams();
+    const std::string text = kept->record.serialize();
+    DB_Widget again(text);
+    auto* reread = qobject_cast<Widget_Progress_Base*>(page->createWidget(again));
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->fillColor, QColor(0x3E, 0x3E, 0x3E));
+}
+
 TEST_F(ValueWidgetTest, ProgressBarPercentBetweenItsLimits)
 {
     page = newPage();
@@ -349,7 +393,7 @@ TEST_F(ValueWidgetTest, ProgressBarPercentBetweenItsLimits)
         bar->applyParams();
         deliverValue(row.value);
         EXPECT_DOUBLE_EQ(bar->percent, row.percent);
-        EXPECT_EQ(bar->grab().toImage().pixelColor(100, 20) == QColor(0x3e, 0x3e, 0x3e), row.percent > 50);
+        EXPECT_EQ(bar->grab().toImage().pixelColor(100, 20) == QColor(0x7c, 0xc4, 0xe6), row.percent > 50);
     }
     // A new limit waits for the next telegram.
     setParam(bar, Widget_Progress_Base::Param_Minimum, "0");

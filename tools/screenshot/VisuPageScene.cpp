@@ -8,14 +8,19 @@
 #include "Main_Window_Studio.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "VisuWidgetClasses.h"
-#include "Widget_Dialog_Input_Value.h"
 #include "Widget_Base.h"
+#include "Widget_Block_Alarm.h"
 #include "Widget_Block_Base.h"
+#include "Widget_Block_DateTime.h"
 #include "Widget_Dialog_Base.h"
+#include "Widget_Dialog_Input_Code.h"
+#include "Widget_Dialog_Input_Value.h"
 #include "Widget_Page.h"
+#include "Widget_Progress_Base.h"
 #include "Widget_Studio_New_Control.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QImage>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -180,6 +185,95 @@ void showValueKeypad(Main_Window_Studio& window)
     keypad->showDialog(true, 0.98f);
 }
 
+bool showProgressBars(Main_Window_Studio& window)
+{
+    Studio_Main_Pages_Ui* area = window.pageArea();
+    // Small enough to show whole beside the panels, and the keypad over it.
+    area->addVisuPage(QStringLiteral("Füllstände"), 660, 400);
+    Widget_Page* page = area->currentVisuPage();
+    if (!page)
+        return false;
+    struct Bar {
+        int type;
+        float x, y, w, h;
+        double value;
+        const char* text;
+        bool inverted;
+    };
+    const Bar bars[] = {
+        {104, 20, 20, 360, 44, 25, "", false},          {104, 20, 80, 360, 44, 50, "Speicher ", false},
+        {104, 20, 140, 360, 44, 80, "Puffer ", true},   {104, 20, 200, 360, 30, 100, "", false},
+        {105, 420, 20, 60, 300, 35, "", false},         {105, 500, 20, 60, 300, 70, "", true},
+    };
+    for (const Bar& bar : bars) {
+        Widget_Base* widget = place(page, bar.type, bar.x, bar.y, bar.w, bar.h);
+        setParam(widget, 3, bar.text);
+        setParam(widget, 5, bar.inverted ? "1" : "0");
+        widget->applyParams();
+        if (auto* progress = qobject_cast<Widget_Progress_Base*>(widget)) {
+            progress->value = bar.value;
+            progress->updatePercent();
+        }
+    }
+    area->selectPage(page->pageId());
+    return true;
+}
+
+bool showBlockWidgets(Main_Window_Studio& window)
+{
+    Studio_Main_Pages_Ui* area = window.pageArea();
+    area->addVisuPage(QStringLiteral("Bausteine"), 660, 410);
+    Widget_Page* page = area->currentVisuPage();
+    if (!page)
+        return false;
+    place(page, 2011, 20, 20, 135, 135);
+    Widget_Base* quiet = place(page, 2013, 175, 20, 135, 135);
+    Widget_Base* alarm = place(page, 2013, 330, 20, 135, 135);
+    Widget_Base* warning = place(page, 2013, 485, 20, 135, 135);
+    setParam(warning, 0, "Störung\\nLüftung");
+    for (Widget_Base* widget : page->widgets())
+        widget->applyParams();
+    quiet->onLinkValueChanged(Widget_Block_Alarm::Link_Status, 0);
+    alarm->onLinkValueChanged(Widget_Block_Alarm::Link_Status, 1);
+    alarm->onLinkValueChanged(Widget_Block_Alarm::Link_Count, 3);
+    warning->onLinkValueChanged(Widget_Block_Alarm::Link_Status, 2);
+    warning->onLinkValueChanged(Widget_Block_Alarm::Link_Count, 12);
+    area->selectPage(page->pageId());
+    return true;
+}
+
+bool showClockAndMenuWidgets(Main_Window_Studio& window)
+{
+    Studio_Main_Pages_Ui* area = window.pageArea();
+    area->addVisuPage(QStringLiteral("Bausteine"), 600, 420);
+    Widget_Page* page = area->currentVisuPage();
+    if (!page)
+        return false;
+    auto* clock = qobject_cast<Widget_Block_DateTime*>(place(page, 2016, 40, 40, 135, 135));
+    Widget_Base* menu = place(page, 2015, 200, 40, 135, 135);
+    if (!clock || !menu)
+        return false;
+    clock->dateTime = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+    setParam(clock, 4, "1");
+    setParam(menu, 7, "1");
+    for (Widget_Base* widget : page->widgets())
+        widget->applyParams();
+    area->selectPage(page->pageId());
+    return true;
+}
+
+void showWrongPin(Main_Window_Studio& window)
+{
+    Widget_Page* page = window.pageArea()->currentVisuPage();
+    if (!page || page->widgets().isEmpty())
+        return;
+    auto* keypad = new Widget_Dialog_Input_Code(page->widgets().first());
+    keypad->expectedCode = QStringLiteral("1234");
+    keypad->showDialog(true, 0.98f);
+    for (int i = 0; i < 4; ++i)
+        keypad->keyPressed(Widget_Dialog_Input_Code::Key_One);
+}
+
 namespace {
 
 // The block widgets of the page, by type id; null when the page has none.
@@ -203,7 +297,7 @@ void linkTo(Widget_Base* widget, int slot, const DB_Address& address, double val
 
 } // namespace
 
-bool showBlockWidgets(Main_Window_Studio& window)
+bool showValueBlockWidgets(Main_Window_Studio& window)
 {
     DB_Project_File* project = currentProject();
     Studio_Main_Pages_Ui* area = window.pageArea();
@@ -246,6 +340,17 @@ void openBlockDialog(Main_Window_Studio& window, int typeId)
     if (!page)
         return;
     for (Widget_Base* widget : page->widgets()) {
+        if (widget->record.typeId == typeId)
+            widget->onClick(QPoint(5, 5));
+    }
+}
+
+void showBlockDialog(Main_Window_Studio& window, int typeId)
+{
+    Widget_Page* page = window.pageArea()->currentVisuPage();
+    if (!page)
+        return;
+    for (Widget_Base* widget : page->widgets()) {
         for (Widget_Dialog_Base* dialog : widget->dialogs) {
             if (dialog)
                 dialog->hideDialog();
@@ -255,7 +360,7 @@ void openBlockDialog(Main_Window_Studio& window, int typeId)
         widget->runAction();
 }
 
-void leaveBlockWidgets(Main_Window_Studio& window)
+void leaveValueBlockWidgets(Main_Window_Studio& window)
 {
     window.operatingMode = false;
     if (Widget_Page* page = window.pageArea()->currentVisuPage())

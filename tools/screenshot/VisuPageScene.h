@@ -23,13 +23,33 @@ bool showVisuWidgets(Main_Window_Studio& window);
 // The value keypad over that page, preset with a value.
 void showValueKeypad(Main_Window_Studio& window);
 
-// A page of block widgets in the operating mode: a value display, a set value
-// widget and a light dimmer with live values. False when no page could be made.
+// A page "Bausteine" with block widgets: the date and time widget (with
+// seconds) and the system menu widget. False when no page could be made.
+bool showClockAndMenuWidgets(Main_Window_Studio& window);
+
+// The dialog of the block widget of that type on that page, as a click in
+// the operating mode opens it.
+void openBlockDialog(Main_Window_Studio& window, int typeId);
+// A page of progress bars at several values, inverted and with texts, in the
+// operating mode; false when no page could be made.
+bool showProgressBars(Main_Window_Studio& window);
+
+// The PIN keypad over the current page right after a wrong PIN: the
+// "Falsches Passwort" key over the digits.
+void showWrongPin(Main_Window_Studio& window);
+
+// A page "Bausteine" of block widgets as they look in the operating mode
+// (scene, alarm memories in their states). False when no page could be made.
 bool showBlockWidgets(Main_Window_Studio& window);
 
-// The dialog of that block widget type on the block widget page open, every
-// other dialog of the page hidden.
-void openBlockDialog(Main_Window_Studio& window, int typeId);
+// The in-page dialog of the first block widget of that type on the current
+// page, shown over it.
+void showBlockDialog(Main_Window_Studio& window, int typeId);
+
+// A page of block widgets in the operating mode: a value display, a set value
+// widget and a light dimmer with live values. False when no page could be made.
+bool showValueBlockWidgets(Main_Window_Studio& window);
+
 
 // The operating mode off again, every dialog of the page hidden.
-void leaveBlockWidgets(Main_Window_Studio& window);
+void leaveValueBlockWidgets(Main_Window_Studio& window);

@@ -37,12 +37,27 @@
 //                     progress bars, sliders, symbols), the universal button
 //                     shown in the properties panel
 //   visu-keypad.png   the value keypad over that page
-//   visu-blocks.png, visu-blocks-set-value.png, visu-blocks-dimmer.png   a
+//   visu-values.png, visu-values-set-value.png, visu-values-dimmer.png   a
 //                     page of block widgets in the operating mode (value
 //                     display, set value, light dimmer), then the set value
 //                     and the dimmer dialog open over it
 //   visu-block-menu.png   an alarm memory widget's block-link menu with the
 //                     alarm memory blocks of two program pages
+//   visu-clock-menu.png   a page of block widgets: date and time (with
+//                     seconds) and the system menu
+//   visu-clock-menu-datetime.png, visu-clock-menu-system-menu.png   their
+//                     dialogs over that page
+//   visu-progress.png a page of progress bars at several values in the
+//                     operating mode
+//   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
+//   clock-dialog.png  the runtime clock dialog with a date in December
+//   visu-blocks.png   a page of block widgets (scene, alarm memories)
+//   visu-blocks-scene.png, visu-blocks-alarm.png   the scene's and the alarm
+//                     memory's dialog over that page
+//   visu-navigation.png   a page of block widgets (page caption bar, go-to-page
+//                     tiles, a frame container holding two of them), the tile
+//                     with a live value shown in the properties panel
+//   visu-navigation-pin.png   the PIN keypad of a go-to-page tile over that page
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
@@ -53,7 +68,9 @@
 // names end in "-en".
 
 #include "Address_Main_Window.h"
+#include "CalculationBlockClasses.h"
 #include "ControlBlockClasses.h"
+#include "DB_Connections.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
@@ -77,6 +94,7 @@
 #include "GeneralBlockClasses.h"
 #include "Item_SubGroup.h"
 #include "LogicBlockClasses.h"
+#include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
@@ -88,8 +106,10 @@
 #include "Service_Setup_Korra_Param.h"
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
+#include "Service_Setup_Runtime_Clock_Dlg.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
+#include "VisuBlocksScene.h"
 #include "VisuPageScene.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
@@ -98,9 +118,12 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCursor>
+#include <QDateTime>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
+#include <QHostAddress>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -108,6 +131,7 @@
 #include <QPixmap>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
@@ -116,6 +140,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -286,6 +312,7 @@ int main(int argc, char** argv)
     }
 
     registerGeneralBlockClasses();
+    registerCalculationBlockClasses();
     registerControlBlockClasses();
     registerTimeBlockClasses();
     registerLogicBlockClasses();
@@ -662,6 +689,14 @@ int main(int argc, char** argv)
             settle(500);
             ok = grabScreen(folder + "/program-page-wires-other" + suffix) && ok;
             other->cancelConnection();
+            // program-page-cross-label.png: a block beside the lamp where its
+            // label "Von Seite: Kessel" goes; the label stays above it.
+            FB_Base* neighbour = other->createNewBlock(FB_Type_Id::AND, 64, 304);
+            neighbour->show();
+            QCursor::setPos(other->mapToGlobal(QPoint(700, 500)));
+            other->update();
+            settle(500);
+            ok = grabScreen(folder + "/program-page-cross-label" + suffix) && ok;
             // The XOR block chosen: its ports in the port list, one bound
             // to a variable, two to internal connections.
             pages->selectPage(boiler->pageId());
@@ -672,6 +707,77 @@ int main(int argc, char** argv)
             window.showElementPanel(0, -1);
             settle(500);
             ok = grabScreen(folder + "/program-port-list" + suffix) && ok;
+
+            // variable-delete-question.png: deleting the variable that two
+            // inputs and an output use asks with their number, as the box shows it.
+            Address_Main_Window* variables = window.variableWindow();
+            variables->fillTree(false);
+            window.showSidePanelTab(1);
+            variables->selectAddress(release.address().main, release.address().middle, release.address().sub);
+            window.activateWindow();
+            QApplication::setActiveWindow(&window);
+            if (auto* tree = variables->findChild<QTreeWidget*>())
+                tree->setFocus(Qt::OtherFocusReason);
+            settle(300);
+            Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
+                Dialog_Seam::Answer answer;
+                answer.button = QMessageBox::No;
+                if (request.kind == Dialog_Seam::Kind::Question) {
+                    Dialog_Seam::Request shown = request;
+                    shown.parent = &window;
+                    const std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(shown);
+                    box->show();
+                    settle(500);
+                    ok = grabScreen(folder + "/variable-delete-question" + suffix) && ok;
+                }
+                return answer;
+            });
+            variables->onEdit_Delete();
+            Dialog_Seam::setHandler({});
+        }
+        {
+            // program-page-values.png: blocks showing the live values of their
+            // ports ("Kurzname + Werte"), with the link up (a listener on
+            // loopback stands in for the controller).
+            QTcpServer listener;
+            listener.listen(QHostAddress::LocalHost, 0);
+            DB_Connections::ITEM entry;
+            entry.address = "127.0.0.1:" + std::to_string(listener.serverPort());
+            entry.user = "root";
+            networkClient()->connectToRuntime(&entry);
+            for (int i = 0; i < 40 && !networkClient()->isConnected(); ++i)
+                settle(50);
+            Studio_Main_Pages_Ui* pages = window.pageArea();
+            pages->addProgramPage(QStringLiteral("Werte"));
+            if (FB_Page* values = pages->currentProgramPage()) {
+                DB_Address_Database& tree = currentProject()->addressDatabase();
+                const DB_Address_Sub_Group presence(1, 4, 1, "Anwesenheit", DataType_Switch, 0);
+                const DB_Address_Sub_Group window1(1, 4, 2, "Fenster", DataType_Switch, 0);
+                const DB_Address_Sub_Group room(1, 4, 3, "Raumtemperatur", DataType_Float16, 1);
+                const DB_Address_Sub_Group target(1, 4, 4, "Sollwert", DataType_Float16, 1);
+                for (const DB_Address_Sub_Group& v : {presence, window1, room, target})
+                    tree.addSubGroup(v);
+                FB_Base* gate = values->createNewBlock(FB_Type_Id::AND, 48, 64);
+                gate->control().inputs[0].variable = presence;
+                gate->control().inputs[0].value = 1;
+                gate->control().inputs[1].variable = window1;
+                gate->control().inputs[1].value = 0;
+                gate->control().outputs[0].value = 0;
+                FB_Base* sum = values->createNewBlock(FB_Type_Id::Addition, 320, 64);
+                if (sum->control().inputs.size() >= 2 && !sum->control().outputs.empty()) {
+                    sum->control().inputs[0].variable = room;
+                    sum->control().inputs[0].value = 21.5;
+                    sum->control().inputs[1].variable = target;
+                    sum->control().inputs[1].value = 0.75;
+                    sum->control().outputs[0].value = 22.25;
+                }
+                pages->selectPage(values->pageId());
+                pages->setPortLabelMode(1);
+                settle(500);
+                ok = grabScreen(folder + "/program-page-values" + suffix) && ok;
+                pages->setPortLabelMode(0);
+            }
+            networkClient()->disconnectFromRuntime();
         }
         QTemporaryDir scratch;
         if (fillVisuPage(window, scratch.filePath(QStringLiteral(".~lock.visu.zpro.tmp")))) {
@@ -691,16 +797,16 @@ int main(int argc, char** argv)
             // them go on on the page shown before.
             Widget_Page* shownBefore = window.pageArea()->currentVisuPage();
             const QString pageBefore = shownBefore ? shownBefore->pageId() : QString();
-            if (showBlockWidgets(window)) {
+            if (showValueBlockWidgets(window)) {
                 settle(500);
-                ok = grabScreen(folder + "/visu-blocks" + suffix) && ok;
-                openBlockDialog(window, 2004);
+                ok = grabScreen(folder + "/visu-values" + suffix) && ok;
+                showBlockDialog(window, 2004);
                 settle(500);
-                ok = grabScreen(folder + "/visu-blocks-set-value" + suffix) && ok;
-                openBlockDialog(window, 2003);
+                ok = grabScreen(folder + "/visu-values-set-value" + suffix) && ok;
+                showBlockDialog(window, 2003);
                 settle(500);
-                ok = grabScreen(folder + "/visu-blocks-dimmer" + suffix) && ok;
-                leaveBlockWidgets(window);
+                ok = grabScreen(folder + "/visu-values-dimmer" + suffix) && ok;
+                leaveValueBlockWidgets(window);
                 if (!pageBefore.isEmpty())
                     window.pageArea()->selectPage(pageBefore);
             }
@@ -743,6 +849,55 @@ int main(int argc, char** argv)
                 QApplication::sendEvent(alarm, &press);
                 Dialog_Seam::setHandler({});
             }
+            if (showVisuBlocks(window)) {
+                settle(500);
+                ok = grabScreen(folder + "/visu-navigation" + suffix) && ok;
+                showVisuBlocksPin(window);
+                settle(500);
+                ok = grabScreen(folder + "/visu-navigation-pin" + suffix) && ok;
+            }
+            if (showBlockWidgets(window)) {
+                settle(500);
+                ok = grabScreen(folder + "/visu-blocks" + suffix) && ok;
+                for (const auto& shot : {std::make_pair(2011, "scene"), std::make_pair(2013, "alarm")}) {
+                    showBlockDialog(window, shot.first);
+                    settle(500);
+                    ok = grabScreen(folder + "/visu-blocks-" + shot.second + suffix) && ok;
+                    window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialog
+                }
+            }
+            if (showClockAndMenuWidgets(window)) {
+                settle(500);
+                ok = grabScreen(folder + "/visu-clock-menu" + suffix) && ok;
+                for (const auto& [type, name] : {std::pair<int, const char*>{2016, "datetime"},
+                                                 std::pair<int, const char*>{2015, "system-menu"}}) {
+                    openBlockDialog(window, type);
+                    settle(500);
+                    ok = grabScreen(folder + "/visu-clock-menu-" + name + suffix) && ok;
+                    if (Widget_Page* shown = window.pageArea()->currentVisuPage())
+                        for (Widget_Base* widget : shown->widgets())
+                            widget->onModeChanged(0); // hides its dialogs
+                    settle(200);
+                }
+            }
+            if (showProgressBars(window)) {
+                window.operatingMode = true;
+                settle(500);
+                ok = grabScreen(folder + "/visu-progress" + suffix) && ok;
+                showWrongPin(window);
+                settle(500);
+                ok = grabScreen(folder + "/visu-pin-wrong" + suffix) && ok;
+                window.operatingMode = false;
+            }
+        }
+        {
+            // The runtime clock dialog over the window, a fixed date in its editor.
+            Service_Setup_Runtime_Clock_Dlg clock(&window);
+            clock.show();
+            if (auto* edit = clock.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit")))
+                edit->setDateTime(QDateTime(QDate(2026, 12, 13), QTime(14, 5)));
+            settle(500);
+            ok = grabScreen(folder + "/clock-dialog" + suffix) && ok;
         }
     }
 

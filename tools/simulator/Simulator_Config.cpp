@@ -1,5 +1,7 @@
 #include "Simulator_Config.h"
 
+#include "LinkFixedTexts.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QHostAddress>
@@ -19,7 +21,7 @@ const OptionRow optionRows[] = {
     {"relay-port", "port", "Port des Relay-Servers (Vorgabe 10003, 0 = freier Port, -1 = keiner)."},
     {"discovery-port", "port", "UDP-Port der Steuerungssuche (Vorgabe 10011, 0 = freier Port, -1 = keiner)."},
     {"user", "name", "Benutzer der Anmeldung an der Steuerung (Vorgabe root)."},
-    {"password", "passwort", "Passwort der Steuerung (Vorgabe tesmo1)."},
+    {"password", "passwort", "Passwort der Steuerung (Vorgabe: das Passwort der Verbindung eines neuen Projekts im Studio)."},
     {"relay-account", "email", "Konto (E-Mail), das der Relay-Server annimmt (Vorgabe demo@tesmo.local)."},
     {"relay-password", "passwort", "Passwort dieses Kontos (Vorgabe: das Passwort der Steuerung)."},
     {"relay-offline", nullptr, "Der Relay-Server meldet jede Anmeldung mit 'Steuerung nicht verbunden' (325)."},
@@ -73,9 +75,9 @@ Simulator_Config::Simulator_Config()
     , relayPort(10003)
     , discoveryPort(10011)
     , user("root")
-    , password("tesmo1")
+    , password(builtInControllerPassword())
     , relayAccount("demo@tesmo.local")
-    , relayPassword("tesmo1")
+    , relayPassword(builtInControllerPassword())
     , relayControllerOnline(true)
     , key(linkKey())
     , demo(false)

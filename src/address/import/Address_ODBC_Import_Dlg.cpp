@@ -11,6 +11,7 @@
 #include "Dialog_Seam.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
+#include "ProjectFileNames.h"
 #include "StudioAssert.h"
 
 #include <QFileInfo>
@@ -113,9 +114,9 @@ Address_ODBC_Import_Dlg::~Address_ODBC_Import_Dlg()
 bool Address_ODBC_Import_Dlg::importFile(QWidget* parent)
 {
     Main_Settings* settings = mainSettings();
-    const QString path = Dialog_Seam::getOpenFileName(parent, tr("Datei öffnen"),
-                                                      settings ? settings->esfFolder : QString(),
-                                                      tr("ODBC import Dateien (*.esf)"));
+    const QString path = Dialog_Seam::getOpenFileName(
+        parent, tr("Datei öffnen"), ProjectFileNames::dialogStartFolder(settings ? settings->esfFolder : QString()),
+        tr("ODBC import Dateien (*.esf)"));
     if (path.isEmpty())
         return false;
     if (settings) {

@@ -19,8 +19,3 @@ void FB_Absolute_Value::setupParameterEditors(FB_Studio_Properties* panel)
                                                     tr("Konvertierung negativ"), tr("Filter positiv"),
                                                     tr("Filter negativ")});
 }
-
-QString FB_Absolute_Value::helpFile()
-{
-    return QStringLiteral("berechnung-absolutwert.html");
-}

@@ -27,8 +27,3 @@ void FB_Addition::applyPortRule()
     CountedPorts::numberInputs(this, count, tr("Eingang %1"), CountedPorts::NamedInputs);
     updateBlockGeometry();
 }
-
-QString FB_Addition::helpFile()
-{
-    return QStringLiteral("berechnung-addition.html");
-}

@@ -31,8 +31,3 @@ void FB_Average::applyPortRule()
     CountedPorts::numberInputs(this, count, tr("Eingang %1"), CountedPorts::NamedInputs);
     updateBlockGeometry();
 }
-
-QString FB_Average::helpFile()
-{
-    return QStringLiteral("berechnung-durchschnitt.html");
-}

@@ -9,8 +9,3 @@ FB_Compare_EQ::FB_Compare_EQ(FB_Page* page, DB_FB_Control* control)
     m_invertibleOutputs = 1 << ComparatorPorts::Out_Result;
     updateBlockGeometry();
 }
-
-QString FB_Compare_EQ::helpFile()
-{
-    return QStringLiteral("vergl-gleich.html");
-}

@@ -10,5 +10,4 @@ class FB_Compare_EQ : public FB_Base
 public:
     FB_Compare_EQ(FB_Page* page, DB_FB_Control* control);
 
-    QString helpFile() override;
 };

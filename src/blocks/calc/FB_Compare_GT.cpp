@@ -15,8 +15,3 @@ void FB_Compare_GT::setupParameterEditors(FB_Studio_Properties* panel)
 {
     ComparatorPorts::addHysteresisEditors(panel, {tr("Plus/Minus"), tr("Nur minus"), tr("Nur plus")});
 }
-
-QString FB_Compare_GT::helpFile()
-{
-    return QStringLiteral("vergl-groesser.html");
-}

@@ -12,5 +12,4 @@ public:
     FB_Compare_GTEQ(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 };

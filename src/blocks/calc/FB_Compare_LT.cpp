@@ -15,8 +15,3 @@ void FB_Compare_LT::setupParameterEditors(FB_Studio_Properties* panel)
 {
     ComparatorPorts::addHysteresisEditors(panel, {tr("Plus/Minus"), tr("Nur minus"), tr("Nur plus")});
 }
-
-QString FB_Compare_LT::helpFile()
-{
-    return QStringLiteral("vergl-kleiner.html");
-}

@@ -15,8 +15,3 @@ void FB_Compare_LTEQ::setupParameterEditors(FB_Studio_Properties* panel)
 {
     ComparatorPorts::addHysteresisEditors(panel, {tr("Plus/Minus"), tr("Nur minus"), tr("Nur plus")});
 }
-
-QString FB_Compare_LTEQ::helpFile()
-{
-    return QStringLiteral("vergl-kleiner-gleich.html");
-}

@@ -38,11 +38,6 @@ void FB_Compare_Limit_Up_Down::setupParameterEditors(FB_Studio_Properties* panel
         mode->addItem(QString::fromLatin1(text));
 }
 
-QString FB_Compare_Limit_Up_Down::helpFile()
-{
-    return QStringLiteral("vergl-grenzwert.html");
-}
-
 QString FB_Compare_Limit_Up_Down::title() const
 {
     bool number = false;

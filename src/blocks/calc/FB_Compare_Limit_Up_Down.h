@@ -17,7 +17,6 @@ public:
     FB_Compare_Limit_Up_Down(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 
     // The mode that "Typ" names, for the modes 0 to 5; a text that is no
     // number is mode 0; a larger mode is shown by the block's caption.

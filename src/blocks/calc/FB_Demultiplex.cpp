@@ -31,8 +31,3 @@ void FB_Demultiplex::applyPortRule()
     m_invertibleOutputs = (1 << outputs) - 1;
     updateBlockGeometry();
 }
-
-QString FB_Demultiplex::helpFile()
-{
-    return QStringLiteral("berechnung-demultiplexer.html");
-}

@@ -8,8 +8,3 @@ FB_Division::FB_Division(FB_Page* page, DB_FB_Control* control)
     addOutput(Out_Result, QStringLiteral("A1"), tr("Ergebnis"));
     updateBlockGeometry();
 }
-
-QString FB_Division::helpFile()
-{
-    return QStringLiteral("berechnung-division.html");
-}

@@ -47,8 +47,3 @@ void FB_Interpolate::applyPortRule()
     }
     updateBlockGeometry();
 }
-
-QString FB_Interpolate::helpFile()
-{
-    return QStringLiteral("berechnung-interpolation.html");
-}

@@ -27,8 +27,3 @@ void FB_Mathematics_Minimum::applyPortRule()
     CountedPorts::numberInputs(this, count, tr("Eingang %1"), CountedPorts::NeverBare);
     updateBlockGeometry();
 }
-
-QString FB_Mathematics_Minimum::helpFile()
-{
-    return QStringLiteral("berechnung-minimum.html");
-}

@@ -15,7 +15,6 @@ public:
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
     void parametersChanged() override;
-    QString helpFile() override;
 
 private:
     // Re-creates the variable ports from the parameter and lays the block out.

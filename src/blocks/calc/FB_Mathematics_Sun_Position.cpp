@@ -29,11 +29,6 @@ void FB_Mathematics_Sun_Position::setupParameterEditors(FB_Studio_Properties* pa
     panel->addSpinBoxEditor(Param_Time_Zone)->setDecimals(0);
 }
 
-QString FB_Mathematics_Sun_Position::helpFile()
-{
-    return QStringLiteral("berechnung-sonnenstand.html");
-}
-
 void FB_Mathematics_Sun_Position::generateVariables()
 {
     using G = BlockVariableGenerator;

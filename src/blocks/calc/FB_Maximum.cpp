@@ -27,8 +27,3 @@ void FB_Maximum::applyPortRule()
     CountedPorts::numberInputs(this, count, tr("Eingang %1"), CountedPorts::NeverBare);
     updateBlockGeometry();
 }
-
-QString FB_Maximum::helpFile()
-{
-    return QStringLiteral("berechnung-maximum.html");
-}

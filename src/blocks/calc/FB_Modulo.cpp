@@ -8,8 +8,3 @@ FB_Modulo::FB_Modulo(FB_Page* page, DB_FB_Control* control)
     addOutput(Out_Result, QStringLiteral("A1"), tr("Ergebnis"));
     updateBlockGeometry();
 }
-
-QString FB_Modulo::helpFile()
-{
-    return QStringLiteral("berechnung-modulo.html");
-}

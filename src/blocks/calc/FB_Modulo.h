@@ -13,5 +13,4 @@ public:
 
     FB_Modulo(FB_Page* page, DB_FB_Control* control);
 
-    QString helpFile() override;
 };

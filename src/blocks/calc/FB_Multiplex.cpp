@@ -31,8 +31,3 @@ void FB_Multiplex::applyPortRule()
     m_invertibleInputs = (1 << inputs) - 1;
     updateBlockGeometry();
 }
-
-QString FB_Multiplex::helpFile()
-{
-    return QStringLiteral("berechnung-multiplexer.html");
-}

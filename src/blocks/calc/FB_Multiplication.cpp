@@ -8,8 +8,3 @@ FB_Multiplication::FB_Multiplication(FB_Page* page, DB_FB_Control* control)
     addOutput(Out_Result, QStringLiteral("A1"), tr("Ergebnis"));
     updateBlockGeometry();
 }
-
-QString FB_Multiplication::helpFile()
-{
-    return QStringLiteral("berechnung-multiplikation.html");
-}

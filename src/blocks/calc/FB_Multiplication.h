@@ -13,5 +13,4 @@ public:
 
     FB_Multiplication(FB_Page* page, DB_FB_Control* control);
 
-    QString helpFile() override;
 };

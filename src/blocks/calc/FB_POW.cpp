@@ -8,8 +8,3 @@ FB_POW::FB_POW(FB_Page* page, DB_FB_Control* control)
     addOutput(Out_Result, QStringLiteral("A1"), tr("Ergebnis"));
     updateBlockGeometry();
 }
-
-QString FB_POW::helpFile()
-{
-    return QStringLiteral("berechnung-potenz.html");
-}

@@ -8,8 +8,3 @@ FB_RAD::FB_RAD(FB_Page* page, DB_FB_Control* control)
     addOutput(Out_Result, QStringLiteral("A1"), tr("Ergebnis"));
     updateBlockGeometry();
 }
-
-QString FB_RAD::helpFile()
-{
-    return QStringLiteral("berechnung-wurzel.html");
-}

@@ -8,8 +8,3 @@ FB_Subtraction::FB_Subtraction(FB_Page* page, DB_FB_Control* control)
     addOutput(Out_Result, QStringLiteral("A1"), tr("Ergebnis"));
     updateBlockGeometry();
 }
-
-QString FB_Subtraction::helpFile()
-{
-    return QStringLiteral("berechnung-subtraktion.html");
-}

@@ -23,11 +23,6 @@ void FB_Alarm_System_Manager::setupParameterEditors(FB_Studio_Properties* panel)
                                                        "Telegramm Wert 1;Telegramm Wert 0;Telegramm"));
 }
 
-QString FB_Alarm_System_Manager::helpFile()
-{
-    return QStringLiteral("mod-alarmanzeige.html");
-}
-
 void FB_Alarm_System_Manager::generateVariables()
 {
     using G = BlockVariableGenerator;

@@ -18,7 +18,6 @@ public:
     FB_Alarm_System_Manager(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 
     void generateVariables() override;
     bool canGenerateVariables() override;

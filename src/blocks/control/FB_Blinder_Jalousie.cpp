@@ -31,11 +31,6 @@ void FB_Blinder_Jalousie::setupParameterEditors(FB_Studio_Properties* panel)
     ParameterEditors::spinBox(panel, Param_Overrun, 0, QStringLiteral(" %"));
 }
 
-QString FB_Blinder_Jalousie::helpFile()
-{
-    return QStringLiteral("mod-raffstore-digital.html");
-}
-
 void FB_Blinder_Jalousie::generateVariables()
 {
     using G = BlockVariableGenerator;

@@ -28,11 +28,6 @@ void FB_Blinder_Rollo::setupParameterEditors(FB_Studio_Properties* panel)
     ParameterEditors::spinBox(panel, Param_Overrun, 0, QStringLiteral(" %"));
 }
 
-QString FB_Blinder_Rollo::helpFile()
-{
-    return QStringLiteral("mod-rollo-digital.html");
-}
-
 void FB_Blinder_Rollo::generateVariables()
 {
     using G = BlockVariableGenerator;

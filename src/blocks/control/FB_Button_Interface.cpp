@@ -28,8 +28,3 @@ void FB_Button_Interface::setupParameterEditors(FB_Studio_Properties* panel)
                                 QStringLiteral("LZ/KZ (Rollo auf)"), QStringLiteral("LZ/KZ (Rollo ab)")});
     ParameterEditors::spinBox(panel, Param_Long_Press, 2, 0, 3600, QStringLiteral(" s"));
 }
-
-QString FB_Button_Interface::helpFile()
-{
-    return QStringLiteral("mod-taster-digital.html");
-}

@@ -38,11 +38,6 @@ void FB_Clock::updatePorts()
     updateBlockGeometry();
 }
 
-QString FB_Clock::helpFile()
-{
-    return QStringLiteral("zeit-schaltuhr.html");
-}
-
 void FB_Clock::generateVariables()
 {
     using G = BlockVariableGenerator;

@@ -20,7 +20,6 @@ public:
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
     void parametersChanged() override;
-    QString helpFile() override;
 
     void generateVariables() override;
     bool canGenerateVariables() override;

@@ -18,8 +18,3 @@ void FB_Dew_Point::setupParameterEditors(FB_Studio_Properties* panel)
 {
     ParameterEditors::spinBox(panel, Param_Hysteresis, 2);
 }
-
-QString FB_Dew_Point::helpFile()
-{
-    return QStringLiteral("hkl-taupunkttemperatur.html");
-}

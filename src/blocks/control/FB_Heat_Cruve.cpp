@@ -27,11 +27,6 @@ void FB_Heat_Cruve::setupParameterEditors(FB_Studio_Properties* panel)
     ParameterEditors::spinBox(panel, Param_Room_Influence, 0, 0, 500, QStringLiteral(" %"));
 }
 
-QString FB_Heat_Cruve::helpFile()
-{
-    return QStringLiteral("hkl-heizkurve.html");
-}
-
 void FB_Heat_Cruve::generateVariables()
 {
     using G = BlockVariableGenerator;

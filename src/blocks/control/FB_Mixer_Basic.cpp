@@ -40,11 +40,6 @@ void FB_Mixer_Basic::setupParameterEditors(FB_Studio_Properties* panel)
     ParameterEditors::spinBox(panel, Param_Hysteresis, 1, QStringLiteral(" °"));
 }
 
-QString FB_Mixer_Basic::helpFile()
-{
-    return QStringLiteral("hkl-mischer-einfach.html");
-}
-
 void FB_Mixer_Basic::generateVariables()
 {
     using G = BlockVariableGenerator;

@@ -26,7 +26,6 @@ public:
     FB_Mixer_Basic(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 
     void generateVariables() override;
     bool canGenerateVariables() override;

@@ -33,8 +33,3 @@ void FB_Networking_Input::setupParameterEditors(FB_Studio_Properties* panel)
     ParameterEditors::spinBox(panel, Param_Search_Count, 0)->setMinimum(1);
     panel->addLineEditEditor(Param_Answer);
 }
-
-QString FB_Networking_Input::helpFile()
-{
-    return QStringLiteral("net-netzwerk-eingang.html");
-}

@@ -62,8 +62,3 @@ void FB_Networking_Output::setupParameterEditors(FB_Studio_Properties* panel)
     ParameterEditors::spinBox(panel, Param_Answer_Count, 0)->setMinimum(1);
     panel->addCheckBoxEditor(Param_Diagnosis);
 }
-
-QString FB_Networking_Output::helpFile()
-{
-    return QStringLiteral("net-netzwerk-ausgang.html");
-}

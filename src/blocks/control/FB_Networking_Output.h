@@ -35,5 +35,4 @@ public:
     FB_Networking_Output(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 };

@@ -34,11 +34,6 @@ void FB_OpenWeatherMap::setupParameterEditors(FB_Studio_Properties* panel)
     ParameterEditors::secretLineEdit(panel, Param_Api_Key);
 }
 
-QString FB_OpenWeatherMap::helpFile()
-{
-    return QStringLiteral("net-openweathermap.html");
-}
-
 void FB_OpenWeatherMap::generateVariables()
 {
     using G = BlockVariableGenerator;

@@ -33,8 +33,3 @@ void FB_PID_Regulator::setupParameterEditors(FB_Studio_Properties* panel)
     //: The entries of one list, separated by ";".
     panel->addComboBoxEditorFromList(Param_Percent_Output, tr("Absolut;Inkementell"));
 }
-
-QString FB_PID_Regulator::helpFile()
-{
-    return QStringLiteral("hkl-pid-regler.html");
-}

@@ -25,5 +25,4 @@ public:
     FB_PID_Regulator(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 };

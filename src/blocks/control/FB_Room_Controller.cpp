@@ -59,11 +59,6 @@ void FB_Room_Controller::setupParameterEditors(FB_Studio_Properties* panel)
     ParameterEditors::spinBox(panel, Param_Hysteresis_Cooling, 1, degrees);
 }
 
-QString FB_Room_Controller::helpFile()
-{
-    return QStringLiteral("hkl-raumregler.html");
-}
-
 void FB_Room_Controller::generateVariables()
 {
     using G = BlockVariableGenerator;

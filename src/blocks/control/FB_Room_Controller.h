@@ -50,7 +50,6 @@ public:
     FB_Room_Controller(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 
     void generateVariables() override;
     bool canGenerateVariables() override;

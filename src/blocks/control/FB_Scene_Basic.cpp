@@ -45,11 +45,6 @@ void FB_Scene_Basic::updatePorts()
     updateBlockGeometry();
 }
 
-QString FB_Scene_Basic::helpFile()
-{
-    return QStringLiteral("mod-szene-einfach.html");
-}
-
 void FB_Scene_Basic::generateVariables()
 {
     using G = BlockVariableGenerator;

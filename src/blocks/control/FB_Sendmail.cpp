@@ -59,8 +59,3 @@ void FB_Sendmail::updatePorts()
         addInput(static_cast<unsigned>(k), QStringLiteral("W%1").arg(k), QStringLiteral("Wert Email %1").arg(k));
     updateBlockGeometry();
 }
-
-QString FB_Sendmail::helpFile()
-{
-    return QStringLiteral("mod-mailversand.html");
-}

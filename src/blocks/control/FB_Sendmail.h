@@ -29,7 +29,6 @@ public:
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
     void parametersChanged() override;
-    QString helpFile() override;
 
     // The value inputs from "Anzahl Eingänge" (its leading number; none for
     // a text without one or a negative count); the trigger always stays.

@@ -22,8 +22,3 @@ void FB_Three_Point_Controller1::setupParameterEditors(FB_Studio_Properties* pan
 {
     ThreePointParameters::addEditors(panel);
 }
-
-QString FB_Three_Point_Controller1::helpFile()
-{
-    return QStringLiteral("hkl-dreipunktregler-1-uo.html");
-}

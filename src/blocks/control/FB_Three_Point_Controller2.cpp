@@ -22,8 +22,3 @@ void FB_Three_Point_Controller2::setupParameterEditors(FB_Studio_Properties* pan
 {
     ThreePointParameters::addEditors(panel);
 }
-
-QString FB_Three_Point_Controller2::helpFile()
-{
-    return QStringLiteral("hkl-dreipunktregler-2-hys.html");
-}

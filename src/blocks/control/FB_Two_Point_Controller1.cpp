@@ -24,8 +24,3 @@ void FB_Two_Point_Controller1::setupParameterEditors(FB_Studio_Properties* panel
     panel->addSpinBoxEditor(Param_Hysteresis);
     ParameterEditors::comboBox(panel, Param_Hysteresis_Type, {tr("Plus/Minus"), tr("Nur minus"), tr("Nur plus")});
 }
-
-QString FB_Two_Point_Controller1::helpFile()
-{
-    return QStringLiteral("hkl-zweipunktregler-1.html");
-}

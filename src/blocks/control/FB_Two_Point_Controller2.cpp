@@ -18,8 +18,3 @@ void FB_Two_Point_Controller2::setupParameterEditors(FB_Studio_Properties* panel
 {
     ParameterEditors::spinBox(panel, Param_Period, 0, QStringLiteral(" s"));
 }
-
-QString FB_Two_Point_Controller2::helpFile()
-{
-    return QStringLiteral("hkl-zweipunktregler-2.html");
-}

@@ -31,8 +31,3 @@ void FB_AND::applyPortRule()
     m_invertibleInputs = LogicPorts::nameGateInputs(this, tr("Eingang %1"), LogicPorts::NamedGatePorts);
     updateBlockGeometry();
 }
-
-QString FB_AND::helpFile()
-{
-    return QStringLiteral("bit-und.html");
-}

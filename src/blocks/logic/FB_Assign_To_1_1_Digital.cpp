@@ -27,8 +27,3 @@ void FB_Assign_To_1_1_Digital::applyPortRule()
     LogicPorts::numberPairs(this, count, tr("Eingang %1"), tr("Ausgang %1"));
     updateBlockGeometry();
 }
-
-QString FB_Assign_To_1_1_Digital::helpFile()
-{
-    return QStringLiteral("bit-zuweisung-1-1-analog.html");
-}

@@ -28,8 +28,3 @@ void FB_Assign_To_1_N_Digital::applyPortRule()
     LogicPorts::numberAssignedOutputs(this, count, tr("Ausgang %1"));
     updateBlockGeometry();
 }
-
-QString FB_Assign_To_1_N_Digital::helpFile()
-{
-    return QStringLiteral("bit-zuweisung-1-n-digital.html");
-}

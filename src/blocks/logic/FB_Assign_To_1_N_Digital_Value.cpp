@@ -39,8 +39,3 @@ void FB_Assign_To_1_N_Digital_Value::applyPortRule()
     LogicPorts::numberAssignedOutputs(this, count, tr("Ausgang %1"));
     updateBlockGeometry();
 }
-
-QString FB_Assign_To_1_N_Digital_Value::helpFile()
-{
-    return QStringLiteral("bit-zuweisung-1-n-digital_value.html");
-}

@@ -28,8 +28,3 @@ void FB_INV::applyPortRule()
     LogicPorts::namePairs(this, count, twoDigits, twoDigits, tr("Eingang %1"), tr("Ausgang %1"));
     updateBlockGeometry();
 }
-
-QString FB_INV::helpFile()
-{
-    return QStringLiteral("bit-invert.html");
-}

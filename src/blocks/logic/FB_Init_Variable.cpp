@@ -18,8 +18,3 @@ void FB_Init_Variable::setupParameterEditors(FB_Studio_Properties* panel)
     panel->addSpinBoxEditor(Param_Value);
     panel->addSpinBoxEditor(Param_Delay)->setDecimals(1);
 }
-
-QString FB_Init_Variable::helpFile()
-{
-    return QStringLiteral("allg-initialisierung.html");
-}

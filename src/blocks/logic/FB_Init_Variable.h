@@ -15,5 +15,4 @@ public:
     FB_Init_Variable(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 };

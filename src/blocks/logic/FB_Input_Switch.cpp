@@ -33,8 +33,3 @@ void FB_Input_Switch::applyPortRule()
                               QStringLiteral("Eingang %1"), 1, In_Select + 1);
     updateBlockGeometry();
 }
-
-QString FB_Input_Switch::helpFile()
-{
-    return QStringLiteral("bit-wahlschalter-n-1.html");
-}

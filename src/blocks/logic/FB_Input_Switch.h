@@ -17,7 +17,6 @@ public:
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
     void parametersChanged() override;
-    QString helpFile() override;
 
 private:
     // Re-creates the value inputs from the count and lays the block out.

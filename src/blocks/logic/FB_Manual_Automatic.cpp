@@ -14,11 +14,6 @@ FB_Manual_Automatic::FB_Manual_Automatic(FB_Page* page, DB_FB_Control* control)
     updateBlockGeometry();
 }
 
-QString FB_Manual_Automatic::helpFile()
-{
-    return QStringLiteral("bit-hand-auto.html");
-}
-
 void FB_Manual_Automatic::generateVariables()
 {
     using G = BlockVariableGenerator;

@@ -17,7 +17,6 @@ public:
 
     FB_Manual_Automatic(FB_Page* page, DB_FB_Control* control);
 
-    QString helpFile() override;
 
     void generateVariables() override;
     bool canGenerateVariables() override;

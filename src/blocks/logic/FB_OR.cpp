@@ -31,8 +31,3 @@ void FB_OR::applyPortRule()
     m_invertibleInputs = LogicPorts::nameGateInputs(this, tr("Eingang %1"), LogicPorts::NamedGatePorts);
     updateBlockGeometry();
 }
-
-QString FB_OR::helpFile()
-{
-    return QStringLiteral("bit-oder.html");
-}

@@ -42,8 +42,3 @@ void FB_Output_Switch::applyPortRule()
                               tr("Ausgang %1"), 0);
     updateBlockGeometry();
 }
-
-QString FB_Output_Switch::helpFile()
-{
-    return QStringLiteral("bit-wahlschalter-1-n.html");
-}

@@ -56,8 +56,3 @@ void FB_Room_Section::applyPortRule()
         addInput(static_cast<unsigned>(sections + k), QStringLiteral("T%1").arg(k + 3), switchLabel.arg(k + 3));
     updateBlockGeometry();
 }
-
-QString FB_Room_Section::helpFile()
-{
-    return QStringLiteral("knx-trennwandsteuerung.html");
-}

@@ -16,7 +16,6 @@ public:
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
     void parametersChanged() override;
-    QString helpFile() override;
 
     // The number of partition switches a stored text builds: below 0 none,
     // and no more than leave every port within the block base's cap.

@@ -22,8 +22,3 @@ void FB_SetReset::setupParameterEditors(FB_Studio_Properties* panel)
                                      tr("Letzte Änderung hat Vorrang;Setzen hat Vorrang;Rücksetzen hat Vorrang"));
     panel->addCheckBoxEditor(Param_Keep_State);
 }
-
-QString FB_SetReset::helpFile()
-{
-    return QStringLiteral("bit-set-reset.html");
-}

@@ -16,5 +16,4 @@ public:
     FB_SetReset(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 };

@@ -17,8 +17,3 @@ void FB_Telegram_Gate::setupParameterEditors(FB_Studio_Properties* panel)
 {
     panel->addCheckBoxEditor(Param_Set_On_Enable);
 }
-
-QString FB_Telegram_Gate::helpFile()
-{
-    return QStringLiteral("knx-torschalter.html");
-}

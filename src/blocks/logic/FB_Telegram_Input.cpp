@@ -33,8 +33,3 @@ void FB_Telegram_Input::setupParameterEditors(FB_Studio_Properties* panel)
     panel->addSpinBoxEditor(Param_Value_On);
     panel->addSpinBoxEditor(Param_Value_Off);
 }
-
-QString FB_Telegram_Input::helpFile()
-{
-    return QStringLiteral("knx-telegramm-eingang.html");
-}

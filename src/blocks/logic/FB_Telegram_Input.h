@@ -24,5 +24,4 @@ public:
     FB_Telegram_Input(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 };

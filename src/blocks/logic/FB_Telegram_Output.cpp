@@ -24,8 +24,3 @@ void FB_Telegram_Output::setupParameterEditors(FB_Studio_Properties* panel)
     panel->addSpinBoxEditor(Param_Value_On);
     panel->addSpinBoxEditor(Param_Value_Off);
 }
-
-QString FB_Telegram_Output::helpFile()
-{
-    return QStringLiteral("knx-telegramm-ausgang.html");
-}

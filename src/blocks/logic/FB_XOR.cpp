@@ -32,8 +32,3 @@ void FB_XOR::applyPortRule()
     m_invertibleInputs = LogicPorts::nameGateInputs(this, tr("Eingang %1"), CountedPorts::NeverBare);
     updateBlockGeometry();
 }
-
-QString FB_XOR::helpFile()
-{
-    return QStringLiteral("bit-oder-exclusiv.html");
-}

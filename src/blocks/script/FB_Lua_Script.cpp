@@ -9,6 +9,7 @@
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "ParameterEditors.h"
+#include "ProjectFileNames.h"
 #include "ScriptAliases.h"
 #include "ScriptFile.h"
 #include "Studio_Main_Pages_Ui.h"
@@ -99,11 +100,6 @@ bool FB_Lua_Script::parametersAreDynamic()
     return true;
 }
 
-QString FB_Lua_Script::helpFile()
-{
-    return QStringLiteral("mod-scriptprogrammierung.html");
-}
-
 void FB_Lua_Script::parametersChanged()
 {
     FB_Base::parametersChanged();
@@ -171,12 +167,15 @@ QString chooseScriptFile(FB_Lua_Script* block, bool save)
 {
     Main_Settings* settings = mainSettings();
     QString* folder = settings ? (save ? &settings->esfFolder : &settings->scriptFolder) : nullptr;
-    const QString start = folder ? *folder : QString();
+    const QString start = ProjectFileNames::dialogStartFolder(folder ? *folder : QString());
+    // A typed name without an ending gets ".zscr", or the import, which
+    // lists only such files, would never show it.
     const QString path = save
-        ? Dialog_Seam::getSaveFileName(block, FB_Lua_Script::tr("Datei speichern"), start,
-                                       FB_Lua_Script::tr("Script Import (*.zscr)"))
+        ? ProjectFileNames::withEnding(Dialog_Seam::getSaveFileName(block, FB_Lua_Script::tr("Datei speichern"), start,
+                                                                    FB_Lua_Script::tr("Script Export (*.zscr)")),
+                                       QStringLiteral("zscr"))
         : Dialog_Seam::getOpenFileName(block, FB_Lua_Script::tr("Datei öffnen"), start,
-                                       FB_Lua_Script::tr("Script Export (*.zscr)"));
+                                       FB_Lua_Script::tr("Script Import (*.zscr)"));
     if (!path.isEmpty() && folder) {
         *folder = QFileInfo(path).absolutePath();
         settings->save();
@@ -236,6 +235,7 @@ void FB_Lua_Script::onImport()
     if (!content.password.isEmpty() && !passwordGiven(this, content.password))
         return;
 
+    recordUndoState();
     setParamText(Param_Script, content.script);
     setParamText(Param_Inputs, content.inputs);
     setParamText(Param_Outputs, content.outputs);

@@ -29,7 +29,6 @@ public:
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
     bool parametersAreDynamic() override;
-    QString helpFile() override;
     void parametersChanged() override;
     void onRuntimeMessage(Network_Message* message, const char* payload) override;
 

@@ -129,8 +129,7 @@ FB_Lua_Script_Editor::FB_Lua_Script_Editor(FB_Lua_Script* block)
     : QDialog(block)
     , m_block(block)
 {
-    setWindowTitle(tr("Scriptprogrammierung") + QStringLiteral(": ") +
-                   QString::fromStdString(block->control().comment));
+    updateTitle();
     setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint) & ~Qt::WindowContextHelpButtonHint);
 
     auto* grid = new QGridLayout(this);
@@ -186,14 +185,24 @@ QString FB_Lua_Script_Editor::geometryName()
     return QStringLiteral("Script-Editor");
 }
 
+void FB_Lua_Script_Editor::updateTitle()
+{
+    // "Scriptprogrammierung: <comment>", without the colon when there is no comment.
+    const QString comment = QString::fromStdString(m_block->control().comment).trimmed();
+    setWindowTitle(comment.isEmpty() ? tr("Scriptprogrammierung")
+                                     : tr("Scriptprogrammierung") + QStringLiteral(": ") + comment);
+}
+
 void FB_Lua_Script_Editor::onReadScript()
 {
+    updateTitle();
     m_textEdit->setPlainText(m_block->paramText(FB_Lua_Script::Param_Script));
     m_textEdit->setAutoFormatting(QTextEdit::AutoNone);
 }
 
 void FB_Lua_Script_Editor::onSave()
 {
+    m_block->recordUndoState();
     m_block->setParamText(FB_Lua_Script::Param_Script, scriptText(m_textEdit->document()));
     resetTrace();
     resetWatch();

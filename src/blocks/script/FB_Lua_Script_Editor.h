@@ -55,6 +55,8 @@ public:
 public slots:
     // Loads the script from the block as plain text.
     void onReadScript();
+    // The title names the block's comment as it is now.
+    void updateTitle();
     // "Speichern und ausführen": the script into the block and to the
     // controller, console and watch emptied, the operating mode on.
     void onSave();

@@ -48,6 +48,8 @@ FB_Lua_Script_Highlight::FB_Lua_Script_Highlight(QTextDocument* document)
         QStringLiteral("sys_alias"),       QStringLiteral("sys_force_update_output"),
         QStringLiteral("sys_comm_open"),   QStringLiteral("sys_comm_close"),
         QStringLiteral("sys_comm_read"),   QStringLiteral("sys_comm_write"),
+        // Inserted by the editor's command menu as well.
+        QStringLiteral("sys_set_value"),   QStringLiteral("sys_get_tick_count"),
     };
     for (const QString& word : keywords)
         m_rules.push_back({pattern(QStringLiteral("\\b%1\\b").arg(word)), m_keywordFormat});

@@ -7,6 +7,6 @@
 void registerScriptBlockClasses()
 {
     BlockTypeRegistry::registerClasses({
-        {FB_Type_Id::Lua_Script, createBlockOf<FB_Lua_Script>, "mod-scriptprogrammierung.html"},
+        {FB_Type_Id::Lua_Script, createBlockOf<FB_Lua_Script>},
     });
 }

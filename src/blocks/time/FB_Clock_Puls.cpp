@@ -23,8 +23,3 @@ void FB_Clock_Puls::setupParameterEditors(FB_Studio_Properties* panel)
         QStringLiteral("1  Minute;15 Minuten;30 Minuten;45 Minuten;Stunde;Tag;Woche;Monat;Jahr"));
     TimerPorts::addSecondsEditor(panel, Param_Pulse_Time);
 }
-
-QString FB_Clock_Puls::helpFile()
-{
-    return QStringLiteral("zeit-impuls-zeitpunkt.html");
-}

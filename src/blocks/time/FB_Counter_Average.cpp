@@ -17,8 +17,3 @@ void FB_Counter_Average::setupParameterEditors(FB_Studio_Properties* panel)
     TimerPorts::addSecondsEditor(panel, Param_Time);
     TimerPorts::addNumberEditor(panel, Param_Count);
 }
-
-QString FB_Counter_Average::helpFile()
-{
-    return QStringLiteral("zaehler_durchschnitt_pro_zeit.html");
-}

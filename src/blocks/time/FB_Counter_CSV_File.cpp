@@ -98,8 +98,3 @@ void FB_Counter_CSV_File::setupParameterEditors(FB_Studio_Properties* panel)
     panel->addLineEditEditor(Param_Mail_Text);
     TimerPorts::addSecondsEditor(panel, Param_Mail_Delay);
 }
-
-QString FB_Counter_CSV_File::helpFile()
-{
-    return QStringLiteral("zaehler_csv_datei.html");
-}

@@ -34,7 +34,6 @@ public:
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
     void parametersChanged() override;
-    QString helpFile() override;
 
     // Rebuilds the data inputs from "Anzahl Eingänge" and lays the block out.
     // A count below 1 (or a text without leading digits) is stored as "1".

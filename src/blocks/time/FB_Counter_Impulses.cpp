@@ -20,8 +20,3 @@ void FB_Counter_Impulses::setupParameterEditors(FB_Studio_Properties* panel)
     panel->addComboBoxEditor(Param_Trigger)
         ->addItems({tr("Steigende Flanke"), tr("Fallende Flanke"), tr("Änderung"), tr("Telegramm")});
 }
-
-QString FB_Counter_Impulses::helpFile()
-{
-    return QStringLiteral("zaehler_anzahl_impulse.html");
-}

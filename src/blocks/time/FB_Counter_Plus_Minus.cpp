@@ -28,8 +28,3 @@ void FB_Counter_Plus_Minus::setupParameterEditors(FB_Studio_Properties* panel)
     panel->addCheckBoxEditor(Param_Reset_Below_Minimum);
     panel->addCheckBoxEditor(Param_Reset_Above_Maximum);
 }
-
-QString FB_Counter_Plus_Minus::helpFile()
-{
-    return QStringLiteral("zaehler_plus_minus.html");
-}

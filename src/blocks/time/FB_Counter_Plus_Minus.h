@@ -24,5 +24,4 @@ public:
     FB_Counter_Plus_Minus(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 };

@@ -8,8 +8,3 @@ FB_Counter_Running_Time::FB_Counter_Running_Time(FB_Page* page, DB_FB_Control* c
     addOutput(Out_Count, tr("ZS"), tr("Zählerstand"));
     updateBlockGeometry();
 }
-
-QString FB_Counter_Running_Time::helpFile()
-{
-    return QStringLiteral("zaehler_einschaltzeit.html");
-}

@@ -24,11 +24,6 @@ void FB_KNX_Time_Server::setupParameterEditors(FB_Studio_Properties* panel)
     TimerPorts::addSecondsEditor(panel, Param_Cycle);
 }
 
-QString FB_KNX_Time_Server::helpFile()
-{
-    return QStringLiteral("knx-zeit-server.html");
-}
-
 void FB_KNX_Time_Server::generateVariables()
 {
     using G = BlockVariableGenerator;

@@ -18,7 +18,6 @@ public:
     FB_KNX_Time_Server(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 
     void generateVariables() override;
     bool canGenerateVariables() override;

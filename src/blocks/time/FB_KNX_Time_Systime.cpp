@@ -7,8 +7,3 @@ FB_KNX_Time_Systime::FB_KNX_Time_Systime(FB_Page* page, DB_FB_Control* control)
     addInput(In_Date, QStringLiteral("DT"), tr("Datum*"));
     updateBlockGeometry();
 }
-
-QString FB_KNX_Time_Systime::helpFile()
-{
-    return QStringLiteral("knx-zeit-client.html");
-}

@@ -26,8 +26,3 @@ void FB_Puls_Modulator::setupParameterEditors(FB_Studio_Properties* panel)
     TimerPorts::addNumberEditor(panel, Param_Width_Minimum, Decimals);
     TimerPorts::addNumberEditor(panel, Param_Width_Maximum, Decimals);
 }
-
-QString FB_Puls_Modulator::helpFile()
-{
-    return QStringLiteral("zeit-pulsweitenmodulator.html");
-}

@@ -17,5 +17,4 @@ public:
     FB_Puls_Modulator(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 };

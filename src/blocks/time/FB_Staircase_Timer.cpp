@@ -27,8 +27,3 @@ void FB_Staircase_Timer::setupParameterEditors(FB_Studio_Properties* panel)
     panel->addCheckBoxEditor(Param_Retrigger);
     panel->addCheckBoxEditor(Param_Toggle);
 }
-
-QString FB_Staircase_Timer::helpFile()
-{
-    return QStringLiteral("zeit-treppenahusfunktion.html");
-}

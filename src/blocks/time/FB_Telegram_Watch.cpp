@@ -25,11 +25,6 @@ void FB_Telegram_Watch::setupParameterEditors(FB_Studio_Properties* panel)
     panel->addCheckBoxEditor(Param_Error_Count);
 }
 
-QString FB_Telegram_Watch::helpFile()
-{
-    return QStringLiteral("knx-ueberwachung.html");
-}
-
 void FB_Telegram_Watch::generateVariables()
 {
     using G = BlockVariableGenerator;

@@ -23,8 +23,3 @@ void FB_Time_Ticks::setupParameterEditors(FB_Studio_Properties* panel)
         panel, Param_Unit, {tr("0.1 Sekunden"), tr("Sekunden"), tr("Minuten"), tr("Stunden")});
     TimerPorts::selectEntry(unit, paramText(Param_Unit));
 }
-
-QString FB_Time_Ticks::helpFile()
-{
-    return QStringLiteral("zeit-taktgeber.html");
-}

@@ -15,8 +15,3 @@ void FB_Timer_Filter_Digital::setupParameterEditors(FB_Studio_Properties* panel)
 {
     TimerPorts::addSecondsEditor(panel, Param_Time, 2);
 }
-
-QString FB_Timer_Filter_Digital::helpFile()
-{
-    return QStringLiteral("zeit-filter-digital.html");
-}

@@ -19,8 +19,3 @@ void FB_Timer_Puls::setupParameterEditors(FB_Studio_Properties* panel)
     TimerPorts::addUnitEditor(panel, Param_Unit, {tr("0.1 Sekunden"), tr("Sekunden"), tr("Minuten"), tr("Stunden")});
     panel->addCheckBoxEditor(Param_Retrigger);
 }
-
-QString FB_Timer_Puls::helpFile()
-{
-    return QStringLiteral("zeit-impuls.html");
-}

@@ -16,8 +16,3 @@ void FB_Timer_TON::setupParameterEditors(FB_Studio_Properties* panel)
 {
     TimerPorts::addUnitEditor(panel, Param_Unit, {tr("0.1 Sekunden"), tr("Sekunden"), tr("Minuten"), tr("Stunden")});
 }
-
-QString FB_Timer_TON::helpFile()
-{
-    return QStringLiteral("zeit-einschaltverzoegerung.html");
-}

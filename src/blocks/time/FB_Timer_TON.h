@@ -14,5 +14,4 @@ public:
     FB_Timer_TON(FB_Page* page, DB_FB_Control* control);
 
     void setupParameterEditors(FB_Studio_Properties* panel) override;
-    QString helpFile() override;
 };

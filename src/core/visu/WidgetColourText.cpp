@@ -15,3 +15,10 @@ QColor colorFromHexText(const QString& text)
     const QRgb rgb = ok ? static_cast<QRgb>(value & 0xffffffu) : 0u;
     return QColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
+
+QColor colorFromParamText(const QString& text)
+{
+    if (text.size() > 1 && text.startsWith(QLatin1Char('#')))
+        return QColor(text);
+    return colorFromHexText(text);
+}

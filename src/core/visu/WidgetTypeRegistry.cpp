@@ -1,10 +1,14 @@
 #include "WidgetTypeRegistry.h"
 
+#include "Widget_Type_Id.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
 
 namespace {
+
+namespace Id = Widget_Type_Id;
 
 enum Category {
     NotOffered = -1,
@@ -25,50 +29,63 @@ const char* const categoryNames[WidgetTypeRegistry::PaletteCategoryCount] = {
     QT_TRANSLATE_NOOP("Widget_Studio_New_Control", "Werteingabe"),
 };
 
+// Sizes and text alignments of new widgets (132 centred, 129 left and
+// vertically centred, 65 left at the bottom).
+constexpr NewWidgetDefaults TextSize{150, 40, 132};
+constexpr NewWidgetDefaults ImageSize{135, 135, 132};
+constexpr NewWidgetDefaults SymbolSize{120, 80, 132};
+constexpr NewWidgetDefaults SlidingSize{310, 40, 129};
+constexpr NewWidgetDefaults HorizontalSize{320, 40, 132};
+constexpr NewWidgetDefaults VerticalSize{40, 320, 132};
+constexpr NewWidgetDefaults ButtonSize{210, 40, 132};
+constexpr NewWidgetDefaults FixValuesSize{250, 50, 132};
+constexpr NewWidgetDefaults CaptionSize{200, 40, 132};
+constexpr NewWidgetDefaults BlockSize{135, 135, 65};
+
 // The names are marked where they stand, so the translation tools find them.
 // Several ids share a name; the palette tells them apart by their category.
-#define WIDGET_ROW(id, name, className, category, position, helpFile, textRows) \
-    WidgetType { id, name, className, category, position, helpFile, textRows, nullptr }
+#define WIDGET_ROW(id, name, className, category, position, helpFile, textRows, newWidget) \
+    WidgetType { Id::id, name, className, category, position, helpFile, textRows, newWidget, nullptr }
 
 std::vector<WidgetType> makeTable()
 {
     std::vector<WidgetType> rows = {
-        WIDGET_ROW(0, QT_TRANSLATE_NOOP("Widget_Base", "Statisch"), "Widget_Text_Static", TextValue, 0, "anzeige_text_statisch.html", true),
-        WIDGET_ROW(1, QT_TRANSLATE_NOOP("Widget_Base", "Wert"), "Widget_Text_Value", TextValue, 2, "anzeige_variable.html", true),
-        WIDGET_ROW(14, QT_TRANSLATE_NOOP("Widget_Base", "Statisch"), "Widget_Image_Static", Image, 0, "anzeige_grafik_statisch.html", false),
-        WIDGET_ROW(15, QT_TRANSLATE_NOOP("Widget_Base", "Variabel"), "Widget_Image_On_Off", Image, 1, "anzeige_grafik_variabel.html", false),
-        WIDGET_ROW(17, QT_TRANSLATE_NOOP("Widget_Base", "Symbole"), "Widget_Sybols", NotOffered, 0, "anzeige_grafik_symbole.html", false),
-        WIDGET_ROW(18, QT_TRANSLATE_NOOP("Widget_Base", "Variabel"), "Widget_Text_Variable", TextValue, 1, "anzeige_text_variabel.html", true),
-        WIDGET_ROW(100, QT_TRANSLATE_NOOP("Widget_Base", "Sliding"), "Widget_Block_Button_FS", Button, 0, "schalter_anzeige.html", true),
-        WIDGET_ROW(101, QT_TRANSLATE_NOOP("Widget_Base", "Slider horizontal"), "Widget_Slider_Horizontal", InputValue, 0, "werteingabe_schieberegler.html", true),
-        WIDGET_ROW(102, QT_TRANSLATE_NOOP("Widget_Base", "Slider vertikal"), "Widget_Slider_Vertical", InputValue, 1, "werteingabe_schieberegler.html", true),
-        WIDGET_ROW(103, QT_TRANSLATE_NOOP("Widget_Base", "Sollwertvorgabe"), "Widget_Input_Value", InputValue, 2, "werteingabe_sollwert.html", true),
-        WIDGET_ROW(104, QT_TRANSLATE_NOOP("Widget_Base", "Fortschrittbalken hor."), "Widget_Progress_Hor", Progress, 0, "anzeige_fortschrittbalken.html", true),
-        WIDGET_ROW(105, QT_TRANSLATE_NOOP("Widget_Base", "Fortschrittbalken ver."), "Widget_Progress_Ver", Progress, 1, "anzeige_fortschrittbalken.html", true),
-        WIDGET_ROW(120, QT_TRANSLATE_NOOP("Widget_Base", "Universal"), "Widget_Common_Button_Universal", Button, 1, "schalter_universal.html", true),
-        WIDGET_ROW(121, QT_TRANSLATE_NOOP("Widget_Base", "Seitenaufruf"), "Widget_Common_Button_GoTo_Page", Button, 3, "schalter_seitenwechsel.html", true),
-        WIDGET_ROW(122, QT_TRANSLATE_NOOP("Widget_Base", "Fixwerte"), "Widget_Common_Button_Fix_Values", Button, 2, "schalter_gruppe.html", true),
-        WIDGET_ROW(1018, QT_TRANSLATE_NOOP("Widget_Base", "Linie horizontal"), "Widget_Sybols", Image, 2, "anzeige_grafik_symbole.html", false),
-        WIDGET_ROW(1019, QT_TRANSLATE_NOOP("Widget_Base", "Linie vertikal"), "Widget_Sybols", Image, 3, "anzeige_grafik_symbole.html", false),
-        WIDGET_ROW(1020, QT_TRANSLATE_NOOP("Widget_Base", "Rechteck"), "Widget_Sybols", Image, 4, "anzeige_grafik_symbole.html", false),
-        WIDGET_ROW(1021, QT_TRANSLATE_NOOP("Widget_Base", "Kreis"), "Widget_Sybols", Image, 5, "anzeige_grafik_symbole.html", false),
-        WIDGET_ROW(1023, QT_TRANSLATE_NOOP("Widget_Base", "Dreieck"), "Widget_Sybols", Image, 6, "anzeige_grafik_symbole.html", false),
-        WIDGET_ROW(1024, QT_TRANSLATE_NOOP("Widget_Base", "Pfeil"), "Widget_Sybols", Image, 7, "anzeige_grafik_symbole.html", false),
-        WIDGET_ROW(2000, QT_TRANSLATE_NOOP("Widget_Base", "Schaltuhr"), "Widget_Block_Clock", Structured, 2, "block_schaltuhr.html", false),
-        WIDGET_ROW(2001, QT_TRANSLATE_NOOP("Widget_Base", "Einzelraumregler"), "Widget_Block_Room_Controller", Structured, 3, "block_raumregler.html", false),
-        WIDGET_ROW(2002, QT_TRANSLATE_NOOP("Widget_Base", "Rollo / Jalousie"), "Widget_Block_Blinder", Structured, 6, "block_rollo.html", false),
-        WIDGET_ROW(2003, QT_TRANSLATE_NOOP("Widget_Base", "Beleuchtung/Dimmer"), "Widget_Block_Light_Dimm", Structured, 4, "block_dimmer.html", false),
-        WIDGET_ROW(2004, QT_TRANSLATE_NOOP("Widget_Base", "Sollwertvorgabe"), "Widget_Block_Set_Value", Structured, 8, "block_sollwert.html", false),
-        WIDGET_ROW(2005, QT_TRANSLATE_NOOP("Widget_Base", "Istwertanzeige"), "Widget_Block_Value", Structured, 7, "block_istwert.html", false),
-        WIDGET_ROW(2006, QT_TRANSLATE_NOOP("Widget_Base", "Wetter (OpenWeather)"), "Widget_Block_Weather", Structured, 10, "block_openweathermap.html", false),
-        WIDGET_ROW(2007, QT_TRANSLATE_NOOP("Widget_Base", "Seitenaufruf"), "Widget_Block_GoTo_Page", Structured, 1, "block_seitenwechsel.html", false),
-        WIDGET_ROW(2008, QT_TRANSLATE_NOOP("Widget_Base", "Seitenüberschrift"), "Widget_Block_Page_Caption", Structured, 0, "block_seite_titel.html", false),
-        WIDGET_ROW(2009, QT_TRANSLATE_NOOP("Widget_Base", "Rahmen / Container"), "Widget_Block_Frame", Structured, 12, "block_rahmen.html", false),
-        WIDGET_ROW(2011, QT_TRANSLATE_NOOP("Widget_Base", "Szene"), "Widget_Block_Scene", Structured, 11, "block_szene.html", false),
-        WIDGET_ROW(2012, QT_TRANSLATE_NOOP("Widget_Base", "Farbwähler"), "Widget_Block_RGBW", Structured, 5, "block_farbwaehler.html", false),
-        WIDGET_ROW(2013, QT_TRANSLATE_NOOP("Widget_Base", "Alarmspeicher"), "Widget_Block_Alarm", Structured, 9, "block_alarmanzeige.html", false),
-        WIDGET_ROW(2015, QT_TRANSLATE_NOOP("Widget_Base", "Systemeinstellungen"), "Widget_Block_System_Menu", NotOffered, 0, "block_systemeinstellungen.html", false),
-        WIDGET_ROW(2016, QT_TRANSLATE_NOOP("Widget_Base", "Datum/Zeit einstellen"), "Widget_Block_DateTime", Structured, 13, "block_datum_zeit.html", false),
+        WIDGET_ROW(Text_Static, QT_TRANSLATE_NOOP("Widget_Base", "Statisch"), "Widget_Text_Static", TextValue, 0, "anzeige_text_statisch.html", true, TextSize),
+        WIDGET_ROW(Text_Value, QT_TRANSLATE_NOOP("Widget_Base", "Wert"), "Widget_Text_Value", TextValue, 2, "anzeige_variable.html", true, TextSize),
+        WIDGET_ROW(Image_Static, QT_TRANSLATE_NOOP("Widget_Base", "Statisch"), "Widget_Image_Static", Image, 0, "anzeige_grafik_statisch.html", false, ImageSize),
+        WIDGET_ROW(Image_On_Off, QT_TRANSLATE_NOOP("Widget_Base", "Variabel"), "Widget_Image_On_Off", Image, 1, "anzeige_grafik_variabel.html", false, ImageSize),
+        WIDGET_ROW(Sybols, QT_TRANSLATE_NOOP("Widget_Base", "Symbole"), "Widget_Sybols", NotOffered, 0, "anzeige_grafik_symbole.html", false, SymbolSize),
+        WIDGET_ROW(Text_Variable, QT_TRANSLATE_NOOP("Widget_Base", "Variabel"), "Widget_Text_Variable", TextValue, 1, "anzeige_text_variabel.html", true, TextSize),
+        WIDGET_ROW(Block_Button_FS, QT_TRANSLATE_NOOP("Widget_Base", "Sliding"), "Widget_Block_Button_FS", Button, 0, "schalter_anzeige.html", true, SlidingSize),
+        WIDGET_ROW(Slider_Horizontal, QT_TRANSLATE_NOOP("Widget_Base", "Slider horizontal"), "Widget_Slider_Horizontal", InputValue, 0, "werteingabe_schieberegler.html", true, HorizontalSize),
+        WIDGET_ROW(Slider_Vertical, QT_TRANSLATE_NOOP("Widget_Base", "Slider vertikal"), "Widget_Slider_Vertical", InputValue, 1, "werteingabe_schieberegler.html", true, VerticalSize),
+        WIDGET_ROW(Input_Value, QT_TRANSLATE_NOOP("Widget_Base", "Sollwertvorgabe"), "Widget_Input_Value", InputValue, 2, "werteingabe_sollwert.html", true, ButtonSize),
+        WIDGET_ROW(Progress_Hor, QT_TRANSLATE_NOOP("Widget_Base", "Fortschrittbalken hor."), "Widget_Progress_Hor", Progress, 0, "anzeige_fortschrittbalken.html", true, HorizontalSize),
+        WIDGET_ROW(Progress_Ver, QT_TRANSLATE_NOOP("Widget_Base", "Fortschrittbalken ver."), "Widget_Progress_Ver", Progress, 1, "anzeige_fortschrittbalken.html", true, VerticalSize),
+        WIDGET_ROW(Common_Button_Universal, QT_TRANSLATE_NOOP("Widget_Base", "Universal"), "Widget_Common_Button_Universal", Button, 1, "schalter_universal.html", true, ButtonSize),
+        WIDGET_ROW(Common_Button_GoTo_Page, QT_TRANSLATE_NOOP("Widget_Base", "Seitenaufruf"), "Widget_Common_Button_GoTo_Page", Button, 3, "schalter_seitenwechsel.html", true, ButtonSize),
+        WIDGET_ROW(Common_Button_Fix_Values, QT_TRANSLATE_NOOP("Widget_Base", "Fixwerte"), "Widget_Common_Button_Fix_Values", Button, 2, "schalter_gruppe.html", true, FixValuesSize),
+        WIDGET_ROW(Sybols_Line_Horizontal, QT_TRANSLATE_NOOP("Widget_Base", "Linie horizontal"), "Widget_Sybols", Image, 2, "anzeige_grafik_symbole.html", false, SymbolSize),
+        WIDGET_ROW(Sybols_Line_Vertical, QT_TRANSLATE_NOOP("Widget_Base", "Linie vertikal"), "Widget_Sybols", Image, 3, "anzeige_grafik_symbole.html", false, SymbolSize),
+        WIDGET_ROW(Sybols_Rectangle, QT_TRANSLATE_NOOP("Widget_Base", "Rechteck"), "Widget_Sybols", Image, 4, "anzeige_grafik_symbole.html", false, SymbolSize),
+        WIDGET_ROW(Sybols_Circle, QT_TRANSLATE_NOOP("Widget_Base", "Kreis"), "Widget_Sybols", Image, 5, "anzeige_grafik_symbole.html", false, SymbolSize),
+        WIDGET_ROW(Sybols_Triangle, QT_TRANSLATE_NOOP("Widget_Base", "Dreieck"), "Widget_Sybols", Image, 6, "anzeige_grafik_symbole.html", false, SymbolSize),
+        WIDGET_ROW(Sybols_Arrow, QT_TRANSLATE_NOOP("Widget_Base", "Pfeil"), "Widget_Sybols", Image, 7, "anzeige_grafik_symbole.html", false, SymbolSize),
+        WIDGET_ROW(Block_Clock, QT_TRANSLATE_NOOP("Widget_Base", "Schaltuhr"), "Widget_Block_Clock", Structured, 2, "block_schaltuhr.html", false, BlockSize),
+        WIDGET_ROW(Block_Room_Controller, QT_TRANSLATE_NOOP("Widget_Base", "Einzelraumregler"), "Widget_Block_Room_Controller", Structured, 3, "block_raumregler.html", false, BlockSize),
+        WIDGET_ROW(Block_Blinder, QT_TRANSLATE_NOOP("Widget_Base", "Rollo / Jalousie"), "Widget_Block_Blinder", Structured, 6, "block_rollo.html", false, BlockSize),
+        WIDGET_ROW(Block_Light_Dimm, QT_TRANSLATE_NOOP("Widget_Base", "Beleuchtung/Dimmer"), "Widget_Block_Light_Dimm", Structured, 4, "block_dimmer.html", false, BlockSize),
+        WIDGET_ROW(Block_Set_Value, QT_TRANSLATE_NOOP("Widget_Base", "Sollwertvorgabe"), "Widget_Block_Set_Value", Structured, 8, "block_sollwert.html", false, BlockSize),
+        WIDGET_ROW(Block_Value, QT_TRANSLATE_NOOP("Widget_Base", "Istwertanzeige"), "Widget_Block_Value", Structured, 7, "block_istwert.html", false, BlockSize),
+        WIDGET_ROW(Block_Weather, QT_TRANSLATE_NOOP("Widget_Base", "Wetter (OpenWeather)"), "Widget_Block_Weather", Structured, 10, "block_openweathermap.html", false, BlockSize),
+        WIDGET_ROW(Block_GoTo_Page, QT_TRANSLATE_NOOP("Widget_Base", "Seitenaufruf"), "Widget_Block_GoTo_Page", Structured, 1, "block_seitenwechsel.html", false, BlockSize),
+        WIDGET_ROW(Block_Page_Caption, QT_TRANSLATE_NOOP("Widget_Base", "Seitenüberschrift"), "Widget_Block_Page_Caption", Structured, 0, "block_seite_titel.html", false, CaptionSize),
+        WIDGET_ROW(Block_Frame, QT_TRANSLATE_NOOP("Widget_Base", "Rahmen / Container"), "Widget_Block_Frame", Structured, 12, "block_rahmen.html", false, BlockSize),
+        WIDGET_ROW(Block_Scene, QT_TRANSLATE_NOOP("Widget_Base", "Szene"), "Widget_Block_Scene", Structured, 11, "block_szene.html", false, BlockSize),
+        WIDGET_ROW(Block_RGBW, QT_TRANSLATE_NOOP("Widget_Base", "Farbwähler"), "Widget_Block_RGBW", Structured, 5, "block_farbwaehler.html", false, BlockSize),
+        WIDGET_ROW(Block_Alarm, QT_TRANSLATE_NOOP("Widget_Base", "Alarmspeicher"), "Widget_Block_Alarm", Structured, 9, "block_alarmanzeige.html", false, BlockSize),
+        WIDGET_ROW(Block_System_Menu, QT_TRANSLATE_NOOP("Widget_Base", "Systemeinstellungen"), "Widget_Block_System_Menu", NotOffered, 0, "block_systemeinstellungen.html", false, BlockSize),
+        WIDGET_ROW(Block_DateTime, QT_TRANSLATE_NOOP("Widget_Base", "Datum/Zeit einstellen"), "Widget_Block_DateTime", Structured, 13, "block_datum_zeit.html", false, BlockSize),
     };
     std::sort(rows.begin(), rows.end(), [](const WidgetType& a, const WidgetType& b) { return a.typeId < b.typeId; });
     return rows;
@@ -140,4 +157,10 @@ std::vector<const WidgetType*> WidgetTypeRegistry::paletteCategory(int category)
     std::sort(rows.begin(), rows.end(),
               [](const WidgetType* a, const WidgetType* b) { return a->palettePosition < b->palettePosition; });
     return rows;
+}
+
+NewWidgetDefaults newWidgetDefaults(int typeId)
+{
+    const WidgetType* row = findRow(typeId);
+    return row ? row->newWidget : NewWidgetDefaults{};
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 // The one table of widget types: for every type id the class that builds it,
-// its display name, its place in the widget palette, its help page and
-// whether the designer's text rows apply. The page's widget factory, the
-// palette, the captions and the tests read this table; there is no other list
-// of widget types.
+// its display name, its place in the widget palette, its help page, whether
+// the designer's text rows apply and the size of a new widget. The page's
+// widget factory, the palette, the captions, the widgets' help and the tests
+// read this table; there is no other list of widget types.
 //
 // The rows are fixed; each widget class fills in its create function through
 // registerClass(), called once by the program and by the tests (no
@@ -34,6 +34,13 @@ struct WidgetClassRow {
     WidgetCreateFunction create;
 };
 
+// Size and text alignment of a new widget, page units.
+struct NewWidgetDefaults {
+    int width = 120;
+    int height = 42;
+    int textAlignment = 132; //!< Qt alignment flags
+};
+
 struct WidgetType {
     int typeId;                  //!< Widget_Type_Id
     const char* name;            //!< German source text, translation context "Widget_Base"
@@ -42,6 +49,7 @@ struct WidgetType {
     int palettePosition;         //!< 0-based place within the category
     const char* helpFile;        //!< under "visu/"
     bool textRows;               //!< the designer's text alignment and correction rows apply
+    NewWidgetDefaults newWidget; //!< what a widget dropped from the palette starts with
     WidgetCreateFunction create; //!< null until the class is registered
 };
 
@@ -68,3 +76,7 @@ public:
     // The rows of one category in palette order.
     static std::vector<const WidgetType*> paletteCategory(int category);
 };
+
+// The new-widget defaults of the type's row; the plain defaults for an id
+// without a row.
+NewWidgetDefaults newWidgetDefaults(int typeId);

@@ -6,8 +6,10 @@
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
+#include "PageGrid.h"
 #include "Studio_Services.h"
 #include "WidgetTypeNames.h"
+#include "WidgetTypeRegistry.h"
 #include "Widget_Colour_Scheme.h"
 #include "Widget_Dialog_Base.h"
 #include "Widget_Page.h"
@@ -49,9 +51,7 @@ Widget_Base::Widget_Base(Widget_Page* page, const DB_Widget& stored)
     setAcceptDrops(true);
     // The stored geometry stays as it was: the record is not written back
     // through the zoom, where a float could come back one step off.
-    const float z = zoom();
-    QWidget::setGeometry(static_cast<int>(record.x * z), static_cast<int>(record.y * z),
-                         static_cast<int>(record.width * z), static_cast<int>(record.height * z));
+    QWidget::setGeometry(storedGeometry());
     if (inStudio()) {
         setMouseTracking(true);
         // The arrow keys move the selection; a click gives the widget the keys.
@@ -114,10 +114,8 @@ void Widget_Base::attachToContainer()
             // circle of parents.
             if (isAncestorOf(candidate))
                 break;
-            const float z = zoom();
             setParent(candidate);
-            QWidget::setGeometry(static_cast<int>(record.x * z), static_cast<int>(record.y * z),
-                                 static_cast<int>(record.width * z), static_cast<int>(record.height * z));
+            QWidget::setGeometry(storedGeometry());
             show();
             raise();
             break;
@@ -172,6 +170,19 @@ void Widget_Base::onNetworkMessage(Network_Message* header, unsigned char* paylo
 
 void Widget_Base::onLinkValueChanged(int, double) {}
 
+void Widget_Base::takeLinkValues()
+{
+    for (int slot = 0; slot < record.linkCount(); ++slot) {
+        const DB_Address_Sub_Group* variable = variableAt(record.links()[static_cast<std::size_t>(slot)].address);
+        if (!variable)
+            continue;
+        const double value = variable->value();
+        onLinkValueChanged(slot, value);
+        forEachDialog(dialogs, [slot, value](Widget_Dialog_Base* dialog) { dialog->onLinkValueChanged(slot, value); });
+    }
+    update();
+}
+
 void Widget_Base::onModeChanged(int)
 {
     hideDialogs();
@@ -203,6 +214,12 @@ QStringList Widget_Base::imageList()
 bool Widget_Base::hasTextLayout()
 {
     return true;
+}
+
+QString Widget_Base::helpFile()
+{
+    const WidgetType* type = WidgetTypeRegistry::find(record.typeId);
+    return type ? QString::fromLatin1(type->helpFile) : QString();
 }
 
 void Widget_Base::hideEvent(QHideEvent* event)
@@ -239,7 +256,7 @@ void Widget_Base::moveTo(float x, float y)
         record.x = x / z;
         record.y = y / z;
     }
-    move(static_cast<int>(x), static_cast<int>(y));
+    move(pageCoordinate(x), pageCoordinate(y));
 }
 
 void Widget_Base::setGeometryF(float x, float y, float w, float h)
@@ -251,7 +268,14 @@ void Widget_Base::setGeometryF(float x, float y, float w, float h)
         record.width = w / z;
         record.height = h / z;
     }
-    QWidget::setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+    QWidget::setGeometry(pageCoordinate(x), pageCoordinate(y), pageExtent(w), pageExtent(h));
+}
+
+QRect Widget_Base::storedGeometry() const
+{
+    const double z = zoom();
+    return QRect(pageCoordinate(record.x * z), pageCoordinate(record.y * z), pageExtent(record.width * z),
+                 pageExtent(record.height * z));
 }
 
 void Widget_Base::setGeometryInt(int x, int y, int w, int h)
@@ -301,10 +325,19 @@ void Widget_Base::updateFont()
         scale = std::min(static_cast<float>(page->width()) / page->pageRecord().width,
                          static_cast<float>(page->height()) / page->pageRecord().height);
     }
-    font.setPixelSize(std::max(6, static_cast<int>(10.0f * 1.5f * scale)));
+    // A damaged page or record may hold any number: the sizes are held to a
+    // range an int and a font can take.
+    const float pixels = 10.0f * 1.5f * scale;
+    font.setPixelSize(pixels >= 6.0f && pixels <= 10000.0f ? static_cast<int>(pixels) : (pixels > 10000.0f ? 10000 : 6));
+    // A text too tall for a low widget is capped by the widget's height. The
+    // cap only ever shrinks: a font whose line height runs large (the system's
+    // fallback for "Arial" differs between machines) must not come out bigger
+    // than the size the zoom gives.
     const float limit = 0.7f * record.height;
-    if (QFontMetrics(font).height() > limit)
-        font.setPixelSize(std::max(6, static_cast<int>(limit)));
+    if (QFontMetrics(font).height() > limit) {
+        const float capped = std::min(limit, static_cast<float>(font.pixelSize()));
+        font.setPixelSize(capped >= 6.0f ? static_cast<int>(capped) : 6);
+    }
 }
 
 // ---- Links and values ----

@@ -81,6 +81,14 @@ public:
     // Base: passes the message to every dialog.
     virtual void onNetworkMessage(Network_Message* header, unsigned char* payload);
     virtual void onLinkValueChanged(int slot, double value);
+    // The links changed (a drop, the link panel) or the widget was just
+    // built: the widget shows the current values of its new variables, so a
+    // value shown or a write computed next never stems from the old
+    // variable. Nothing is written and nothing is acted on (no page jump);
+    // a slot whose variable is unset or missing shows no value. Base: every
+    // slot whose variable exists, in slot order, as a telegram would hand it
+    // on (onLinkValueChanged(), then the dialogs); repaint.
+    virtual void takeLinkValues();
     // Base: hides every dialog, repaints.
     virtual void onModeChanged(int mode);
     // Over a selected widget in the designer: the handle cursors, the move
@@ -97,8 +105,9 @@ public:
     virtual QStringList secondaryList() { return {}; }
     // Whether the text alignment and correction rows of the designer apply.
     virtual bool hasTextLayout();
-    // The type's help page under "visu/".
-    virtual QString helpFile() = 0;
+    // The help page of the type's row under "visu/"; empty for a type
+    // without a row.
+    virtual QString helpFile();
 
     // ---- Type, geometry, links ----
 
@@ -276,6 +285,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The stored geometry through the zoom, in whole pixels within the page's
+    // range (a damaged value, 1e30 or nan, gives the page's edge or 0).
+    QRect storedGeometry() const;
     void hideDialogs();
     float zoom() const;
     // Presses become clicks: the operating mode, and always in the operating client.

@@ -1,6 +1,7 @@
 // The widget base's drawing routines, shared by every widget class.
 #include "Widget_Base.h"
 
+#include "PageGrid.h"
 #include "WidgetDrawing.h"
 #include "WidgetGeometry.h"
 #include "WidgetTypeNames.h"
@@ -103,8 +104,10 @@ void Widget_Base::drawText(QPainter* painter, const QString& text, double x, dou
 void Widget_Base::drawTextFlags(QPainter* painter, const QString& text, double x, double y, double w, double h,
                                 int flags) const
 {
-    const QRect box(static_cast<int>(x) + record.textCorrectionX, static_cast<int>(y) + record.textCorrectionY,
-                    static_cast<int>(w), static_cast<int>(h));
+    // The stored corrections are any int: summed in double, held to the page.
+    const QRect box(pageCoordinate(static_cast<int>(x) + static_cast<double>(record.textCorrectionX)),
+                    pageCoordinate(static_cast<int>(y) + static_cast<double>(record.textCorrectionY)),
+                    pageExtent(w), pageExtent(h));
     painter->drawText(box, flags | Qt::TextExpandTabs, text);
 }
 
@@ -147,6 +150,9 @@ void Widget_Base::drawFrame3D(QPainter* painter, double x, double y, double w, d
         return;
     painter->save();
     painter->setOpacity(1);
+    // Lines on whole pixels: the widgets paint antialiased, which would
+    // smear a one-pixel frame over two rows at half strength.
+    painter->setRenderHint(QPainter::Antialiasing, false);
     if (frame.type != 0) {
         qDrawShadePanel(painter, QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1)),
                         shadePalette(frame.colour3D), frame.type != 1, frame.width, nullptr);

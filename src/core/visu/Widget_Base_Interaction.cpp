@@ -333,6 +333,7 @@ void Widget_Base::dropVariables(QDropEvent* event)
     if (page)
         page->setModified(true);
     applyParams();
+    takeLinkValues();
 }
 
 void Widget_Base::dropNewWidget(QDropEvent* event)
@@ -375,7 +376,8 @@ void Widget_Base::paintEvent(QPaintEvent*)
         painter.drawRect(QRect(QPoint(1, 1), QPoint(width() - 2, height() - 2)));
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (selected) {
+    const bool designing = inStudio() && !inOperatingMode();
+    if (selected && designing) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::white);
         // A 1-pixel outline drawn round a rectangle covers one pixel more on
@@ -383,7 +385,7 @@ void Widget_Base::paintEvent(QPaintEvent*)
         for (const QRect& handle : handleRects)
             painter.drawRect(handle.adjusted(0, 0, -1, -1));
     }
-    if (inStudio() && !inOperatingMode()) {
+    if (designing) {
         painter.setPen(QPen(Qt::darkGray, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(0, 0, width() - 1, height() - 1));

@@ -8,6 +8,7 @@
 #include "Main_Window_Base.h"
 #include "NumberText.h"
 #include "Utf8Text.h"
+#include "WidgetColourText.h"
 #include "Widget_Param_Kind.h"
 
 #include <QByteArray>
@@ -179,13 +180,7 @@ QColor Widget_Base::paramColor(int i) const
 {
     if (i < 0 || i >= static_cast<int>(record.parameters.size()))
         return QColor();
-    const QString text = paramString(i);
-    if (text.size() > 1 && text.startsWith(QLatin1Char('#')))
-        return QColor(text);
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 16);
-    const QRgb rgb = ok ? static_cast<QRgb>(value & 0xffffffu) : 0u;
-    return QColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    return colorFromParamText(paramString(i));
 }
 
 // ---- Display texts ----

@@ -1,5 +1,7 @@
 #include "Widget_Frame3D.h"
 
+#include "WidgetColourText.h"
+
 #include <QStringList>
 
 Widget_Frame3D Widget_Frame3D::fromString(const std::string& text)
@@ -12,11 +14,11 @@ Widget_Frame3D Widget_Frame3D::fromString(const std::string& text)
         if (i < 5)
             *numbers[i] = part.toInt(); // 0 when not a number
         else if (i == 5)
-            frame.lineColour = QColor(part);
+            frame.lineColour = colorFromParamText(part);
         else if (i == 6)
             frame.type = part.toInt();
         else
-            frame.colour3D = QColor(part);
+            frame.colour3D = colorFromParamText(part);
     }
     return frame;
 }

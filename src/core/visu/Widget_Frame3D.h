@@ -15,6 +15,8 @@ class Widget_Frame3D
 public:
     // Missing trailing fields keep their defaults; a field that is not a
     // number reads as 0; the empty text gives the default frame with width 0.
+    // Colours read as parameter colours do: "#rrggbb" or bare hexadecimal
+    // digits (colorFromParamText()).
     static Widget_Frame3D fromString(const std::string& text);
     QString toString() const;
     // Width at least 1 and a side flag set or a shaded type.

@@ -7,10 +7,10 @@
 #include "PageGrid.h"
 #include "Studio_Services.h"
 #include "WidgetColourText.h"
-#include "WidgetTypeNames.h"
 #include "WidgetTypeRegistry.h"
 #include "Widget_Base.h"
 #include "Widget_Param_Kind.h"
+#include "Widget_Type_Id.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -37,48 +37,6 @@ bool inStudio()
 }
 
 } // namespace
-
-NewWidgetDefaults newWidgetDefaults(int typeId)
-{
-    switch (typeId) {
-    case 0:
-    case 1:
-    case 18:
-        return {150, 40, 132};
-    case 14:
-    case 15:
-        return {135, 135, 132};
-    case 17:
-    case 1018:
-    case 1019:
-    case 1020:
-    case 1021:
-    case 1023:
-    case 1024:
-        return {120, 80, 132};
-    case 100:
-        return {310, 40, 129};
-    case 101:
-    case 104:
-        return {320, 40, 132};
-    case 102:
-    case 105:
-        return {40, 320, 132};
-    case 103:
-    case 120:
-    case 121:
-        return {210, 40, 132};
-    case 122:
-        return {250, 50, 132};
-    case 2008:
-        return {200, 40, 132};
-    default:
-        break;
-    }
-    if (isBlockType(typeId))
-        return {135, 135, 65};
-    return {};
-}
 
 QRect backgroundImageRect(QSizeF page, QSize pixmap, QSizeF zoomedRecord, bool studio, bool imageZoom, bool keepAspect,
                           int alignment)
@@ -294,8 +252,8 @@ Widget_Base* Widget_Page::createWidget(DB_Widget& record)
     } else {
         // A type this program has no class for is kept as a static text in
         // the scheme's colours, and stays type 0 from now on.
-        record.typeId = 0;
-        const WidgetType* text = WidgetTypeRegistry::find(0);
+        record.typeId = Widget_Type_Id::Text_Static;
+        const WidgetType* text = WidgetTypeRegistry::find(Widget_Type_Id::Text_Static);
         if (!text || !text->create)
             return nullptr;
         widget = text->create(this, record);
@@ -307,6 +265,7 @@ Widget_Base* Widget_Page::createWidget(DB_Widget& record)
     widget->show();
     addWidget(widget);
     widget->applyParams();
+    widget->takeLinkValues();
     widget->installEventFilter(this);
     return widget;
 }
@@ -462,7 +421,7 @@ void Widget_Page::paintEvent(QPaintEvent*)
         }
     }
 
-    if (studio && !m_rubberBand.isNull()) {
+    if (studio && !m_rubberBand.isNull() && !operatingModeOn()) {
         painter.setOpacity(0.5);
         painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
         painter.setBrush(Qt::lightGray);
@@ -500,7 +459,7 @@ void Widget_Page::dropEvent(QDropEvent* event)
                                           static_cast<float>(qRound(event->posF().y())));
     if (!widget)
         return;
-    if (type == 2008)
+    if (type == Widget_Type_Id::Block_Page_Caption)
         widget->setGeometryF(0.0f, 0.0f, m_record.width * zoom() - 1.0f, static_cast<float>(widget->height()));
     widget->snapIfGridOn();
     if (Main_Window_Base* window = currentMainWindow())

@@ -42,14 +42,6 @@ class QWheelEvent;
 class Studio_Main_Pages_Ui;
 class Widget_Base;
 
-// Size and text alignment of a new widget of that type, page units.
-struct NewWidgetDefaults {
-    int width = 120;
-    int height = 42;
-    int textAlignment = 132; //!< Qt alignment flags
-};
-NewWidgetDefaults newWidgetDefaults(int typeId);
-
 // Where the background image goes on the page: the page's pixel size, the
 // pixmap's size, the page's record size times its zoom (what an unzoomed
 // image is measured against in the operating client) and the record's image

@@ -13,6 +13,7 @@
 #include "ClipboardRecords.h"
 #include "DB_Widget.h"
 #include "Main_Window_Base.h"
+#include "PageGrid.h"
 #include "Studio_Services.h"
 #include "Widget_Base.h"
 
@@ -62,7 +63,8 @@ void Widget_Page::mousePressEvent(QMouseEvent* event)
 
 void Widget_Page::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!inStudio())
+    // A drag in the operating mode operates the page: nothing is selected.
+    if (!inStudio() || operatingModeOn())
         return;
     if (!m_pressPoint.isNull()) {
         QRect band = QRect(m_pressPoint, event->pos()).normalized();
@@ -272,7 +274,8 @@ void Widget_Page::onEdit_Paste()
             }
             record.width = std::min(record.width, static_cast<float>(pageW));
             record.height = std::min(record.height, static_cast<float>(pageH));
-            widget->resize(static_cast<int>(record.width * z), static_cast<int>(record.height * z));
+            widget->resize(pageExtent(static_cast<double>(record.width) * z),
+                           pageExtent(static_cast<double>(record.height) * z));
         }
         record.x = std::min(record.x, static_cast<float>(maxX));
         record.y = std::min(record.y, static_cast<float>(maxY));

@@ -418,6 +418,58 @@
 <context>
     <name>Main_Window_Studio</name>
     <message>
+        <source>%1 %2 ohne Seite</source>
+        <translation>%1 %2 without a page</translation>
+    </message>
+    <message>
+        <source>%1 %2 mit doppelter Nummer</source>
+        <translation>%1 %2 with a duplicate number</translation>
+    </message>
+    <message>
+        <source>%1 mit doppelter Nummer</source>
+        <translation>%1 with a duplicate number</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht übernommen.</source>
+        <translation>%1 was not taken over.</translation>
+    </message>
+    <message>
+        <source>%1 wurden nicht übernommen.</source>
+        <translation>%1 were not taken over.</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Baustein</source>
+        <translation>block</translation>
+    </message>
+    <message>
+        <source>Bausteine</source>
+        <translation>blocks</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>element</translation>
+    </message>
+    <message>
+        <source>Elemente</source>
+        <translation>elements</translation>
+    </message>
+    <message>
+        <source>1 leere Zeile wurde nicht übernommen.</source>
+        <translation>1 empty row was not taken over.</translation>
+    </message>
+    <message>
+        <source>%1 leere Zeilen wurden nicht übernommen.</source>
+        <translation>%1 empty rows were not taken over.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt; beim nächsten Speichern fehlen diese Teile. Einzelheiten stehen im Protokoll.</source>
+        <translation>The file is damaged; these parts will be missing from the next save. The trace log has the details.</translation>
+    </message>
+    <message>
         <source>Keine Verbindung vorhanden, bitte wählen Sie zuerst eine Verbindung aus.</source>
         <translation>No connection available, please select a connection first.</translation>
     </message>
@@ -506,11 +558,11 @@
         <translation>Error calling</translation>
     </message>
     <message>
-        <source>Kurzname+Kommentar</source>
+        <source>Kurzname + Kommentar</source>
         <translation>Short name + comment</translation>
     </message>
     <message>
-        <source>Kurzname+Werte</source>
+        <source>Kurzname + Werte</source>
         <translation>Short name + values</translation>
     </message>
     <message>
@@ -895,7 +947,7 @@
         <translation>Interfaces</translation>
     </message>
     <message>
-        <source>Nicht möglich wenn Modus Bedienung aktiv!</source>
+        <source>Nicht möglich, wenn der Bedienmodus aktiv ist!</source>
         <translation>Not possible while the operating mode is on!</translation>
     </message>
     <message>

@@ -95,7 +95,7 @@
         <translation>Variables</translation>
     </message>
     <message>
-        <source>Nicht möglich wenn Modus Bedienung aktiv!</source>
+        <source>Nicht möglich, wenn der Bedienmodus aktiv ist!</source>
         <translation>Not possible while the operating mode is on!</translation>
     </message>
     <message>
@@ -368,6 +368,53 @@
     <message>
         <source>Nummer bereits vergeben.</source>
         <translation>Number already taken.</translation>
+    </message>
+</context>
+<context>
+    <name>VariableUseText</name>
+    <message>
+        <source>1 Bausteineingang</source>
+        <translation>1 block input</translation>
+    </message>
+    <message>
+        <source>%1 Bausteineingängen</source>
+        <translation>%1 block inputs</translation>
+    </message>
+    <message>
+        <source>1 Bausteinausgang</source>
+        <translation>1 block output</translation>
+    </message>
+    <message>
+        <source>%1 Bausteinausgängen</source>
+        <translation>%1 block outputs</translation>
+    </message>
+    <message>
+        <source>1 Bedienelement</source>
+        <translation>1 widget</translation>
+    </message>
+    <message>
+        <source>%1 Bedienelementen</source>
+        <translation>%1 widgets</translation>
+    </message>
+    <message>
+        <source>1 Modbus-Slave-Register</source>
+        <translation>1 Modbus slave register</translation>
+    </message>
+    <message>
+        <source>%1 Modbus-Slave-Registern</source>
+        <translation>%1 Modbus slave registers</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Die Variablen werden von %1 verwendet. Trotzdem löschen?</source>
+        <translation>The variables are used by %1. Delete them anyway?</translation>
+    </message>
+    <message>
+        <source>Die Variable wird von %1 verwendet. Trotzdem löschen?</source>
+        <translation>The variable is used by %1. Delete it anyway?</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>BlockVariableGenerator</name>
+    <message>
+        <source>Ein Ein- oder Ausgang des Bausteins ist bereits verknüpft; die Verknüpfung wird ersetzt. Variablen trotzdem erzeugen?</source>
+        <translation>One input or output of the block is already linked; its link will be replaced. Create the variables anyway?</translation>
+    </message>
+    <message>
+        <source>%1 Ein- und Ausgänge des Bausteins sind bereits verknüpft; ihre Verknüpfungen werden ersetzt. Variablen trotzdem erzeugen?</source>
+        <translation>%1 inputs and outputs of the block are already linked; their links will be replaced. Create the variables anyway?</translation>
+    </message>
+</context>
+<context>
     <name>FB_Base</name>
     <message>
         <source>Kommentar</source>
@@ -308,15 +319,15 @@
         <translation>Scene simple</translation>
     </message>
     <message>
-        <source>Verknüpfung Löschen</source>
+        <source>Verknüpfung löschen</source>
         <translation>Delete link</translation>
     </message>
     <message>
-        <source>Invertier Ausgang</source>
+        <source>Ausgang invertieren</source>
         <translation>Invert output</translation>
     </message>
     <message>
-        <source>Invertier Eingang</source>
+        <source>Eingang invertieren</source>
         <translation>Invert input</translation>
     </message>
     <message>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>DiagnosticFrameMonitor</name>
+    <message>
+        <source>… (%1 Bytes)</source>
+        <translation>… (%1 bytes)</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostic_Errors</name>
     <message>
         <source>Neueste automatisch anzeigen</source>
@@ -223,6 +230,10 @@
     <message>
         <source>Ziehen Sie eine Variable vom Variablenfenster in dieses Fenster um nach dieser Variable zu suchen, oder geben Sie einen beliebigen Text ein</source>
         <translation>Drag a variable from the variable window into this window to search for this variable or enter any text</translation>
+    </message>
+    <message>
+        <source>Variable fehlt</source>
+        <translation>Variable missing</translation>
     </message>
 </context>
 </TS>

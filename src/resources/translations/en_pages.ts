@@ -97,8 +97,8 @@
         <translation>Properties</translation>
     </message>
     <message>
-        <source>Verknüpfung Löschen</source>
-        <translation>Delete connection?</translation>
+        <source>Verknüpfung löschen</source>
+        <translation>Delete link</translation>
     </message>
     <message>
         <source>Verbindung verfolgen/suchen</source>
@@ -128,8 +128,8 @@
         <translation>Name</translation>
     </message>
     <message>
-        <source>Nicht möglich wenn Modus Bedienung aktiv!</source>
-        <translation>Not possible if operation mode is active!</translation>
+        <source>Nicht möglich, wenn der Bedienmodus aktiv ist!</source>
+        <translation>Not possible while the operating mode is on!</translation>
     </message>
     <message>
         <source>Neue Visu Seite</source>

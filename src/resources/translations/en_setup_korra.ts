@@ -180,11 +180,6 @@
         <translation>Error deleting the meter data</translation>
     </message>
     <message>
-        <source>Schnittstele</source>
-        <extracomment>The submenu of interface kinds; the German spelling is the program&apos;s own.</extracomment>
-        <translation>Interface</translation>
-    </message>
-    <message>
         <source>Parameter</source>
         <translation>Parameters</translation>
     </message>
@@ -193,7 +188,7 @@
         <translation>Create variables</translation>
     </message>
     <message>
-        <source>Vorhanden IO Module erkennen</source>
+        <source>Vorhandene IO-Module erkennen</source>
         <translation>Detect existing IO modules</translation>
     </message>
     <message>
@@ -241,12 +236,16 @@
         <translation>No IO modules detected</translation>
     </message>
     <message>
-        <source>Module vorher löschen</source>
-        <translation>Delete existing modules first</translation>
+        <source>Module vorher löschen?</source>
+        <translation>Delete existing modules first?</translation>
     </message>
 </context>
 <context>
     <name>Service_Setup_Korra_BusRead</name>
+    <message>
+        <source>… weitere Module ignoriert</source>
+        <translation>… further modules ignored</translation>
+    </message>
     <message>
         <source>Erkannte Module</source>
         <translation>Detected modules</translation>

@@ -99,7 +99,7 @@
         <translation>Really delete the counter data?</translation>
     </message>
     <message>
-        <source>Default Relaiszustand</source>
+        <source>Relaiszustand (Vorgabe)</source>
         <translation>Default relay state</translation>
     </message>
     <message>
@@ -135,7 +135,7 @@
         <translation>Transformer ratio</translation>
     </message>
     <message>
-        <source>Afrageintervall</source>
+        <source>Abfrageintervall</source>
         <translation>Polling interval</translation>
     </message>
     <message>
@@ -431,7 +431,7 @@
         <translation>Function code</translation>
     </message>
     <message>
-        <source>Byte order (nur lesen)</source>
+        <source>Byte-Reihenfolge (nur lesen)</source>
         <translation>Byte order (read only)</translation>
     </message>
     <message>

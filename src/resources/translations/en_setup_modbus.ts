@@ -136,7 +136,7 @@
         <translation>Signed</translation>
     </message>
     <message>
-        <source>Byte order</source>
+        <source>Byte-Reihenfolge</source>
         <translation>Byte order</translation>
     </message>
     <message>

@@ -519,7 +519,7 @@
 <context>
     <name>Widget_Dialog_Input_Code</name>
     <message>
-        <source>PIN (4 Stellig)</source>
+        <source>PIN (4-stellig)</source>
         <translation>PIN (4 digits)</translation>
     </message>
     <message>
@@ -1200,6 +1200,37 @@
         <source>Alarmspeicher</source>
         <translation>Alarm memory</translation>
     </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Alarm Reset</source>
+        <translation>Alarm reset</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Alarm_Dialog</name>
+    <message>
+        <source>Alarm zurücksetzen</source>
+        <translation>Reset alarm</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_Blinder</name>
@@ -1257,6 +1288,33 @@
         <source>Uhrzeit</source>
         <translation>Time</translation>
     </message>
+    <message>
+        <source>PIN (4 Zahlen)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Sicherheit</source>
+        <translation>Security</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_DateTime_Dialog</name>
+    <message>
+        <source>Tag/Monat/Jahr</source>
+        <translation>Day/Month/Year</translation>
+    </message>
+    <message>
+        <source>Stunde/Minute</source>
+        <translation>Hour/Minute</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_Frame</name>
@@ -1271,6 +1329,10 @@
     <message>
         <source>Schrift</source>
         <translation>Font</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1352,42 @@
     <message>
         <source>Seite...</source>
         <translation>Page...</translation>
+    </message>
+    <message>
+        <source>Istwert</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Formatierung</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>PIN (4 Zahlen)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Anzeige Wert</source>
+        <translation>Display value</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1466,18 @@
         <source>Seitenüberschrift</source>
         <translation>Page title</translation>
     </message>
+    <message>
+        <source>Icon rechts</source>
+        <translation>Icon right</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Icon links</source>
+        <translation>Icon left</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_RGBW</name>
@@ -1424,6 +1534,45 @@
     <message>
         <source>Szene</source>
         <translation>Scene</translation>
+    </message>
+    <message>
+        <source>Freigabe</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Scene_Dialog</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1650,45 @@
     <message>
         <source>Einstellungen</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>PIN (4 Zahlen)</source>
+        <translation>PIN (4 digits)</translation>
+    </message>
+    <message>
+        <source>Systemmenü</source>
+        <translation>System menu</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_System_Menu_Dialog</name>
+    <message>
+        <source>Funktionsleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>

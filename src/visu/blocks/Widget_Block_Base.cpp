@@ -17,6 +17,7 @@
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Dialog_Base.h"
 #include "Widget_Dialog_Input_Code.h"
+#include "Widget_Page.h"
 
 #include <QCoreApplication>
 
@@ -102,16 +103,17 @@ void Widget_Block_Base::buildPropertyPanel(Widget_Dev_Properties_Widget* panel)
     panel->finishParamGroups();
 }
 
-QString Widget_Block_Base::helpFile()
-{
-    const WidgetType* type = WidgetTypeRegistry::find(record.typeId);
-    return type && type->helpFile ? QString::fromLatin1(type->helpFile) : QString();
-}
-
 QPixmap* Widget_Block_Base::cachedPixmap(const QString& path)
 {
     Main_Window_Base* window = currentMainWindow();
     return window ? window->cachedPixmap(path) : nullptr;
+}
+
+QPixmap* Widget_Block_Base::paramPixmap(int index) const
+{
+    Main_Window_Base* window = currentMainWindow();
+    const QString name = paramString(index);
+    return window && !name.isEmpty() ? window->projectPixmap(name) : nullptr;
 }
 
 // ---- Click, PIN and dialog ----
@@ -180,8 +182,19 @@ Widget_Dialog_Base* Widget_Block_Base::ownDialog()
 
 void Widget_Block_Base::runAction()
 {
+    const BlockWidgetType* row = blockType();
+    if (row && row->pageParam >= 0) {
+        gotoLinkedPage();
+        return;
+    }
     if (Widget_Dialog_Base* dialog = ownDialog())
         dialog->showDialog(true, 0.98f);
+}
+
+void Widget_Block_Base::gotoLinkedPage()
+{
+    if (Main_Window_Base* window = currentMainWindow())
+        window->gotoPage(page ? page->pageId() : QString(), linkedPageId);
 }
 
 void Widget_Block_Base::tellNotLinked()

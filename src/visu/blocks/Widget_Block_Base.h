@@ -8,7 +8,8 @@
 //  - the common parameters 0 "Text", 1 "Hintergrund", 2 "Schrift", read into
 //    `text`, `backgroundColor` and `fontColor` by applyParams();
 //  - the click in the operating mode: the PIN step when the type has a PIN,
-//    then the widget's action (by default its own dialog, made on first use);
+//    then the widget's action (by default its own dialog, made on first use,
+//    or the jump to the linked page for a type with a "Seite" parameter);
 //  - the designer's block-link menu (types with listed block types) and
 //    page-link menu (types with a "Seite" parameter) on a right press;
 //  - the block data exchange with the controller (600, 601, 602).
@@ -37,8 +38,9 @@
 //   blockDataKey()      the key of its block data; empty: no exchange
 //   parseBlockData()    a 601 for its key arrived: take the settings text
 //
-// Services it calls: addCommonParams(), cachedPixmap(), requestAction() (a
-// class that tests the click point itself), dialogOnFirstUse(),
+// Services it calls: addCommonParams(), cachedPixmap(), paramPixmap(),
+// requestAction() (a class that tests the click point itself),
+// gotoLinkedPage(), dialogOnFirstUse(),
 // requestBlockData(), storeBlockData(), tellNotLinked(), linkedBlock(),
 // addDisplayGroup() and addPinRow() for the property panel.
 
@@ -82,16 +84,15 @@ public:
     // test the point first and call requestAction() for the dialog's part.
     void onClick(QPoint point) override;
     bool hasTextLayout() override { return false; }
-    // From the widget type table.
-    QString helpFile() override;
 
     // ---- Hooks ----
 
     // The dialog a click opens; null for none. Called once, on first use;
     // the dialog lives until the widget goes (it only hides).
     virtual Widget_Dialog_Base* createDialog();
-    // The widget's action once the PIN (if any) was entered: shows the
-    // dialog of createDialog() at 0.98 of the smaller visible side.
+    // The widget's action once the PIN (if any) was entered: a type with a
+    // "Seite" parameter shows its linked page (gotoLinkedPage()); any other
+    // shows the dialog of createDialog() at 0.98 of the smaller visible side.
     virtual void runAction();
     // Called after a choice in the block-link menu, once the block id is
     // stored and the link copies of the type's row are done: `block` is the
@@ -116,6 +117,14 @@ public:
     // The main window's cached pixmap of a resource or file; null without a
     // main window. Take them once, in the constructor.
     static QPixmap* cachedPixmap(const QString& path);
+    // The project image the parameter names (from the main window's image
+    // cache); null for an empty name, an image the project lacks or no main
+    // window. Read in applyParams(), as the images may change.
+    QPixmap* paramPixmap(int index) const;
+    // Asks the main window to show the linked page, coming from the page
+    // that holds the widget (the back id returns to the page shown before;
+    // an empty or unknown id changes nothing).
+    void gotoLinkedPage();
     // The PIN step, then runAction(): without a PIN (type or text) at once;
     // else the keypad, made once and connected once to the row's PIN slot.
     void requestAction();

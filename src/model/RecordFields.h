@@ -1,0 +1,80 @@
+#pragma once
+
+// Reads the fields of a record text with repeated entries (register maps,
+// interfaces and their modules, device lists) in time linear in the text.
+//
+// Fields are taken by their whole head (key + index suffix): the next field
+// after the last one read is tried first, so a record read in its written
+// order is one forward pass. A field that is not there (a sparse entry, the
+// end of a list) is looked up in a table of every head, made in one pass the
+// first time a field is not where the walk expected it, instead of searching
+// the text to its end and again from the front. Of two fields with the same
+// head, the one right after the last field read wins, else the first in the
+// text.
+//
+// The text must outlive the reader and not change while it is in use.
+
+#include "DB_Data_Base.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class RecordFields
+{
+public:
+    explicit RecordFields(const DB_Data_Base& record) : RecordFields(std::string_view(record.recordText())) {}
+    explicit RecordFields(std::string_view text) : m_text(text) {}
+    RecordFields(const RecordFields&) = delete;
+    RecordFields& operator=(const RecordFields&) = delete;
+
+    // The value of the field `key` with `index` (none for -1); nothing when
+    // the text has no such field.
+    std::optional<std::string_view> findField(const FieldKey& key, int index = -1) const;
+    std::string getString(const FieldKey& key, const std::string& def, int index = -1) const
+    {
+        return DB_Data_Base::stringValue(findField(key, index), def);
+    }
+    int getInt(const FieldKey& key, int def, int index = -1) const
+    {
+        return DB_Data_Base::intValue(findField(key, index), def);
+    }
+    unsigned getUInt(const FieldKey& key, unsigned def, int index = -1) const
+    {
+        return DB_Data_Base::uintValue(findField(key, index), def);
+    }
+    double getDouble(const FieldKey& key, double def, int index = -1) const
+    {
+        return DB_Data_Base::doubleValue(findField(key, index), def);
+    }
+
+    // One field of the text, read at `at`: the head up to the separator and
+    // the value up to the end mark. Nothing when no whole field starts there.
+    struct Field {
+        std::string_view head;
+        std::string_view value;
+        std::size_t next = 0; //!< offset after the end mark
+    };
+    static std::optional<Field> fieldAt(std::string_view text, std::size_t at);
+
+private:
+    std::optional<std::string_view> lookUp(std::string_view head) const;
+    void makeIndex() const;
+
+    std::string_view m_text;
+    mutable std::size_t m_walk = 0; //!< offset after the last field read
+    mutable std::optional<Field> m_next; //!< the field at m_walk, once read
+    mutable bool m_nextRead = false;     //!< m_next is that of m_walk
+    mutable bool m_indexed = false;
+    // Made on the first miss: every field of the text, and an open hash
+    // table over their heads; the first field with a head holds its slot.
+    struct Slot {
+        std::uint32_t field = 0; //!< field number + 1; 0 for a free slot
+        std::uint32_t hash = 0;  //!< of the head, so most probes skip without reading the field
+    };
+    mutable std::vector<Field> m_fields;
+    mutable std::vector<Slot> m_slots;
+};

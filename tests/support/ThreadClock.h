@@ -1,0 +1,42 @@
+#pragma once
+
+// A probe of how long the window's thread was held, in its own CPU time.
+
+#include <QtGlobal>
+
+#include <ctime>
+
+// The longest the window's thread may be held by one message or file: 200 ms
+// of its own CPU time. The sanitizers make allocation-heavy work (a tree of
+// tens of thousands of items) ten to twenty times slower, so there the probe
+// allows for that: it still tells a linear reader from one that rescans its
+// input (minutes), while the benchmarks measure the real figure.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 WindowHoldLimitMs = 200 * 20;
+#else
+constexpr qint64 WindowHoldLimitMs = 200;
+#endif
+
+// Milliseconds of CPU time the calling thread has used, from the last start:
+// how long the thread worked, without the time a busy machine gave it none.
+class ThreadClock
+{
+public:
+    void start() { m_start = now(); }
+    qint64 restart()
+    {
+        const qint64 at = now();
+        const qint64 elapsed = at - m_start;
+        m_start = at;
+        return elapsed;
+    }
+
+private:
+    static qint64 now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<qint64>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+    }
+    qint64 m_start = 0;
+};
