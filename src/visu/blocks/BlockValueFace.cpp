@@ -6,6 +6,8 @@
 #include "Widget_Block_Base.h"
 
 #include <QPainter>
+#include <QSizeF>
+#include <QTransform>
 #include <QPen>
 
 namespace {
@@ -39,12 +41,20 @@ void BlockValueFace::layOut(Widget_Block_Base* widget, int columns)
     upperSeparator = static_cast<float>(widget->gridRectF(0, 0, 1, span, NoMargin).bottom());
     lowerSeparator = static_cast<float>(widget->gridRectF(3, 0, 1, span, NoMargin).top());
     valueFont = widget->scaledFont(static_cast<float>(valueBand.height()), 40.0f);
+    valueText.prepare(QTransform(), valueFont);
     const bool twoLines = widget->text.contains(QLatin1Char('\n'));
     captionFont = widget->scaledFont(static_cast<float>(captionBand.height()), twoLines ? 40.0f : 50.0f);
 }
 
-void BlockValueFace::paint(QPainter* painter, const Widget_Block_Base* widget, const QString& shown,
-                           const QPixmap* gear) const
+void BlockValueFace::setValueText(const QString& text)
+{
+    if (text == valueText.text())
+        return;
+    valueText.setText(text);
+    valueText.prepare(QTransform(), valueFont);
+}
+
+void BlockValueFace::paint(QPainter* painter, const Widget_Block_Base* widget, const QPixmap* gear) const
 {
     widget->setupPainter(painter, true);
     widget->fillBackground(painter, widget->backgroundColor);
@@ -55,11 +65,18 @@ void BlockValueFace::paint(QPainter* painter, const Widget_Block_Base* widget, c
     if (gear)
         drawPixmapInRect(painter, gearCell, gear, Qt::AlignRight | Qt::AlignVCenter, true, 0.0f);
     painter->setFont(valueFont);
-    painter->drawText(valueBand, Qt::AlignHCenter | Qt::AlignBottom, shown);
+    // Centred, on the bottom of the band.
+    const QSizeF size = valueText.size();
+    painter->drawStaticText(QPointF(valueBand.x() + (valueBand.width() - size.width()) / 2,
+                                    valueBand.y() + valueBand.height() - size.height()),
+                            valueText);
     painter->setFont(captionFont);
     widget->drawText(painter, widget->text, captionBand.x(), captionBand.y(), captionBand.width(),
                      captionBand.height());
     widget->drawSeparator(painter, widget->backgroundColor, upperSeparator);
     widget->drawSeparator(painter, widget->backgroundColor, lowerSeparator);
+    // The one-pixel frame sits on whole pixels: drawn without antialiasing it
+    // stays sharp, and it is the widget's dearest stroke when antialiased.
+    painter->setRenderHint(QPainter::Antialiasing, false);
     widget->drawBorder(painter, widget->backgroundColor);
 }

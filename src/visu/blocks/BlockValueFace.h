@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 class QPainter;
@@ -33,11 +34,14 @@ public:
     // its band, the caption font 50 % of its band (40 % for two lines).
     void layOut(Widget_Block_Base* widget, int columns);
 
+    // The number to show; laid out once here, not at every repaint.
+    void setValueText(const QString& text);
+
     // Background (faded by the widget's transparency), the gear when given,
     // the value centred at the bottom of its band, the caption with the
     // widget's alignment, the separators and the block border. The caller
     // draws the designer decoration after it.
-    void paint(QPainter* painter, const Widget_Block_Base* widget, const QString& shown, const QPixmap* gear) const;
+    void paint(QPainter* painter, const Widget_Block_Base* widget, const QPixmap* gear) const;
 
     QRect gearCell;             //!< top row, last column; drawn only by the set value widget
     QRect valueBand;            //!< rows 1 and 2
@@ -46,4 +50,5 @@ public:
     float lowerSeparator = 0;   //!< y of the line over the caption
     QFont valueFont;            //!< 40 % of the value band's height
     QFont captionFont;          //!< 50 % of the caption band's height, 40 % with a line feed
+    QStaticText valueText;      //!< the shown number, laid out for the value font
 };

@@ -74,12 +74,13 @@ QString Widget_Block_Set_Value::currentValueText() const
 void Widget_Block_Set_Value::updateDisplayText()
 {
     displayText = BlockValueFace::displayText(this, Link_Value, currentValue, format, factor, offset);
+    face.setValueText(displayText);
 }
 
 void Widget_Block_Set_Value::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    face.paint(&painter, this, displayText, gear);
+    face.paint(&painter, this, gear);
     painter.end();
     Widget_Base::paintEvent(event);
 }

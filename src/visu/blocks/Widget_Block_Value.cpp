@@ -46,12 +46,13 @@ void Widget_Block_Value::onLinkValueChanged(int, double value)
 void Widget_Block_Value::updateDisplayText()
 {
     displayText = BlockValueFace::displayText(this, Link_Value, lastValue, format, factor, offset);
+    face.setValueText(displayText);
 }
 
 void Widget_Block_Value::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    face.paint(&painter, this, displayText, nullptr);
+    face.paint(&painter, this, nullptr);
     painter.end();
     Widget_Base::paintEvent(event);
 }
