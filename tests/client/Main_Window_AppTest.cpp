@@ -1,14 +1,19 @@
-// Visualization pages in the operating client's window: the window fits its
-// pages, the pages scale their widgets to their size (nested ones keeping
-// their proportions) and grow to their lowest widget, and a finger drags the
-// page: beyond the start distance only, by height pages vertically only,
-// never while an in-page dialog is shown. Ctrl and the wheel zoom a full
-// screen page, which the window then fits again.
+// The operating client's window: its local project, fitting its pages to the
+// page stack, choosing the shown page by orientation and by page jumps, the
+// rebuild countdown, the title, the connection assistant against the
+// simulator and the system menu widget's operations. The visualization pages
+// in it scale their widgets to their size (nested ones keeping their
+// proportions) and grow to their lowest widget, and a finger drags the page:
+// beyond the start distance only, by height pages vertically only, never
+// while an in-page dialog is shown. Ctrl and the wheel zoom a full screen
+// page, which the window then fits again.
 
 #include "Main_Window_App.h"
 
 #include "App_Client_Seam.h"
+#include "App_Select_Connection.h"
 #include "BlockWidgetClasses.h"
+#include "Conection_Assistant.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
@@ -16,11 +21,26 @@
 #include "TestWidget.h"
 #include "Widget_Block_System_Menu.h"
 #include "Widget_Block_System_Menu_Dialog.h"
+#include "Network_Message.h"
 #include "Widget_Page.h"
+#include "Widget_Page_Background_SV.h"
+#include "VisuWidgetClasses.h"
+#include "WidgetTypeRegistry.h"
+#include "ProjectFileFormat.h"
 
 #include <QAbstractScrollArea>
+#include <QDateTime>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
+#include <QUdpSocket>
 #include <QWheelEvent>
 
 #include <string>
@@ -40,14 +60,59 @@ DB_Widget widgetRecord(const std::string& name, float x, float y, float w, float
     return made;
 }
 
+quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
+}
+
 class ClientWindowTest : public StudioHarness
 {
 protected:
     void SetUp() override
     {
         StudioHarness::SetUp();
+        // An assistant searches only a loopback port nobody reads.
+        Conection_Assistant::setSearchEndpointsForTesting(
+            freeUdpPort(), {Discovery_Target{QHostAddress(QHostAddress::LocalHost), freeUdpPort()}});
+        QSettings(QStringLiteral("APP-MAIN"), QStringLiteral("f3f3f747-3527-41cb-9018-e12d0f9a92d7")).clear();
+        settings->clientProjectFile = path(QStringLiteral("gone/app_gone.zpro"));
         app = &createWindow<Main_Window_App>();
     }
+
+    void TearDown() override
+    {
+        StudioHarness::TearDown();
+        QSettings(QStringLiteral("APP-MAIN"), QStringLiteral("f3f3f747-3527-41cb-9018-e12d0f9a92d7")).clear();
+    }
+
+    // A fresh window on the project file `name` of the temporary folder.
+    void reopenOn(const QString& name)
+    {
+        settings->clientProjectFile = path(name);
+        app = &createWindow<Main_Window_App>();
+    }
+
+    // A page record of that id, scaling mode and size.
+    static DB_Widget_Page pageRecord(const char* id, int scalingMode, float width = 400, float height = 300)
+    {
+        DB_Widget_Page record;
+        record.id = id;
+        record.caption = id;
+        record.scalingMode = scalingMode;
+        record.width = width;
+        record.height = height;
+        return record;
+    }
+
+    // The pages built from these records, in the window's project.
+    void buildPages(const std::vector<DB_Widget_Page>& records)
+    {
+        currentProject()->widgetPages().pages = records;
+        app->loadPages();
+    }
+
+    QString shownPageId() { return app->currentPage() ? app->currentPage()->pageId() : QString(); }
 
     // The window of 400 x 300 with one page of that size and scaling mode.
     Widget_Page* showPage(int scalingMode, float width, float height)
@@ -90,7 +155,7 @@ protected:
 TEST_F(ClientWindowTest, IsTheOperatingClientWithItsPagesBuilt)
 {
     EXPECT_EQ(appClient(), app);
-    EXPECT_FALSE(app->pagesBuilt());
+    EXPECT_TRUE(app->pagesBuilt()) << "built at construction";
     Widget_Page* page = showPage(0, 800, 600);
     EXPECT_TRUE(app->pagesBuilt());
     // Full screen: scaled to fit the page area both ways, proportions kept.
@@ -145,6 +210,7 @@ TEST_F(ClientWindowTest, NoDragScrollWhileADialogIsShownOrOutsideTheOperatingMod
     const QPoint start = page->mapToGlobal(QPoint(200, 250));
 
     // Operating mode off: the client's page does not scroll.
+    app->operatingMode = false;
     press(page, start);
     move(page, start - QPoint(0, 40));
     move(page, start - QPoint(0, 80));
@@ -226,7 +292,8 @@ TEST_F(ClientWindowTest, CtrlWheelZoomsAFullScreenPageAndTheWindowFitsIt)
 } // namespace
 
 // The system menu widget on a page of the client: each entry reaches the
-// window's own operation, and "Beenden" closes the window.
+// window's own operation (the tool bar shown and hidden, the connection
+// choice shown), and "Beenden" closes the window.
 TEST_F(ClientWindowTest, SystemMenuEntriesReachTheWindow)
 {
     registerBlockWidgetClasses();
@@ -250,25 +317,411 @@ TEST_F(ClientWindowTest, SystemMenuEntriesReachTheWindow)
     widget->applyParams();
 
     using Menu = Widget_Block_System_Menu_Dialog;
-    const struct {
-        int entry;
-        const char* call;
-    } rows[] = {
-        {Menu::Entry_Toolbar, "Main_Window_App::onMainToolbarToggle()"},
-        {Menu::Entry_Connection, "Main_Window_App::onShowSelectConnection()"},
-        {Menu::Entry_Settings, "Main_Window_App::onShowMainSettings()"},
-        {Menu::Entry_Exit, "Main_Window_App::closeWindow()"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.call);
+    auto choose = [&](int entry) {
         // In the client every press on the widget is a click.
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
         Menu* menu = widget->dialog();
         ASSERT_TRUE(menu && menu->isVisible());
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                          menu->entryRects[static_cast<std::size_t>(row.entry)].center().toPoint());
-        EXPECT_EQ(app->systemMenuCalls.count(QString::fromLatin1(row.call)), 1);
+                          menu->entryRects[static_cast<std::size_t>(entry)].center().toPoint());
         EXPECT_FALSE(menu->isVisible());
-    }
+    };
+
+    const bool toolBarShown = app->toolBar()->isVisible();
+    choose(Menu::Entry_Toolbar);
+    EXPECT_EQ(app->toolBar()->isVisible(), !toolBarShown);
+    choose(Menu::Entry_Toolbar);
+    EXPECT_EQ(app->toolBar()->isVisible(), toolBarShown);
+
+    choose(Menu::Entry_Connection);
+    ASSERT_NE(app->selectConnectionDialog(), nullptr);
+    EXPECT_TRUE(app->selectConnectionDialog()->isVisible());
+    EXPECT_EQ(app->selectConnectionDialog()->parent(), app);
+    app->selectConnectionDialog()->hide();
+
+    choose(Menu::Entry_Exit);
     EXPECT_FALSE(app->isVisible()) << "\"Beenden\" closed the window";
 }
+
+namespace {
+
+TEST_F(ClientWindowTest, WithoutTheStoredFileAnEmptyAppProjectIsCreatedInTheProjectFolder)
+{
+    const QString created = path(QStringLiteral("app.zpro"));
+    EXPECT_EQ(ProjectFileFormat::check(created), ProjectFileFormat::Kind::Project);
+    EXPECT_EQ(QString::fromUtf8(currentProject()->filePath()), created);
+    EXPECT_EQ(currentProject()->project().projectName, "app.zpro");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    EXPECT_GE(currentProject()->project().saveTime, now - 60) << "saved with a fresh time";
+    EXPECT_LE(currentProject()->project().saveTime, now);
+    {
+        DB_Project_File stored;
+        ASSERT_TRUE(stored.open(created.toUtf8().constData()));
+        EXPECT_EQ(stored.project().projectName, "app.zpro");
+    }
+
+    // The path is in memory only until the next save of the settings.
+    EXPECT_EQ(settings->clientProjectFile, created);
+    EXPECT_NE(Main_Settings().clientProjectFile, created);
+    settings->save();
+    EXPECT_EQ(Main_Settings().clientProjectFile, created);
+
+    // The next start opens it again, as it is.
+    startOver();
+    reopenOn(QStringLiteral("app.zpro"));
+    EXPECT_EQ(QString::fromUtf8(currentProject()->filePath()), created);
+}
+
+TEST_F(ClientWindowTest, FitPageTable)
+{
+    struct Row {
+        const char* name;
+        int scalingMode;
+        float width;
+        float height;
+        bool toolBar;
+        QSize expected;
+    };
+    const Row rows[] = {
+        {"full_screen_scaled_both_ways", 0, 1024, 768, false, QSize(800, 600)},
+        {"by_height_area_taller", 1, 400, 500, false, QSize(1000, 915)},
+        {"by_height_page_taller", 1, 400, 700, false, QSize(1000, 1050)},
+        {"shown_tool_bar_taken_off", 0, 1024, 768, true, QSize(720, 540)},
+        {"shown_tool_bar_by_height", 1, 400, 500, true, QSize(1000, 825)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        buildPages({pageRecord("{p}", row.scalingMode, row.width, row.height)});
+        app->toolBar()->setFixedHeight(60);
+        app->onMainToolbarShow(row.toolBar);
+        app->pageStack()->resize(1000, 600);
+        Widget_Page* page = app->pages().value(0);
+        ASSERT_NE(page, nullptr);
+        page->setFixedSize(1, 1);
+        app->fitPage(page, 0, 0);
+        EXPECT_EQ(page->size(), row.expected);
+    }
+
+    // A page without a size stays as it is; so does one whose zoom makes
+    // no sense of the numbers.
+    for (const auto& bad : {std::make_pair(0.0f, 1.0f),
+                            std::make_pair(100.0f, std::numeric_limits<float>::infinity()),
+                            std::make_pair(100.0f, std::numeric_limits<float>::quiet_NaN())}) {
+        buildPages({pageRecord("{p}", 0, bad.first, bad.first)});
+        Widget_Page* page = app->pages().value(0);
+        ASSERT_NE(page, nullptr);
+        page->pageRecord().zoom = bad.second;
+        page->setFixedSize(33, 44);
+        app->fitPage(page, 0, 0);
+        EXPECT_EQ(page->size(), QSize(33, 44)) << bad.first << " " << bad.second;
+    }
+    // A huge zoom never asks for more than a widget may be.
+    buildPages({pageRecord("{p}", 1, 100, 100)});
+    Widget_Page* page = app->pages().value(0);
+    page->pageRecord().zoom = 1e30f;
+    app->fitPage(page, 0, 0);
+    EXPECT_LE(page->width(), QWIDGETSIZE_MAX);
+    EXPECT_LE(page->height(), QWIDGETSIZE_MAX);
+}
+
+TEST_F(ClientWindowTest, ShownPageFollowsTheOrientation)
+{
+    // Portrait pages only: nothing suits landscape.
+    buildPages({pageRecord("{a}", 1), pageRecord("{b}", 1), pageRecord("{c}", 1)});
+    app->setOrientation(1);
+    EXPECT_EQ(shownPageId(), "{a}");
+    app->onShowPageIndex(2);
+    EXPECT_EQ(shownPageId(), "{c}");
+    app->onShowPageIndex(3);
+    EXPECT_EQ(shownPageId(), "{c}") << "beyond the suiting pages";
+
+    app->setOrientation(2);
+    EXPECT_EQ(shownPageId(), "{c}") << "no landscape page: the shown page stays";
+    app->onShowPageIndex(0);
+    EXPECT_EQ(shownPageId(), "{c}");
+    app->onShowSartPage();
+    EXPECT_EQ(shownPageId(), "{a}") << "no suiting page: the first of the stack";
+
+    // Mixed pages: each orientation takes its own first page.
+    buildPages({pageRecord("{p1}", 1), pageRecord("{l1}", 0), pageRecord("{p2}", 1), pageRecord("{l2}", 0)});
+    app->onSetOrientationH();
+    EXPECT_EQ(shownPageId(), "{l1}");
+    app->onShowPageIndex(1);
+    EXPECT_EQ(shownPageId(), "{l2}");
+    app->onSetOrientationV();
+    EXPECT_EQ(shownPageId(), "{p1}");
+    app->onShowPageIndex(1);
+    EXPECT_EQ(shownPageId(), "{p2}");
+    app->onShowSartPage();
+    EXPECT_EQ(shownPageId(), "{p1}");
+}
+
+TEST_F(ClientWindowTest, ToolBarFollowsTheFlagOfTheOrientation)
+{
+    struct Row {
+        const char* name;
+        bool portraitFlag;
+        bool landscapeFlag;
+        int orientation;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"portrait_flag_off_hides", false, true, 1, false},
+        {"portrait_flag_on_shows", true, false, 1, true},
+        {"landscape_flag_off_hides", true, false, 2, false},
+        {"landscape_flag_on_shows", false, true, 2, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        settings->clientVerticalToolBar = row.portraitFlag;
+        settings->clientHorizontalToolBar = row.landscapeFlag;
+        app->setOrientation(row.orientation);
+        EXPECT_EQ(app->toolBar()->isVisibleTo(app), row.shown);
+        EXPECT_EQ(app->orientation, row.orientation);
+    }
+}
+
+TEST_F(ClientWindowTest, BackJumpsReturnToTheLastPageLeft)
+{
+    buildPages({pageRecord("{a}", 0), pageRecord("{b}", 0), pageRecord("{c}", 0)});
+    const QString back = QString::fromLatin1(Main_Window_Base::backPageId);
+    ASSERT_EQ(shownPageId(), "{a}");
+
+    // Right after start there is nowhere to go back to.
+    app->gotoPage("{a}", back);
+    EXPECT_EQ(shownPageId(), "{a}");
+    EXPECT_EQ(app->previousPageId(), "{a}") << "the origin is stored";
+
+    app->gotoPage("{a}", "{c}");
+    EXPECT_EQ(shownPageId(), "{c}");
+    app->gotoPage("{c}", back);
+    EXPECT_EQ(shownPageId(), "{a}");
+    app->gotoPage("{a}", back);
+    EXPECT_EQ(shownPageId(), "{c}") << "two back jumps return to where they began";
+
+    app->gotoPage("{c}", "{nowhere}");
+    EXPECT_EQ(shownPageId(), "{c}") << "no such page: no change";
+}
+
+// Keeps every timer tick and the command of every message it is handed,
+// in one log each for all its kind.
+class TickWidget : public TestWidget
+{
+public:
+    TickWidget(Widget_Page* page, const DB_Widget& stored) : TestWidget(page, stored) {}
+    void onTimerTick(int period) override
+    {
+        ticks().append(period);
+        TestWidget::onTimerTick(period);
+    }
+    void onNetworkMessage(Network_Message* header, unsigned char* payload) override
+    {
+        commands().append(header->command);
+        TestWidget::onNetworkMessage(header, payload);
+    }
+    static QList<int>& ticks()
+    {
+        static QList<int> log;
+        return log;
+    }
+    static QList<int>& commands()
+    {
+        static QList<int> log;
+        return log;
+    }
+};
+
+TEST_F(ClientWindowTest, RebuildTickIsNotPassedOnEveryOtherTickIs)
+{
+    const int typeId = WidgetTypeRegistry::types().front().typeId;
+    ASSERT_TRUE(WidgetTypeRegistry::registerClass(typeId, &createWidgetOf<TickWidget>));
+    DB_Widget_Page record = pageRecord("{a}", 0);
+    DB_Widget stored = widgetRecord("{tick}", 10, 10, 50, 50);
+    stored.typeId = typeId;
+    record.widgets.push_back(stored);
+    buildPages({record});
+    TickWidget::ticks().clear();
+
+    app->rebuildCountdown = 200;
+    for (int interval : {100, 250, 500, 1000, 5000})
+        app->onTimer(interval);
+    EXPECT_EQ(app->rebuildCountdown, 100);
+    EXPECT_EQ(TickWidget::ticks(), (QList<int>{100, 250, 500, 1000, 5000}));
+    QPointer<Widget_Page> before = app->pages().value(0);
+
+    TickWidget::ticks().clear();
+    app->onTimer(100);
+    EXPECT_EQ(app->rebuildCountdown, 0);
+    EXPECT_TRUE(before.isNull()) << "the pages were built anew";
+    EXPECT_TRUE(TickWidget::ticks().isEmpty()) << "the rebuilding tick ends there";
+    ASSERT_EQ(app->pages().size(), 1);
+    ASSERT_EQ(app->pages().value(0)->widgets().size(), 1);
+    app->onTimer(100);
+    EXPECT_EQ(TickWidget::ticks(), (QList<int>{100}));
+
+    WidgetTypeRegistry::unregisterClass(typeId);
+    registerVisuWidgetClasses();
+    registerBlockWidgetClasses();
+}
+
+TEST_F(ClientWindowTest, TitleNamesTheConnectionAndClosingStoresTheGeometry)
+{
+    DB_Connections::ITEM entry;
+    entry.address = "192.168.0.20";
+    settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(entry));
+    app->updateWindowTitle();
+    EXPECT_TRUE(app->windowTitle().endsWith(QStringLiteral(" [192.168.0.20] - (nicht verbunden) ")))
+        << app->windowTitle().toStdString();
+    EXPECT_TRUE(app->windowTitle().startsWith(Main_Window_Base::programTitle()));
+
+    DB_Connections::ITEM relay = entry;
+    relay.type = 1;
+    relay.relayAccount = "anlage@example.org";
+    settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(relay));
+    app->updateWindowTitle();
+    EXPECT_TRUE(app->windowTitle().endsWith(QStringLiteral(" [anlage@example.org] - (nicht verbunden) ")));
+
+    const QSettings store(QStringLiteral("APP-MAIN"), QStringLiteral("f3f3f747-3527-41cb-9018-e12d0f9a92d7"));
+    EXPECT_FALSE(store.contains(QStringLiteral("APP-MAIN")));
+    app->close();
+    const QSettings after(QStringLiteral("APP-MAIN"), QStringLiteral("f3f3f747-3527-41cb-9018-e12d0f9a92d7"));
+    EXPECT_FALSE(after.value(QStringLiteral("APP-MAIN")).toByteArray().isEmpty());
+}
+
+TEST_F(ClientWindowTest, WindowShapeMenusAndAboutBox)
+{
+    EXPECT_TRUE(app->operatingMode);
+    EXPECT_EQ(currentMainWindow(), app);
+    EXPECT_EQ(appWindow(), app);
+    EXPECT_EQ(app->infoLabel()->styleSheet(), "background-color: black; color: white;");
+    EXPECT_EQ(app->progressBar()->value(), 10);
+    EXPECT_EQ(app->connectionButton()->iconPath(), ":/icons/app_toolbar_wifi_red.png");
+    EXPECT_EQ(DialogScript::menuTexts(app->fileMenu()),
+              (QStringList{"Projekt erneut laden", "Verbindungsassistent", "Verbindung Auswahl", "-", "Beenden"}));
+    EXPECT_FALSE(app->fileMenu()->actions().value(0)->isEnabled()) << "no stored connection";
+    QStringList bar;
+    for (QAction* action : app->menuBar()->actions())
+        bar << action->text();
+    EXPECT_EQ(bar, (QStringList{"Datei", "Extras"}));
+
+    // Full screen: the file menu stays out of the menu bar; a stored
+    // connection enables the reload.
+    startOver();
+    settings->clientFullScreen = true;
+    settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(linktest::directEntry("127.0.0.1:1")));
+    reopenOn(QStringLiteral("gone.zpro"));
+    bar.clear();
+    for (QAction* action : app->menuBar()->actions())
+        bar << action->text();
+    EXPECT_EQ(bar, (QStringList{"Extras"}));
+    EXPECT_TRUE(app->fileMenu()->actions().value(0)->isEnabled());
+
+    DialogScript script;
+    script.button(QMessageBox::Ok);
+    app->onShowAboutDialog();
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Information);
+    EXPECT_EQ(script.requests()[0].text,
+              "<h2>" + Main_Window_Base::programTitle() + "</h2>\n<b>Version:\t1.278</b><br>");
+}
+
+// The base's refresh of the pages (a change of the project's images)
+// re-applies every widget and fits the pages again.
+TEST_F(ClientWindowTest, RefreshingThePagesReappliesAndFitsThem)
+{
+    buildPages({pageRecord("{a}", 0, 400, 300)});
+    Widget_Page* page = app->pages().value(0);
+    auto* widget = new TestWidget(page, widgetRecord("{w}", 10, 10, 50, 50));
+    QStringList applied;
+    widget->applyLog = &applied;
+    app->pageStack()->resize(800, 600);
+    page->setFixedSize(5, 5);
+    app->clearProjectPixmaps();
+    EXPECT_EQ(page->size(), QSize(800, 600)) << "fitted again";
+    EXPECT_EQ(applied.size(), 1) << "re-applied once";
+    EXPECT_TRUE(widget->toolTip().isEmpty()) << "no designer tool tip in the client";
+}
+
+TEST_F(ClientWindowTest, ThreePagesWithBlockWidgetsLoadEachTypeAsItsClass)
+{
+    registerVisuWidgetClasses();
+    registerBlockWidgetClasses();
+    std::vector<int> blockTypes;
+    for (const WidgetType& type : WidgetTypeRegistry::types())
+        if (type.typeId >= 2000 && type.create)
+            blockTypes.push_back(type.typeId);
+    ASSERT_GE(blockTypes.size(), 3u);
+    writeProject(QStringLiteral("anlage.zpro"), [&](DB_Project_File& file) {
+        for (int p = 0; p < 3; ++p) {
+            DB_Widget_Page record = pageRecord(p == 0 ? "{p0}" : p == 1 ? "{p1}" : "{p2}", 0, 1024, 768);
+            for (std::size_t i = static_cast<std::size_t>(p); i < blockTypes.size(); i += 3) {
+                DB_Widget stored = widgetRecord("{w" + std::to_string(i) + "}", 10.0f * i, 10, 135, 135);
+                stored.typeId = blockTypes[i];
+                stored.pageId = record.id;
+                record.widgets.push_back(stored);
+            }
+            file.widgetPages().pages.push_back(record);
+        }
+    });
+    reopenOn(QStringLiteral("anlage.zpro"));
+    ASSERT_EQ(app->pages().size(), 3);
+    std::size_t seen = 0;
+    for (Widget_Page* page : app->pages()) {
+        for (Widget_Base* widget : page->widgets()) {
+            const WidgetType* type = WidgetTypeRegistry::find(widget->record.typeId);
+            ASSERT_NE(type, nullptr);
+            EXPECT_STREQ(widget->metaObject()->className(), type->className) << widget->record.typeId;
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, blockTypes.size());
+}
+
+TEST_F(ClientWindowTest, AcceptedAssistantStoresTheConnectionAndConnects)
+{
+    startSimulator();
+    app->onShowConnectionAssistant();
+    Conection_Assistant* assistant = app->connectionAssistant();
+    ASSERT_NE(assistant, nullptr);
+    EXPECT_TRUE(app->assistantOpen);
+    EXPECT_EQ(assistant->parent(), app);
+    EXPECT_TRUE(assistant->isVisible());
+
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(simulator->directPort());
+    QTest::mouseClick(assistant->findChild<QPushButton*>("Manual"), Qt::LeftButton);
+    assistant->findChild<QLineEdit*>("editIPAddress")->setText(address);
+    assistant->findChild<QLineEdit*>("editProjectPassword")->setText(QString::fromLatin1(Password));
+    auto* next = assistant->findChild<QPushButton*>("PageNext");
+    QTest::mouseClick(next, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->text() == QStringLiteral("Speichern"); }, 5000));
+    simulator->clearReceived();
+    QTest::mouseClick(next, Qt::LeftButton);
+
+    EXPECT_FALSE(app->assistantOpen);
+    ASSERT_EQ(settings->clientConnections.size(), 1);
+    EXPECT_EQ(settings->clientLastConnection, settings->clientConnections.at(0));
+    const DB_Connections::ITEM stored = Main_Window_App::currentConnection();
+    EXPECT_EQ(stored.address, address.toStdString());
+    EXPECT_EQ(Main_Settings().clientLastConnection, settings->clientLastConnection) << "saved";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return simulator->countReceived(Network_Command::Login_Client) == 1; }, 5000));
+    EXPECT_EQ(receivedText(Network_Command::Login_Client), settings->clientLastConnection.toStdString());
+}
+
+TEST_F(ClientWindowTest, CancelledAssistantWithoutConnectionOpensAgain)
+{
+    app->onShowConnectionAssistant();
+    Conection_Assistant* assistant = app->connectionAssistant();
+    ASSERT_NE(assistant, nullptr);
+    QTest::mouseClick(assistant->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    EXPECT_TRUE(assistant->isVisible()) << "no connection yet: shown again";
+    EXPECT_FALSE(app->assistantOpen);
+
+    settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(linktest::directEntry("127.0.0.1:1")));
+    app->onShowConnectionAssistant();
+    QTest::mouseClick(assistant->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    EXPECT_FALSE(assistant->isVisible());
+    EXPECT_FALSE(app->assistantOpen);
+    EXPECT_EQ(app->connectionAssistant(), assistant) << "made once";
+}
+
+} // namespace

@@ -971,4 +971,90 @@
         <translation>New program page</translation>
     </message>
 </context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Projekt erneut laden</source>
+        <translation>Reload project</translation>
+    </message>
+    <message>
+        <source>Verbindungsassistent</source>
+        <translation>Connection assistant</translation>
+    </message>
+    <message>
+        <source>Verbindung Auswahl</source>
+        <translation>Choose connection</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Falsches Projektpasswort</source>
+        <translation>Wrong project password</translation>
+    </message>
+    <message>
+        <source>Daten konnten nicht geladen werden.</source>
+        <translation>The data could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern der Datei</source>
+        <translation>Error saving the file</translation>
+    </message>
+    <message>
+        <source>VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten</source>
+        <translation>VPN ID not linked to the e-mail or wrong credentials</translation>
+    </message>
+</context>
+<context>
+    <name>Main_Window_App</name>
+    <message>
+        <source>Verbinde</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>Verbunden, Authentifizierung</source>
+        <translation>Connected, authenticating</translation>
+    </message>
+    <message>
+        <source>Anmeldung erfolgreich, Aktualisierung der Daten</source>
+        <translation>Login successful, updating the data</translation>
+    </message>
+    <message>
+        <source>Lade Projekt von Steuerung</source>
+        <translation>Loading the project from the controller</translation>
+    </message>
+    <message>
+        <source>Lade %1 kB, bitte warten</source>
+        <translation>Loading %1 kB, please wait</translation>
+    </message>
+    <message>
+        <source>Daten erfolgreich geladen</source>
+        <translation>Data loaded successfully</translation>
+    </message>
+    <message>
+        <source>Datenabgleich...</source>
+        <translation>Synchronising data...</translation>
+    </message>
+    <message>
+        <source>Fehler bei Verbindung zur Steuerung</source>
+        <translation>Error in the connection to the controller</translation>
+    </message>
+</context>
 </TS>
