@@ -7,16 +7,21 @@
 #include "Dialog_Seam.h"
 #include "LiteralCode.h"
 #include "LinkFixedTexts.h"
+#include "LinkPayload.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "ProjectFileCopy.h"
+#include "ProjectFileFormat.h"
+#include "ProjectFileNames.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -41,6 +46,8 @@ using Command = Network_Command;
 
 const char* const GeometryName = "APP-MAIN";
 const char* const NewProjectName = "app.zpro";
+// A file message starts with the file's name in a field of this size.
+constexpr int FileNameFieldSize = 255;
 
 // Scaling mode 0 suits landscape, mode 1 portrait.
 bool suits(const Widget_Page* page, int orientation)
@@ -291,10 +298,220 @@ void Main_Window_App::onNetworkMessage(Network_Message* header, unsigned char* p
 {
     if (!header)
         return;
-    if (header->command == Command::Link_Lost)
+    Main_Network_Client* client = networkClient();
+    switch (header->command) {
+    case Command::Login_Accepted:
+        showInfo(tr("Anmeldung erfolgreich, Aktualisierung der Daten"), 35);
+        loggedIn = true;
+        linkWatchdog = 20;
+        break;
+    case Command::Login_Refused:
+        if (client)
+            client->disconnectFromRuntime();
+        m_infoFrame->hide();
+        linkWatchdog = 0;
+        showBoxLater(Dialog_Seam::Kind::Critical, QCoreApplication::translate("QMainWindow", "Falsches Projektpasswort"));
+        break;
+    case Command::File_Data:
+        takeProjectFile(*header, payload);
+        break;
+    case Command::File_Unavailable:
+        showBoxLater(Dialog_Seam::Kind::Information,
+                     QCoreApplication::translate("QMainWindow", "Daten konnten nicht geladen werden."));
+        break;
+    case Command::File_Progress:
+        takeFileProgress(*header, payload);
+        break;
+    case Command::Control_Information:
+        if (linkPayloadSize(*header, payload) > 0 && currentProject())
+            currentProject()->controlInformation().setText(linkPayloadText(*header, payload));
+        break;
+    case Command::Sync_Count:
+        linkWatchdog = 25;
+        m_infoLabel->setText(tr("Datenabgleich..."));
+        m_progress->setValue(100);
+        m_infoFrame->hide();
+        break;
+    case Command::Sync_Done:
+        m_progress->setValue(100);
+        m_infoFrame->hide();
+        linkWatchdog = 0;
+        break;
+    case Command::Project_Header:
+        takeProjectHeader(*header, payload);
+        break;
+    case Command::Relay_Controller_Absent:
+        showInfo(tr("Fehler bei Verbindung zur Steuerung"), 100);
+        if (client)
+            client->disconnectFromRuntime();
+        break;
+    case Command::Project_Complete:
+        onReloadProject();
+        break;
+    // The relay refuses the account: unknown, wrong password, not linked.
+    case Command::Relay_Unknown_Id:
+    case Command::Relay_Access_Wrong:
+    case Command::Relay_Not_Linked:
+        showInfo(QCoreApplication::translate("QMainWindow", "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"),
+                 100);
+        if (client)
+            client->disconnectFromRuntime();
+        break;
+    case Command::Relay_Controller_Reached:
+        if (client)
+            client->sendString(Command::Login_Client, currentConnectionText().toUtf8().constData());
+        linkWatchdog = 20;
+        break;
+    case Command::Link_Lost:
         loggedIn = false;
+        break;
+    default:
+        break;
+    }
     for (Widget_Page* page : pages())
         page->onNetworkMessage(header, payload);
+}
+
+void Main_Window_App::showBoxLater(Dialog_Seam::Kind kind, const QString& text)
+{
+    // Outside the link reader: a modal box must not run its event loop
+    // inside the reader's call.
+    QTimer::singleShot(5, this, [this, kind, text] {
+        if (kind == Dialog_Seam::Kind::Critical)
+            Dialog_Seam::critical(this, programTitle(), text);
+        else
+            Dialog_Seam::information(this, programTitle(), text);
+    });
+}
+
+QString Main_Window_App::storedCopyPath(const std::string& projectName)
+{
+    const QString name = ProjectFileNames::fileNamePart(QString::fromStdString(projectName));
+    if (name.isEmpty() || !mainSettings())
+        return QString();
+    return mainSettings()->projectFolder + QStringLiteral("app_") + name + QStringLiteral(".zpro");
+}
+
+void Main_Window_App::requestProject()
+{
+    showInfo(tr("Lade Projekt von Steuerung"), 30);
+    if (networkClient())
+        networkClient()->sendString(Command::File_Request, controllerProjectFileName().c_str());
+}
+
+void Main_Window_App::takeProjectHeader(const Network_Message& header, const unsigned char* payload)
+{
+    if (assistantOpen || linkPayloadSize(header, payload) <= 0)
+        return;
+    controllerProject = DB_Project(linkPayloadText(header, payload));
+    DB_Project_File* project = currentProject();
+    Main_Network_Client* client = networkClient();
+    if (!project)
+        return;
+    auto matches = [&] {
+        return controllerProject.projectName == project->project().projectName
+            && controllerProject.saveTime == project->project().saveTime;
+    };
+    if (matches()) {
+        linkWatchdog = 20;
+        if (client)
+            client->sendCommand(Command::Sync_Request);
+        return;
+    }
+    if (controllerProject.projectName != project->project().projectName) {
+        // A copy stored at an earlier visit; only a real project file is taken.
+        const QString copy = storedCopyPath(controllerProject.projectName);
+        if (!copy.isEmpty() && ProjectFileFormat::check(copy) == ProjectFileFormat::Kind::Project) {
+            project->close();
+            project->open(copy.toUtf8().constData());
+            if (Main_Settings* settings = mainSettings()) {
+                settings->clientProjectFile = copy;
+                settings->save();
+            }
+            if (matches()) {
+                rebuildCountdown = 500;
+                linkWatchdog = 15;
+                if (client)
+                    client->sendCommand(Command::Sync_Request);
+                return;
+            }
+        }
+    }
+    linkWatchdog = 0;
+    requestProject();
+}
+
+void Main_Window_App::takeFileProgress(const Network_Message& header, const unsigned char* payload)
+{
+    linkWatchdog = 20;
+    if (linkPayloadSize(header, payload) <= 0)
+        return;
+    const QStringList parts = QString::fromStdString(linkPayloadText(header, payload)).split(QLatin1Char(';'));
+    if (parts.size() != 2)
+        return;
+    linkWatchdog = 300;
+    const double kilobytes = parts.at(1).trimmed().toDouble() / 1000;
+    showInfo(tr("Lade %1 kB, bitte warten").arg(QString::number(kilobytes, 'g', 6)), 35);
+}
+
+void Main_Window_App::takeProjectFile(const Network_Message& header, const unsigned char* payload)
+{
+    linkWatchdog = 20;
+    showInfo(tr("Daten erfolgreich geladen"), 80);
+    const int size = linkPayloadSize(header, payload);
+    if (size <= FileNameFieldSize)
+        return;
+    const QByteArray data(reinterpret_cast<const char*>(payload) + FileNameFieldSize, size - FileNameFieldSize);
+    QString error;
+    const QString target = storedCopyPath(controllerProject.projectName);
+    if (!storeProjectFile(target, data, error)) {
+        const QString shown = target.isEmpty() && mainSettings()
+            ? mainSettings()->projectFolder + QStringLiteral("app_.zpro")
+            : target;
+        m_infoFrame->hide();
+        showBoxLater(Dialog_Seam::Kind::Critical,
+                     QCoreApplication::translate("QMainWindow", "Fehler beim Speichern der Datei") + QStringLiteral(": ")
+                         + shown);
+    }
+    m_infoLabel->setText(tr("Datenabgleich..."));
+    m_progress->setValue(75);
+    if (networkClient())
+        networkClient()->sendCommand(Command::Sync_Request);
+}
+
+bool Main_Window_App::storeProjectFile(const QString& target, const QByteArray& data, QString& error)
+{
+    DB_Project_File* project = currentProject();
+    if (target.isEmpty() || !project)
+        return false;
+    // The received bytes become a file beside the target first; the open
+    // project and its file are given up only for a real project file.
+    const QString part = target + QStringLiteral(".part");
+    if (!ProjectFileCopy::writeFile(part, data, &error))
+        return false;
+    if (ProjectFileFormat::check(part) != ProjectFileFormat::Kind::Project) {
+        QFile::remove(part);
+        return false;
+    }
+    const QString previous = QString::fromUtf8(project->filePath());
+    project->close();
+    if (!ProjectFileCopy::moveFile(part, target, &error)) {
+        QFile::remove(part);
+        if (!previous.isEmpty())
+            project->open(previous.toUtf8().constData());
+        return false;
+    }
+    if (!project->open(target.toUtf8().constData())) {
+        if (!previous.isEmpty())
+            project->open(previous.toUtf8().constData());
+        return false;
+    }
+    if (Main_Settings* settings = mainSettings()) {
+        settings->clientProjectFile = target;
+        settings->save();
+    }
+    rebuildCountdown = 500;
+    return true;
 }
 
 void Main_Window_App::onNetworkTelegram(DB_Address_Network_Telegram telegram)
@@ -470,9 +687,7 @@ void Main_Window_App::loadPages()
 
 void Main_Window_App::onReloadProject()
 {
-    showInfo(tr("Lade Projekt von Steuerung"), 30);
-    if (networkClient())
-        networkClient()->sendString(Command::File_Request, controllerProjectFileName().c_str());
+    requestProject();
 }
 
 void Main_Window_App::onShowAboutDialog()

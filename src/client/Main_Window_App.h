@@ -11,6 +11,7 @@
 #include "App_Client_Seam.h"
 #include "DB_Connections.h"
 #include "DB_Project.h"
+#include "Dialog_Seam.h"
 #include "Main_Window_Base.h"
 
 #include <QColor>
@@ -25,6 +26,7 @@ class App_Main_Menu;
 class App_Select_Connection;
 class App_Settings_Dlg;
 class Conection_Assistant;
+class QByteArray;
 class QCloseEvent;
 class QLabel;
 class QMenu;
@@ -164,6 +166,19 @@ protected:
 
 private:
     void openLocalProject();
+    // The link dialogue's steps.
+    void takeProjectHeader(const Network_Message& header, const unsigned char* payload);
+    void takeFileProgress(const Network_Message& header, const unsigned char* payload);
+    void takeProjectFile(const Network_Message& header, const unsigned char* payload);
+    // The received project bytes become `target` and the open project; on
+    // any failure (false) the previous file and project stay.
+    bool storeProjectFile(const QString& target, const QByteArray& data, QString& error);
+    void requestProject();
+    // "app_" + the file-name part of the name + ".zpro" in the project
+    // folder; empty when nothing of the name is left.
+    static QString storedCopyPath(const std::string& projectName);
+    // A message box opened a moment later, outside the link reader.
+    void showBoxLater(Dialog_Seam::Kind kind, const QString& text);
     void showInfo(const QString& text, int progress);
     // Index in the stack of the n-th page suiting the orientation, -1 when none.
     int suitingPageIndex(int orientation, int n);

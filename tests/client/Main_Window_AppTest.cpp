@@ -17,19 +17,26 @@
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
+#include "FileBytes.h"
+#include "FileFaults.h"
+#include "LinkFixedTexts.h"
+#include "Network_Message.h"
+#include "PasswordDigest.h"
+#include "ProjectFileCopy.h"
+#include "ProjectFileFormat.h"
 #include "StudioHarness.h"
 #include "TestWidget.h"
+#include "VisuWidgetClasses.h"
 #include "Widget_Block_System_Menu.h"
 #include "Widget_Block_System_Menu_Dialog.h"
-#include "Network_Message.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
-#include "VisuWidgetClasses.h"
 #include "WidgetTypeRegistry.h"
-#include "ProjectFileFormat.h"
 
 #include <QAbstractScrollArea>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
@@ -722,6 +729,468 @@ TEST_F(ClientWindowTest, CancelledAssistantWithoutConnectionOpensAgain)
     EXPECT_FALSE(assistant->isVisible());
     EXPECT_FALSE(app->assistantOpen);
     EXPECT_EQ(app->connectionAssistant(), assistant) << "made once";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The link dialogue against the simulator on loopback; the window's timers
+// are driven by calling onTimer.
+
+namespace {
+
+class ClientLinkTest : public ClientWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientWindowTest::SetUp();
+        startSimulator();
+        // A page whose widget logs what the pages are handed.
+        probeType = WidgetTypeRegistry::types().front().typeId;
+        ASSERT_TRUE(WidgetTypeRegistry::registerClass(probeType, &createWidgetOf<TickWidget>));
+        DB_Widget_Page record = pageRecord("{a}", 0);
+        DB_Widget stored = widgetRecord("{probe}", 10, 10, 50, 50);
+        stored.typeId = probeType;
+        record.widgets.push_back(stored);
+        buildPages({record});
+        TickWidget::commands().clear();
+    }
+
+    void TearDown() override
+    {
+        ClientWindowTest::TearDown();
+        WidgetTypeRegistry::unregisterClass(probeType);
+        registerVisuWidgetClasses();
+        registerBlockWidgetClasses();
+    }
+
+    static void useClientConnection(const DB_Connections::ITEM& entry)
+    {
+        const QString text = QString::fromStdString(DB_Connections::itemToText(entry));
+        mainSettings()->clientConnections = QStringList{text};
+        mainSettings()->clientLastConnection = text;
+    }
+
+    // Connected and logged in with the current connection.
+    void logInClient()
+    {
+        app->connectTo(Main_Window_App::currentConnection());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->loggedIn; }, 5000));
+    }
+
+    // The open project is the controller's, so a login loads nothing.
+    void matchOpenProject()
+    {
+        currentProject()->project().projectName = ControllerProjectName;
+        currentProject()->project().saveTime = ControllerSaveTime;
+    }
+
+    int received(int command) const { return simulator->countReceived(command); }
+    bool waitReceived(int command, int count)
+    {
+        return QTest::qWaitFor([&] { return received(command) >= count; }, 5000);
+    }
+
+    static QByteArray header(const std::string& name, int saveTime)
+    {
+        DB_Project record;
+        record.projectName = name;
+        record.saveTime = saveTime;
+        return text(record.serialize());
+    }
+
+    // A file message: the name field, then the bytes.
+    static QByteArray fileMessage(const QByteArray& bytes)
+    {
+        QByteArray message(255, '\0');
+        message.replace(0, 5, "x.zpr");
+        return message + bytes;
+    }
+
+    QString openPath() const { return QString::fromUtf8(currentProject()->filePath()); }
+
+    int probeType = 0;
+};
+
+TEST_F(ClientLinkTest, PhaseTable)
+{
+    struct Row {
+        const char* name;
+        int command;
+        QByteArray payload;
+        int watchdog;
+        QString info;      // empty: unchanged
+        int progress;      // -1: unchanged
+        bool frameShown;
+    };
+    const QString vpn = "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten";
+    const std::vector<Row> rows = {
+        {"login_accepted", 11, {}, 20, "Anmeldung erfolgreich, Aktualisierung der Daten", 35, true},
+        {"relay_asks_for_the_login", 1007, {}, 20, {}, -1, true},
+        {"progress_two_fields", 28, text("x;2048000"), 300, "Lade 2048 kB, bitte warten", 35, true},
+        {"progress_one_field", 28, text("2048000"), 20, {}, -1, true},
+        {"progress_three_fields", 28, text("a;2048000;c"), 20, {}, -1, true},
+        {"progress_without_payload", 28, {}, 20, {}, -1, true},
+        {"file_of_255_bytes", 26, QByteArray(255, 'a'), 20, "Daten erfolgreich geladen", 80, true},
+        {"sync_count", 34, {}, 25, "Datenabgleich...", 100, false},
+        {"sync_done", 35, {}, 0, {}, 100, false},
+        {"controller_side_error", 325, {}, 8, "Fehler bei Verbindung zur Steuerung", 100, true},
+        {"relay_unknown_id", 1002, {}, 8, vpn, 100, true},
+        {"relay_wrong_account_password", 1003, {}, 8, vpn, 100, true},
+        {"relay_not_linked", 1006, {}, 8, vpn, 100, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app->infoLabel()->setText("vorher");
+        app->progressBar()->setValue(1);
+        app->infoFrame()->show();
+        app->linkWatchdog = 99;
+        TickWidget::commands().clear();
+        deliver(row.command, row.payload);
+        EXPECT_EQ(app->linkWatchdog, row.watchdog);
+        EXPECT_EQ(app->infoLabel()->text(), row.info.isEmpty() ? QString("vorher") : row.info);
+        EXPECT_EQ(app->progressBar()->value(), row.progress < 0 ? 1 : row.progress);
+        EXPECT_EQ(!app->infoFrame()->isHidden(), row.frameShown);
+        EXPECT_TRUE(TickWidget::commands().contains(row.command)) << "the pages get every message";
+    }
+    EXPECT_TRUE(QFileInfo(openPath()).fileName() == "app.zpro") << "a short file message writes nothing";
+}
+
+TEST_F(ClientLinkTest, DirectEntryLogsInWith9AfterReportingTheLinkDown)
+{
+    useClientConnection(directEntry());
+    app->connectionButton()->setIconPath(":/icons/app_toolbar_wifi_green.png");
+    app->loggedIn = true;
+    app->connectTo(Main_Window_App::currentConnection());
+    EXPECT_EQ(app->connectionButton()->iconPath(), ":/icons/app_toolbar_wifi_red.png");
+    EXPECT_TRUE(TickWidget::commands().contains(1100)) << "the pages learn of the link loss";
+    EXPECT_FALSE(app->loggedIn);
+    EXPECT_EQ(app->linkWatchdog, 10) << "the connect's own value wins";
+    EXPECT_EQ(app->infoLabel()->text(), "Verbinde...");
+    EXPECT_EQ(app->progressBar()->value(), 15);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->loggedIn; }, 5000));
+    EXPECT_EQ(received(Network_Command::Login_Client), 1);
+    EXPECT_EQ(received(Network_Command::Relay_Login_Client), 0);
+    EXPECT_EQ(receivedText(Network_Command::Login_Client), mainSettings()->clientLastConnection.toStdString());
+    EXPECT_EQ(app->connectionButton()->iconPath(), ":/icons/app_toolbar_wifi_green.png");
+    EXPECT_TRUE(app->windowTitle().endsWith(" - (verbunden) "));
+}
+
+TEST_F(ClientLinkTest, RelayEntryLogsInWith1000ThenAnswers1007With9)
+{
+    useClientConnection(relayEntry());
+    logInClient();
+    const std::vector<int> commands = receivedCommands();
+    const auto relayLogin = std::find(commands.begin(), commands.end(), Network_Command::Relay_Login_Client);
+    const auto login = std::find(commands.begin(), commands.end(), Network_Command::Login_Client);
+    ASSERT_NE(relayLogin, commands.end());
+    ASSERT_NE(login, commands.end());
+    EXPECT_LT(relayLogin, login);
+    EXPECT_EQ(receivedText(Network_Command::Relay_Login_Client), mainSettings()->clientLastConnection.toStdString());
+    EXPECT_EQ(receivedText(Network_Command::Login_Client), mainSettings()->clientLastConnection.toStdString());
+}
+
+TEST_F(ClientLinkTest, OpenProjectOfTheControllerIsSynchronisedAndNotRequested)
+{
+    useClientConnection(directEntry());
+    matchOpenProject();
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    QTest::qWait(50);
+    EXPECT_EQ(received(Network_Command::File_Request), 0);
+    EXPECT_EQ(app->controllerProject.projectName, ControllerProjectName);
+}
+
+TEST_F(ClientLinkTest, SameNameOtherTimeIsRequestedAtOnce)
+{
+    useClientConnection(directEntry());
+    currentProject()->project().projectName = ControllerProjectName;
+    currentProject()->project().saveTime = ControllerSaveTime - 1;
+    // A stored copy that would match is not even looked for.
+    writeProject(QStringLiteral("app_Anlage Nord.zpro"), [](DB_Project_File& file) {
+        file.project().projectName = ControllerProjectName;
+        file.project().saveTime = ControllerSaveTime;
+    });
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::File_Request, 1));
+    EXPECT_EQ(receivedText(Network_Command::File_Request), controllerProjectFileName());
+}
+
+TEST_F(ClientLinkTest, MatchingStoredCopyIsOpenedWithoutARequest)
+{
+    const QString copy = writeProject(QStringLiteral("app_Anlage Nord.zpro"), [](DB_Project_File& file) {
+        file.project().projectName = ControllerProjectName;
+        file.project().saveTime = ControllerSaveTime;
+        file.widgetPages().pages.push_back(pageRecord("{copy}", 0));
+    });
+    useClientConnection(directEntry());
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    EXPECT_EQ(openPath(), copy);
+    EXPECT_EQ(settings->clientProjectFile, copy);
+    EXPECT_EQ(Main_Settings().clientProjectFile, copy) << "saved";
+    EXPECT_EQ(received(Network_Command::File_Request), 0);
+    EXPECT_EQ(app->linkWatchdog, 15);
+    // The base timer may have ticked meanwhile; the rest of the countdown rebuilds.
+    while (app->rebuildCountdown > 0)
+        app->onTimer(100);
+    ASSERT_EQ(app->pages().size(), 1);
+    EXPECT_EQ(app->pages().value(0)->pageId(), "{copy}");
+}
+
+TEST_F(ClientLinkTest, StoredCopyThatIsNoProjectIsNotOpened)
+{
+    QFile junk(path(QStringLiteral("app_Anlage Nord.zpro")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("kein Projekt");
+    junk.close();
+    useClientConnection(directEntry());
+    const QString before = openPath();
+    settings->clientProjectFile = before;
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::File_Request, 1));
+    // The request brings the real file in place of the junk.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == junk.fileName(); }, 5000));
+    EXPECT_EQ(ProjectFileFormat::check(junk.fileName()), ProjectFileFormat::Kind::Project);
+}
+
+TEST_F(ClientLinkTest, FullLoadStoresTheControllersProjectAndBuildsItsPages)
+{
+    simulator->project().widgetPages().pages.push_back(pageRecord("{nord}", 0, 1024, 768));
+    useClientConnection(directEntry());
+    logInClient();
+    const QString stored = path(QStringLiteral("app_Anlage Nord.zpro"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored; }, 5000));
+    EXPECT_EQ(received(Network_Command::File_Request), 1);
+    EXPECT_EQ(readAll(stored), readAll(simulatorConfig.projectPath)) << "byte for byte";
+    EXPECT_EQ(currentProject()->project().projectName, ControllerProjectName);
+    EXPECT_EQ(Main_Settings().clientProjectFile, stored);
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    while (app->rebuildCountdown > 0)
+        app->onTimer(100);
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 2)) << "at once and from the rebuild";
+    QTest::qWait(50);
+    EXPECT_EQ(received(Network_Command::Sync_Request), 2);
+    ASSERT_EQ(app->pages().size(), 1);
+    EXPECT_EQ(app->pages().value(0)->pageId(), "{nord}");
+}
+
+TEST_F(ClientLinkTest, ReceivedNamesNeverLeaveTheProjectFolder)
+{
+    const QByteArray project = readAll(writeProject(QStringLiteral("source.zpro")));
+    struct Row {
+        const char* name;
+        std::string announced;
+        QString stored;
+    };
+    const Row rows[] = {
+        {"plain", "Anlage Süd", "app_Anlage Süd.zpro"},
+        {"parent_folder", "../x", "app_x.zpro"},
+        {"sub_folder", "a/b", "app_b.zpro"},
+        {"backslashes", "..\\y", "app_y.zpro"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app->controllerProject.projectName = row.announced;
+        deliver(Network_Command::File_Data, fileMessage(project));
+        EXPECT_EQ(openPath(), path(row.stored));
+        EXPECT_EQ(readAll(path(row.stored)), project);
+        EXPECT_EQ(app->rebuildCountdown, 500);
+    }
+    QDir parent(folder.path());
+    ASSERT_TRUE(parent.cdUp());
+    EXPECT_FALSE(parent.exists(QStringLiteral("app_x.zpro")));
+    EXPECT_FALSE(QDir(folder.path()).exists(QStringLiteral("a")));
+
+    // Nothing left of the name: refused like a file that cannot be written.
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical,
+                                        "Fehler beim Speichern der Datei: " + path(QStringLiteral("app_.zpro"))));
+    const QString before = openPath();
+    app->controllerProject.projectName = "..";
+    app->rebuildCountdown = 0;
+    deliver(Network_Command::File_Data, fileMessage(project));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
+    EXPECT_EQ(openPath(), before);
+    EXPECT_EQ(app->rebuildCountdown, 0);
+}
+
+TEST_F(ClientLinkTest, FailedStoreKeepsThePreviousFileAndProject)
+{
+    useClientConnection(directEntry());
+    matchOpenProject();
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    const QString before = openPath();
+    const QByteArray project = readAll(writeProject(QStringLiteral("source.zpro")));
+    const QString target = path(QStringLiteral("app_Anlage Süd.zpro"));
+    // A file of that name from an earlier visit stays as it was.
+    const QByteArray earlier = readAll(writeProject(QStringLiteral("app_Anlage Süd.zpro")));
+
+    enum class Fault { BrokenWrite, NoProject, ReadOnlyFolder };
+    for (Fault fault : {Fault::BrokenWrite, Fault::NoProject, Fault::ReadOnlyFolder}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        simulator->clearReceived();
+        std::unique_ptr<UnprivilegedScope> unprivileged;
+        QByteArray bytes = project;
+        if (fault == Fault::BrokenWrite)
+            ProjectFileCopy::setWriteFault([](const QString&, qint64 written) { return written < 1024; });
+        if (fault == Fault::NoProject)
+            bytes = QByteArray(4096, 'x');
+        if (fault == Fault::ReadOnlyFolder) {
+            if (!UnprivilegedScope::giveToNobody(folder.path()))
+                continue; // needs root; the other faults still ran
+            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+            unprivileged = std::make_unique<UnprivilegedScope>();
+            if (!unprivileged->effective())
+                continue;
+        }
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical, "Fehler beim Speichern der Datei: " + target));
+        app->controllerProject.projectName = "Anlage Süd";
+        app->rebuildCountdown = 0;
+        deliver(Network_Command::File_Data, fileMessage(bytes));
+        ProjectFileCopy::setWriteFault({});
+        EXPECT_EQ(openPath(), before);
+        EXPECT_EQ(currentProject()->project().projectName, ControllerProjectName) << "the project stays open";
+        EXPECT_EQ(readAll(target), earlier);
+        EXPECT_EQ(app->rebuildCountdown, 0);
+        EXPECT_EQ(app->infoLabel()->text(), "Datenabgleich...");
+        EXPECT_EQ(app->progressBar()->value(), 75);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
+        EXPECT_TRUE(waitReceived(Network_Command::Sync_Request, 1)) << "the synchronisation still follows";
+        unprivileged.reset();
+        QFile::setPermissions(folder.path(), UnprivilegedScope::traversable() | QFile::WriteOwner);
+    }
+}
+
+TEST_F(ClientLinkTest, HeaderWhileTheAssistantIsOpenOrWithoutPayloadOnlyReachesThePages)
+{
+    app->controllerProject.projectName = "vorher";
+    app->assistantOpen = true;
+    deliver(Network_Command::Project_Header, header("Anlage Süd", 5));
+    app->assistantOpen = false;
+    deliver(Network_Command::Project_Header);
+    EXPECT_EQ(app->controllerProject.projectName, "vorher");
+    EXPECT_EQ(app->infoLabel()->text(), "");
+    EXPECT_EQ(TickWidget::commands().count(Network_Command::Project_Header), 2);
+}
+
+TEST_F(ClientLinkTest, RefusedLoginStaysDisconnected)
+{
+    DB_Connections::ITEM entry = directEntry();
+    entry.passwordDigest = passwordDigest("falsch");
+    useClientConnection(entry);
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical, "Falsches Projektpasswort"));
+    app->connectTo(Main_Window_App::currentConnection());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
+    EXPECT_FALSE(client().isConnected());
+    EXPECT_FALSE(client().wantsConnection());
+    EXPECT_EQ(app->linkWatchdog, 0);
+    EXPECT_TRUE(app->infoFrame()->isHidden());
+    for (int i = 0; i < 30; ++i)
+        app->onTimer(1000);
+    QTest::qWait(50);
+    EXPECT_EQ(received(Network_Command::Login_Client), 1) << "no reconnect";
+}
+
+TEST_F(ClientLinkTest, WrongRelayPasswordReconnectsAfterEightSeconds)
+{
+    DB_Connections::ITEM entry = relayEntry();
+    entry.relayPasswordDigest = passwordDigest("falsch");
+    useClientConnection(entry);
+    app->connectTo(Main_Window_App::currentConnection());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->linkWatchdog == 8; }, 5000));
+    EXPECT_EQ(app->infoLabel()->text(), "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten");
+    EXPECT_FALSE(client().isConnected());
+    for (int i = 0; i < 7; ++i)
+        app->onTimer(1000);
+    QTest::qWait(50);
+    EXPECT_EQ(received(Network_Command::Relay_Login_Client), 1);
+    app->onTimer(1000);
+    EXPECT_TRUE(waitReceived(Network_Command::Relay_Login_Client, 2)) << "connected again";
+}
+
+TEST_F(ClientLinkTest, HeartbeatOnlyWhileLoggedIn)
+{
+    useClientConnection(directEntry());
+    matchOpenProject();
+    app->onTimer(10000);
+    app->connectTo(Main_Window_App::currentConnection());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client().isConnected(); }, 5000));
+    app->loggedIn = false;
+    app->onTimer(10000); // before 11
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->loggedIn; }, 5000));
+    app->onTimer(10000);
+    app->onTimer(10000);
+    ASSERT_TRUE(waitReceived(Network_Command::Heartbeat, 2));
+    client().disconnectFromRuntime();
+    EXPECT_FALSE(app->loggedIn);
+    app->onTimer(10000);
+    QTest::qWait(50);
+    EXPECT_EQ(received(Network_Command::Heartbeat), 2);
+}
+
+TEST_F(ClientLinkTest, ReloadRequestedOrAfterAnotherTransferLoadsTheProject)
+{
+    useClientConnection(directEntry());
+    matchOpenProject();
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    EXPECT_EQ(received(Network_Command::File_Request), 0);
+
+    // Another connection (a studio) completes a transfer.
+    Main_Network_Client studio;
+    DB_Connections::ITEM other = directEntry();
+    studio.connectToRuntime(&other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return studio.isConnected(); }, 5000));
+    studio.sendString(Network_Command::Login_Studio, DB_Connections::itemToText(other).c_str());
+    ASSERT_TRUE(waitReceived(Network_Command::Login_Studio, 1));
+    QTest::qWait(50);
+    studio.sendCommand(Network_Command::Project_Complete);
+    ASSERT_TRUE(waitReceived(Network_Command::File_Request, 1)) << "the client asks for the new project";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == path(QStringLiteral("app_Anlage Nord.zpro")); }, 5000));
+    studio.disconnectFromRuntime();
+
+    // Asked for by the controller itself.
+    deliver(Network_Command::Project_Complete);
+    EXPECT_EQ(app->infoLabel()->text(), "Lade Projekt von Steuerung");
+    EXPECT_TRUE(waitReceived(Network_Command::File_Request, 2));
+}
+
+TEST_F(ClientLinkTest, ControllerInformationAndUnavailableFile)
+{
+    DB_Control_Information info;
+    info.projectName = "Anlage Nord";
+    info.serialNumber = "SN-4711";
+    deliver(Network_Command::Control_Information, text(info.serialize()));
+    EXPECT_EQ(currentProject()->controlInformation(), info);
+    deliver(Network_Command::Control_Information);
+    EXPECT_EQ(currentProject()->controlInformation(), info) << "without payload nothing changes";
+
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Daten konnten nicht geladen werden."));
+    app->linkWatchdog = 17;
+    deliver(Network_Command::File_Unavailable);
+    EXPECT_EQ(script.remaining(), 1u) << "the box opens outside the reader";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
+    EXPECT_EQ(app->linkWatchdog, 17);
+}
+
+TEST_F(ClientLinkTest, UnavailableFileFromTheSimulatorShowsItsBox)
+{
+    simulatorConfig.fileUnavailable = true;
+    startSimulator();
+    useClientConnection(directEntry());
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Daten konnten nicht geladen werden."));
+    logInClient();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
+    EXPECT_TRUE(QFileInfo(openPath()).fileName() == "app.zpro");
 }
 
 } // namespace
