@@ -1,6 +1,8 @@
 #include "Main_Window_App.h"
 
+#include "App_Main_Menu.h"
 #include "App_Select_Connection.h"
+#include "App_Settings_Dlg.h"
 #include "Conection_Assistant.h"
 #include "DB_Project_File.h"
 #include "DB_Widget_Page.h"
@@ -735,7 +737,13 @@ void Main_Window_App::onShowPageIndex(int n)
         m_stack->setCurrentIndex(index);
 }
 
-void Main_Window_App::onShowMainPopupMenu() {}
+void Main_Window_App::onShowMainPopupMenu()
+{
+    if (!m_mainMenu)
+        m_mainMenu = new App_Main_Menu(this);
+    m_mainMenu->show();
+    m_mainMenu->raise();
+}
 
 void Main_Window_App::onShowMainPopupMenuDone() {}
 
@@ -749,9 +757,27 @@ void Main_Window_App::onHideMainToolbar()
     m_toolBar->hide();
 }
 
-void Main_Window_App::onShowMainSettings() {}
+void Main_Window_App::onShowMainSettings()
+{
+    if (!m_settingsDialog)
+        m_settingsDialog = new App_Settings_Dlg(this);
+    m_settingsDialog->show();
+    m_settingsDialog->raise();
+}
 
-void Main_Window_App::onShowMainSettingsDone() {}
+void Main_Window_App::onShowMainSettingsDone()
+{
+    if (m_settingsDialog)
+        m_settingsDialog->hide();
+    const bool fullScreen = mainSettings() && mainSettings()->clientFullScreen;
+    m_fileMenu->menuAction()->setVisible(!fullScreen);
+    if (fullScreen)
+        showFullScreen();
+    else
+        showNormal();
+    setOrientation(orientation);
+    rebuildCountdown = 500;
+}
 
 void Main_Window_App::onShowConnectionAssistant()
 {

@@ -11,7 +11,10 @@
 #include "Main_Window_App.h"
 
 #include "App_Client_Seam.h"
+#include "App_Main_Menu.h"
 #include "App_Select_Connection.h"
+#include "App_Settings_Dlg.h"
+#include "App_System_Menu.h"
 #include "BlockWidgetClasses.h"
 #include "Conection_Assistant.h"
 #include "DB_Project_File.h"
@@ -33,23 +36,28 @@
 #include "Widget_Page_Background_SV.h"
 #include "WidgetTypeRegistry.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTest>
 #include <QUdpSocket>
 #include <QWheelEvent>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -1191,6 +1199,365 @@ TEST_F(ClientLinkTest, UnavailableFileFromTheSimulatorShowsItsBox)
     logInClient();
     ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
     EXPECT_TRUE(QFileInfo(openPath()).fileName() == "app.zpro");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The main menu, the system menu and the settings dialog.
+
+namespace {
+
+class ClientMenuTest : public ClientWindowTest
+{
+protected:
+    App_Main_Menu* openMainMenu()
+    {
+        app->onShowMainPopupMenu();
+        App_Main_Menu* menu = app->mainMenu();
+        EXPECT_NE(menu, nullptr);
+        if (menu)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        return menu;
+    }
+    template <class T>
+    static T* child(QWidget* parent, const char* name)
+    {
+        T* found = parent->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QStackedWidget* stack(App_Main_Menu* menu) { return child<QStackedWidget>(menu, "stackedWidget"); }
+    static QListWidget* list(App_Main_Menu* menu)
+    {
+        return child<QListWidget>(menu, "page_Select_Connection_list_Widget");
+    }
+    static QStringList listed(App_Main_Menu* menu)
+    {
+        QStringList names;
+        for (int i = 0; i < list(menu)->count(); ++i)
+            names << list(menu)->item(i)->text();
+        return names;
+    }
+    static void click(QWidget* parent, const char* name)
+    {
+        QTest::mouseClick(child<QAbstractButton>(parent, name), Qt::LeftButton);
+    }
+    static QString textOf(const DB_Connections::ITEM& entry)
+    {
+        return QString::fromStdString(DB_Connections::itemToText(entry));
+    }
+    static DB_Connections::ITEM direct(const std::string& address, const std::string& digest = "d0")
+    {
+        DB_Connections::ITEM entry = linktest::directEntry(address);
+        entry.passwordDigest = digest;
+        entry.relayPasswordDigest = "r0";
+        return entry;
+    }
+    static DB_Connections::ITEM relay(const std::string& mail)
+    {
+        DB_Connections::ITEM entry;
+        entry.address = "anlage-7";
+        entry.user = "root";
+        entry.type = 1;
+        entry.relayHost = "127.0.0.1:1";
+        entry.relayAccount = mail;
+        entry.passwordDigest = "p1";
+        entry.relayPasswordDigest = "r1";
+        return entry;
+    }
+    void store(const std::vector<DB_Connections::ITEM>& entries, int current)
+    {
+        settings->clientConnections.clear();
+        for (const auto& entry : entries)
+            settings->clientConnections << textOf(entry);
+        settings->clientLastConnection = current >= 0 ? settings->clientConnections.at(current) : QString();
+    }
+};
+
+TEST_F(ClientMenuTest, MainMenuShapeAndStyle)
+{
+    App_Main_Menu* menu = openMainMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parent(), app);
+    EXPECT_EQ(menu->objectName(), "App_Main_Menu");
+    EXPECT_EQ(menu->windowTitle(), "Hauptmenü");
+    EXPECT_FALSE(menu->isModal());
+    EXPECT_FALSE(menu->windowFlags() & Qt::WindowContextHelpButtonHint);
+    EXPECT_EQ(menu->styleSheet(),
+              "color: white; background-color: black; QPushButton{background-color: black; color: white;  border: 1px "
+              "solid white; padding: 10%; border-radius: 6%}; QLabel{background-color: black; color: "
+              "white;};QLineEdit{background-color: white; color: black;};");
+    const QString buttonStyle =
+        "color: white; background-color: black; border: 0px solid white; padding: 10%; border-radius: 6%";
+    const std::vector<std::pair<const char*, const char*>> buttons = {
+        {"Assistant", "Neue Verbindungeinrichten"}, {"Setttings", "AllgemeineEinstellungen"},
+        {"Close", "Beenden"}, {"Connections", "Verbindungen auswählen/verwalten"},
+        {"Select", "Auswählen"}, {"Save", "Speichern"}, {"remove", "Löschen"}};
+    for (const auto& button : buttons) {
+        auto* found = child<QPushButton>(menu, button.first);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text(), button.second);
+        EXPECT_EQ(found->styleSheet(), buttonStyle) << button.first;
+    }
+    EXPECT_EQ(child<QFrame>(menu, "page_main_line_1")->styleSheet(), "color: white;");
+    EXPECT_EQ(child<QFrame>(menu, "page_main_line_2")->styleSheet(), "color: white;");
+    EXPECT_EQ(child<QLabel>(menu, "label_Version")->text(), "<b>Version:\t1.278</b><br>");
+    EXPECT_EQ(stack(menu)->count(), 4);
+    EXPECT_EQ(stack(menu)->currentIndex(), 0);
+    EXPECT_EQ(child<QLineEdit>(menu, "page_edit_connection_lineEdit_runtime_passwd")->echoMode(),
+              QLineEdit::PasswordEchoOnEdit);
+    EXPECT_EQ(child<QLineEdit>(menu, "page_edit_connection_lineEdit_vpn_password")->echoMode(),
+              QLineEdit::PasswordEchoOnEdit);
+
+    // Opened again it always shows its main page, and it is made once.
+    stack(menu)->setCurrentIndex(1);
+    menu->hide();
+    app->onShowMainPopupMenu();
+    EXPECT_EQ(app->mainMenu(), menu);
+    EXPECT_EQ(stack(menu)->currentIndex(), 0);
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(ClientMenuTest, SelectionPageListsEveryConnectionOnceByItsShownName)
+{
+    store({direct("10.0.0.1"), relay("b@x.de"), direct("10.0.0.3")}, 1);
+    App_Main_Menu* menu = openMainMenu();
+    click(menu, "Connections");
+    EXPECT_EQ(listed(menu), (QStringList{"10.0.0.1", "b@x.de", "10.0.0.3"}));
+    EXPECT_EQ(list(menu)->currentItem()->text(), "b@x.de") << "the current connection";
+    EXPECT_EQ(list(menu)->currentItem()->type(), 1);
+    stack(menu)->setCurrentIndex(0);
+    click(menu, "Connections");
+    EXPECT_EQ(listed(menu), (QStringList{"10.0.0.1", "b@x.de", "10.0.0.3"})) << "a second visit";
+
+    // None stored: nothing listed, and "Auswählen" does nothing.
+    store({}, -1);
+    stack(menu)->setCurrentIndex(0);
+    click(menu, "Connections");
+    EXPECT_EQ(list(menu)->count(), 0);
+    click(menu, "Select");
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(settings->clientLastConnection.isEmpty());
+}
+
+TEST_F(ClientMenuTest, EditPageNeverShowsADigestAndRenewsOnlyTypedPasswords)
+{
+    struct Row {
+        const char* name;
+        QString projectPassword; // empty: untouched
+        QString accountPassword; // empty: untouched
+        std::string projectDigest;
+        std::string accountDigest;
+    };
+    const Row rows[] = {
+        {"untouched_keeps_both", {}, {}, "p1", "r1"},
+        {"project_password_typed", "ABC", {}, passwordDigest("abc"), "r1"},
+        {"account_password_typed", {}, "ABC", "p1", passwordDigest("abc")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        store({direct("10.0.0.1"), relay("b@x.de")}, 0);
+        App_Main_Menu* menu = openMainMenu();
+        click(menu, "Connections");
+        QListWidgetItem* item = list(menu)->item(1);
+        emit list(menu)->itemDoubleClicked(item);
+        ASSERT_EQ(stack(menu)->currentIndex(), 2) << "a double click opens the entry";
+        auto* projectField = child<QLineEdit>(menu, "page_edit_connection_lineEdit_runtime_passwd");
+        auto* accountField = child<QLineEdit>(menu, "page_edit_connection_lineEdit_vpn_password");
+        EXPECT_EQ(projectField->text(), "--------");
+        EXPECT_EQ(accountField->text(), "--------") << "the digest is never shown";
+        EXPECT_EQ(child<QLineEdit>(menu, "page_edit_connection_lineEdit_VPN_Email")->text(), "b@x.de");
+        EXPECT_FALSE(child<QLineEdit>(menu, "page_edit_connection_lineEdit_IPAddress")->isVisibleTo(menu));
+        EXPECT_TRUE(accountField->isVisibleTo(menu));
+        if (!row.projectPassword.isEmpty())
+            projectField->setText(row.projectPassword);
+        if (!row.accountPassword.isEmpty())
+            accountField->setText(row.accountPassword);
+        click(menu, "Save");
+        ASSERT_EQ(settings->clientConnections.size(), 2);
+        const auto saved = DB_Connections::itemFromText(settings->clientConnections.at(1).toStdString());
+        EXPECT_EQ(saved.passwordDigest, row.projectDigest);
+        EXPECT_EQ(saved.relayPasswordDigest, row.accountDigest);
+        EXPECT_EQ(saved.relayAccount, "b@x.de");
+        EXPECT_EQ(settings->clientLastConnection, settings->clientConnections.at(1)) << "made current";
+        EXPECT_EQ(Main_Settings().clientLastConnection, settings->clientLastConnection) << "saved";
+        EXPECT_FALSE(menu->isVisible());
+        client().disconnectFromRuntime();
+    }
+
+    // A direct entry shows its address, not the account rows.
+    store({direct("10.0.0.1")}, 0);
+    App_Main_Menu* menu = openMainMenu();
+    click(menu, "Connections");
+    stack(menu)->setCurrentIndex(2);
+    EXPECT_TRUE(child<QLineEdit>(menu, "page_edit_connection_lineEdit_IPAddress")->isVisibleTo(menu));
+    EXPECT_EQ(child<QLineEdit>(menu, "page_edit_connection_lineEdit_IPAddress")->text(), "10.0.0.1");
+    EXPECT_FALSE(child<QLineEdit>(menu, "page_edit_connection_lineEdit_vpn_password")->isVisibleTo(menu));
+    EXPECT_FALSE(child<QLineEdit>(menu, "page_edit_connection_lineEdit_runtime_username")->isVisibleTo(menu));
+}
+
+TEST_F(ClientMenuTest, DeletingKeepsTheCurrentConnectionAndTheShownEntriesTrue)
+{
+    startSimulator();
+    const DB_Connections::ITEM simulated = directEntry();
+    store({direct("127.0.0.1:1"), simulated, direct("127.0.0.1:2")}, 0);
+    const QString current = settings->clientLastConnection;
+    App_Main_Menu* menu = openMainMenu();
+    click(menu, "Connections");
+    list(menu)->setCurrentRow(0);
+    click(menu, "remove");
+    EXPECT_EQ(settings->clientLastConnection, current) << "the removed one stays current";
+    EXPECT_EQ(Main_Settings().clientConnections.size(), 2) << "saved";
+    ASSERT_EQ(listed(menu), (QStringList{QString::fromStdString(simulated.address), "127.0.0.1:2"}));
+
+    // The first shown entry is exactly the connection it shows.
+    list(menu)->setCurrentRow(0);
+    click(menu, "Select");
+    EXPECT_EQ(settings->clientLastConnection, textOf(simulated));
+    EXPECT_EQ(Main_Settings().clientLastConnection, textOf(simulated)) << "saved";
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return simulator->countReceived(Network_Command::Login_Client) == 1; }, 5000))
+        << "connected with it";
+    EXPECT_EQ(receivedText(Network_Command::Login_Client), textOf(simulated).toStdString());
+}
+
+TEST_F(ClientMenuTest, AssistantAndSettingsButtonsHandOverToTheWindow)
+{
+    App_Main_Menu* menu = openMainMenu();
+    click(menu, "Setttings");
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_NE(app->settingsDialog(), nullptr);
+    EXPECT_TRUE(app->settingsDialog()->isVisible());
+    app->settingsDialog()->hide();
+
+    app->onShowMainPopupMenu();
+    click(menu, "Assistant");
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_NE(app->connectionAssistant(), nullptr);
+    EXPECT_TRUE(app->connectionAssistant()->isVisible());
+    EXPECT_TRUE(app->assistantOpen);
+
+    app->onShowMainPopupMenu();
+    click(menu, "Close");
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(ClientMenuTest, SettingsDialogStoresLoadsAndApplies)
+{
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    app->onShowMainSettings();
+    App_Settings_Dlg* dialog = app->settingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parent(), app);
+    EXPECT_EQ(dialog->windowTitle(), "Einstellungen");
+    EXPECT_EQ(dialog->styleSheet(),
+              "background-color: black; color: white; QPushButton{color: white; background-color: black;  border: "
+              "1px solid white; padding: 8%; border-radius: 6%}; QLabel{background-color: black; color: white;}; "
+              "QLineEdit{background-color: white; color: black;};");
+    for (const char* name : {"CheckNewVersion", "Cancel", "Ok"})
+        EXPECT_EQ(child<QPushButton>(dialog, name)->styleSheet(),
+                  "color: white; background-color: black; border: 0px solid white; padding: 8%; border-radius: 6%");
+    EXPECT_FALSE(child<QWidget>(dialog, "CheckNewVersion")->isVisibleTo(dialog));
+    EXPECT_FALSE(child<QWidget>(dialog, "checkBox_NoStandby")->isVisibleTo(dialog));
+    auto* portrait = child<QCheckBox>(dialog, "checkBox_vertical_toolbar");
+    auto* landscape = child<QCheckBox>(dialog, "checkBox_horizontal_toolbar");
+    auto* fullScreen = child<QCheckBox>(dialog, "Maximized");
+    EXPECT_TRUE(portrait->isChecked());
+    EXPECT_FALSE(landscape->isChecked());
+
+    // Cancel changes no flag; the next showing loads the stored ones.
+    portrait->setChecked(false);
+    click(dialog, "Cancel");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(settings->clientVerticalToolBar);
+    app->onShowMainSettings();
+    EXPECT_EQ(app->settingsDialog(), dialog) << "made once";
+    EXPECT_TRUE(portrait->isChecked());
+
+    // Both tool-bar flags off: stored, and the tool bar gone in both orientations.
+    portrait->setChecked(false);
+    landscape->setChecked(false);
+    fullScreen->setChecked(false);
+    app->rebuildCountdown = 0;
+    click(dialog, "Ok");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(app->rebuildCountdown, 500);
+    const Main_Settings stored;
+    EXPECT_FALSE(settings->clientVerticalToolBar);
+    EXPECT_FALSE(settings->clientHorizontalToolBar);
+    // Loading turns the portrait flag on again when both are off; the file
+    // itself holds both off.
+    EXPECT_FALSE(QSettings("Tesmo-DEV", "Settings").value("1dc5f08a-2a4c-4775-90b5-79b2d2509e15").toBool());
+    EXPECT_FALSE(QSettings("Tesmo-DEV", "Settings").value("e8262525-8c5a-4e47-a106-1d4b38878f09").toBool());
+    for (int orientation : {1, 2}) {
+        app->setOrientation(orientation);
+        EXPECT_FALSE(app->toolBar()->isVisible()) << orientation;
+    }
+    EXPECT_FALSE(app->isFullScreen());
+
+    app->onShowMainSettings();
+    fullScreen->setChecked(true);
+    click(dialog, "Ok");
+    EXPECT_TRUE(app->isFullScreen());
+    EXPECT_TRUE(settings->clientFullScreen);
+    EXPECT_FALSE(app->fileMenu()->menuAction()->isVisible());
+}
+
+TEST_F(ClientMenuTest, EachSystemMenuButtonClosesTheMenuThenAsksTheWindow)
+{
+    // The window's operations, seen from outside: each leaves a mark.
+    auto sawAssistant = [&] { return app->connectionAssistant() && app->connectionAssistant()->isVisible(); };
+    auto sawSelection = [&] { return app->selectConnectionDialog() && app->selectConnectionDialog()->isVisible(); };
+    auto sawSettings = [&] { return app->settingsDialog() && app->settingsDialog()->isVisible(); };
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    struct Row {
+        const char* button;
+        std::function<bool()> done;
+    };
+    const std::vector<Row> rows = {
+        {"Projekt erneut laden", [&] { return app->infoLabel()->text() == "Lade Projekt von Steuerung"; }},
+        {"Verbindung Assistent", sawAssistant},
+        {"Verbindung wählen", sawSelection},
+        {"Einstellungen", sawSettings},
+        {"Abbrechen", [] { return true; }},
+        {"Beenden", [&] { return !app->isVisible(); }},
+    };
+    auto* menuOwned = new App_System_Menu(app); // a child of the window
+    App_System_Menu& menu = *menuOwned;
+    EXPECT_EQ(menu.objectName(), "App_System_Menu");
+    EXPECT_EQ(menu.windowTitle(), "System Menü");
+    EXPECT_EQ(menu.size(), QSize(302, 389));
+    EXPECT_EQ(menu.styleSheet(),
+              "background-color: black; color: white; QPushButton{background-color: black; color: white;  border: "
+              "2px solid white; border-radius: 10%;}; QLabel{background-color: black; color: white;}; "
+              "QLineEdit{background-color: white; color: black;};");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        QPushButton* button = nullptr;
+        for (QPushButton* candidate : menu.findChildren<QPushButton*>())
+            if (candidate->text() == QString::fromUtf8(row.button))
+                button = candidate;
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->styleSheet(),
+                  "color: white; background-color: black; border: 1px solid white; padding: 8%; border-radius: 10%");
+        menu.show();
+        menu.setResult(7);
+        bool closedFirst = false;
+        QMetaObject::Connection watch = QObject::connect(&menu, &QDialog::finished, [&](int result) {
+            closedFirst = result == 0 && !row.done();
+            if (std::string(row.button) == "Abbrechen")
+                closedFirst = result == 0;
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QObject::disconnect(watch);
+        EXPECT_TRUE(closedFirst) << "closed with 0 before the window acted";
+        EXPECT_FALSE(menu.isVisible());
+        EXPECT_EQ(menu.result(), 0);
+        EXPECT_TRUE(row.done());
+    }
 }
 
 } // namespace
