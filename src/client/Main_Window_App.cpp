@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPaintEvent>
 #include <QProgressBar>
 #include <QResizeEvent>
@@ -668,6 +669,12 @@ void Main_Window_App::loadPages()
         QList<Widget_Page*> built;
         for (DB_Widget_Page& record : project->widgetPages().pages) {
             auto* container = new Widget_Page_Background_SV(m_stack, nullptr, record);
+            // Black beside the page, as the rest of the window.
+            QPalette black = container->viewport()->palette();
+            black.setColor(QPalette::Base, Qt::black);
+            black.setColor(QPalette::Window, Qt::black);
+            container->viewport()->setPalette(black);
+            container->viewport()->setAutoFillBackground(true);
             m_stack->addWidget(container);
             container->visuPage()->syncWithProject(false);
             container->visuPage()->setModified(false);
