@@ -176,20 +176,25 @@ Main_Window_App::Main_Window_App(QWidget* parent)
 
     // Full screen keeps the file menu out of the menu bar; it stays the
     // menu button's drop-down either way.
+    const QString fileTitle = QCoreApplication::translate("QMainWindow", "Datei");
     if (mainSettings() && mainSettings()->clientFullScreen)
-        m_fileMenu = new QMenu(QCoreApplication::translate("QMainWindow", "Datei"), this);
+        m_fileMenu = new QMenu(fileTitle, this);
     else
-        m_fileMenu = menuBar()->addMenu(QCoreApplication::translate("QMainWindow", "Datei"));
-    QAction* reload = m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Projekt erneut laden"), this, &Main_Window_App::onReloadProject);
+        m_fileMenu = menuBar()->addMenu(fileTitle);
+    QAction* reload = m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Projekt erneut laden"), this,
+                                            &Main_Window_App::onReloadProject);
     reload->setEnabled(!currentConnectionText().isEmpty());
-    m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Verbindungsassistent"), this, &Main_Window_App::onShowConnectionAssistant);
-    m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Verbindung Auswahl"), this, &Main_Window_App::onShowSelectConnection);
+    m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Verbindungsassistent"), this,
+                          &Main_Window_App::onShowConnectionAssistant);
+    m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Verbindung Auswahl"), this,
+                          &Main_Window_App::onShowSelectConnection);
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Beenden"), this, &QWidget::close);
     menuButton->setMenu(m_fileMenu);
 
     QMenu* extras = menuBar()->addMenu(QCoreApplication::translate("QMainWindow", "Extras"));
-    extras->addAction(QCoreApplication::translate("QMainWindow", "Einstellungen"), this, &Main_Window_App::onShowMainPopupMenu);
+    extras->addAction(QCoreApplication::translate("QMainWindow", "Einstellungen"), this,
+                      &Main_Window_App::onShowMainPopupMenu);
     extras->addAction(QCoreApplication::translate("QMainWindow", "Über"), this, &Main_Window_App::onShowAboutDialog);
 
     toolButtonColor* home = makeButton(":/icons/app_toolbar_home.png");
@@ -313,7 +318,8 @@ void Main_Window_App::onNetworkMessage(Network_Message* header, unsigned char* p
             client->disconnectFromRuntime();
         m_infoFrame->hide();
         linkWatchdog = 0;
-        showBoxLater(Dialog_Seam::Kind::Critical, QCoreApplication::translate("QMainWindow", "Falsches Projektpasswort"));
+        showBoxLater(Dialog_Seam::Kind::Critical,
+                     QCoreApplication::translate("QMainWindow", "Falsches Projektpasswort"));
         break;
     case Command::File_Data:
         takeProjectFile(*header, payload);
@@ -355,8 +361,9 @@ void Main_Window_App::onNetworkMessage(Network_Message* header, unsigned char* p
     case Command::Relay_Unknown_Id:
     case Command::Relay_Access_Wrong:
     case Command::Relay_Not_Linked:
-        showInfo(QCoreApplication::translate("QMainWindow", "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"),
-                 100);
+        showInfo(
+            QCoreApplication::translate("QMainWindow", "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"),
+            100);
         if (client)
             client->disconnectFromRuntime();
         break;
@@ -473,8 +480,8 @@ void Main_Window_App::takeProjectFile(const Network_Message& header, const unsig
             : target;
         m_infoFrame->hide();
         showBoxLater(Dialog_Seam::Kind::Critical,
-                     QCoreApplication::translate("QMainWindow", "Fehler beim Speichern der Datei") + QStringLiteral(": ")
-                         + shown);
+                     QCoreApplication::translate("QMainWindow", "Fehler beim Speichern der Datei")
+                         + QStringLiteral(": ") + shown);
     }
     m_infoLabel->setText(tr("Datenabgleich..."));
     m_progress->setValue(75);
@@ -560,7 +567,8 @@ void Main_Window_App::setOrientation(int value)
     Main_Window_Base::setOrientation(value);
     const Main_Settings* settings = mainSettings();
     const bool shown = settings
-        && ((orientation == 1 && settings->clientVerticalToolBar) || (orientation == 2 && settings->clientHorizontalToolBar));
+        && ((orientation == 1 && settings->clientVerticalToolBar)
+            || (orientation == 2 && settings->clientHorizontalToolBar));
     m_toolBar->setVisible(shown);
     const int index = suitingPageIndex(orientation, 0);
     if (index >= 0)

@@ -623,7 +623,8 @@ TEST_F(ClientWindowTest, WindowShapeMenusAndAboutBox)
     // connection enables the reload.
     startOver();
     settings->clientFullScreen = true;
-    settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(linktest::directEntry("127.0.0.1:1")));
+    settings->clientLastConnection =
+        QString::fromStdString(DB_Connections::itemToText(linktest::directEntry("127.0.0.1:1")));
     reopenOn(QStringLiteral("gone.zpro"));
     bar.clear();
     for (QAction* action : app->menuBar()->actions())
@@ -731,7 +732,8 @@ TEST_F(ClientWindowTest, CancelledAssistantWithoutConnectionOpensAgain)
     EXPECT_TRUE(assistant->isVisible()) << "no connection yet: shown again";
     EXPECT_FALSE(app->assistantOpen);
 
-    settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(linktest::directEntry("127.0.0.1:1")));
+    settings->clientLastConnection =
+        QString::fromStdString(DB_Connections::itemToText(linktest::directEntry("127.0.0.1:1")));
     app->onShowConnectionAssistant();
     QTest::mouseClick(assistant->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
     EXPECT_FALSE(assistant->isVisible());
@@ -820,6 +822,27 @@ protected:
 
     int probeType = 0;
 };
+
+TEST_F(ClientLinkTest, ShowingConnectsWithTheStoredConnectionElseOpensTheAssistantLater)
+{
+    useClientConnection(directEntry());
+    matchOpenProject();
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    EXPECT_TRUE(waitReceived(Network_Command::Login_Client, 1)) << "connected on show";
+    EXPECT_EQ(app->connectionAssistant(), nullptr);
+
+    // Without a stored connection the assistant opens five seconds later.
+    startOver();
+    reopenOn(QStringLiteral("gone.zpro"));
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    QTest::qWait(1000);
+    EXPECT_EQ(app->connectionAssistant(), nullptr) << "not yet";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->connectionAssistant() != nullptr; }, 8000));
+    EXPECT_TRUE(app->connectionAssistant()->isVisible());
+    EXPECT_TRUE(app->assistantOpen);
+}
 
 TEST_F(ClientLinkTest, PhaseTable)
 {
@@ -940,7 +963,7 @@ TEST_F(ClientLinkTest, MatchingStoredCopyIsOpenedWithoutARequest)
     EXPECT_EQ(settings->clientProjectFile, copy);
     EXPECT_EQ(Main_Settings().clientProjectFile, copy) << "saved";
     EXPECT_EQ(received(Network_Command::File_Request), 0);
-    EXPECT_EQ(app->linkWatchdog, 15);
+    EXPECT_TRUE(app->linkWatchdog == 15 || app->linkWatchdog == 14) << "15, less a tick of the base timer";
     // The base timer may have ticked meanwhile; the rest of the countdown rebuilds.
     while (app->rebuildCountdown > 0)
         app->onTimer(100);
@@ -1115,12 +1138,14 @@ TEST_F(ClientLinkTest, WrongRelayPasswordReconnectsAfterEightSeconds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->linkWatchdog == 8; }, 5000));
     EXPECT_EQ(app->infoLabel()->text(), "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten");
     EXPECT_FALSE(client().isConnected());
+    // No event runs between these ticks, so the base timer adds none.
     for (int i = 0; i < 7; ++i)
         app->onTimer(1000);
-    QTest::qWait(50);
-    EXPECT_EQ(received(Network_Command::Relay_Login_Client), 1);
+    EXPECT_EQ(app->linkWatchdog, 1);
+    EXPECT_FALSE(client().wantsConnection());
     app->onTimer(1000);
-    EXPECT_TRUE(waitReceived(Network_Command::Relay_Login_Client, 2)) << "connected again";
+    EXPECT_EQ(app->linkWatchdog, 10) << "connecting again";
+    EXPECT_TRUE(waitReceived(Network_Command::Relay_Login_Client, 2));
 }
 
 TEST_F(ClientLinkTest, HeartbeatOnlyWhileLoggedIn)
@@ -1133,14 +1158,17 @@ TEST_F(ClientLinkTest, HeartbeatOnlyWhileLoggedIn)
     app->loggedIn = false;
     app->onTimer(10000); // before 11
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->loggedIn; }, 5000));
+    EXPECT_EQ(received(Network_Command::Heartbeat), 0) << "none before the login was accepted";
     app->onTimer(10000);
     app->onTimer(10000);
     ASSERT_TRUE(waitReceived(Network_Command::Heartbeat, 2));
     client().disconnectFromRuntime();
     EXPECT_FALSE(app->loggedIn);
+    QTest::qWait(50);
+    const int before = received(Network_Command::Heartbeat);
     app->onTimer(10000);
     QTest::qWait(50);
-    EXPECT_EQ(received(Network_Command::Heartbeat), 2);
+    EXPECT_EQ(received(Network_Command::Heartbeat), before);
 }
 
 TEST_F(ClientLinkTest, ReloadRequestedOrAfterAnotherTransferLoadsTheProject)
