@@ -28,6 +28,7 @@
 #include "ProjectFileCopy.h"
 #include "ProjectFileFormat.h"
 #include "StudioHarness.h"
+#include "StudioResources.h"
 #include "TestWidget.h"
 #include "VisuWidgetClasses.h"
 #include "Widget_Block_System_Menu.h"
@@ -54,6 +55,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QUdpSocket>
 #include <QWheelEvent>
 
@@ -1586,6 +1588,42 @@ TEST_F(ClientMenuTest, EachSystemMenuButtonClosesTheMenuThenAsksTheWindow)
         EXPECT_EQ(menu.result(), 0);
         EXPECT_TRUE(row.done());
     }
+}
+
+} // namespace
+
+// The English translation reaches the window, its menus and its dialogs.
+namespace {
+
+TEST_F(ClientWindowTest, EnglishTextsOfTheWindowAndItsDialogs)
+{
+    initStudioResources();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    reopenOn(QStringLiteral("gone.zpro"));
+    EXPECT_EQ(DialogScript::menuTexts(app->fileMenu()),
+              (QStringList{"Reload project", "Connection assistant", "Choose connection", "-", "Exit"}));
+    app->connectTo(linktest::directEntry("127.0.0.1:1"));
+    EXPECT_EQ(app->infoLabel()->text(), "Connecting...");
+    client().disconnectFromRuntime();
+    deliver(Network_Command::Login_Accepted);
+    EXPECT_EQ(app->infoLabel()->text(), "Login successful, updating the data");
+
+    app->onShowMainPopupMenu();
+    EXPECT_EQ(app->mainMenu()->windowTitle(), "Main menu");
+    EXPECT_EQ(app->mainMenu()->findChild<QPushButton*>("Connections")->text(), "Choose/manage connections");
+    app->onShowMainSettings();
+    EXPECT_EQ(app->settingsDialog()->windowTitle(), "Settings");
+    EXPECT_EQ(app->settingsDialog()->findChild<QCheckBox*>("Maximized")->text(), "Hide the title bar");
+    App_System_Menu systemMenu;
+    EXPECT_EQ(systemMenu.windowTitle(), "System menu");
+    QStringList buttons;
+    for (QPushButton* button : systemMenu.findChildren<QPushButton*>())
+        buttons << button->text();
+    EXPECT_EQ(buttons, (QStringList{"Reload project", "Connection assistant", "Choose connection", "Settings", "Exit",
+                                    "Cancel"}));
+    QCoreApplication::removeTranslator(&english);
 }
 
 } // namespace
