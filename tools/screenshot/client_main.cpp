@@ -17,9 +17,12 @@
 #include "DB_Widget_Page.h"
 #include "Main_Settings.h"
 #include "Main_Window_App.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
 #include "VisuWidgetClasses.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
@@ -130,10 +133,12 @@ int main(int argc, char** argv)
         window.onShowSartPage();
         ok = save(&window, folder + "/client-window" + suffix) && ok;
 
-        // Connecting: the info strip above the page.
-        window.infoLabel()->setText(QObject::tr("Lade 2048 kB, bitte warten"));
-        window.progressBar()->setValue(35);
-        window.infoFrame()->show();
+        // Loading: the info strip above the page, as a progress message sets it.
+        QByteArray progress("x;2048000");
+        progress.append('\0');
+        Network_Message header;
+        header.init(Network_Command::File_Progress, progress.size());
+        window.onNetworkMessage(&header, reinterpret_cast<unsigned char*>(progress.data()));
         ok = save(&window, folder + "/client-window-loading" + suffix) && ok;
         window.infoFrame()->hide();
 
