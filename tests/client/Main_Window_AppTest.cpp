@@ -1,7 +1,10 @@
 // The operating client's window: its local project, fitting its pages to the
 // page stack, choosing the shown page by orientation and by page jumps, the
 // rebuild countdown, the title, the connection assistant against the
-// simulator and the system menu widget's operations. The visualization pages
+// simulator and the system menu widget's operations; its link dialogue with
+// the simulator (login, fetching and storing the controller's project,
+// watchdog, heartbeat, refusals and file faults); its main menu, system menu
+// and settings dialog; its English texts. The visualization pages
 // in it scale their widgets to their size (nested ones keeping their
 // proportions) and grow to their lowest widget, and a finger drags the page:
 // beyond the start distance only, by height pages vertically only, never
