@@ -23,6 +23,15 @@ App_Settings_Dlg::App_Settings_Dlg(QWidget* parent)
     for (QWidget* button : {static_cast<QWidget*>(ui->CheckNewVersion), static_cast<QWidget*>(ui->Cancel),
                             static_cast<QWidget*>(ui->Ok)})
         button->setStyleSheet(QString::fromLatin1(buttonStyle));
+    // The dialog's sheet leaves an unchecked box black on black: the boxes
+    // get a white frame, filled white when checked.
+    const QString boxStyle = QStringLiteral(
+        "QCheckBox::indicator{width: 14px; height: 14px; border: 1px solid white; background-color: black;}"
+        "QCheckBox::indicator:checked{background-color: white;}");
+    for (QWidget* box : {static_cast<QWidget*>(ui->Maximized), static_cast<QWidget*>(ui->checkBox_NoStandby),
+                         static_cast<QWidget*>(ui->checkBox_vertical_toolbar),
+                         static_cast<QWidget*>(ui->checkBox_horizontal_toolbar)})
+        box->setStyleSheet(boxStyle);
     ui->CheckNewVersion->hide();
     ui->checkBox_NoStandby->hide();
 }
