@@ -10,10 +10,13 @@ bash scripts/packages.sh
 if [ ! -f build/CMakeCache.txt ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTUDIO_BUILD_TESTS=OFF -DSTUDIO_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build build -j 4 --target studio-screenshot
+cmake --build build -j 4 --target studio-screenshot studio-client-screenshot
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 # Leak reports of a sanitizer build would only be about the X platform plugin.
 HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config" ASAN_OPTIONS=detect_leaks=0 \
     xvfb-run -a -s "-screen 0 1280x800x24" build/tools/screenshot/studio-screenshot "$out" "${2:-de}"
+# The operating client and its dialogs, from a program of their own.
+HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config" ASAN_OPTIONS=detect_leaks=0 \
+    xvfb-run -a -s "-screen 0 1280x800x24" build/tools/screenshot/studio-client-screenshot "$out" "${2:-de}"
 echo "Pictures in $out"

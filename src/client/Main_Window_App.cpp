@@ -1,21 +1,215 @@
-// Placeholder of the operating client's window; see the header.
 #include "Main_Window_App.h"
 
+#include "App_Main_Menu.h"
+#include "App_Select_Connection.h"
+#include "App_Settings_Dlg.h"
+#include "Conection_Assistant.h"
 #include "DB_Project_File.h"
 #include "DB_Widget_Page.h"
+#include "Dialog_Seam.h"
+#include "LiteralCode.h"
+#include "LinkFixedTexts.h"
+#include "LinkPayload.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "ProjectFileCopy.h"
+#include "ProjectFileFormat.h"
+#include "ProjectFileNames.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
 
-#include <QStackedWidget>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
+#include <QPaintEvent>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Command = Network_Command;
+
+const char* const GeometryName = "APP-MAIN";
+const char* const NewProjectName = "app.zpro";
+// A file message starts with the file's name in a field of this size.
+constexpr int FileNameFieldSize = 255;
+
+// Scaling mode 0 suits landscape, mode 1 portrait.
+bool suits(const Widget_Page* page, int orientation)
+{
+    const int mode = page->pageRecord().scalingMode;
+    return (orientation == 2 && mode == 0) || (orientation == 1 && mode == 1);
+}
+
+} // namespace
+
+const char* const Main_Window_App::version = "1.278";
+
+Main_Window_App* appWindow()
+{
+    return dynamic_cast<Main_Window_App*>(appClient());
+}
+
+// ---------------------------------------------------------------------------
+// The black parts
+
+Main_Window_App::frameColor::frameColor(QWidget* parent)
+    : QWidget(parent)
+    , color(Qt::black)
+{
+}
+
+void Main_Window_App::frameColor::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), color);
+}
+
+Main_Window_App::stackedWidgetColor::stackedWidgetColor(QWidget* parent)
+    : QStackedWidget(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+}
+
+void Main_Window_App::stackedWidgetColor::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+}
+
+void Main_Window_App::stackedWidgetColor::resizeEvent(QResizeEvent* event)
+{
+    QStackedWidget::resizeEvent(event);
+    if (Main_Window_App* window = appWindow())
+        window->onPageAreaResized(event->size().width(), event->size().height());
+}
+
+Main_Window_App::toolButtonColor::toolButtonColor(QWidget* parent)
+    : QToolButton(parent)
+{
+}
+
+void Main_Window_App::toolButtonColor::setIconPath(const QString& path)
+{
+    m_iconPath = path;
+    m_icon = QIcon(path);
+    update();
+}
+
+void Main_Window_App::toolButtonColor::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(rect(), Qt::black);
+    if (m_icon.isNull())
+        return;
+    const int side = std::min(width(), height());
+    if (side <= 0)
+        return;
+    const QPixmap pixmap = m_icon.pixmap(side, side);
+    painter.drawPixmap(QRect((width() - side) / 2, (height() - side) / 2, side, side), pixmap);
+}
+
+// ---------------------------------------------------------------------------
+// Construction
 
 Main_Window_App::Main_Window_App(QWidget* parent)
     : Main_Window_Base(parent)
-    , m_stack(new QStackedWidget(this))
 {
-    setCentralWidget(m_stack);
     setAppClient(this);
+    operatingMode = true;
+    setWindowIcon(QIcon(QStringLiteral(":/icons/logo_icon_control.png")));
+
+    m_centralFrame = new frameColor(this);
+    setCentralWidget(m_centralFrame);
+    auto* layout = new QVBoxLayout(m_centralFrame);
+    layout->setMargin(0);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_infoFrame = new frameColor(m_centralFrame);
+    auto* infoLayout = new QVBoxLayout(m_infoFrame);
+    m_infoLabel = new QLabel(m_infoFrame);
+    m_infoLabel->setStyleSheet(QStringLiteral("background-color: black; color: white;"));
+    m_progress = new QProgressBar(m_infoFrame);
+    m_progress->setValue(10);
+    infoLayout->addWidget(m_infoLabel);
+    infoLayout->addWidget(m_progress);
+
+    m_stack = new stackedWidgetColor(m_centralFrame);
+    m_toolBar = new frameColor(m_centralFrame);
+    auto* toolLayout = new QHBoxLayout(m_toolBar);
+    toolLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_infoFrame, 1);
+    layout->addWidget(m_stack, 20);
+    layout->addWidget(m_toolBar, 1);
+
+    auto makeButton = [this, toolLayout](const char* icon) {
+        auto* button = new toolButtonColor(m_toolBar);
+        button->setIconPath(QString::fromLatin1(icon));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setMinimumSize(24, 24);
+        toolLayout->addWidget(button);
+        return button;
+    };
+    toolButtonColor* menuButton = makeButton(":/icons/app_toolbar_main_menu_white.png");
+    connect(menuButton, &QToolButton::clicked, this, &Main_Window_App::onShowMainPopupMenu);
+
+    // Full screen keeps the file menu out of the menu bar; it stays the
+    // menu button's drop-down either way.
+    const QString fileTitle = QCoreApplication::translate("QMainWindow", "Datei");
+    if (mainSettings() && mainSettings()->clientFullScreen)
+        m_fileMenu = new QMenu(fileTitle, this);
+    else
+        m_fileMenu = menuBar()->addMenu(fileTitle);
+    QAction* reload = m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Projekt erneut laden"), this,
+                                            &Main_Window_App::onReloadProject);
+    reload->setEnabled(!currentConnectionText().isEmpty());
+    m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Verbindungsassistent"), this,
+                          &Main_Window_App::onShowConnectionAssistant);
+    m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Verbindung Auswahl"), this,
+                          &Main_Window_App::onShowSelectConnection);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Beenden"), this, &QWidget::close);
+    menuButton->setMenu(m_fileMenu);
+
+    QMenu* extras = menuBar()->addMenu(QCoreApplication::translate("QMainWindow", "Extras"));
+    extras->addAction(QCoreApplication::translate("QMainWindow", "Einstellungen"), this,
+                      &Main_Window_App::onShowMainPopupMenu);
+    extras->addAction(QCoreApplication::translate("QMainWindow", "Über"), this, &Main_Window_App::onShowAboutDialog);
+
+    toolButtonColor* home = makeButton(":/icons/app_toolbar_home.png");
+    connect(home, &QToolButton::clicked, this, &Main_Window_App::onShowSartPage);
+    m_connectionButton = makeButton(":/icons/app_toolbar_wifi_red.png");
+    connect(m_connectionButton, &QToolButton::clicked, this, &Main_Window_App::onSelectConnectionDlg);
+
+    openLocalProject();
+    restoreWindowGeometry(this, QString::fromLatin1(GeometryName));
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &Main_Window_App::applicationStateChanged);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        onSlotOrientationChanged(screen->orientation());
+    else
+        setOrientation(orientation);
+    loadPages();
 }
 
 Main_Window_App::~Main_Window_App()
@@ -24,23 +218,379 @@ Main_Window_App::~Main_Window_App()
         setAppClient(nullptr);
     // The pages go while the project they show still exists.
     pagesReady = false;
-    for (Widget_Page_Background_SV* host : m_hosts)
-        delete host;
-    m_hosts.clear();
+    while (m_stack->count() > 0) {
+        QWidget* container = m_stack->widget(0);
+        m_stack->removeWidget(container);
+        delete container;
+    }
+}
+
+void Main_Window_App::openLocalProject()
+{
+    DB_Project_File* project = currentProject();
+    Main_Settings* settings = mainSettings();
+    if (!project || !settings)
+        return;
+    const QString stored = settings->clientProjectFile;
+    if (!stored.isEmpty() && QFileInfo(stored).isFile()) {
+        project->open(stored.toUtf8().constData());
+        return;
+    }
+    const QString path = settings->projectFolder + QString::fromLatin1(NewProjectName);
+    // The settings store gets the path with the next save of the settings.
+    settings->clientProjectFile = path;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!project->open(path.toUtf8().constData()))
+        return;
+    project->project().projectName = NewProjectName;
+    project->save(true);
+}
+
+// ---------------------------------------------------------------------------
+// Overrides of the base
+
+void Main_Window_App::onTimer(int interval)
+{
+    if (interval == 100 && rebuildCountdown > 0) {
+        rebuildCountdown -= 100;
+        if (rebuildCountdown <= 0) {
+            loadPages();
+            rebuildCountdown = 0;
+            return;
+        }
+    }
+    if (interval == 1000 && linkWatchdog > 0) {
+        --linkWatchdog;
+        if (linkWatchdog == 0)
+            connectTo(currentConnection());
+    }
+    if (interval == 10000 && loggedIn && networkClient())
+        networkClient()->sendCommand(Command::Heartbeat);
+    for (Widget_Page* page : pages())
+        page->onTimerTick(interval);
+}
+
+void Main_Window_App::updateWindowTitle()
+{
+    const QString name = QString::fromStdString(currentConnection().shownName());
+    const bool connected = networkClient() && networkClient()->isConnected();
+    setWindowTitle(programTitle()
+                   + (connected ? QStringLiteral(" [%1] - (verbunden) ") : QStringLiteral(" [%1] - (nicht verbunden) "))
+                         .arg(name));
+}
+
+void Main_Window_App::onNetworkConnect(bool connected, DB_Connections::ITEM)
+{
+    Main_Network_Client* client = networkClient();
+    if (connected) {
+        showInfo(tr("Verbunden, Authentifizierung"), 20);
+        m_connectionButton->setIconPath(QStringLiteral(":/icons/app_toolbar_wifi_green.png"));
+        const QString text = currentConnectionText();
+        if (client)
+            client->sendString(currentConnection().isRelay() ? Command::Relay_Login_Client : Command::Login_Client,
+                               text.toUtf8().constData());
+        linkWatchdog = 20;
+    } else {
+        m_connectionButton->setIconPath(QStringLiteral(":/icons/app_toolbar_wifi_red.png"));
+        loggedIn = false;
+        // Every page learns of the loss the way it learns of any message.
+        Network_Message lost;
+        lost.init(Command::Link_Lost, 0);
+        onNetworkMessage(&lost, nullptr);
+        linkWatchdog = 8;
+    }
+    updateWindowTitle();
+}
+
+void Main_Window_App::onNetworkMessage(Network_Message* header, unsigned char* payload)
+{
+    if (!header)
+        return;
+    Main_Network_Client* client = networkClient();
+    switch (header->command) {
+    case Command::Login_Accepted:
+        showInfo(tr("Anmeldung erfolgreich, Aktualisierung der Daten"), 35);
+        loggedIn = true;
+        linkWatchdog = 20;
+        break;
+    case Command::Login_Refused:
+        if (client)
+            client->disconnectFromRuntime();
+        m_infoFrame->hide();
+        linkWatchdog = 0;
+        showBoxLater(Dialog_Seam::Kind::Critical,
+                     QCoreApplication::translate("QMainWindow", "Falsches Projektpasswort"));
+        break;
+    case Command::File_Data:
+        takeProjectFile(*header, payload);
+        break;
+    case Command::File_Unavailable:
+        showBoxLater(Dialog_Seam::Kind::Information,
+                     QCoreApplication::translate("QMainWindow", "Daten konnten nicht geladen werden."));
+        break;
+    case Command::File_Progress:
+        takeFileProgress(*header, payload);
+        break;
+    case Command::Control_Information:
+        if (linkPayloadSize(*header, payload) > 0 && currentProject())
+            currentProject()->controlInformation().setText(linkPayloadText(*header, payload));
+        break;
+    case Command::Sync_Count:
+        linkWatchdog = 25;
+        m_infoLabel->setText(tr("Datenabgleich..."));
+        m_progress->setValue(100);
+        m_infoFrame->hide();
+        break;
+    case Command::Sync_Done:
+        m_progress->setValue(100);
+        m_infoFrame->hide();
+        linkWatchdog = 0;
+        break;
+    case Command::Project_Header:
+        takeProjectHeader(*header, payload);
+        break;
+    case Command::Relay_Controller_Absent:
+        showInfo(tr("Fehler bei Verbindung zur Steuerung"), 100);
+        if (client)
+            client->disconnectFromRuntime();
+        break;
+    case Command::Project_Complete:
+        onReloadProject();
+        break;
+    // The relay refuses the account: unknown, wrong password, not linked.
+    case Command::Relay_Unknown_Id:
+    case Command::Relay_Access_Wrong:
+    case Command::Relay_Not_Linked:
+        showInfo(
+            QCoreApplication::translate("QMainWindow", "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"),
+            100);
+        if (client)
+            client->disconnectFromRuntime();
+        break;
+    case Command::Relay_Controller_Reached:
+        if (client)
+            client->sendString(Command::Login_Client, currentConnectionText().toUtf8().constData());
+        linkWatchdog = 20;
+        break;
+    case Command::Link_Lost:
+        loggedIn = false;
+        break;
+    default:
+        break;
+    }
+    for (Widget_Page* page : pages())
+        page->onNetworkMessage(header, payload);
+}
+
+void Main_Window_App::showBoxLater(Dialog_Seam::Kind kind, const QString& text)
+{
+    // Outside the link reader: a modal box must not run its event loop
+    // inside the reader's call.
+    QTimer::singleShot(5, this, [this, kind, text] {
+        if (kind == Dialog_Seam::Kind::Critical)
+            Dialog_Seam::critical(this, programTitle(), text);
+        else
+            Dialog_Seam::information(this, programTitle(), text);
+    });
+}
+
+QString Main_Window_App::storedCopyPath(const std::string& projectName)
+{
+    const QString name = ProjectFileNames::fileNamePart(QString::fromStdString(projectName));
+    if (name.isEmpty() || !mainSettings())
+        return QString();
+    return mainSettings()->projectFolder + QStringLiteral("app_") + name + QStringLiteral(".zpro");
+}
+
+void Main_Window_App::requestProject()
+{
+    showInfo(tr("Lade Projekt von Steuerung"), 30);
+    if (networkClient())
+        networkClient()->sendString(Command::File_Request, controllerProjectFileName().c_str());
+}
+
+void Main_Window_App::takeProjectHeader(const Network_Message& header, const unsigned char* payload)
+{
+    if (assistantOpen || linkPayloadSize(header, payload) <= 0)
+        return;
+    controllerProject = DB_Project(linkPayloadText(header, payload));
+    DB_Project_File* project = currentProject();
+    Main_Network_Client* client = networkClient();
+    if (!project)
+        return;
+    auto matches = [&] {
+        return controllerProject.projectName == project->project().projectName
+            && controllerProject.saveTime == project->project().saveTime;
+    };
+    if (matches()) {
+        linkWatchdog = 20;
+        if (client)
+            client->sendCommand(Command::Sync_Request);
+        return;
+    }
+    if (controllerProject.projectName != project->project().projectName) {
+        // A copy stored at an earlier visit; only a real project file is taken.
+        const QString copy = storedCopyPath(controllerProject.projectName);
+        if (!copy.isEmpty() && ProjectFileFormat::check(copy) == ProjectFileFormat::Kind::Project) {
+            project->close();
+            project->open(copy.toUtf8().constData());
+            if (Main_Settings* settings = mainSettings()) {
+                settings->clientProjectFile = copy;
+                settings->save();
+            }
+            if (matches()) {
+                rebuildCountdown = 500;
+                linkWatchdog = 15;
+                if (client)
+                    client->sendCommand(Command::Sync_Request);
+                return;
+            }
+        }
+    }
+    linkWatchdog = 0;
+    requestProject();
+}
+
+void Main_Window_App::takeFileProgress(const Network_Message& header, const unsigned char* payload)
+{
+    linkWatchdog = 20;
+    if (linkPayloadSize(header, payload) <= 0)
+        return;
+    const QStringList parts = QString::fromStdString(linkPayloadText(header, payload)).split(QLatin1Char(';'));
+    if (parts.size() != 2)
+        return;
+    linkWatchdog = 300;
+    const double kilobytes = parts.at(1).trimmed().toDouble() / 1000;
+    showInfo(tr("Lade %1 kB, bitte warten").arg(QString::number(kilobytes, 'g', 6)), 35);
+}
+
+void Main_Window_App::takeProjectFile(const Network_Message& header, const unsigned char* payload)
+{
+    linkWatchdog = 20;
+    showInfo(tr("Daten erfolgreich geladen"), 80);
+    const int size = linkPayloadSize(header, payload);
+    if (size <= FileNameFieldSize)
+        return;
+    const QByteArray data(reinterpret_cast<const char*>(payload) + FileNameFieldSize, size - FileNameFieldSize);
+    QString error;
+    const QString target = storedCopyPath(controllerProject.projectName);
+    if (!storeProjectFile(target, data, error)) {
+        const QString shown = target.isEmpty() && mainSettings()
+            ? mainSettings()->projectFolder + QStringLiteral("app_.zpro")
+            : target;
+        m_infoFrame->hide();
+        showBoxLater(Dialog_Seam::Kind::Critical,
+                     QCoreApplication::translate("QMainWindow", "Fehler beim Speichern der Datei")
+                         + QStringLiteral(": ") + shown);
+    }
+    m_infoLabel->setText(tr("Datenabgleich..."));
+    m_progress->setValue(75);
+    if (networkClient())
+        networkClient()->sendCommand(Command::Sync_Request);
+}
+
+bool Main_Window_App::storeProjectFile(const QString& target, const QByteArray& data, QString& error)
+{
+    DB_Project_File* project = currentProject();
+    if (target.isEmpty() || !project)
+        return false;
+    // The received bytes become a file beside the target first; the open
+    // project and its file are given up only for a real project file.
+    const QString part = target + QStringLiteral(".part");
+    if (!ProjectFileCopy::writeFile(part, data, &error))
+        return false;
+    if (ProjectFileFormat::check(part) != ProjectFileFormat::Kind::Project) {
+        QFile::remove(part);
+        return false;
+    }
+    const QString previous = QString::fromUtf8(project->filePath());
+    project->close();
+    if (!ProjectFileCopy::moveFile(part, target, &error)) {
+        QFile::remove(part);
+        if (!previous.isEmpty())
+            project->open(previous.toUtf8().constData());
+        return false;
+    }
+    if (!project->open(target.toUtf8().constData())) {
+        if (!previous.isEmpty())
+            project->open(previous.toUtf8().constData());
+        return false;
+    }
+    if (Main_Settings* settings = mainSettings()) {
+        settings->clientProjectFile = target;
+        settings->save();
+    }
+    rebuildCountdown = 500;
+    return true;
+}
+
+void Main_Window_App::onNetworkTelegram(DB_Address_Network_Telegram telegram)
+{
+    for (Widget_Page* page : pages())
+        page->onTelegram(telegram);
+}
+
+Widget_Page_Background_SV* Main_Window_App::host(int index) const
+{
+    return static_cast<Widget_Page_Background_SV*>(m_stack->widget(index));
 }
 
 QList<Widget_Page*> Main_Window_App::pages()
 {
     QList<Widget_Page*> list;
-    for (Widget_Page_Background_SV* host : qAsConst(m_hosts))
-        list.append(host->visuPage());
+    for (int i = 0; i < m_stack->count(); ++i)
+        list.append(host(i)->visuPage());
     return list;
 }
 
 Widget_Page* Main_Window_App::currentPage()
 {
-    auto* host = static_cast<Widget_Page_Background_SV*>(m_stack->currentWidget());
-    return host ? host->visuPage() : nullptr;
+    for (Widget_Page* page : pages())
+        if (page->isVisibleTo(this))
+            return page;
+    return nullptr;
+}
+
+int Main_Window_App::suitingPageIndex(int orientation, int n)
+{
+    if ((orientation != 1 && orientation != 2) || n < 0)
+        return -1;
+    for (int i = 0; i < m_stack->count(); ++i) {
+        if (suits(host(i)->visuPage(), orientation) && n-- == 0)
+            return i;
+    }
+    return -1;
+}
+
+void Main_Window_App::setOrientation(int value)
+{
+    Main_Window_Base::setOrientation(value);
+    const Main_Settings* settings = mainSettings();
+    const bool shown = settings
+        && ((orientation == 1 && settings->clientVerticalToolBar)
+            || (orientation == 2 && settings->clientHorizontalToolBar));
+    m_toolBar->setVisible(shown);
+    const int index = suitingPageIndex(orientation, 0);
+    if (index >= 0)
+        m_stack->setCurrentIndex(index);
+}
+
+void Main_Window_App::gotoPage(QString fromPageId, QString toPageId)
+{
+    if (toPageId == QLatin1String(backPageId)) {
+        const QString back = m_previousPageId;
+        if (back != QLatin1String(backPageId))
+            gotoPage(fromPageId, back);
+        return;
+    }
+    if (!fromPageId.isEmpty())
+        m_previousPageId = fromPageId;
+    for (int i = 0; i < m_stack->count(); ++i) {
+        if (host(i)->visuPage()->pageId() == toPageId) {
+            m_stack->setCurrentIndex(i);
+            return;
+        }
+    }
 }
 
 void Main_Window_App::onPageAreaResized(int width, int height)
@@ -59,10 +609,13 @@ void Main_Window_App::fitPage(Widget_Page* page, int, int)
     const DB_Widget_Page& record = page->pageRecord();
     const double z = record.zoom;
     const double areaWidth = m_stack->width() * z;
-    const double areaHeight = m_stack->height() * z;
+    double areaHeight = m_stack->height() * z;
+    if (m_toolBar->isVisibleTo(this))
+        areaHeight -= m_toolBar->height();
     const double pageWidth = record.width;
     const double pageHeight = record.height;
-    if (pageWidth <= 0 || pageHeight <= 0)
+    // A controller's project may hold a page without a size.
+    if (!(pageWidth > 0) || !(pageHeight > 0))
         return;
     double w = areaWidth;
     double h = 1.5 * std::max(pageHeight, areaHeight + 10);
@@ -71,55 +624,268 @@ void Main_Window_App::fitPage(Widget_Page* page, int, int)
         w = pageWidth * s;
         h = pageHeight * s;
     }
-    page->setFixedSize(static_cast<int>(w), static_cast<int>(h));
+    if (!std::isfinite(w) || !std::isfinite(h))
+        return;
+    const double limit = QWIDGETSIZE_MAX;
+    const int fixedWidth = static_cast<int>(std::clamp(w, 0.0, limit));
+    const int fixedHeight = static_cast<int>(std::clamp(h, 0.0, limit));
+    page->setFixedSize(fixedWidth, fixedHeight);
+}
+
+void Main_Window_App::closeWindow()
+{
+    close();
+}
+
+// ---------------------------------------------------------------------------
+// Pages and the link
+
+DB_Connections::ITEM Main_Window_App::currentConnection()
+{
+    return DB_Connections::itemFromText(currentConnectionText().toStdString());
+}
+
+QString Main_Window_App::currentConnectionText()
+{
+    return mainSettings() ? mainSettings()->clientLastConnection : QString();
+}
+
+void Main_Window_App::showInfo(const QString& text, int progress)
+{
+    m_infoLabel->setText(text);
+    m_progress->setValue(progress);
+    m_infoFrame->show();
+}
+
+void Main_Window_App::connectTo(DB_Connections::ITEM entry)
+{
+    if (networkClient())
+        networkClient()->connectToRuntime(&entry);
+    showInfo(tr("Verbinde") + QStringLiteral("..."), 15);
+    linkWatchdog = 10;
 }
 
 void Main_Window_App::loadPages()
 {
     pagesReady = false;
-    for (Widget_Page_Background_SV* host : m_hosts)
-        delete host;
-    m_hosts.clear();
-    DB_Project_File* project = currentProject();
-    if (project) {
+    while (m_stack->count() > 0) {
+        QWidget* container = m_stack->widget(0);
+        m_stack->removeWidget(container);
+        delete container;
+    }
+    if (DB_Project_File* project = currentProject()) {
+        QList<Widget_Page*> built;
         for (DB_Widget_Page& record : project->widgetPages().pages) {
-            auto* host = new Widget_Page_Background_SV(m_stack, nullptr, record);
-            m_stack->addWidget(host);
-            m_hosts.append(host);
-            host->visuPage()->syncWithProject(false);
-            host->visuPage()->setModified(false);
+            auto* container = new Widget_Page_Background_SV(m_stack, nullptr, record);
+            // Black beside the page, as the rest of the window.
+            QPalette black = container->viewport()->palette();
+            black.setColor(QPalette::Base, Qt::black);
+            black.setColor(QPalette::Window, Qt::black);
+            container->viewport()->setPalette(black);
+            container->viewport()->setAutoFillBackground(true);
+            m_stack->addWidget(container);
+            container->visuPage()->syncWithProject(false);
+            container->visuPage()->setModified(false);
+            built.append(container->visuPage());
         }
-        for (Widget_Page_Background_SV* host : qAsConst(m_hosts))
-            host->visuPage()->attachContainers();
+        for (Widget_Page* page : qAsConst(built))
+            page->attachContainers();
     }
     pagesReady = true;
     onPageAreaResized(width(), height());
-    showPageIndex(0);
+    onShowPageIndex(0);
+    updateWindowTitle();
+    if (networkClient())
+        networkClient()->sendCommand(Command::Sync_Request);
 }
 
-void Main_Window_App::showPageIndex(int index)
+// ---------------------------------------------------------------------------
+// Slots
+
+void Main_Window_App::onReloadProject()
 {
-    if (index >= 0 && index < m_hosts.size())
-        m_stack->setCurrentWidget(m_hosts.at(index));
+    requestProject();
 }
+
+void Main_Window_App::onShowAboutDialog()
+{
+    Dialog_Seam::information(this, QString::fromStdString(STUDIO_TEXT("Über Tesmo Control")),
+                             QStringLiteral("<h2>") + programTitle() + QStringLiteral("</h2>\n")
+                                 + QStringLiteral("<b>Version:\t%1</b><br>").arg(QLatin1String(version)));
+}
+
+void Main_Window_App::applicationStateChanged(Qt::ApplicationState) {}
 
 void Main_Window_App::onMainToolbarToggle()
 {
-    systemMenuCalls.append(QStringLiteral("Main_Window_App::onMainToolbarToggle()"));
+    m_toolBar->setVisible(m_toolBar->isHidden());
 }
 
-void Main_Window_App::onShowSelectConnection()
+void Main_Window_App::onMainToolbarShow(bool show)
 {
-    systemMenuCalls.append(QStringLiteral("Main_Window_App::onShowSelectConnection()"));
+    m_toolBar->setVisible(show);
+}
+
+void Main_Window_App::onSetOrientationH()
+{
+    setOrientation(2);
+}
+
+void Main_Window_App::onSetOrientationV()
+{
+    setOrientation(1);
+}
+
+void Main_Window_App::onShowSartPage()
+{
+    const int index = suitingPageIndex(orientation, 0);
+    if (index >= 0)
+        m_stack->setCurrentIndex(index);
+    else if (m_stack->count() > 0)
+        m_stack->setCurrentIndex(0);
+}
+
+void Main_Window_App::onShowPageIndex(int n)
+{
+    const int index = suitingPageIndex(orientation, n);
+    if (index >= 0)
+        m_stack->setCurrentIndex(index);
+}
+
+void Main_Window_App::onShowMainPopupMenu()
+{
+    if (!m_mainMenu)
+        m_mainMenu = new App_Main_Menu(this);
+    m_mainMenu->show();
+    m_mainMenu->raise();
+}
+
+void Main_Window_App::onShowMainPopupMenuDone() {}
+
+void Main_Window_App::onSelectConnectionDlg()
+{
+    onShowSelectConnection();
+}
+
+void Main_Window_App::onHideMainToolbar()
+{
+    m_toolBar->hide();
 }
 
 void Main_Window_App::onShowMainSettings()
 {
-    systemMenuCalls.append(QStringLiteral("Main_Window_App::onShowMainSettings()"));
+    if (!m_settingsDialog)
+        m_settingsDialog = new App_Settings_Dlg(this);
+    m_settingsDialog->show();
+    m_settingsDialog->raise();
 }
 
-void Main_Window_App::closeWindow()
+void Main_Window_App::onShowMainSettingsDone()
 {
-    systemMenuCalls.append(QStringLiteral("Main_Window_App::closeWindow()"));
-    close();
+    if (m_settingsDialog)
+        m_settingsDialog->hide();
+    const bool fullScreen = mainSettings() && mainSettings()->clientFullScreen;
+    m_fileMenu->menuAction()->setVisible(!fullScreen);
+    if (fullScreen)
+        showFullScreen();
+    else
+        showNormal();
+    setOrientation(orientation);
+    rebuildCountdown = 500;
+}
+
+void Main_Window_App::onShowConnectionAssistant()
+{
+    assistantOpen = true;
+    if (!m_assistant) {
+        m_assistant = new Conection_Assistant(this);
+        m_assistant->setInsideOperatingClient(true);
+        // The assistant ends on its own; its result decides what follows.
+        connect(m_assistant, &QDialog::finished, this, [this](int result) {
+            if (result == QDialog::Accepted)
+                onShowConnectionAssistantDone();
+            else
+                onShowConnectionAssistantCancel();
+        });
+    }
+    m_assistant->show();
+}
+
+void Main_Window_App::onShowConnectionAssistantDone()
+{
+    const DB_Connections::ITEM entry = m_assistant ? m_assistant->entry() : DB_Connections::ITEM();
+    if (Main_Settings* settings = mainSettings()) {
+        const QString text = QString::fromStdString(DB_Connections::itemToText(entry));
+        settings->addConnection(text);
+        settings->clientLastConnection = text;
+        settings->save();
+    }
+    connectTo(entry);
+    assistantOpen = false;
+}
+
+void Main_Window_App::onShowConnectionAssistantCancel()
+{
+    if (currentConnectionText().isEmpty())
+        onShowConnectionAssistant();
+    assistantOpen = false;
+}
+
+void Main_Window_App::onShowSelectConnection()
+{
+    if (!m_selectConnection) {
+        m_selectConnection = new App_Select_Connection(this);
+        connect(m_selectConnection, &QDialog::accepted, this, &Main_Window_App::onShowSelectConnectionDone);
+    }
+    m_selectConnection->show();
+}
+
+void Main_Window_App::onShowSelectConnectionDone()
+{
+    if (networkClient())
+        networkClient()->disconnectFromRuntime();
+    const DB_Connections::ITEM entry = m_selectConnection ? m_selectConnection->entry() : DB_Connections::ITEM();
+    if (Main_Settings* settings = mainSettings()) {
+        settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(entry));
+        settings->save();
+    }
+    connectTo(entry);
+}
+
+void Main_Window_App::onConnectToRuntime()
+{
+    Main_Network_Client* client = networkClient();
+    if (client && client->isConnected()) {
+        client->disconnectFromRuntime();
+        m_infoFrame->hide();
+    } else {
+        if (client)
+            client->disconnectFromRuntime();
+        if (!currentConnectionText().isEmpty())
+            connectTo(currentConnection());
+        else
+            onShowConnectionAssistant();
+    }
+    updateWindowTitle();
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+void Main_Window_App::showEvent(QShowEvent* event)
+{
+    Main_Window_Base::showEvent(event);
+    // Restoring a minimized window is no new start.
+    if (event->spontaneous())
+        return;
+    if (!currentConnectionText().isEmpty())
+        connectTo(currentConnection());
+    else
+        QTimer::singleShot(5000, this, &Main_Window_App::onShowConnectionAssistant);
+}
+
+void Main_Window_App::closeEvent(QCloseEvent* event)
+{
+    saveWindowGeometry(this, QString::fromLatin1(GeometryName));
+    Main_Window_Base::closeEvent(event);
 }

@@ -1,20 +1,39 @@
 #pragma once
 
-// Placeholder of the operating client's main window, until the client's own
-// window is built: the main-window base with a stack of visualization pages
-// and no studio window. It already is what the visualization asks of the
-// client (App_Client_Seam): it fits a page to its page area and tells whether
-// its pages are built. It becomes the process's operating client while it lives.
-// Of the system menu's operations it notes the calls (systemMenuCalls) and
-// closes itself on closeWindow().
+// The operating client's main window: a terminal that logs in to one
+// controller with a stored connection, fetches the controller's project into
+// a local project file and shows its visualization pages one at a time for
+// operation, with an info strip above the pages while it connects and loads
+// and a small tool bar below them. It edits nothing: the operating mode is on
+// for good. It is the process's operating client (App_Client_Seam) while it
+// lives, and must be the only main window of its process.
 
 #include "App_Client_Seam.h"
+#include "DB_Connections.h"
+#include "DB_Project.h"
+#include "Dialog_Seam.h"
 #include "Main_Window_Base.h"
 
+#include <QColor>
+#include <QIcon>
 #include <QList>
-#include <QStringList>
+#include <QStackedWidget>
+#include <QString>
+#include <QToolButton>
+#include <QWidget>
 
-class QStackedWidget;
+class App_Main_Menu;
+class App_Select_Connection;
+class App_Settings_Dlg;
+class Conection_Assistant;
+class QByteArray;
+class QCloseEvent;
+class QLabel;
+class QMenu;
+class QPaintEvent;
+class QProgressBar;
+class QResizeEvent;
+class QShowEvent;
 class Widget_Page;
 class Widget_Page_Background_SV;
 
@@ -22,37 +41,172 @@ class Main_Window_App : public Main_Window_Base, public App_Client_Seam
 {
     Q_OBJECT
 public:
+    // A plain strip painted in its colour, black.
+    class frameColor : public QWidget
+    {
+    public:
+        explicit frameColor(QWidget* parent = nullptr);
+        QColor color; //!< fills the whole strip
+
+    protected:
+        void paintEvent(QPaintEvent* event) override;
+    };
+
+    // The page stack: black where no page covers it; every resize fits the
+    // pages through the window.
+    class stackedWidgetColor : public QStackedWidget
+    {
+    public:
+        explicit stackedWidgetColor(QWidget* parent = nullptr);
+
+    protected:
+        void paintEvent(QPaintEvent* event) override;
+        void resizeEvent(QResizeEvent* event) override;
+    };
+
+    // A tool button drawn as its icon alone, as large a square as fits,
+    // centred on black.
+    class toolButtonColor : public QToolButton
+    {
+    public:
+        explicit toolButtonColor(QWidget* parent = nullptr);
+        void setIconPath(const QString& path);
+        const QString& iconPath() const { return m_iconPath; }
+
+    protected:
+        void paintEvent(QPaintEvent* event) override;
+
+    private:
+        QIcon m_icon;       //!< none at first
+        QString m_iconPath; //!< where m_icon came from
+    };
+
     explicit Main_Window_App(QWidget* parent = nullptr);
     ~Main_Window_App() override;
 
+    void onTimer(int interval) override;
+    void updateWindowTitle() override;
+    void onNetworkConnect(bool connected, DB_Connections::ITEM entry) override;
+    void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
+    void onNetworkTelegram(DB_Address_Network_Telegram telegram) override;
     QList<Widget_Page*> pages() override;
+    // The first page whose widget is shown in the window; null when none is.
     Widget_Page* currentPage() override;
+    // Stores the orientation, shows the tool bar when its flag for that
+    // orientation is on, then shows the first page suiting it.
+    void setOrientation(int orientation) override;
+    // A jump stores the page it leaves; the back id jumps to that page.
+    void gotoPage(QString fromPageId, QString toPageId) override;
     // Fits every page once the pages are built.
     void onPageAreaResized(int width, int height) override;
 
-    // After the base's operations: the page's fixed size from the page
-    // area's size and the page's zoom: scaling mode 0 the page scaled to fit
-    // both ways; mode 1 the area's width by half as much again as the larger
-    // of the page's and the area's height. The arguments are not used.
+    // The page's fixed size from the page stack's size (less a shown tool
+    // bar's height) and the page's zoom: scaling mode 0 scaled to fit both
+    // ways, mode 1 the area's width by half as much again as the larger of
+    // the page's and the area's height. A page without a size, or a size
+    // that does not compute, is left as it is. The arguments are not used.
     void fitPage(Widget_Page* page, int width, int height) override;
-
     bool pagesBuilt() const override { return pagesReady; }
-
-    void onMainToolbarToggle() override;
-    void onShowSelectConnection() override;
-    void onShowMainSettings() override;
     void closeWindow() override;
 
+    // Connects the link to the entry and shows the connecting state.
+    void connectTo(DB_Connections::ITEM entry);
     // Builds a page of every visualization page of the project, in project
-    // order, with their widgets nested, then fits them; the first is shown.
+    // order, with their widgets nested; fits them, shows the first page that
+    // suits the orientation and asks the controller for the live values.
     void loadPages();
-    // Shows the page at that stack index; nothing when there is none.
-    void showPageIndex(int index);
 
-    bool pagesReady = false; //!< the page stack is built and its pages attached
-    QStringList systemMenuCalls; //!< "Main_Window_App::<operation>()" per system menu call, in order
+    // The current connection of the settings, parsed; an empty entry without one.
+    static DB_Connections::ITEM currentConnection();
+    static QString currentConnectionText();
+
+    // The window's parts, for the dialogs and the tests.
+    frameColor* infoFrame() const { return m_infoFrame; }
+    QLabel* infoLabel() const { return m_infoLabel; }
+    QProgressBar* progressBar() const { return m_progress; }
+    frameColor* toolBar() const { return m_toolBar; }
+    toolButtonColor* connectionButton() const { return m_connectionButton; }
+    stackedWidgetColor* pageStack() const { return m_stack; }
+    QMenu* fileMenu() const { return m_fileMenu; }
+    App_Settings_Dlg* settingsDialog() const { return m_settingsDialog; }
+    App_Main_Menu* mainMenu() const { return m_mainMenu; }
+    App_Select_Connection* selectConnectionDialog() const { return m_selectConnection; }
+    Conection_Assistant* connectionAssistant() const { return m_assistant; }
+    const QString& previousPageId() const { return m_previousPageId; }
+
+    // The version the about box and the main menu show.
+    static const char* const version;
+
+public slots:
+    void onReloadProject();
+    void onShowAboutDialog();
+    void applicationStateChanged(Qt::ApplicationState state);
+    void onMainToolbarToggle() override;
+    void onMainToolbarShow(bool show);
+    void onSetOrientationH();
+    void onSetOrientationV();
+    void onShowSartPage();
+    void onShowPageIndex(int index);
+    void onShowMainPopupMenu();
+    void onShowMainPopupMenuDone();
+    void onSelectConnectionDlg();
+    void onHideMainToolbar();
+    void onShowMainSettings() override;
+    void onShowMainSettingsDone();
+    void onShowConnectionAssistant();
+    void onShowConnectionAssistantDone();
+    void onShowConnectionAssistantCancel();
+    void onShowSelectConnection() override;
+    void onShowSelectConnectionDone();
+    void onConnectToRuntime();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    QStackedWidget* m_stack = nullptr;              //!< the page area, a child
-    QList<Widget_Page_Background_SV*> m_hosts;      //!< one per page, in the stack
+    void openLocalProject();
+    // The link dialogue's steps.
+    void takeProjectHeader(const Network_Message& header, const unsigned char* payload);
+    void takeFileProgress(const Network_Message& header, const unsigned char* payload);
+    void takeProjectFile(const Network_Message& header, const unsigned char* payload);
+    // The received project bytes become `target` and the open project; on
+    // any failure (false) the previous file and project stay.
+    bool storeProjectFile(const QString& target, const QByteArray& data, QString& error);
+    void requestProject();
+    // "app_" + the file-name part of the name + ".zpro" in the project
+    // folder; empty when nothing of the name is left.
+    static QString storedCopyPath(const std::string& projectName);
+    // A message box opened a moment later, outside the link reader.
+    void showBoxLater(Dialog_Seam::Kind kind, const QString& text);
+    void showInfo(const QString& text, int progress);
+    // Index in the stack of the n-th page suiting the orientation, -1 when none.
+    int suitingPageIndex(int orientation, int n);
+    Widget_Page_Background_SV* host(int index) const;
+
+    frameColor* m_centralFrame = nullptr;              //!< the central widget
+    frameColor* m_toolBar = nullptr;                   //!< below the pages
+    frameColor* m_infoFrame = nullptr;                 //!< above the pages, while connecting and loading
+    QLabel* m_infoLabel = nullptr;                     //!< the status text
+    QProgressBar* m_progress = nullptr;                //!< the status step
+    toolButtonColor* m_connectionButton = nullptr;     //!< shows the link state
+    stackedWidgetColor* m_stack = nullptr;             //!< one container per page
+    QMenu* m_fileMenu = nullptr;                       //!< project and connection actions
+
+public:
+    bool assistantOpen = false;  //!< the assistant was opened here; the project header is ignored meanwhile
+    bool pagesReady = false;     //!< the page stack is built and its pages attached
+    int linkWatchdog = 0;        //!< seconds until the next reconnect; 0 = off
+    int rebuildCountdown = 0;    //!< ms until the pages are rebuilt; 0 = off
+    DB_Project controllerProject; //!< the header the controller announced last
+
+private:
+    App_Settings_Dlg* m_settingsDialog = nullptr;          //!< made once, a child
+    App_Main_Menu* m_mainMenu = nullptr;                   //!< made once, a child
+    App_Select_Connection* m_selectConnection = nullptr;   //!< made once, a child
+    Conection_Assistant* m_assistant = nullptr;            //!< made once, a child
+    QString m_previousPageId; //!< the page the last jump left; one window per process
 };
+
+// The operating client's window; null in the studio.
+Main_Window_App* appWindow();

@@ -5,6 +5,7 @@
 #include "StudioWindowHarness.h"
 
 #include "Address_Main_Window.h"
+#include "App_Client_Seam.h"
 #include "DB_Address_Database.h"
 #include "DB_Project_File.h"
 #include "Item_SubGroup.h"
@@ -116,6 +117,7 @@ TEST_F(StudioWindowTest, IsTheOneStudioAndTheCurrentMainWindow)
     createStudio();
     EXPECT_EQ(mainWindowStudio(), studio.get());
     EXPECT_EQ(currentMainWindow(), studio.get());
+    EXPECT_EQ(appClient(), nullptr) << "the studio is no operating client";
     studio.reset();
     EXPECT_EQ(mainWindowStudio(), nullptr);
     EXPECT_EQ(currentMainWindow(), nullptr);

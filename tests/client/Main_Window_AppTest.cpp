@@ -1,28 +1,68 @@
-// Visualization pages in the operating client's window: the window fits its
-// pages, the pages scale their widgets to their size (nested ones keeping
-// their proportions) and grow to their lowest widget, and a finger drags the
-// page: beyond the start distance only, by height pages vertically only,
-// never while an in-page dialog is shown. Ctrl and the wheel zoom a full
-// screen page, which the window then fits again.
+// The operating client's window: its local project, fitting its pages to the
+// page stack, choosing the shown page by orientation and by page jumps, the
+// rebuild countdown, the title, the connection assistant against the
+// simulator and the system menu widget's operations; its link dialogue with
+// the simulator (login, fetching and storing the controller's project,
+// watchdog, heartbeat, refusals and file faults); its main menu, system menu
+// and settings dialog; its English texts. The visualization pages
+// in it scale their widgets to their size (nested ones keeping their
+// proportions) and grow to their lowest widget, and a finger drags the page:
+// beyond the start distance only, by height pages vertically only, never
+// while an in-page dialog is shown. Ctrl and the wheel zoom a full screen
+// page, which the window then fits again.
 
 #include "Main_Window_App.h"
 
 #include "App_Client_Seam.h"
+#include "App_Main_Menu.h"
+#include "App_Select_Connection.h"
+#include "App_Settings_Dlg.h"
+#include "App_System_Menu.h"
 #include "BlockWidgetClasses.h"
+#include "Conection_Assistant.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
+#include "FileBytes.h"
+#include "FileFaults.h"
+#include "LinkFixedTexts.h"
+#include "Network_Message.h"
+#include "PasswordDigest.h"
+#include "ProjectFileCopy.h"
+#include "ProjectFileFormat.h"
 #include "StudioHarness.h"
+#include "StudioResources.h"
 #include "TestWidget.h"
+#include "VisuWidgetClasses.h"
 #include "Widget_Block_System_Menu.h"
 #include "Widget_Block_System_Menu_Dialog.h"
 #include "Widget_Page.h"
+#include "Widget_Page_Background_SV.h"
+#include "WidgetTypeRegistry.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
+#include <QUdpSocket>
 #include <QWheelEvent>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -40,14 +80,59 @@ DB_Widget widgetRecord(const std::string& name, float x, float y, float w, float
     return made;
 }
 
+quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
+}
+
 class ClientWindowTest : public StudioHarness
 {
 protected:
     void SetUp() override
     {
         StudioHarness::SetUp();
+        // An assistant searches only a loopback port nobody reads.
+        Conection_Assistant::setSearchEndpointsForTesting(
+            freeUdpPort(), {Discovery_Target{QHostAddress(QHostAddress::LocalHost), freeUdpPort()}});
+        QSettings(QStringLiteral("APP-MAIN"), QStringLiteral("f3f3f747-3527-41cb-9018-e12d0f9a92d7")).clear();
+        settings->clientProjectFile = path(QStringLiteral("gone/app_gone.zpro"));
         app = &createWindow<Main_Window_App>();
     }
+
+    void TearDown() override
+    {
+        StudioHarness::TearDown();
+        QSettings(QStringLiteral("APP-MAIN"), QStringLiteral("f3f3f747-3527-41cb-9018-e12d0f9a92d7")).clear();
+    }
+
+    // A fresh window on the project file `name` of the temporary folder.
+    void reopenOn(const QString& name)
+    {
+        settings->clientProjectFile = path(name);
+        app = &createWindow<Main_Window_App>();
+    }
+
+    // A page record of that id, scaling mode and size.
+    static DB_Widget_Page pageRecord(const char* id, int scalingMode, float width = 400, float height = 300)
+    {
+        DB_Widget_Page record;
+        record.id = id;
+        record.caption = id;
+        record.scalingMode = scalingMode;
+        record.width = width;
+        record.height = height;
+        return record;
+    }
+
+    // The pages built from these records, in the window's project.
+    void buildPages(const std::vector<DB_Widget_Page>& records)
+    {
+        currentProject()->widgetPages().pages = records;
+        app->loadPages();
+    }
+
+    QString shownPageId() { return app->currentPage() ? app->currentPage()->pageId() : QString(); }
 
     // The window of 400 x 300 with one page of that size and scaling mode.
     Widget_Page* showPage(int scalingMode, float width, float height)
@@ -90,7 +175,7 @@ protected:
 TEST_F(ClientWindowTest, IsTheOperatingClientWithItsPagesBuilt)
 {
     EXPECT_EQ(appClient(), app);
-    EXPECT_FALSE(app->pagesBuilt());
+    EXPECT_TRUE(app->pagesBuilt()) << "built at construction";
     Widget_Page* page = showPage(0, 800, 600);
     EXPECT_TRUE(app->pagesBuilt());
     // Full screen: scaled to fit the page area both ways, proportions kept.
@@ -145,6 +230,7 @@ TEST_F(ClientWindowTest, NoDragScrollWhileADialogIsShownOrOutsideTheOperatingMod
     const QPoint start = page->mapToGlobal(QPoint(200, 250));
 
     // Operating mode off: the client's page does not scroll.
+    app->operatingMode = false;
     press(page, start);
     move(page, start - QPoint(0, 40));
     move(page, start - QPoint(0, 80));
@@ -226,7 +312,8 @@ TEST_F(ClientWindowTest, CtrlWheelZoomsAFullScreenPageAndTheWindowFitsIt)
 } // namespace
 
 // The system menu widget on a page of the client: each entry reaches the
-// window's own operation, and "Beenden" closes the window.
+// window's own operation (the tool bar shown and hidden, the connection
+// choice shown), and "Beenden" closes the window.
 TEST_F(ClientWindowTest, SystemMenuEntriesReachTheWindow)
 {
     registerBlockWidgetClasses();
@@ -250,25 +337,1296 @@ TEST_F(ClientWindowTest, SystemMenuEntriesReachTheWindow)
     widget->applyParams();
 
     using Menu = Widget_Block_System_Menu_Dialog;
-    const struct {
-        int entry;
-        const char* call;
-    } rows[] = {
-        {Menu::Entry_Toolbar, "Main_Window_App::onMainToolbarToggle()"},
-        {Menu::Entry_Connection, "Main_Window_App::onShowSelectConnection()"},
-        {Menu::Entry_Settings, "Main_Window_App::onShowMainSettings()"},
-        {Menu::Entry_Exit, "Main_Window_App::closeWindow()"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.call);
+    auto choose = [&](int entry) {
         // In the client every press on the widget is a click.
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
         Menu* menu = widget->dialog();
         ASSERT_TRUE(menu && menu->isVisible());
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                          menu->entryRects[static_cast<std::size_t>(row.entry)].center().toPoint());
-        EXPECT_EQ(app->systemMenuCalls.count(QString::fromLatin1(row.call)), 1);
+                          menu->entryRects[static_cast<std::size_t>(entry)].center().toPoint());
         EXPECT_FALSE(menu->isVisible());
-    }
+    };
+
+    const bool toolBarShown = app->toolBar()->isVisible();
+    choose(Menu::Entry_Toolbar);
+    EXPECT_EQ(app->toolBar()->isVisible(), !toolBarShown);
+    choose(Menu::Entry_Toolbar);
+    EXPECT_EQ(app->toolBar()->isVisible(), toolBarShown);
+
+    choose(Menu::Entry_Connection);
+    ASSERT_NE(app->selectConnectionDialog(), nullptr);
+    EXPECT_TRUE(app->selectConnectionDialog()->isVisible());
+    EXPECT_EQ(app->selectConnectionDialog()->parent(), app);
+    app->selectConnectionDialog()->hide();
+
+    choose(Menu::Entry_Exit);
     EXPECT_FALSE(app->isVisible()) << "\"Beenden\" closed the window";
 }
+
+namespace {
+
+TEST_F(ClientWindowTest, WithoutTheStoredFileAnEmptyAppProjectIsCreatedInTheProjectFolder)
+{
+    const QString created = path(QStringLiteral("app.zpro"));
+    EXPECT_EQ(ProjectFileFormat::check(created), ProjectFileFormat::Kind::Project);
+    EXPECT_EQ(QString::fromUtf8(currentProject()->filePath()), created);
+    EXPECT_EQ(currentProject()->project().projectName, "app.zpro");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    EXPECT_GE(currentProject()->project().saveTime, now - 60) << "saved with a fresh time";
+    EXPECT_LE(currentProject()->project().saveTime, now);
+    {
+        DB_Project_File stored;
+        ASSERT_TRUE(stored.open(created.toUtf8().constData()));
+        EXPECT_EQ(stored.project().projectName, "app.zpro");
+    }
+
+    // The path is in memory only until the next save of the settings.
+    EXPECT_EQ(settings->clientProjectFile, created);
+    EXPECT_NE(Main_Settings().clientProjectFile, created);
+    settings->save();
+    EXPECT_EQ(Main_Settings().clientProjectFile, created);
+
+    // The next start opens it again, as it is.
+    startOver();
+    reopenOn(QStringLiteral("app.zpro"));
+    EXPECT_EQ(QString::fromUtf8(currentProject()->filePath()), created);
+}
+
+TEST_F(ClientWindowTest, FitPageTable)
+{
+    struct Row {
+        const char* name;
+        int scalingMode;
+        float width;
+        float height;
+        bool toolBar;
+        QSize expected;
+    };
+    const Row rows[] = {
+        {"full_screen_scaled_both_ways", 0, 1024, 768, false, QSize(800, 600)},
+        {"by_height_area_taller", 1, 400, 500, false, QSize(1000, 915)},
+        {"by_height_page_taller", 1, 400, 700, false, QSize(1000, 1050)},
+        {"shown_tool_bar_taken_off", 0, 1024, 768, true, QSize(720, 540)},
+        {"shown_tool_bar_by_height", 1, 400, 500, true, QSize(1000, 825)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        buildPages({pageRecord("{p}", row.scalingMode, row.width, row.height)});
+        app->toolBar()->setFixedHeight(60);
+        app->onMainToolbarShow(row.toolBar);
+        app->pageStack()->resize(1000, 600);
+        Widget_Page* page = app->pages().value(0);
+        ASSERT_NE(page, nullptr);
+        page->setFixedSize(1, 1);
+        app->fitPage(page, 0, 0);
+        EXPECT_EQ(page->size(), row.expected);
+    }
+
+    // A page without a size stays as it is; so does one whose zoom makes
+    // no sense of the numbers.
+    for (const auto& bad : {std::make_pair(0.0f, 1.0f),
+                            std::make_pair(100.0f, std::numeric_limits<float>::infinity()),
+                            std::make_pair(100.0f, std::numeric_limits<float>::quiet_NaN())}) {
+        buildPages({pageRecord("{p}", 0, bad.first, bad.first)});
+        Widget_Page* page = app->pages().value(0);
+        ASSERT_NE(page, nullptr);
+        page->pageRecord().zoom = bad.second;
+        page->setFixedSize(33, 44);
+        app->fitPage(page, 0, 0);
+        EXPECT_EQ(page->size(), QSize(33, 44)) << bad.first << " " << bad.second;
+    }
+    // A huge zoom never asks for more than a widget may be.
+    buildPages({pageRecord("{p}", 1, 100, 100)});
+    Widget_Page* page = app->pages().value(0);
+    page->pageRecord().zoom = 1e30f;
+    app->fitPage(page, 0, 0);
+    EXPECT_LE(page->width(), QWIDGETSIZE_MAX);
+    EXPECT_LE(page->height(), QWIDGETSIZE_MAX);
+}
+
+TEST_F(ClientWindowTest, ShownPageFollowsTheOrientation)
+{
+    // Portrait pages only: nothing suits landscape.
+    buildPages({pageRecord("{a}", 1), pageRecord("{b}", 1), pageRecord("{c}", 1)});
+    app->setOrientation(1);
+    EXPECT_EQ(shownPageId(), "{a}");
+    app->onShowPageIndex(2);
+    EXPECT_EQ(shownPageId(), "{c}");
+    app->onShowPageIndex(3);
+    EXPECT_EQ(shownPageId(), "{c}") << "beyond the suiting pages";
+
+    app->setOrientation(2);
+    EXPECT_EQ(shownPageId(), "{c}") << "no landscape page: the shown page stays";
+    app->onShowPageIndex(0);
+    EXPECT_EQ(shownPageId(), "{c}");
+    app->onShowSartPage();
+    EXPECT_EQ(shownPageId(), "{a}") << "no suiting page: the first of the stack";
+
+    // Mixed pages: each orientation takes its own first page.
+    buildPages({pageRecord("{p1}", 1), pageRecord("{l1}", 0), pageRecord("{p2}", 1), pageRecord("{l2}", 0)});
+    app->onSetOrientationH();
+    EXPECT_EQ(shownPageId(), "{l1}");
+    app->onShowPageIndex(1);
+    EXPECT_EQ(shownPageId(), "{l2}");
+    app->onSetOrientationV();
+    EXPECT_EQ(shownPageId(), "{p1}");
+    app->onShowPageIndex(1);
+    EXPECT_EQ(shownPageId(), "{p2}");
+    app->onShowSartPage();
+    EXPECT_EQ(shownPageId(), "{p1}");
+}
+
+TEST_F(ClientWindowTest, ToolBarFollowsTheFlagOfTheOrientation)
+{
+    struct Row {
+        const char* name;
+        bool portraitFlag;
+        bool landscapeFlag;
+        int orientation;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"portrait_flag_off_hides", false, true, 1, false},
+        {"portrait_flag_on_shows", true, false, 1, true},
+        {"landscape_flag_off_hides", true, false, 2, false},
+        {"landscape_flag_on_shows", false, true, 2, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        settings->clientVerticalToolBar = row.portraitFlag;
+        settings->clientHorizontalToolBar = row.landscapeFlag;
+        app->setOrientation(row.orientation);
+        EXPECT_EQ(app->toolBar()->isVisibleTo(app), row.shown);
+        EXPECT_EQ(app->orientation, row.orientation);
+    }
+}
+
+TEST_F(ClientWindowTest, BackJumpsReturnToTheLastPageLeft)
+{
+    buildPages({pageRecord("{a}", 0), pageRecord("{b}", 0), pageRecord("{c}", 0)});
+    const QString back = QString::fromLatin1(Main_Window_Base::backPageId);
+    ASSERT_EQ(shownPageId(), "{a}");
+
+    // Right after start there is nowhere to go back to.
+    app->gotoPage("{a}", back);
+    EXPECT_EQ(shownPageId(), "{a}");
+    EXPECT_EQ(app->previousPageId(), "{a}") << "the origin is stored";
+
+    app->gotoPage("{a}", "{c}");
+    EXPECT_EQ(shownPageId(), "{c}");
+    app->gotoPage("{c}", back);
+    EXPECT_EQ(shownPageId(), "{a}");
+    app->gotoPage("{a}", back);
+    EXPECT_EQ(shownPageId(), "{c}") << "two back jumps return to where they began";
+
+    app->gotoPage("{c}", "{nowhere}");
+    EXPECT_EQ(shownPageId(), "{c}") << "no such page: no change";
+}
+
+// Keeps every timer tick and the command of every message it is handed,
+// in one log each for all its kind.
+class TickWidget : public TestWidget
+{
+public:
+    TickWidget(Widget_Page* page, const DB_Widget& stored) : TestWidget(page, stored) {}
+    void onTimerTick(int period) override
+    {
+        ticks().append(period);
+        TestWidget::onTimerTick(period);
+    }
+    void onNetworkMessage(Network_Message* header, unsigned char* payload) override
+    {
+        commands().append(header->command);
+        TestWidget::onNetworkMessage(header, payload);
+    }
+    static QList<int>& ticks()
+    {
+        static QList<int> log;
+        return log;
+    }
+    static QList<int>& commands()
+    {
+        static QList<int> log;
+        return log;
+    }
+};
+
+TEST_F(ClientWindowTest, RebuildTickIsNotPassedOnEveryOtherTickIs)
+{
+    const int typeId = WidgetTypeRegistry::types().front().typeId;
+    ASSERT_TRUE(WidgetTypeRegistry::registerClass(typeId, &createWidgetOf<TickWidget>));
+    DB_Widget_Page record = pageRecord("{a}", 0);
+    DB_Widget stored = widgetRecord("{tick}", 10, 10, 50, 50);
+    stored.typeId = typeId;
+    record.widgets.push_back(stored);
+    buildPages({record});
+    TickWidget::ticks().clear();
+
+    app->rebuildCountdown = 200;
+    for (int interval : {100, 250, 500, 1000, 5000})
+        app->onTimer(interval);
+    EXPECT_EQ(app->rebuildCountdown, 100);
+    EXPECT_EQ(TickWidget::ticks(), (QList<int>{100, 250, 500, 1000, 5000}));
+    QPointer<Widget_Page> before = app->pages().value(0);
+
+    TickWidget::ticks().clear();
+    app->onTimer(100);
+    EXPECT_EQ(app->rebuildCountdown, 0);
+    EXPECT_TRUE(before.isNull()) << "the pages were built anew";
+    EXPECT_TRUE(TickWidget::ticks().isEmpty()) << "the rebuilding tick ends there";
+    ASSERT_EQ(app->pages().size(), 1);
+    ASSERT_EQ(app->pages().value(0)->widgets().size(), 1);
+    app->onTimer(100);
+    EXPECT_EQ(TickWidget::ticks(), (QList<int>{100}));
+
+    WidgetTypeRegistry::unregisterClass(typeId);
+    registerVisuWidgetClasses();
+    registerBlockWidgetClasses();
+}
+
+TEST_F(ClientWindowTest, TitleNamesTheConnectionAndClosingStoresTheGeometry)
+{
+    DB_Connections::ITEM entry;
+    entry.address = "192.168.0.20";
+    settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(entry));
+    app->updateWindowTitle();
+    EXPECT_TRUE(app->windowTitle().endsWith(QStringLiteral(" [192.168.0.20] - (nicht verbunden) ")))
+        << app->windowTitle().toStdString();
+    EXPECT_TRUE(app->windowTitle().startsWith(Main_Window_Base::programTitle()));
+
+    DB_Connections::ITEM relay = entry;
+    relay.type = 1;
+    relay.relayAccount = "anlage@example.org";
+    settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(relay));
+    app->updateWindowTitle();
+    EXPECT_TRUE(app->windowTitle().endsWith(QStringLiteral(" [anlage@example.org] - (nicht verbunden) ")));
+
+    const QSettings store(QStringLiteral("APP-MAIN"), QStringLiteral("f3f3f747-3527-41cb-9018-e12d0f9a92d7"));
+    EXPECT_FALSE(store.contains(QStringLiteral("APP-MAIN")));
+    app->close();
+    const QSettings after(QStringLiteral("APP-MAIN"), QStringLiteral("f3f3f747-3527-41cb-9018-e12d0f9a92d7"));
+    EXPECT_FALSE(after.value(QStringLiteral("APP-MAIN")).toByteArray().isEmpty());
+}
+
+TEST_F(ClientWindowTest, WindowShapeMenusAndAboutBox)
+{
+    EXPECT_TRUE(app->operatingMode);
+    EXPECT_EQ(currentMainWindow(), app);
+    EXPECT_EQ(appWindow(), app);
+    EXPECT_EQ(app->infoLabel()->styleSheet(), "background-color: black; color: white;");
+    EXPECT_EQ(app->progressBar()->value(), 10);
+    EXPECT_EQ(app->connectionButton()->iconPath(), ":/icons/app_toolbar_wifi_red.png");
+    EXPECT_EQ(DialogScript::menuTexts(app->fileMenu()),
+              (QStringList{"Projekt erneut laden", "Verbindungsassistent", "Verbindung Auswahl", "-", "Beenden"}));
+    EXPECT_FALSE(app->fileMenu()->actions().value(0)->isEnabled()) << "no stored connection";
+    QStringList bar;
+    for (QAction* action : app->menuBar()->actions())
+        bar << action->text();
+    EXPECT_EQ(bar, (QStringList{"Datei", "Extras"}));
+
+    // Full screen: the file menu stays out of the menu bar; a stored
+    // connection enables the reload.
+    startOver();
+    settings->clientFullScreen = true;
+    settings->clientLastConnection =
+        QString::fromStdString(DB_Connections::itemToText(linktest::directEntry("127.0.0.1:1")));
+    reopenOn(QStringLiteral("gone.zpro"));
+    bar.clear();
+    for (QAction* action : app->menuBar()->actions())
+        bar << action->text();
+    EXPECT_EQ(bar, (QStringList{"Extras"}));
+    EXPECT_TRUE(app->fileMenu()->actions().value(0)->isEnabled());
+
+    DialogScript script;
+    script.button(QMessageBox::Ok);
+    app->onShowAboutDialog();
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Information);
+    EXPECT_EQ(script.requests()[0].text,
+              "<h2>" + Main_Window_Base::programTitle() + "</h2>\n<b>Version:\t1.278</b><br>");
+}
+
+// The base's refresh of the pages (a change of the project's images)
+// re-applies every widget and fits the pages again.
+TEST_F(ClientWindowTest, RefreshingThePagesReappliesAndFitsThem)
+{
+    buildPages({pageRecord("{a}", 0, 400, 300)});
+    Widget_Page* page = app->pages().value(0);
+    auto* widget = new TestWidget(page, widgetRecord("{w}", 10, 10, 50, 50));
+    QStringList applied;
+    widget->applyLog = &applied;
+    app->pageStack()->resize(800, 600);
+    page->setFixedSize(5, 5);
+    app->clearProjectPixmaps();
+    EXPECT_EQ(page->size(), QSize(800, 600)) << "fitted again";
+    EXPECT_EQ(applied.size(), 1) << "re-applied once";
+    EXPECT_TRUE(widget->toolTip().isEmpty()) << "no designer tool tip in the client";
+}
+
+TEST_F(ClientWindowTest, ThreePagesWithBlockWidgetsLoadEachTypeAsItsClass)
+{
+    registerVisuWidgetClasses();
+    registerBlockWidgetClasses();
+    std::vector<int> blockTypes;
+    for (const WidgetType& type : WidgetTypeRegistry::types())
+        if (type.typeId >= 2000 && type.create)
+            blockTypes.push_back(type.typeId);
+    ASSERT_GE(blockTypes.size(), 3u);
+    writeProject(QStringLiteral("anlage.zpro"), [&](DB_Project_File& file) {
+        for (int p = 0; p < 3; ++p) {
+            DB_Widget_Page record = pageRecord(p == 0 ? "{p0}" : p == 1 ? "{p1}" : "{p2}", 0, 1024, 768);
+            for (std::size_t i = static_cast<std::size_t>(p); i < blockTypes.size(); i += 3) {
+                DB_Widget stored = widgetRecord("{w" + std::to_string(i) + "}", 10.0f * i, 10, 135, 135);
+                stored.typeId = blockTypes[i];
+                stored.pageId = record.id;
+                record.widgets.push_back(stored);
+            }
+            file.widgetPages().pages.push_back(record);
+        }
+    });
+    reopenOn(QStringLiteral("anlage.zpro"));
+    ASSERT_EQ(app->pages().size(), 3);
+    std::size_t seen = 0;
+    for (Widget_Page* page : app->pages()) {
+        for (Widget_Base* widget : page->widgets()) {
+            const WidgetType* type = WidgetTypeRegistry::find(widget->record.typeId);
+            ASSERT_NE(type, nullptr);
+            EXPECT_STREQ(widget->metaObject()->className(), type->className) << widget->record.typeId;
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, blockTypes.size());
+}
+
+TEST_F(ClientWindowTest, AcceptedAssistantStoresTheConnectionAndConnects)
+{
+    startSimulator();
+    app->onShowConnectionAssistant();
+    Conection_Assistant* assistant = app->connectionAssistant();
+    ASSERT_NE(assistant, nullptr);
+    EXPECT_TRUE(app->assistantOpen);
+    EXPECT_EQ(assistant->parent(), app);
+    EXPECT_TRUE(assistant->isVisible());
+
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(simulator->directPort());
+    QTest::mouseClick(assistant->findChild<QPushButton*>("Manual"), Qt::LeftButton);
+    assistant->findChild<QLineEdit*>("editIPAddress")->setText(address);
+    assistant->findChild<QLineEdit*>("editProjectPassword")->setText(QString::fromLatin1(Password));
+    auto* next = assistant->findChild<QPushButton*>("PageNext");
+    QTest::mouseClick(next, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->text() == QStringLiteral("Speichern"); }, 5000));
+    simulator->clearReceived();
+    QTest::mouseClick(next, Qt::LeftButton);
+
+    EXPECT_FALSE(app->assistantOpen);
+    ASSERT_EQ(settings->clientConnections.size(), 1);
+    EXPECT_EQ(settings->clientLastConnection, settings->clientConnections.at(0));
+    const DB_Connections::ITEM stored = Main_Window_App::currentConnection();
+    EXPECT_EQ(stored.address, address.toStdString());
+    EXPECT_EQ(Main_Settings().clientLastConnection, settings->clientLastConnection) << "saved";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return simulator->countReceived(Network_Command::Login_Client) == 1; }, 5000));
+    EXPECT_EQ(receivedText(Network_Command::Login_Client), settings->clientLastConnection.toStdString());
+}
+
+TEST_F(ClientWindowTest, CancelledAssistantWithoutConnectionOpensAgain)
+{
+    app->onShowConnectionAssistant();
+    Conection_Assistant* assistant = app->connectionAssistant();
+    ASSERT_NE(assistant, nullptr);
+    QTest::mouseClick(assistant->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    EXPECT_TRUE(assistant->isVisible()) << "no connection yet: shown again";
+    EXPECT_FALSE(app->assistantOpen);
+
+    settings->clientLastConnection =
+        QString::fromStdString(DB_Connections::itemToText(linktest::directEntry("127.0.0.1:1")));
+    app->onShowConnectionAssistant();
+    QTest::mouseClick(assistant->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    EXPECT_FALSE(assistant->isVisible());
+    EXPECT_FALSE(app->assistantOpen);
+    EXPECT_EQ(app->connectionAssistant(), assistant) << "made once";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The link dialogue against the simulator on loopback; the window's timers
+// are driven by calling onTimer.
+
+namespace {
+
+class ClientLinkTest : public ClientWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientWindowTest::SetUp();
+        startSimulator();
+        // A page whose widget logs what the pages are handed.
+        probeType = WidgetTypeRegistry::types().front().typeId;
+        ASSERT_TRUE(WidgetTypeRegistry::registerClass(probeType, &createWidgetOf<TickWidget>));
+        DB_Widget_Page record = pageRecord("{a}", 0);
+        DB_Widget stored = widgetRecord("{probe}", 10, 10, 50, 50);
+        stored.typeId = probeType;
+        record.widgets.push_back(stored);
+        buildPages({record});
+        TickWidget::commands().clear();
+    }
+
+    void TearDown() override
+    {
+        ClientWindowTest::TearDown();
+        WidgetTypeRegistry::unregisterClass(probeType);
+        registerVisuWidgetClasses();
+        registerBlockWidgetClasses();
+    }
+
+    static void useClientConnection(const DB_Connections::ITEM& entry)
+    {
+        const QString text = QString::fromStdString(DB_Connections::itemToText(entry));
+        mainSettings()->clientConnections = QStringList{text};
+        mainSettings()->clientLastConnection = text;
+    }
+
+    // Connected and logged in with the current connection.
+    void logInClient()
+    {
+        app->connectTo(Main_Window_App::currentConnection());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->loggedIn; }, 5000));
+    }
+
+    // The open project is the controller's, so a login loads nothing.
+    void matchOpenProject()
+    {
+        currentProject()->project().projectName = ControllerProjectName;
+        currentProject()->project().saveTime = ControllerSaveTime;
+    }
+
+    int received(int command) const { return simulator->countReceived(command); }
+    bool waitReceived(int command, int count)
+    {
+        return QTest::qWaitFor([&] { return received(command) >= count; }, 5000);
+    }
+
+    static QByteArray header(const std::string& name, int saveTime)
+    {
+        DB_Project record;
+        record.projectName = name;
+        record.saveTime = saveTime;
+        return text(record.serialize());
+    }
+
+    // A file message: the name field, then the bytes.
+    static QByteArray fileMessage(const QByteArray& bytes)
+    {
+        QByteArray message(255, '\0');
+        message.replace(0, 5, "x.zpr");
+        return message + bytes;
+    }
+
+    QString openPath() const { return QString::fromUtf8(currentProject()->filePath()); }
+
+    int probeType = 0;
+};
+
+TEST_F(ClientLinkTest, ShowingConnectsWithTheStoredConnectionElseOpensTheAssistantLater)
+{
+    useClientConnection(directEntry());
+    matchOpenProject();
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    EXPECT_TRUE(waitReceived(Network_Command::Login_Client, 1)) << "connected on show";
+    EXPECT_EQ(app->connectionAssistant(), nullptr);
+
+    // Without a stored connection the assistant opens five seconds later.
+    startOver();
+    reopenOn(QStringLiteral("gone.zpro"));
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    QTest::qWait(1000);
+    EXPECT_EQ(app->connectionAssistant(), nullptr) << "not yet";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->connectionAssistant() != nullptr; }, 8000));
+    EXPECT_TRUE(app->connectionAssistant()->isVisible());
+    EXPECT_TRUE(app->assistantOpen);
+}
+
+TEST_F(ClientLinkTest, PhaseTable)
+{
+    struct Row {
+        const char* name;
+        int command;
+        QByteArray payload;
+        int watchdog;
+        QString info;      // empty: unchanged
+        int progress;      // -1: unchanged
+        bool frameShown;
+    };
+    const QString vpn = "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten";
+    const std::vector<Row> rows = {
+        {"login_accepted", 11, {}, 20, "Anmeldung erfolgreich, Aktualisierung der Daten", 35, true},
+        {"relay_asks_for_the_login", 1007, {}, 20, {}, -1, true},
+        {"progress_two_fields", 28, text("x;2048000"), 300, "Lade 2048 kB, bitte warten", 35, true},
+        {"progress_one_field", 28, text("2048000"), 20, {}, -1, true},
+        {"progress_three_fields", 28, text("a;2048000;c"), 20, {}, -1, true},
+        {"progress_without_payload", 28, {}, 20, {}, -1, true},
+        {"file_of_255_bytes", 26, QByteArray(255, 'a'), 20, "Daten erfolgreich geladen", 80, true},
+        {"sync_count", 34, {}, 25, "Datenabgleich...", 100, false},
+        {"sync_done", 35, {}, 0, {}, 100, false},
+        {"controller_side_error", 325, {}, 8, "Fehler bei Verbindung zur Steuerung", 100, true},
+        {"relay_unknown_id", 1002, {}, 8, vpn, 100, true},
+        {"relay_wrong_account_password", 1003, {}, 8, vpn, 100, true},
+        {"relay_not_linked", 1006, {}, 8, vpn, 100, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app->infoLabel()->setText("vorher");
+        app->progressBar()->setValue(1);
+        app->infoFrame()->show();
+        app->linkWatchdog = 99;
+        TickWidget::commands().clear();
+        deliver(row.command, row.payload);
+        EXPECT_EQ(app->linkWatchdog, row.watchdog);
+        EXPECT_EQ(app->infoLabel()->text(), row.info.isEmpty() ? QString("vorher") : row.info);
+        EXPECT_EQ(app->progressBar()->value(), row.progress < 0 ? 1 : row.progress);
+        EXPECT_EQ(!app->infoFrame()->isHidden(), row.frameShown);
+        EXPECT_TRUE(TickWidget::commands().contains(row.command)) << "the pages get every message";
+    }
+    EXPECT_TRUE(QFileInfo(openPath()).fileName() == "app.zpro") << "a short file message writes nothing";
+}
+
+TEST_F(ClientLinkTest, DirectEntryLogsInWith9AfterReportingTheLinkDown)
+{
+    useClientConnection(directEntry());
+    app->connectionButton()->setIconPath(":/icons/app_toolbar_wifi_green.png");
+    app->loggedIn = true;
+    app->connectTo(Main_Window_App::currentConnection());
+    EXPECT_EQ(app->connectionButton()->iconPath(), ":/icons/app_toolbar_wifi_red.png");
+    EXPECT_TRUE(TickWidget::commands().contains(1100)) << "the pages learn of the link loss";
+    EXPECT_FALSE(app->loggedIn);
+    EXPECT_EQ(app->linkWatchdog, 10) << "the connect's own value wins";
+    EXPECT_EQ(app->infoLabel()->text(), "Verbinde...");
+    EXPECT_EQ(app->progressBar()->value(), 15);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->loggedIn; }, 5000));
+    EXPECT_EQ(received(Network_Command::Login_Client), 1);
+    EXPECT_EQ(received(Network_Command::Relay_Login_Client), 0);
+    EXPECT_EQ(receivedText(Network_Command::Login_Client), mainSettings()->clientLastConnection.toStdString());
+    EXPECT_EQ(app->connectionButton()->iconPath(), ":/icons/app_toolbar_wifi_green.png");
+    EXPECT_TRUE(app->windowTitle().endsWith(" - (verbunden) "));
+}
+
+TEST_F(ClientLinkTest, RelayEntryLogsInWith1000ThenAnswers1007With9)
+{
+    useClientConnection(relayEntry());
+    logInClient();
+    const std::vector<int> commands = receivedCommands();
+    const auto relayLogin = std::find(commands.begin(), commands.end(), Network_Command::Relay_Login_Client);
+    const auto login = std::find(commands.begin(), commands.end(), Network_Command::Login_Client);
+    ASSERT_NE(relayLogin, commands.end());
+    ASSERT_NE(login, commands.end());
+    EXPECT_LT(relayLogin, login);
+    EXPECT_EQ(receivedText(Network_Command::Relay_Login_Client), mainSettings()->clientLastConnection.toStdString());
+    EXPECT_EQ(receivedText(Network_Command::Login_Client), mainSettings()->clientLastConnection.toStdString());
+}
+
+TEST_F(ClientLinkTest, OpenProjectOfTheControllerIsSynchronisedAndNotRequested)
+{
+    useClientConnection(directEntry());
+    matchOpenProject();
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    QTest::qWait(50);
+    EXPECT_EQ(received(Network_Command::File_Request), 0);
+    EXPECT_EQ(app->controllerProject.projectName, ControllerProjectName);
+}
+
+TEST_F(ClientLinkTest, SameNameOtherTimeIsRequestedAtOnce)
+{
+    useClientConnection(directEntry());
+    currentProject()->project().projectName = ControllerProjectName;
+    currentProject()->project().saveTime = ControllerSaveTime - 1;
+    // A stored copy that would match is not even looked for.
+    writeProject(QStringLiteral("app_Anlage Nord.zpro"), [](DB_Project_File& file) {
+        file.project().projectName = ControllerProjectName;
+        file.project().saveTime = ControllerSaveTime;
+    });
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::File_Request, 1));
+    EXPECT_EQ(receivedText(Network_Command::File_Request), controllerProjectFileName());
+}
+
+TEST_F(ClientLinkTest, MatchingStoredCopyIsOpenedWithoutARequest)
+{
+    const QString copy = writeProject(QStringLiteral("app_Anlage Nord.zpro"), [](DB_Project_File& file) {
+        file.project().projectName = ControllerProjectName;
+        file.project().saveTime = ControllerSaveTime;
+        file.widgetPages().pages.push_back(pageRecord("{copy}", 0));
+    });
+    useClientConnection(directEntry());
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    EXPECT_EQ(openPath(), copy);
+    EXPECT_EQ(settings->clientProjectFile, copy);
+    EXPECT_EQ(Main_Settings().clientProjectFile, copy) << "saved";
+    EXPECT_EQ(received(Network_Command::File_Request), 0);
+    EXPECT_TRUE(app->linkWatchdog == 15 || app->linkWatchdog == 14) << "15, less a tick of the base timer";
+    // The base timer may have ticked meanwhile; the rest of the countdown rebuilds.
+    while (app->rebuildCountdown > 0)
+        app->onTimer(100);
+    ASSERT_EQ(app->pages().size(), 1);
+    EXPECT_EQ(app->pages().value(0)->pageId(), "{copy}");
+}
+
+TEST_F(ClientLinkTest, StoredCopyThatIsNoProjectIsNotOpened)
+{
+    QFile junk(path(QStringLiteral("app_Anlage Nord.zpro")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("kein Projekt");
+    junk.close();
+    useClientConnection(directEntry());
+    const QString before = openPath();
+    settings->clientProjectFile = before;
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::File_Request, 1));
+    // The request brings the real file in place of the junk.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == junk.fileName(); }, 5000));
+    EXPECT_EQ(ProjectFileFormat::check(junk.fileName()), ProjectFileFormat::Kind::Project);
+}
+
+TEST_F(ClientLinkTest, FullLoadStoresTheControllersProjectAndBuildsItsPages)
+{
+    simulator->project().widgetPages().pages.push_back(pageRecord("{nord}", 0, 1024, 768));
+    useClientConnection(directEntry());
+    logInClient();
+    const QString stored = path(QStringLiteral("app_Anlage Nord.zpro"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored; }, 5000));
+    EXPECT_EQ(received(Network_Command::File_Request), 1);
+    EXPECT_EQ(readAll(stored), readAll(simulatorConfig.projectPath)) << "byte for byte";
+    EXPECT_EQ(currentProject()->project().projectName, ControllerProjectName);
+    EXPECT_EQ(Main_Settings().clientProjectFile, stored);
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    while (app->rebuildCountdown > 0)
+        app->onTimer(100);
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 2)) << "at once and from the rebuild";
+    QTest::qWait(50);
+    EXPECT_EQ(received(Network_Command::Sync_Request), 2);
+    ASSERT_EQ(app->pages().size(), 1);
+    EXPECT_EQ(app->pages().value(0)->pageId(), "{nord}");
+}
+
+TEST_F(ClientLinkTest, ReceivedNamesNeverLeaveTheProjectFolder)
+{
+    const QByteArray project = readAll(writeProject(QStringLiteral("source.zpro")));
+    struct Row {
+        const char* name;
+        std::string announced;
+        QString stored;
+    };
+    const Row rows[] = {
+        {"plain", "Anlage Süd", "app_Anlage Süd.zpro"},
+        {"parent_folder", "../x", "app_x.zpro"},
+        {"sub_folder", "a/b", "app_b.zpro"},
+        {"backslashes", "..\\y", "app_y.zpro"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app->controllerProject.projectName = row.announced;
+        deliver(Network_Command::File_Data, fileMessage(project));
+        EXPECT_EQ(openPath(), path(row.stored));
+        EXPECT_EQ(readAll(path(row.stored)), project);
+        EXPECT_EQ(app->rebuildCountdown, 500);
+    }
+    QDir parent(folder.path());
+    ASSERT_TRUE(parent.cdUp());
+    EXPECT_FALSE(parent.exists(QStringLiteral("app_x.zpro")));
+    EXPECT_FALSE(QDir(folder.path()).exists(QStringLiteral("a")));
+
+    // Nothing left of the name: refused like a file that cannot be written.
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical,
+                                        "Fehler beim Speichern der Datei: " + path(QStringLiteral("app_.zpro"))));
+    const QString before = openPath();
+    app->controllerProject.projectName = "..";
+    app->rebuildCountdown = 0;
+    deliver(Network_Command::File_Data, fileMessage(project));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
+    EXPECT_EQ(openPath(), before);
+    EXPECT_EQ(app->rebuildCountdown, 0);
+}
+
+TEST_F(ClientLinkTest, FailedStoreKeepsThePreviousFileAndProject)
+{
+    useClientConnection(directEntry());
+    matchOpenProject();
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    const QString before = openPath();
+    const QByteArray project = readAll(writeProject(QStringLiteral("source.zpro")));
+    const QString target = path(QStringLiteral("app_Anlage Süd.zpro"));
+    // A file of that name from an earlier visit stays as it was.
+    const QByteArray earlier = readAll(writeProject(QStringLiteral("app_Anlage Süd.zpro")));
+
+    enum class Fault { BrokenWrite, NoProject, ReadOnlyFolder };
+    for (Fault fault : {Fault::BrokenWrite, Fault::NoProject, Fault::ReadOnlyFolder}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        simulator->clearReceived();
+        std::unique_ptr<UnprivilegedScope> unprivileged;
+        QByteArray bytes = project;
+        if (fault == Fault::BrokenWrite)
+            ProjectFileCopy::setWriteFault([](const QString&, qint64 written) { return written < 1024; });
+        if (fault == Fault::NoProject)
+            bytes = QByteArray(4096, 'x');
+        if (fault == Fault::ReadOnlyFolder) {
+            if (!UnprivilegedScope::giveToNobody(folder.path()))
+                continue; // needs root; the other faults still ran
+            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+            unprivileged = std::make_unique<UnprivilegedScope>();
+            if (!unprivileged->effective())
+                continue;
+        }
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical, "Fehler beim Speichern der Datei: " + target));
+        app->controllerProject.projectName = "Anlage Süd";
+        app->rebuildCountdown = 0;
+        deliver(Network_Command::File_Data, fileMessage(bytes));
+        ProjectFileCopy::setWriteFault({});
+        EXPECT_EQ(openPath(), before);
+        EXPECT_EQ(currentProject()->project().projectName, ControllerProjectName) << "the project stays open";
+        EXPECT_EQ(readAll(target), earlier);
+        EXPECT_EQ(app->rebuildCountdown, 0);
+        EXPECT_EQ(app->infoLabel()->text(), "Datenabgleich...");
+        EXPECT_EQ(app->progressBar()->value(), 75);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
+        EXPECT_TRUE(waitReceived(Network_Command::Sync_Request, 1)) << "the synchronisation still follows";
+        unprivileged.reset();
+        QFile::setPermissions(folder.path(), UnprivilegedScope::traversable() | QFile::WriteOwner);
+    }
+}
+
+TEST_F(ClientLinkTest, HeaderWhileTheAssistantIsOpenOrWithoutPayloadOnlyReachesThePages)
+{
+    app->controllerProject.projectName = "vorher";
+    app->assistantOpen = true;
+    deliver(Network_Command::Project_Header, header("Anlage Süd", 5));
+    app->assistantOpen = false;
+    deliver(Network_Command::Project_Header);
+    EXPECT_EQ(app->controllerProject.projectName, "vorher");
+    EXPECT_EQ(app->infoLabel()->text(), "");
+    EXPECT_EQ(TickWidget::commands().count(Network_Command::Project_Header), 2);
+}
+
+TEST_F(ClientLinkTest, RefusedLoginStaysDisconnected)
+{
+    DB_Connections::ITEM entry = directEntry();
+    entry.passwordDigest = passwordDigest("falsch");
+    useClientConnection(entry);
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical, "Falsches Projektpasswort"));
+    app->connectTo(Main_Window_App::currentConnection());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
+    EXPECT_FALSE(client().isConnected());
+    EXPECT_FALSE(client().wantsConnection());
+    EXPECT_EQ(app->linkWatchdog, 0);
+    EXPECT_TRUE(app->infoFrame()->isHidden());
+    for (int i = 0; i < 30; ++i)
+        app->onTimer(1000);
+    QTest::qWait(50);
+    EXPECT_EQ(received(Network_Command::Login_Client), 1) << "no reconnect";
+}
+
+TEST_F(ClientLinkTest, WrongRelayPasswordReconnectsAfterEightSeconds)
+{
+    DB_Connections::ITEM entry = relayEntry();
+    entry.relayPasswordDigest = passwordDigest("falsch");
+    useClientConnection(entry);
+    app->connectTo(Main_Window_App::currentConnection());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->linkWatchdog == 8; }, 5000));
+    EXPECT_EQ(app->infoLabel()->text(), "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten");
+    EXPECT_FALSE(client().isConnected());
+    // No event runs between these ticks, so the base timer adds none.
+    for (int i = 0; i < 7; ++i)
+        app->onTimer(1000);
+    EXPECT_EQ(app->linkWatchdog, 1);
+    EXPECT_FALSE(client().wantsConnection());
+    app->onTimer(1000);
+    EXPECT_EQ(app->linkWatchdog, 10) << "connecting again";
+    EXPECT_TRUE(waitReceived(Network_Command::Relay_Login_Client, 2));
+}
+
+TEST_F(ClientLinkTest, HeartbeatOnlyWhileLoggedIn)
+{
+    useClientConnection(directEntry());
+    matchOpenProject();
+    app->onTimer(10000);
+    app->connectTo(Main_Window_App::currentConnection());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client().isConnected(); }, 5000));
+    app->loggedIn = false;
+    app->onTimer(10000); // before 11
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->loggedIn; }, 5000));
+    EXPECT_EQ(received(Network_Command::Heartbeat), 0) << "none before the login was accepted";
+    app->onTimer(10000);
+    app->onTimer(10000);
+    ASSERT_TRUE(waitReceived(Network_Command::Heartbeat, 2));
+    client().disconnectFromRuntime();
+    EXPECT_FALSE(app->loggedIn);
+    QTest::qWait(50);
+    const int before = received(Network_Command::Heartbeat);
+    app->onTimer(10000);
+    QTest::qWait(50);
+    EXPECT_EQ(received(Network_Command::Heartbeat), before);
+}
+
+TEST_F(ClientLinkTest, ReloadRequestedOrAfterAnotherTransferLoadsTheProject)
+{
+    useClientConnection(directEntry());
+    matchOpenProject();
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    EXPECT_EQ(received(Network_Command::File_Request), 0);
+
+    // Another connection (a studio) completes a transfer.
+    Main_Network_Client studio;
+    DB_Connections::ITEM other = directEntry();
+    studio.connectToRuntime(&other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return studio.isConnected(); }, 5000));
+    studio.sendString(Network_Command::Login_Studio, DB_Connections::itemToText(other).c_str());
+    ASSERT_TRUE(waitReceived(Network_Command::Login_Studio, 1));
+    QTest::qWait(50);
+    studio.sendCommand(Network_Command::Project_Complete);
+    ASSERT_TRUE(waitReceived(Network_Command::File_Request, 1)) << "the client asks for the new project";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == path(QStringLiteral("app_Anlage Nord.zpro")); }, 5000));
+    studio.disconnectFromRuntime();
+
+    // Asked for by the controller itself.
+    deliver(Network_Command::Project_Complete);
+    EXPECT_EQ(app->infoLabel()->text(), "Lade Projekt von Steuerung");
+    EXPECT_TRUE(waitReceived(Network_Command::File_Request, 2));
+}
+
+TEST_F(ClientLinkTest, ControllerInformationAndUnavailableFile)
+{
+    DB_Control_Information info;
+    info.projectName = "Anlage Nord";
+    info.serialNumber = "SN-4711";
+    deliver(Network_Command::Control_Information, text(info.serialize()));
+    EXPECT_EQ(currentProject()->controlInformation(), info);
+    deliver(Network_Command::Control_Information);
+    EXPECT_EQ(currentProject()->controlInformation(), info) << "without payload nothing changes";
+
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Daten konnten nicht geladen werden."));
+    app->linkWatchdog = 17;
+    deliver(Network_Command::File_Unavailable);
+    EXPECT_EQ(script.remaining(), 1u) << "the box opens outside the reader";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
+    EXPECT_EQ(app->linkWatchdog, 17);
+}
+
+TEST_F(ClientLinkTest, UnavailableFileFromTheSimulatorShowsItsBox)
+{
+    simulatorConfig.fileUnavailable = true;
+    startSimulator();
+    useClientConnection(directEntry());
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Daten konnten nicht geladen werden."));
+    logInClient();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
+    EXPECT_TRUE(QFileInfo(openPath()).fileName() == "app.zpro");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The main menu, the system menu and the settings dialog.
+
+namespace {
+
+class ClientMenuTest : public ClientWindowTest
+{
+protected:
+    App_Main_Menu* openMainMenu()
+    {
+        app->onShowMainPopupMenu();
+        App_Main_Menu* menu = app->mainMenu();
+        EXPECT_NE(menu, nullptr);
+        if (menu)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        return menu;
+    }
+    template <class T>
+    static T* child(QWidget* parent, const char* name)
+    {
+        T* found = parent->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QStackedWidget* stack(App_Main_Menu* menu) { return child<QStackedWidget>(menu, "stackedWidget"); }
+    static QListWidget* list(App_Main_Menu* menu)
+    {
+        return child<QListWidget>(menu, "page_Select_Connection_list_Widget");
+    }
+    static QStringList listed(App_Main_Menu* menu)
+    {
+        QStringList names;
+        for (int i = 0; i < list(menu)->count(); ++i)
+            names << list(menu)->item(i)->text();
+        return names;
+    }
+    static void click(QWidget* parent, const char* name)
+    {
+        QTest::mouseClick(child<QAbstractButton>(parent, name), Qt::LeftButton);
+    }
+    static QString textOf(const DB_Connections::ITEM& entry)
+    {
+        return QString::fromStdString(DB_Connections::itemToText(entry));
+    }
+    static DB_Connections::ITEM direct(const std::string& address, const std::string& digest = "d0")
+    {
+        DB_Connections::ITEM entry = linktest::directEntry(address);
+        entry.passwordDigest = digest;
+        entry.relayPasswordDigest = "r0";
+        return entry;
+    }
+    static DB_Connections::ITEM relay(const std::string& mail)
+    {
+        DB_Connections::ITEM entry;
+        entry.address = "anlage-7";
+        entry.user = "root";
+        entry.type = 1;
+        entry.relayHost = "127.0.0.1:1";
+        entry.relayAccount = mail;
+        entry.passwordDigest = "p1";
+        entry.relayPasswordDigest = "r1";
+        return entry;
+    }
+    void store(const std::vector<DB_Connections::ITEM>& entries, int current)
+    {
+        settings->clientConnections.clear();
+        for (const auto& entry : entries)
+            settings->clientConnections << textOf(entry);
+        settings->clientLastConnection = current >= 0 ? settings->clientConnections.at(current) : QString();
+    }
+};
+
+TEST_F(ClientMenuTest, MainMenuShapeAndStyle)
+{
+    App_Main_Menu* menu = openMainMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parent(), app);
+    EXPECT_EQ(menu->objectName(), "App_Main_Menu");
+    EXPECT_EQ(menu->windowTitle(), "Hauptmenü");
+    EXPECT_FALSE(menu->isModal());
+    EXPECT_FALSE(menu->windowFlags() & Qt::WindowContextHelpButtonHint);
+    EXPECT_EQ(menu->styleSheet(),
+              "color: white; background-color: black; QPushButton{background-color: black; color: white;  border: 1px "
+              "solid white; padding: 10%; border-radius: 6%}; QLabel{background-color: black; color: "
+              "white;};QLineEdit{background-color: white; color: black;};");
+    const QString buttonStyle =
+        "color: white; background-color: black; border: 0px solid white; padding: 10%; border-radius: 6%";
+    const std::vector<std::pair<const char*, const char*>> buttons = {
+        {"Assistant", "Neue Verbindungeinrichten"}, {"Setttings", "AllgemeineEinstellungen"},
+        {"Close", "Beenden"}, {"Connections", "Verbindungen auswählen/verwalten"},
+        {"Select", "Auswählen"}, {"Save", "Speichern"}, {"remove", "Löschen"}};
+    for (const auto& button : buttons) {
+        auto* found = child<QPushButton>(menu, button.first);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text(), button.second);
+        EXPECT_EQ(found->styleSheet(), buttonStyle) << button.first;
+    }
+    EXPECT_EQ(child<QFrame>(menu, "page_main_line_1")->styleSheet(), "color: white;");
+    EXPECT_EQ(child<QFrame>(menu, "page_main_line_2")->styleSheet(), "color: white;");
+    EXPECT_EQ(child<QLabel>(menu, "label_Version")->text(), "<b>Version:\t1.278</b><br>");
+    EXPECT_EQ(stack(menu)->count(), 4);
+    EXPECT_EQ(stack(menu)->currentIndex(), 0);
+    EXPECT_EQ(child<QLineEdit>(menu, "page_edit_connection_lineEdit_runtime_passwd")->echoMode(),
+              QLineEdit::PasswordEchoOnEdit);
+    EXPECT_EQ(child<QLineEdit>(menu, "page_edit_connection_lineEdit_vpn_password")->echoMode(),
+              QLineEdit::PasswordEchoOnEdit);
+
+    // Opened again it always shows its main page, and it is made once.
+    stack(menu)->setCurrentIndex(1);
+    menu->hide();
+    app->onShowMainPopupMenu();
+    EXPECT_EQ(app->mainMenu(), menu);
+    EXPECT_EQ(stack(menu)->currentIndex(), 0);
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(ClientMenuTest, SelectionPageListsEveryConnectionOnceByItsShownName)
+{
+    store({direct("10.0.0.1"), relay("b@x.de"), direct("10.0.0.3")}, 1);
+    App_Main_Menu* menu = openMainMenu();
+    click(menu, "Connections");
+    EXPECT_EQ(listed(menu), (QStringList{"10.0.0.1", "b@x.de", "10.0.0.3"}));
+    EXPECT_EQ(list(menu)->currentItem()->text(), "b@x.de") << "the current connection";
+    EXPECT_EQ(list(menu)->currentItem()->type(), 1);
+    stack(menu)->setCurrentIndex(0);
+    click(menu, "Connections");
+    EXPECT_EQ(listed(menu), (QStringList{"10.0.0.1", "b@x.de", "10.0.0.3"})) << "a second visit";
+
+    // None stored: nothing listed, and "Auswählen" does nothing.
+    store({}, -1);
+    stack(menu)->setCurrentIndex(0);
+    click(menu, "Connections");
+    EXPECT_EQ(list(menu)->count(), 0);
+    click(menu, "Select");
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(settings->clientLastConnection.isEmpty());
+}
+
+TEST_F(ClientMenuTest, EditPageNeverShowsADigestAndRenewsOnlyTypedPasswords)
+{
+    struct Row {
+        const char* name;
+        QString projectPassword; // empty: untouched
+        QString accountPassword; // empty: untouched
+        std::string projectDigest;
+        std::string accountDigest;
+    };
+    const Row rows[] = {
+        {"untouched_keeps_both", {}, {}, "p1", "r1"},
+        {"project_password_typed", "ABC", {}, passwordDigest("abc"), "r1"},
+        {"account_password_typed", {}, "ABC", "p1", passwordDigest("abc")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        store({direct("10.0.0.1"), relay("b@x.de")}, 0);
+        App_Main_Menu* menu = openMainMenu();
+        click(menu, "Connections");
+        QListWidgetItem* item = list(menu)->item(1);
+        emit list(menu)->itemDoubleClicked(item);
+        ASSERT_EQ(stack(menu)->currentIndex(), 2) << "a double click opens the entry";
+        auto* projectField = child<QLineEdit>(menu, "page_edit_connection_lineEdit_runtime_passwd");
+        auto* accountField = child<QLineEdit>(menu, "page_edit_connection_lineEdit_vpn_password");
+        EXPECT_EQ(projectField->text(), "--------");
+        EXPECT_EQ(accountField->text(), "--------") << "the digest is never shown";
+        EXPECT_EQ(child<QLineEdit>(menu, "page_edit_connection_lineEdit_VPN_Email")->text(), "b@x.de");
+        EXPECT_FALSE(child<QLineEdit>(menu, "page_edit_connection_lineEdit_IPAddress")->isVisibleTo(menu));
+        EXPECT_TRUE(accountField->isVisibleTo(menu));
+        if (!row.projectPassword.isEmpty())
+            projectField->setText(row.projectPassword);
+        if (!row.accountPassword.isEmpty())
+            accountField->setText(row.accountPassword);
+        click(menu, "Save");
+        ASSERT_EQ(settings->clientConnections.size(), 2);
+        const auto saved = DB_Connections::itemFromText(settings->clientConnections.at(1).toStdString());
+        EXPECT_EQ(saved.passwordDigest, row.projectDigest);
+        EXPECT_EQ(saved.relayPasswordDigest, row.accountDigest);
+        EXPECT_EQ(saved.relayAccount, "b@x.de");
+        EXPECT_EQ(settings->clientLastConnection, settings->clientConnections.at(1)) << "made current";
+        EXPECT_EQ(Main_Settings().clientLastConnection, settings->clientLastConnection) << "saved";
+        EXPECT_FALSE(menu->isVisible());
+        client().disconnectFromRuntime();
+    }
+
+    // A direct entry shows its address, not the account rows.
+    store({direct("10.0.0.1")}, 0);
+    App_Main_Menu* menu = openMainMenu();
+    click(menu, "Connections");
+    stack(menu)->setCurrentIndex(2);
+    EXPECT_TRUE(child<QLineEdit>(menu, "page_edit_connection_lineEdit_IPAddress")->isVisibleTo(menu));
+    EXPECT_EQ(child<QLineEdit>(menu, "page_edit_connection_lineEdit_IPAddress")->text(), "10.0.0.1");
+    EXPECT_FALSE(child<QLineEdit>(menu, "page_edit_connection_lineEdit_vpn_password")->isVisibleTo(menu));
+    EXPECT_FALSE(child<QLineEdit>(menu, "page_edit_connection_lineEdit_runtime_username")->isVisibleTo(menu));
+}
+
+TEST_F(ClientMenuTest, DeletingKeepsTheCurrentConnectionAndTheShownEntriesTrue)
+{
+    startSimulator();
+    const DB_Connections::ITEM simulated = directEntry();
+    store({direct("127.0.0.1:1"), simulated, direct("127.0.0.1:2")}, 0);
+    const QString current = settings->clientLastConnection;
+    App_Main_Menu* menu = openMainMenu();
+    click(menu, "Connections");
+    list(menu)->setCurrentRow(0);
+    click(menu, "remove");
+    EXPECT_EQ(settings->clientLastConnection, current) << "the removed one stays current";
+    EXPECT_EQ(Main_Settings().clientConnections.size(), 2) << "saved";
+    ASSERT_EQ(listed(menu), (QStringList{QString::fromStdString(simulated.address), "127.0.0.1:2"}));
+
+    // The first shown entry is exactly the connection it shows.
+    list(menu)->setCurrentRow(0);
+    click(menu, "Select");
+    EXPECT_EQ(settings->clientLastConnection, textOf(simulated));
+    EXPECT_EQ(Main_Settings().clientLastConnection, textOf(simulated)) << "saved";
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return simulator->countReceived(Network_Command::Login_Client) == 1; }, 5000))
+        << "connected with it";
+    EXPECT_EQ(receivedText(Network_Command::Login_Client), textOf(simulated).toStdString());
+}
+
+TEST_F(ClientMenuTest, AssistantAndSettingsButtonsHandOverToTheWindow)
+{
+    App_Main_Menu* menu = openMainMenu();
+    click(menu, "Setttings");
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_NE(app->settingsDialog(), nullptr);
+    EXPECT_TRUE(app->settingsDialog()->isVisible());
+    app->settingsDialog()->hide();
+
+    app->onShowMainPopupMenu();
+    click(menu, "Assistant");
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_NE(app->connectionAssistant(), nullptr);
+    EXPECT_TRUE(app->connectionAssistant()->isVisible());
+    EXPECT_TRUE(app->assistantOpen);
+
+    app->onShowMainPopupMenu();
+    click(menu, "Close");
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(ClientMenuTest, SettingsDialogStoresLoadsAndApplies)
+{
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    app->onShowMainSettings();
+    App_Settings_Dlg* dialog = app->settingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parent(), app);
+    EXPECT_EQ(dialog->windowTitle(), "Einstellungen");
+    EXPECT_EQ(dialog->styleSheet(),
+              "background-color: black; color: white; QPushButton{color: white; background-color: black;  border: "
+              "1px solid white; padding: 8%; border-radius: 6%}; QLabel{background-color: black; color: white;}; "
+              "QLineEdit{background-color: white; color: black;};");
+    for (const char* name : {"CheckNewVersion", "Cancel", "Ok"})
+        EXPECT_EQ(child<QPushButton>(dialog, name)->styleSheet(),
+                  "color: white; background-color: black; border: 0px solid white; padding: 8%; border-radius: 6%");
+    EXPECT_FALSE(child<QWidget>(dialog, "CheckNewVersion")->isVisibleTo(dialog));
+    EXPECT_FALSE(child<QWidget>(dialog, "checkBox_NoStandby")->isVisibleTo(dialog));
+    auto* portrait = child<QCheckBox>(dialog, "checkBox_vertical_toolbar");
+    auto* landscape = child<QCheckBox>(dialog, "checkBox_horizontal_toolbar");
+    auto* fullScreen = child<QCheckBox>(dialog, "Maximized");
+    EXPECT_TRUE(portrait->isChecked());
+    EXPECT_FALSE(landscape->isChecked());
+
+    // Cancel changes no flag; the next showing loads the stored ones.
+    portrait->setChecked(false);
+    click(dialog, "Cancel");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(settings->clientVerticalToolBar);
+    app->onShowMainSettings();
+    EXPECT_EQ(app->settingsDialog(), dialog) << "made once";
+    EXPECT_TRUE(portrait->isChecked());
+
+    // Both tool-bar flags off: stored, and the tool bar gone in both orientations.
+    portrait->setChecked(false);
+    landscape->setChecked(false);
+    fullScreen->setChecked(false);
+    app->rebuildCountdown = 0;
+    click(dialog, "Ok");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(app->rebuildCountdown, 500);
+    const Main_Settings stored;
+    EXPECT_FALSE(settings->clientVerticalToolBar);
+    EXPECT_FALSE(settings->clientHorizontalToolBar);
+    // Loading turns the portrait flag on again when both are off; the file
+    // itself holds both off.
+    EXPECT_FALSE(QSettings("Tesmo-DEV", "Settings").value("1dc5f08a-2a4c-4775-90b5-79b2d2509e15").toBool());
+    EXPECT_FALSE(QSettings("Tesmo-DEV", "Settings").value("e8262525-8c5a-4e47-a106-1d4b38878f09").toBool());
+    for (int orientation : {1, 2}) {
+        app->setOrientation(orientation);
+        EXPECT_FALSE(app->toolBar()->isVisible()) << orientation;
+    }
+    EXPECT_FALSE(app->isFullScreen());
+
+    app->onShowMainSettings();
+    fullScreen->setChecked(true);
+    click(dialog, "Ok");
+    EXPECT_TRUE(app->isFullScreen());
+    EXPECT_TRUE(settings->clientFullScreen);
+    EXPECT_FALSE(app->fileMenu()->menuAction()->isVisible());
+}
+
+TEST_F(ClientMenuTest, EachSystemMenuButtonClosesTheMenuThenAsksTheWindow)
+{
+    // The window's operations, seen from outside: each leaves a mark.
+    auto sawAssistant = [&] { return app->connectionAssistant() && app->connectionAssistant()->isVisible(); };
+    auto sawSelection = [&] { return app->selectConnectionDialog() && app->selectConnectionDialog()->isVisible(); };
+    auto sawSettings = [&] { return app->settingsDialog() && app->settingsDialog()->isVisible(); };
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    struct Row {
+        const char* button;
+        std::function<bool()> done;
+    };
+    const std::vector<Row> rows = {
+        {"Projekt erneut laden", [&] { return app->infoLabel()->text() == "Lade Projekt von Steuerung"; }},
+        {"Verbindung Assistent", sawAssistant},
+        {"Verbindung wählen", sawSelection},
+        {"Einstellungen", sawSettings},
+        {"Abbrechen", [] { return true; }},
+        {"Beenden", [&] { return !app->isVisible(); }},
+    };
+    auto* menuOwned = new App_System_Menu(app); // a child of the window
+    App_System_Menu& menu = *menuOwned;
+    EXPECT_EQ(menu.objectName(), "App_System_Menu");
+    EXPECT_EQ(menu.windowTitle(), "System Menü");
+    EXPECT_EQ(menu.size(), QSize(302, 389));
+    EXPECT_EQ(menu.styleSheet(),
+              "background-color: black; color: white; QPushButton{background-color: black; color: white;  border: "
+              "2px solid white; border-radius: 10%;}; QLabel{background-color: black; color: white;}; "
+              "QLineEdit{background-color: white; color: black;};");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        QPushButton* button = nullptr;
+        for (QPushButton* candidate : menu.findChildren<QPushButton*>())
+            if (candidate->text() == QString::fromUtf8(row.button))
+                button = candidate;
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->styleSheet(),
+                  "color: white; background-color: black; border: 1px solid white; padding: 8%; border-radius: 10%");
+        menu.show();
+        menu.setResult(7);
+        bool closedFirst = false;
+        QMetaObject::Connection watch = QObject::connect(&menu, &QDialog::finished, [&](int result) {
+            closedFirst = result == 0 && !row.done();
+            if (std::string(row.button) == "Abbrechen")
+                closedFirst = result == 0;
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QObject::disconnect(watch);
+        EXPECT_TRUE(closedFirst) << "closed with 0 before the window acted";
+        EXPECT_FALSE(menu.isVisible());
+        EXPECT_EQ(menu.result(), 0);
+        EXPECT_TRUE(row.done());
+    }
+}
+
+} // namespace
+
+// The English translation reaches the window, its menus and its dialogs.
+namespace {
+
+TEST_F(ClientWindowTest, EnglishTextsOfTheWindowAndItsDialogs)
+{
+    initStudioResources();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    reopenOn(QStringLiteral("gone.zpro"));
+    EXPECT_EQ(DialogScript::menuTexts(app->fileMenu()),
+              (QStringList{"Reload project", "Connection assistant", "Choose connection", "-", "Exit"}));
+    app->connectTo(linktest::directEntry("127.0.0.1:1"));
+    EXPECT_EQ(app->infoLabel()->text(), "Connecting...");
+    client().disconnectFromRuntime();
+    deliver(Network_Command::Login_Accepted);
+    EXPECT_EQ(app->infoLabel()->text(), "Login successful, updating the data");
+
+    app->onShowMainPopupMenu();
+    EXPECT_EQ(app->mainMenu()->windowTitle(), "Main menu");
+    EXPECT_EQ(app->mainMenu()->findChild<QPushButton*>("Connections")->text(), "Choose/manage connections");
+    app->onShowMainSettings();
+    EXPECT_EQ(app->settingsDialog()->windowTitle(), "Settings");
+    EXPECT_EQ(app->settingsDialog()->findChild<QCheckBox*>("Maximized")->text(), "Hide the title bar");
+    App_System_Menu systemMenu;
+    EXPECT_EQ(systemMenu.windowTitle(), "System menu");
+    QStringList buttons;
+    for (QPushButton* button : systemMenu.findChildren<QPushButton*>())
+        buttons << button->text();
+    EXPECT_EQ(buttons, (QStringList{"Reload project", "Connection assistant", "Choose connection", "Settings", "Exit",
+                                    "Cancel"}));
+    QCoreApplication::removeTranslator(&english);
+}
+
+} // namespace

@@ -75,6 +75,10 @@ TEST(SimulatorConfig, OptionsAreTakenOrRefused)
          {"--counter-clear-fails"},
          true,
          [](const Simulator_Config& c) { return c.counterClearFails; }},
+        {"file_unavailable",
+         {"--file-unavailable"},
+         true,
+         [](const Simulator_Config& c) { return c.fileUnavailable && !c.counterClearFails; }},
         {"runtime_kind_not_a_number", {"--runtime-kind", "x"}, false, nullptr},
         {"key_too_short", {"--key", "abcd"}, false, nullptr},
         {"key_not_hex", {"--key", QString(64, QLatin1Char('g'))}, false, nullptr},
@@ -110,6 +114,6 @@ TEST(SimulatorConfig, HelpNamesEveryOption)
     EXPECT_TRUE(help);
     const QString usage = Simulator_Config::usage();
     for (const char* option : {"--listen", "--port", "--relay-port", "--discovery-port", "--user", "--password",
-                               "--key", "--project", "--demo", "--help"})
+                               "--key", "--project", "--demo", "--file-unavailable", "--help"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(option))) << option;
 }

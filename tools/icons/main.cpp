@@ -288,6 +288,18 @@ void bulb(QPainter& p, bool lit)
     line(p, lit ? Stroke : Soft, 10.4, 21.6, 13.6, 21.6, 1.5);
 }
 
+// Three arcs over a dot, the sign of a wireless link.
+void waves(QPainter& p, const QColor& c)
+{
+    p.setPen(pen(c, 2.0));
+    p.setBrush(Qt::NoBrush);
+    for (double r : {4.5, 8.5, 12.5})
+        p.drawArc(QRectF(12 - r, 19 - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(12, 18.5), 1.8, 1.8);
+}
+
 using Painter = std::function<void(QPainter&)>;
 
 const std::map<std::string, Painter>& icons()
@@ -299,6 +311,20 @@ const std::map<std::string, Painter>& icons()
              box(p, QRectF(10, 14, 4, 6), Qt::transparent, Blue, 0.5);
              line(p, Stroke, 3, 12, 12, 3.5, 2.0);
              line(p, Stroke, 12, 3.5, 21, 12, 2.0);
+         }},
+        // The operating client's tool bar: white on black, the link state
+        // by the colour of the waves.
+        {"app_toolbar_main_menu_white",
+         [](QPainter& p) {
+             line(p, White, 4.5, 6.5, 19.5, 6.5, 2.4);
+             line(p, White, 4.5, 12, 19.5, 12, 2.4);
+             line(p, White, 4.5, 17.5, 19.5, 17.5, 2.4);
+         }},
+        {"app_toolbar_wifi_green", [](QPainter& p) { waves(p, Green); }},
+        {"app_toolbar_wifi_red",
+         [](QPainter& p) {
+             waves(p, Red);
+             line(p, Red, 4, 4, 20, 20, 2.0);
          }},
         {"arrow_3_down", [](QPainter& p) { arrow(p, Blue, 12, 3.5, 12, 20.5, 3.2); }},
         {"arrow_3_left", [](QPainter& p) { arrow(p, Blue, 20.5, 12, 3.5, 12, 3.2); }},
@@ -485,6 +511,15 @@ const std::map<std::string, Painter>& icons()
              document(p, QRectF(2.5, 3, 8.5, 11.5));
              controller(p, QRectF(12.5, 6.5, 9.5, 8));
              arrow(p, Blue, 4, 19.5, 20, 19.5, 2.2);
+         }},
+        {"logo_icon_control",
+         [](QPainter& p) {
+             box(p, QRectF(1.5, 1.5, 21, 21), Qt::transparent, Blue, 4.5);
+             box(p, QRectF(5.5, 5.5, 13, 9), White, Panel, 1.2);
+             line(p, White, 9, 18.5, 15, 18.5, 1.6);
+             p.setPen(Qt::NoPen);
+             p.setBrush(Green);
+             p.drawEllipse(QPointF(12, 10), 2.0, 2.0);
          }},
         {"logo_dev_ulvo",
          [](QPainter& p) {

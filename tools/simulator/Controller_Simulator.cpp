@@ -280,6 +280,16 @@ int Controller_Simulator::sendBusScanReply(const std::string& text)
     return sendToLoggedIn(Command::Bus_Scan, &text);
 }
 
+int Controller_Simulator::announceReload(const Simulator_Session* from)
+{
+    int reached = 0;
+    for (Simulator_Session* session : m_sessions) {
+        if (session != from && session->loggedIn && session->sendCommand(Network_Command::Project_Complete))
+            ++reached;
+    }
+    return reached;
+}
+
 // A text with its zero byte, or no payload for a null text.
 int Controller_Simulator::sendToLoggedIn(int command, const std::string* text)
 {

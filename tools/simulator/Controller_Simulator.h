@@ -98,6 +98,9 @@ public:
     // A bus scan answer (354) that no one asked for, to every logged-in
     // session; the sessions reached.
     int sendBusScanReply(const std::string& text);
+    // A completed transfer (650) told to every logged-in session but the one
+    // that sent it; the sessions reached.
+    int announceReload(const Simulator_Session* from);
 
     // Called by the sessions.
     void handleFrame(Simulator_Session* session, const Network_Message& header, const unsigned char* payload);

@@ -32,6 +32,7 @@ const OptionRow optionRows[] = {
     {"demo-interval", "ms", "Abstand der Demo-Änderungen (Vorgabe 2000 ms)."},
     {"program-version", "version", "Neueste Programmversion, die der Relay-Server meldet (Vorgabe 1.278)."},
     {"runtime-kind", "zahl", "Art der Runtime, die die Steuerung meldet (1 bis 4 bekannt, Vorgabe 0)."},
+    {"file-unavailable", nullptr, "Die Steuerung kann keine Datei bereitstellen: jede Anforderung (25) wird mit 27 beantwortet."},
     {"counter-clear-fails", nullptr, "Das Löschen der Zählerdaten (357) schlägt fehl (359 statt 358)."},
     {"bus-scan", "text", "Antwort der Modulsuche (354), z. B. \"10:1.3;170:1.0;\" (Vorgabe 10:1.3;170:1.0;2600:2.1;, "
                          "\"0:0;\" = keine Module)."},
@@ -86,6 +87,7 @@ Simulator_Config::Simulator_Config()
     , runtimeKind(0)
     , versionDelayMs(300)
     , counterClearFails(false)
+    , fileUnavailable(false)
     , busScanReply("10:1.3;170:1.0;2600:2.1;")
     , testMode(false)
     , recordFrames(false)
@@ -165,6 +167,7 @@ bool Simulator_Config::parseArguments(const QStringList& arguments, QString& err
         runtimeKind = value;
     }
     counterClearFails = parser.isSet(QStringLiteral("counter-clear-fails"));
+    fileUnavailable = parser.isSet(QStringLiteral("file-unavailable"));
     if (parser.isSet(QStringLiteral("bus-scan")))
         busScanReply = parser.value(QStringLiteral("bus-scan")).toStdString();
     testMode = parser.isSet(QStringLiteral("test"));

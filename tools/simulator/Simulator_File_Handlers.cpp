@@ -1,6 +1,7 @@
 // Files the studio reads from the controller (the project file, the
 // persistent values) and the persistent values it stores there.
 
+#include "Controller_Simulator.h"
 #include "LinkFixedTexts.h"
 #include "Network_Command.h"
 #include "Simulator_Handler_Table.h"
@@ -38,6 +39,10 @@ void fileRequest(Simulator_Request& request)
     Simulator_Session& session = request.session;
     const std::string name = request.text();
     QByteArray content;
+    if (request.simulator.config().fileUnavailable) {
+        session.sendCommand(Command::File_Unavailable);
+        return;
+    }
     if (name == controllerProjectFileName()) {
         QFile file(runtime.projectPath());
         if (!runtime.saveProject() || !file.open(QIODevice::ReadOnly)) {

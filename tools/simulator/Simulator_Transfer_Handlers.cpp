@@ -2,6 +2,7 @@
 // (17 ... 19), the images, and setup pages, blocks or the program pages sent
 // by themselves.
 
+#include "Controller_Simulator.h"
 #include "DB_Project_File.h"
 #include "LinkPayload.h"
 #include "Network_Command.h"
@@ -99,9 +100,12 @@ void compact(Simulator_Request& request)
     request.session.sendCommand(Command::Project_Processed);
 }
 
+// The new project is in service; every other logged-in connection (an
+// operating client) hears of it and fetches it again.
 void complete(Simulator_Request& request)
 {
     request.runtime.reload();
+    request.simulator.announceReload(&request.session);
 }
 
 // A record of the project: part of a transfer, ignored outside one.

@@ -971,4 +971,211 @@
         <translation>New program page</translation>
     </message>
 </context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Projekt erneut laden</source>
+        <translation>Reload project</translation>
+    </message>
+    <message>
+        <source>Verbindungsassistent</source>
+        <translation>Connection assistant</translation>
+    </message>
+    <message>
+        <source>Verbindung Auswahl</source>
+        <translation>Choose connection</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Falsches Projektpasswort</source>
+        <translation>Wrong project password</translation>
+    </message>
+    <message>
+        <source>Daten konnten nicht geladen werden.</source>
+        <translation>The data could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern der Datei</source>
+        <translation>Error saving the file</translation>
+    </message>
+    <message>
+        <source>VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten</source>
+        <translation>VPN ID not linked to the e-mail or wrong credentials</translation>
+    </message>
+</context>
+<context>
+    <name>Main_Window_App</name>
+    <message>
+        <source>Verbinde</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>Verbunden, Authentifizierung</source>
+        <translation>Connected, authenticating</translation>
+    </message>
+    <message>
+        <source>Anmeldung erfolgreich, Aktualisierung der Daten</source>
+        <translation>Login successful, updating the data</translation>
+    </message>
+    <message>
+        <source>Lade Projekt von Steuerung</source>
+        <translation>Loading the project from the controller</translation>
+    </message>
+    <message>
+        <source>Lade %1 kB, bitte warten</source>
+        <translation>Loading %1 kB, please wait</translation>
+    </message>
+    <message>
+        <source>Daten erfolgreich geladen</source>
+        <translation>Data loaded successfully</translation>
+    </message>
+    <message>
+        <source>Datenabgleich...</source>
+        <translation>Synchronising data...</translation>
+    </message>
+    <message>
+        <source>Fehler bei Verbindung zur Steuerung</source>
+        <translation>Error in the connection to the controller</translation>
+    </message>
+</context>
+<context>
+    <name>App_Main_Menu</name>
+    <message>
+        <source>Hauptmenü</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Verbindungen auswählen/verwalten</source>
+        <translation>Choose/manage connections</translation>
+    </message>
+    <message>
+        <source>Neue Verbindungeinrichten</source>
+        <translation>Set up a new connection</translation>
+    </message>
+    <message>
+        <source>AllgemeineEinstellungen</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>IP Adresse</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Benutzername (Projekt)</source>
+        <translation>User name (project)</translation>
+    </message>
+    <message>
+        <source>Passwort (Projekt)</source>
+        <translation>Password (project)</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>App_Settings_Dlg</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Titelleiste ausblenden</source>
+        <translation>Hide the title bar</translation>
+    </message>
+    <message>
+        <source>Standby verhindern</source>
+        <translation>Prevent standby</translation>
+    </message>
+    <message>
+        <source>Toolbar anzeigen vertikal</source>
+        <translation>Show the tool bar in portrait</translation>
+    </message>
+    <message>
+        <source>Toolbar anzeigen horizontal</source>
+        <translation>Show the tool bar in landscape</translation>
+    </message>
+    <message>
+        <source>Auf Update prüfen</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>App_System_Menu</name>
+    <message>
+        <source>System Menü</source>
+        <translation>System menu</translation>
+    </message>
+    <message>
+        <source>Projekt erneut laden</source>
+        <translation>Reload project</translation>
+    </message>
+    <message>
+        <source>Verbindung Assistent</source>
+        <translation>Connection assistant</translation>
+    </message>
+    <message>
+        <source>Verbindung wählen</source>
+        <translation>Choose connection</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

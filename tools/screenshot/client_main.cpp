@@ -1,0 +1,172 @@
+// Shows the operating client's window on a page of block widgets and saves
+// pictures of it and of its dialogs (scripts/screenshot.sh):
+//
+//   studio-client-screenshot <output folder> [language]
+//
+// The client must be the only main window of its process, so it has a
+// program of its own beside studio-screenshot. It never connects: no
+// connection is stored, and it ends before the assistant would open.
+
+#include "App_Main_Menu.h"
+#include "App_Settings_Dlg.h"
+#include "App_System_Menu.h"
+#include "BlockWidgetClasses.h"
+#include "DB_Connections.h"
+#include "DB_Project_File.h"
+#include "DB_Widget.h"
+#include "DB_Widget_Page.h"
+#include "Main_Settings.h"
+#include "Main_Window_App.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "VisuWidgetClasses.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool save(QWidget* widget, const QString& path)
+{
+    settle(300);
+    const QPixmap picture = widget->grab();
+    if (picture.isNull() || !picture.save(path)) {
+        std::fprintf(stderr, "studio-client-screenshot: cannot save %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+DB_Widget blockWidget(const char* id, int typeId, float x, float y, float w, float h)
+{
+    DB_Widget made;
+    made.id = id;
+    made.pageId = "{start}";
+    made.typeId = typeId;
+    made.x = x;
+    made.y = y;
+    made.width = w;
+    made.height = h;
+    return made;
+}
+
+// A project of one landscape page with a few block widgets.
+bool writeProject(const QString& path)
+{
+    DB_Project_File project;
+    if (!project.open(path.toUtf8().constData()))
+        return false;
+    project.project().projectName = "Anlage Nord";
+    DB_Widget_Page page;
+    page.id = "{start}";
+    page.caption = "Start";
+    page.scalingMode = 0;
+    page.width = 1024;
+    page.height = 768;
+    page.widgets.push_back(blockWidget("{clock}", 2000, 40, 40, 300, 135));
+    page.widgets.push_back(blockWidget("{value}", 2005, 380, 40, 270, 135));
+    page.widgets.push_back(blockWidget("{dimmer}", 2003, 690, 40, 270, 135));
+    page.widgets.push_back(blockWidget("{set}", 2004, 40, 220, 300, 135));
+    page.widgets.push_back(blockWidget("{menu}", 2015, 380, 220, 135, 135));
+    project.widgetPages().pages.push_back(page);
+    return project.save(true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: studio-client-screenshot <output folder> [de|en]\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString suffix = argc > 2 && QString::fromLatin1(argv[2]) == QLatin1String("en") ? "-en.png" : ".png";
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "studio-client-screenshot: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    registerVisuWidgetClasses();
+    registerBlockWidgetClasses();
+
+    QTemporaryDir scratch;
+    auto settings = std::make_unique<Main_Settings>();
+    settings->language = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("de");
+    settings->projectFolder = scratch.path() + QLatin1Char('/');
+    settings->clientProjectFile = scratch.filePath(QStringLiteral("app_Anlage Nord.zpro"));
+    settings->clientLastConnection.clear();
+    // The tool bar in both orientations, whichever the virtual screen has.
+    settings->clientVerticalToolBar = true;
+    settings->clientHorizontalToolBar = true;
+    setMainSettings(settings.get());
+    if (!writeProject(settings->clientProjectFile)) {
+        std::fprintf(stderr, "studio-client-screenshot: cannot write the project\n");
+        return 1;
+    }
+
+    bool ok = true;
+    {
+        Main_Window_App window;
+        window.resize(1024, 700);
+        window.show();
+        window.onShowSartPage();
+        ok = save(&window, folder + "/client-window" + suffix) && ok;
+
+        // Loading: the info strip above the page, as a progress message sets it.
+        QByteArray progress("x;2048000");
+        progress.append('\0');
+        Network_Message header;
+        header.init(Network_Command::File_Progress, progress.size());
+        window.onNetworkMessage(&header, reinterpret_cast<unsigned char*>(progress.data()));
+        ok = save(&window, folder + "/client-window-loading" + suffix) && ok;
+        window.infoFrame()->hide();
+
+        window.onShowMainPopupMenu();
+        ok = save(window.mainMenu(), folder + "/client-main-menu" + suffix) && ok;
+        // The connection list with two stored connections.
+        DB_Connections::ITEM direct;
+        direct.address = "192.168.0.20";
+        DB_Connections::ITEM relay;
+        relay.type = 1;
+        relay.relayAccount = "anlage@example.org";
+        settings->clientConnections = QStringList{QString::fromStdString(DB_Connections::itemToText(direct)),
+                                       QString::fromStdString(DB_Connections::itemToText(relay))};
+        window.mainMenu()->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(1);
+        ok = save(window.mainMenu(), folder + "/client-main-menu-connections" + suffix) && ok;
+        window.mainMenu()->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(2);
+        ok = save(window.mainMenu(), folder + "/client-main-menu-edit" + suffix) && ok;
+        window.mainMenu()->hide();
+
+        window.onShowMainSettings();
+        ok = save(window.settingsDialog(), folder + "/client-settings" + suffix) && ok;
+        window.settingsDialog()->hide();
+
+        auto* systemMenu = new App_System_Menu(&window);
+        systemMenu->show();
+        ok = save(systemMenu, folder + "/client-system-menu" + suffix) && ok;
+        systemMenu->hide();
+    }
+    setMainSettings(nullptr);
+    return ok ? 0 : 1;
+}
