@@ -12,6 +12,7 @@
 #include "Widget_Block_Alarm.h"
 #include "Widget_Block_Base.h"
 #include "Widget_Block_DateTime.h"
+#include "Widget_Block_Room_Controller.h"
 #include "Widget_Dialog_Base.h"
 #include "Widget_Dialog_Input_Code.h"
 #include "Widget_Dialog_Input_Value.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
@@ -238,6 +241,24 @@ bool showBlockWidgets(Main_Window_Studio& window)
     alarm->onLinkValueChanged(Widget_Block_Alarm::Link_Count, 3);
     warning->onLinkValueChanged(Widget_Block_Alarm::Link_Status, 2);
     warning->onLinkValueChanged(Widget_Block_Alarm::Link_Count, 12);
+
+    // A room controller in comfort mode, heating released.
+    Widget_Base* room = place(page, 2001, 20, 175, 135, 135);
+    setParam(room, 0, "Wohnzimmer");
+    setParam(room, Widget_Block_Room_Controller::Param_Block_Id, "raumregler");
+    room->applyParams();
+    for (int slot = 0; slot < Widget_Block_Room_Controller::Link_Count; ++slot)
+        room->record.link(slot)->address = DB_Address(4, 0, 1 + slot);
+    const std::pair<int, double> roomValues[] = {
+        {Widget_Block_Room_Controller::Link_Mode, 1},
+        {Widget_Block_Room_Controller::Link_Comfort, 21},
+        {Widget_Block_Room_Controller::Link_Standby, 19},
+        {Widget_Block_Room_Controller::Link_Room_Temperature, 21.54},
+        {Widget_Block_Room_Controller::Link_Heating_Release, 1},
+        {Widget_Block_Room_Controller::Link_Active_Set_Point, 20.5},
+    };
+    for (const auto& [slot, value] : roomValues)
+        room->onLinkValueChanged(slot, value);
     area->selectPage(page->pageId());
     return true;
 }

@@ -39,7 +39,8 @@ bool showProgressBars(Main_Window_Studio& window);
 void showWrongPin(Main_Window_Studio& window);
 
 // A page "Bausteine" of block widgets as they look in the operating mode
-// (scene, alarm memories in their states). False when no page could be made.
+// (scene, alarm memories in their states, a room controller). False when no
+// page could be made.
 bool showBlockWidgets(Main_Window_Studio& window);
 
 // The in-page dialog of the first block widget of that type on the current

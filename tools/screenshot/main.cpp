@@ -51,9 +51,11 @@
 //                     operating mode
 //   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
 //   clock-dialog.png  the runtime clock dialog with a date in December
-//   visu-blocks.png   a page of block widgets (scene, alarm memories)
-//   visu-blocks-scene.png, visu-blocks-alarm.png   the scene's and the alarm
-//                     memory's dialog over that page
+//   visu-blocks.png   a page of block widgets (scene, alarm memories, room
+//                     controller)
+//   visu-blocks-scene.png, visu-blocks-alarm.png, visu-blocks-room.png   the
+//                     scene's, the alarm memory's and the room controller's
+//                     dialog over that page
 //   visu-navigation.png   a page of block widgets (page caption bar, go-to-page
 //                     tiles, a frame container holding two of them), the tile
 //                     with a live value shown in the properties panel
@@ -859,7 +861,8 @@ int main(int argc, char** argv)
             if (showBlockWidgets(window)) {
                 settle(500);
                 ok = grabScreen(folder + "/visu-blocks" + suffix) && ok;
-                for (const auto& shot : {std::make_pair(2011, "scene"), std::make_pair(2013, "alarm")}) {
+                for (const auto& shot : {std::make_pair(2011, "scene"), std::make_pair(2013, "alarm"),
+                                         std::make_pair(2001, "room")}) {
                     showBlockDialog(window, shot.first);
                     settle(500);
                     ok = grabScreen(folder + "/visu-blocks-" + shot.second + suffix) && ok;
