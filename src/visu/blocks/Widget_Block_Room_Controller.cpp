@@ -9,16 +9,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The flag parameters of a mode: its key, then whether its set point may change.
-int modeKeyParam(int mode)
-{
-    return Widget_Block_Room_Controller::Param_Comfort_Key + 2 * (mode - 1);
-}
-
-} // namespace
-
 Widget_Block_Room_Controller::Widget_Block_Room_Controller(Widget_Page* page, const DB_Widget& stored)
     : Widget_Block_Base(page, stored)
 {
