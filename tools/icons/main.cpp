@@ -288,6 +288,21 @@ void bulb(QPainter& p, bool lit)
     line(p, lit ? Stroke : Soft, 10.4, 21.6, 13.6, 21.6, 1.5);
 }
 
+// A blind in its window frame: slats from the top down to `bottom`, flat or
+// tilted (venetian blind lamellas), readable on light and dark faces.
+void blind(QPainter& p, double left, double right, double bottom, bool tilted)
+{
+    const QColor frame(120, 120, 120);
+    const QColor slat(95, 140, 185);
+    box(p, QRectF(left, 2.5, right - left, 19), frame, Qt::transparent, 1.0, 1.4);
+    for (double y = 5.0; y <= bottom; y += 2.6) {
+        if (tilted)
+            line(p, slat, left + 2, y + 0.9, right - 2, y - 0.9, 1.6);
+        else
+            line(p, slat, left + 2, y, right - 2, y, 1.8);
+    }
+}
+
 // The sun of the comfort mode: a disc with eight rays.
 void sun(QPainter& p, double cx, double cy, double r, const QColor& c)
 {
@@ -631,6 +646,27 @@ const std::map<std::string, Painter>& icons()
              p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
              p.setBrush(Qt::NoBrush);
              cross(p, White, 12, 12, 4.2, 2.6);
+         }},
+        {"roller_blind", [](QPainter& p) { blind(p, 4, 20, 13, false); }},
+        {"roller_blind_down",
+         [](QPainter& p) {
+             blind(p, 2.5, 14.5, 18, false);
+             arrow(p, Blue, 19, 4, 19, 20.5, 2.4);
+         }},
+        {"roller_blind_down_lamelle",
+         [](QPainter& p) {
+             blind(p, 2.5, 14.5, 18, true);
+             arrow(p, Blue, 19, 4, 19, 20.5, 2.4);
+         }},
+        {"roller_blind_up",
+         [](QPainter& p) {
+             blind(p, 2.5, 14.5, 8, false);
+             arrow(p, Blue, 19, 20, 19, 3.5, 2.4);
+         }},
+        {"roller_blind_up_lamelle",
+         [](QPainter& p) {
+             blind(p, 2.5, 14.5, 18, true);
+             arrow(p, Blue, 19, 20, 19, 3.5, 2.4);
          }},
         {"room_control_cooling",
          [](QPainter& p) {

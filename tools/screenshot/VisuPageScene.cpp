@@ -11,6 +11,7 @@
 #include "Widget_Base.h"
 #include "Widget_Block_Alarm.h"
 #include "Widget_Block_Base.h"
+#include "Widget_Block_Blinder.h"
 #include "Widget_Block_DateTime.h"
 #include "Widget_Block_Room_Controller.h"
 #include "Widget_Dialog_Base.h"
@@ -259,6 +260,24 @@ bool showBlockWidgets(Main_Window_Studio& window)
     };
     for (const auto& [slot, value] : roomValues)
         room->onLinkValueChanged(slot, value);
+
+    // A roller blind and a venetian blind (its lamella slots linked).
+    for (const bool venetian : {false, true}) {
+        Widget_Base* blind = place(page, 2002, venetian ? 330 : 175, 175, 135, 135);
+        setParam(blind, 0, venetian ? "Jalousie\\nSüd" : "Rollo Küche");
+        const int linked = venetian ? 6 : 3;
+        for (int slot = 0; slot < linked; ++slot)
+            blind->record.link(slot)->address = DB_Address(4, venetian ? 2 : 1, 1 + slot);
+        blind->applyParams();
+        blind->onLinkValueChanged(Widget_Block_Blinder::Link_Height, 35);
+        blind->onLinkValueChanged(Widget_Block_Blinder::Link_Lamella, 60);
+        blind->onLinkValueChanged(Widget_Block_Blinder::Link_Height_Actual, 35);
+        blind->onLinkValueChanged(Widget_Block_Blinder::Link_Lamella_Actual, 60);
+        if (auto* blinder = qobject_cast<Widget_Block_Blinder*>(blind)) {
+            blinder->heightSet = 35;
+            blinder->lamellaSet = 60;
+        }
+    }
     area->selectPage(page->pageId());
     return true;
 }
@@ -297,14 +316,15 @@ void showWrongPin(Main_Window_Studio& window)
 
 namespace {
 
-// The block widgets of the page, by type id; null when the page has none.
-Widget_Block_Base* blockWidget(Main_Window_Studio& window, int typeId)
+// The block widget of the page of that type id, the first (0), second (1)...
+// of them; null when the page has no such one.
+Widget_Block_Base* blockWidget(Main_Window_Studio& window, int typeId, int which = 0)
 {
     Widget_Page* page = window.pageArea()->currentVisuPage();
     if (!page)
         return nullptr;
     for (Widget_Base* widget : page->widgets()) {
-        if (widget->record.typeId == typeId)
+        if (widget->record.typeId == typeId && which-- == 0)
             return qobject_cast<Widget_Block_Base*>(widget);
     }
     return nullptr;
@@ -366,7 +386,7 @@ void openBlockDialog(Main_Window_Studio& window, int typeId)
     }
 }
 
-void showBlockDialog(Main_Window_Studio& window, int typeId)
+void showBlockDialog(Main_Window_Studio& window, int typeId, int which)
 {
     Widget_Page* page = window.pageArea()->currentVisuPage();
     if (!page)
@@ -377,7 +397,7 @@ void showBlockDialog(Main_Window_Studio& window, int typeId)
                 dialog->hideDialog();
         }
     }
-    if (Widget_Block_Base* widget = blockWidget(window, typeId))
+    if (Widget_Block_Base* widget = blockWidget(window, typeId, which))
         widget->runAction();
 }
 

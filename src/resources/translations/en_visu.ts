@@ -1250,6 +1250,61 @@
         <source>Rollo</source>
         <translation>Blind</translation>
     </message>
+    <message>
+        <source>Kurzzeit</source>
+        <translation>Short time</translation>
+    </message>
+    <message>
+        <source>Langzeit</source>
+        <translation>Long time</translation>
+    </message>
+    <message>
+        <source>Höhe Wert</source>
+        <translation>Height value</translation>
+    </message>
+    <message>
+        <source>Lamelle Wert</source>
+        <translation>Slats value</translation>
+    </message>
+    <message>
+        <source>Höhe Istwert</source>
+        <translation>Height actual value</translation>
+    </message>
+    <message>
+        <source>Lamelle Istwert</source>
+        <translation>Slats actual value</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Blinder_Dialog</name>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Lamelle</source>
+        <translation>Slats</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_Clock</name>
