@@ -300,6 +300,50 @@ void waves(QPainter& p, const QColor& c)
     p.drawEllipse(QPointF(12, 18.5), 1.8, 1.8);
 }
 
+// A blind in its window frame: slats from the top down to `bottom`, flat or
+// tilted (venetian blind lamellas), readable on light and dark faces.
+void blind(QPainter& p, double left, double right, double bottom, bool tilted)
+{
+    const QColor frame(120, 120, 120);
+    const QColor slat(95, 140, 185);
+    box(p, QRectF(left, 2.5, right - left, 19), frame, Qt::transparent, 1.0, 1.4);
+    for (double y = 5.0; y <= bottom; y += 2.6) {
+        if (tilted)
+            line(p, slat, left + 2, y + 0.9, right - 2, y - 0.9, 1.6);
+        else
+            line(p, slat, left + 2, y, right - 2, y, 1.8);
+    }
+}
+
+// The sun of the comfort mode: a disc with eight rays.
+void sun(QPainter& p, double cx, double cy, double r, const QColor& c)
+{
+    for (int i = 0; i < 8; ++i) {
+        const double a = Pi * i / 4.0;
+        line(p, c, cx + (r + 2.0) * std::cos(a), cy + (r + 2.0) * std::sin(a), cx + (r + 4.5) * std::cos(a),
+             cy + (r + 4.5) * std::sin(a), 1.8);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(cx, cy), r, r);
+    p.setBrush(Qt::NoBrush);
+}
+
+// A snow crystal: three crossing bars with a pair of barbs at each end.
+void snowflake(QPainter& p, double cx, double cy, double r, const QColor& c)
+{
+    for (int i = 0; i < 6; ++i) {
+        const double a = Pi * i / 3.0;
+        const double ex = cx + r * std::cos(a), ey = cy + r * std::sin(a);
+        line(p, c, cx, cy, ex, ey, 1.8);
+        const double bx = cx + r * 0.6 * std::cos(a), by = cy + r * 0.6 * std::sin(a);
+        for (double side : {-1.0, 1.0}) {
+            const double b = a + side * Pi / 4.0;
+            line(p, c, bx, by, bx + r * 0.35 * std::cos(b), by + r * 0.35 * std::sin(b), 1.4);
+        }
+    }
+}
+
 using Painter = std::function<void(QPainter&)>;
 
 const std::map<std::string, Painter>& icons()
@@ -637,6 +681,89 @@ const std::map<std::string, Painter>& icons()
              p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
              p.setBrush(Qt::NoBrush);
              cross(p, White, 12, 12, 4.2, 2.6);
+         }},
+        {"roller_blind", [](QPainter& p) { blind(p, 4, 20, 13, false); }},
+        {"roller_blind_down",
+         [](QPainter& p) {
+             blind(p, 2.5, 14.5, 18, false);
+             arrow(p, Blue, 19, 4, 19, 20.5, 2.4);
+         }},
+        {"roller_blind_down_lamelle",
+         [](QPainter& p) {
+             blind(p, 2.5, 14.5, 18, true);
+             arrow(p, Blue, 19, 4, 19, 20.5, 2.4);
+         }},
+        {"roller_blind_up",
+         [](QPainter& p) {
+             blind(p, 2.5, 14.5, 8, false);
+             arrow(p, Blue, 19, 20, 19, 3.5, 2.4);
+         }},
+        {"roller_blind_up_lamelle",
+         [](QPainter& p) {
+             blind(p, 2.5, 14.5, 18, true);
+             arrow(p, Blue, 19, 20, 19, 3.5, 2.4);
+         }},
+        {"room_control_cooling",
+         [](QPainter& p) {
+             // A fan of three blades round a hub.
+             const QColor ice(110, 190, 240);
+             for (int i = 0; i < 3; ++i) {
+                 p.save();
+                 p.translate(12, 12);
+                 p.rotate(120.0 * i);
+                 QPainterPath blade;
+                 blade.moveTo(0, 0);
+                 blade.cubicTo(-5.5, -3, -4.5, -10, 0, -10);
+                 blade.cubicTo(3.5, -10, 3.5, -4, 0, 0);
+                 p.setPen(pen(ice, 1.2));
+                 p.setBrush(Blue);
+                 p.drawPath(blade);
+                 p.restore();
+             }
+             p.setPen(pen(ice, 1.2));
+             p.setBrush(Panel);
+             p.drawEllipse(QPointF(12, 12), 2.2, 2.2);
+             p.setBrush(Qt::NoBrush);
+         }},
+        {"room_control_frost", [](QPainter& p) { snowflake(p, 12, 12, 9, QColor(110, 190, 240)); }},
+        {"room_control_heating",
+         [](QPainter& p) {
+             // A flame with a lighter core.
+             QPainterPath flame;
+             flame.moveTo(12, 2.5);
+             flame.cubicTo(15, 7, 19.5, 10, 19.5, 14.5);
+             flame.cubicTo(19.5, 19, 16, 21.5, 12, 21.5);
+             flame.cubicTo(8, 21.5, 4.5, 19, 4.5, 14.5);
+             flame.cubicTo(4.5, 11, 7.5, 9.5, 8.5, 6.5);
+             flame.cubicTo(10, 9, 10.5, 10.5, 10.5, 12);
+             flame.cubicTo(11.5, 9.5, 12.5, 6, 12, 2.5);
+             p.setPen(Qt::NoPen);
+             p.setBrush(Red);
+             p.drawPath(flame);
+             p.setBrush(Amber);
+             p.drawEllipse(QRectF(9, 14, 6, 6.5));
+             p.setBrush(Qt::NoBrush);
+         }},
+        {"room_control_komfort", [](QPainter& p) { sun(p, 12, 12, 5, Amber); }},
+        {"room_control_night",
+         [](QPainter& p) {
+             // A crescent moon and a star.
+             QPainterPath moon;
+             moon.addEllipse(QPointF(11, 13), 8, 8);
+             QPainterPath bite;
+             bite.addEllipse(QPointF(15.5, 9.5), 7, 7);
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(245, 215, 110));
+             p.drawPath(moon.subtracted(bite));
+             p.setBrush(Qt::NoBrush);
+             plus(p, QColor(245, 215, 110), 19, 17, 2.2, 1.2);
+         }},
+        {"room_control_standby",
+         [](QPainter& p) {
+             // The standby sign: a ring open at the top with a bar through the gap.
+             p.setPen(pen(Green, 2.4));
+             p.drawArc(QRectF(4.5, 5, 15, 15), 125 * 16, 290 * 16);
+             line(p, Green, 12, 3, 12, 11.5, 2.4);
          }},
         {"scrolling",
          [](QPainter& p) {

@@ -11,7 +11,9 @@
 #include "Widget_Base.h"
 #include "Widget_Block_Alarm.h"
 #include "Widget_Block_Base.h"
+#include "Widget_Block_Blinder.h"
 #include "Widget_Block_DateTime.h"
+#include "Widget_Block_Room_Controller.h"
 #include "Widget_Dialog_Base.h"
 #include "Widget_Dialog_Input_Code.h"
 #include "Widget_Dialog_Input_Value.h"
@@ -25,6 +27,8 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
@@ -238,6 +242,42 @@ bool showBlockWidgets(Main_Window_Studio& window)
     alarm->onLinkValueChanged(Widget_Block_Alarm::Link_Count, 3);
     warning->onLinkValueChanged(Widget_Block_Alarm::Link_Status, 2);
     warning->onLinkValueChanged(Widget_Block_Alarm::Link_Count, 12);
+
+    // A room controller in comfort mode, heating released.
+    Widget_Base* room = place(page, 2001, 20, 175, 135, 135);
+    setParam(room, 0, "Wohnzimmer");
+    setParam(room, Widget_Block_Room_Controller::Param_Block_Id, "raumregler");
+    room->applyParams();
+    for (int slot = 0; slot < Widget_Block_Room_Controller::Link_Count; ++slot)
+        room->record.link(slot)->address = DB_Address(4, 0, 1 + slot);
+    const std::pair<int, double> roomValues[] = {
+        {Widget_Block_Room_Controller::Link_Mode, 1},
+        {Widget_Block_Room_Controller::Link_Comfort, 21},
+        {Widget_Block_Room_Controller::Link_Standby, 19},
+        {Widget_Block_Room_Controller::Link_Room_Temperature, 21.54},
+        {Widget_Block_Room_Controller::Link_Heating_Release, 1},
+        {Widget_Block_Room_Controller::Link_Active_Set_Point, 20.5},
+    };
+    for (const auto& [slot, value] : roomValues)
+        room->onLinkValueChanged(slot, value);
+
+    // A roller blind and a venetian blind (its lamella slots linked).
+    for (const bool venetian : {false, true}) {
+        Widget_Base* blind = place(page, 2002, venetian ? 330 : 175, 175, 135, 135);
+        setParam(blind, 0, venetian ? "Jalousie\\nSüd" : "Rollo Küche");
+        const int linked = venetian ? 6 : 3;
+        for (int slot = 0; slot < linked; ++slot)
+            blind->record.link(slot)->address = DB_Address(4, venetian ? 2 : 1, 1 + slot);
+        blind->applyParams();
+        blind->onLinkValueChanged(Widget_Block_Blinder::Link_Height, 35);
+        blind->onLinkValueChanged(Widget_Block_Blinder::Link_Lamella, 60);
+        blind->onLinkValueChanged(Widget_Block_Blinder::Link_Height_Actual, 35);
+        blind->onLinkValueChanged(Widget_Block_Blinder::Link_Lamella_Actual, 60);
+        if (auto* blinder = qobject_cast<Widget_Block_Blinder*>(blind)) {
+            blinder->heightSet = 35;
+            blinder->lamellaSet = 60;
+        }
+    }
     area->selectPage(page->pageId());
     return true;
 }
@@ -276,14 +316,15 @@ void showWrongPin(Main_Window_Studio& window)
 
 namespace {
 
-// The block widgets of the page, by type id; null when the page has none.
-Widget_Block_Base* blockWidget(Main_Window_Studio& window, int typeId)
+// The block widget of the page of that type id, the first (0), second (1)...
+// of them; null when the page has no such one.
+Widget_Block_Base* blockWidget(Main_Window_Studio& window, int typeId, int which = 0)
 {
     Widget_Page* page = window.pageArea()->currentVisuPage();
     if (!page)
         return nullptr;
     for (Widget_Base* widget : page->widgets()) {
-        if (widget->record.typeId == typeId)
+        if (widget->record.typeId == typeId && which-- == 0)
             return qobject_cast<Widget_Block_Base*>(widget);
     }
     return nullptr;
@@ -345,7 +386,7 @@ void openBlockDialog(Main_Window_Studio& window, int typeId)
     }
 }
 
-void showBlockDialog(Main_Window_Studio& window, int typeId)
+void showBlockDialog(Main_Window_Studio& window, int typeId, int which)
 {
     Widget_Page* page = window.pageArea()->currentVisuPage();
     if (!page)
@@ -356,7 +397,7 @@ void showBlockDialog(Main_Window_Studio& window, int typeId)
                 dialog->hideDialog();
         }
     }
-    if (Widget_Block_Base* widget = blockWidget(window, typeId))
+    if (Widget_Block_Base* widget = blockWidget(window, typeId, which))
         widget->runAction();
 }
 

@@ -39,12 +39,13 @@ bool showProgressBars(Main_Window_Studio& window);
 void showWrongPin(Main_Window_Studio& window);
 
 // A page "Bausteine" of block widgets as they look in the operating mode
-// (scene, alarm memories in their states). False when no page could be made.
+// (scene, alarm memories in their states, a room controller, a roller blind
+// and a venetian blind). False when no page could be made.
 bool showBlockWidgets(Main_Window_Studio& window);
 
-// The in-page dialog of the first block widget of that type on the current
-// page, shown over it.
-void showBlockDialog(Main_Window_Studio& window, int typeId);
+// The in-page dialog of the first (or, with `which`, a later) block widget of
+// that type on the current page, shown over it.
+void showBlockDialog(Main_Window_Studio& window, int typeId, int which = 0);
 
 // A page of block widgets in the operating mode: a value display, a set value
 // widget and a light dimmer with live values. False when no page could be made.

@@ -51,9 +51,12 @@
 //                     operating mode
 //   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
 //   clock-dialog.png  the runtime clock dialog with a date in December
-//   visu-blocks.png   a page of block widgets (scene, alarm memories)
-//   visu-blocks-scene.png, visu-blocks-alarm.png   the scene's and the alarm
-//                     memory's dialog over that page
+//   visu-blocks.png   a page of block widgets (scene, alarm memories, room
+//                     controller, roller blind, venetian blind)
+//   visu-blocks-scene.png, visu-blocks-alarm.png, visu-blocks-room.png,
+//   visu-blocks-blinds.png, visu-blocks-venetian.png   the scene's, the alarm
+//                     memory's, the room controller's and the two blinds'
+//                     dialogs over that page
 //   visu-navigation.png   a page of block widgets (page caption bar, go-to-page
 //                     tiles, a frame container holding two of them), the tile
 //                     with a live value shown in the properties panel
@@ -142,6 +145,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -859,10 +863,13 @@ int main(int argc, char** argv)
             if (showBlockWidgets(window)) {
                 settle(500);
                 ok = grabScreen(folder + "/visu-blocks" + suffix) && ok;
-                for (const auto& shot : {std::make_pair(2011, "scene"), std::make_pair(2013, "alarm")}) {
-                    showBlockDialog(window, shot.first);
+                const std::tuple<int, int, const char*> dialogShots[] = {
+                    {2011, 0, "scene"}, {2013, 0, "alarm"}, {2001, 0, "room"}, {2002, 0, "blinds"},
+                    {2002, 1, "venetian"}};
+                for (const auto& [type, which, name] : dialogShots) {
+                    showBlockDialog(window, type, which);
                     settle(500);
-                    ok = grabScreen(folder + "/visu-blocks-" + shot.second + suffix) && ok;
+                    ok = grabScreen(folder + "/visu-blocks-" + name + suffix) && ok;
                     window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialog
                 }
             }

@@ -1250,6 +1250,61 @@
         <source>Rollo</source>
         <translation>Blind</translation>
     </message>
+    <message>
+        <source>Kurzzeit</source>
+        <translation>Short time</translation>
+    </message>
+    <message>
+        <source>Langzeit</source>
+        <translation>Long time</translation>
+    </message>
+    <message>
+        <source>Höhe Wert</source>
+        <translation>Height value</translation>
+    </message>
+    <message>
+        <source>Lamelle Wert</source>
+        <translation>Slats value</translation>
+    </message>
+    <message>
+        <source>Höhe Istwert</source>
+        <translation>Height actual value</translation>
+    </message>
+    <message>
+        <source>Lamelle Istwert</source>
+        <translation>Slats actual value</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Blinder_Dialog</name>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Lamelle</source>
+        <translation>Slats</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_Clock</name>
@@ -1515,6 +1570,125 @@
     <message>
         <source>Einzelraumregler</source>
         <translation>Room controller</translation>
+    </message>
+    <message>
+        <source>Kühlen</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Heizen</source>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>Sollwert</source>
+        <translation>Set point</translation>
+    </message>
+    <message>
+        <source>Betriebsart</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Sollwert Komfort</source>
+        <translation>Set point comfort</translation>
+    </message>
+    <message>
+        <source>Sollwert Standby</source>
+        <translation>Set point standby</translation>
+    </message>
+    <message>
+        <source>Sollwert Nacht</source>
+        <translation>Set point night</translation>
+    </message>
+    <message>
+        <source>Sollwert Frost</source>
+        <translation>Set point frost</translation>
+    </message>
+    <message>
+        <source>Istwert Raum</source>
+        <translation>Room temperature</translation>
+    </message>
+    <message>
+        <source>Freigabe kühlen</source>
+        <translation>Enable cooling</translation>
+    </message>
+    <message>
+        <source>Freigabe heizen</source>
+        <translation>Enable heating</translation>
+    </message>
+    <message>
+        <source>Fensterkontakt</source>
+        <translation>Window contact</translation>
+    </message>
+    <message>
+        <source>Schrittweite</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Komfort Freigabe</source>
+        <translation>Comfort key</translation>
+    </message>
+    <message>
+        <source>Komfort Wert</source>
+        <translation>Comfort value</translation>
+    </message>
+    <message>
+        <source>Standby Freigabe</source>
+        <translation>Standby key</translation>
+    </message>
+    <message>
+        <source>Standby Wert</source>
+        <translation>Standby value</translation>
+    </message>
+    <message>
+        <source>Nacht Freigabe</source>
+        <translation>Night key</translation>
+    </message>
+    <message>
+        <source>Nacht Wert</source>
+        <translation>Night value</translation>
+    </message>
+    <message>
+        <source>Frost Freigabe</source>
+        <translation>Frost key</translation>
+    </message>
+    <message>
+        <source>Frost Wert</source>
+        <translation>Frost value</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Bedienung erlauben</source>
+        <translation>Allow operation</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Soll</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Room_Controller_Dialog</name>
+    <message>
+        <source>Soll:</source>
+        <translation>Set:</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
