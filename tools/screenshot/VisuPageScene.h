@@ -45,6 +45,9 @@ bool showBlockWidgets(Main_Window_Studio& window);
 // The in-page dialog of the first block widget of that type on the current
 // page, shown over it.
 void showBlockDialog(Main_Window_Studio& window, int typeId);
+// The switch clock's list of switching times on that page; with an entry
+// index not below 0 that entry in the entry editor over it.
+void showSwitchClockList(Main_Window_Studio& window, int entry);
 
 // A page of block widgets in the operating mode: a value display, a set value
 // widget and a light dimmer with live values. False when no page could be made.

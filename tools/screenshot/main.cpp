@@ -52,6 +52,7 @@
 //   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
 //   clock-dialog.png  the runtime clock dialog with a date in December
 //   visu-blocks.png   a page of block widgets (scene, alarm memories)
+//   visu-blocks-clock-list.png   the switch clock's list of switching times
 //   visu-blocks-scene.png, visu-blocks-alarm.png   the scene's and the alarm
 //                     memory's dialog over that page
 //   visu-navigation.png   a page of block widgets (page caption bar, go-to-page
@@ -865,6 +866,10 @@ int main(int argc, char** argv)
                     ok = grabScreen(folder + "/visu-blocks-" + shot.second + suffix) && ok;
                     window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialog
                 }
+                showSwitchClockList(window, -1);
+                settle(500);
+                ok = grabScreen(folder + "/visu-blocks-clock-list" + suffix) && ok;
+                window.pageArea()->currentVisuPage()->setOperatingMode(false);
             }
             if (showClockAndMenuWidgets(window)) {
                 settle(500);
