@@ -7,6 +7,7 @@
 #include "BlockCommandFixture.h"
 
 #include "DB_FB_Control.h"
+#include "FB_Page.h"
 #include "Simulator_Runtime.h"
 #include "Widget_Block_Clock.h"
 #include "Widget_Block_Clock_Dialog_Detail.h"
@@ -149,6 +150,39 @@ TEST_F(ClockWidgetTest, DesignerLinkBindsEnableAndOutputWithoutAsking)
     EXPECT_EQ(clock->linkAddress(0), variable(0));
     EXPECT_EQ(clock->outputType(), 6);
     EXPECT_EQ(clock->settings.id, "fehlt");
+}
+
+TEST_F(ClockWidgetTest, ShowingFollowsTheProgramPageAsEdited)
+{
+    Widget_Block_Clock* clock = linkedClock();
+    ASSERT_NE(clock, nullptr);
+    FB_Page* program = area()->programPages().value(0);
+    ASSERT_NE(program, nullptr);
+    DB_FB_Control* block = nullptr;
+    for (FB_Base* each : program->blocks)
+        if (each->control().id == blockId.toStdString())
+            block = &each->control();
+    ASSERT_NE(block, nullptr);
+
+    // The block's enable bound anew on the program page, not yet stored.
+    const DB_Address other = variable(2);
+    block->inputs[0].variable = DB_Address_Sub_Group(other.main, other.middle, other.sub, "Var", DataType_Float32, 0);
+    program->setModified(true);
+    linktest::spin(20);
+    clock->hide();
+    clock->show();
+    EXPECT_EQ(clock->linkAddress(0), other) << "the program pages are stored before the block is looked up";
+
+    // Several widgets shown at once store the pages once.
+    block->inputs[0].variable = DB_Address_Sub_Group(1, 2, 3, "Zustand", DataType_Float32, 0);
+    linktest::spin(20);
+    clock->hide();
+    clock->show();
+    EXPECT_EQ(clock->linkAddress(0), DB_Address(1, 2, 3));
+    block->inputs[0].variable = DB_Address_Sub_Group(other.main, other.middle, other.sub, "Var", DataType_Float32, 0);
+    clock->hide();
+    clock->show();
+    EXPECT_EQ(clock->linkAddress(0), DB_Address(1, 2, 3)) << "stored already in this pass of the event loop";
 }
 
 TEST_F(ClockWidgetTest, NewWidgetRegistersItsParametersAndPanelGroups)

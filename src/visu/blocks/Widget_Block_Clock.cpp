@@ -7,8 +7,7 @@
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
-#include "Studio_Main_Pages_Ui.h"
-#include "Studio_Services.h"
+#include "ProgramPagesSync.h"
 #include "WidgetDrawing.h"
 #include "Widget_Block_Clock_Dialog_List.h"
 #include "Widget_Dev_Properties_Widget.h"
@@ -63,13 +62,9 @@ void Widget_Block_Clock::buildPropertyPanel(Widget_Dev_Properties_Widget* panel)
 
 void Widget_Block_Clock::resolveBlock()
 {
-    // The block records are those of the last synchronisation; unsaved
-    // program pages are taken over first. Once synchronised, the pages are
-    // no longer modified, so the other widgets of a page shown skip this.
-    if (Studio_Services* studio = studioServices())
-        if (Studio_Main_Pages_Ui* area = studio->pageArea())
-            if (area->hasModifiedPages(0))
-                area->syncProgramPages(true);
+    // The block records are those of the last storing; unsaved program
+    // pages are taken over first (once for all widgets of a page shown).
+    ProgramPagesSync::storeModifiedPages();
     if (linkedBlockId.isEmpty())
         return;
     settings.id = linkedBlockId.toUtf8().toStdString();
