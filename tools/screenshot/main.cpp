@@ -53,6 +53,8 @@
 //   clock-dialog.png  the runtime clock dialog with a date in December
 //   visu-blocks.png   a page of block widgets (scene, alarm memories)
 //   visu-blocks-clock-list.png   the switch clock's list of switching times
+//   visu-blocks-clock-weekly.png, visu-blocks-clock-yearly.png   a weekly and
+//                     a yearly switching time in the entry editor over it
 //   visu-blocks-scene.png, visu-blocks-alarm.png   the scene's and the alarm
 //                     memory's dialog over that page
 //   visu-navigation.png   a page of block widgets (page caption bar, go-to-page
@@ -866,10 +868,14 @@ int main(int argc, char** argv)
                     ok = grabScreen(folder + "/visu-blocks-" + shot.second + suffix) && ok;
                     window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialog
                 }
-                showSwitchClockList(window, -1);
-                settle(500);
-                ok = grabScreen(folder + "/visu-blocks-clock-list" + suffix) && ok;
-                window.pageArea()->currentVisuPage()->setOperatingMode(false);
+                for (const auto& [entry, name] : {std::pair<int, const char*>{-1, "list"},
+                                                  std::pair<int, const char*>{0, "weekly"},
+                                                  std::pair<int, const char*>{2, "yearly"}}) {
+                    showSwitchClockList(window, entry);
+                    settle(500);
+                    ok = grabScreen(folder + "/visu-blocks-clock-" + name + suffix) && ok;
+                    window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialogs
+                }
             }
             if (showClockAndMenuWidgets(window)) {
                 settle(500);

@@ -1299,6 +1299,29 @@
     </message>
 </context>
 <context>
+    <name>Widget_Block_Clock_Dialog_Detail</name>
+    <message>
+        <source>Jahresschaltuhr</source>
+        <translation>Yearly switching time</translation>
+    </message>
+    <message>
+        <source>Wochenschaltuhr</source>
+        <translation>Weekly switching time</translation>
+    </message>
+    <message>
+        <source>Wert: Ein</source>
+        <translation>Value: On</translation>
+    </message>
+    <message>
+        <source>Wert: Aus</source>
+        <translation>Value: Off</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Block_Clock_Dialog_List</name>
     <message>
         <source>Mo-Fr</source>

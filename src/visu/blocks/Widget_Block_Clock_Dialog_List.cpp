@@ -41,6 +41,34 @@ bool isConnected()
 
 } // namespace
 
+namespace {
+
+struct Weekday {
+    int flag;
+    const char* name;
+};
+const Weekday mondayFirst[] = {
+    {Widget_Settings_Clock::ENTRY::Monday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Mo")},
+    {Widget_Settings_Clock::ENTRY::Tuesday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Di")},
+    {Widget_Settings_Clock::ENTRY::Wednesday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Mi")},
+    {Widget_Settings_Clock::ENTRY::Thursday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Do")},
+    {Widget_Settings_Clock::ENTRY::Friday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Fr")},
+    {Widget_Settings_Clock::ENTRY::Saturday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Sa")},
+    {Widget_Settings_Clock::ENTRY::Sunday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "So")},
+};
+
+} // namespace
+
+int weekdayFlagMondayFirst(int position)
+{
+    return position >= 0 && position < 7 ? mondayFirst[position].flag : -1;
+}
+
+QString weekdayNameMondayFirst(int position)
+{
+    return position >= 0 && position < 7 ? translated(mondayFirst[position].name) : QString();
+}
+
 QString weekdaySummary(const std::array<unsigned char, Widget_Settings_Clock::ENTRY::WeekdayCount>& weekdays)
 {
     using Day = Widget_Settings_Clock::ENTRY;
@@ -57,21 +85,9 @@ QString weekdaySummary(const std::array<unsigned char, Widget_Settings_Clock::EN
         return translated(QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Mo-So"));
     if (weekend && !anyWorkday)
         return translated(QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Sa-So"));
-    static const struct {
-        int day;
-        const char* name;
-    } mondayFirst[] = {
-        {Day::Monday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Mo")},
-        {Day::Tuesday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Di")},
-        {Day::Wednesday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Mi")},
-        {Day::Thursday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Do")},
-        {Day::Friday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Fr")},
-        {Day::Saturday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "Sa")},
-        {Day::Sunday, QT_TRANSLATE_NOOP("Widget_Block_Clock_Dialog_List", "So")},
-    };
     QStringList names;
-    for (const auto& day : mondayFirst)
-        if (on(day.day))
+    for (const Weekday& day : mondayFirst)
+        if (on(day.flag))
             names << translated(day.name);
     return names.join(QStringLiteral("; "));
 }
@@ -180,8 +196,8 @@ int Widget_Block_Clock_Dialog_List::lowestOffset() const
 void Widget_Block_Clock_Dialog_List::raiseRevision()
 {
     ++revision;
-    if (detailDialog && detailDialog->isVisible())
-        detailDialog->hideDialog();
+    if (detailDialog)
+        detailDialog->dropBinding();
 }
 
 void Widget_Block_Clock_Dialog_List::takeOwnerSettings()

@@ -25,6 +25,10 @@ class Widget_Block_Clock_Dialog_Detail;
 // "Mo-Fr", "Mo-So", "Sa-So", else the set days Monday first, joined by "; ".
 // The flags are stored Sunday first.
 QString weekdaySummary(const std::array<unsigned char, Widget_Settings_Clock::ENTRY::WeekdayCount>& weekdays);
+// The weekdays in the order the operator reads them, Monday first: the
+// position of the flag (Sunday first) and the short name ("Mo" to "So").
+int weekdayFlagMondayFirst(int position);
+QString weekdayNameMondayFirst(int position);
 // "Januar" to "Dezember" for 1 to 12; empty for any other number.
 QString monthName(int month);
 
