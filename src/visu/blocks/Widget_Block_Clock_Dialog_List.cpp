@@ -233,6 +233,8 @@ void Widget_Block_Clock_Dialog_List::onNetworkMessage(Network_Message* header, u
         return;
     // Every 601 reaches every list: the key decides before the text is split.
     const std::string& key = widget->settings.id;
+    if (key.empty() || widget->linkedBlockId.isEmpty())
+        return; // the widget takes none either
     const std::string text = linkPayloadText(*header, payload);
     if (text.compare(0, key.size(), key) != 0)
         return;
