@@ -15,7 +15,11 @@
 #include "Widget_Block_Clock_Dialog_Detail.h"
 #include "Widget_Block_Clock_Dialog_List.h"
 
+#include <QTime>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <array>
 #include <string>
@@ -31,6 +35,14 @@ inline ClockEntry entryAt(int hour, int minute, double value = 1)
     entry.value = value;
     entry.text = "Zeit";
     return entry;
+}
+
+// Whether the entry's time is the current time within a minute (across midnight too).
+inline bool isAboutNow(const ClockEntry& entry)
+{
+    const QTime now = QTime::currentTime();
+    const int apart = std::abs(entry.hour * 60 + entry.minute - (now.hour() * 60 + now.minute())) % (24 * 60);
+    return std::min(apart, 24 * 60 - apart) <= 1;
 }
 
 inline std::string tokensOf(const std::vector<ClockEntry>& entries)

@@ -207,8 +207,7 @@ TEST_F(ClockWidgetTest, PlusAddsOnlyOnlineAndAtMostThirtyTwo)
     EXPECT_EQ(added.aux1, 1);
     EXPECT_EQ(added.yearly, 0);
     EXPECT_EQ(added.weekdays, (std::array<unsigned char, 7>{{1, 1, 1, 1, 1, 1, 1}}));
-    const QTime now = QTime::currentTime();
-    EXPECT_NEAR(added.hour * 60 + added.minute, now.hour() * 60 + now.minute(), 1);
+    EXPECT_TRUE(isAboutNow(added));
     EXPECT_TRUE(shown(list->detail())) << "the new time opens in the entry editor";
     list->detail()->hideDialog();
 

@@ -75,8 +75,7 @@ TEST_F(ClockEditorTest, NewEntryOpensWeeklyAtTheCurrentTime)
     EXPECT_EQ(entry, &edited()) << "the editor works on the list's copy";
     EXPECT_EQ(Widget_Block_Clock_Dialog_Detail::titleText(*entry), "Wochenschaltuhr");
     EXPECT_EQ(entry->weekdays, (std::array<unsigned char, 7>{{1, 1, 1, 1, 1, 1, 1}}));
-    const QTime now = QTime::currentTime();
-    EXPECT_NEAR(entry->hour * 60 + entry->minute, now.hour() * 60 + now.minute(), 1);
+    EXPECT_TRUE(isAboutNow(*entry));
     EXPECT_EQ(Widget_Block_Clock_Dialog_Detail::valueText(entry->value, 9), "1");
     ASSERT_NE(editor->keypad(), nullptr) << "made at the first showing";
 
