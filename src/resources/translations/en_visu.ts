@@ -1325,43 +1325,43 @@
     <name>Widget_Block_Clock_Dialog_List</name>
     <message>
         <source>Mo-Fr</source>
-        <translation>Mon-Fri</translation>
+        <translation>Mo-Fr</translation>
     </message>
     <message>
         <source>Mo-So</source>
-        <translation>Mon-Sun</translation>
+        <translation>Mo-Su</translation>
     </message>
     <message>
         <source>Sa-So</source>
-        <translation>Sat-Sun</translation>
+        <translation>Sa-Su</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation>Mon</translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>Di</source>
-        <translation>Tue</translation>
+        <translation>Tu</translation>
     </message>
     <message>
         <source>Mi</source>
-        <translation>Wed</translation>
+        <translation>We</translation>
     </message>
     <message>
         <source>Do</source>
-        <translation>Thu</translation>
+        <translation>Th</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation>Fri</translation>
+        <translation>Fr</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation>Sat</translation>
+        <translation>Sa</translation>
     </message>
     <message>
         <source>So</source>
-        <translation>Sun</translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>Januar</source>
