@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Widget_Settings_Base.h"
+
 #include <array>
 #include <string>
+#include <vector>
 
-// Holder of the clock widget's switching-time type, which the model keeps
-// with the page records.
-class Widget_Settings_Clock
+// The switching times of a clock block: one token per entry, its sixteen
+// fields each ended by "/" (see entryToken()).
+class Widget_Settings_Clock : public Widget_Settings_Base
 {
 public:
     // One switching time of a clock block.
@@ -31,4 +34,21 @@ public:
         std::string text; //!< free text, not interpreted
         double value = 0; //!< value the block switches its output to
     };
+
+    // The most entries a text is read with; further tokens are ignored.
+    static constexpr std::size_t MaxEntries = 32;
+
+    Widget_Settings_Clock();
+
+    // Entries up to the first empty token, at most MaxEntries.
+    void parse(const std::string& settingsText) override;
+    // Every entry's token and "#", without a count limit.
+    std::string serialize() override;
+
+    // aux1/yearly/day/month/aux2/hour/minute/value/So..Sa/text/, without the "#".
+    static std::string entryToken(const ENTRY& entry);
+    // A token of fewer than 16 fields gives the default entry.
+    static ENTRY parseEntry(const std::string& token);
+
+    std::vector<ENTRY> entries; //!< in text order
 };

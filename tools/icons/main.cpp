@@ -102,6 +102,39 @@ void minus(QPainter& p, const QColor& c, double cx, double cy, double half, doub
     line(p, c, cx - half, cy, cx + half, cy, w);
 }
 
+// A clock face: a ring in the state's colour, hour marks and two hands.
+void clockFace(QPainter& p, const QColor& ring)
+{
+    p.setPen(pen(ring, 2.6));
+    p.setBrush(QColor(250, 250, 250));
+    p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+    p.setBrush(Qt::NoBrush);
+    for (int mark = 0; mark < 12; mark += 3) {
+        const double a = mark * Pi / 6;
+        line(p, QColor(60, 60, 60), 12 + 6.6 * std::sin(a), 12 - 6.6 * std::cos(a), 12 + 7.6 * std::sin(a),
+             12 - 7.6 * std::cos(a), 1.3);
+    }
+    line(p, QColor(35, 35, 35), 12, 12, 12, 6.2, 1.8);
+    line(p, QColor(35, 35, 35), 12, 12, 16.2, 13.6, 1.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ring);
+    p.drawEllipse(QPointF(12, 12), 1.4, 1.4);
+    p.setBrush(Qt::NoBrush);
+}
+
+// A dark symbol on a light disc: readable on light and dark panels alike.
+void discWith(QPainter& p, bool withBar)
+{
+    p.setPen(pen(QColor(35, 35, 35), 1.2));
+    p.setBrush(QColor(235, 235, 235));
+    p.drawEllipse(QPointF(12, 12), 10, 10);
+    p.setBrush(Qt::NoBrush);
+    if (withBar)
+        plus(p, QColor(20, 20, 20), 12, 12, 6.0, 3.0);
+    else
+        minus(p, QColor(20, 20, 20), 12, 12, 6.0, 3.0);
+}
+
 void magnifier(QPainter& p, double cx, double cy, double r, const QColor& glass = Panel)
 {
     p.setPen(pen(Stroke, 2.0));
@@ -601,6 +634,8 @@ const std::map<std::string, Painter>& icons()
              line(p, Blue, 8.5, 12, 13, 12, 2.4);
              polygon(p, points({{12, 9}, {15.5, 12}, {12, 15}}), Blue);
          }},
+        {"clock_green", [](QPainter& p) { clockFace(p, Green); }},
+        {"clock_red", [](QPainter& p) { clockFace(p, Red); }},
         {"gear_settings",
          [](QPainter& p) {
              variableGroup(p, QRectF(2.5, 3, 15, 15), Soft, 2);
@@ -624,7 +659,9 @@ const std::map<std::string, Painter>& icons()
              p.drawEllipse(QPointF(7.5, 12), 1.8, 1.8);
              p.setBrush(Qt::NoBrush);
          }},
+        {"minus_black", [](QPainter& p) { discWith(p, false); }},
         {"minus_white", [](QPainter& p) { minus(p, White, 12, 12, 7.5, 3.0); }},
+        {"plus_black", [](QPainter& p) { discWith(p, true); }},
         {"plus_white", [](QPainter& p) { plus(p, White, 12, 12, 7.5, 3.0); }},
         {"new",
          [](QPainter& p) {

@@ -12,6 +12,8 @@
 #include "Widget_Block_Alarm.h"
 #include "Widget_Block_Base.h"
 #include "Widget_Block_Blinder.h"
+#include "Widget_Block_Clock.h"
+#include "Widget_Block_Clock_Dialog_List.h"
 #include "Widget_Block_DateTime.h"
 #include "Widget_Block_Room_Controller.h"
 #include "Widget_Dialog_Base.h"
@@ -235,8 +237,18 @@ bool showBlockWidgets(Main_Window_Studio& window)
     Widget_Base* alarm = place(page, 2013, 330, 20, 135, 135);
     Widget_Base* warning = place(page, 2013, 485, 20, 135, 135);
     setParam(warning, 0, "Störung\\nLüftung");
+    auto* clock = qobject_cast<Widget_Block_Clock*>(place(page, 2000, 485, 175, 135, 135));
     for (Widget_Base* widget : page->widgets())
         widget->applyParams();
+    if (clock) {
+        // Linked to a block's enable, enabled, with three switching times.
+        clock->record.link(Widget_Block_Clock::Link_Enable)->address = DB_Address(1, 0, 9);
+        clock->onLinkValueChanged(Widget_Block_Clock::Link_Enable, 1);
+        clock->settings.parse("1/0/0/0/0/6/30/1.000000/0/1/1/1/1/1/0/Zeit/#"
+                              "1/0/0/0/0/22/0/0.000000/1/1/1/1/1/1/1/Zeit/#"
+                              "1/1/24/12/0/17/45/1.000000/1/1/1/1/1/1/1/Zeit/#"
+                              "1/0/0/0/0/8/15/1.000000/1/0/0/0/0/0/1/Zeit/#");
+    }
     quiet->onLinkValueChanged(Widget_Block_Alarm::Link_Status, 0);
     alarm->onLinkValueChanged(Widget_Block_Alarm::Link_Status, 1);
     alarm->onLinkValueChanged(Widget_Block_Alarm::Link_Count, 3);
@@ -399,6 +411,16 @@ void showBlockDialog(Main_Window_Studio& window, int typeId, int which)
     }
     if (Widget_Block_Base* widget = blockWidget(window, typeId, which))
         widget->runAction();
+}
+
+void showSwitchClockList(Main_Window_Studio& window, int entry)
+{
+    auto* clock = qobject_cast<Widget_Block_Clock*>(blockWidget(window, 2000));
+    if (!clock)
+        return;
+    clock->openList();
+    if (entry >= 0)
+        clock->list()->openDetail(entry);
 }
 
 void leaveValueBlockWidgets(Main_Window_Studio& window)

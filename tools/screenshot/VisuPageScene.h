@@ -39,13 +39,16 @@ bool showProgressBars(Main_Window_Studio& window);
 void showWrongPin(Main_Window_Studio& window);
 
 // A page "Bausteine" of block widgets as they look in the operating mode
-// (scene, alarm memories in their states, a room controller, a roller blind
-// and a venetian blind). False when no page could be made.
+// (scene, alarm memories in their states, a room controller, a roller blind,
+// a venetian blind and a switch clock). False when no page could be made.
 bool showBlockWidgets(Main_Window_Studio& window);
 
 // The in-page dialog of the first (or, with `which`, a later) block widget of
 // that type on the current page, shown over it.
 void showBlockDialog(Main_Window_Studio& window, int typeId, int which = 0);
+// The switch clock's list of switching times on that page; with an entry
+// index not below 0 that entry in the entry editor over it.
+void showSwitchClockList(Main_Window_Studio& window, int entry);
 
 // A page of block widgets in the operating mode: a value display, a set value
 // widget and a light dimmer with live values. False when no page could be made.

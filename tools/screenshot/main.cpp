@@ -52,11 +52,14 @@
 //   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
 //   clock-dialog.png  the runtime clock dialog with a date in December
 //   visu-blocks.png   a page of block widgets (scene, alarm memories, room
-//                     controller, roller blind, venetian blind)
+//                     controller, roller blind, venetian blind, switch clock)
 //   visu-blocks-scene.png, visu-blocks-alarm.png, visu-blocks-room.png,
 //   visu-blocks-blinds.png, visu-blocks-venetian.png   the scene's, the alarm
 //                     memory's, the room controller's and the two blinds'
 //                     dialogs over that page
+//   visu-blocks-clock-list.png   the switch clock's list of switching times
+//   visu-blocks-clock-weekly.png, visu-blocks-clock-yearly.png   a weekly and
+//                     a yearly switching time in the entry editor over it
 //   visu-navigation.png   a page of block widgets (page caption bar, go-to-page
 //                     tiles, a frame container holding two of them), the tile
 //                     with a live value shown in the properties panel
@@ -871,6 +874,14 @@ int main(int argc, char** argv)
                     settle(500);
                     ok = grabScreen(folder + "/visu-blocks-" + name + suffix) && ok;
                     window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialog
+                }
+                for (const auto& [entry, name] : {std::pair<int, const char*>{-1, "list"},
+                                                  std::pair<int, const char*>{0, "weekly"},
+                                                  std::pair<int, const char*>{2, "yearly"}}) {
+                    showSwitchClockList(window, entry);
+                    settle(500);
+                    ok = grabScreen(folder + "/visu-blocks-clock-" + name + suffix) && ok;
+                    window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialogs
                 }
             }
             if (showClockAndMenuWidgets(window)) {

@@ -1324,6 +1324,172 @@
         <source>Schaltuhr</source>
         <translation>Clock</translation>
     </message>
+    <message>
+        <source>Freigabe</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Werteingabe</source>
+        <translation>Value entry</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactive</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Clock_Dialog_Detail</name>
+    <message>
+        <source>Jahresschaltuhr</source>
+        <translation>Yearly switching time</translation>
+    </message>
+    <message>
+        <source>Wochenschaltuhr</source>
+        <translation>Weekly switching time</translation>
+    </message>
+    <message>
+        <source>Wert: Ein</source>
+        <translation>Value: On</translation>
+    </message>
+    <message>
+        <source>Wert: Aus</source>
+        <translation>Value: Off</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Block_Clock_Dialog_List</name>
+    <message>
+        <source>Mo-Fr</source>
+        <translation>Mo-Fr</translation>
+    </message>
+    <message>
+        <source>Mo-So</source>
+        <translation>Mo-Su</translation>
+    </message>
+    <message>
+        <source>Sa-So</source>
+        <translation>Sa-Su</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>So</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Februar</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>März</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Maximal 32 Schaltzeiten möglich.</source>
+        <translation>At most 32 switching times are possible.</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Steuerung nicht verbunden</source>
+        <translation>Controller not connected</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_DateTime</name>
