@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Widget_Settings_Base.h"
+
 #include <array>
 #include <string>
+#include <vector>
 
-// Holder of the clock widget's switching-time type, which the model keeps
-// with the page records.
-class Widget_Settings_Clock
+// The switching times of a clock block: one token per entry, each entry's
+// sixteen fields ended by "/" (seven integers, the value with six decimals,
+// the seven day flags Sunday first, the free text).
+class Widget_Settings_Clock : public Widget_Settings_Base
 {
 public:
     // One switching time of a clock block.
@@ -31,4 +35,24 @@ public:
         std::string text; //!< free text, not interpreted
         double value = 0; //!< value the block switches its output to
     };
+
+    // A clock block holds at most this many switching times; a longer text
+    // is read up to here.
+    static constexpr int MaxEntries = 32;
+    static constexpr int EntryFieldCount = 16;
+
+    Widget_Settings_Clock();
+
+    // Entries up to the first empty token, at most MaxEntries.
+    void parse(const std::string& settingsText) override;
+    // Every entry, however many the list holds.
+    std::string serialize() override;
+
+    // The entry's sixteen fields, each followed by "/"; without the closing "#".
+    static std::string entryToken(const ENTRY& entry);
+    // The entry of a token; a token of fewer than sixteen fields gives the
+    // defaults, fields past the sixteenth are ignored.
+    static ENTRY parseEntry(const std::string& token);
+
+    std::vector<ENTRY> entries; //!< in text order
 };
