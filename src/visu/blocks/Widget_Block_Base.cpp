@@ -18,8 +18,10 @@
 #include "Widget_Dialog_Base.h"
 #include "Widget_Dialog_Input_Code.h"
 #include "Widget_Page.h"
+#include "Widget_Settings_Base.h"
 
 #include <QCoreApplication>
+#include <cstring>
 
 Widget_Block_Base::Widget_Block_Base(Widget_Page* page, const DB_Widget& stored)
     : Widget_Base(page, stored)
@@ -225,14 +227,22 @@ const DB_FB_Control* Widget_Block_Base::linkedBlock() const
 
 // ---- Block data ----
 
-QString Widget_Block_Base::blockDataKey() const
+void Widget_Block_Base::useBlockSettings(Widget_Settings_Base* record)
 {
-    return QString();
+    m_settings = record;
 }
 
-bool Widget_Block_Base::parseBlockData(const std::string&)
+QString Widget_Block_Base::blockDataKey() const
 {
-    return false;
+    return m_settings ? QString::fromStdString(m_settings->id) : QString();
+}
+
+bool Widget_Block_Base::parseBlockData(const std::string& settingsText)
+{
+    if (!m_settings)
+        return false;
+    m_settings->parse(settingsText);
+    return m_settings->hasData != 0;
 }
 
 bool Widget_Block_Base::requestBlockData()
@@ -260,24 +270,40 @@ void Widget_Block_Base::onNetworkMessage(Network_Message* header, unsigned char*
         if (header->command == Network_Command::Widget_Data)
             takeBlockData(*header, payload);
         else if (header->command == Network_Command::Link_Lost)
-            blockDataHeld = false;
+            dropBlockData();
     }
     Widget_Base::onNetworkMessage(header, payload);
 }
 
+void Widget_Block_Base::dropBlockData()
+{
+    blockDataHeld = false;
+    if (m_settings)
+        m_settings->hasData = 0;
+}
+
 void Widget_Block_Base::takeBlockData(const Network_Message& header, const unsigned char* payload)
 {
-    // Every widget of every page hears every 601: those without a key, and
-    // those whose key does not begin the text, stop before splitting it.
-    const QString key = blockDataKey();
-    if (key.isEmpty())
+    // Every widget of every page hears every 601: a widget decides on the
+    // first bytes whether the text is for its key ("key;"), before it copies
+    // or splits anything. A record's key is read where it lies.
+    std::string computedKey;
+    const std::string* key = m_settings ? &m_settings->id : nullptr;
+    if (!key) {
+        const QString ownKey = blockDataKey();
+        if (ownKey.isEmpty())
+            return;
+        computedKey = ownKey.toUtf8().toStdString();
+        key = &computedKey;
+    }
+    if (key->empty())
         return;
-    const std::string wanted = key.toUtf8().toStdString();
+    const std::size_t size = static_cast<std::size_t>(linkPayloadSize(header, payload));
+    if (size <= key->size() || std::memcmp(payload, key->data(), key->size()) != 0 || payload[key->size()] != ';')
+        return;
     const std::string text = linkPayloadText(header, payload);
-    if (text.compare(0, wanted.size(), wanted) != 0)
-        return;
     const std::vector<std::string> parts = splitString(text.c_str(), ';');
-    if (parts.size() < 2 || parts[0] != wanted)
+    if (parts.size() < 2 || parts[0] != *key)
         return;
     blockDataHeld = parseBlockData(parts[1]);
     update();
