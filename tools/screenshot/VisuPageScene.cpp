@@ -12,6 +12,7 @@
 #include "Widget_Block_Alarm.h"
 #include "Widget_Block_Base.h"
 #include "Widget_Block_DateTime.h"
+#include "Widget_Block_Weather.h"
 #include "Widget_Dialog_Base.h"
 #include "Widget_Dialog_Input_Code.h"
 #include "Widget_Dialog_Input_Value.h"
@@ -238,6 +239,11 @@ bool showBlockWidgets(Main_Window_Studio& window)
     alarm->onLinkValueChanged(Widget_Block_Alarm::Link_Count, 3);
     warning->onLinkValueChanged(Widget_Block_Alarm::Link_Status, 2);
     warning->onLinkValueChanged(Widget_Block_Alarm::Link_Count, 12);
+    // A weather tile with the record its block would send: 4.2 m/s, 21.46 °C.
+    if (auto* weather = qobject_cast<Widget_Block_Weather*>(place(page, 2006, 20, 175, 135, 135))) {
+        weather->applyParams();
+        weather->settings.parse("0#Stadt#800#Clear#01d#21.46#20.9#19#23.5#1015#48#10000#4.2#240#0#0#0#0#0#");
+    }
     area->selectPage(page->pageId());
     return true;
 }

@@ -51,7 +51,7 @@
 //                     operating mode
 //   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
 //   clock-dialog.png  the runtime clock dialog with a date in December
-//   visu-blocks.png   a page of block widgets (scene, alarm memories)
+//   visu-blocks.png   a page of block widgets (scene, alarm memories, weather)
 //   visu-blocks-scene.png, visu-blocks-alarm.png   the scene's and the alarm
 //                     memory's dialog over that page
 //   visu-navigation.png   a page of block widgets (page caption bar, go-to-page

@@ -1744,5 +1744,9 @@
         <source>Wetter</source>
         <translation>Weather</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
 </context>
 </TS>
