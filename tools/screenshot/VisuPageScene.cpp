@@ -1,6 +1,7 @@
 #include "VisuPageScene.h"
 
 #include "BlockWidgetClasses.h"
+#include "DB_Address.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
@@ -9,9 +10,12 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "VisuWidgetClasses.h"
 #include "Widget_Base.h"
+#include "Widget_Base_Slider.h"
 #include "Widget_Block_Alarm.h"
 #include "Widget_Block_Base.h"
 #include "Widget_Block_DateTime.h"
+#include "Widget_Block_RGBW.h"
+#include "Widget_Block_RGBW_Dialog.h"
 #include "Widget_Block_Weather.h"
 #include "Widget_Dialog_Base.h"
 #include "Widget_Dialog_Input_Code.h"
@@ -244,6 +248,14 @@ bool showBlockWidgets(Main_Window_Studio& window)
         weather->applyParams();
         weather->settings.parse("0#Stadt#800#Clear#01d#21.46#20.9#19#23.5#1015#48#10000#4.2#240#0#0#0#0#0#");
     }
+    // A colour picker of an RGBW light (white linked) showing orange.
+    if (auto* picker = qobject_cast<Widget_Block_RGBW*>(place(page, 2012, 175, 175, 135, 135))) {
+        picker->record.link(Widget_Block_RGBW::Link_White)->address = DB_Address(1, 1, 4);
+        picker->applyParams();
+        picker->onLinkValueChanged(Widget_Block_RGBW::Link_Red, 100);
+        picker->onLinkValueChanged(Widget_Block_RGBW::Link_Green, 55);
+        picker->onLinkValueChanged(Widget_Block_RGBW::Link_Blue, 0);
+    }
     area->selectPage(page->pageId());
     return true;
 }
@@ -364,6 +376,19 @@ void showBlockDialog(Main_Window_Studio& window, int typeId)
     }
     if (Widget_Block_Base* widget = blockWidget(window, typeId))
         widget->runAction();
+}
+
+void tintColourPicker(Main_Window_Studio& window)
+{
+    auto* picker = qobject_cast<Widget_Block_RGBW*>(blockWidget(window, 2012));
+    Widget_Block_RGBW_Dialog* dialog = picker ? picker->dialog() : nullptr;
+    if (!dialog)
+        return;
+    dialog->pickedColor = QColor(255, 140, 0);
+    dialog->currentColor = dialog->pickedColor;
+    dialog->lightnessSlider->setValue(lightnessSliderValue(dialog->currentColor));
+    dialog->whiteSlider->setValue(70);
+    dialog->update();
 }
 
 void leaveValueBlockWidgets(Main_Window_Studio& window)

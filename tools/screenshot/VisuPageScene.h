@@ -45,6 +45,8 @@ bool showBlockWidgets(Main_Window_Studio& window);
 // The in-page dialog of the first block widget of that type on the current
 // page, shown over it.
 void showBlockDialog(Main_Window_Studio& window, int typeId);
+// The colour picker's open dialog with an orange colour and white 30 %.
+void tintColourPicker(Main_Window_Studio& window);
 
 // A page of block widgets in the operating mode: a value display, a set value
 // widget and a light dimmer with live values. False when no page could be made.

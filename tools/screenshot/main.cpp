@@ -51,9 +51,11 @@
 //                     operating mode
 //   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
 //   clock-dialog.png  the runtime clock dialog with a date in December
-//   visu-blocks.png   a page of block widgets (scene, alarm memories, weather)
-//   visu-blocks-scene.png, visu-blocks-alarm.png   the scene's and the alarm
-//                     memory's dialog over that page
+//   visu-blocks.png   a page of block widgets (scene, alarm memories, weather,
+//                     colour picker)
+//   visu-blocks-scene.png, visu-blocks-alarm.png, visu-blocks-rgbw.png   the
+//                     scene's, the alarm memory's and the colour picker's
+//                     dialog over that page
 //   visu-navigation.png   a page of block widgets (page caption bar, go-to-page
 //                     tiles, a frame container holding two of them), the tile
 //                     with a live value shown in the properties panel
@@ -859,8 +861,11 @@ int main(int argc, char** argv)
             if (showBlockWidgets(window)) {
                 settle(500);
                 ok = grabScreen(folder + "/visu-blocks" + suffix) && ok;
-                for (const auto& shot : {std::make_pair(2011, "scene"), std::make_pair(2013, "alarm")}) {
+                for (const auto& shot : {std::make_pair(2011, "scene"), std::make_pair(2013, "alarm"),
+                                          std::make_pair(2012, "rgbw")}) {
                     showBlockDialog(window, shot.first);
+                    if (shot.first == 2012)
+                        tintColourPicker(window);
                     settle(500);
                     ok = grabScreen(folder + "/visu-blocks-" + shot.second + suffix) && ok;
                     window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialog
