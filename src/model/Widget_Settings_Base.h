@@ -48,6 +48,11 @@ protected:
     // Records are destroyed as their own type, never through the base.
     ~Widget_Settings_Base() = default;
 
+    // The base fields of both records are equal.
+    bool sameBase(const Widget_Settings_Base& other) const
+    {
+        return hasData == other.hasData && text == other.text && id == other.id;
+    }
     // The steps every parse begins with: flag and text, then the tokens.
     Tokens takeText(const std::string& settingsText);
     // The token at `index`, or null past the last one.

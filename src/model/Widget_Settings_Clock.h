@@ -43,6 +43,12 @@ public:
 
     Widget_Settings_Clock();
 
+    bool operator==(const Widget_Settings_Clock& other) const
+    {
+        return sameBase(other) && entries == other.entries;
+    }
+    bool operator!=(const Widget_Settings_Clock& other) const { return !(*this == other); }
+
     // Entries up to the first empty token, at most MaxEntries.
     void parse(const std::string& settingsText) override;
     // Every entry, however many the list holds.

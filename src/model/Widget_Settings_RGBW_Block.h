@@ -18,6 +18,12 @@ public:
 
     Widget_Settings_RGBW_Block();
 
+    bool operator==(const Widget_Settings_RGBW_Block& other) const
+    {
+        return sameBase(other) && presets == other.presets;
+    }
+    bool operator!=(const Widget_Settings_RGBW_Block& other) const { return !(*this == other); }
+
     // Preset k from token k; a preset the text does not reach keeps its built-in default.
     void parse(const std::string& settingsText) override;
     // The eight presets, each followed by "#".

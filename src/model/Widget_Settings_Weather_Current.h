@@ -18,6 +18,12 @@ public:
 
     Widget_Settings_Weather_Current();
 
+    bool operator==(const Widget_Settings_Weather_Current& other) const
+    {
+        return sameBase(other) && values == other.values;
+    }
+    bool operator!=(const Widget_Settings_Weather_Current& other) const { return !(*this == other); }
+
     // Text k from token k, empty past the last token.
     void parse(const std::string& settingsText) override;
     // The nineteen texts, each followed by "#".

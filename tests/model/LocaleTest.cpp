@@ -118,7 +118,8 @@ TEST(Locale, SwitchingTimesIgnoreTheGermanLocale)
         EXPECT_EQ(token.find(','), std::string::npos) << token;
         EXPECT_EQ(Widget_Settings_Clock::parseEntry(token), each) << token;
     }
-    EXPECT_EQ(Widget_Settings_Clock::entryToken(entry), "1/0/0/0/0/7/0/21.500000/1/1/1/1/1/1/1/Morgen/");
+    EXPECT_EQ(Widget_Settings_Clock::entryToken(entry),
+              "1/0/0/0/0/7/0/21.500000/1/1/1/1/1/1/1/Morgen/");
     Widget_Settings_RGBW_Block colours;
     colours.setPreset(0, 12.5, 0, 0, 0, 50);
     EXPECT_EQ(colours.presets[0], "12.5/0/0/0/50");

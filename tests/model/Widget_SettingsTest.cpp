@@ -227,7 +227,8 @@ TEST(Widget_Settings_Clock, ShortLongAndOverflowingTokens)
         << "fifteen fields keep every default";
     EXPECT_EQ(Widget_Settings_Clock::parseEntry(""), defaults);
 
-    const Widget_Settings_Clock::ENTRY cut = Widget_Settings_Clock::parseEntry("1/0/0/0/0/8/0/1.000000/1/1/1/1/1/1/1/a/b/");
+    const Widget_Settings_Clock::ENTRY cut =
+        Widget_Settings_Clock::parseEntry("1/0/0/0/0/8/0/1.000000/1/1/1/1/1/1/1/a/b/");
     EXPECT_EQ(cut.text, "a") << "a text with \"/\" is cut";
     EXPECT_EQ(cut.hour, 8);
 
@@ -292,6 +293,13 @@ TEST(Widget_Settings_RGBW_Block, SetPresetThenTheGettersReturnTheFiveValues)
     Widget_Settings_RGBW_Block back;
     back.parse(written);
     EXPECT_EQ(back.presets, colours.presets);
+    EXPECT_NE(back, colours) << "parse sets the has-data flag";
+    colours.hasData = 1;
+    EXPECT_EQ(back, colours);
+    // A copy is a value of its own, as the clock's list dialog works on one.
+    Widget_Settings_RGBW_Block copy = colours;
+    copy.setPreset(0, 1, 2, 3, 4, 5);
+    EXPECT_NE(copy, colours);
     EXPECT_EQ(std::count(written.begin(), written.end(), '#'), 8);
 }
 

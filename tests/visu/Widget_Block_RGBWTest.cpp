@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
@@ -139,18 +140,20 @@ TEST_F(ColourPickerTest, DraggingShowsAtOnceAndWritesOnlyChangesOnTheSlowTick)
     pressAt(dialog, onWheel(dialog, 0.9, 0));
     const QColor red = dialog->currentColor;
     dragTo(dialog, onWheel(dialog, 0.9, 240));
-    const QColor blue = dialog->currentColor;
-    EXPECT_NE(blue, red) << "the preview follows the drag at once";
+    EXPECT_GT(dialog->currentColor.blue(), 200) << "the preview follows the drag at once";
+    EXPECT_LT(dialog->currentColor.red(), 100);
     releaseAt(dialog, onWheel(dialog, 0.9, 240));
+    const QColor blue = dialog->currentColor;
+    EXPECT_NE(blue, red);
     ticks(100, 5);
     linktest::spin(50);
     EXPECT_EQ(telegramCount(), 0) << "nothing before the 300 ms tick";
 
     ticks(300);
+    EXPECT_EQ(widget->rgbColor, blue) << "the face shows what was written (before any answer)";
     const std::vector<double> sentBlue = waitForSentTo(Widget_Block_RGBW::Link_Blue, 1);
     EXPECT_NEAR(sentBlue.back(), percentFromChannel(blue.blue()), 1e-3);
     EXPECT_EQ(waitForSentTo(Widget_Block_RGBW::Link_Red, 1).size(), 1u);
-    EXPECT_EQ(widget->rgbColor, blue);
     ticks(300, 2);
     linktest::spin(100);
     EXPECT_EQ(sentTo(Widget_Block_RGBW::Link_Blue).size(), 1u) << "two ticks without a change send nothing";
@@ -192,8 +195,7 @@ TEST_F(ColourPickerTest, HeldPresetIsStoredAndSentAndItsReleaseRecallsNothing)
     EXPECT_EQ(dialog->currentColor, red) << "the release after storing recalls nothing";
     EXPECT_EQ(dialog->holdTicks, 0);
     EXPECT_NEAR(Widget_Settings_RGBW_Block::presetRed(widget->settings.presets[3]), 100, 0.01) << "stored again";
-    linktest::spin(50);
-    EXPECT_EQ(count(Network_Command::Widget_Data_Store), 2);
+    EXPECT_TRUE(linktest::waitFor([&] { return count(Network_Command::Widget_Data_Store) == 2; }));
 }
 
 TEST_F(ColourPickerTest, ShortClickRecallsAndPressOnOneReleaseOnAnotherDoesNot)
@@ -349,4 +351,21 @@ TEST_F(ColourPickerTest, LinkValuesColourTheCircleButNotTheOpenDialog)
     operate(false);
     const QImage face = shotOf(widget);
     EXPECT_EQ(face.pixelColor(widget->circleRect.center()), QColor(255, 51, 0));
+}
+
+TEST_F(ColourPickerTest, LinkCaptionsInGermanAndEnglish)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    const std::vector<std::string> german = {"Rot", "Grün", "Blau", "Weiß"};
+    const std::vector<std::string> translated = {"Red", "Green", "Blue", "White"};
+    for (const auto* expected : {&german, &translated}) {
+        if (expected == &translated)
+            QCoreApplication::installTranslator(&english);
+        Widget_Block_RGBW* widget = picker();
+        QCoreApplication::removeTranslator(&english);
+        ASSERT_EQ(widget->record.linkCount(), 4);
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_EQ(widget->record.link(slot)->caption, (*expected)[static_cast<std::size_t>(slot)]);
+    }
 }

@@ -12,6 +12,9 @@
 #include "Widget_Block_Weather.h"
 #include "Widget_Param_Kind.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <string>
 
 namespace {
@@ -78,6 +81,14 @@ TEST_F(WeatherWidgetTest, ParametersAndKeyFollowTheBlockId)
 
     EXPECT_EQ(widget->windText(), QStringLiteral("0 km/h")) << "before any data";
     EXPECT_EQ(widget->temperatureText(), QStringLiteral("0.0\n°C"));
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    Widget_Block_Weather* inEnglish = weather("");
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(inEnglish->record.parameters.at(4).caption, "ID");
+    EXPECT_EQ(inEnglish->text, QStringLiteral("Weather"));
 }
 
 TEST_F(WeatherWidgetTest, FaceShowsWindInKilometresPerHourAndTemperatureWithOneDecimal)

@@ -195,7 +195,9 @@ void Widget_Block_RGBW_Dialog::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF at = event->localPos();
     pickOnWheel(at);
-    if (holdTicks < StoreTicks && pressedPreset >= 0 && presetRects[static_cast<std::size_t>(pressedPreset)].contains(at))
+    const bool onPressedPreset =
+        pressedPreset >= 0 && presetRects[static_cast<std::size_t>(pressedPreset)].contains(at);
+    if (holdTicks < StoreTicks && onPressedPreset)
         recallPreset(pressedPreset);
     pressedPreset = -1;
     highlightedPreset = -1;

@@ -20,6 +20,7 @@
 #include <QRectF>
 
 #include <array>
+#include <string>
 
 class QMouseEvent;
 class QPaintEvent;
