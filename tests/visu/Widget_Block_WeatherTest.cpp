@@ -180,6 +180,7 @@ TEST_F(WeatherWidgetTest, WithoutBlockOrOfflineNothingIsAsked)
     Widget_Block_Weather* offline = weather("Wetter1");
     showAgain(offline);
     goOnline();
+    ASSERT_TRUE(linktest::waitFor([&] { return requests() >= 1; })) << "the 35 of the login asks";
     simulator->clearReceived();
 
     Widget_Block_Weather* unlinked = weather("");
@@ -211,6 +212,7 @@ TEST_F(WeatherWidgetTest, ChosenBlockIsAskedAtOnceWhenConnected)
     EXPECT_EQ(widget->settings.id, id + "_c") << "offline: the key changes, nothing is sent";
 
     goOnline();
+    ASSERT_TRUE(linktest::waitFor([&] { return requests() >= 1; })) << "the 35 of the login asks";
     simulator->clearReceived();
     widget->record.parameters[4].value = "alt";
     widget->applyParams();
