@@ -129,6 +129,7 @@ TEST_F(WeatherWidgetTest, OnlyTheExactKeyIsTaken)
         {"other_block", "Wetter2_c;" + record},
         {"one_part", "Wetter1_c"},
         {"key_and_semicolon", "Wetter1_c;"},
+        {"empty_second_part", "Wetter1_c;;" + record},
         {"block_id_without_suffix", "Wetter1;" + record},
         {"key_contained_longer", "Wetter1_cx;" + record},
         {"key_inside_another", "xWetter1_c;" + record},
