@@ -298,13 +298,13 @@ void Widget_Block_Base::takeBlockData(const Network_Message& header, const unsig
     }
     if (key->empty())
         return;
-    // Part 0 of the text ends at its first ";", so a key holding one never matches.
+    // The key field of the text ends at its first ";", so a key holding one never matches.
     const std::size_t size = static_cast<std::size_t>(linkPayloadSize(header, payload));
     if (size <= key->size() || std::memcmp(payload, key->data(), key->size()) != 0 || payload[key->size()] != ';'
         || key->find(';') != std::string::npos)
         return;
-    // Part 1 runs to the next ";" or the end of the text (its zero or the
-    // data length); "key;" alone has none. Only part 1 is copied.
+    // The settings text runs to the next ";" or the end of the text (its
+    // zero or the data length); "key;" alone has none. Only it is copied.
     const char* text = reinterpret_cast<const char*>(payload);
     const void* zero = std::memchr(text, '\0', size);
     const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text) : size;
