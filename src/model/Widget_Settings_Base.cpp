@@ -2,20 +2,77 @@
 
 #include "StringUtils.h"
 
-void Widget_Settings_Base::getString(const std::vector<std::string>& tokens, std::size_t index, std::string* out,
-                                     const std::string& defaultValue) const
+const std::string* Widget_Settings_Base::tokenAt(const Tokens& tokens, int index)
 {
-    *out = index < tokens.size() ? tokens[index] : defaultValue;
+    if (index < 0 || static_cast<std::size_t>(index) >= tokens.size())
+        return nullptr;
+    return &tokens[static_cast<std::size_t>(index)];
 }
 
-std::string Widget_Settings_Base::stringToken(const std::string& value) const
-{
-    return value + "#";
-}
-
-std::vector<std::string> Widget_Settings_Base::takeText(const std::string& settingsText)
+Widget_Settings_Base::Tokens Widget_Settings_Base::takeText(const std::string& settingsText)
 {
     hasData = settingsText.empty() ? 0 : 1;
     text = settingsText;
     return splitString(settingsText.c_str(), '#');
+}
+
+std::string Widget_Settings_Base::addressToken(const DB_Address& address) const
+{
+    return address.toString('/') + '#';
+}
+
+void Widget_Settings_Base::getAddress(const Tokens& tokens, int index, DB_Address* out) const
+{
+    *out = DB_Address();
+    if (const std::string* token = tokenAt(tokens, index))
+        *out = parseGroupAddress(*token);
+}
+
+std::string Widget_Settings_Base::boolToken(bool value) const
+{
+    return value ? "1#" : "0#";
+}
+
+void Widget_Settings_Base::getBool(const Tokens& tokens, int index, bool* out, bool fallback) const
+{
+    *out = fallback;
+    if (const std::string* token = tokenAt(tokens, index))
+        *out = textToInt(*token) != 0;
+}
+
+std::string Widget_Settings_Base::intToken(int value) const
+{
+    return std::to_string(value) + '#';
+}
+
+void Widget_Settings_Base::getInt(const Tokens& tokens, int index, int* out, int fallback) const
+{
+    *out = fallback;
+    if (const std::string* token = tokenAt(tokens, index))
+        *out = textToInt(*token);
+}
+
+std::string Widget_Settings_Base::doubleToken(double value) const
+{
+    return formatDouble(value) + '#';
+}
+
+void Widget_Settings_Base::getDouble(const Tokens& tokens, int index, double* out, double fallback) const
+{
+    *out = fallback;
+    if (const std::string* token = tokenAt(tokens, index))
+        *out = textToDouble(*token);
+}
+
+std::string Widget_Settings_Base::stringToken(const std::string& value) const
+{
+    return value + '#';
+}
+
+void Widget_Settings_Base::getString(const Tokens& tokens, int index, std::string* out,
+                                     const std::string& fallback) const
+{
+    *out = fallback;
+    if (const std::string* token = tokenAt(tokens, index))
+        *out = *token;
 }

@@ -1,36 +1,60 @@
 #pragma once
 
+// The settings text of a block widget's data (switching times, colour
+// presets, current weather) as the controller keeps it in a function block:
+// a sequence of tokens, each ended by "#". A record reads its fields from
+// the tokens and writes them back; it never talks to the link itself.
+//
+// Texts come from the controller: every reader stays inside its token and
+// reads numbers saturated (no C library atoi/atof on outside text), and none
+// follows the process locale.
+
+#include "DB_Address.h"
+
 #include <string>
 #include <vector>
 
-// The settings text of a block widget's data on the controller: tokens, each
-// ended by "#", carried in the block data messages (600, 601, 602). A record
-// reads a received text with parse() and builds the text it sends with
-// serialize(). Plain value objects: copied freely, never talking to the link.
 class Widget_Settings_Base
 {
 public:
-    // Reads the record from the text; sets hasData (text not empty) and text.
+    using Tokens = std::vector<std::string>;
+
+    // Takes a settings text: has-data flag and text, then the record's fields.
     virtual void parse(const std::string& settingsText) = 0;
-    // Builds the text from the record's fields, keeps it in text and returns it.
+    // Builds the text from the fields, keeps it in `text` and returns it.
     virtual std::string serialize() = 0;
 
-    // Token index as it stands; the default past the last token.
-    virtual void getString(const std::vector<std::string>& tokens, std::size_t index, std::string* out,
-                           const std::string& defaultValue) const;
-    // The text plus "#".
+    // The typed codec. Every getter first gives its output the default and
+    // replaces it only when `index` names a token.
+    virtual std::string addressToken(const DB_Address& address) const;
+    virtual void getAddress(const Tokens& tokens, int index, DB_Address* out) const;
+    virtual std::string boolToken(bool value) const;
+    virtual void getBool(const Tokens& tokens, int index, bool* out, bool fallback) const;
+    virtual std::string intToken(int value) const;
+    virtual void getInt(const Tokens& tokens, int index, int* out, int fallback) const;
+    virtual std::string doubleToken(double value) const;
+    virtual void getDouble(const Tokens& tokens, int index, double* out, double fallback) const;
     virtual std::string stringToken(const std::string& value) const;
+    virtual void getString(const Tokens& tokens, int index, std::string* out, const std::string& fallback) const;
 
-    int hasData = 0;  //!< 1 once a non-empty text was parsed; the widgets clear it when the link goes
-    std::string text; //!< the text last parsed or built
+    int hasData = 0;  //!< 1 once a non-empty text was parsed; the owner clears it when the link is lost
+    std::string text; //!< the text last parsed or serialized
     std::string id;   //!< the key of the block data messages, set by the owning widget
 
 protected:
     Widget_Settings_Base() = default;
     Widget_Settings_Base(const Widget_Settings_Base&) = default;
     Widget_Settings_Base& operator=(const Widget_Settings_Base&) = default;
+    // Records are destroyed as their own type, never through the base.
     ~Widget_Settings_Base() = default;
 
-    // The common first steps of parse(): hasData and text, then the tokens.
-    std::vector<std::string> takeText(const std::string& settingsText);
+    // The base fields of both records are equal.
+    bool sameBase(const Widget_Settings_Base& other) const
+    {
+        return hasData == other.hasData && text == other.text && id == other.id;
+    }
+    // The steps every parse begins with: flag and text, then the tokens.
+    Tokens takeText(const std::string& settingsText);
+    // The token at `index`, or null past the last one.
+    static const std::string* tokenAt(const Tokens& tokens, int index);
 };

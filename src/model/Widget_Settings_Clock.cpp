@@ -9,10 +9,10 @@ Widget_Settings_Clock::Widget_Settings_Clock()
 
 void Widget_Settings_Clock::parse(const std::string& settingsText)
 {
-    const std::vector<std::string> tokens = takeText(settingsText);
+    const Tokens tokens = takeText(settingsText);
     entries.clear();
-    for (std::size_t index = 0; entries.size() < MaxEntries; ++index) {
-        std::string token;
+    std::string token;
+    for (int index = 0; index < MaxEntries; ++index) {
         getString(tokens, index, &token, std::string());
         if (token.empty())
             break;
@@ -22,22 +22,28 @@ void Widget_Settings_Clock::parse(const std::string& settingsText)
 
 std::string Widget_Settings_Clock::serialize()
 {
-    std::string result;
+    std::string built;
     for (const ENTRY& entry : entries)
-        result += stringToken(entryToken(entry));
-    text = result;
-    return result;
+        built += stringToken(entryToken(entry));
+    text = built;
+    return built;
 }
 
 std::string Widget_Settings_Clock::entryToken(const ENTRY& entry)
 {
     std::string token;
-    for (int number : {entry.aux1, entry.yearly, entry.day, entry.month, entry.aux2, entry.hour, entry.minute})
-        token += std::to_string(number) + "/";
-    token += formatDouble(entry.value) + "/";
-    for (unsigned char flag : entry.weekdays)
-        token += flag ? "1/" : "0/";
-    token += entry.text + "/";
+    for (int number : {entry.aux1, entry.yearly, entry.day, entry.month, entry.aux2, entry.hour, entry.minute}) {
+        token += std::to_string(number);
+        token += '/';
+    }
+    token += formatDouble(entry.value);
+    token += '/';
+    for (unsigned char flag : entry.weekdays) {
+        token += flag ? '1' : '0';
+        token += '/';
+    }
+    token += entry.text;
+    token += '/';
     return token;
 }
 
@@ -45,18 +51,16 @@ Widget_Settings_Clock::ENTRY Widget_Settings_Clock::parseEntry(const std::string
 {
     ENTRY entry;
     const std::vector<std::string> fields = splitString(token.c_str(), '/');
-    if (fields.size() < 16)
+    if (fields.size() < static_cast<std::size_t>(EntryFieldCount))
         return entry;
-    entry.aux1 = textToInt(fields[0]);
-    entry.yearly = textToInt(fields[1]);
-    entry.day = textToInt(fields[2]);
-    entry.month = textToInt(fields[3]);
-    entry.aux2 = textToInt(fields[4]);
-    entry.hour = textToInt(fields[5]);
-    entry.minute = textToInt(fields[6]);
-    entry.value = textToDouble(fields[7]);
-    for (std::size_t day = 0; day < entry.weekdays.size(); ++day)
-        entry.weekdays[day] = textToInt(fields[8 + day]) != 0 ? 1 : 0;
-    entry.text = fields[15];
+    int* const numbers[] = {&entry.aux1, &entry.yearly, &entry.day, &entry.month,
+                            &entry.aux2, &entry.hour,   &entry.minute};
+    std::size_t field = 0;
+    for (int* number : numbers)
+        *number = textToInt(fields[field++]);
+    entry.value = textToDouble(fields[field++]);
+    for (unsigned char& flag : entry.weekdays)
+        flag = textToInt(fields[field++]) != 0 ? 1 : 0;
+    entry.text = fields[field];
     return entry;
 }

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// The switching times of a clock block: one token per entry, its sixteen
-// fields each ended by "/" (see entryToken()).
+// The switching times of a clock block: one token per entry, each entry's
+// sixteen fields ended by "/" (seven integers, the value with six decimals,
+// the seven day flags Sunday first, the free text).
 class Widget_Settings_Clock : public Widget_Settings_Base
 {
 public:
@@ -35,19 +36,28 @@ public:
         double value = 0; //!< value the block switches its output to
     };
 
-    // The most entries a text is read with; further tokens are ignored.
-    static constexpr std::size_t MaxEntries = 32;
+    // A clock block holds at most this many switching times; a longer text
+    // is read up to here.
+    static constexpr int MaxEntries = 32;
+    static constexpr int EntryFieldCount = 16;
 
     Widget_Settings_Clock();
 
+    bool operator==(const Widget_Settings_Clock& other) const
+    {
+        return sameBase(other) && entries == other.entries;
+    }
+    bool operator!=(const Widget_Settings_Clock& other) const { return !(*this == other); }
+
     // Entries up to the first empty token, at most MaxEntries.
     void parse(const std::string& settingsText) override;
-    // Every entry's token and "#", without a count limit.
+    // Every entry, however many the list holds.
     std::string serialize() override;
 
-    // aux1/yearly/day/month/aux2/hour/minute/value/So..Sa/text/, without the "#".
+    // The entry's sixteen fields, each followed by "/"; without the closing "#".
     static std::string entryToken(const ENTRY& entry);
-    // A token of fewer than 16 fields gives the default entry.
+    // The entry of a token; a token of fewer than sixteen fields gives the
+    // defaults, fields past the sixteenth are ignored.
     static ENTRY parseEntry(const std::string& token);
 
     std::vector<ENTRY> entries; //!< in text order

@@ -7,6 +7,8 @@
 #include "DB_Data_Base.h"
 #include "StringUtils.h"
 #include "TestRecord.h"
+#include "Widget_Settings_Clock.h"
+#include "Widget_Settings_RGBW_Block.h"
 
 #include <gtest/gtest.h>
 
@@ -94,4 +96,32 @@ TEST(Locale, RecordNumbersIgnoreTheGermanLocale)
 
     EXPECT_EQ(unscrambleText(scrambleText(text)), text);
     EXPECT_EQ(parseGroupAddress("1/2/3").toString(), "1/2/3");
+}
+
+// Switching times travel to the controller as text: under a German locale
+// the value is still written with a point and reads back equal.
+TEST(Locale, SwitchingTimesIgnoreTheGermanLocale)
+{
+    GermanLocale german;
+    ASSERT_TRUE(german.active()) << "the locale de_DE.UTF-8 is missing; run scripts/packages.sh";
+    Widget_Settings_Clock::ENTRY entry;
+    entry.value = 21.5;
+    entry.hour = 7;
+    entry.text = "Morgen";
+    Widget_Settings_Clock::ENTRY negative = entry;
+    negative.value = -3.25;
+    negative.yearly = 1;
+    negative.day = 1;
+    negative.month = 5;
+    for (const Widget_Settings_Clock::ENTRY& each : {entry, negative}) {
+        const std::string token = Widget_Settings_Clock::entryToken(each);
+        EXPECT_EQ(token.find(','), std::string::npos) << token;
+        EXPECT_EQ(Widget_Settings_Clock::parseEntry(token), each) << token;
+    }
+    EXPECT_EQ(Widget_Settings_Clock::entryToken(entry),
+              "1/0/0/0/0/7/0/21.500000/1/1/1/1/1/1/1/Morgen/");
+    Widget_Settings_RGBW_Block colours;
+    colours.setPreset(0, 12.5, 0, 0, 0, 50);
+    EXPECT_EQ(colours.presets[0], "12.5/0/0/0/50");
+    EXPECT_EQ(Widget_Settings_RGBW_Block::presetRed(colours.presets[0]), 12.5f);
 }

@@ -9,6 +9,9 @@
 // online / add, red: stop / offline / remove, amber: files and folders).
 // An unknown name is an error, so the resource list and this table cannot
 // drift apart unnoticed.
+//
+// A few pictures are no icons: they are computed pixel by pixel at a size of
+// their own (the colour picker's wheel).
 
 #include <QColor>
 #include <QDir>
@@ -20,6 +23,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -377,6 +381,89 @@ void snowflake(QPainter& p, double cx, double cy, double r, const QColor& c)
     }
 }
 
+// A lamp in white light: the white channel of the colour picker.
+void whiteBulb(QPainter& p)
+{
+    QPainterPath glass;
+    glass.moveTo(9.2, 16.5);
+    glass.cubicTo(9.2, 14.2, 6.0, 12.8, 6.0, 9.5);
+    glass.cubicTo(6.0, 6.0, 8.8, 3.5, 12.0, 3.5);
+    glass.cubicTo(15.2, 3.5, 18.0, 6.0, 18.0, 9.5);
+    glass.cubicTo(18.0, 12.8, 14.8, 14.2, 14.8, 16.5);
+    glass.closeSubpath();
+    p.setPen(pen(Soft, 1.3));
+    p.setBrush(White);
+    p.drawPath(glass);
+    p.setBrush(Qt::NoBrush);
+    box(p, QRectF(9.2, 17.2, 5.6, 3.0), Qt::transparent, Stroke, 0.8);
+    line(p, Stroke, 10.4, 21.6, 13.6, 21.6, 1.5);
+}
+
+// A sun whose disc is half filled: the lightness of the colour picker.
+void halfSun(QPainter& p)
+{
+    for (int i = 0; i < 8; ++i) {
+        const double a = Pi * i / 4.0;
+        line(p, Amber, 12 + 7.5 * std::cos(a), 12 + 7.5 * std::sin(a), 12 + 10.5 * std::cos(a),
+             12 + 10.5 * std::sin(a), 1.6);
+    }
+    const QRectF disc(6.5, 6.5, 11, 11);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Amber);
+    p.drawPie(disc, 90 * 16, 180 * 16);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(Amber, 1.6));
+    p.drawEllipse(disc);
+}
+
+// The colour wheel: the saturated hues round the rim (red at the right,
+// yellow above, green at the left, blue below), each fading to white at the
+// centre; transparent outside the disc, with a soft edge of one pixel.
+QImage colourWheel(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    const double centre = (side - 1) / 2.0;
+    const double radius = side / 2.0 - 1.0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double dx = x - centre;
+            const double dy = centre - y;
+            const double distance = std::sqrt(dx * dx + dy * dy);
+            const double coverage = std::max(0.0, std::min(1.0, radius + 0.5 - distance));
+            if (coverage <= 0) {
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+                continue;
+            }
+            double angle = std::atan2(dy, dx) * 180.0 / Pi;
+            if (angle < 0)
+                angle += 360.0;
+            // Quarter turns to red, yellow, green, blue and back to red.
+            double hue = 0;
+            if (angle < 90)
+                hue = angle / 90.0 * 60.0;
+            else if (angle < 180)
+                hue = 60.0 + (angle - 90.0) / 90.0 * 60.0;
+            else if (angle < 270)
+                hue = 120.0 + (angle - 180.0) / 90.0 * 120.0;
+            else
+                hue = 240.0 + (angle - 270.0) / 90.0 * 120.0;
+            const double saturation = std::min(1.0, distance / radius);
+            QColor colour = QColor::fromHsvF(std::fmod(hue, 360.0) / 360.0, saturation, 1.0);
+            colour.setAlphaF(coverage);
+            image.setPixelColor(x, y, colour);
+        }
+    }
+    return image;
+}
+
+const std::map<std::string, std::function<QImage()>>& pictures()
+{
+    static const std::map<std::string, std::function<QImage()>> table = {
+        {"color_picker_wheel", [] { return colourWheel(730); }},
+    };
+    return table;
+}
+
 using Painter = std::function<void(QPainter&)>;
 
 const std::map<std::string, Painter>& icons()
@@ -636,6 +723,8 @@ const std::map<std::string, Painter>& icons()
          }},
         {"clock_green", [](QPainter& p) { clockFace(p, Green); }},
         {"clock_red", [](QPainter& p) { clockFace(p, Red); }},
+        {"color_picker_brightness", [](QPainter& p) { whiteBulb(p); }},
+        {"color_picker_hue", [](QPainter& p) { halfSun(p); }},
         {"gear_settings",
          [](QPainter& p) {
              variableGroup(p, QRectF(2.5, 3, 15, 15), Soft, 2);
@@ -826,20 +915,27 @@ const std::map<std::string, Painter>& icons()
     return table;
 }
 
-bool writeIcon(const QString& folder, const std::string& name)
+QImage drawnIcon(const Painter& draw)
 {
-    const auto found = icons().find(name);
-    if (found == icons().end()) {
-        std::fprintf(stderr, "studio-icons: no drawing for \"%s\"\n", name.c_str());
-        return false;
-    }
     QImage image(Pixels, Pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(Pixels / Grid, Pixels / Grid);
-        found->second(painter);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(Pixels / Grid, Pixels / Grid);
+    draw(painter);
+    return image;
+}
+
+bool writeIcon(const QString& folder, const std::string& name)
+{
+    QImage image;
+    if (const auto picture = pictures().find(name); picture != pictures().end()) {
+        image = picture->second();
+    } else if (const auto found = icons().find(name); found != icons().end()) {
+        image = drawnIcon(found->second);
+    } else {
+        std::fprintf(stderr, "studio-icons: no drawing for \"%s\"\n", name.c_str());
+        return false;
     }
     const QString path = folder + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png");
     if (!image.save(path, "PNG")) {
@@ -855,6 +951,8 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const auto& entry : icons())
+            std::printf("%s\n", entry.first.c_str());
+        for (const auto& entry : pictures())
             std::printf("%s\n", entry.first.c_str());
         return 0;
     }

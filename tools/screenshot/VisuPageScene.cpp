@@ -1,6 +1,7 @@
 #include "VisuPageScene.h"
 
 #include "BlockWidgetClasses.h"
+#include "DB_Address.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
@@ -9,6 +10,7 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "VisuWidgetClasses.h"
 #include "Widget_Base.h"
+#include "Widget_Base_Slider.h"
 #include "Widget_Block_Alarm.h"
 #include "Widget_Block_Base.h"
 #include "Widget_Block_Blinder.h"
@@ -16,6 +18,9 @@
 #include "Widget_Block_Clock_Dialog_List.h"
 #include "Widget_Block_DateTime.h"
 #include "Widget_Block_Room_Controller.h"
+#include "Widget_Block_RGBW.h"
+#include "Widget_Block_RGBW_Dialog.h"
+#include "Widget_Block_Weather.h"
 #include "Widget_Dialog_Base.h"
 #include "Widget_Dialog_Input_Code.h"
 #include "Widget_Dialog_Input_Value.h"
@@ -228,7 +233,7 @@ bool showProgressBars(Main_Window_Studio& window)
 bool showBlockWidgets(Main_Window_Studio& window)
 {
     Studio_Main_Pages_Ui* area = window.pageArea();
-    area->addVisuPage(QStringLiteral("Bausteine"), 660, 410);
+    area->addVisuPage(QStringLiteral("Bausteine"), 660, 565);
     Widget_Page* page = area->currentVisuPage();
     if (!page)
         return false;
@@ -289,6 +294,18 @@ bool showBlockWidgets(Main_Window_Studio& window)
             blinder->heightSet = 35;
             blinder->lamellaSet = 60;
         }
+    // A weather tile with the record its block would send: 4.2 m/s, 21.46 °C.
+    if (auto* weather = qobject_cast<Widget_Block_Weather*>(place(page, 2006, 20, 330, 135, 135))) {
+        weather->applyParams();
+        weather->settings.parse("0#Stadt#800#Clear#01d#21.46#20.9#19#23.5#1015#48#10000#4.2#240#0#0#0#0#0#");
+    }
+    // A colour picker of an RGBW light (white linked) showing orange.
+    if (auto* picker = qobject_cast<Widget_Block_RGBW*>(place(page, 2012, 175, 330, 135, 135))) {
+        picker->record.link(Widget_Block_RGBW::Link_White)->address = DB_Address(1, 1, 4);
+        picker->applyParams();
+        picker->onLinkValueChanged(Widget_Block_RGBW::Link_Red, 100);
+        picker->onLinkValueChanged(Widget_Block_RGBW::Link_Green, 55);
+        picker->onLinkValueChanged(Widget_Block_RGBW::Link_Blue, 0);
     }
     area->selectPage(page->pageId());
     return true;
@@ -421,6 +438,17 @@ void showSwitchClockList(Main_Window_Studio& window, int entry)
     clock->openList();
     if (entry >= 0)
         clock->list()->openDetail(entry);
+void tintColourPicker(Main_Window_Studio& window)
+{
+    auto* picker = qobject_cast<Widget_Block_RGBW*>(blockWidget(window, 2012));
+    Widget_Block_RGBW_Dialog* dialog = picker ? picker->dialog() : nullptr;
+    if (!dialog)
+        return;
+    dialog->pickedColor = QColor(255, 140, 0);
+    dialog->currentColor = dialog->pickedColor;
+    dialog->lightnessSlider->setValue(lightnessSliderValue(dialog->currentColor));
+    dialog->whiteSlider->setValue(70);
+    dialog->update();
 }
 
 void leaveValueBlockWidgets(Main_Window_Studio& window)

@@ -40,7 +40,7 @@ void showWrongPin(Main_Window_Studio& window);
 
 // A page "Bausteine" of block widgets as they look in the operating mode
 // (scene, alarm memories in their states, a room controller, a roller blind,
-// a venetian blind and a switch clock). False when no page could be made.
+// a venetian blind, a switch clock, a weather tile and a colour picker). False when no page could be made.
 bool showBlockWidgets(Main_Window_Studio& window);
 
 // The in-page dialog of the first (or, with `which`, a later) block widget of
@@ -49,6 +49,8 @@ void showBlockDialog(Main_Window_Studio& window, int typeId, int which = 0);
 // The switch clock's list of switching times on that page; with an entry
 // index not below 0 that entry in the entry editor over it.
 void showSwitchClockList(Main_Window_Studio& window, int entry);
+// The colour picker's open dialog with an orange colour and white 30 %.
+void tintColourPicker(Main_Window_Studio& window);
 
 // A page of block widgets in the operating mode: a value display, a set value
 // widget and a light dimmer with live values. False when no page could be made.

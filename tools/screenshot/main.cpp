@@ -52,7 +52,8 @@
 //   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
 //   clock-dialog.png  the runtime clock dialog with a date in December
 //   visu-blocks.png   a page of block widgets (scene, alarm memories, room
-//                     controller, roller blind, venetian blind, switch clock)
+//                     controller, roller blind, venetian blind, switch clock, weather,
+//                     colour picker)
 //   visu-blocks-scene.png, visu-blocks-alarm.png, visu-blocks-room.png,
 //   visu-blocks-blinds.png, visu-blocks-venetian.png   the scene's, the alarm
 //                     memory's, the room controller's and the two blinds'
@@ -60,6 +61,7 @@
 //   visu-blocks-clock-list.png   the switch clock's list of switching times
 //   visu-blocks-clock-weekly.png, visu-blocks-clock-yearly.png   a weekly and
 //                     a yearly switching time in the entry editor over it
+//   visu-blocks-rgbw.png   the colour picker's dialog over that page
 //   visu-navigation.png   a page of block widgets (page caption bar, go-to-page
 //                     tiles, a frame container holding two of them), the tile
 //                     with a live value shown in the properties panel
@@ -868,9 +870,11 @@ int main(int argc, char** argv)
                 ok = grabScreen(folder + "/visu-blocks" + suffix) && ok;
                 const std::tuple<int, int, const char*> dialogShots[] = {
                     {2011, 0, "scene"}, {2013, 0, "alarm"}, {2001, 0, "room"}, {2002, 0, "blinds"},
-                    {2002, 1, "venetian"}};
+                    {2002, 1, "venetian"}, {2012, 0, "rgbw"}};
                 for (const auto& [type, which, name] : dialogShots) {
                     showBlockDialog(window, type, which);
+                    if (type == 2012)
+                        tintColourPicker(window);
                     settle(500);
                     ok = grabScreen(folder + "/visu-blocks-" + name + suffix) && ok;
                     window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialog

@@ -149,6 +149,7 @@ bool Simulator_Runtime::saveProject()
 
 void Simulator_Runtime::demoStep()
 {
+    weatherStep = (weatherStep + 1) % 10;
     // A few variables in turn, starting further on at every step.
     std::vector<DB_Address> candidates;
     for (const DB_Address_Main_Group& main : m_project.addressDatabase().mainGroups())

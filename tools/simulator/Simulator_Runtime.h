@@ -86,6 +86,7 @@ public:
     std::int64_t clockOffset = 0; //!< seconds the controller clock runs ahead of the system clock
     QByteArray persistentValues; //!< the stored persistent-values file
     std::map<std::string, std::string> blockData; //!< block data texts (602) by key, answered to 600
+    int weatherStep = 0;         //!< moves the weather blocks' values (demo), 0..9; 0: the fixed ones
 
 private:
     Controller_Simulator& m_owner;           //!< sessions and broadcasts

@@ -1718,6 +1718,22 @@
         <source>Farbwähler</source>
         <translation>Color picker</translation>
     </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
 </context>
 <context>
     <name>Widget_Block_Room_Controller</name>
@@ -2083,6 +2099,10 @@
     <message>
         <source>Wetter</source>
         <translation>Weather</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
 </context>
 </TS>

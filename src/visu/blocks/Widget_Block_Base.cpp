@@ -18,8 +18,10 @@
 #include "Widget_Dialog_Base.h"
 #include "Widget_Dialog_Input_Code.h"
 #include "Widget_Page.h"
+#include "Widget_Settings_Base.h"
 
 #include <QCoreApplication>
+#include <cstring>
 
 Widget_Block_Base::Widget_Block_Base(Widget_Page* page, const DB_Widget& stored)
     : Widget_Base(page, stored)
@@ -225,14 +227,22 @@ const DB_FB_Control* Widget_Block_Base::linkedBlock() const
 
 // ---- Block data ----
 
-QString Widget_Block_Base::blockDataKey() const
+void Widget_Block_Base::useBlockSettings(Widget_Settings_Base* record)
 {
-    return QString();
+    m_settings = record;
 }
 
-bool Widget_Block_Base::parseBlockData(const std::string&)
+QString Widget_Block_Base::blockDataKey() const
 {
-    return false;
+    return m_settings ? QString::fromStdString(m_settings->id) : QString();
+}
+
+bool Widget_Block_Base::parseBlockData(const std::string& settingsText)
+{
+    if (!m_settings)
+        return false;
+    m_settings->parse(settingsText);
+    return m_settings->hasData != 0;
 }
 
 bool Widget_Block_Base::requestBlockData()
@@ -260,25 +270,49 @@ void Widget_Block_Base::onNetworkMessage(Network_Message* header, unsigned char*
         if (header->command == Network_Command::Widget_Data)
             takeBlockData(*header, payload);
         else if (header->command == Network_Command::Link_Lost)
-            blockDataHeld = false;
+            dropBlockData();
     }
     Widget_Base::onNetworkMessage(header, payload);
 }
 
+void Widget_Block_Base::dropBlockData()
+{
+    blockDataHeld = false;
+    if (m_settings)
+        m_settings->hasData = 0;
+}
+
 void Widget_Block_Base::takeBlockData(const Network_Message& header, const unsigned char* payload)
 {
-    // Every widget of every page hears every 601: those without a key, and
-    // those whose key does not begin the text, stop before splitting it.
-    const QString key = blockDataKey();
-    if (key.isEmpty())
+    // Every widget of every page hears every 601: a widget decides on the
+    // first bytes whether the text is for its key ("key;"), before it copies
+    // or splits anything. A record's key is read where it lies.
+    std::string computedKey;
+    const std::string* key = m_settings ? &m_settings->id : nullptr;
+    if (!key) {
+        const QString ownKey = blockDataKey();
+        if (ownKey.isEmpty())
+            return;
+        computedKey = ownKey.toUtf8().toStdString();
+        key = &computedKey;
+    }
+    if (key->empty())
         return;
-    const std::string wanted = key.toUtf8().toStdString();
-    const std::string text = linkPayloadText(header, payload);
-    if (text.compare(0, wanted.size(), wanted) != 0)
+    // The key field of the text ends at its first ";", so a key holding one never matches.
+    const std::size_t size = static_cast<std::size_t>(linkPayloadSize(header, payload));
+    if (size <= key->size() || std::memcmp(payload, key->data(), key->size()) != 0 || payload[key->size()] != ';'
+        || key->find(';') != std::string::npos)
         return;
-    const std::vector<std::string> parts = splitString(text.c_str(), ';');
-    if (parts.size() < 2 || parts[0] != wanted)
+    // The settings text runs to the next ";" or the end of the text (its
+    // zero or the data length); "key;" alone has none. Only it is copied.
+    const char* text = reinterpret_cast<const char*>(payload);
+    const void* zero = std::memchr(text, '\0', size);
+    const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text) : size;
+    const std::size_t start = key->size() + 1;
+    if (length <= start)
         return;
-    blockDataHeld = parseBlockData(parts[1]);
+    const void* next = std::memchr(text + start, ';', length - start);
+    const std::size_t end = next ? static_cast<std::size_t>(static_cast<const char*>(next) - text) : length;
+    blockDataHeld = parseBlockData(std::string(text + start, end - start));
     update();
 }

@@ -38,6 +38,10 @@
 //   blockDataKey()      the key of its block data; empty: no exchange
 //   parseBlockData()    a 601 for its key arrived: take the settings text
 //
+// A class whose block data is a settings record (Widget_Settings_*) hands
+// the record to useBlockSettings() instead: the record's id is then the key,
+// a 601 for it is parsed into the record and 1100 clears its has-data flag.
+//
 // Services it calls: addCommonParams(), cachedPixmap(), paramPixmap(),
 // requestAction() (a class that tests the click point itself),
 // gotoLinkedPage(), dialogOnFirstUse(),
@@ -56,6 +60,7 @@ class DB_FB_Control;
 class QMenu;
 class QPixmap;
 class Widget_Dialog_Input_Code;
+class Widget_Settings_Base;
 class Widget_Studio_Properties_Text;
 struct BlockWidgetType;
 
@@ -100,10 +105,12 @@ public:
     // call only), null when it is no longer there.
     virtual void onBlockChosen(const DB_FB_Control* block);
     // The key of the widget's block data (the linked block id, that id with
-    // "_c", or the widget's own id); empty: the widget exchanges none.
+    // "_c", or the widget's own id); empty: the widget exchanges none. By
+    // default the id of the record of useBlockSettings().
     virtual QString blockDataKey() const;
     // A 601 for the key brought this settings text; returns whether the
-    // widget now holds data (false for an empty or unreadable text).
+    // widget now holds data (false for an empty or unreadable text). By
+    // default parsed into the record of useBlockSettings().
     virtual bool parseBlockData(const std::string& settingsText);
 
     // ---- Services for the classes ----
@@ -144,6 +151,11 @@ public:
     // 602 with key + ";" + the settings text, only while connected and with a
     // key; whether sent.
     bool storeBlockData(const std::string& settingsText);
+    // The record of the widget's block data, a member of the class (call from
+    // its constructor): its id is the key, a 601 for it is parsed into it,
+    // 1100 clears its has-data flag.
+    void useBlockSettings(Widget_Settings_Base* record);
+    Widget_Settings_Base* blockSettings() const { return m_settings; }
     // The information box "Bedienelement nicht mit Funktionsbaustein verknüpft.".
     void tellNotLinked();
     // The first block of the project's program pages of a listed type whose
@@ -188,6 +200,7 @@ private:
     void takePageCaption();
     void takePage(const QString& pageId);
     void takeBlockData(const Network_Message& header, const unsigned char* payload);
+    void dropBlockData();
     // The value text of a parameter; the list grows with unset entries as
     // addParam() lets it grow.
     void setParamValue(int index, const QString& value);
@@ -200,4 +213,5 @@ private:
 
     QPointer<Widget_Dialog_Base> m_dialog;            //!< createDialog()'s, a child of the page
     QPointer<Widget_Dialog_Input_Code> m_pinKeypad;   //!< made on the first click with a PIN
+    Widget_Settings_Base* m_settings = nullptr;       //!< the class's block data record; null: none
 };

@@ -1,7 +1,9 @@
 // libFuzzer target over the record text: whatever bytes a project file or a
 // controller hands over, reading them must not crash, the record reader must
 // find exactly what the plain byte search finds, and every record class must
-// come to rest after one read and write.
+// come to rest after one read and write. The same bytes go through the
+// block widgets' settings texts (switching times, colour presets, weather),
+// which the controller sends.
 //
 // Input: byte 0 chooses the form (bit 0 set: the rest is spliced into the
 // text of a default record of the class byte 1 names, so real keys are
@@ -27,6 +29,9 @@
 #include "DB_Widget_Page.h"
 #include "RecordReader.h"
 #include "StringUtils.h"
+#include "Widget_Settings_Clock.h"
+#include "Widget_Settings_RGBW_Block.h"
+#include "Widget_Settings_Weather_Current.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -171,6 +176,40 @@ void comeToRest(const MakeRecord makeRecord, const std::string& text)
 
 } // namespace
 
+namespace {
+
+// A settings text read, written and read again gives the same text; the
+// clock never holds more entries than a block does, and every preset
+// number reads without overflow.
+template <typename Settings>
+Settings settingsAtRest(const std::string& text)
+{
+    Settings first;
+    first.parse(text);
+    check(first.hasData == (text.empty() ? 0 : 1));
+    const std::string written = first.serialize();
+    Settings second;
+    second.parse(written);
+    check(second.serialize() == written);
+    return second;
+}
+
+void settingsComeToRest(const std::string& text)
+{
+    const Widget_Settings_Clock clock = settingsAtRest<Widget_Settings_Clock>(text);
+    check(clock.entries.size() <= static_cast<std::size_t>(Widget_Settings_Clock::MaxEntries));
+    for (const Widget_Settings_Clock::ENTRY& entry : clock.entries)
+        check(Widget_Settings_Clock::parseEntry(Widget_Settings_Clock::entryToken(entry)).text == entry.text);
+    const Widget_Settings_RGBW_Block colours = settingsAtRest<Widget_Settings_RGBW_Block>(text);
+    for (const std::string& preset : colours.presets) {
+        (void)Widget_Settings_RGBW_Block::presetRed(preset);
+        (void)Widget_Settings_RGBW_Block::presetLightness(preset);
+    }
+    settingsAtRest<Widget_Settings_Weather_Current>(text);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 4)
@@ -201,5 +240,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const MakeRecord makeRecord : RecordClasses)
         comeToRest(makeRecord, text);
+    settingsComeToRest(text);
     return 0;
 }

@@ -1,0 +1,109 @@
+// Block data answers (601) reaching the visualization pages. There is no
+// index for messages as there is for telegrams: every page hands every 601
+// to all its widgets, and each widget decides whether it is for its key.
+//
+//   BM_WeatherAnswerToPages: one 601 (a current-weather record) delivered to
+//   30 pages holding 300 weather widgets, one of them with the key of the
+//   answer.
+//   BM_WeatherAnswerBareKeys: the bare loop of the same decision, the
+//   answer's key compared with 300 key strings.
+// Goal: the first at most 4 x the second (a widget whose key does not match
+// decides without splitting the payload or allocating).
+
+#include "DB_Widget.h"
+#include "DB_Widget_Page.h"
+#include "Main_Settings.h"
+#include "Main_Window_Base.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "Widget_Block_Weather.h"
+#include "Widget_Page.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Pages = 30;
+constexpr int Widgets = 300;
+constexpr int Matching = 157;
+
+std::string blockId(int i)
+{
+    return "{a3f1c2d4-0000-4000-8000-" + std::to_string(100000000000 + i) + "}";
+}
+
+std::string answerText()
+{
+    return blockId(Matching) + "_c;2950159#Stadt#800#Clear#01d#21.46#20.9#19.0#23.5#1015#48#10000#5#240#0#"
+                               "1718247600#1718307600#0#1718280000#";
+}
+
+struct WeatherPages {
+    WeatherPages()
+    {
+        setMainSettings(&settings);
+        window = std::make_unique<Main_Window_Base>();
+        for (int p = 0; p < Pages; ++p) {
+            DB_Widget_Page record;
+            record.id = "{page-" + std::to_string(p) + "}";
+            pages.push_back(std::make_unique<Widget_Page>(nullptr, nullptr, record));
+        }
+        for (int i = 0; i < Widgets; ++i) {
+            DB_Widget stored;
+            stored.typeId = 2006;
+            auto* widget = new Widget_Block_Weather(pages[static_cast<std::size_t>(i % Pages)].get(), stored);
+            widget->record.parameters.at(Widget_Block_Weather::Param_Block_Id).value = blockId(i);
+            widget->applyParams();
+            keys.push_back(blockId(i) + "_c");
+        }
+        const std::string text = answerText();
+        payload.assign(text.begin(), text.end());
+        payload.push_back(0);
+        header.init(Network_Command::Widget_Data, static_cast<int>(payload.size()));
+    }
+    ~WeatherPages()
+    {
+        pages.clear();
+        window.reset();
+        setMainSettings(nullptr);
+    }
+
+    Main_Settings settings;
+    std::unique_ptr<Main_Window_Base> window;
+    std::vector<std::unique_ptr<Widget_Page>> pages;
+    std::vector<std::string> keys;
+    std::vector<unsigned char> payload;
+    Network_Message header;
+};
+
+void BM_WeatherAnswerToPages(benchmark::State& state)
+{
+    WeatherPages setup;
+    for (auto _ : state) {
+        for (const auto& page : setup.pages)
+            page->onNetworkMessage(&setup.header, setup.payload.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WeatherAnswerToPages)->Unit(benchmark::kMicrosecond);
+
+void BM_WeatherAnswerBareKeys(benchmark::State& state)
+{
+    WeatherPages setup;
+    const char* text = reinterpret_cast<const char*>(setup.payload.data());
+    for (auto _ : state) {
+        int matched = 0;
+        for (const std::string& key : setup.keys)
+            matched += key.compare(0, key.size(), text, key.size()) == 0 && text[key.size()] == ';' ? 1 : 0;
+        benchmark::DoNotOptimize(matched);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WeatherAnswerBareKeys)->Unit(benchmark::kMicrosecond);
+
+} // namespace
