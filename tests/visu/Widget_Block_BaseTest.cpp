@@ -7,7 +7,6 @@
 
 #include "VisuPageFixture.h"
 
-#include "BlockWidgetPlaceholder.h"
 #include "BlockWidgetTypes.h"
 #include "ControlBlockClasses.h"
 #include "DB_Address_Sub_Group.h"
@@ -145,12 +144,7 @@ TEST_F(VisuPageFixture, BlockWidgetTypesCarryTheirRowsAndCommonParameters)
         ASSERT_NE(widget, nullptr);
         const char* className = WidgetTypeRegistry::find(row.typeId)->className;
         EXPECT_STREQ(widget->metaObject()->className(), className);
-        if (qobject_cast<BlockWidgetPlaceholder*>(widget)) {
-            EXPECT_TRUE(widget->record.parameters.empty()) << "a placeholder keeps its record";
-            EXPECT_EQ(widget->record.linkCount(), 0);
-        } else {
-            EXPECT_EQ(widget->record.linkCount(), row.links);
-        }
+        EXPECT_EQ(widget->record.linkCount(), row.links);
 
         // The common parameters, registered as a class does in its constructor.
         widget->record.parameters.clear();
