@@ -126,8 +126,11 @@ public:
         // One insertion for all rows: the list updates itself once.
         m_list->addTopLevelItems(m_rows);
         m_rows.clear();
-        for (int column = 0; column < ColumnCount; ++column)
-            m_list->resizeColumnToContents(column);
+        // Hidden columns only carry data: measuring their texts shows nothing.
+        for (int column = 0; column < ColumnCount; ++column) {
+            if (!m_list->isColumnHidden(column))
+                m_list->resizeColumnToContents(column);
+        }
         m_view->unsetCursor();
     }
 
