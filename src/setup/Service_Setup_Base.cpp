@@ -125,10 +125,11 @@ bool Service_Setup_Base::compareWithSnapshot()
     DB_Data_Base* record = setupRecord();
     if (!record)
         return isModified();
-    const std::string text = record->serialize();
+    std::string text = record->serialize();
     const bool differs = text.size() != snapshot.size() || text.compare(snapshot) != 0;
     setModified(differs);
-    snapshot = text;
+    if (differs)
+        snapshot = std::move(text);
     return isModified();
 }
 
