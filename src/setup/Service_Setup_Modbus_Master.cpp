@@ -176,6 +176,7 @@ Service_Setup_Modbus_Master::~Service_Setup_Modbus_Master()
     // The tree deletes its items after this body: no handler of this page may
     // hear of it any more.
     ui->treeWidget->disconnect(this);
+    ui->treeWidget->model()->disconnect(this);
     delete ui;
 }
 
