@@ -3,13 +3,11 @@
 // block by id.
 //
 //   BM_PagePortValues vs BM_PortValuesBaseline: a page of 1,000 blocks (3
-//   inputs, 2 outputs) receiving one 528 per block, against a bare loop that
-//   builds a block record from each of the same 1,000 texts and applies its
-//   values once. Goal: ratio <= 1.5.
-//   BM_PortValuesFloor: what any handling must do at least, the values of
-//   the same texts applied to 1,000 records that have their five ports (the
-//   baseline's records, made from the values texts, have none).
+//   inputs, 2 outputs) receiving one 528 per block, against what any
+//   handling must do at least: the values of the same texts applied to
+//   1,000 records that have their five ports. Goal: ratio <= 1.5.
 
+#include "BenchRatios.h"
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
 #include "DB_FB_Page.h"
@@ -28,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_PagePortValues", "BM_PortValuesBaseline", 1.5);
 
 constexpr int Blocks = 1000;
 
@@ -97,21 +97,6 @@ void BM_PortValuesBaseline(benchmark::State& state)
         records.push_back(blockRecord(i));
     const std::vector<std::string> texts = valueTexts(records);
     for (auto _ : state) {
-        for (const std::string& text : texts) {
-            DB_FB_Control control(text);
-            control.updatePortValues(text);
-            benchmark::DoNotOptimize(control.id);
-        }
-    }
-}
-
-void BM_PortValuesFloor(benchmark::State& state)
-{
-    std::vector<DB_FB_Control> records;
-    for (int i = 0; i < Blocks; ++i)
-        records.push_back(blockRecord(i));
-    const std::vector<std::string> texts = valueTexts(records);
-    for (auto _ : state) {
         for (std::size_t i = 0; i < texts.size(); ++i)
             records[i].updatePortValues(texts[i]);
     }
@@ -122,4 +107,3 @@ void BM_PortValuesFloor(benchmark::State& state)
 
 BENCHMARK(BM_PagePortValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PortValuesBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PortValuesFloor)->Unit(benchmark::kMillisecond);

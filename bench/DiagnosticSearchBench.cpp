@@ -11,6 +11,7 @@
 //   addresses. Goal: each ratio <= 3.0.
 
 #include "AddressHashMap.h"
+#include "BenchRatios.h"
 #include "Address_Main_Window.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
@@ -42,6 +43,10 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_SearchCheckValidAddresses", "BM_SearchBaseline", 3.0)
+                   && BenchRatios::add("BM_SearchCheckMultipleOutputs", "BM_SearchBaseline", 3.0)
+                   && BenchRatios::add("BM_SearchAddress", "BM_SearchBaseline", 3.0);
 
 constexpr int MainGroups = 50;
 constexpr int MiddleGroups = 4;

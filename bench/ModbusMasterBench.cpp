@@ -5,12 +5,16 @@
 //   BM_ModbusMasterLoad vs BM_ModbusMasterLoadBaseline: the page loading the
 //   record against a bare QTreeWidget filled with the same 23 texts per item,
 //   inserted once. Goal: ratio <= 1.5.
-//   BM_ModbusMasterCommit vs BM_ModbusMasterCommitBaseline: a commit without
-//   a change against the bare tree's items read back into a record, which is
-//   then serialized. Goal: ratio <= 2.0.
+//   BM_ModbusMasterCommit vs BM_ModbusMasterCommitBaseline: a commit after
+//   one register's name was edited in the tree against the bare tree's items
+//   read back into a record, which is then serialized. Goal: ratio <= 2.0.
+//   BM_ModbusMasterCommitUnchanged vs BM_ModbusMasterCommitUnchangedBaseline:
+//   a commit without a change against a bare comparison of the record with
+//   the text it had (serialized and compared). Goal: ratio <= 1.1.
 //
 // Page and bare tree are shown (offscreen) in windows of the same size.
 
+#include "BenchRatios.h"
 #include "DB_Project_File.h"
 #include "DB_Setup_Modbus_MA.h"
 #include "NumberText.h"
@@ -32,6 +36,10 @@ namespace {
 using Device = DB_Setup_Modbus_MA::DEVICE;
 using Register = DB_Setup_Modbus_MA::REGISTER;
 using Page = Service_Setup_Modbus_Master;
+
+const bool goals = BenchRatios::add("BM_ModbusMasterLoad", "BM_ModbusMasterLoadBaseline", 1.5)
+                   && BenchRatios::add("BM_ModbusMasterCommit", "BM_ModbusMasterCommitBaseline", 2.0)
+                   && BenchRatios::add("BM_ModbusMasterCommitUnchanged", "BM_ModbusMasterCommitUnchangedBaseline", 1.1);
 
 constexpr int Devices = 255;
 constexpr int Registers = 512;
@@ -157,13 +165,45 @@ void BM_ModbusMasterCommit(benchmark::State& state)
     Bench bench;
     Page* page = bench.showPage();
     page->updateData(false);
+    QTreeWidgetItem* edited = page->findChild<QTreeWidget*>()->topLevelItem(Devices / 2)->child(Registers / 2);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        edited->setText(Page::Col_Name, QStringLiteral("Register %1").arg(++round));
+        state.ResumeTiming();
+        page->updateData(true);
+    }
+    if (!page->isModified())
+        state.SkipWithError("a commit of an edited tree found no change");
+    state.SetItemsProcessed(state.iterations() * Items);
+}
+BENCHMARK(BM_ModbusMasterCommit)->Unit(benchmark::kMillisecond);
+
+void BM_ModbusMasterCommitUnchanged(benchmark::State& state)
+{
+    Bench bench;
+    Page* page = bench.showPage();
+    page->updateData(false);
     for (auto _ : state)
         page->updateData(true);
     if (page->isModified())
         state.SkipWithError("a commit without a change found one");
     state.SetItemsProcessed(state.iterations() * Items);
 }
-BENCHMARK(BM_ModbusMasterCommit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModbusMasterCommitUnchanged)->Unit(benchmark::kMillisecond);
+
+void BM_ModbusMasterCommitUnchangedBaseline(benchmark::State& state)
+{
+    Bench bench;
+    DB_Setup_Modbus_MA& master = currentProject()->modbusMaster();
+    const std::string held = master.serialize();
+    for (auto _ : state) {
+        const std::string text = master.serialize();
+        benchmark::DoNotOptimize(text.size() == held.size() && text == held);
+    }
+    state.SetItemsProcessed(state.iterations() * Items);
+}
+BENCHMARK(BM_ModbusMasterCommitUnchangedBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_ModbusMasterCommitBaseline(benchmark::State& state)
 {

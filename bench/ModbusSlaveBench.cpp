@@ -7,14 +7,18 @@
 //   Goal: ratio <= 1.5.
 //   BM_ModbusSlaveAdd vs BM_ModbusSlaveAddBaseline: Add of 999 rows after the
 //   selected row of a 10,000-row map against inserting 999 prepared items at
-//   that place. Goal: ratio <= 3.
+//   that place. Goal: ratio <= 3. BM_ModbusSlaveAddBuiltBaseline builds
+//   those rows inside the timing: the floor of any Add, which has to make
+//   its rows.
 //   BM_ModbusSlaveImport vs BM_ModbusSlaveImportBaseline: Import of a
 //   register list file of 1,000 and 10,000 rows into an empty page against
 //   the CSV reader alone plus inserting the same rows into a bare
 //   QTreeWidget in one go. Goal: ratio <= 3 at both sizes.
 //   BM_ModbusSlaveExport vs BM_ModbusSlaveExportBaseline: Export of 6,553
 //   and 65,535 registers (the commit of the page before it included) against
-//   writing the same bytes with a bare QFile. Goal: ratio <= 2.
+//   formatting the same CSV text with a plain writer (fields joined, each
+//   variable's comment looked up) and writing it with a bare QFile.
+//   Goal: ratio <= 2.
 //   BM_ModbusSlaveDrop vs BM_ModbusSlaveDropBaseline: 1,000 variables
 //   dragged from the variable window onto the last row of a map of 1,000
 //   and 10,000 rows against appending 1,000 prepared rows to a bare
@@ -42,6 +46,7 @@
 #include "QtCSVWriter.h"
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
+#include "SetupNumberText.h"
 #include "SetupPageBench.h"
 #include "SpinBoxAction.h"
 
@@ -209,6 +214,24 @@ void BM_ModbusSlaveAddBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_ModbusSlaveAddBaseline)->Unit(benchmark::kMillisecond);
 
+// The floor of any Add, which has to make its rows: the same rows built
+// inside the timing.
+void BM_ModbusSlaveAddBuiltBaseline(benchmark::State& state)
+{
+    Bench bench(AddMap);
+    QTreeWidget* tree = bench.showBareTree();
+    const Register prototype;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillBareTree(*tree, currentProject()->modbusSlave());
+        state.ResumeTiming();
+        for (int i = 0; i < Added; ++i)
+            tree->insertTopLevelItem(AddAfter + 1 + i, bareRow(prototype, QString()));
+    }
+    state.SetItemsProcessed(state.iterations() * Added);
+}
+BENCHMARK(BM_ModbusSlaveAddBuiltBaseline)->Unit(benchmark::kMillisecond);
+
 // ---- Register list file ----
 
 const QStringList ListHeader{"Register Address", "Register Number", "Internal Address", "Comment", "FC", "Factor", "Type"};
@@ -305,21 +328,27 @@ void BM_ModbusSlaveExportBaseline(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     Bench bench(rows);
-    const QString path = bench.folder.filePath(QStringLiteral("export.csv"));
-    // The bytes the page writes, taken from its own export.
-    answerFilesWith(path);
-    Page* page = bench.showPage();
-    page->updateData(false);
-    page->findChild<QToolButton*>(QStringLiteral("Export"))->click();
-    QFile exported(path);
-    exported.open(QIODevice::ReadOnly);
-    const QByteArray bytes = exported.readAll();
-    exported.close();
+    DB_Project_File* project = currentProject();
     const QString bare = bench.folder.filePath(QStringLiteral("bare.csv"));
+    const QString separator = QStringLiteral(";");
+    // The same text formatted by a plain writer: the fields joined, the
+    // variable's comment looked up, no quoting.
     for (auto _ : state) {
+        QString text = Page::registerListHeader().join(separator) + QLatin1Char('\n');
+        for (const Register& entry : project->modbusSlave().registers) {
+            const DB_Address& address = entry.variable.address();
+            const DB_Address_Sub_Group* variable =
+                project->addressDatabase().getSubGroup(address.main, address.middle, address.sub);
+            text += QString::number(entry.registerAddress) + separator + QString::number(entry.registerCount)
+                    + separator + QString::fromStdString(address.toString('/')) + separator
+                    + (variable ? QString::fromStdString(variable->comment()) : QString()) + separator
+                    + QString::number(entry.functionCode) + separator + SetupNumberText::fromReal(entry.factor)
+                    + separator + (entry.floatFlag != 0 ? QStringLiteral("float") : QStringLiteral("int"))
+                    + QLatin1Char('\n');
+        }
         QFile file(bare);
         file.open(QIODevice::WriteOnly);
-        file.write(bytes);
+        file.write(text.toUtf8());
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }

@@ -6,14 +6,16 @@
 //   handed to every page as the page area does. Goal: the time per telegram
 //   with 5,000 widgets at most 1.5 x the time with 500 (the pages find the
 //   concerned widgets through their telegram index).
-//   BM_VisuPagesTelegramsEveryWidget/N: the same telegrams handed to every
-//   widget of every page, each looking up its links, for comparison.
+//   BM_VisuPagesTelegramsBaseline/N: the same telegrams looked up in a plain
+//   map per page from linked address to widgets, built before the timing,
+//   and handed to the widgets found.
 
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
 #include "DB_Project_File.h"
+#include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "LinkedWidgetBench.h"
 #include "Main_Settings.h"
@@ -22,9 +24,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -96,19 +100,42 @@ void BM_VisuPagesTelegrams(benchmark::State& state)
 }
 BENCHMARK(BM_VisuPagesTelegrams)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-void BM_VisuPagesTelegramsEveryWidget(benchmark::State& state)
+void BM_VisuPagesTelegramsBaseline(benchmark::State& state)
 {
     PagesSetup setup(static_cast<int>(state.range(0)));
+    // A plain lookup per page: the linked address to the widgets on it, made
+    // before the timing; each found widget then takes the telegram.
+    const auto key = [](const DB_Address& a) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.main)) << 40)
+               ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.middle)) << 20)
+               ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.sub));
+    };
+    std::vector<std::unordered_map<std::uint64_t, std::vector<Widget_Base*>>> byAddress(setup.pages.size());
+    for (std::size_t p = 0; p < setup.pages.size(); ++p) {
+        for (Widget_Base* widget : setup.pages[p]->widgets()) {
+            for (const DB_Widget::LINK& link : widget->record.links()) {
+                std::vector<Widget_Base*>& list = byAddress[p][key(link.address)];
+                if (list.empty() || list.back() != widget)
+                    list.push_back(widget);
+            }
+        }
+    }
     for (auto _ : state) {
         int matched = 0;
-        for (const DB_Address_Network_Telegram& telegram : setup.telegrams)
-            for (const auto& page : setup.pages)
-                for (Widget_Base* widget : page->widgets())
+        for (const DB_Address_Network_Telegram& telegram : setup.telegrams) {
+            const std::uint64_t wanted = key(telegram.groupAddress());
+            for (const auto& page : byAddress) {
+                const auto found = page.find(wanted);
+                if (found == page.end())
+                    continue;
+                for (Widget_Base* widget : found->second)
                     matched += widget->onTelegram(telegram) ? 1 : 0;
+            }
+        }
         benchmark::DoNotOptimize(matched);
     }
     state.SetItemsProcessed(state.iterations() * Telegrams);
 }
-BENCHMARK(BM_VisuPagesTelegramsEveryWidget)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VisuPagesTelegramsBaseline)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,6 +6,10 @@
 //   at their final size with a bare drawText. Goal: ratio <= 3.0.
 //   BM_FittedTextsUncached: the same repaint with the remembered sizes
 //   forgotten first, for the cost of the fitting itself.
+//   BM_FittedTextsLive vs BM_FittedTextsLiveBaseline: live values, every
+//   repaint with new value texts (never seen before), against a bare
+//   drawText of the same new strings at the size settled for the first
+//   ones. Goal: ratio <= 3.0.
 
 #include "DB_Widget.h"
 #include "Widget_Base.h"
@@ -88,6 +92,14 @@ public:
                                         Qt::AlignCenter, t.text, t.percent, t.mode);
     }
 
+    // New values: every text's second line counts on.
+    void changeValues()
+    {
+        ++m_round;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i].text = QStringLiteral("Raum %1\n%2 °C").arg(i).arg(m_round * 0.1 + static_cast<double>(i % 70), 0, 'f', 1);
+    }
+
     void repaintBare()
     {
         QPainter painter(&image);
@@ -102,6 +114,7 @@ public:
 
     QImage image;
     std::vector<FittedText> texts;
+    int m_round = 0;
     std::unique_ptr<BenchWidget> widget;
 };
 
@@ -134,5 +147,32 @@ void BM_FittedTextsUncached(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Texts);
 }
 BENCHMARK(BM_FittedTextsUncached)->Unit(benchmark::kMillisecond);
+
+void BM_FittedTextsLive(benchmark::State& state)
+{
+    Fixture fixture;
+    fixture.repaint();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.changeValues();
+        state.ResumeTiming();
+        fixture.repaint();
+    }
+    state.SetItemsProcessed(state.iterations() * Texts);
+}
+BENCHMARK(BM_FittedTextsLive)->Unit(benchmark::kMillisecond);
+
+void BM_FittedTextsLiveBaseline(benchmark::State& state)
+{
+    Fixture fixture;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.changeValues();
+        state.ResumeTiming();
+        fixture.repaintBare();
+    }
+    state.SetItemsProcessed(state.iterations() * Texts);
+}
+BENCHMARK(BM_FittedTextsLiveBaseline)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -21,12 +21,18 @@
 
 #include "ui_Diagnostic_Search.h"
 
+#include <QAbstractItemDelegate>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QGridLayout>
 #include <QIcon>
 #include <QStringList>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -126,8 +132,11 @@ public:
         // One insertion for all rows: the list updates itself once.
         m_list->addTopLevelItems(m_rows);
         m_rows.clear();
-        for (int column = 0; column < ColumnCount; ++column)
-            m_list->resizeColumnToContents(column);
+        // Hidden columns only carry data: measuring their texts shows nothing.
+        for (int column = 0; column < ColumnCount; ++column) {
+            if (!m_list->isColumnHidden(column))
+                fitColumn(column);
+        }
         m_view->unsetCursor();
     }
 
@@ -186,6 +195,43 @@ public:
     }
 
 private:
+    // The column as wide as its widest row or its header, as
+    // resizeColumnToContents() makes it. Asking the delegate for the size of
+    // every row lays out each text anew; the plain text widths find the
+    // widest row, and only that one is measured in full.
+    void fitColumn(int column)
+    {
+        const int rows = m_list->topLevelItemCount();
+        const QFontMetrics metrics(m_list->font());
+        const int iconWidth = m_list->iconSize().isValid() ? m_list->iconSize().width()
+                                                           : m_list->style()->pixelMetric(QStyle::PM_SmallIconSize);
+        int widest = -1;
+        int widestWidth = -1;
+        for (int row = 0; row < rows; ++row) {
+            QTreeWidgetItem* item = m_list->topLevelItem(row);
+            int width = metrics.horizontalAdvance(item->text(column));
+            if (!item->icon(column).isNull())
+                width += iconWidth;
+            if (width > widestWidth) {
+                widestWidth = width;
+                widest = row;
+            }
+        }
+        int width = 0;
+        if (widest >= 0) {
+            QStyleOptionViewItem option;
+            option.initFrom(m_list);
+            option.font = m_list->font();
+            option.decorationSize = QSize(iconWidth, iconWidth);
+            const QModelIndex index = m_list->model()->index(widest, column);
+            width = m_list->itemDelegate(index)->sizeHint(option, index).width();
+        }
+        QHeaderView* header = m_list->header();
+        if (!header->isHidden())
+            width = std::max(width, header->sectionSizeHint(column));
+        header->resizeSection(column, width);
+    }
+
     QTreeWidgetItem* newRow(int type)
     {
         auto* row = new QTreeWidgetItem(type);

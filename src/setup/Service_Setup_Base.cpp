@@ -72,7 +72,8 @@ void Service_Setup_Base::runUpdateData(bool save)
     DB_Data_Base* record = setupRecord();
     if (save) {
         saveEditors();
-        keepRecordWhenEditorsUntouched(record);
+        if (editorsRewroteRecord())
+            keepRecordWhenEditorsUntouched(record);
         checkModified();
         if (isModified()) {
             sendToRuntime();
@@ -90,9 +91,13 @@ void Service_Setup_Base::runUpdateData(bool save)
             // sorted, numbers rounded, values clamped to a spin box); a
             // page only looked at must not rewrite its record for that.
             saveEditors();
-            m_editorsText = record->serialize();
-            if (m_editorsText != snapshot)
-                record->setText(snapshot);
+            if (editorsRewroteRecord()) {
+                m_editorsText = record->serialize();
+                if (m_editorsText != snapshot)
+                    record->setText(snapshot);
+            } else {
+                m_editorsText = snapshot;
+            }
         }
         setModified(false);
         m_loadedOpenProject = record && projectOpen();
@@ -120,10 +125,11 @@ bool Service_Setup_Base::compareWithSnapshot()
     DB_Data_Base* record = setupRecord();
     if (!record)
         return isModified();
-    const std::string text = record->serialize();
+    std::string text = record->serialize();
     const bool differs = text.size() != snapshot.size() || text.compare(snapshot) != 0;
     setModified(differs);
-    snapshot = text;
+    if (differs)
+        snapshot = std::move(text);
     return isModified();
 }
 

@@ -71,6 +71,11 @@ protected:
     virtual void loadEditors() = 0;
     // Enables the editors by the page's own rule.
     virtual void updateEnabled() = 0;
+    // Whether the last saveEditors() wrote the record anew from the editors.
+    // A page that knows its editors are untouched since its last load or
+    // commit leaves the record as it is and answers no: nothing is compared
+    // with what the editors gave then.
+    virtual bool editorsRewroteRecord() const { return true; }
 
     // The contract's updateData. A commit does nothing until the page has
     // loaded the open project once, nor without an open project, so editors

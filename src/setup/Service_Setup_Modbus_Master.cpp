@@ -18,6 +18,7 @@
 #include "SetupNumberText.h"
 #include "Studio_Services.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCursor>
 #include <QHeaderView>
@@ -152,6 +153,18 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     ui->Up->hide();
     ui->Down->hide();
 
+    // Any change of the items, by an editor, a menu or the keys, means the
+    // next commit reads the tree; a tree untouched since it was loaded or
+    // stored already stands in the record.
+    const auto edited = [this] { m_treeEdited = true; };
+    QAbstractItemModel* model = tree->model();
+    connect(model, &QAbstractItemModel::dataChanged, this, edited);
+    connect(model, &QAbstractItemModel::rowsInserted, this, edited);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, edited);
+    connect(model, &QAbstractItemModel::rowsMoved, this, edited);
+    connect(model, &QAbstractItemModel::layoutChanged, this, edited);
+    connect(model, &QAbstractItemModel::modelReset, this, edited);
+
     connect(ui->slave_Queue, &QCheckBox::toggled, this, [this] { on_slave_Queue_valueChanged(); });
     connect(ui->RegisterCount, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { on_RegisterCount_valueChanged(); });
@@ -163,6 +176,7 @@ Service_Setup_Modbus_Master::~Service_Setup_Modbus_Master()
     // The tree deletes its items after this body: no handler of this page may
     // hear of it any more.
     ui->treeWidget->disconnect(this);
+    ui->treeWidget->model()->disconnect(this);
     delete ui;
 }
 
@@ -207,6 +221,9 @@ void Service_Setup_Modbus_Master::saveEditors()
     if (QTreeWidgetItem* current = ui->treeWidget->currentItem())
         storeFormToItem(current);
     renumberDevices();
+    m_recordRewritten = m_treeEdited;
+    if (!m_treeEdited)
+        return;
 
     // Filled in place: a device of 512 registers is never copied.
     master.devices.clear();
@@ -224,6 +241,7 @@ void Service_Setup_Modbus_Master::saveEditors()
             registerFromItem(deviceItem->child(i), *device.registers.at(static_cast<int>(device.registers.size()) - 1));
         }
     }
+    m_treeEdited = false;
 }
 
 void Service_Setup_Modbus_Master::loadEditors()
@@ -256,6 +274,7 @@ void Service_Setup_Modbus_Master::loadEditors()
     }
     ui->treeWidget->addTopLevelItems(devices);
     ui->treeWidget->resizeColumnToContents(Col_Name);
+    m_treeEdited = false;
 }
 
 void Service_Setup_Modbus_Master::updateEnabled()

@@ -102,6 +102,7 @@ protected:
     void saveEditors() override;
     void loadEditors() override;
     void updateEnabled() override;
+    bool editorsRewroteRecord() const override { return m_recordRewritten; }
 
 private slots:
     void on_Active_clicked();
@@ -181,6 +182,8 @@ private:
     QStringList m_copyList;      //!< filled by Copy, read by Paste
     unsigned m_treeLoads = 0;    //!< counts the rebuilds of the tree, so an action that waited for the user sees whether its items are still there
     bool m_removingItems = false; //!< items are being deleted: the current-item handler stores into none of them
+    bool m_treeEdited = true;     //!< the tree's items changed since they were last loaded or stored
+    bool m_recordRewritten = true; //!< the last saveEditors() wrote the devices anew
     double m_shownFactor = 0;    //!< the factor editor's value as loadItemToForm set it
     QIcon m_activeIcon;          //!< decoration of an active device
     QIcon m_inactiveIcon;        //!< decoration of an inactive device

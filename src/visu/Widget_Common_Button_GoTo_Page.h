@@ -38,6 +38,7 @@ public:
     // The trigger starts from the new variable's value: relinking jumps nowhere.
     void takeLinkValues() override;
     void onTimerTick(int period) override;
+    static constexpr TickPeriodsOf<Widget_Common_Button_GoTo_Page> tickPeriods{TimerTickPeriods::Bit_1000};
     void onClick(QPoint point) override;
     QStringList imageList() override;
 

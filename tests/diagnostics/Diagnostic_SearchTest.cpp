@@ -317,6 +317,23 @@ TEST_F(DiagnosticSearchTest, AddressCheckReportsBindingsTheVariableWindowLacks)
                       }));
 }
 
+TEST_F(DiagnosticSearchTest, ShownColumnsFitTheirWidestRowAsQtWouldFitThem)
+{
+    FB_Page* page = programPage("Erdgeschoss");
+    DB_Address_Sub_Group unknown;
+    unknown.setAddress(DB_Address(5, 5, 5));
+    for (const char* comment : {"Flur", "Wohnzimmer Deckenleuchte links am Fenster", "Bad"})
+        bind(block(page, comment), false, 0, unknown);
+    Widget_Page* visu = visuPage("Bedienung mit einem recht langen Seitennamen");
+    widget(visu, {6, 6, 6});
+    ASSERT_EQ(view()->checkValidAddresses(), 4);
+    for (int column : {0, 1, 2}) {
+        const int fitted = list()->columnWidth(column);
+        list()->resizeColumnToContents(column);
+        EXPECT_EQ(fitted, list()->columnWidth(column)) << "column " << column;
+    }
+}
+
 TEST_F(DiagnosticSearchTest, MultipleOutputCheckReportsEachBlockOnce)
 {
     // Each row: the blocks as (page, type, bound to 1/2/3 on output 0 and,

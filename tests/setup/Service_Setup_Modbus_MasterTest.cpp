@@ -183,6 +183,37 @@ TEST_F(ModbusMasterPageTest, DevicesAndRegistersLoadAsATreeAndAnUnchangedCommitS
     EXPECT_TRUE(masterCommands().empty());
 }
 
+TEST_F(ModbusMasterPageTest, EditsBetweenCommitsAreEachStoredAndAnUntouchedTreeIsNotWrittenBack)
+{
+    openTwoDevices();
+    choose(1);
+    // Edits, each followed by a commit without leaving the page: every one
+    // lands, also after a commit that found the tree untouched.
+    setup().updateAll(true);
+    click(device(1));
+    field<QLineEdit>("SlaveName")->setText(QStringLiteral("Kessel"));
+    setup().updateAll(true);
+    EXPECT_EQ(record().devices.at(1)->name, "Kessel");
+    setup().updateAll(true);
+    click(registerItem(0, 2));
+    field<QLineEdit>("RegisterComment")->setText(QStringLiteral("Zähler 2"));
+    setup().updateAll(true);
+    EXPECT_EQ(record().devices.at(0)->registers.at(2)->comment, "Z\xc3\xa4hler 2");
+    EXPECT_EQ(record().devices.at(1)->name, "Kessel");
+    // An item changed by the tree itself (a drop, a menu) counts as an edit too.
+    registerItem(0, 0)->setText(Page::Col_Address, QStringLiteral("150"));
+    setup().updateAll(true);
+    EXPECT_EQ(record().devices.at(0)->registers.at(0)->registerAddress, 150);
+
+    // Nothing edited since: the record stays the very text it is, and the
+    // page finds no change.
+    const std::string stored = record().serialize();
+    page()->setModified(false);
+    setup().updateAll(true);
+    EXPECT_EQ(record().serialize(), stored);
+    EXPECT_FALSE(page()->isModified());
+}
+
 TEST_F(ModbusMasterPageTest, AChangedDeviceNameGoesToTheControllerOnce)
 {
     openTwoDevices();

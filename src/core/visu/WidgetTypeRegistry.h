@@ -11,7 +11,10 @@
 // registration by static objects). A row without a class has no create
 // function; the page's factory decides what to build for it.
 
+#include "WidgetTickIndex.h"
+
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 class DB_Widget;
@@ -21,11 +24,51 @@ class Widget_Page;
 // Builds the widget of one type on the page from the stored record.
 using WidgetCreateFunction = Widget_Base* (*)(Widget_Page* page, const DB_Widget& stored);
 
-// The create function of a widget class.
+namespace WidgetClassTicks {
+
+// The class whose onTimerTick a widget class uses.
+template <class Member>
+struct DeclaringClass;
+template <class Class>
+struct DeclaringClass<void (Class::*)(int)> {
+    using type = Class;
+};
+
+// The periods a class names for its own override; every period without.
+template <class Class, class = void>
+struct Named {
+    static constexpr unsigned mask = TimerTickPeriods::All;
+};
+template <class Class>
+struct Named<Class, std::enable_if_t<std::is_same<decltype(Class::tickPeriods), const TickPeriodsOf<Class>>::value>> {
+    static constexpr unsigned mask = Class::tickPeriods.mask;
+};
+
+// The base's onTimerTick is public: a class whose onTimerTick cannot be
+// named from outside has made it its own (every period).
+template <class Widget, class = void>
+struct Of {
+    static constexpr unsigned mask = TimerTickPeriods::All;
+};
+template <class Widget>
+struct Of<Widget, std::void_t<decltype(&Widget::onTimerTick)>> {
+    using Declaring = typename DeclaringClass<decltype(&Widget::onTimerTick)>::type;
+    // The base acts on no period of its own; its dialogs ask for theirs.
+    static constexpr unsigned mask =
+        std::is_same<Declaring, Widget_Base>::value ? TimerTickPeriods::None : Named<Declaring>::mask;
+};
+
+} // namespace WidgetClassTicks
+
+// The create function of a widget class. The widget learns which timer
+// periods its class acts on, so the page's ticks reach only widgets that
+// use them.
 template <class Widget>
 Widget_Base* createWidgetOf(Widget_Page* page, const DB_Widget& stored)
 {
-    return new Widget(page, stored);
+    Widget* widget = new Widget(page, stored);
+    widget->setClassTickMask(WidgetClassTicks::Of<Widget>::mask);
+    return widget;
 }
 
 // One class as a family of widgets registers it.

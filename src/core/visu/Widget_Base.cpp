@@ -196,6 +196,22 @@ void Widget_Base::onTimerTick(int period)
     forEachDialog(dialogs, [period](Widget_Dialog_Base* dialog) { dialog->onTimerTick(period); });
 }
 
+unsigned Widget_Base::timerTickMask() const
+{
+    const unsigned dialogPeriods = dialogs.isEmpty() ? TimerTickPeriods::None
+                                                     : TimerTickPeriods::Bit_100 | TimerTickPeriods::Bit_300;
+    return m_classTickMask | dialogPeriods;
+}
+
+void Widget_Base::setClassTickMask(unsigned mask)
+{
+    if (mask == m_classTickMask)
+        return;
+    m_classTickMask = mask;
+    if (page)
+        page->invalidateTickIndex();
+}
+
 void Widget_Base::onPress(QPoint)
 {
     update();
@@ -389,13 +405,17 @@ bool Widget_Base::writeAddressValue(double value, DB_Address address)
 
 void Widget_Base::addDialog(Widget_Dialog_Base* dialog)
 {
-    if (dialog && !dialogs.contains(dialog))
-        dialogs.append(dialog);
+    if (!dialog || dialogs.contains(dialog))
+        return;
+    dialogs.append(dialog);
+    if (page)
+        page->invalidateTickIndex();
 }
 
 void Widget_Base::forgetDialog(Widget_Dialog_Base* dialog)
 {
-    dialogs.removeAll(dialog);
+    if (dialogs.removeAll(dialog) > 0 && page)
+        page->invalidateTickIndex();
 }
 
 QList<Widget_Base*> Widget_Base::childWidgets() const

@@ -15,6 +15,7 @@
 #include "DB_Address.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Widget.h"
+#include "WidgetTickIndex.h"
 
 #include <QColor>
 #include <QFont>
@@ -94,8 +95,15 @@ public:
     // Over a selected widget in the designer: the handle cursors, the move
     // cursor while pressed, else the arrow; the arrow everywhere else.
     virtual void updateCursor();
-    // Base: passes 100 and 300 to every dialog.
+    // Base: passes 100 and 300 to every dialog. The page calls it only with
+    // the periods timerTickMask() asks for.
     virtual void onTimerTick(int period);
+    // The periods (TimerTickPeriods bits) the page's ticks reach the widget
+    // with: those of its class and, while it has in-page dialogs, 100 and 300.
+    unsigned timerTickMask() const;
+    // The periods the widget's class acts on; createWidgetOf() sets it from
+    // the class. A widget built otherwise gets every period.
+    void setClassTickMask(unsigned mask);
     // Press and click in the operating mode; the base repaints.
     virtual void onPress(QPoint point);
     virtual void onClick(QPoint point);
@@ -285,6 +293,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    unsigned m_classTickMask = TimerTickPeriods::All; //!< periods the class acts on
+
     // The stored geometry through the zoom, in whole pixels within the page's
     // range (a damaged value, 1e30 or nan, gives the page's edge or 0).
     QRect storedGeometry() const;

@@ -301,6 +301,7 @@ void Widget_Page::addWidget(Widget_Base* widget)
     m_widgets.append(widget);
     m_byNameStale = true;
     invalidateTelegramIndex();
+    invalidateTickIndex();
 }
 
 void Widget_Page::removeWidget(Widget_Base* widget)
@@ -308,6 +309,7 @@ void Widget_Page::removeWidget(Widget_Base* widget)
     if (m_widgets.removeAll(widget) > 0) {
         m_byNameStale = true;
         invalidateTelegramIndex();
+        invalidateTickIndex();
     }
     m_rememberedSelection.removeAll(widget);
     if (m_currentWidget == widget)

@@ -15,6 +15,7 @@
 #include "DB_Widget_Page.h"
 #include "Studio_Page_Base.h"
 #include "WidgetTelegramIndex.h"
+#include "WidgetTickIndex.h"
 
 #include <QColor>
 #include <QList>
@@ -91,6 +92,9 @@ public:
     void onTelegram(DB_Address_Network_Telegram telegram) override;
     // Passed to every widget, shown page or not.
     void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
+    // Only the widgets that asked for the period (Widget_Base::timerTickMask),
+    // in list order, shown page or not; a page none of whose widgets asked
+    // does nothing.
     void onTimerTick(int period) override;
     // The runtime readiness is not overridden: a visualization page does
     // nothing with it.
@@ -187,6 +191,9 @@ public:
     // modified and a widget's applyParams() call it, which every link edit
     // ends with.
     void invalidateTelegramIndex() { m_telegramIndex.invalidate(); }
+    // Widgets came or went, or one changed the periods it asks for: the tick
+    // index is built anew before the next tick.
+    void invalidateTickIndex() { m_tickIndex.invalidate(); }
 
 private:
     bool operatingModeOn() const;
@@ -213,6 +220,7 @@ private:
     std::unordered_map<std::string, QList<Widget_Base*>> m_byName; //!< widget name -> widgets
     bool m_byNameStale = false;                  //!< the list changed since the index was built
     WidgetTelegramIndex m_telegramIndex;         //!< telegram address -> concerned widgets
+    WidgetTickIndex m_tickIndex;                 //!< tick period -> widgets that asked for it
     float m_placedZoom = 1.0f;                   //!< studio: the zoom the widgets were last placed at
 
     // Arranging the selection on the reference widget (the current one, else

@@ -91,10 +91,17 @@ void Widget_Page::onNetworkMessage(Network_Message* header, unsigned char* paylo
 
 void Widget_Page::onTimerTick(int period)
 {
-    const QList<Widget_Base*> list = m_widgets;
-    for (Widget_Base* widget : list) {
-        if (m_widgets.contains(widget))
-            widget->onTimerTick(period);
+    m_tickIndex.refresh(m_widgets);
+    const std::vector<Widget_Base*>& found = m_tickIndex.concerned(period);
+    if (found.empty())
+        return;
+    // Copied: a widget's reaction may change the page's widgets; once the
+    // index went stale, a widget that left the page is skipped.
+    const std::vector<Widget_Base*> concerned = found;
+    for (Widget_Base* widget : concerned) {
+        if (!m_tickIndex.isValid() && !m_widgets.contains(widget))
+            continue;
+        widget->onTimerTick(period);
     }
 }
 

@@ -37,6 +37,7 @@ public:
     void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
     // The 1000 ms tick runs the face on by one second.
     void onTimerTick(int period) override;
+    static constexpr TickPeriodsOf<Widget_Block_DateTime> tickPeriods{TimerTickPeriods::Bit_1000};
     Widget_Dialog_Base* createDialog() override;
 
     // Asks the controller for its date and time (only while connected).

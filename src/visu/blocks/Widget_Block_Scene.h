@@ -29,6 +29,7 @@ public:
     // Base first (the dialog's ticks), then the 100 ms tick counts the
     // highlight down and repaints it away when it runs out.
     void onTimerTick(int period) override;
+    static constexpr TickPeriodsOf<Widget_Block_Scene> tickPeriods{TimerTickPeriods::Bit_100};
     // The top row opens the dialog; the play button pulses "Start" and lights
     // up; elsewhere nothing. Always a repaint.
     void onClick(QPoint point) override;
