@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang in their own build folder and runs
 # them for a bounded total time (seconds, default 120), shared evenly among
 # the targets: the link frame reader, the record text, the reader of
-# repeated record entries.
+# repeated record entries, block and widget records through their classes,
+# the controller messages the editors and panels read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,8 @@ TARGETS=(
     "link_frame_fuzz tests/link/fuzz/link_frame_fuzz"
     "record_text_fuzz tests/model/fuzz/record_text_fuzz"
     "record_fields_fuzz tests/model/fuzz/record_fields_fuzz"
+    "block_widget_records_fuzz tests/visu/fuzz/block_widget_records_fuzz"
+    "editor_messages_fuzz tests/diagnostics/fuzz/editor_messages_fuzz"
 )
 SHARE=$(( TOTAL_SECONDS / ${#TARGETS[@]} ))
 if [ "$SHARE" -lt 1 ]; then
