@@ -22,7 +22,6 @@
 #include "DB_FB_Control.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Diagnostic_Main_Ui.h"
-#include "Dialog_Seam.h"
 #include "FB_Base.h"
 #include "FB_Lua_Script.h"
 #include "FB_Lua_Script_Editor.h"
@@ -33,6 +32,7 @@
 #include "LogicBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
+#include "OffscreenFuzzApp.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "ScriptBlockClasses.h"
@@ -41,11 +41,8 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QString>
-#include <QtGlobal>
 
 #include <algorithm>
 #include <cstddef>
@@ -81,10 +78,6 @@ struct Studio {
 
 Studio* g_studio = nullptr;
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
-
 // The text the command carries for a block: its record for a change, its
 // port values for the values, "id#..." for the script's console and watch.
 std::string textFor(int command, const FB_Base& block)
@@ -106,12 +99,7 @@ std::string textFor(int command, const FB_Base& block)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true); // settings and geometry stay out of the user's store
-    qInstallMessageHandler(quiet);
-    new QApplication(*argc, *argv);
-    // Every box is answered with nothing, as a closed one.
-    Dialog_Seam::setHandler([](const Dialog_Seam::Request&) { return Dialog_Seam::Answer(); });
+    startOffscreenFuzzApp(argc, argv);
 
     g_studio = new Studio;
     setMainSettings(&g_studio->settings);
@@ -171,7 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int dataLength = static_cast<int>(std::min<std::size_t>(text.size(), 1 << 24));
     const int padded = Network_Message::paddedLengthFor(dataLength);
     std::vector<unsigned char> frame(static_cast<std::size_t>(padded));
-    std::memcpy(frame.data(), text.data(), static_cast<std::size_t>(dataLength));
+    if (dataLength > 0)
+        std::memcpy(frame.data(), text.data(), static_cast<std::size_t>(dataLength));
     Network_Message header;
     header.init(command, dataLength);
     header.setPaddedLength(padded);

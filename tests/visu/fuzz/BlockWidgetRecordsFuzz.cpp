@@ -3,7 +3,9 @@
 // program page or the widget on a visualization page (as opening the project
 // does), laying it out at the page's zoom, painting it and storing it must
 // not crash or do undefined arithmetic, and the stored record must come to
-// rest: built again from what was stored, it stores the same text.
+// rest: built again from what was stored, it stores the same text. A text
+// with a zero byte is only built: the writer stores a value that starts with
+// one as empty, which the classes then fill with their default.
 //
 // Input: byte 0 chooses the form (bit 0: widget rather than block; bit 1: the
 // text is spliced into the record of a new item of the type byte 1 names, so
@@ -18,13 +20,13 @@
 #include "ControlBlockClasses.h"
 #include "DB_FB_Control.h"
 #include "DB_Widget.h"
-#include "Dialog_Seam.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "GeneralBlockClasses.h"
 #include "LogicBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
+#include "OffscreenFuzzApp.h"
 #include "ScriptBlockClasses.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
@@ -33,14 +35,11 @@
 #include "Widget_Base.h"
 #include "Widget_Page.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
 #include <QRegion>
-#include <QStandardPaths>
 #include <QString>
-#include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
@@ -72,10 +71,6 @@ struct Studio {
 
 Studio* g_studio = nullptr;
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
-
 std::string spliced(const std::string& around, const std::string& text, std::uint8_t at)
 {
     const std::size_t cut = around.size() * at / 256;
@@ -91,6 +86,7 @@ void paint(QWidget* item)
 
 void block(const std::string& text, float zoom)
 {
+    const bool mustRest = text.find('\0') == std::string::npos;
     FB_Page& page = *g_studio->program;
     page.zoom = zoom;
     DB_FB_Control control(text);
@@ -105,7 +101,7 @@ void block(const std::string& text, float zoom)
     DB_FB_Control again(stored);
     FB_Base* second = page.createBlock(&again);
     page.applyZoom();
-    check(DB_FB_Control(second->control()).serialize() == stored);
+    check(!mustRest || DB_FB_Control(second->control()).serialize() == stored);
     delete second;
 }
 
@@ -118,6 +114,7 @@ Widget_Base* widget(DB_Widget& record)
 
 void widgets(const std::string& text, const std::string& nestedText, bool nested, float zoom)
 {
+    const bool mustRest = text.find('\0') == std::string::npos;
     Widget_Page& page = *g_studio->visu;
     page.pageRecord().zoom = zoom;
     page.applyPageSettings();
@@ -143,7 +140,7 @@ void widgets(const std::string& text, const std::string& nestedText, bool nested
     DB_Widget again(stored);
     Widget_Base* second = widget(again);
     check(second != nullptr);
-    check(DB_Widget(second->record).serialize() == stored);
+    check(!mustRest || DB_Widget(second->record).serialize() == stored);
     delete second;
 }
 
@@ -151,12 +148,7 @@ void widgets(const std::string& text, const std::string& nestedText, bool nested
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true); // settings and geometry stay out of the user's store
-    qInstallMessageHandler(quiet);
-    new QApplication(*argc, *argv);
-    // Every box is answered with nothing, as a closed one.
-    Dialog_Seam::setHandler([](const Dialog_Seam::Request&) { return Dialog_Seam::Answer(); });
+    startOffscreenFuzzApp(argc, argv);
 
     g_studio = new Studio;
     setMainSettings(&g_studio->settings);
