@@ -24,8 +24,11 @@ if [ "$SHARE" -lt 1 ]; then
     SHARE=1
 fi
 
+# No precompiled headers: clang's differ from one build folder to the next,
+# so every object that uses one would miss ccache in a fresh folder.
 cmake -S . -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSTUDIO_BUILD_FUZZ=ON -DSTUDIO_SANITIZE=OFF -DSTUDIO_BUILD_TESTS=OFF -DSTUDIO_BUILD_BENCH=OFF >/dev/null
+    -DSTUDIO_BUILD_FUZZ=ON -DSTUDIO_SANITIZE=OFF -DSTUDIO_BUILD_TESTS=OFF -DSTUDIO_BUILD_BENCH=OFF \
+    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 # Only the fuzz targets and what they link, to keep CI short.
 names=()
 for row in "${TARGETS[@]}"; do
