@@ -2,7 +2,9 @@
 # Builds the libFuzzer targets with clang in their own build folder and runs
 # them for a bounded total time (seconds, default 120), shared evenly among
 # the targets: the link frame reader, the record text, the reader of
-# repeated record entries, the ESF, register-list CSV and script file readers.
+# repeated record entries, the ESF, register-list CSV and script file readers,
+# block and widget records through their classes, the controller messages the
+# editors and panels read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,14 +20,19 @@ TARGETS=(
     "esf_file_fuzz tests/address/fuzz/esf_file_fuzz"
     "csv_reader_fuzz tests/setup/fuzz/csv_reader_fuzz"
     "script_file_fuzz tests/blocks/fuzz/script_file_fuzz"
+    "block_widget_records_fuzz tests/visu/fuzz/block_widget_records_fuzz"
+    "editor_messages_fuzz tests/diagnostics/fuzz/editor_messages_fuzz"
 )
 SHARE=$(( TOTAL_SECONDS / ${#TARGETS[@]} ))
 if [ "$SHARE" -lt 1 ]; then
     SHARE=1
 fi
 
+# No precompiled headers: clang's differ from one build folder to the next,
+# so every object that uses one would miss ccache in a fresh folder.
 cmake -S . -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSTUDIO_BUILD_FUZZ=ON -DSTUDIO_SANITIZE=OFF -DSTUDIO_BUILD_TESTS=OFF -DSTUDIO_BUILD_BENCH=OFF >/dev/null
+    -DSTUDIO_BUILD_FUZZ=ON -DSTUDIO_SANITIZE=OFF -DSTUDIO_BUILD_TESTS=OFF -DSTUDIO_BUILD_BENCH=OFF \
+    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 # Only the fuzz targets and what they link, to keep CI short.
 names=()
 for row in "${TARGETS[@]}"; do
