@@ -1,11 +1,6 @@
-#include "CalculationBlockClasses.h"
-#include "ControlBlockClasses.h"
-#include "GeneralBlockClasses.h"
-#include "LogicBlockClasses.h"
+#include "BlockClassFamilies.h"
 #include "MainWindowRun.h"
 #include "Main_Window_Studio.h"
-#include "ScriptBlockClasses.h"
-#include "TimeBlockClasses.h"
 // The visualization's widget classes.
 #include "BlockWidgetClasses.h"
 #include "VisuWidgetClasses.h"
@@ -17,12 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 
-    registerGeneralBlockClasses();
-    registerCalculationBlockClasses();
-    registerControlBlockClasses();
-    registerTimeBlockClasses();
-    registerLogicBlockClasses();
-    registerScriptBlockClasses();
+    registerBlockClassFamilies();
     registerVisuWidgetClasses();
     registerBlockWidgetClasses();
 

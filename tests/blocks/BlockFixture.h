@@ -5,18 +5,13 @@
 // numbers of inputs and outputs and their label lengths from its parameters,
 // so one class gives every port layout a geometry table needs.
 
+#include "BlockClassFamilies.h"
 #include "BlockTypeRegistry.h"
-#include "CalculationBlockClasses.h"
-#include "ControlBlockClasses.h"
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
-#include "GeneralBlockClasses.h"
-#include "LogicBlockClasses.h"
-#include "ScriptBlockClasses.h"
 #include "StudioHarness.h"
 #include "Studio_Main_Pages_Ui.h"
-#include "TimeBlockClasses.h"
 
 #include <QApplication>
 #include <QString>
@@ -71,12 +66,7 @@ protected:
     void SetUp() override
     {
         BareWindowHarness::SetUp();
-        registerGeneralBlockClasses();
-        registerCalculationBlockClasses();
-        registerControlBlockClasses();
-        registerTimeBlockClasses();
-        registerLogicBlockClasses();
-        registerScriptBlockClasses();
+        registerBlockClassFamilies();
         area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
         area->addProgramPage(QStringLiteral("Seite 1"));
         page = area->programPages().value(0);

@@ -76,8 +76,7 @@
 // names end in "-en".
 
 #include "Address_Main_Window.h"
-#include "CalculationBlockClasses.h"
-#include "ControlBlockClasses.h"
+#include "BlockClassFamilies.h"
 #include "DB_Connections.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
@@ -99,14 +98,11 @@
 #include "FB_Page.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
-#include "GeneralBlockClasses.h"
 #include "Item_SubGroup.h"
-#include "LogicBlockClasses.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
-#include "ScriptBlockClasses.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
@@ -116,7 +112,6 @@
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Service_Setup_Runtime_Clock_Dlg.h"
 #include "Studio_Main_Pages_Ui.h"
-#include "TimeBlockClasses.h"
 #include "VisuBlocksScene.h"
 #include "VisuPageScene.h"
 #include "Widget_Base.h"
@@ -320,12 +315,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    registerGeneralBlockClasses();
-    registerCalculationBlockClasses();
-    registerControlBlockClasses();
-    registerTimeBlockClasses();
-    registerLogicBlockClasses();
-    registerScriptBlockClasses();
+    registerBlockClassFamilies();
     auto* settings = new Main_Settings();
     setMainSettings(settings);
     settings->language = english ? QStringLiteral("en") : QStringLiteral("de");

@@ -16,9 +16,8 @@
 // payload. Its frame holds the data rounded up to 16 bytes, as the link's
 // frame reader delivers it.
 
+#include "BlockClassFamilies.h"
 #include "BlockTypeRegistry.h"
-#include "CalculationBlockClasses.h"
-#include "ControlBlockClasses.h"
 #include "DB_FB_Control.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Diagnostic_Main_Ui.h"
@@ -27,19 +26,15 @@
 #include "FB_Lua_Script_Editor.h"
 #include "FB_Page.h"
 #include "FB_Type_Id.h"
-#include "GeneralBlockClasses.h"
 #include "LinkPayload.h"
-#include "LogicBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "OffscreenFuzzApp.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
-#include "ScriptBlockClasses.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Korra_BusRead.h"
 #include "Studio_Main_Pages_Ui.h"
-#include "TimeBlockClasses.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -103,12 +98,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
     g_studio = new Studio;
     setMainSettings(&g_studio->settings);
-    registerGeneralBlockClasses();
-    registerCalculationBlockClasses();
-    registerControlBlockClasses();
-    registerTimeBlockClasses();
-    registerLogicBlockClasses();
-    registerScriptBlockClasses();
+    registerBlockClassFamilies();
     for (const BlockType& type : BlockTypeRegistry::types())
         if (type.create)
             g_studio->blockTypes.push_back(type.typeId);

@@ -14,22 +14,17 @@
 // the page's zoom), byte 2 where the text is spliced in, byte 3 the type of
 // the second widget's record; the rest is the record text.
 
+#include "BlockClassFamilies.h"
 #include "BlockTypeRegistry.h"
 #include "BlockWidgetClasses.h"
-#include "CalculationBlockClasses.h"
-#include "ControlBlockClasses.h"
 #include "DB_FB_Control.h"
 #include "DB_Widget.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
-#include "GeneralBlockClasses.h"
-#include "LogicBlockClasses.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "OffscreenFuzzApp.h"
-#include "ScriptBlockClasses.h"
 #include "Studio_Main_Pages_Ui.h"
-#include "TimeBlockClasses.h"
 #include "VisuWidgetClasses.h"
 #include "WidgetTypeRegistry.h"
 #include "Widget_Base.h"
@@ -152,12 +147,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
     g_studio = new Studio;
     setMainSettings(&g_studio->settings);
-    registerGeneralBlockClasses();
-    registerCalculationBlockClasses();
-    registerControlBlockClasses();
-    registerTimeBlockClasses();
-    registerLogicBlockClasses();
-    registerScriptBlockClasses();
+    registerBlockClassFamilies();
     registerVisuWidgetClasses();
     registerBlockWidgetClasses();
 
