@@ -294,6 +294,8 @@ bool showBlockWidgets(Main_Window_Studio& window)
             blinder->heightSet = 35;
             blinder->lamellaSet = 60;
         }
+    }
+
     // A weather tile with the record its block would send: 4.2 m/s, 21.46 °C.
     if (auto* weather = qobject_cast<Widget_Block_Weather*>(place(page, 2006, 20, 330, 135, 135))) {
         weather->applyParams();
