@@ -6,6 +6,13 @@
 // so one class gives every port layout a geometry table needs.
 
 #include "BlockClassFamilies.h"
+// The families one by one, for the tests that register only some of them.
+#include "CalculationBlockClasses.h"
+#include "ControlBlockClasses.h"
+#include "GeneralBlockClasses.h"
+#include "LogicBlockClasses.h"
+#include "ScriptBlockClasses.h"
+#include "TimeBlockClasses.h"
 #include "BlockTypeRegistry.h"
 #include "DB_FB_Control.h"
 #include "FB_Base.h"

@@ -440,6 +440,8 @@ void showSwitchClockList(Main_Window_Studio& window, int entry)
     clock->openList();
     if (entry >= 0)
         clock->list()->openDetail(entry);
+}
+
 void tintColourPicker(Main_Window_Studio& window)
 {
     auto* picker = qobject_cast<Widget_Block_RGBW*>(blockWidget(window, 2012));
