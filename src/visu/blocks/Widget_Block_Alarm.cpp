@@ -93,11 +93,7 @@ void Widget_Block_Alarm::paintEvent(QPaintEvent* event)
     }
 
     painter.setPen(pen);
-    painter.setFont(scaledFont(static_cast<float>(textRect.height()), text.contains(QLatin1Char('\n')) ? 40 : 50));
-    drawText(&painter, text, textRect.x(), textRect.y(), textRect.width(), textRect.height());
-    drawSeparator(&painter, backgroundColor, topSeparator);
-    drawSeparator(&painter, backgroundColor, bottomSeparator);
-    drawBorder(&painter, backgroundColor);
+    drawCaptionAndFrame(&painter, textRect, topSeparator, bottomSeparator);
     painter.end();
     Widget_Base::paintEvent(event);
 }

@@ -199,6 +199,16 @@ void Widget_Block_Base::gotoLinkedPage()
         window->gotoPage(page ? page->pageId() : QString(), linkedPageId);
 }
 
+void Widget_Block_Base::drawCaptionAndFrame(QPainter* painter, const QRectF& caption, float upperSeparator,
+                                            float lowerSeparator) const
+{
+    painter->setFont(scaledFont(static_cast<float>(caption.height()), text.contains(QLatin1Char('\n')) ? 40 : 50));
+    drawText(painter, text, caption.x(), caption.y(), caption.width(), caption.height());
+    drawSeparator(painter, backgroundColor, upperSeparator);
+    drawSeparator(painter, backgroundColor, lowerSeparator);
+    drawBorder(painter, backgroundColor);
+}
+
 void Widget_Block_Base::tellNotLinked()
 {
     Dialog_Seam::information(this, Main_Window_Base::programTitle(),

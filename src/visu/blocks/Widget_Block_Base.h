@@ -158,6 +158,12 @@ public:
     Widget_Settings_Base* blockSettings() const { return m_settings; }
     // The information box "Bedienelement nicht mit Funktionsbaustein verknüpft.".
     void tellNotLinked();
+    // The lower end of a face, drawn last: the caption in its band with the
+    // painter's pen (font 50 % of the band's height, 40 % when it holds a
+    // line feed), then the two separators and the border in the background
+    // colour.
+    void drawCaptionAndFrame(QPainter* painter, const QRectF& caption, float upperSeparator,
+                             float lowerSeparator) const;
     // The first block of the project's program pages of a listed type whose
     // id is the linked block id; null when there is none. Valid until the
     // program pages change.

@@ -82,12 +82,7 @@ void Widget_Block_GoTo_Page::paintEvent(QPaintEvent* event)
     }
     if (image)
         drawPixmapInRect(&painter, imageRect.toRect(), image, Qt::AlignCenter, true, 0.0f);
-    const bool twoLines = text.contains(QLatin1Char('\n'));
-    painter.setFont(scaledFont(static_cast<float>(captionRect.height()), twoLines ? 40.0f : 50.0f));
-    drawText(&painter, text, captionRect.x(), captionRect.y(), captionRect.width(), captionRect.height());
-    drawSeparator(&painter, backgroundColor, static_cast<float>(upperSeparator));
-    drawSeparator(&painter, backgroundColor, static_cast<float>(lowerSeparator));
-    drawBorder(&painter, backgroundColor);
+    drawCaptionAndFrame(&painter, captionRect, static_cast<float>(upperSeparator), static_cast<float>(lowerSeparator));
     painter.end();
     Widget_Base::paintEvent(event);
 }

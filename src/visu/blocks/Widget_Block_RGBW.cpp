@@ -151,12 +151,7 @@ void Widget_Block_RGBW::paintEvent(QPaintEvent* event)
     painter.setBrush(Qt::NoBrush);
 
     painter.setPen(fontColor);
-    painter.setFont(scaledFont(static_cast<float>(textRect.height()), text.contains(QLatin1Char('\n')) ? 40 : 50));
-    drawText(&painter, text, textRect.x(), textRect.y(), textRect.width(), textRect.height());
-
-    drawSeparator(&painter, backgroundColor, upperSeparator);
-    drawSeparator(&painter, backgroundColor, lowerSeparator);
-    drawBorder(&painter, backgroundColor);
+    drawCaptionAndFrame(&painter, textRect, upperSeparator, lowerSeparator);
     painter.end();
     Widget_Base::paintEvent(event);
 }

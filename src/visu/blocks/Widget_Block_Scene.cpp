@@ -84,11 +84,7 @@ void Widget_Block_Scene::paintEvent(QPaintEvent* event)
     }
     drawPixmapInRect(&painter, playRect, m_play, Qt::AlignCenter, true, 0);
     painter.setPen(QPen(fontColor, 1));
-    painter.setFont(scaledFont(static_cast<float>(textRect.height()), text.contains(QLatin1Char('\n')) ? 40 : 50));
-    drawText(&painter, text, textRect.x(), textRect.y(), textRect.width(), textRect.height());
-    drawSeparator(&painter, backgroundColor, topSeparator);
-    drawSeparator(&painter, backgroundColor, bottomSeparator);
-    drawBorder(&painter, backgroundColor);
+    drawCaptionAndFrame(&painter, textRect, topSeparator, bottomSeparator);
     painter.end();
     Widget_Base::paintEvent(event);
 }

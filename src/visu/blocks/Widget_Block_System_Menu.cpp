@@ -78,11 +78,7 @@ void Widget_Block_System_Menu::paintEvent(QPaintEvent* event)
     drawPixmapInRect(&painter, smallGearRect, gear, Qt::AlignRight | Qt::AlignVCenter, true, 0);
     drawPixmapInRect(&painter, largeGearRect, gear, Qt::AlignCenter, true, 0);
     painter.setPen(fontColor);
-    painter.setFont(scaledFont(textRect.height(), text.contains(QLatin1Char('\n')) ? 40 : 50));
-    drawText(&painter, text, textRect.x(), textRect.y(), textRect.width(), textRect.height());
-    drawSeparator(&painter, backgroundColor, static_cast<float>(upperSeparator));
-    drawSeparator(&painter, backgroundColor, static_cast<float>(lowerSeparator));
-    drawBorder(&painter, backgroundColor);
+    drawCaptionAndFrame(&painter, textRect, static_cast<float>(upperSeparator), static_cast<float>(lowerSeparator));
     painter.end();
     Widget_Base::paintEvent(event);
 }
