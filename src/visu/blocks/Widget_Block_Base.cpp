@@ -21,6 +21,7 @@
 #include "Widget_Settings_Base.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <cstring>
 
 Widget_Block_Base::Widget_Block_Base(Widget_Page* page, const DB_Widget& stored)
