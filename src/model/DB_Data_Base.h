@@ -102,10 +102,14 @@ public:
     static std::optional<std::string_view> findValueView(std::string_view text, const FieldKey& key, int index,
                                                          const RecordReader* reader = nullptr);
     // What the typed get operations make of a lookup's result: the default
-    // for a missing field, and for the numbers also for an empty value.
+    // for a missing field, and for the numbers also for an empty value. A
+    // text whose first byte is zero reads as empty, as putString writes it,
+    // so a damaged value shows the same before and after a save.
     static std::string stringValue(std::optional<std::string_view> value, const std::string& def)
     {
-        return value ? std::string(*value) : def;
+        if (!value)
+            return def;
+        return value->empty() || value->front() == '\0' ? std::string() : std::string(*value);
     }
     static int intValue(std::optional<std::string_view> value, int def)
     {

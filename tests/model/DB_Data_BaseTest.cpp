@@ -90,6 +90,9 @@ TEST(DB_Data_Base, TypedGettersFallBackOnMissingOrEmptyValues)
         {"double_text", fieldText("@v", "2.500000"), Getter::Double, "2.500000"},
         {"int_of_real_text_truncates", fieldText("@v", "2.9"), Getter::Int, "2"},
         {"string_keeps_spaces", fieldText("@v", " a b "), Getter::String, " a b "},
+        {"first_byte_zero_string_is_empty_as_written", fieldText("@v", std::string("\0.1", 3)), Getter::String, ""},
+        {"inner_zero_byte_string_is_kept", fieldText("@v", std::string("a\0b", 3)), Getter::String,
+         std::string("a\0b", 3)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
