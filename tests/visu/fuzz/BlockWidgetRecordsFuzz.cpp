@@ -3,9 +3,8 @@
 // program page or the widget on a visualization page (as opening the project
 // does), laying it out at the page's zoom, painting it and storing it must
 // not crash or do undefined arithmetic, and the stored record must come to
-// rest: built again from what was stored, it stores the same text. A text
-// with a zero byte is only built: the writer stores a value that starts with
-// one as empty, which the classes then fill with their default.
+// rest: built again from what was stored, it stores the same text, also
+// for texts with zero bytes.
 //
 // Input: byte 0 chooses the form (bit 0: widget rather than block; bit 1: the
 // text is spliced into the record of a new item of the type byte 1 names, so
@@ -81,7 +80,6 @@ void paint(QWidget* item)
 
 void block(const std::string& text, float zoom)
 {
-    const bool mustRest = text.find('\0') == std::string::npos;
     FB_Page& page = *g_studio->program;
     page.zoom = zoom;
     DB_FB_Control control(text);
@@ -96,7 +94,7 @@ void block(const std::string& text, float zoom)
     DB_FB_Control again(stored);
     FB_Base* second = page.createBlock(&again);
     page.applyZoom();
-    check(!mustRest || DB_FB_Control(second->control()).serialize() == stored);
+    check(DB_FB_Control(second->control()).serialize() == stored);
     delete second;
 }
 
@@ -109,7 +107,6 @@ Widget_Base* widget(DB_Widget& record)
 
 void widgets(const std::string& text, const std::string& nestedText, bool nested, float zoom)
 {
-    const bool mustRest = text.find('\0') == std::string::npos;
     Widget_Page& page = *g_studio->visu;
     page.pageRecord().zoom = zoom;
     page.applyPageSettings();
@@ -135,7 +132,7 @@ void widgets(const std::string& text, const std::string& nestedText, bool nested
     DB_Widget again(stored);
     Widget_Base* second = widget(again);
     check(second != nullptr);
-    check(!mustRest || DB_Widget(second->record).serialize() == stored);
+    check(DB_Widget(second->record).serialize() == stored);
     delete second;
 }
 
