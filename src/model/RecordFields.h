@@ -15,6 +15,7 @@
 // The text must outlive the reader and not change while it is in use.
 
 #include "DB_Data_Base.h"
+#include "FieldGetters.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-class RecordFields
+class RecordFields : public FieldGetters<RecordFields>
 {
 public:
     explicit RecordFields(const DB_Data_Base& record) : RecordFields(std::string_view(record.recordText())) {}
@@ -34,22 +35,6 @@ public:
     // The value of the field `key` with `index` (none for -1); nothing when
     // the text has no such field.
     std::optional<std::string_view> findField(const FieldKey& key, int index = -1) const;
-    std::string getString(const FieldKey& key, const std::string& def, int index = -1) const
-    {
-        return DB_Data_Base::stringValue(findField(key, index), def);
-    }
-    int getInt(const FieldKey& key, int def, int index = -1) const
-    {
-        return DB_Data_Base::intValue(findField(key, index), def);
-    }
-    unsigned getUInt(const FieldKey& key, unsigned def, int index = -1) const
-    {
-        return DB_Data_Base::uintValue(findField(key, index), def);
-    }
-    double getDouble(const FieldKey& key, double def, int index = -1) const
-    {
-        return DB_Data_Base::doubleValue(findField(key, index), def);
-    }
 
     // One field of the text, read at `at`: the head up to the separator and
     // the value up to the end mark. Nothing when no whole field starts there.

@@ -12,6 +12,7 @@
 // change while the reader is in use.
 
 #include "DB_Data_Base.h"
+#include "FieldGetters.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-class RecordReader
+class RecordReader : public FieldGetters<RecordReader>
 {
 public:
     explicit RecordReader(const DB_Data_Base& record);
@@ -30,22 +31,6 @@ public:
 
     // As DB_Data_Base's operations of the same names.
     std::optional<std::string_view> findField(const FieldKey& key, int index = -1) const;
-    std::string getString(const FieldKey& key, const std::string& def, int index = -1) const
-    {
-        return DB_Data_Base::stringValue(findField(key, index), def);
-    }
-    int getInt(const FieldKey& key, int def, int index = -1) const
-    {
-        return DB_Data_Base::intValue(findField(key, index), def);
-    }
-    unsigned getUInt(const FieldKey& key, unsigned def, int index = -1) const
-    {
-        return DB_Data_Base::uintValue(findField(key, index), def);
-    }
-    double getDouble(const FieldKey& key, double def, int index = -1) const
-    {
-        return DB_Data_Base::doubleValue(findField(key, index), def);
-    }
 
     // For the lookup itself. The first occurrence of `pattern` (which ends
     // with a separator) that starts at or after `from` and before `before`;
