@@ -99,7 +99,7 @@ void Main_Window_Dev_Navigation::rebuildTree()
     m_projectGroup->setIcon(0, QIcon(QStringLiteral(":/icons/utilities.png")));
 
     if (Studio_Main_Pages_Ui* area = pageArea()) {
-        const QList<Studio_Page_Base*> pages = area->allPages();
+        const QList<Studio_Page_Base*> pages = area->heldPages();
         for (int i = 0; i < pages.size(); ++i) {
             Studio_Page_Base* page = pages.at(i);
             auto* entry = new QTreeWidgetItem(m_projectGroup, i);
@@ -162,7 +162,7 @@ void Main_Window_Dev_Navigation::updatePageTitles()
     Studio_Main_Pages_Ui* area = pageArea();
     if (!area || !m_projectGroup)
         return;
-    for (Studio_Page_Base* page : area->allPages()) {
+    for (Studio_Page_Base* page : area->heldPages()) {
         const QString id = page->pageId();
         for (int i = 0; i < m_projectGroup->childCount(); ++i) {
             QTreeWidgetItem* entry = m_projectGroup->child(i);

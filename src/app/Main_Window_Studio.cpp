@@ -272,7 +272,14 @@ void Main_Window_Studio::syncEditors(bool commit)
 
 QList<Widget_Page*> Main_Window_Studio::pages()
 {
-    return m_pageArea ? m_pageArea->visuPages() : QList<Widget_Page*>();
+    QList<Widget_Page*> list;
+    if (!m_pageArea)
+        return list;
+    for (Studio_Page_Base* page : m_pageArea->heldPages()) {
+        if (auto* visu = qobject_cast<Widget_Page*>(page))
+            list.append(visu);
+    }
+    return list;
 }
 
 Widget_Page* Main_Window_Studio::currentPage()

@@ -60,7 +60,8 @@ public:
     // the model (after a load).
     void syncEditors(bool commit);
 
-    // The visualization pages of the page area in tab order.
+    // The visualization pages of the page area in tab order, as they are: a
+    // page not built yet has no widgets (Studio_Page_Base::ensureBuilt).
     QList<Widget_Page*> pages() override;
     // The first visualization page that is visible, or null.
     Widget_Page* currentPage() override;

@@ -33,6 +33,20 @@ public:
     // (the page area put the record there first); load: the elements are
     // made again from that record.
     virtual void syncWithProject(bool store) = 0;
+
+    // ---- Elements built when first needed ----
+    // A page loaded from the project may hold its record alone: its blocks or
+    // widgets are made when the page is first shown or someone walks them.
+    // Until then storing the page writes the held record unchanged, and
+    // ticks, telegrams and messages find nothing to do on it.
+
+    // The page takes the elements of its record in the project and holds
+    // them without building; the first ensureBuilt() makes them. A page
+    // that cannot hold its record loads it at once.
+    virtual void holdProjectRecord() { syncWithProject(false); }
+    bool isBuilt() const { return m_built; }
+    // Makes the held elements, once; nothing on a built page.
+    void ensureBuilt();
     virtual void updatePage() = 0;
     virtual QString pageId() = 0;
     // In element order; with none selected the current element is cleared too.
@@ -61,7 +75,12 @@ public:
 protected:
     // Called once by each page's constructor before anything reads the type.
     void setPageType(int type) { m_pageType = type; }
+    // holdProjectRecord() marks the page not built; a load builds it at once.
+    void setBuilt(bool built) { m_built = built; }
+    // Makes the elements of the held record; called once by ensureBuilt().
+    virtual void buildHeldElements() {}
 
 private:
     int m_pageType = -1; //!< 0 program page, 1 visualization page
+    bool m_built = true; //!< the elements exist as blocks or widgets
 };

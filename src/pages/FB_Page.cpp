@@ -131,16 +131,45 @@ void FB_Page::syncWithProject(bool store)
     if (!stored)
         return;
     if (store) {
+        if (!isBuilt()) {
+            stored->controls = m_held.controls;
+            return;
+        }
         stored->controls.clear();
         for (const FB_Base* block : qAsConst(blocks))
             stored->addControl(block->control());
         return;
     }
     // Loading runs only on a page just made, so there are no blocks to forget.
+    m_held.controls.clear();
+    setBuilt(true);
     for (DB_FB_Control& control : stored->controls)
         createBlock(&control)->show(); // shown with the page, whenever that is
     updateMinimumSize();
     setModified(false);
+}
+
+void FB_Page::holdProjectRecord()
+{
+    DB_Project_File* project = currentProject();
+    const DB_FB_Page* stored = project ? project->fbPages().findPage(m_record.id) : nullptr;
+    if (!stored)
+        return;
+    m_held.controls = stored->controls;
+    setBuilt(false);
+    setModified(false);
+}
+
+void FB_Page::buildHeldElements()
+{
+    // Building is no change: the page keeps the mark it had.
+    const bool modified = m_modified;
+    std::vector<DB_FB_Control> controls = std::move(m_held.controls);
+    m_held.controls.clear();
+    for (DB_FB_Control& control : controls)
+        createBlock(&control)->show(); // shown with the page, whenever that is
+    updateMinimumSize();
+    setModified(modified);
 }
 
 void FB_Page::updatePage()
@@ -194,6 +223,15 @@ void FB_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
         DB_Data_Base::findValueView(bytes.substr(0, bytes.find('\0')), PageKeys::Id(), -1);
     if (!id || id->empty())
         return;
+    // A message for a block of a page not built yet is rare: the page is
+    // built so that the block takes it as it always does.
+    if (!isBuilt()) {
+        const auto held = std::find_if(m_held.controls.cbegin(), m_held.controls.cend(),
+                                       [&](const DB_FB_Control& control) { return control.id == *id; });
+        if (held == m_held.controls.cend())
+            return;
+        ensureBuilt();
+    }
     FB_Base* block = blockWithId(*id);
     if (!block)
         return;
@@ -285,11 +323,15 @@ FB_Base* FB_Page::createNewBlock(int typeId, float x, float y)
 
 int FB_Page::countBlocksOfType(int typeId)
 {
-    const QList<FB_Page*> pages = pageArea ? pageArea->programPages() : QList<FB_Page*>{this};
+    const QList<FB_Page*> pages = pageArea ? pageArea->heldProgramPages() : QList<FB_Page*>{this};
     int count = 0;
     for (const FB_Page* page : pages) {
         for (const FB_Base* block : page->blocks) {
             if (block->control().typeId == typeId)
+                ++count;
+        }
+        for (const DB_FB_Control& control : page->heldControls()) {
+            if (control.typeId == typeId)
                 ++count;
         }
     }
@@ -545,6 +587,7 @@ void FB_Page::dropEvent(QDropEvent* event)
 void FB_Page::showEvent(QShowEvent* event)
 {
     Studio_Page_Base::showEvent(event);
+    ensureBuilt();
     undo->updateUndoAction();
     onProcessClearSelection(nullptr);
     if (pageArea && pageArea->programProperties())

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class DB_FB_Control;
 class FB_Base;
@@ -53,7 +54,9 @@ public:
     bool isModified() override { return m_modified; }
     // store: the project's record of this page gets copies of the live
     // blocks' records in page order; load: a block for every record there.
+    // A page not built yet stores the controls it holds unchanged.
     void syncWithProject(bool store) override;
+    void holdProjectRecord() override;
     void updatePage() override;
     QString pageId() override;
     QList<QWidget*> selectedWidgets() override;
@@ -84,8 +87,10 @@ public:
     // pages; otherwise says so in a box and returns false.
     bool checkBlockLimit(int typeId, int limit);
     // Blocks of the type on every program page of the page area (this one
-    // alone without an area).
+    // alone without an area); a page not built yet counts its held controls.
     int countBlocksOfType(int typeId);
+    // The controls the page holds while it is not built; empty once it is.
+    const std::vector<DB_FB_Control>& heldControls() const { return m_held.controls; }
     // The selected blocks in page order; with none the current block is cleared.
     QList<FB_Base*> selectedBlocks();
 
@@ -163,6 +168,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void buildHeldElements() override;
 
 private:
     void setZoom(float zoomValue);
@@ -171,6 +177,7 @@ private:
     int paletteTypeOf(const QDropEvent* event, bool* fromPalette) const;
 
     DB_FB_Page m_record;                  //!< own copy; its block list is not used
+    DB_FB_Page m_held;                    //!< controls held until the page is built; empty after
     std::unique_ptr<FB_Page_Undo> m_undo; //!< what `undo` points to
     QRect m_rubberBand;                   //!< selection rectangle, null while none is drawn
     QPoint m_bandStart;                   //!< left press on the empty page; (0, 0) no selection drag

@@ -162,11 +162,15 @@ bool isInternalConnectionPort(FB_Base* block, bool output, int port)
 
 void FB_Page::drawLinks(QPainter* painter, const QRect& area, LinkParts parts)
 {
+    // Painting a page needs its blocks.
+    ensureBuilt();
     painter->setOpacity(1.0);
     const bool labelsOnly = parts == LinkParts::CrossPageLabels;
     if (!labelsOnly)
         drawPendingConnection(painter);
-    const QList<FB_Page*> pages = pageArea ? pageArea->programPages() : QList<FB_Page*>{this};
+    // Pages not built yet take part with their held controls: a label to
+    // another page needs only its caption, and is no reason to build it.
+    const QList<FB_Page*> pages = pageArea ? pageArea->heldProgramPages() : QList<FB_Page*>{this};
     const int painted = pages.indexOf(this);
     if (painted < 0)
         return;
@@ -178,16 +182,16 @@ void FB_Page::drawLinks(QPainter* painter, const QRect& area, LinkParts parts)
         FB_Base* target = pair.target;
         // Ports dropped since the links were found (the change had not
         // marked the page yet) are skipped rather than read.
-        if (static_cast<std::size_t>(pair.input) >= target->control().inputs.size()
-            || pair.input >= target->inputRects().size()
-            || static_cast<std::size_t>(pair.output) >= source->control().outputs.size()
-            || pair.output >= source->outputRects().size())
+        if (static_cast<std::size_t>(pair.input) >= pair.targetControl->inputs.size()
+            || (target && pair.input >= target->inputRects().size())
+            || static_cast<std::size_t>(pair.output) >= pair.sourceControl->outputs.size()
+            || (source && pair.output >= source->outputRects().size()))
             continue;
-        const DB_FB_Control::PORT& input = target->control().inputs[static_cast<std::size_t>(pair.input)];
+        const DB_FB_Control::PORT& input = pair.targetControl->inputs[static_cast<std::size_t>(pair.input)];
         QPen pen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         if (operating && input.value != 0) // a value that is not a number is not 0 either
             pen.setColor(Qt::green);
-        if (source->hoveredOutput() == pair.output || target->hoveredInput() == pair.input) {
+        if ((source && source->hoveredOutput() == pair.output) || (target && target->hoveredInput() == pair.input)) {
             pen.setColor(HoveredColour);
             pen.setWidth(6);
         }

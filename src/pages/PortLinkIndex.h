@@ -15,22 +15,27 @@
 #include <unordered_map>
 #include <vector>
 
+class DB_FB_Control;
 class FB_Base;
 class FB_Page;
 
 class PortLinkIndex
 {
 public:
-    // One output-input pair the painted page draws something for.
+    // One output-input pair the painted page draws something for. A page
+    // not built yet takes part with the controls it holds: its side of a
+    // pair has no block, only the control.
     struct Pair {
-        FB_Base* source;  //!< block of the output
+        FB_Base* source;  //!< block of the output; null on a page not built yet
         int output;       //!< output index
         int sourcePage;   //!< index of its page in the page list
         int sourceIndex;  //!< index of the block in its page's block list
-        FB_Base* target;  //!< block of the input
+        FB_Base* target;  //!< block of the input; null on a page not built yet
         int input;        //!< input index
         int targetPage;   //!< index of its page in the page list
         int targetIndex;  //!< index of the block in its page's block list
+        const DB_FB_Control* sourceControl; //!< the output's control, of its block or held
+        const DB_FB_Control* targetControl; //!< the input's control, of its block or held
     };
 
     // Every binding change marks its page modified, every block made or
@@ -49,7 +54,8 @@ private:
         int page;
         int block;
         int port;
-        FB_Base* owner;
+        FB_Base* owner;                //!< null on a page not built yet
+        const DB_FB_Control* control;  //!< the owner's, or the held one
     };
     struct AddressKey {
         int main;
@@ -73,6 +79,7 @@ private:
     std::uint64_t m_revision = 0;           //!< the change count the index was made at; 0 never made
     QList<FB_Page*> m_pages;                //!< the page list it was made from
     std::vector<QList<FB_Base*>> m_blocks;  //!< each page's block list it was made from
+    std::vector<bool> m_built;              //!< each page was built when it was made
     ByAddress m_inputsByAddress;            //!< bound inputs
     ByName m_inputsByName;                  //!< unbound inputs with an internal connection name
     ByAddress m_outputsByAddress;           //!< qualifying bound outputs

@@ -192,7 +192,10 @@ int Studio_Main_Pages_Ui::tabOf(const QString& id) const
 
 Studio_Page_Base* Studio_Main_Pages_Ui::currentPage()
 {
-    return pageAt(m_pages->currentIndex());
+    Studio_Page_Base* page = pageAt(m_pages->currentIndex());
+    if (page)
+        page->ensureBuilt();
+    return page;
 }
 
 FB_Page* Studio_Main_Pages_Ui::currentProgramPage()
@@ -205,7 +208,7 @@ Widget_Page* Studio_Main_Pages_Ui::currentVisuPage()
     return qobject_cast<Widget_Page*>(currentPage());
 }
 
-QList<Studio_Page_Base*> Studio_Main_Pages_Ui::allPages()
+QList<Studio_Page_Base*> Studio_Main_Pages_Ui::heldPages() const
 {
     QList<Studio_Page_Base*> list;
     for (int i = 0; i < m_pages->count(); ++i) {
@@ -215,30 +218,48 @@ QList<Studio_Page_Base*> Studio_Main_Pages_Ui::allPages()
     return list;
 }
 
-QList<FB_Page*> Studio_Main_Pages_Ui::programPages()
+QList<FB_Page*> Studio_Main_Pages_Ui::heldProgramPages() const
 {
     QList<FB_Page*> list;
     // A page of the tests' own may pass for either type; only real pages are listed.
-    for (Studio_Page_Base* page : allPages()) {
+    for (Studio_Page_Base* page : heldPages()) {
         if (auto* program = qobject_cast<FB_Page*>(page))
             list.append(program);
     }
     return list;
 }
 
+QList<Studio_Page_Base*> Studio_Main_Pages_Ui::allPages()
+{
+    const QList<Studio_Page_Base*> list = heldPages();
+    for (Studio_Page_Base* page : list)
+        page->ensureBuilt();
+    return list;
+}
+
+QList<FB_Page*> Studio_Main_Pages_Ui::programPages()
+{
+    const QList<FB_Page*> list = heldProgramPages();
+    for (FB_Page* page : list)
+        page->ensureBuilt();
+    return list;
+}
+
 QList<Widget_Page*> Studio_Main_Pages_Ui::visuPages()
 {
     QList<Widget_Page*> list;
-    for (Studio_Page_Base* page : allPages()) {
-        if (auto* visu = qobject_cast<Widget_Page*>(page))
+    for (Studio_Page_Base* page : heldPages()) {
+        if (auto* visu = qobject_cast<Widget_Page*>(page)) {
+            visu->ensureBuilt();
             list.append(visu);
+        }
     }
     return list;
 }
 
 int Studio_Main_Pages_Ui::pageIndex(const QString& id)
 {
-    const QList<Studio_Page_Base*> list = allPages();
+    const QList<Studio_Page_Base*> list = heldPages();
     for (int i = 0; i < list.size(); ++i) {
         if (list.at(i)->pageId() == id)
             return i;
@@ -248,7 +269,7 @@ int Studio_Main_Pages_Ui::pageIndex(const QString& id)
 
 bool Studio_Main_Pages_Ui::hasModifiedPages(int type)
 {
-    const QList<Studio_Page_Base*> list = allPages();
+    const QList<Studio_Page_Base*> list = heldPages();
     return std::any_of(list.begin(), list.end(),
                        [type](Studio_Page_Base* page) { return page->pageType() == type && page->isModified(); });
 }
@@ -608,7 +629,7 @@ void Studio_Main_Pages_Ui::setPagesModified(int type, bool modified)
 {
     if (modified)
         m_pageDeleted = true;
-    for (Studio_Page_Base* page : allPages()) {
+    for (Studio_Page_Base* page : heldPages()) {
         if (page->pageType() == type)
             page->setModified(modified);
     }
@@ -638,6 +659,7 @@ void Studio_Main_Pages_Ui::goToElement(const QString& id)
         Studio_Page_Base* page = pageAt(tab);
         if (!page)
             continue;
+        page->ensureBuilt();
         FB_Base* block = nullptr;
         Widget_Base* widget = nullptr;
         if (auto* program = qobject_cast<FB_Page*>(page)) {
@@ -720,7 +742,7 @@ void Studio_Main_Pages_Ui::deletePagesOfType(int type)
 void Studio_Main_Pages_Ui::writeCurrentPage()
 {
     DB_Project_File* project = currentProject();
-    Studio_Page_Base* page = currentPage();
+    Studio_Page_Base* page = pageAt(m_pages->currentIndex());
     if (project && page)
         project->project().currentPage = page->pageId().toStdString();
 }
@@ -741,8 +763,9 @@ void Studio_Main_Pages_Ui::syncProgramPages(bool store)
         deletePagesOfType(0);
         if (project) {
             for (const DB_FB_Page& stored : project->fbPages().pages) {
+                // The blocks are made when the page is first shown or walked.
                 auto* host = new FB_Page_Background_SV(m_pages, this, stored);
-                host->page->syncWithProject(false);
+                host->page->holdProjectRecord();
                 addProgramPageTab(host);
             }
         }
@@ -755,7 +778,7 @@ void Studio_Main_Pages_Ui::syncProgramPages(bool store)
             selectPage(QString::fromStdString(project->project().currentPage));
     } else if (project) {
         project->fbPages().clear();
-        for (FB_Page* page : programPages()) {
+        for (FB_Page* page : heldProgramPages()) {
             project->fbPages().pages.push_back(page->record());
             page->syncWithProject(true);
         }
@@ -779,12 +802,13 @@ void Studio_Main_Pages_Ui::syncVisuPages(bool store)
         if (project) {
             // By reference: a record without an id gets the page's new one.
             for (DB_Widget_Page& stored : project->widgetPages().pages) {
+                // The widgets are made, and nested, when the page is first
+                // shown or walked.
+                // Held before the tab exists: a first tab is shown at once.
                 auto* host = new Widget_Page_Background_SV(m_pages, this, stored);
+                host->page->holdProjectRecord();
                 addVisuPageTab(host);
-                host->page->syncWithProject(false);
             }
-            for (Widget_Page* page : visuPages())
-                page->attachContainers();
         }
         m_pageDeleted = false;
         rebuildNavigation();
@@ -796,7 +820,10 @@ void Studio_Main_Pages_Ui::syncVisuPages(bool store)
         // come along first for a page that holds no live widgets of its own.
         std::vector<DB_Widget_Page> before = std::move(project->widgetPages().pages);
         project->widgetPages().clear();
-        for (Widget_Page* page : visuPages()) {
+        for (Studio_Page_Base* held : heldPages()) {
+            auto* page = qobject_cast<Widget_Page*>(held);
+            if (!page)
+                continue;
             DB_Widget_Page record = page->pageRecord();
             const auto old = std::find_if(before.begin(), before.end(),
                                           [&](const DB_Widget_Page& each) { return each.id == record.id; });
@@ -831,7 +858,7 @@ void Studio_Main_Pages_Ui::syncTabOrder(bool store)
     std::vector<std::string>& order = project->project().pageOrder;
     if (store) {
         order.clear();
-        for (Studio_Page_Base* page : allPages())
+        for (Studio_Page_Base* page : heldPages())
             order.push_back(page->pageId().toStdString());
         return;
     }

@@ -62,12 +62,18 @@ public:
 
     // ---- Lookups, in tab order; a tab without a page is skipped ----
 
+    // These hand out pages whose elements the caller may walk: each page
+    // they return is built first (see Studio_Page_Base::ensureBuilt).
     Studio_Page_Base* currentPage();
     FB_Page* currentProgramPage();
     Widget_Page* currentVisuPage();
     QList<FB_Page*> programPages();
     QList<Widget_Page*> visuPages();
     QList<Studio_Page_Base*> allPages();
+    // The pages as they are, built or not, for callers that read no
+    // elements (captions, ids, marks, visibility, held records).
+    QList<Studio_Page_Base*> heldPages() const;
+    QList<FB_Page*> heldProgramPages() const;
     // Position in allPages() of the first page with that id; -1 for none.
     int pageIndex(const QString& id);
     // A page of that type (0 program, 1 visualization) is modified.

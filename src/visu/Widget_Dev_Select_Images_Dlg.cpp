@@ -285,6 +285,7 @@ void Widget_Dev_Select_Images_Dlg::markUsedImages()
         for (Widget_Page* page : window->pages()) {
             if (!page)
                 continue;
+            page->ensureBuilt();
             names += page->imageList();
             for (Widget_Base* widget : page->widgets())
                 names += widget->imageList();

@@ -157,14 +157,43 @@ void Widget_Page::syncWithProject(bool store)
     if (!stored)
         return;
     if (store) {
+        if (!isBuilt()) {
+            stored->widgets = m_held.widgets;
+            return;
+        }
         stored->widgets.clear();
         for (const Widget_Base* widget : m_widgets)
             stored->addWidget(widget->record);
         return;
     }
+    m_held.widgets.clear();
+    setBuilt(true);
     for (DB_Widget& widget : stored->widgets)
         createWidget(widget);
     onProcessClearSelection(nullptr);
+}
+
+void Widget_Page::holdProjectRecord()
+{
+    DB_Project_File* project = currentProject();
+    const DB_Widget_Page* stored = project ? project->widgetPages().findPage(m_record.id) : nullptr;
+    if (!stored)
+        return;
+    m_held.widgets = stored->widgets;
+    setBuilt(false);
+}
+
+void Widget_Page::buildHeldElements()
+{
+    // Building is no change: the page keeps the mark it had.
+    const bool modified = m_modified;
+    std::vector<DB_Widget> records = std::move(m_held.widgets);
+    m_held.widgets.clear();
+    for (DB_Widget& widget : records)
+        createWidget(widget);
+    attachContainers();
+    if (m_modified != modified)
+        setModified(modified);
 }
 
 void Widget_Page::updatePage()
@@ -473,6 +502,8 @@ void reapplyPageSettings(const QList<Widget_Page*>& pages)
     for (Widget_Page* page : pages) {
         if (!page)
             continue;
+        // A page not built yet has no widgets: they apply their
+        // parameters when they are made.
         page->applyPageSettings();
         for (Widget_Base* widget : page->widgets())
             widget->applyParams();

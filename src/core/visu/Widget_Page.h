@@ -75,7 +75,13 @@ public:
     // area stores them). load: every widget record of the project's record
     // is built (a type without a class is rewritten to 0 there too), then the
     // selection is cleared. Nothing happens without such a record.
+    // A page not built yet stores the widget records it holds unchanged.
     void syncWithProject(bool store) override;
+    // Building later makes the widgets, nests them and gives each the
+    // current values of its links from the project's variables.
+    void holdProjectRecord() override;
+    // The widget records the page holds while it is not built; empty once it is.
+    const std::vector<DB_Widget>& heldWidgets() const { return m_held.widgets; }
     void updatePage() override;
     QString pageId() override;
     // The selected widgets in list order; with none the current widget is cleared.
@@ -203,6 +209,7 @@ private:
     int m_savedScrollX = 0;                      //!< host's scroll position while hidden
     int m_savedScrollY = 0;                      //!< host's scroll position while hidden
     DB_Widget_Page m_record;                     //!< own copy; its widget list is not used
+    DB_Widget_Page m_held;                       //!< widgets held until the page is built; empty after
     Studio_Main_Pages_Ui* m_pageArea = nullptr;  //!< not owned; null outside the studio
     QAbstractScrollArea* m_host = nullptr;       //!< the hosting scroll area, not owned
     QWidget* m_hostWidget = nullptr;             //!< the same as the Qt parent it was given, not owned
@@ -269,6 +276,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void buildHeldElements() override;
     // For the page and every widget: drag scrolling in the operating client.
     // Events always go on unchanged.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -110,6 +110,7 @@ void Widget_Page::onTimerTick(int period)
 void Widget_Page::showEvent(QShowEvent* event)
 {
     Studio_Page_Base::showEvent(event);
+    ensureBuilt();
     Studio_Services* studio = studioServices();
     if (!studio)
         return;

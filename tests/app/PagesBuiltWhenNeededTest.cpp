@@ -1,0 +1,374 @@
+// Pages of an opened project are built when first needed: the open builds
+// the shown page only, a page shown later is complete, a page never shown is
+// saved as it was opened, and what works on the records (search, checks,
+// transfer) gives the same results whether the pages were shown or not.
+
+#include "DB_Address_Database.h"
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Data_Type.h"
+#include "DB_FB_Control.h"
+#include "DB_FB_Page.h"
+#include "DB_Project_File.h"
+#include "DB_Widget.h"
+#include "DB_Widget_Page.h"
+#include "Diagnostic_Main_Ui.h"
+#include "Diagnostic_Search.h"
+#include "Diagnostic_Search_DropTree.h"
+#include "DialogScript.h"
+#include "FB_Base.h"
+#include "FB_Page.h"
+#include "FB_Type_Id.h"
+#include "Main_Window_Studio.h"
+#include "PortLinkIndex.h"
+#include "ProjectTables.h"
+#include "StudioWindowHarness.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Page_Base.h"
+#include "TextWidgetRules.h"
+#include "Widget_Base.h"
+#include "Widget_Page.h"
+#include "Widget_Text_Value.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTreeWidgetItem>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+const DB_Address Lamp(1, 1, 1);
+const DB_Address Heating(1, 1, 2);
+const DB_Address Blinds(1, 1, 3);
+const DB_Address Missing(9, 9, 9); // no variable of the project
+
+// Every row of the page tables in rowid order, as the file holds them.
+std::map<std::string, std::vector<QByteArray>> pageRows(const QString& file)
+{
+    std::map<std::string, std::vector<QByteArray>> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    for (ProjectTable table : {ProjectTable::FbPages, ProjectTable::FbControls, ProjectTable::WidgetPages,
+                               ProjectTable::Widgets}) {
+        const std::string name = projectTableName(table);
+        const std::string sql = "SELECT DATA FROM `" + name + "` ORDER BY rowid";
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            continue;
+        std::vector<QByteArray>& list = rows[projectTableRole(table)];
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            list.push_back(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, 0)),
+                                      sqlite3_column_bytes(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+class PagesBuiltWhenNeededTest : public StudioWindowHarness
+{
+protected:
+    void SetUp() override
+    {
+        StudioWindowHarness::SetUp();
+        registerTextWidgetClasses();
+        showStudio();
+    }
+
+    void showStudio()
+    {
+        createStudio(Ticks::ByTest);
+        studio->resize(1400, 900);
+        studio->show();
+    }
+
+    Studio_Main_Pages_Ui* area() const { return studio->pageArea(); }
+    Diagnostic_Search* search() const { return studio->diagnostics()->searchView(); }
+
+    static DB_Address_Sub_Group variable(const DB_Address& address)
+    {
+        return DB_Address_Sub_Group(address.main, address.middle, address.sub, "Licht", DataType_Float32, 1);
+    }
+    // A block with three inputs and two outputs; the listed ports bound.
+    static void block(FB_Page* page, float x, const std::vector<std::tuple<bool, int, DB_Address>>& bindings)
+    {
+        DB_FB_Control control;
+        control.typeId = FB_Type_Id::AND;
+        control.id = QUuid::createUuid().toString().toStdString();
+        control.pageId = page->pageId().toStdString();
+        control.x = x;
+        control.y = 48;
+        control.inputs.resize(3);
+        control.outputs.resize(2);
+        for (const auto& [output, port, address] : bindings)
+            (output ? control.outputs : control.inputs)[static_cast<std::size_t>(port)].variable = variable(address);
+        page->createBlock(&control)->show();
+    }
+    FB_Page* programPage(const QString& caption)
+    {
+        area()->addProgramPage(caption);
+        return area()->currentProgramPage();
+    }
+    Widget_Page* visuPage(const QString& caption, const DB_Address& linked)
+    {
+        area()->addVisuPage(caption, 1024, 768);
+        Widget_Page* page = area()->currentVisuPage();
+        Widget_Base* widget = page->createNewWidget(1, 20, 20);
+        widget->record.link(0)->address = linked;
+        widget->applyParams();
+        return page;
+    }
+
+    // Three program pages with wires on a page and across pages, two
+    // visualization pages with a value each; the first program page is
+    // current. Saved and closed; returns the file.
+    QString writeProject()
+    {
+        const QString file = openInStudio("Gross.zpro");
+        for (const DB_Address& address : {Lamp, Heating, Blinds})
+            project().addressDatabase().addSubGroup(variable(address));
+        FB_Page* first = programPage("Licht");
+        block(first, 40, {{true, 0, Lamp}});
+        block(first, 400, {{false, 0, Lamp}});
+        FB_Page* second = programPage("Heizung");
+        block(second, 40, {{false, 0, Lamp}, {false, 1, Heating}, {true, 0, Blinds}});
+        FB_Page* third = programPage("Jalousie");
+        block(third, 40, {{true, 0, Heating}, {false, 2, Missing}});
+        block(third, 400, {{true, 0, Lamp}});
+        visuPage("Übersicht", Lamp);
+        visuPage("Heizung", Heating);
+        area()->selectPage(first->pageId());
+        DialogScript none;
+        studio->onFileSaveTriggered();
+        EXPECT_FALSE(studio->isModified());
+        studio->onFileCloseTriggered();
+        return file;
+    }
+
+    // The studio anew with the project opened in it.
+    void reopen(const QString& name = QStringLiteral("Gross.zpro"))
+    {
+        startOver();
+        registerTextWidgetClasses();
+        showStudio();
+        openInStudio(name);
+        QApplication::processEvents();
+    }
+
+    QStringList builtCaptions() const
+    {
+        QStringList built;
+        for (Studio_Page_Base* page : area()->heldPages()) {
+            if (page->isBuilt())
+                built << page->caption();
+        }
+        return built;
+    }
+    Studio_Page_Base* pageCalled(const QString& caption) const
+    {
+        for (Studio_Page_Base* page : area()->heldPages()) {
+            if (page->caption() == caption)
+                return page;
+        }
+        return nullptr;
+    }
+
+    // Every row of the search list as "type|column 0|...|column 6".
+    QStringList rows() const
+    {
+        QStringList all;
+        const QTreeWidget* list = search()->resultList();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = list->topLevelItem(i);
+            QStringList cells{QString::number(row->type())};
+            for (int column = 0; column < Diagnostic_Search::ColumnCount; ++column)
+                cells << row->text(column);
+            all << cells.join('|');
+        }
+        return all;
+    }
+
+    // What the searches, the checks and the transfer give on the open project.
+    struct Results {
+        std::vector<std::string> transferred; //!< the records the transfer sends, in its order
+        QStringList uses;
+        QStringList invalid;
+        QStringList multiple;
+        bool modified = true;
+    };
+    Results results()
+    {
+        Results got;
+        // The transfer sends what the editors wrote into the model.
+        studio->syncEditors(true);
+        for (DB_FB_Page& page : project().fbPages().pages) {
+            got.transferred.push_back(page.serialize());
+            for (DB_FB_Control& control : page.controls)
+                got.transferred.push_back(control.serialize());
+        }
+        for (DB_Widget_Page& page : project().widgetPages().pages) {
+            got.transferred.push_back(page.serialize());
+            for (DB_Widget& widget : page.widgets)
+                got.transferred.push_back(widget.serialize());
+        }
+        got.modified = area()->isAnyPageModified();
+        search()->searchGroupAddress(Lamp.main, Lamp.middle, Lamp.sub);
+        got.uses = rows();
+        search()->checkValidAddresses();
+        got.invalid = rows();
+        DialogScript none; // "none found" would be said in a box
+        search()->checkMultipleOutputs();
+        got.multiple = rows();
+        return got;
+    }
+};
+
+TEST_F(PagesBuiltWhenNeededTest, TheOpenBuildsOnlyTheShownPage)
+{
+    writeProject();
+    reopen();
+    ASSERT_TRUE(area()->isVisible());
+    EXPECT_EQ(area()->heldPages().size(), 5);
+    EXPECT_EQ(builtCaptions(), QStringList{"Licht"});
+    auto* shown = qobject_cast<FB_Page*>(pageCalled("Licht"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->blocks.size(), 2);
+    EXPECT_EQ(qobject_cast<FB_Page*>(pageCalled("Jalousie"))->heldControls().size(), 2u);
+    // Titles, marks and the navigation read the pages without building them.
+    EXPECT_FALSE(area()->isAnyPageModified());
+    EXPECT_EQ(area()->modifiedMarker(), " ");
+    studio->rebuildNavigationTree();
+    EXPECT_EQ(builtCaptions(), QStringList{"Licht"});
+    // Ticks and telegrams find nothing to do on the pages not built.
+    area()->onTimerTick(100);
+    area()->onTimerTick(1000);
+    DB_Address_Network_Telegram telegram;
+    telegram.setMode(DB_Address_Network_Telegram::Mode_Write);
+    telegram.setGroupAddress(Heating.main, Heating.middle, Heating.sub);
+    area()->forwardTelegram(telegram);
+    EXPECT_EQ(builtCaptions(), QStringList{"Licht"});
+    // The block limit counts the held blocks too, still without building.
+    EXPECT_EQ(shown->countBlocksOfType(FB_Type_Id::AND), 5);
+    EXPECT_EQ(builtCaptions(), QStringList{"Licht"});
+    // A walk over the program pages builds them.
+    EXPECT_EQ(area()->programPages().size(), 3);
+    EXPECT_EQ(builtCaptions(), (QStringList{"Licht", "Heizung", "Jalousie"}));
+}
+
+TEST_F(PagesBuiltWhenNeededTest, APageShownForTheFirstTimeIsComplete)
+{
+    writeProject();
+    reopen();
+    // The live value arrives while the page is not built: the variable
+    // takes it, the page has no widget to tell.
+    project().addressDatabase().getSubGroup(Heating.main, Heating.middle, Heating.sub)->setValue(21);
+    DB_Address_Network_Telegram telegram;
+    telegram.setMode(DB_Address_Network_Telegram::Mode_Write);
+    telegram.setGroupAddress(Heating.main, Heating.middle, Heating.sub);
+    area()->forwardTelegram(telegram);
+
+    auto* visu = qobject_cast<Widget_Page*>(area()->heldPages().at(4));
+    ASSERT_NE(visu, nullptr);
+    ASSERT_EQ(visu->caption(), "Heizung");
+    ASSERT_FALSE(visu->isBuilt());
+    area()->selectPage(visu->pageId());
+    EXPECT_TRUE(visu->isBuilt());
+    EXPECT_TRUE(visu->isVisible());
+    ASSERT_EQ(visu->widgets().size(), 1);
+    auto* value = qobject_cast<Widget_Text_Value*>(visu->widgets().first());
+    ASSERT_NE(value, nullptr);
+    EXPECT_TRUE(value->isVisible());
+    EXPECT_EQ(value->valueText, "21") << value->valueText.toStdString();
+    EXPECT_FALSE(visu->isModified());
+
+    // The middle program page, with a wire from the shown first page and one
+    // from the third, which stays unbuilt: both labels are found.
+    auto* second = qobject_cast<FB_Page*>(pageCalled("Heizung"));
+    auto* third = qobject_cast<FB_Page*>(pageCalled("Jalousie"));
+    area()->selectPage(second->pageId());
+    EXPECT_TRUE(second->isBuilt());
+    EXPECT_FALSE(third->isBuilt());
+    ASSERT_EQ(second->blocks.size(), 1);
+    const DB_FB_Control& control = second->blocks.first()->control();
+    EXPECT_EQ(control.inputs.at(0).variable.address(), Lamp);
+    EXPECT_EQ(control.inputs.at(1).variable.address(), Heating);
+    EXPECT_TRUE(second->blocks.first()->isVisible());
+    EXPECT_FALSE(second->isModified());
+    // Painting the page draws the labels of pages not built yet.
+    EXPECT_FALSE(second->grab().isNull());
+    EXPECT_FALSE(third->isBuilt());
+
+    const auto pairsOf = [&] {
+        PortLinkIndex index;
+        std::vector<std::tuple<int, int, int, int, int, int>> found;
+        const QList<FB_Page*> pages = area()->heldProgramPages();
+        for (const PortLinkIndex::Pair& pair : index.pairsFor(pages, pages.indexOf(second)))
+            found.emplace_back(pair.sourcePage, pair.sourceIndex, pair.output, pair.targetPage, pair.targetIndex,
+                               pair.input);
+        return found;
+    };
+    const auto unbuilt = pairsOf();
+    // Its first input from "Licht" and "Jalousie", its second from "Jalousie".
+    EXPECT_EQ(unbuilt.size(), 3u);
+    area()->programPages(); // builds every program page
+    EXPECT_TRUE(third->isBuilt());
+    EXPECT_EQ(pairsOf(), unbuilt);
+}
+
+TEST_F(PagesBuiltWhenNeededTest, APageNeverShownIsSavedAsItWasOpened)
+{
+    const QString file = writeProject();
+    const auto before = pageRows(file);
+    ASSERT_EQ(before.at(projectTableRole(ProjectTable::FbControls)).size(), 5u);
+    ASSERT_EQ(before.at(projectTableRole(ProjectTable::Widgets)).size(), 2u);
+    reopen();
+    ASSERT_EQ(builtCaptions(), QStringList{"Licht"});
+    DialogScript none;
+    studio->setModified(true);
+    studio->onFileSaveTriggered();
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_EQ(builtCaptions(), QStringList{"Licht"});
+    EXPECT_EQ(pageRows(file), before);
+}
+
+TEST_F(PagesBuiltWhenNeededTest, RecordsGiveTheSameResultsWithPagesNeverShown)
+{
+    writeProject();
+    reopen();
+    ASSERT_EQ(builtCaptions(), QStringList{"Licht"});
+    const Results unshown = results();
+    studio->setModified(false);
+    studio->onFileCloseTriggered();
+
+    reopen();
+    for (Studio_Page_Base* page : area()->heldPages())
+        area()->selectPage(page->pageId());
+    ASSERT_EQ(builtCaptions().size(), 5);
+    const Results shown = results();
+
+    EXPECT_EQ(unshown.transferred, shown.transferred);
+    EXPECT_EQ(unshown.transferred.size(), 3u + 5u + 2u + 2u);
+    EXPECT_EQ(unshown.modified, shown.modified);
+    EXPECT_FALSE(shown.modified);
+    EXPECT_EQ(unshown.uses, shown.uses);
+    EXPECT_EQ(unshown.uses.size(), 5) << unshown.uses.join('\n').toStdString();
+    EXPECT_EQ(unshown.invalid, shown.invalid);
+    EXPECT_FALSE(unshown.invalid.isEmpty());
+    EXPECT_EQ(unshown.multiple, shown.multiple);
+    EXPECT_FALSE(unshown.multiple.isEmpty());
+}
+
+} // namespace
