@@ -3,10 +3,17 @@
 //
 //   BM_PagePainting vs BM_PagePaintingBaseline: a page of 2,000 blocks (3
 //   inputs, 1 output, label mode 1 with value texts, a tenth of the ports
-//   bound to time variables) rendered into an image, against one routine
-//   that paints the same rectangles, triangles and texts with the same fonts
-//   straight into the image. Goal: ratio <= 2.5.
+//   bound to time variables) rendered with its blocks into an image in one
+//   pass, as the screen repaints a page, against one routine that fills the
+//   same background and paints the same rectangles, triangles and texts with
+//   the same fonts straight into the image. Goal: ratio <= 2.5.
+//
+//   BM_PagePaintingEachBlock: every block rendered on its own into the
+//   image (a figure against the same baseline, no goal). Qt lays out the
+//   whole hidden window again for every such call, so this grows with the
+//   square of the blocks and mostly measures that, not the blocks' painting.
 
+#include "BenchRatios.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_FB_Control.h"
@@ -34,6 +41,7 @@ constexpr float Zoom = 0.5f;
 struct PaintedPage : ProgramPageBench {
     PaintedPage()
     {
+        settings.programGrid = 0;
         area->addProgramPage(QStringLiteral("Seite"));
         page = area->programPages().value(0);
         page->zoom = Zoom;
@@ -57,12 +65,25 @@ struct PaintedPage : ProgramPageBench {
             }
             FB_Base* block = page->createBlock(&control);
             block->layoutPorts();
+            block->show();
         }
-        image = QImage(page->childrenRect().united(QRect(0, 0, 1, 1)).size(), QImage::Format_ARGB32_Premultiplied);
+        page->resize(page->childrenRect().united(QRect(0, 0, 1, 1)).size());
+        image = QImage(page->size(), QImage::Format_ARGB32_Premultiplied);
     }
 };
 
 void BM_PagePainting(benchmark::State& state)
+{
+    PaintedPage fixture;
+    for (auto _ : state) {
+        fixture.page->render(&fixture.image, QPoint(), QRegion(), QWidget::DrawChildren);
+        benchmark::DoNotOptimize(fixture.image.constBits());
+    }
+}
+
+const bool goals = BenchRatios::add("BM_PagePaintingEachBlock", "BM_PagePaintingBaseline", 0);
+
+void BM_PagePaintingEachBlock(benchmark::State& state)
 {
     PaintedPage fixture;
     for (auto _ : state) {
@@ -106,8 +127,8 @@ void BM_PagePaintingBaseline(benchmark::State& state)
     const QFont caption = FB_Base::captionFont(u);
     const QFont portFont = FB_Base::portFont(u);
     for (auto _ : state) {
-        fixture.image.fill(Qt::transparent);
         QPainter painter(&fixture.image);
+        painter.fillRect(fixture.image.rect(), QColor(0x23, 0x23, 0x23));
         painter.setRenderHint(QPainter::Antialiasing);
         for (const Shape& shape : shapes) {
             painter.setFont(caption);
@@ -141,4 +162,5 @@ void BM_PagePaintingBaseline(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PagePainting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagePaintingEachBlock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagePaintingBaseline)->Unit(benchmark::kMillisecond);

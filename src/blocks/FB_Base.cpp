@@ -1,6 +1,7 @@
 #include "FB_Base.h"
 
 #include "Address_Main_Window.h"
+#include "BlockFaceCache.h"
 #include "BlockTypeRegistry.h"
 #include "DB_Address_Database.h"
 #include "DB_Data_Type.h"
@@ -57,6 +58,7 @@ FB_Base::FB_Base(FB_Page* page, const DB_FB_Control& control)
     , m_control(control)
     , m_pageArea(page ? page->pageArea : nullptr)
     , m_page(page)
+    , m_face(std::make_unique<BlockFaceCache>())
 {
     setAcceptDrops(true);
     setMouseTracking(true);
@@ -443,25 +445,43 @@ const QColor ValueBackground(230, 230, 230);
 // Dark blue on the light value column: well above 4.5:1 in every style.
 const QColor ValueTextColor(0, 0, 160);
 
+// Pens and brushes of the face, made once rather than on every repaint.
+const QPen& pen(Qt::GlobalColor color)
+{
+    static const QPen white(Qt::white, 1);
+    static const QPen black(Qt::black, 1);
+    static const QPen darkGray(Qt::darkGray, 1);
+    return color == Qt::white ? white : color == Qt::black ? black : darkGray;
+}
+
+const QPen& valueTextPen()
+{
+    static const QPen valueText(ValueTextColor, 1);
+    return valueText;
+}
+
 bool portSignal(const DB_FB_Control::PORT& port)
 {
     return port.inverted ? port.value == 0 : port.value != 0;
 }
 
-QPen outlinePen(const DB_FB_Control::PORT& port)
+const QPen& outlinePen(const DB_FB_Control::PORT& port)
 {
     const bool bound = port.variable.address().isSet();
     const bool commented = !port.variable.comment().empty();
-    return QPen(bound || commented ? Qt::white : Qt::darkGray, 1);
+    return pen(bound || commented ? Qt::white : Qt::darkGray);
 }
 
-QBrush markerBrush(const DB_FB_Control::PORT& port, bool dragHere, bool operating)
+const QBrush& markerBrush(const DB_FB_Control::PORT& port, bool dragHere, bool operating)
 {
+    static const QBrush yellow(Qt::yellow);
+    static const QBrush green(Qt::green);
+    static const QBrush gray(Qt::gray);
     if (dragHere)
-        return QBrush(Qt::yellow);
+        return yellow;
     if (operating && portSignal(port))
-        return QBrush(Qt::green);
-    return QBrush(Qt::gray);
+        return green;
+    return gray;
 }
 
 // The circle of an inverted port: in the operating mode green for a value
@@ -474,11 +494,6 @@ void drawNegationCircle(QPainter* painter, int x, int y, int side, double value)
         painter->setPen(QPen(value != 0 ? Qt::green : Qt::white, 2));
     painter->drawEllipse(x, y, side, side);
     painter->restore();
-}
-
-QString commentWithBreaks(const std::string& comment)
-{
-    return QString::fromStdString(comment).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
 }
 
 } // namespace
@@ -549,12 +564,24 @@ bool FB_Base::valuesAreCurrent()
 
 void FB_Base::paintEvent(QPaintEvent*)
 {
+    paintBlock(m_face->caption(m_control.typeId));
+}
+
+void FB_Base::paintBlock(const QString& caption)
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(captionFont(m_unit));
+    painter.setFont(m_face->captionFont(m_unit));
     drawFrame(&painter);
-    drawCaption(&painter, blockCaption(m_control.typeId));
+    drawCaption(&painter, caption);
     drawPorts(&painter);
+}
+
+void FB_Base::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+        m_face->clear();
+    QWidget::changeEvent(event);
 }
 
 void FB_Base::drawFrame(QPainter* painter)
@@ -572,7 +599,7 @@ void FB_Base::drawFrame(QPainter* painter)
     const QRect body(h + u / 2, 1, wb - 2 * h - u, hb - u / 2 - 1);
     painter->drawRect(body);
     painter->save();
-    painter->setClipRect(0, 0, wb, QFontMetrics(captionFont(u)).height());
+    painter->setClipRect(0, 0, wb, m_face->captionHeight(u));
     painter->setBrush(Qt::black);
     painter->drawRect(body);
     painter->restore();
@@ -580,7 +607,8 @@ void FB_Base::drawFrame(QPainter* painter)
 
 QPen FB_Base::framePen() const
 {
-    return m_selected ? QPen(SelectedColor, 3) : QPen(Qt::white, 1);
+    static const QPen selected(SelectedColor, 3);
+    return m_selected ? selected : pen(Qt::white);
 }
 
 void FB_Base::paintOneRow(int textLeft, const QString& text)
@@ -588,7 +616,7 @@ void FB_Base::paintOneRow(int textLeft, const QString& text)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     drawFrame(&painter);
-    painter.setFont(portFont(m_unit));
+    painter.setFont(m_face->portFont(m_unit));
     painter.setPen(Qt::white);
     painter.drawText(QRect(QPoint(textLeft, 0), QPoint(width() - 1 - m_unit, height() - 1)), Qt::AlignCenter, text);
     drawPorts(&painter);
@@ -598,13 +626,13 @@ void FB_Base::drawCaption(QPainter* painter, const QString& caption)
 {
     const int u = m_unit;
     const int h = m_halfUnit;
-    painter->setPen(QPen(Qt::white, 1));
+    painter->setPen(pen(Qt::white));
     painter->drawText(QRect(QPoint(h / 2, 0), QPoint(width() - 1 - h / 2, height() - 1)),
                       Qt::AlignTop | Qt::AlignHCenter, caption);
     if (portLabelMode() != 0 || m_control.comment.empty())
         return;
     painter->drawText(QRect(QPoint(h / 2 + 2 * u, u), QPoint(width() - 1 - h / 2 - 2 * u, height() - 1 + u)),
-                      Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap, commentWithBreaks(m_control.comment));
+                      Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap, m_face->comment(m_control.comment));
 }
 
 void FB_Base::drawPorts(QPainter* painter)
@@ -621,30 +649,31 @@ void FB_Base::drawPorts(QPainter* painter)
     const DB_Address_Database* variables = project ? &project->addressDatabase() : nullptr;
     const bool current = values && valuesAreCurrent();
 
-    painter->setPen(QPen(Qt::black, 1));
-    painter->setFont(portFont(u));
+    painter->setPen(pen(Qt::black));
+    painter->setFont(m_face->portFont(u));
     if (values)
         painter->fillRect(m_valueArea, ValueBackground);
 
-    const auto drawValue = [&](const DB_FB_Control::PORT& port, const QRect& cell, bool left) {
+    const auto drawValue = [&](const DB_FB_Control::PORT& port, std::size_t index, const QRect& cell, bool left) {
         const int half = cell.width() / 2;
         painter->fillRect(left ? QRect(cell.x(), cell.y(), half, cell.height())
                                : QRect(cell.x() + cell.width() - half, cell.y(), half, cell.height()),
                           ValueBackground);
-        painter->setPen(QPen(ValueTextColor, 1));
+        painter->setPen(valueTextPen());
         // Without the link the values are those of the last session or the
         // file: none is shown rather than a stale one.
         painter->drawText(cell, (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                          current ? portValueText(port, variables) : noValueText());
+                          current ? m_face->valueText(!left, index, port, variables) : noValueText());
     };
 
     for (int k = 0; k < m_inputRects.size() && k < static_cast<int>(m_control.inputs.size()); ++k) {
-        const DB_FB_Control::PORT& port = m_control.inputs[static_cast<std::size_t>(k)];
+        const std::size_t index = static_cast<std::size_t>(k);
+        const DB_FB_Control::PORT& port = m_control.inputs[index];
         const QRect r = m_inputRects.at(k).toRect();
         const int w = r.width();
         const int ch = r.height();
         painter->setBrush(markerBrush(port, m_addressDragOver && m_hoveredInput == k, operating));
-        const QPen outline = outlinePen(port);
+        const QPen& outline = outlinePen(port);
         painter->setPen(outline);
         if (port.inverted)
             drawInvertedInputMarker(painter, r.x(), r.y(), w, ch, port.value);
@@ -654,23 +683,24 @@ void FB_Base::drawPorts(QPainter* painter)
         if (longNames) {
             const int x = r.x() + (port.inverted ? (w + ch / 2) / 2 : w / 2) + 2;
             painter->drawText(QRect(x, r.y(), wb, ch), Qt::AlignLeft | Qt::AlignVCenter,
-                              QString::fromStdString(port.label));
+                              m_face->portText(BlockFaceCache::InputLabel, index, port.label));
         } else {
             const int x = r.x() + u + (port.inverted ? h : 0);
             painter->drawText(QRect(x, r.y(), 2 * u + (port.inverted ? h : 0), ch), Qt::AlignLeft | Qt::AlignVCenter,
-                              QString::fromStdString(port.shortName));
+                              m_face->portText(BlockFaceCache::InputName, index, port.shortName));
         }
         if (values)
-            drawValue(port, QRect(2 * u + h, r.y(), wb - 4 * u, ch), true);
+            drawValue(port, index, QRect(2 * u + h, r.y(), wb - 4 * u, ch), true);
     }
 
     for (int k = 0; k < m_outputRects.size() && k < static_cast<int>(m_control.outputs.size()); ++k) {
-        const DB_FB_Control::PORT& port = m_control.outputs[static_cast<std::size_t>(k)];
+        const std::size_t index = static_cast<std::size_t>(k);
+        const DB_FB_Control::PORT& port = m_control.outputs[index];
         const QRect r = m_outputRects.at(k).toRect();
         const int w = r.width();
         const int ch = r.height();
         painter->setBrush(markerBrush(port, m_addressDragOver && m_hoveredOutput == k, operating));
-        const QPen outline = outlinePen(port);
+        const QPen& outline = outlinePen(port);
         painter->setPen(outline);
         if (port.inverted)
             drawInvertedOutputMarker(painter, r.x(), r.y(), w, ch, port.value);
@@ -680,14 +710,14 @@ void FB_Base::drawPorts(QPainter* painter)
         if (longNames) {
             const int right = r.x() + (port.inverted ? (w - h) / 2 : w / 2) - 2;
             painter->drawText(QRect(right - wb, r.y(), wb, ch), Qt::AlignRight | Qt::AlignVCenter,
-                              QString::fromStdString(port.label));
+                              m_face->portText(BlockFaceCache::OutputLabel, index, port.label));
         } else {
             const int extra = port.inverted ? h : 0;
             painter->drawText(QRect(r.x() - 2 * u - extra, r.y(), 2 * u + extra, ch), Qt::AlignRight | Qt::AlignVCenter,
-                              QString::fromStdString(port.shortName));
+                              m_face->portText(BlockFaceCache::OutputName, index, port.shortName));
         }
         if (values)
-            drawValue(port, QRect(2 * u, r.y(), wb - 4 * u - h, ch), false);
+            drawValue(port, index, QRect(2 * u, r.y(), wb - 4 * u - h, ch), false);
     }
 }
 

@@ -15,6 +15,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
+class BlockFaceCache;
 class FB_Page;
 class FB_Studio_Properties;
 class Network_Message;
@@ -192,6 +195,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A new application font or language: the fonts and caption of the face are made anew.
+    void changeEvent(QEvent* event) override;
     // Selecting, moving, linking and inverting; binding variables dropped
     // from the variable window.
     void mousePressEvent(QMouseEvent* event) override;
@@ -211,6 +216,10 @@ protected:
     // The one-row look: the frame, the text white and centred from x = textLeft
     // to one unit before the right edge, then the ports.
     void paintOneRow(int textLeft, const QString& text);
+    // The usual look: frame, caption and ports.
+    void paintBlock(const QString& caption);
+    // What the face was painted with, kept between repaints.
+    BlockFaceCache& face() { return *m_face; }
 
     float zoom() const;
 
@@ -233,6 +242,7 @@ protected:
     bool m_moving = false;                    //!< the selected blocks are being dragged
     bool m_addressDragOver = false;           //!< a variable drag hovers over the block
     bool m_selected = false;                  //!< selected on its page
+    std::unique_ptr<BlockFaceCache> m_face;   //!< never null
 
 private:
     // The page grows to hold a block at (x, y) of size (w, h) with a fifth of

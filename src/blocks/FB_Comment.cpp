@@ -1,5 +1,6 @@
 #include "FB_Comment.h"
 
+#include "BlockFaceCache.h"
 #include "DisplayBlockText.h"
 #include "FB_Page.h"
 #include "FB_Studio_Properties.h"
@@ -98,7 +99,7 @@ void FB_Comment::paintEvent(QPaintEvent*)
     painter.setBrush(QColor(0xbf, 0xbf, 0xbf));
     painter.setPen(framePen());
     painter.drawRoundedRect(QRectF(u / 2, u / 2, wb - u, hb - u), radius, radius);
-    painter.setFont(portFont(u));
+    painter.setFont(face().portFont(u));
     painter.setPen(Qt::black);
     painter.drawText(QRect(QPoint(u, 0), QPoint(wb - 1 - u, hb - 1)), alignmentFlags(), commentText());
 }

@@ -3,7 +3,6 @@
 #include "FB_Studio_Properties.h"
 
 #include <QComboBox>
-#include <QPainter>
 
 #include <iterator>
 
@@ -51,10 +50,5 @@ QString FB_Compare_Limit_Up_Down::title() const
 
 void FB_Compare_Limit_Up_Down::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(captionFont(m_unit));
-    drawFrame(&painter);
-    drawCaption(&painter, title());
-    drawPorts(&painter);
+    paintBlock(title());
 }
