@@ -137,7 +137,6 @@ void Address_Main_Window::fillTree(bool commit)
 
     m_rebuilding = true;
     m_tree->setSortingEnabled(false);
-    m_tree->rowIndex().clear();
     m_tree->clear();
 
     // The rows are made outside the tree and go in at once: one insertion,
@@ -210,8 +209,13 @@ Item_SubGroup* Address_Main_Window::findItem(int main, int middle, int sub)
     const VariableRowIndex::Lookup lookup = m_tree->rowIndex().find(DB_Address(main, middle, sub));
     if (lookup.ambiguous)
         return walkForItem(main, middle, sub);
-    // A row taken out of the tree is still indexed until it dies.
-    return lookup.row && lookup.row->treeWidget() == m_tree ? lookup.row : nullptr;
+    // The index holds only rows that are in the tree.
+    return lookup.row;
+}
+
+bool Address_Main_Window::hasRow(const DB_Address& address) const
+{
+    return m_tree->rowIndex().contains(address);
 }
 
 Item_SubGroup* Address_Main_Window::walkForItem(int main, int middle, int sub) const

@@ -69,6 +69,9 @@ public:
     // The row of the address, or null; changes nothing.
     Item_SubGroup* findItem(int main, int middle, int sub);
     Item_SubGroup* getItem(int main, int middle, int sub) { return findItem(main, middle, sub); }
+    // Whether the tree has a row of the address, without finding it: the
+    // checks ask this for every binding of the project.
+    bool hasRow(const DB_Address& address) const;
     // Makes the address's row the current and only selected row and expands
     // it; returns it, or null (and nothing changes) when there is none.
     Item_SubGroup* selectAddress(int main, int middle, int sub);

@@ -8,17 +8,58 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include <vector>
+
 Address_Main_Window_Tree::Address_Main_Window_Tree(Address_Main_Window* window, QWidget* parent)
     : QTreeWidget(parent), m_window(window)
 {
     setMouseTracking(true);
+    // The model tells of every row that comes or goes, whoever moves it.
+    // A row being made in the tree is announced before it is a variable
+    // row; it enters the index itself once it is made.
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int first, int last) { indexRows(parent, first, last, true); });
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) { indexRows(parent, first, last, false); });
+    // clear() deletes every row without announcing each.
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { indexRows(QModelIndex(), 0, topLevelItemCount() - 1, false); });
 }
 
 Address_Main_Window_Tree::~Address_Main_Window_Tree()
 {
     // The rows leave the index as they die, which must happen while the
-    // index still exists, not in the base class's destructor.
+    // index still exists, not in the base class's destructor; the model,
+    // which the base deletes, must not call back into this part then.
     clear();
+    model()->disconnect(this);
+}
+
+void Address_Main_Window_Tree::indexRows(const QModelIndex& parent, int first, int last, bool entering)
+{
+    const QTreeWidgetItem* parentRow = parent.isValid() ? itemFromIndex(parent) : invisibleRootItem();
+    if (!parentRow)
+        return;
+    std::vector<QTreeWidgetItem*> pending;
+    for (int i = first; i <= last; ++i)
+        pending.push_back(parentRow->child(i));
+    while (!pending.empty()) {
+        QTreeWidgetItem* row = pending.back();
+        pending.pop_back();
+        if (!row)
+            continue;
+        if (row->type() == Item_SubGroup::ItemType) {
+            // Not yet (or no longer) a variable row while it is being made or destroyed.
+            if (auto* variableRow = dynamic_cast<Item_SubGroup*>(row)) {
+                if (entering)
+                    variableRow->enterIndex();
+                else
+                    variableRow->leaveIndex();
+            }
+        }
+        for (int c = 0; c < row->childCount(); ++c)
+            pending.push_back(row->child(c));
+    }
 }
 
 void Address_Main_Window_Tree::mousePressEvent(QMouseEvent* event)

@@ -3,8 +3,9 @@
 // The variable window's tree: eight columns of main-group, middle-group and
 // variable rows (Item_MainGroup, Item_Middle_Group, Item_SubGroup). Drop
 // targets elsewhere read its current and selected rows directly. It keeps
-// the index of its variable rows by address (VariableRowIndex), which the
-// rows themselves keep in step.
+// the index of its variable rows by address (VariableRowIndex): a row enters
+// it when it comes into the tree (made there, or put in with its group) and
+// leaves it when it is taken out or dies.
 //
 // It is the one source of variable drags (Address_Drag_Seam): a left press
 // on a variable row arms a drag, and a move of the start-drag distance with
@@ -37,8 +38,11 @@ protected:
 
 private:
     void startDrag(const QPoint& position);
+    // The variable rows at and below rows first..last of the parent enter
+    // or leave the index.
+    void indexRows(const QModelIndex& parent, int first, int last, bool entering);
 
     Address_Main_Window* m_window = nullptr; //!< the owning variable window
-    VariableRowIndex m_rowIndex;             //!< variable rows by address; the rows keep it in step
+    VariableRowIndex m_rowIndex;             //!< the tree's variable rows by address
     QPoint m_pressPoint;                     //!< viewport pixels of the press that armed a drag; (0, 0): none
 };

@@ -26,16 +26,33 @@ void Item_SubGroup::fill(DB_Address_Sub_Group* variable)
 {
     if (variable)
         m_address = variable->address();
-    if (m_indexed)
-        m_indexed->rowIndex().add(this, m_address);
+    // A row made under a parent outside the tree enters the index when the
+    // parent is put into the tree.
+    if (m_indexed && treeWidget() == m_indexed)
+        enterIndex();
     update(false, variable);
     updateIcon(variable);
 }
 
 Item_SubGroup::~Item_SubGroup()
 {
-    if (m_indexed)
+    leaveIndex();
+}
+
+void Item_SubGroup::enterIndex()
+{
+    if (m_indexed && !m_inIndex) {
+        m_indexed->rowIndex().add(this, m_address);
+        m_inIndex = true;
+    }
+}
+
+void Item_SubGroup::leaveIndex()
+{
+    if (m_inIndex) {
         m_indexed->rowIndex().remove(this, m_address);
+        m_inIndex = false;
+    }
 }
 
 bool Item_SubGroup::operator<(const QTreeWidgetItem& other) const
@@ -111,7 +128,7 @@ void Item_SubGroup::setAddress(const DB_Address& address)
 {
     if (address == m_address)
         return;
-    if (m_indexed) {
+    if (m_inIndex) {
         m_indexed->rowIndex().remove(this, m_address);
         m_indexed->rowIndex().add(this, address);
     }

@@ -6,8 +6,8 @@
 // project, where refresh() finds it again by the numbers.
 //
 // A row of the variable window's tree (Address_Main_Window_Tree) is in that
-// tree's address index from its making to its end, under the numbers it
-// carries at the time.
+// tree's address index while it is in the tree, under the numbers it carries
+// at the time.
 
 #include "DB_Address.h"
 
@@ -46,6 +46,12 @@ public:
     int subNumber() const { return m_address.sub; }
     const DB_Address& address() const { return m_address; }
 
+    // The tree's index takes the row in when it enters the tree and out when
+    // it leaves; each does nothing when the row already is where asked.
+    void enterIndex();
+    void leaveIndex();
+    bool isIndexed() const { return m_inIndex; }
+
 private:
     // Enters the index under the variable's address, then fills the row.
     void fill(DB_Address_Sub_Group* variable);
@@ -55,4 +61,5 @@ private:
     Address_Main_Window_Tree* m_indexed = nullptr; //!< the same tree when it indexes its rows, else null
     DB_Address m_address;                          //!< the variable's numbers
     unsigned m_sortKey = 0;                        //!< the sub number as column 0 reads
+    bool m_inIndex = false;                        //!< counted in m_indexed's index under m_address
 };

@@ -2,9 +2,12 @@
 
 // The variable window's rows by address, so that finding the row of a
 // variable (a live value, a search, a drop target asking for it) costs the
-// same in a tree of 50,000 variables as in one of 50. Every variable row of
-// the window's tree enters it when the row is made and leaves it when the
-// row dies or takes other numbers; nobody has to remember to keep it in step.
+// same in a tree of 50,000 variables as in one of 50. It holds exactly the
+// variable rows that are in the window's tree: a row enters it when it is
+// made in the tree or put into it, and leaves it when it is taken out, dies
+// or takes other numbers (the tree and the rows keep it in step, nobody else
+// has to remember). So a lookup alone answers whether the tree shows the
+// address, without touching the row.
 //
 // Two rows with one address are legal (the tree shows what the project
 // holds); the index then only says so, and the caller walks the tree for the
@@ -28,6 +31,8 @@ public:
         bool ambiguous = false;       //!< several rows share the address: walk the tree
     };
     Lookup find(const DB_Address& address) const;
+    // Whether the tree has a row of the address; reads no row (nor the entry).
+    bool contains(const DB_Address& address) const { return m_rows.contains(address); }
 
 private:
     struct Entry {

@@ -111,10 +111,10 @@ public:
     explicit Results(Diagnostic_Search* view)
         : m_view(view)
         , m_list(view->m_list)
-        , m_programIcon(QStringLiteral(":/icons/programm_main.png"))
-        , m_visuIcon(QStringLiteral(":/icons/designer.png"))
-        , m_outputIcon(QStringLiteral(":/icons/io_output.png"))
-        , m_linkIcon(QStringLiteral(":/icons/io_input_output.png"))
+        , m_programIcon(view->m_programIcon)
+        , m_visuIcon(view->m_visuIcon)
+        , m_outputIcon(view->m_outputIcon)
+        , m_linkIcon(view->m_linkIcon)
     {
         m_list->clear();
         m_list->setColumnCount(ColumnCount);
@@ -243,16 +243,20 @@ private:
     Diagnostic_Search_DropTree* m_list;
     QList<QTreeWidgetItem*> m_rows; //!< made, not yet in the list
     bool m_finished = false;
-    const QIcon m_programIcon;
-    const QIcon m_visuIcon;
-    const QIcon m_outputIcon;
-    const QIcon m_linkIcon;
+    const QIcon& m_programIcon;
+    const QIcon& m_visuIcon;
+    const QIcon& m_outputIcon;
+    const QIcon& m_linkIcon;
 };
 
 Diagnostic_Search::Diagnostic_Search(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::Diagnostic_Search)
     , m_hub(qobject_cast<Diagnostic_Main_Ui*>(parent))
+    , m_programIcon(QStringLiteral(":/icons/programm_main.png"))
+    , m_visuIcon(QStringLiteral(":/icons/designer.png"))
+    , m_outputIcon(QStringLiteral(":/icons/io_output.png"))
+    , m_linkIcon(QStringLiteral(":/icons/io_input_output.png"))
 {
     ui->setupUi(this);
     m_list = new Diagnostic_Search_DropTree(ui->frame_Background, this);
@@ -373,14 +377,14 @@ int Diagnostic_Search::checkValidAddresses()
     Results results(this);
     Studio_Services* studio = studioServices();
     Address_Main_Window* variables = studio ? studio->variableWindow() : nullptr;
-    // The window's row index answers each address without walking its tree.
-    const auto held = [variables](const DB_Address& address) {
-        return variables && variables->getItem(address.main, address.middle, address.sub);
-    };
+    // The window's row index answers each address without walking its tree
+    // or reading a row.
+    const auto held = [variables](const DB_Address& address) { return variables && variables->hasRow(address); };
     const std::string marker = internalConnectionMarker();
     forEachPort([&](FB_Page* page, FB_Base* block, bool output, int index, const DB_FB_Control::PORT& port) {
         const DB_Address& address = port.variable.address();
-        if (address.isSet() && port.variable.comment().find(marker) == std::string::npos && !held(address)) {
+        // The comment is searched only for the few bindings the window lacks.
+        if (address.isSet() && !held(address) && port.variable.comment().find(marker) == std::string::npos) {
             // The row names the port as the block shows it (counted from 1) and why it is listed.
             QString where = kindText(output) + QLatin1Char(' ') + QString::number(index + 1);
             const QString comment = QString::fromStdString(block->control().comment);

@@ -13,6 +13,7 @@
 #include "Diagnostic_Base.h"
 #include "Studio_Services.h"
 
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -96,4 +97,9 @@ private:
     Ui::Diagnostic_Search* ui = nullptr;       //!< the form, owned
     Diagnostic_Main_Ui* m_hub = nullptr;       //!< the panel given at construction; null without one
     Diagnostic_Search_DropTree* m_list = nullptr; //!< in frame_Background; a child
+    // The result rows' icons, read from their files once, not per search.
+    const QIcon m_programIcon;
+    const QIcon m_visuIcon;
+    const QIcon m_outputIcon;
+    const QIcon m_linkIcon;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
 // A hash map keyed by three numbers (a group address, or the numbers of a
-// variable's place in the tree), open addressing with linear probing in one
-// flat array. A lookup touches one or two cache lines however many entries
-// there are, which keeps the variable tree's index as fast at 50,000
-// variables as at 500; node-based maps chase two or three pointers instead.
+// variable's place in the tree), open addressing with linear probing in a
+// flat array of keys beside one of values. A lookup touches one or two cache
+// lines of keys (and one of values when it hits) however many entries there
+// are, which keeps the variable tree's index as fast at 50,000 variables as
+// at 500; node-based maps chase two or three pointers instead.
 
 #include "DB_Address.h"
 
@@ -22,6 +23,7 @@ public:
     void clear()
     {
         m_slots.clear();
+        m_values.clear();
         m_size = 0;
     }
 
@@ -33,18 +35,14 @@ public:
 
     Value* find(const DB_Address& key)
     {
-        if (m_slots.empty())
-            return nullptr;
-        for (std::size_t i = home(key);; i = next(i)) {
-            Slot& slot = m_slots[i];
-            if (!slot.used)
-                return nullptr;
-            if (slot.key == key)
-                return &slot.value;
-        }
+        const std::size_t i = slotOf(key);
+        return i != NotFound ? &m_values[i] : nullptr;
     }
 
     const Value* find(const DB_Address& key) const { return const_cast<AddressHashMap*>(this)->find(key); }
+
+    // Whether the key is present; reads the keys only, never a value.
+    bool contains(const DB_Address& key) const { return slotOf(key) != NotFound; }
 
     // The value of the key, inserted default-made when absent.
     Value& operator[](const DB_Address& key) { return *insertSlot(key).first; }
@@ -76,21 +74,40 @@ public:
             const std::size_t wanted = home(m_slots[i].key);
             const bool staysBehindHole = hole <= i ? (wanted > hole && wanted <= i) : (wanted > hole || wanted <= i);
             if (!staysBehindHole) {
-                m_slots[hole] = std::move(m_slots[i]);
+                m_slots[hole] = m_slots[i];
+                m_values[hole] = std::move(m_values[i]);
                 hole = i;
             }
         }
         m_slots[hole] = Slot();
+        m_values[hole] = Value{};
         --m_size;
         return true;
     }
 
 private:
+    // The keys apart from the values: a probe walks the keys alone, and a
+    // lookup that only asks whether a key is there (or misses) reads no
+    // value; a hit reads its value at the same position of m_values.
     struct Slot {
         DB_Address key;    //!< meaningful when used
         bool used = false; //!< the slot holds an entry; beside the key, where padding is anyway
-        Value value{};     //!< meaningful when used
     };
+
+    static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
+
+    std::size_t slotOf(const DB_Address& key) const
+    {
+        if (m_slots.empty())
+            return NotFound;
+        for (std::size_t i = home(key);; i = next(i)) {
+            const Slot& slot = m_slots[i];
+            if (!slot.used)
+                return NotFound;
+            if (slot.key == key)
+                return i;
+        }
+    }
 
     static std::size_t hashOf(const DB_Address& key)
     {
@@ -122,29 +139,34 @@ private:
         std::size_t i = home(key);
         for (; m_slots[i].used; i = next(i)) {
             if (m_slots[i].key == key)
-                return {&m_slots[i].value, false};
+                return {&m_values[i], false};
         }
         m_slots[i].used = true;
         m_slots[i].key = key;
         ++m_size;
-        return {&m_slots[i].value, true};
+        return {&m_values[i], true};
     }
 
     void rehash(std::size_t newCapacity)
     {
-        std::vector<Slot> old;
-        old.swap(m_slots);
+        std::vector<Slot> oldSlots;
+        std::vector<Value> oldValues;
+        oldSlots.swap(m_slots);
+        oldValues.swap(m_values);
         m_slots.resize(newCapacity);
-        for (Slot& slot : old) {
-            if (!slot.used)
+        m_values.resize(newCapacity);
+        for (std::size_t old = 0; old < oldSlots.size(); ++old) {
+            if (!oldSlots[old].used)
                 continue;
-            std::size_t i = home(slot.key);
+            std::size_t i = home(oldSlots[old].key);
             while (m_slots[i].used)
                 i = next(i);
-            m_slots[i] = std::move(slot);
+            m_slots[i] = oldSlots[old];
+            m_values[i] = std::move(oldValues[old]);
         }
     }
 
-    std::vector<Slot> m_slots; //!< capacity a power of two, at most three quarters used
+    std::vector<Slot> m_slots;   //!< capacity a power of two, at most three quarters used
+    std::vector<Value> m_values; //!< the value of m_slots[i] at i; default-made where unused
     std::size_t m_size = 0;    //!< used slots
 };

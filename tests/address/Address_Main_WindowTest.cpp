@@ -339,6 +339,68 @@ TEST_F(AddressWindowTest, RowIndexFollowsRowsAddedAndRemoved)
     EXPECT_EQ(variables->findItem(1, 2, 40), nullptr);
 }
 
+// Rows leave the tree without dying (taken out singly, with their group, or
+// by a clear) and come back: the index follows, so a lookup alone answers.
+TEST_F(AddressWindowTest, RowIndexFollowsRowsTakenOutAndPutBack)
+{
+    openProject([](DB_Address_Database& v) {
+        addVariable(v, 1, 2, 3, "a");
+        addVariable(v, 1, 2, 4, "b");
+        addVariable(v, 1, 3, 5, "c");
+    });
+    makeWindow();
+    Item_SubGroup* a = variables->findItem(1, 2, 3);
+    Item_SubGroup* c = variables->findItem(1, 3, 5);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(c, nullptr);
+    QTreeWidgetItem* middle2 = a->parent();
+    QTreeWidgetItem* middle3 = c->parent();
+
+    // One row moved to another group: found there, under its own numbers.
+    middle2->removeChild(a);
+    EXPECT_EQ(variables->findItem(1, 2, 3), nullptr);
+    EXPECT_FALSE(a->isIndexed());
+    middle3->addChild(a);
+    EXPECT_EQ(variables->findItem(1, 2, 3), a);
+
+    // A whole group taken out takes its rows with it, and brings them back.
+    QTreeWidgetItem* mainRow = middle3->parent();
+    const int at = mainRow->indexOfChild(middle3);
+    QTreeWidgetItem* taken = mainRow->takeChild(at);
+    EXPECT_EQ(variables->findItem(1, 2, 3), nullptr);
+    EXPECT_EQ(variables->findItem(1, 3, 5), nullptr);
+    EXPECT_NE(variables->findItem(1, 2, 4), nullptr);
+    // Made under the group while it is outside: not in the tree, not found.
+    DB_Address_Sub_Group* added = project().createSubGroup(1, 3, 6);
+    auto* outside = new Item_SubGroup(taken, Item_SubGroup::ItemType, added, tree());
+    EXPECT_EQ(variables->findItem(1, 3, 6), nullptr);
+    mainRow->insertChild(at, taken);
+    EXPECT_EQ(variables->findItem(1, 2, 3), a);
+    EXPECT_EQ(variables->findItem(1, 3, 5), c);
+    EXPECT_EQ(variables->findItem(1, 3, 6), outside);
+
+    // A twin outside the tree does not hide the row inside it.
+    auto* twin = new Item_SubGroup(middle3, Item_SubGroup::ItemType, added, tree());
+    middle3->removeChild(twin);
+    EXPECT_EQ(variables->findItem(1, 3, 6), outside);
+    delete twin;
+    EXPECT_EQ(variables->findItem(1, 3, 6), outside);
+
+    // The main row taken out of the top level, then the whole tree cleared
+    // while a row lives on outside it.
+    QTreeWidgetItem* top = tree()->takeTopLevelItem(tree()->indexOfTopLevelItem(mainRow));
+    EXPECT_EQ(variables->findItem(1, 2, 4), nullptr);
+    tree()->addTopLevelItem(top);
+    EXPECT_NE(variables->findItem(1, 2, 4), nullptr);
+    middle3->removeChild(c);
+    tree()->clear();
+    EXPECT_EQ(variables->findItem(1, 2, 4), nullptr);
+    delete c;
+    variables->fillTree(false);
+    EXPECT_NE(variables->findItem(1, 3, 5), nullptr);
+    EXPECT_NE(variables->findItem(1, 3, 6), nullptr);
+}
+
 TEST_F(AddressWindowTest, SearchField)
 {
     openProject([](DB_Address_Database& v) {

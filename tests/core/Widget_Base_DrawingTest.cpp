@@ -8,6 +8,7 @@
 #include "DB_Widget.h"
 #include "TestWidget.h"
 #include "WidgetDrawing.h"
+#include "WidgetGeometry.h"
 #include "Widget_Colour_Scheme.h"
 #include "Widget_Frame3D.h"
 
@@ -224,6 +225,60 @@ TEST_F(WidgetDrawingTest, RememberedFontSizesKeepTextSizeAndFontApart)
     painter.setFont(QFont(QStringLiteral("Arial"), 10));
     EXPECT_EQ(fitted(QStringLiteral("Hallo Welt, eine lange Zeile"), 100, 40, 0, 0), longText);
     EXPECT_EQ(painter.font().family(), QFont(QStringLiteral("Arial")).family()) << "a copy of the painter's font";
+}
+
+// Fitting new texts reuses what earlier texts taught about heights; every
+// size it settles on must be the one measuring each size in turn gives.
+TEST_F(WidgetDrawingTest, FittedSizesEqualMeasuringEverySize)
+{
+    QImage picture = image(10, 10);
+    QPainter painter(&picture);
+    TestWidget* w = widget(200, 100);
+    w->setupPainter(&painter, false);
+    const QFont font = painter.font();
+    const auto measuredEverySize = [&](const QString& text, double width, double height, float percent, int mode) {
+        QString fitted = text;
+        if (mode == 1)
+            fitted.remove(QLatin1Char('\n'));
+        QFont sized = font;
+        const QRect box = QRectF(0, 0, width, height).toRect();
+        return fitPixelSize(percent != 0 ? width * percent / 100 : width, percent != 0 ? height * percent / 100 : height,
+                            mode == 1, [&](int pixels) {
+                                sized.setPixelSize(pixels);
+                                painter.setFont(sized);
+                                return painter.boundingRect(box, Qt::TextDontClip, fitted).size();
+                            });
+    };
+    // Texts of one, two and three lines, texts whose height is their own
+    // (an empty line, a tab, characters from another font, nothing at all).
+    const QStringList texts = {
+        QStringLiteral("Raum 1\n21.5 °C"),  QStringLiteral("Außentemperatur\n-3.0 °C"),
+        QStringLiteral("gjpqy ÄÖÜ\nÅ"),     QStringLiteral("Licht"),
+        QStringLiteral("Wohnzimmer Decke"),  QStringLiteral("a\nb\nc"),
+        QStringLiteral("Zeile\n\nleer"),     QStringLiteral("Tab\tstop"),
+        QStringLiteral("\u6F22\u5B57 Heizung"), QString(),
+        QStringLiteral("\n"),                QStringLiteral("x "),
+    };
+    const double widths[] = {6, 24, 55, 90, 120, 200, 310};
+    const double heights[] = {4, 12, 30, 42, 60, 135, 400};
+    clearFitFontCache();
+    for (const double height : heights) {
+        for (const double width : widths) {
+            for (const QString& text : texts) {
+                for (const int mode : {0, 1}) {
+                    for (const float percent : {0.0F, 80.0F}) {
+                        painter.setFont(font);
+                        fitFont(&painter, 0, 0, width, height, text, percent, mode);
+                        const int fitted = painter.font().pixelSize();
+                        painter.setFont(font);
+                        EXPECT_EQ(fitted, measuredEverySize(text, width, height, percent, mode))
+                            << text.toStdString() << " in " << width << " x " << height << ", " << percent
+                            << " %, mode " << mode;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(WidgetDrawingTest, TextShiftedByTheCorrection)

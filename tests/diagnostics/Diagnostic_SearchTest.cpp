@@ -317,6 +317,40 @@ TEST_F(DiagnosticSearchTest, AddressCheckReportsBindingsTheVariableWindowLacks)
                       }));
 }
 
+// The check asks the variable window's tree: a row taken out of it (or
+// moved elsewhere in it) counts as the tree shows it, without a rebuild.
+TEST_F(DiagnosticSearchTest, AddressCheckFollowsRowsTakenOutOfAndMovedInTheVariableTree)
+{
+    const DB_Address_Sub_Group first = variable({1, 2, 3});
+    const DB_Address_Sub_Group second = variable({1, 4, 7});
+    refreshVariables();
+    FB_Page* page = programPage("Erdgeschoss");
+    FB_Base* hall = block(page, "Flur");
+    bind(hall, false, 0, first);
+    Widget_Page* visu = visuPage("Bedienung");
+    widget(visu, {1, 4, 7});
+    EXPECT_EQ(view()->checkValidAddresses(), 0);
+
+    Item_SubGroup* row = variables()->findItem(1, 2, 3);
+    ASSERT_NE(row, nullptr);
+    QTreeWidgetItem* middle = row->parent();
+    middle->removeChild(row);
+    EXPECT_EQ(view()->checkValidAddresses(), 1);
+    EXPECT_EQ(rows().value(0).section(QLatin1Char('|'), -1), "1/2/3");
+
+    // Back in the tree under another group: shown again, so not missing.
+    QTreeWidgetItem* otherMiddle = variables()->findItem(1, 4, 7)->parent();
+    otherMiddle->addChild(row);
+    EXPECT_EQ(view()->checkValidAddresses(), 0);
+
+    // The group of the widget's variable taken out with its rows.
+    QTreeWidgetItem* mainRow = otherMiddle->parent();
+    QTreeWidgetItem* taken = mainRow->takeChild(mainRow->indexOfChild(otherMiddle));
+    EXPECT_EQ(view()->checkValidAddresses(), 2);
+    mainRow->addChild(taken);
+    EXPECT_EQ(view()->checkValidAddresses(), 0);
+}
+
 TEST_F(DiagnosticSearchTest, ShownColumnsFitTheirWidestRowAsQtWouldFitThem)
 {
     FB_Page* page = programPage("Erdgeschoss");

@@ -55,17 +55,21 @@ TEST(AddressHashMap, BehavesLikeAMapThroughInsertsAndErasures)
                 break;
             }
             ASSERT_EQ(map.size(), reference.size());
+            ASSERT_EQ(map.contains(key), reference.count(tupleOf(key)) == 1);
         }
         for (const auto& entry : reference) {
             const DB_Address key(std::get<0>(entry.first), std::get<1>(entry.first), std::get<2>(entry.first));
             const int* value = map.find(key);
             ASSERT_NE(value, nullptr);
             EXPECT_EQ(*value, entry.second);
+            EXPECT_TRUE(map.contains(key));
         }
         EXPECT_EQ(map.find(DB_Address(run.keyRange + 1, 0, 0)), nullptr);
+        EXPECT_FALSE(map.contains(DB_Address(run.keyRange + 1, 0, 0)));
         map.clear();
         EXPECT_EQ(map.size(), 0u);
         EXPECT_EQ(map.find(DB_Address(0, 0, 0)), nullptr);
+        EXPECT_FALSE(map.contains(DB_Address(0, 0, 0)));
     }
 }
 

@@ -4,11 +4,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
 #include <QRect>
+
+#include <vector>
 
 namespace {
 
@@ -43,6 +47,61 @@ QHash<FitKey, int>& fitCache()
 {
     static QHash<FitKey, int> cache;
     return cache;
+}
+
+// The height a text takes does not depend on its characters as long as each
+// is drawn from the font itself (no fallback font with other line heights)
+// and no line is empty: then it is the font's line height at the pixel size
+// times the lines, as the layout measures it. Live values bring new texts on
+// every telegram; knowing the heights, fitting them skips measuring every
+// size that is too high anyway, and a single line is not measured at all.
+struct HeightKey {
+    QFont font; //!< the painter's font, before the pixel size is set
+    int lines;
+    int dpi;    //!< of the device, which the pixel metrics follow
+
+    bool operator==(const HeightKey& other) const
+    {
+        return lines == other.lines && dpi == other.dpi && font == other.font;
+    }
+};
+
+uint qHash(const HeightKey& key, uint seed = 0)
+{
+    return ::qHash(key.font, seed) ^ static_cast<uint>(key.lines) ^ (static_cast<uint>(key.dpi) << 8);
+}
+
+// Heights by pixel size (index), -1 where not measured yet. Sizes from
+// HeightSizeLimit on are rare enough to be measured each time.
+constexpr int HeightSizeLimit = 1024;
+constexpr int HeightCacheLimit = 256;
+
+QHash<HeightKey, std::vector<int>>& heightCache()
+{
+    static QHash<HeightKey, std::vector<int>> cache;
+    return cache;
+}
+
+// The lines of the text when its height is that of its lines alone, else 0.
+int plainLineCount(const QString& text, const QFontMetrics& metrics)
+{
+    if (text.isEmpty())
+        return 0;
+    int lines = 1;
+    bool lineEmpty = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            if (lineEmpty)
+                return 0;
+            ++lines;
+            lineEmpty = true;
+            continue;
+        }
+        if (c.isSurrogate() || !c.isPrint() || !metrics.inFont(c))
+            return 0;
+        lineEmpty = false;
+    }
+    return lineEmpty ? 0 : lines;
 }
 
 void drawSymbol(QPainter* painter, double x, double y, double w, double h, const QColor& colour, bool circle,
@@ -81,10 +140,29 @@ QString fitFont(QPainter* painter, double x, double y, double w, double h, const
         const double targetWidth = percent != 0 ? w * percent / 100 : w;
         const double targetHeight = percent != 0 ? h * percent / 100 : h;
         const QRect box = QRectF(x, y, w, h).toRect();
+        std::vector<int>* heights = nullptr;
+        const int lines = plainLineCount(fitted, QFontMetrics(font, painter->device()));
+        if (lines > 0) {
+            QHash<HeightKey, std::vector<int>>& known = heightCache();
+            if (known.size() >= HeightCacheLimit)
+                known.clear();
+            const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
+            std::vector<int>& entry = known[HeightKey{font, lines, dpi}];
+            if (entry.empty())
+                entry.assign(HeightSizeLimit, -1);
+            heights = &entry;
+        }
         const int size = fitPixelSize(targetWidth, targetHeight, oneLine, [&](int pixelSize) {
+            int* height = heights && pixelSize < HeightSizeLimit ? &(*heights)[pixelSize] : nullptr;
+            // Only the height counts for one line; a box too high is too big whatever its width.
+            if (height && *height >= 0 && (oneLine || *height > targetHeight))
+                return QSize(0, *height);
             font.setPixelSize(pixelSize);
             painter->setFont(font);
-            return painter->boundingRect(box, Qt::TextDontClip, fitted).size();
+            const QSize measured = painter->boundingRect(box, Qt::TextDontClip, fitted).size();
+            if (height)
+                *height = measured.height();
+            return measured;
         });
         if (cache.size() >= FitCacheLimit)
             cache.clear();
@@ -98,6 +176,7 @@ QString fitFont(QPainter* painter, double x, double y, double w, double h, const
 void clearFitFontCache()
 {
     fitCache().clear();
+    heightCache().clear();
 }
 
 void drawSwitch(QPainter* painter, double x, double y, double w, double h, bool on, const QColor& onColour,
