@@ -46,7 +46,12 @@ public:
                 continue;
             const std::string name = run.run_name.str();
             const double factor = unitFactor(run.time_unit);
-            const Times times{run.GetAdjustedRealTime() * factor, run.GetAdjustedCPUTime() * factor};
+            Times times{run.GetAdjustedRealTime() * factor, run.GetAdjustedCPUTime() * factor};
+            // A benchmark that times a process of its own reports that
+            // process's CPU time; its own is only waiting.
+            const auto childCpu = run.counters.find("child_cpu_ms");
+            if (childCpu != run.counters.end())
+                times.cpu = childCpu->second.value * 1e6;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 m_medians[name] = times;
             else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)

@@ -7,6 +7,7 @@
 // The bare baseline stores rows of exactly the sizes the project file holds
 // (one table, one prepared statement, one transaction) and reads them back.
 
+#include "BenchProjectFill.h"
 #include "DB_Project_File.h"
 #include "ProjectTables.h"
 
@@ -27,106 +28,6 @@
 
 namespace {
 
-constexpr int MiddleGroups = 500;
-constexpr int VariablesPerMiddleGroup = 100;
-constexpr int MiddleGroupsPerMainGroup = 8;
-constexpr int FbPages = 200;
-constexpr int BlocksPerPage = 25;
-constexpr int WidgetPages = 100;
-constexpr int WidgetsPerPage = 50;
-
-std::string pageId(const char* kind, int n)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%s-%08d-0000-4000-8000-000000000000", kind, n);
-    return text;
-}
-
-void fillVariables(DB_Address_Database& tree)
-{
-    for (int m = 0; m < MiddleGroups; ++m) {
-        const int main = m / MiddleGroupsPerMainGroup;
-        const int middle = m % MiddleGroupsPerMainGroup;
-        if (middle == 0) {
-            DB_Address_Main_Group mainGroup;
-            mainGroup.setMain(main);
-            mainGroup.setName("Geschoss " + std::to_string(main));
-            tree.addMainGroup(mainGroup);
-        }
-        DB_Address_Middle_Group middleGroup;
-        middleGroup.setMain(main);
-        middleGroup.setMiddle(middle);
-        middleGroup.setName("Raum " + std::to_string(m));
-        tree.addMiddleGroup(middleGroup);
-        for (int s = 0; s < VariablesPerMiddleGroup; ++s) {
-            DB_Address_Sub_Group variable;
-            variable.setAddress(DB_Address(main, middle, s + 1));
-            variable.setComment("Licht Raum " + std::to_string(m) + " Kanal " + std::to_string(s));
-            // Mostly switches and scaled values, every tenth a text.
-            variable.setDataType(s % 10 == 9 ? 15 : (s % 2 == 0 ? 1 : 9));
-            tree.addSubGroup(variable);
-        }
-    }
-}
-
-void fillFbPages(DB_FB_Page_List& list)
-{
-    for (int p = 0; p < FbPages; ++p) {
-        DB_FB_Page page;
-        page.id = pageId("fb", p);
-        page.caption = "Programm " + std::to_string(p);
-        list.addPage(page);
-        for (int b = 0; b < BlocksPerPage; ++b) {
-            DB_FB_Control control;
-            control.id = pageId("block", p * BlocksPerPage + b);
-            control.pageId = page.id;
-            control.typeId = 10 + b % 20;
-            control.x = 40 + 160 * (b % 5);
-            control.y = 40 + 120 * (b / 5);
-            for (int i = 0; i < 6; ++i) {
-                DB_FB_Control::PORT port;
-                port.variable.setAddress(DB_Address(b % 30, i, p % 250));
-                port.variable.setComment("Eingang " + std::to_string(i));
-                (i < 4 ? control.inputs : control.outputs).push_back(port);
-            }
-            for (int i = 0; i < 3; ++i)
-                control.addParameter(DB_FB_Control::PARAMETER("Parameter " + std::to_string(i), std::to_string(i * 100), ""));
-            list.addControl(control);
-        }
-    }
-}
-
-void fillWidgetPages(DB_Widget_Page_List& list)
-{
-    for (int p = 0; p < WidgetPages; ++p) {
-        DB_Widget_Page page;
-        page.id = pageId("visu", p);
-        page.caption = "Bedienseite " + std::to_string(p);
-        list.addPage(page);
-        for (int w = 0; w < WidgetsPerPage; ++w) {
-            DB_Widget widget;
-            widget.id = pageId("widget", p * WidgetsPerPage + w);
-            widget.pageId = page.id;
-            widget.typeId = 1 + w % 12;
-            widget.x = 10 + 90 * (w % 10);
-            widget.y = 10 + 60 * (w / 10);
-            widget.width = 80;
-            widget.height = 50;
-            for (int i = 0; i < 2; ++i) {
-                DB_Widget::LINK link;
-                link.address = DB_Address(w % 30, i, p % 250);
-                widget.addLink(link);
-            }
-            for (int i = 0; i < 4; ++i) {
-                DB_Widget::PARAMETER parameter;
-                parameter.value = "Wert " + std::to_string(i);
-                widget.parameters.push_back(parameter);
-            }
-            list.addWidget(widget);
-        }
-    }
-}
-
 // One saved project file and the sizes of all of its record rows.
 struct BenchProject {
     QTemporaryDir dir;
@@ -136,17 +37,14 @@ struct BenchProject {
     BenchProject()
     {
         path = dir.filePath("bench.zpro").toStdString();
+        std::string error;
+        if (!BenchProjectFill::write(path, BenchProjectFill::Shape(), &error)) {
+            std::fprintf(stderr, "project not written: %s\n", error.c_str());
+            std::abort();
+        }
         DB_Project_File project;
         if (!project.open(path.c_str())) {
             std::fprintf(stderr, "open failed: %s\n", project.lastError());
-            std::abort();
-        }
-        fillVariables(project.addressDatabase());
-        fillFbPages(project.fbPages());
-        fillWidgetPages(project.widgetPages());
-        project.project().projectName = "bench";
-        if (!project.save(true)) {
-            std::fprintf(stderr, "save failed: %s\n", project.lastError());
             std::abort();
         }
         for (int i = 0; i + 1 < ProjectTableCount; ++i) {

@@ -4,6 +4,8 @@
 #include "RecordFields.h"
 #include "SetupKeys.h"
 
+#include <cstring>
+
 namespace {
 
 // The key texts of one serialize or parse, decoded once for all elements.
@@ -79,6 +81,12 @@ DB_Setup_Modbus_MA::~DB_Setup_Modbus_MA() = default;
 
 std::string DB_Setup_Modbus_MA::serialize()
 {
+    writeText();
+    return m_text;
+}
+
+void DB_Setup_Modbus_MA::writeText()
+{
     DB_Data_Base::serialize();
     putInt(setupKey(SetupKey::Active), active);
     putInt(setupKey(SetupKey::Pause), reserveInt);
@@ -119,7 +127,6 @@ std::string DB_Setup_Modbus_MA::serialize()
         }
         ++i;
     }
-    return m_text;
 }
 
 void DB_Setup_Modbus_MA::parse()
@@ -175,4 +182,60 @@ void DB_Setup_Modbus_MA::parse()
 bool DB_Setup_Modbus_MA::operator==(const DB_Setup_Modbus_MA& other) const
 {
     return active == other.active && reserveInt == other.reserveInt && devices == other.devices;
+}
+
+void DB_Setup_Modbus_MA::copyStoredFields(const DB_Setup_Modbus_MA& other)
+{
+    active = other.active;
+    reserveInt = other.reserveInt;
+    devices = other.devices;
+}
+
+namespace {
+
+// The factor is written from its bits: 0.0 and -0.0 are written apart, a
+// NaN equals itself.
+bool sameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool storedFieldsEqual(const DB_Setup_Modbus_MA::REGISTER& a, const DB_Setup_Modbus_MA::REGISTER& b)
+{
+    return a.signedFlag == b.signedFlag && a.active == b.active && a.variablesPerRequest == b.variablesPerRequest
+        && a.functionCode == b.functionCode && sameBits(a.factor, b.factor) && a.dataType == b.dataType
+        && a.byteOrder == b.byteOrder && a.changeOnly == b.changeOnly && a.pollingInterval == b.pollingInterval
+        && a.registerAddress == b.registerAddress && a.registersPerVariable == b.registersPerVariable
+        && a.internalDataType == b.internalDataType && a.comment == b.comment;
+}
+
+bool storedFieldsEqual(const DB_Setup_Modbus_MA::DEVICE& a, const DB_Setup_Modbus_MA::DEVICE& b)
+{
+    if (a.modbusId != b.modbusId || a.deviceNumber != b.deviceNumber || a.active != b.active
+        || a.protocol != b.protocol || a.registerAddressing != b.registerAddressing || a.tcpPort != b.tcpPort
+        || a.timeout != b.timeout || a.queue != b.queue || a.name != b.name || a.serialSettings != b.serialSettings
+        || a.ipAddress != b.ipAddress || a.registers.size() != b.registers.size())
+        return false;
+    auto other = b.registers.begin();
+    for (const DB_Setup_Modbus_MA::REGISTER& entry : a.registers) {
+        if (!storedFieldsEqual(entry, *other))
+            return false;
+        ++other;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DB_Setup_Modbus_MA::storesSameAs(const DB_Setup_Modbus_MA& other) const
+{
+    if (active != other.active || reserveInt != other.reserveInt || devices.size() != other.devices.size())
+        return false;
+    auto device = other.devices.begin();
+    for (const DEVICE& own : devices) {
+        if (!storedFieldsEqual(own, *device))
+            return false;
+        ++device;
+    }
+    return true;
 }

@@ -70,10 +70,23 @@ public:
     ~DB_Setup_Modbus_MA() override;
 
     std::string serialize() override;
+    // Rewrites the record text as serialize() does, without returning a
+    // copy: the text of a record of the largest size is many megabytes;
+    // recordText() then holds it.
+    void writeText();
     void parse() override;
 
     bool operator==(const DB_Setup_Modbus_MA& other) const;
     bool operator!=(const DB_Setup_Modbus_MA& other) const { return !(*this == other); }
+
+    // The fields serialize() writes, taken from `other` without its text:
+    // a record of the largest size has a text of many megabytes, its fields
+    // compare in a fraction of the time it takes to write that text.
+    void copyStoredFields(const DB_Setup_Modbus_MA& other);
+    // Whether serialize() writes the same text for this record as for
+    // `other`: every field it writes is equal, numbers bit for bit. Fields
+    // held in memory only do not count.
+    bool storesSameAs(const DB_Setup_Modbus_MA& other) const;
 
     int active = 0;       //!< flag: the controller polls as Modbus master
     int reserveInt = 0;   //!< stored and sent; the page does not edit it

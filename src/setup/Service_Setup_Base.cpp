@@ -83,20 +83,27 @@ void Service_Setup_Base::runUpdateData(bool save)
     } else {
         if (record)
             loadEditors();
-        snapshot = record ? record->serialize() : std::string();
+        // Into the snapshot's own buffer: a large text is copied, never
+        // allocated anew.
+        if (record)
+            snapshot.assign(serializedRecord(*record));
+        else
+            snapshot.clear();
         m_editorsText.clear();
+        m_editorsGaveSnapshot = false;
         if (record) {
+            snapshotTaken();
             // What a commit of the editors as they now stand would store.
             // Editors may show a record otherwise than it is stored (rows
             // sorted, numbers rounded, values clamped to a spin box); a
             // page only looked at must not rewrite its record for that.
             saveEditors();
             if (editorsRewroteRecord()) {
-                m_editorsText = record->serialize();
+                m_editorsText.assign(serializedRecord(*record));
                 if (m_editorsText != snapshot)
                     record->setText(snapshot);
             } else {
-                m_editorsText = snapshot;
+                m_editorsGaveSnapshot = true;
             }
         }
         setModified(false);
@@ -111,13 +118,20 @@ void Service_Setup_Base::keepRecordWhenEditorsUntouched(DB_Data_Base* record)
 {
     if (!record)
         return;
-    const std::string text = record->serialize();
-    if (text == m_editorsText) {
+    const std::string& text = serializedRecord(*record);
+    if (text == (m_editorsGaveSnapshot ? snapshot : m_editorsText)) {
         if (text != snapshot)
-            record->setText(snapshot);
+            record->setText(snapshot); // `text` is the record's own: compared before
     } else {
-        m_editorsText = text;
+        m_editorsText.assign(text);
+        m_editorsGaveSnapshot = false;
     }
+}
+
+const std::string& Service_Setup_Base::serializedRecord(DB_Data_Base& record)
+{
+    record.serialize();
+    return record.recordText();
 }
 
 bool Service_Setup_Base::compareWithSnapshot()
@@ -125,11 +139,22 @@ bool Service_Setup_Base::compareWithSnapshot()
     DB_Data_Base* record = setupRecord();
     if (!record)
         return isModified();
-    std::string text = record->serialize();
+    if (recordStoresSnapshot()) {
+        setModified(false);
+        return false;
+    }
+    const std::string& text = serializedRecord(*record);
     const bool differs = text.size() != snapshot.size() || text.compare(snapshot) != 0;
     setModified(differs);
-    if (differs)
-        snapshot = std::move(text);
+    if (differs) {
+        // The editors' text stays what it was, the snapshot's text moves on.
+        if (m_editorsGaveSnapshot) {
+            m_editorsText.swap(snapshot);
+            m_editorsGaveSnapshot = false;
+        }
+        snapshot.assign(text);
+    }
+    snapshotTaken();
     return isModified();
 }
 

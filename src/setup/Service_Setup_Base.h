@@ -76,6 +76,17 @@ protected:
     // commit leaves the record as it is and answers no: nothing is compared
     // with what the editors gave then.
     virtual bool editorsRewroteRecord() const { return true; }
+    // Rewrites the record's text from its members and returns it where it
+    // stands (the record's own text). A page whose record text is large
+    // writes it without the copy serialize() returns.
+    virtual const std::string& serializedRecord(DB_Data_Base& record);
+    // Whether the record surely still stores what `snapshot` holds, told
+    // without serializing it; a commit that finds so compares nothing. A
+    // page whose record text is large keeps in snapshotTaken() what it
+    // needs to tell; the others always serialize and compare.
+    virtual bool recordStoresSnapshot() { return false; }
+    // `snapshot` holds what the record stores as it stands now.
+    virtual void snapshotTaken() {}
 
     // The contract's updateData. A commit does nothing until the page has
     // loaded the open project once, nor without an open project, so editors
@@ -109,4 +120,5 @@ private:
 
     bool m_loadedOpenProject = false; //!< the last load read an open project
     std::string m_editorsText;        //!< record text the editors gave at the last load or commit
+    bool m_editorsGaveSnapshot = false; //!< the editors gave `snapshot`; m_editorsText holds nothing (no copy of a large text)
 };

@@ -277,6 +277,32 @@ void Service_Setup_Modbus_Master::loadEditors()
     m_treeEdited = false;
 }
 
+const std::string& Service_Setup_Modbus_Master::serializedRecord(DB_Data_Base& record)
+{
+    // The page's record is always the project's Modbus master record.
+    DB_Setup_Modbus_MA* master = this->record();
+    if (master != &record)
+        return SetupRecordPage::serializedRecord(record);
+    master->writeText();
+    return master->recordText();
+}
+
+bool Service_Setup_Modbus_Master::recordStoresSnapshot()
+{
+    // Any edit, by the page or by anyone else, shows in the fields: an
+    // unchanged page is told from them without writing the record's text.
+    const DB_Setup_Modbus_MA* master = record();
+    return master && m_snapshotFieldsTaken && master->storesSameAs(m_snapshotFields);
+}
+
+void Service_Setup_Modbus_Master::snapshotTaken()
+{
+    const DB_Setup_Modbus_MA* master = record();
+    m_snapshotFieldsTaken = master != nullptr;
+    if (master)
+        m_snapshotFields.copyStoredFields(*master);
+}
+
 void Service_Setup_Modbus_Master::updateEnabled()
 {
     ui->frame_Background->setEnabled(ui->Active->isChecked() && !operatingModeOn());

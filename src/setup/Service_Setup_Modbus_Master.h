@@ -103,6 +103,9 @@ protected:
     void loadEditors() override;
     void updateEnabled() override;
     bool editorsRewroteRecord() const override { return m_recordRewritten; }
+    const std::string& serializedRecord(DB_Data_Base& record) override;
+    bool recordStoresSnapshot() override;
+    void snapshotTaken() override;
 
 private slots:
     void on_Active_clicked();
@@ -185,6 +188,8 @@ private:
     bool m_treeEdited = true;     //!< the tree's items changed since they were last loaded or stored
     bool m_recordRewritten = true; //!< the last saveEditors() wrote the devices anew
     double m_shownFactor = 0;    //!< the factor editor's value as loadItemToForm set it
+    DB_Setup_Modbus_MA m_snapshotFields; //!< the record's fields when the snapshot was taken (no text)
+    bool m_snapshotFieldsTaken = false;  //!< m_snapshotFields stand for the snapshot
     QIcon m_activeIcon;          //!< decoration of an active device
     QIcon m_inactiveIcon;        //!< decoration of an inactive device
 };

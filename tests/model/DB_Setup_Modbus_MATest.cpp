@@ -245,3 +245,81 @@ TEST(DB_Setup_Modbus_MA, ReadsBackFromAnySearchPosition)
     DB_Setup_Modbus_MA master = sample();
     expectReadsBackFromAnyPosition(master.serialize(), master);
 }
+
+namespace {
+
+DB_Setup_Modbus_MA::DEVICE* d(DB_Setup_Modbus_MA& master)
+{
+    return master.devices.at(0);
+}
+
+DB_Setup_Modbus_MA::REGISTER* r(DB_Setup_Modbus_MA& master)
+{
+    return master.devices.at(0)->registers.at(1);
+}
+
+} // namespace
+
+// A record compared by its fields says "stores the same" exactly when the two
+// texts are the same: every stored field changed alone makes a difference,
+// a field held in memory only makes none.
+TEST(DB_Setup_Modbus_MA, StoredFieldsCompareAsTheTextsDo)
+{
+    using Master = DB_Setup_Modbus_MA;
+    struct Case {
+        const char* name;
+        void (*change)(Master&);
+        bool stored;
+    };
+    const Case cases[] = {
+        {"active", [](Master& m) { m.active = 0; }, true},
+        {"reserve", [](Master& m) { m.reserveInt = 5; }, true},
+        {"device_added", [](Master& m) { m.devices.add(makeDevice(3, 1)); }, true},
+        {"device_removed", [](Master& m) { m.devices.clear(); }, true},
+        {"register_added", [](Master& m) { d(m)->registers.add(makeRegister(9)); }, true},
+        {"device_modbus_id", [](Master& m) { d(m)->modbusId = 42; }, true},
+        {"device_number", [](Master& m) { d(m)->deviceNumber = 7; }, true},
+        {"device_active", [](Master& m) { d(m)->active = 1; }, true},
+        {"device_name", [](Master& m) { d(m)->name += "x"; }, true},
+        {"device_protocol", [](Master& m) { d(m)->protocol = 0; }, true},
+        {"device_addressing", [](Master& m) { d(m)->registerAddressing = 0; }, true},
+        {"device_serial", [](Master& m) { d(m)->serialSettings = "0;;3;0;0;0;"; }, true},
+        {"device_ip", [](Master& m) { d(m)->ipAddress = "10.0.0.9"; }, true},
+        {"device_port", [](Master& m) { d(m)->tcpPort = 503; }, true},
+        {"device_timeout", [](Master& m) { d(m)->timeout = 751; }, true},
+        {"device_queue", [](Master& m) { d(m)->queue = 0; }, true},
+        {"register_signed", [](Master& m) { r(m)->signedFlag = 0; }, true},
+        {"register_active", [](Master& m) { r(m)->active = 1 - r(m)->active; }, true},
+        {"register_per_request", [](Master& m) { r(m)->variablesPerRequest = 3; }, true},
+        {"register_function", [](Master& m) { r(m)->functionCode = 4; }, true},
+        {"register_factor", [](Master& m) { r(m)->factor = 0.5f + r(m)->factor; }, true},
+        {"register_factor_sign_of_zero", [](Master& m) { r(m)->factor = -0.0f; }, true},
+        {"register_comment", [](Master& m) { r(m)->comment = "Zähler"; }, true},
+        {"register_data_type", [](Master& m) { r(m)->dataType = 0; }, true},
+        {"register_byte_order", [](Master& m) { r(m)->byteOrder = 0; }, true},
+        {"register_change_only", [](Master& m) { r(m)->changeOnly = 1 - r(m)->changeOnly; }, true},
+        {"register_polling", [](Master& m) { r(m)->pollingInterval = 1; }, true},
+        {"register_address", [](Master& m) { r(m)->registerAddress = 1; }, true},
+        {"register_per_variable", [](Master& m) { r(m)->registersPerVariable = 4; }, true},
+        {"register_internal_type", [](Master& m) { r(m)->internalDataType = DataType_Float64; }, true},
+        {"register_variables", [](Master& m) { r(m)->variables.resize(2); }, false},
+        {"register_spare", [](Master& m) { r(m)->spareInt3 = 6; }, false},
+        {"device_spare", [](Master& m) { d(m)->spareInt1 = 6; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Master before = sample();
+        r(before)->factor = 0.0f;
+        Master after = before;
+        c.change(after);
+        EXPECT_EQ(after.storesSameAs(before), !c.stored);
+        EXPECT_EQ(before.storesSameAs(after), !c.stored);
+        EXPECT_EQ(after.serialize() != before.serialize(), c.stored);
+
+        // The fields alone are taken, never the text.
+        Master fields;
+        fields.copyStoredFields(after);
+        EXPECT_TRUE(fields.storesSameAs(after));
+        EXPECT_TRUE(fields.recordText().empty());
+    }
+}

@@ -214,6 +214,41 @@ TEST_F(ModbusMasterPageTest, EditsBetweenCommitsAreEachStoredAndAnUntouchedTreeI
     EXPECT_FALSE(page()->isModified());
 }
 
+TEST_F(ModbusMasterPageTest, ARecordChangedBesideThePageIsFoundByTheNextCommit)
+{
+    openTwoDevices();
+    connectToSimulator();
+    choose(1);
+    studio->setModified(false);
+    // Written into the record by someone other than the page's editors; the
+    // tree is untouched. The commit finds the change from the record itself.
+    record().devices.at(0)->registers.at(1)->comment = "Leistung 2";
+    record().reserveInt = 3;
+    setup().updateAll(true);
+    EXPECT_TRUE(page()->isModified());
+    EXPECT_TRUE(studio->isModified());
+    EXPECT_EQ(page()->snapshot, record().serialize());
+    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Modbus_Master_Sent) == 1; }));
+    EXPECT_EQ(masterCommands(), (std::vector<int>{Command::Setup_Modbus_Master, Command::Setup_Modbus_Master_Sent}));
+    EXPECT_EQ(receivedText(Command::Setup_Modbus_Master), record().serialize());
+
+    // The next commit without a change finds none, also after a change that
+    // was undone beside the page.
+    page()->setModified(false);
+    setup().updateAll(true);
+    EXPECT_FALSE(page()->isModified());
+    record().devices.at(1)->timeout = 1;
+    record().devices.at(1)->timeout = 300;
+    setup().updateAll(true);
+    EXPECT_FALSE(page()->isModified());
+    // A field held in memory only is no change.
+    record().devices.at(0)->registers.at(0)->spareInt1 = 5;
+    setup().updateAll(true);
+    EXPECT_FALSE(page()->isModified());
+    linktest::spin(100);
+    EXPECT_EQ(masterCommands().size(), 2u);
+}
+
 TEST_F(ModbusMasterPageTest, AChangedDeviceNameGoesToTheControllerOnce)
 {
     openTwoDevices();

@@ -1,0 +1,136 @@
+#include "BenchProjectFill.h"
+
+#include "DB_Project_File.h"
+#include "FB_Type_Id.h"
+
+#include <cstdio>
+
+namespace BenchProjectFill {
+
+namespace {
+
+constexpr int MiddleGroupsPerMainGroup = 8;
+
+std::string pageId(const char* kind, int n)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%s-%08d-0000-4000-8000-000000000000", kind, n);
+    return text;
+}
+
+void fillVariables(DB_Address_Database& tree, const Shape& shape)
+{
+    for (int m = 0; m < shape.middleGroups; ++m) {
+        const int main = m / MiddleGroupsPerMainGroup;
+        const int middle = m % MiddleGroupsPerMainGroup;
+        if (middle == 0) {
+            DB_Address_Main_Group mainGroup;
+            mainGroup.setMain(main);
+            mainGroup.setName("Geschoss " + std::to_string(main));
+            tree.addMainGroup(mainGroup);
+        }
+        DB_Address_Middle_Group middleGroup;
+        middleGroup.setMain(main);
+        middleGroup.setMiddle(middle);
+        middleGroup.setName("Raum " + std::to_string(m));
+        tree.addMiddleGroup(middleGroup);
+        for (int s = 0; s < shape.variablesPerMiddleGroup; ++s) {
+            DB_Address_Sub_Group variable;
+            variable.setAddress(DB_Address(main, middle, s + 1));
+            variable.setComment("Licht Raum " + std::to_string(m) + " Kanal " + std::to_string(s));
+            // Mostly switches and scaled values, every tenth a text.
+            variable.setDataType(s % 10 == 9 ? 15 : (s % 2 == 0 ? 1 : 9));
+            tree.addSubGroup(variable);
+        }
+    }
+}
+
+void fillFbPages(DB_FB_Page_List& list, const Shape& shape)
+{
+    // Blocks of kinds a program is made of, so a page that builds them
+    // builds real blocks.
+    static const int types[] = {FB_Type_Id::AND,         FB_Type_Id::OR,        FB_Type_Id::Timer_TON,
+                                FB_Type_Id::Compare_GT,  FB_Type_Id::Addition,  FB_Type_Id::SetReset,
+                                FB_Type_Id::Multiplex,   FB_Type_Id::Average,   FB_Type_Id::Staircase_Timer,
+                                FB_Type_Id::Input_Switch};
+    constexpr int typeCount = static_cast<int>(sizeof types / sizeof types[0]);
+    for (int p = 0; p < shape.fbPages; ++p) {
+        DB_FB_Page page;
+        page.id = pageId("fb", p);
+        page.caption = "Programm " + std::to_string(p);
+        list.addPage(page);
+        for (int b = 0; b < shape.blocksPerPage; ++b) {
+            DB_FB_Control control;
+            control.id = pageId("block", p * shape.blocksPerPage + b);
+            control.pageId = page.id;
+            control.typeId = types[b % typeCount];
+            control.x = static_cast<float>(40 + 160 * (b % 10));
+            control.y = static_cast<float>(40 + 120 * (b / 10));
+            for (int i = 0; i < 6; ++i) {
+                DB_FB_Control::PORT port;
+                port.variable.setAddress(DB_Address(b % 30, i, p % 250));
+                port.variable.setComment("Eingang " + std::to_string(i));
+                (i < 4 ? control.inputs : control.outputs).push_back(port);
+            }
+            for (int i = 0; i < 3; ++i)
+                control.addParameter(DB_FB_Control::PARAMETER("Parameter " + std::to_string(i), std::to_string(i * 100), ""));
+            list.addControl(control);
+        }
+    }
+}
+
+void fillWidgetPages(DB_Widget_Page_List& list, const Shape& shape)
+{
+    for (int p = 0; p < shape.widgetPages; ++p) {
+        DB_Widget_Page page;
+        page.id = pageId("visu", p);
+        page.caption = "Bedienseite " + std::to_string(p);
+        list.addPage(page);
+        for (int w = 0; w < shape.widgetsPerPage; ++w) {
+            DB_Widget widget;
+            widget.id = pageId("widget", p * shape.widgetsPerPage + w);
+            widget.pageId = page.id;
+            widget.typeId = 1 + w % 12;
+            widget.x = static_cast<float>(10 + 90 * (w % 10));
+            widget.y = static_cast<float>(10 + 60 * (w / 10));
+            widget.width = 80;
+            widget.height = 50;
+            for (int i = 0; i < 2; ++i) {
+                DB_Widget::LINK link;
+                link.address = DB_Address(w % 30, i, p % 250);
+                widget.addLink(link);
+            }
+            for (int i = 0; i < 4; ++i) {
+                DB_Widget::PARAMETER parameter;
+                parameter.value = "Wert " + std::to_string(i);
+                widget.parameters.push_back(parameter);
+            }
+            list.addWidget(widget);
+        }
+    }
+}
+
+} // namespace
+
+void fill(DB_Project_File& project, const Shape& shape)
+{
+    fillVariables(project.addressDatabase(), shape);
+    fillFbPages(project.fbPages(), shape);
+    fillWidgetPages(project.widgetPages(), shape);
+}
+
+bool write(const std::string& path, const Shape& shape, std::string* error)
+{
+    DB_Project_File project;
+    bool ok = project.open(path.c_str());
+    if (ok) {
+        fill(project, shape);
+        project.project().projectName = "bench";
+        ok = project.save(true);
+    }
+    if (!ok && error)
+        *error = project.lastError();
+    return ok;
+}
+
+} // namespace BenchProjectFill

@@ -1,0 +1,31 @@
+#pragma once
+
+// The large project the file and open benchmarks work on: variables in
+// middle groups of a hundred, program pages of blocks with bound ports and
+// visualization pages of widgets with links and parameters. One generator,
+// so every benchmark that says "the project of N variables" means the same
+// rows.
+
+#include <string>
+
+class DB_Project_File;
+
+namespace BenchProjectFill {
+
+struct Shape {
+    int middleGroups = 500;            //!< of `variablesPerMiddleGroup` variables each
+    int variablesPerMiddleGroup = 100;
+    int fbPages = 200;
+    int blocksPerPage = 25;
+    int widgetPages = 100;
+    int widgetsPerPage = 50;
+};
+
+// Adds the variables, program pages and visualization pages of `shape`.
+void fill(DB_Project_File& project, const Shape& shape);
+
+// Creates the project file `path` holding a project of `shape`; false with
+// `error` set when it cannot be written.
+bool write(const std::string& path, const Shape& shape, std::string* error);
+
+} // namespace BenchProjectFill

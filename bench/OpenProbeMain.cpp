@@ -1,0 +1,143 @@
+// One open of a project in a process of its own, for the whole-open
+// benchmark (WholeOpenBench.cpp), which starts this program once per
+// measurement and times it from outside.
+//
+//   studio_open_probe open FILE   the studio window opens FILE as the File
+//                                 menu does (model, then every editor), up
+//                                 to the first page shown and nothing left
+//                                 to do
+//   studio_open_probe bare FILE   every row of every table of FILE read into
+//                                 plain strings with SQLite alone
+//
+// The exchange on stdin/stdout: the program sets itself up (the window is
+// built and shown, idle), writes "ready", waits for a line, does its one
+// piece of work, writes "done <cpu ns> <page>" (the process CPU time the
+// work took; page 1 when a page is shown, bare reads write the rows) and
+// ends at once: what the work left behind is not torn down, the process
+// ends with it.
+
+#include "BlockClassFamilies.h"
+#include "BlockWidgetClasses.h"
+#include "DB_SQLite.h"
+#include "Main_Settings.h"
+#include "Main_Window_Studio.h"
+#include "ProjectTables.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Page_Base.h"
+#include "VisuWidgetClasses.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEventLoop>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <time.h>
+
+namespace {
+
+long long processCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+void waitForGo()
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        std::_Exit(2);
+}
+
+[[noreturn]] void done(long long cpuFrom, long long shown)
+{
+    std::printf("done %lld %lld\n", processCpuNanoseconds() - cpuFrom, shown);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// Runs the event loop until it has nothing left to do and would wait.
+void runUntilIdle()
+{
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     &QEventLoop::quit);
+    loop.exec();
+}
+
+// A plain row: every column's bytes.
+struct BareRow {
+    std::vector<std::string> columns;
+};
+
+int bareRead(const char* path)
+{
+    waitForGo();
+    const long long cpuFrom = processCpuNanoseconds();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return 3;
+    std::vector<BareRow> rows;
+    for (int i = 0; i < ProjectTableCount; ++i) {
+        const std::string sql =
+            "SELECT * FROM " + quotedTableName(projectTableName(projectTableAt(i))) + " ORDER BY rowid";
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr) != SQLITE_OK)
+            return 4;
+        const int columns = sqlite3_column_count(select);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            BareRow row;
+            row.columns.reserve(static_cast<std::size_t>(columns));
+            for (int c = 0; c < columns; ++c) {
+                const char* bytes = static_cast<const char*>(sqlite3_column_blob(select, c));
+                row.columns.emplace_back(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(select, c)));
+            }
+            rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(select);
+    }
+    done(cpuFrom, static_cast<long long>(rows.size()));
+}
+
+int studioOpen(int argc, char** argv, const char* path)
+{
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    registerBlockClassFamilies();
+    registerVisuWidgetClasses();
+    registerBlockWidgetClasses();
+    auto* settings = new Main_Settings();
+    setMainSettings(settings);
+    auto* window = new Main_Window_Studio();
+    window->show();
+    runUntilIdle();
+
+    waitForGo();
+    const long long cpuFrom = processCpuNanoseconds();
+    window->onFileOpenTriggered(QString::fromLocal8Bit(path));
+    runUntilIdle();
+    Studio_Page_Base* page = window->pageArea()->currentPage();
+    const bool shown = page && page->isVisible();
+    done(cpuFrom, shown ? 1 : 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "bare") == 0)
+        return bareRead(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "open") == 0)
+        return studioOpen(argc, argv, argv[2]);
+    std::fprintf(stderr, "usage: studio_open_probe open|bare FILE\n");
+    return 1;
+}

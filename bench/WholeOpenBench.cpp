@@ -1,0 +1,204 @@
+// Opening a large project in the studio window, the whole way: a fresh
+// process opens the file as the File menu does (the model, then every
+// editor), up to the first page shown and the event loop idle, against a
+// fresh process that reads every row of the same file with SQLite alone.
+//
+//   BM_ProjectWholeOpen vs BM_ProjectWholeOpenBaseline: the project of
+//   50,000 variables, 5,000 blocks on 50 program pages and 5,000 widgets on
+//   50 visualization pages, written once per run. Each repetition starts
+//   studio_open_probe (OpenProbeMain.cpp), lets it build its window, then
+//   times the open from here by the wall clock. Goal: ratio <= 3.0.
+//   The median of BM_ProjectWholeOpen is the studio's time from "open" to
+//   the first page shown; child_cpu_ms is the CPU time the child spent on it.
+
+#include "BenchProjectFill.h"
+#include "BenchRatios.h"
+#include "Main_Window_Base.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+const bool goals = BenchRatios::add("BM_ProjectWholeOpen/iterations:1/manual_time",
+                                    "BM_ProjectWholeOpenBaseline/iterations:1/manual_time", 3.0);
+
+struct WholeOpenProject {
+    QTemporaryDir dir;
+    std::string path;
+    std::string error;
+
+    WholeOpenProject()
+    {
+        path = dir.filePath("whole-open.zpro").toStdString();
+        BenchProjectFill::Shape shape;
+        shape.middleGroups = 500;
+        shape.variablesPerMiddleGroup = 100;
+        shape.fbPages = 50;
+        shape.blocksPerPage = 100;
+        shape.widgetPages = 50;
+        shape.widgetsPerPage = 100;
+        if (!BenchProjectFill::write(path, shape, &error))
+            path.clear();
+    }
+
+    // What an open leaves beside the file when its process ends without
+    // closing the project: the working copy (and SQLite's files of it).
+    void removeLeftovers() const
+    {
+        const QString copy = Main_Window_Base::workingCopyPath(QString::fromStdString(path));
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(copy + QLatin1String(suffix));
+    }
+};
+
+WholeOpenProject& wholeOpenProject()
+{
+    static WholeOpenProject project;
+    return project;
+}
+
+struct ChildResult {
+    bool ok = false;
+    double seconds = 0;   //!< wall clock from "go" to "done"
+    double cpuSeconds = 0; //!< the child's CPU time for the work
+    long long detail = 0;  //!< page shown (1) or rows read
+    std::string error;
+};
+
+// Starts the probe in `mode` on `path`, times its work and lets it end.
+ChildResult runProbe(const char* mode, const std::string& path, const QTemporaryDir& home)
+{
+    ChildResult result;
+    int toChild[2];
+    int fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
+        result.error = "pipe";
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    posix_spawn_file_actions_addclose(&actions, toChild[1]);
+    posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+    // The child's settings and recent files go into a folder of the run.
+    const std::string homeVar = "HOME=" + home.path().toStdString();
+    const std::string configVar = "XDG_CONFIG_HOME=" + home.path().toStdString();
+    const std::string runtimeVar = "XDG_RUNTIME_DIR=" + home.path().toStdString();
+    std::vector<std::string> environment{homeVar, configVar, runtimeVar, "QT_QPA_PLATFORM=offscreen"};
+    const auto replaced = [](const char* entry) {
+        for (const char* name : {"HOME=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", "QT_QPA_PLATFORM="}) {
+            if (std::strncmp(entry, name, std::strlen(name)) == 0)
+                return true;
+        }
+        return false;
+    };
+    for (char** entry = environ; *entry; ++entry) {
+        if (!replaced(*entry))
+            environment.emplace_back(*entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = STUDIO_OPEN_PROBE_PROGRAM;
+    std::string modeText = mode;
+    std::string file = path;
+    char* argv[] = {program.data(), modeText.data(), file.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(toChild[0]);
+    close(fromChild[1]);
+    if (spawned != 0) {
+        close(toChild[1]);
+        close(fromChild[0]);
+        result.error = "probe not started";
+        return result;
+    }
+    FILE* in = fdopen(fromChild[0], "r");
+    char line[128] = {};
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point from;
+    Clock::time_point to;
+    bool ready = std::fgets(line, sizeof line, in) && std::strncmp(line, "ready", 5) == 0;
+    if (ready) {
+        from = Clock::now();
+        const bool sent = write(toChild[1], "go\n", 3) == 3;
+        ready = sent && std::fgets(line, sizeof line, in);
+        to = Clock::now();
+    }
+    close(toChild[1]);
+    fclose(in);
+    int status = 0;
+    waitpid(child, &status, 0);
+    long long cpu = 0;
+    long long detail = 0;
+    if (!ready || std::sscanf(line, "done %lld %lld", &cpu, &detail) != 2 || !WIFEXITED(status)
+        || WEXITSTATUS(status) != 0) {
+        result.error = std::string("probe failed: ") + mode;
+        return result;
+    }
+    result.ok = true;
+    result.seconds = std::chrono::duration<double>(to - from).count();
+    result.cpuSeconds = static_cast<double>(cpu) / 1e9;
+    result.detail = detail;
+    return result;
+}
+
+void measureProbe(benchmark::State& state, const char* mode)
+{
+    WholeOpenProject& project = wholeOpenProject();
+    if (project.path.empty()) {
+        state.SkipWithError(project.error.c_str());
+        return;
+    }
+    QTemporaryDir home;
+    double cpu = 0;
+    long long detail = 0;
+    for (auto _ : state) {
+        project.removeLeftovers();
+        const ChildResult run = runProbe(mode, project.path, home);
+        project.removeLeftovers();
+        if (!run.ok) {
+            state.SkipWithError(run.error.c_str());
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        cpu += run.cpuSeconds;
+        detail = run.detail;
+    }
+    // Read by BenchMain as the CPU side of the ratio: this process only waits.
+    state.counters["child_cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
+    state.counters[std::strcmp(mode, "open") == 0 ? "page_shown" : "rows"] = static_cast<double>(detail);
+}
+
+void BM_ProjectWholeOpen(benchmark::State& state)
+{
+    measureProbe(state, "open");
+}
+BENCHMARK(BM_ProjectWholeOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_ProjectWholeOpenBaseline(benchmark::State& state)
+{
+    measureProbe(state, "bare");
+}
+BENCHMARK(BM_ProjectWholeOpenBaseline)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+} // namespace
