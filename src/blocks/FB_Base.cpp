@@ -446,6 +446,7 @@ const QColor ValueBackground(230, 230, 230);
 const QColor ValueTextColor(0, 0, 160);
 
 // Pens and brushes of the face, made once rather than on every repaint.
+// The 1-pixel pen of white, black or (any other colour asked) dark gray.
 const QPen& pen(Qt::GlobalColor color)
 {
     static const QPen white(Qt::white, 1);

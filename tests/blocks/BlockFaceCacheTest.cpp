@@ -9,7 +9,6 @@
 #include "FB_Type_Id.h"
 #include "Main_Window_Base.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QImage>
 
@@ -62,6 +61,7 @@ protected:
         record.id = "{frisch}";
         FB_Base* fresh = place(record);
         fresh->setSelected(block->isSelected());
+        fresh->setFont(block->font());
         fresh->show();
         return fresh;
     }
@@ -71,7 +71,6 @@ TEST_F(BlockFaceCacheTest, AfterEveryChangeTheBlockLooksLikeOneBuiltAfresh)
 {
     useCountBlockFor(FB_Type_Id::Addition);
     ASSERT_TRUE(FB_Base::valuesAreCurrent()) << "the value texts are shown only with the link up";
-    const QFont applicationFont = QApplication::font();
     struct Row {
         const char* name;
         int labelMode;
@@ -110,11 +109,13 @@ TEST_F(BlockFaceCacheTest, AfterEveryChangeTheBlockLooksLikeOneBuiltAfresh)
              block->control().inputs[1].value = 1;
              window->operatingMode = true;
          }},
-        {"application_font", 1,
-         [](FB_Base*) {
-             QFont bold = QApplication::font();
-             bold.setBold(true);
-             QApplication::setFont(bold);
+        {"widget_font", 1,
+         [](FB_Base* block) {
+             // Whatever font earlier tests left to the application, this one differs.
+             QFont other = block->font();
+             other.setBold(!other.bold());
+             other.setItalic(!other.italic());
+             block->setFont(other);
          }},
     };
     for (const Row& row : rows) {
@@ -132,7 +133,6 @@ TEST_F(BlockFaceCacheTest, AfterEveryChangeTheBlockLooksLikeOneBuiltAfresh)
         FB_Base* fresh = freshCopyOf(block);
         EXPECT_EQ(after, picture(fresh));
 
-        QApplication::setFont(applicationFont);
         window->operatingMode = false;
         delete fresh;
         delete block;
