@@ -21,6 +21,7 @@
 #include "SpinBoxAction.h"
 #include "Studio_Services.h"
 
+#include <QAbstractItemModel>
 #include <QCursor>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -126,6 +127,18 @@ Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
     connect(ui->spinBoxID, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &Service_Setup_Modbus_Slave::on_SlaveId_valueChanged);
 
+    // Any change of the rows, by an editor, a menu, a drop or an import,
+    // means the next commit reads the tree; rows untouched since they were
+    // loaded or stored already stand in the record (an export commits first).
+    const auto edited = [this] { m_treeEdited = true; };
+    QAbstractItemModel* model = m_tree->model();
+    connect(model, &QAbstractItemModel::dataChanged, this, edited);
+    connect(model, &QAbstractItemModel::rowsInserted, this, edited);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, edited);
+    connect(model, &QAbstractItemModel::rowsMoved, this, edited);
+    connect(model, &QAbstractItemModel::layoutChanged, this, edited);
+    connect(model, &QAbstractItemModel::modelReset, this, edited);
+
     ui->groupBox_Registers->setEnabled(true);
     updating = false;
 }
@@ -134,6 +147,7 @@ Service_Setup_Modbus_Slave::~Service_Setup_Modbus_Slave()
 {
     // The rows go after this body: no handler of this page may hear of it.
     m_tree->disconnect(this);
+    m_tree->model()->disconnect(this);
     delete ui;
 }
 
@@ -185,6 +199,9 @@ void Service_Setup_Modbus_Slave::saveEditors()
     slave.tcpPort = ui->SlavePort->value();
     slave.slaveId = ui->spinBoxID->value();
     slave.protocol = ui->mProtocoll->currentIndex();
+    m_recordRewritten = m_treeEdited;
+    if (!m_treeEdited)
+        return;
 
     slave.registers.clear();
     const int rows = m_tree->topLevelItemCount();
@@ -200,6 +217,7 @@ void Service_Setup_Modbus_Slave::saveEditors()
         if (!slave.registers.add(entry))
             break;
     }
+    m_treeEdited = false;
 }
 
 void Service_Setup_Modbus_Slave::loadEditors()
@@ -232,6 +250,7 @@ void Service_Setup_Modbus_Slave::loadEditors()
     m_tree->sortItems(Col_Address, Qt::AscendingOrder);
     m_tree->resizeColumnToContents(Col_Address);
     on_mProtocoll_currentIndexChanged(ui->mProtocoll->currentIndex());
+    m_treeEdited = false;
 }
 
 void Service_Setup_Modbus_Slave::updateEnabled()

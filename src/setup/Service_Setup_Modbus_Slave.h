@@ -83,6 +83,7 @@ protected:
     int followUpCommand() const override;
     void saveEditors() override;
     void loadEditors() override;
+    bool editorsRewroteRecord() const override { return m_recordRewritten; }
     void updateEnabled() override;
 
 private slots:
@@ -138,4 +139,6 @@ private:
     QList<QStringList> m_copyList;                 //!< filled by Copy, read by Paste
     double m_shownFactor = 1;                      //!< the factor editor's value as loadItemToForm set it
     QString m_shownFactorText = QStringLiteral("1"); //!< the full factor text of that row
+    bool m_treeEdited = true;                      //!< the rows changed since they were last loaded or stored
+    bool m_recordRewritten = true;                 //!< the last saveEditors() wrote the registers anew
 };

@@ -114,6 +114,40 @@ TEST_F(ModbusSlavePageTest, AnUnsortedRecordShowsSortedAndKeepsItsOrderUntilEdit
     EXPECT_FALSE(studio->isModified());
 }
 
+// A commit of untouched rows does not read the tree back; every edit after
+// such commits is still stored, by the entry editor and in the tree's cells.
+TEST_F(ModbusSlavePageTest, EditsAfterUntouchedCommitsAreStored)
+{
+    openWith({makeRegister(30), makeRegister(12, groupAddress(1, 2, 3))});
+    choose(2);
+    const std::string stored = record().serialize();
+    commitAndReload();
+    commitAndReload();
+    EXPECT_EQ(record().serialize(), stored) << "untouched: the stored order stays";
+
+    click(row(0));
+    field<QDoubleSpinBox>("Factor")->setValue(2.5);
+    choose(0);
+    ASSERT_EQ(record().registers.size(), 2u);
+    EXPECT_EQ(record().registers.at(0)->registerAddress, 12);
+    EXPECT_EQ(record().registers.at(0)->factor, 2.5);
+
+    choose(2);
+    commitAndReload();
+    row(1)->setText(Page::Col_Address, QStringLiteral("00031"));
+    choose(0);
+    ASSERT_EQ(record().registers.size(), 2u);
+    EXPECT_EQ(record().registers.at(1)->registerAddress, 31);
+    EXPECT_EQ(record().registers.at(0)->factor, 2.5);
+
+    // The page's other fields are stored whether the rows changed or not.
+    choose(2);
+    field<QSpinBox>("spinBoxID")->setValue(7);
+    choose(0);
+    EXPECT_EQ(record().slaveId, 7);
+    EXPECT_EQ(record().registers.at(1)->registerAddress, 31);
+}
+
 TEST_F(ModbusSlavePageTest, TheEntryEditorNumbersAndSetsTheSelectedRows)
 {
     openWith({makeRegister(1, DB_Address(), 3, 2), makeRegister(2), makeRegister(3, DB_Address(), 4, 4), makeRegister(9)});
