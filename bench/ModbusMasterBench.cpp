@@ -11,6 +11,8 @@
 //   BM_ModbusMasterCommitUnchanged vs BM_ModbusMasterCommitUnchangedBaseline:
 //   a commit without a change against a bare comparison of the record with
 //   the text it had (serialized and compared). Goal: ratio <= 1.1.
+//   Printed beside it, without a goal: against the record's rows compared
+//   field by field with a copy (BM_ModbusMasterCommitUnchangedFieldsBaseline).
 //
 // Page and bare tree are shown (offscreen) in windows of the same size.
 
@@ -39,7 +41,8 @@ using Page = Service_Setup_Modbus_Master;
 
 const bool goals = BenchRatios::add("BM_ModbusMasterLoad", "BM_ModbusMasterLoadBaseline", 1.5)
                    && BenchRatios::add("BM_ModbusMasterCommit", "BM_ModbusMasterCommitBaseline", 2.0)
-                   && BenchRatios::add("BM_ModbusMasterCommitUnchanged", "BM_ModbusMasterCommitUnchangedBaseline", 1.1);
+                   && BenchRatios::add("BM_ModbusMasterCommitUnchanged", "BM_ModbusMasterCommitUnchangedBaseline", 1.1)
+                   && BenchRatios::add("BM_ModbusMasterCommitUnchanged", "BM_ModbusMasterCommitUnchangedFieldsBaseline", 0);
 
 constexpr int Devices = 255;
 constexpr int Registers = 512;
@@ -204,6 +207,19 @@ void BM_ModbusMasterCommitUnchangedBaseline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Items);
 }
 BENCHMARK(BM_ModbusMasterCommitUnchangedBaseline)->Unit(benchmark::kMillisecond);
+
+// The floor below the comparison of texts: the record's rows compared with
+// a copy of them, field by field, nothing written.
+void BM_ModbusMasterCommitUnchangedFieldsBaseline(benchmark::State& state)
+{
+    Bench bench;
+    DB_Setup_Modbus_MA& master = currentProject()->modbusMaster();
+    const DB_Setup_Modbus_MA held = master;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(master == held);
+    state.SetItemsProcessed(state.iterations() * Items);
+}
+BENCHMARK(BM_ModbusMasterCommitUnchangedFieldsBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_ModbusMasterCommitBaseline(benchmark::State& state)
 {
