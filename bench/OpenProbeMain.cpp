@@ -6,6 +6,9 @@
 //                                 menu does (model, then every editor), up
 //                                 to the first page shown and nothing left
 //                                 to do
+//   studio_open_probe open-all FILE  the same, then every page built as
+//                                 the open did before pages were built
+//                                 when first shown
 //   studio_open_probe bare FILE   every row of every table of FILE read into
 //                                 plain strings with SQLite alone
 //
@@ -108,7 +111,7 @@ int bareRead(const char* path)
     done(cpuFrom, static_cast<long long>(rows.size()));
 }
 
-int studioOpen(int argc, char** argv, const char* path)
+int studioOpen(int argc, char** argv, const char* path, bool everyPage)
 {
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
@@ -125,6 +128,10 @@ int studioOpen(int argc, char** argv, const char* path)
     const long long cpuFrom = processCpuNanoseconds();
     window->onFileOpenTriggered(QString::fromLocal8Bit(path));
     runUntilIdle();
+    if (everyPage) {
+        window->pageArea()->allPages();
+        runUntilIdle();
+    }
     Studio_Page_Base* page = window->pageArea()->currentPage();
     const bool shown = page && page->isVisible();
     done(cpuFrom, shown ? 1 : 0);
@@ -137,7 +144,9 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "bare") == 0)
         return bareRead(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "open") == 0)
-        return studioOpen(argc, argv, argv[2]);
-    std::fprintf(stderr, "usage: studio_open_probe open|bare FILE\n");
+        return studioOpen(argc, argv, argv[2], false);
+    if (argc == 3 && std::strcmp(argv[1], "open-all") == 0)
+        return studioOpen(argc, argv, argv[2], true);
+    std::fprintf(stderr, "usage: studio_open_probe open|open-all|bare FILE\n");
     return 1;
 }

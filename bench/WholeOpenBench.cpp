@@ -186,7 +186,7 @@ void measureProbe(benchmark::State& state, const char* mode)
     }
     // Read by BenchMain as the CPU side of the ratio: this process only waits.
     state.counters["child_cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
-    state.counters[std::strcmp(mode, "open") == 0 ? "page_shown" : "rows"] = static_cast<double>(detail);
+    state.counters[std::strcmp(mode, "bare") != 0 ? "page_shown" : "rows"] = static_cast<double>(detail);
 }
 
 void BM_ProjectWholeOpen(benchmark::State& state)
@@ -194,6 +194,17 @@ void BM_ProjectWholeOpen(benchmark::State& state)
     measureProbe(state, "open");
 }
 BENCHMARK(BM_ProjectWholeOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// What the open cost when it built every page: a figure beside the goal.
+const bool everyPageFigure =
+    BenchRatios::add("BM_ProjectWholeOpenEveryPage/iterations:1/manual_time",
+                     "BM_ProjectWholeOpenBaseline/iterations:1/manual_time", 0);
+
+void BM_ProjectWholeOpenEveryPage(benchmark::State& state)
+{
+    measureProbe(state, "open-all");
+}
+BENCHMARK(BM_ProjectWholeOpenEveryPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_ProjectWholeOpenBaseline(benchmark::State& state)
 {
