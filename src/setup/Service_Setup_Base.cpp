@@ -8,6 +8,8 @@
 #include "Network_Message.h"
 #include "Studio_Services.h"
 
+#include <QAbstractItemModel>
+
 namespace {
 bool projectOpen()
 {
@@ -61,6 +63,17 @@ bool Service_Setup_Base::mayCommit() const
 bool Service_Setup_Base::operatingModeOn()
 {
     return inOperatingMode();
+}
+
+void Service_Setup_Base::watchModelEdits(QAbstractItemModel* model, QObject* receiver, bool& edited)
+{
+    const auto mark = [&edited] { edited = true; };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, receiver, mark);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, receiver, mark);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, receiver, mark);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, receiver, mark);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, receiver, mark);
+    QObject::connect(model, &QAbstractItemModel::modelReset, receiver, mark);
 }
 
 void Service_Setup_Base::runUpdateData(bool save)

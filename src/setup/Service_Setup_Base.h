@@ -21,6 +21,8 @@
 
 class DB_Data_Base;
 class Network_Message;
+class QAbstractItemModel;
+class QObject;
 class QWidget;
 
 class Service_Setup_Base
@@ -87,6 +89,9 @@ protected:
     virtual bool recordStoresSnapshot() { return false; }
     // `snapshot` holds what the record stores as it stands now.
     virtual void snapshotTaken() {}
+    // Sets `edited` on any change of the model's items or rows (an editor,
+    // a menu, a drop, an import), for as long as `receiver` lives.
+    static void watchModelEdits(QAbstractItemModel* model, QObject* receiver, bool& edited);
 
     // The contract's updateData. A commit does nothing until the page has
     // loaded the open project once, nor without an open project, so editors

@@ -156,14 +156,7 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     // Any change of the items, by an editor, a menu or the keys, means the
     // next commit reads the tree; a tree untouched since it was loaded or
     // stored already stands in the record.
-    const auto edited = [this] { m_treeEdited = true; };
-    QAbstractItemModel* model = tree->model();
-    connect(model, &QAbstractItemModel::dataChanged, this, edited);
-    connect(model, &QAbstractItemModel::rowsInserted, this, edited);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, edited);
-    connect(model, &QAbstractItemModel::rowsMoved, this, edited);
-    connect(model, &QAbstractItemModel::layoutChanged, this, edited);
-    connect(model, &QAbstractItemModel::modelReset, this, edited);
+    watchModelEdits(tree->model(), this, m_treeEdited);
 
     connect(ui->slave_Queue, &QCheckBox::toggled, this, [this] { on_slave_Queue_valueChanged(); });
     connect(ui->RegisterCount, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

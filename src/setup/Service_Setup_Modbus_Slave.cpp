@@ -130,14 +130,7 @@ Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
     // Any change of the rows, by an editor, a menu, a drop or an import,
     // means the next commit reads the tree; rows untouched since they were
     // loaded or stored already stand in the record (an export commits first).
-    const auto edited = [this] { m_treeEdited = true; };
-    QAbstractItemModel* model = m_tree->model();
-    connect(model, &QAbstractItemModel::dataChanged, this, edited);
-    connect(model, &QAbstractItemModel::rowsInserted, this, edited);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, edited);
-    connect(model, &QAbstractItemModel::rowsMoved, this, edited);
-    connect(model, &QAbstractItemModel::layoutChanged, this, edited);
-    connect(model, &QAbstractItemModel::modelReset, this, edited);
+    watchModelEdits(m_tree->model(), this, m_treeEdited);
 
     ui->groupBox_Registers->setEnabled(true);
     updating = false;
