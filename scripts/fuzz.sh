@@ -42,12 +42,29 @@ cmake --build "$BUILD" --target "${names[@]}" -j "$JOBS"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Every target runs for its share, even after another one found something;
+# the run fails at the end and names each finding with its saved input.
+findings=()
 for row in "${TARGETS[@]}"; do
     name=${row%% *}
     target=${row#* }
     corpus="$BUILD/corpus/$name"
     mkdir -p "$corpus"
+    marker="$BUILD/corpus/.started-$name"
+    touch "$marker"
     echo "== $name for $SHARE s"
-    "$BUILD/$target" -max_total_time="$SHARE" -use_value_profile=1 \
-        -print_final_stats=1 -artifact_prefix="$BUILD/$name-" "$corpus"
+    if ! "$BUILD/$target" -max_total_time="$SHARE" -use_value_profile=1 \
+        -print_final_stats=1 -artifact_prefix="$BUILD/$name-" "$corpus"; then
+        saved=$(find "$BUILD" -maxdepth 1 -name "$name-*" -newer "$marker" | tr '\n' ' ')
+        findings+=("$name: ${saved:-no input saved}")
+    fi
 done
+
+if [ ${#findings[@]} -gt 0 ]; then
+    echo "Fuzzing found something in ${#findings[@]} of ${#TARGETS[@]} targets:"
+    for finding in "${findings[@]}"; do
+        echo "  $finding"
+    done
+    exit 1
+fi
+echo "Fuzzing: all ${#TARGETS[@]} targets ran without a finding"

@@ -92,6 +92,27 @@ public:
     Widget_Base* added = nullptr;
 };
 
+// On its first tick takes its neighbour off the page and puts it back: the
+// neighbour is then one that came on the tick, at the very address of one
+// that left, as a widget created after a deletion often is.
+class Shuffler : public Widget_Base
+{
+public:
+    Shuffler(Widget_Page* page, const DB_Widget& stored) : Widget_Base(page, stored) {}
+    void onTimerTick(int period) override
+    {
+        logTick(this, period);
+        if (neighbour && !done) {
+            page->removeWidget(neighbour);
+            page->addWidget(neighbour);
+            done = true;
+        }
+    }
+    static constexpr TickPeriodsOf<Shuffler> tickPeriods{TimerTickPeriods::Bit_1000};
+    Widget_Base* neighbour = nullptr;
+    bool done = false;
+};
+
 // The ticks of one second and a bit, an odd period among them.
 const int Periods[] = {100, 300, 500, 1000, 5000, 10000, 250};
 
@@ -178,6 +199,17 @@ TEST_F(PageTickTest, WidgetsComingAndGoingDuringATickAreSeenAtOnce)
     log.clear();
     page->onTimerTick(1000);
     EXPECT_EQ(log, (QStringList{"reaper:1000", "late:1000"})) << "one added on the tick is reached from the next";
+}
+
+TEST_F(PageTickTest, AWidgetAtTheAddressOfOneThatLeftIsReachedFromTheNextTick)
+{
+    auto* shuffler = static_cast<Shuffler*>(build<Shuffler>("shuffler"));
+    shuffler->neighbour = build<SecondWidget>("neighbour");
+    page->onTimerTick(1000);
+    EXPECT_EQ(log, QStringList{"shuffler:1000"}) << "what left on the tick is not reached, whatever came in its place";
+    log.clear();
+    page->onTimerTick(1000);
+    EXPECT_EQ(log, (QStringList{"shuffler:1000", "neighbour:1000"}));
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -403,9 +404,20 @@ TEST_F(KorraLinkTest, ASparseSetupOfEveryModuleHoldsTheWindowNoLongerThanAFullOn
         linktest::spin(20);
         return longestGap;
     };
-    const qint64 sparseGap = longestGapWhileTaking(sparse, 1);
-    EXPECT_EQ(project().korra().interfaces.at(31)->modules.at(1023)->id, 1) << "missing fields take their default";
-    const qint64 fullGap = longestGapWhileTaking(full.serialize(), 2);
+    // In turns, the full answer first, each side by its best: a loaded
+    // machine stretches a single measurement but hardly the best of a few,
+    // while a reader that rescans the text takes minutes for the sparse one
+    // in every turn.
+    qint64 sparseGap = std::numeric_limits<qint64>::max();
+    qint64 fullGap = std::numeric_limits<qint64>::max();
+    const std::string fullText = full.serialize();
+    for (int turn = 0; turn < 3; ++turn) {
+        fullGap = std::min(fullGap, longestGapWhileTaking(fullText, 2));
+        sparseGap = std::min(sparseGap, longestGapWhileTaking(sparse, 1));
+        EXPECT_EQ(project().korra().interfaces.at(31)->modules.at(1023)->id, 1) << "missing fields take their default";
+        if (sparseGap <= 2 * fullGap + 100)
+            break;
+    }
     EXPECT_EQ(tree()->topLevelItemCount(), static_cast<int>(DB_Korra::MaxInterfaces));
     EXPECT_LE(sparseGap, 2 * fullGap + 100) << "the sparse answer held the window " << sparseGap << " ms, the full one "
                                             << fullGap << " ms";

@@ -8,6 +8,7 @@
 #include "Widget_Block_Alarm_Dialog.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 
 #include <cmath>
@@ -73,8 +74,28 @@ TEST_F(AlarmWidgetTest, LampAndBadgeFollowStatusAndCount)
     const QColor red(0xff, 0x00, 0x00);
     const QColor yellow(0xff, 0xff, 0x00);
     const QRect badge = widget->badgeRect;
-    // Inside the ellipse, beside where the number goes.
-    const QPoint badgeEdge(badge.center().x() - badge.width() * 3 / 10, badge.center().y());
+    // A point of the badge's red: inside its ellipse, clear of its rim, and
+    // outside the box the number is laid out in with the widget's font, on
+    // whatever face that font resolves to.
+    const auto redPointOf = [&](const QString& text) {
+        const QRect number =
+            QFontMetrics(widget->scaledFont(static_cast<float>(badge.height()), 50))
+                .boundingRect(badge, Qt::AlignCenter, text)
+                .adjusted(-2, -2, 2, 2);
+        const QPointF centre = QRectF(badge).center();
+        const double rx = badge.width() / 2.0 - 2.5;
+        const double ry = badge.height() / 2.0 - 2.5;
+        for (int y = badge.top(); y <= badge.bottom(); ++y) {
+            for (int x = badge.left(); x <= badge.right(); ++x) {
+                const double dx = (x + 0.5 - centre.x()) / rx;
+                const double dy = (y + 0.5 - centre.y()) / ry;
+                if (dx * dx + dy * dy <= 1.0 && !number.contains(x, y))
+                    return QPoint(x, y);
+            }
+        }
+        ADD_FAILURE() << "the number covers the whole badge";
+        return badge.center();
+    };
 
     {
         SCOPED_TRACE("at construction");
@@ -123,7 +144,7 @@ TEST_F(AlarmWidgetTest, LampAndBadgeFollowStatusAndCount)
         EXPECT_EQ(Widget_Block_Alarm::badgeText(row.count), QString::fromLatin1(row.text));
         const QImage shot = shotOf(widget);
         const bool drawn = *row.text != 0;
-        EXPECT_EQ(shot.pixelColor(badgeEdge), drawn ? red : background);
+        EXPECT_EQ(shot.pixelColor(redPointOf(QString::fromLatin1(row.text))), drawn ? red : background);
         int white = 0;
         for (int y = badge.top(); y <= badge.bottom(); ++y)
             for (int x = badge.left(); x <= badge.right(); ++x)

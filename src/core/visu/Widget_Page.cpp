@@ -336,6 +336,8 @@ void Widget_Page::addWidget(Widget_Base* widget)
 void Widget_Page::removeWidget(Widget_Base* widget)
 {
     if (m_widgets.removeAll(widget) > 0) {
+        if (m_dispatchDepth > 0)
+            m_leftDuringDispatch.push_back(widget);
         m_byNameStale = true;
         invalidateTelegramIndex();
         invalidateTickIndex();

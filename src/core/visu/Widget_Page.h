@@ -27,6 +27,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class DB_Widget;
 class QAbstractScrollArea;
@@ -203,6 +204,13 @@ public:
 
 private:
     bool operatingModeOn() const;
+    // Calls each widget of a copied list that is still on the page when its
+    // turn comes: a widget's reaction may delete or add widgets. Those that
+    // left are remembered until the outermost call ends, because a widget
+    // created meanwhile can take the memory of one that left, so looking the
+    // address up in the page's list would reach the newcomer in its place.
+    template <class List, class Call>
+    void forEachStaying(const List& widgets, Call call);
     // The widget palette's type of a drag from its tree; -1 for anything else.
     int paletteTypeOf(const QDropEvent* event) const;
 
@@ -229,6 +237,8 @@ private:
     WidgetTelegramIndex m_telegramIndex;         //!< telegram address -> concerned widgets
     WidgetTickIndex m_tickIndex;                 //!< tick period -> widgets that asked for it
     float m_placedZoom = 1.0f;                   //!< studio: the zoom the widgets were last placed at
+    int m_dispatchDepth = 0;                     //!< nested forEachStaying() calls running
+    std::vector<const Widget_Base*> m_leftDuringDispatch; //!< removed while one runs; cleared after
 
     // Arranging the selection on the reference widget (the current one, else
     // the first selected); nothing without a selection. Each marks the page

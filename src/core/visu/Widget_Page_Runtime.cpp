@@ -38,6 +38,19 @@ bool inStudio()
 
 // ---- Operating mode, telegrams, messages, ticks ----
 
+template <class List, class Call>
+void Widget_Page::forEachStaying(const List& widgets, Call call)
+{
+    ++m_dispatchDepth;
+    for (Widget_Base* widget : widgets) {
+        if (std::find(m_leftDuringDispatch.begin(), m_leftDuringDispatch.end(), widget) != m_leftDuringDispatch.end())
+            continue;
+        call(widget);
+    }
+    if (--m_dispatchDepth == 0)
+        m_leftDuringDispatch.clear();
+}
+
 void Widget_Page::setOperatingMode(bool on)
 {
     const bool visible = isVisible();
@@ -55,8 +68,7 @@ void Widget_Page::setOperatingMode(bool on)
         m_rememberedSelection.clear();
     }
     const QList<Widget_Base*> list = m_widgets;
-    for (Widget_Base* widget : list)
-        widget->onModeChanged(on ? 1 : 0);
+    forEachStaying(list, [on](Widget_Base* widget) { widget->onModeChanged(on ? 1 : 0); });
     update();
 }
 
@@ -73,20 +85,13 @@ void Widget_Page::onTelegram(DB_Address_Network_Telegram telegram)
         return;
     // Copied: a widget's reaction may change the page's widgets.
     const std::vector<Widget_Base*> concerned = *found;
-    for (Widget_Base* widget : concerned) {
-        if (!m_telegramIndex.isValid() && !m_widgets.contains(widget))
-            continue;
-        widget->onTelegram(telegram);
-    }
+    forEachStaying(concerned, [&telegram](Widget_Base* widget) { widget->onTelegram(telegram); });
 }
 
 void Widget_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
 {
     const QList<Widget_Base*> list = m_widgets;
-    for (Widget_Base* widget : list) {
-        if (m_widgets.contains(widget))
-            widget->onNetworkMessage(header, payload);
-    }
+    forEachStaying(list, [header, payload](Widget_Base* widget) { widget->onNetworkMessage(header, payload); });
 }
 
 void Widget_Page::onTimerTick(int period)
@@ -95,14 +100,9 @@ void Widget_Page::onTimerTick(int period)
     const std::vector<Widget_Base*>& found = m_tickIndex.concerned(period);
     if (found.empty())
         return;
-    // Copied: a widget's reaction may change the page's widgets; once the
-    // index went stale, a widget that left the page is skipped.
+    // Copied: a widget's reaction may change the page's widgets.
     const std::vector<Widget_Base*> concerned = found;
-    for (Widget_Base* widget : concerned) {
-        if (!m_tickIndex.isValid() && !m_widgets.contains(widget))
-            continue;
-        widget->onTimerTick(period);
-    }
+    forEachStaying(concerned, [period](Widget_Base* widget) { widget->onTimerTick(period); });
 }
 
 // ---- Shown and hidden ----
