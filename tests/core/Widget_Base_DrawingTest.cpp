@@ -12,6 +12,9 @@
 #include "Widget_Colour_Scheme.h"
 #include "Widget_Frame3D.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -68,6 +71,15 @@ protected:
 };
 
 } // namespace
+
+// The test main pins the faces text is drawn with, so every measurement
+// below means the same on every machine.
+TEST_F(WidgetDrawingTest, TextFacesArePinnedWhateverTheMachineMapsArialTo)
+{
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"), 10, QFont::Bold)).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Helvetica"))).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
+}
 
 TEST_F(WidgetDrawingTest, BackgroundFollowsTheTransparency)
 {

@@ -45,7 +45,8 @@ const char* const FacesFolder = "/usr/share/fonts/truetype/dejavu";
 // Text measures the same on every machine: the widgets ask for "Arial", which
 // fontconfig maps to whatever the machine has (DejaVu, Liberation, Nimbus
 // Sans), each with other metrics. A fontconfig setup of the test's own sees
-// only the DejaVu faces and maps "Arial" and the generic families to them.
+// only the DejaVu faces and maps "Arial", the generic families and any other
+// family to them.
 // Set before the application object, whose font database reads it.
 void pinFonts(const QString& folder)
 {
@@ -75,6 +76,7 @@ void pinFonts(const QString& folder)
         "  <alias><family>Sans Serif</family><prefer><family>DejaVu Sans</family></prefer></alias>\n"
         "  <alias><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>\n"
         "  <alias><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>\n"
+        "  <match target=\"pattern\"><edit name=\"family\" mode=\"append_last\"><string>DejaVu Sans</string></edit></match>\n"
         "</fontconfig>\n").arg(faces, folder);
     out.write(text.toUtf8());
     out.close();
