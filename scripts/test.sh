@@ -7,16 +7,16 @@ bash scripts/packages.sh
 BUILD=${STUDIO_TEST_BUILD_DIR:-build-test}
 JOBS=${STUDIO_JOBS:-$(nproc)}
 # The benchmarks are built too (not run), so a broken benchmark fails here.
-# STUDIO_TEST_BUILD: the product optimized (-O1, AddressSanitizer's own
-# advice) and without precompiled headers, so a fault that only the optimizer
-# shows and a source that misses an #include fail here as they would in the
-# build installers run; the test code unoptimized, with shared precompiled
-# headers, which keeps the build short. Line tables only (enough for
-# sanitizer stack traces), compressed debug sections and test programs linked
-# without PIE keep the folder small.
+# The product runs optimized (-O1, AddressSanitizer's own advice), so a fault
+# that only the optimizer shows fails here as in the build installers run;
+# STUDIO_TEST_BUILD compiles it without precompiled headers, so a source that
+# misses an #include fails here too, and the test code unoptimized with shared
+# precompiled headers, which keeps the build short. Line tables only (enough
+# for sanitizer stack traces), compressed debug sections and test programs
+# linked without PIE keep the folder small.
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSTUDIO_SANITIZE=ON -DSTUDIO_BUILD_BENCH=ON \
     -DSTUDIO_TEST_BUILD=ON \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g1 -gz" \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1 -gz" \
     -DCMAKE_EXE_LINKER_FLAGS="-no-pie -Wl,--compress-debug-sections=zlib" >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 
