@@ -272,11 +272,11 @@ void Main_Window_App::useFirstStartGeometry()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // Unmaximized it keeps most of the screen, in its middle.
+    // The whole free screen also where no window manager maximizes (a bare
+    // X server on a panel).
     const QRect available = screen->availableGeometry();
-    const QSize normal = available.size() * 3 / 4;
-    resize(normal);
-    move(available.center() - QPoint(normal.width() / 2, normal.height() / 2));
+    resize(available.size());
+    move(available.topLeft());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

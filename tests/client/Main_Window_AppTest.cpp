@@ -624,8 +624,7 @@ TEST_F(ClientWindowTest, FirstStartFillsTheScreenAStoredGeometryComesBack)
     ASSERT_NE(screen, nullptr);
     const QRect available = screen->availableGeometry();
     EXPECT_TRUE(app->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(app->size(), available.size() * 3 / 4) << "unmaximized it still keeps most of the screen";
-    EXPECT_TRUE(available.contains(app->geometry()));
+    EXPECT_EQ(app->geometry(), available) << "the free screen also where nothing maximizes it";
 
     app->setWindowState(Qt::WindowNoState);
     app->setGeometry(QRect(available.topLeft() + QPoint(40, 30), QSize(500, 400)));
