@@ -3,6 +3,7 @@
 #include "App_Main_Menu.h"
 #include "App_Select_Connection.h"
 #include "App_Settings_Dlg.h"
+#include "App_System_Menu.h"
 #include "Conection_Assistant.h"
 #include "DB_Project_File.h"
 #include "DB_Widget_Page.h"
@@ -16,11 +17,12 @@
 #include "Network_Message.h"
 #include "ProjectFileCopy.h"
 #include "ProjectFileFormat.h"
-#include "ProjectFileNames.h"
+#include "TraceLog.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPaintEvent>
@@ -51,6 +54,8 @@ const char* const GeometryName = "APP-MAIN";
 const char* const NewProjectName = "app.zpro";
 // A file message starts with the file's name in a field of this size.
 constexpr int FileNameFieldSize = 255;
+// Trace lines of the client name the program ("System") as their component.
+constexpr unsigned ClientTraceComponent = 1;
 
 // Scaling mode 0 suits landscape, mode 1 portrait.
 bool suits(const Widget_Page* page, int orientation)
@@ -175,15 +180,14 @@ Main_Window_App::Main_Window_App(QWidget* parent)
     connect(menuButton, &QToolButton::clicked, this, &Main_Window_App::onShowMainPopupMenu);
 
     // Full screen keeps the file menu out of the menu bar; it stays the
-    // menu button's drop-down either way.
-    const QString fileTitle = QCoreApplication::translate("QMainWindow", "Datei");
-    if (mainSettings() && mainSettings()->clientFullScreen)
-        m_fileMenu = new QMenu(fileTitle, this);
-    else
-        m_fileMenu = menuBar()->addMenu(fileTitle);
-    QAction* reload = m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Projekt erneut laden"), this,
-                                            &Main_Window_App::onReloadProject);
-    reload->setEnabled(!currentConnectionText().isEmpty());
+    // menu button's drop-down either way. It is in the bar, hidden, so that
+    // switching full screen off brings it back.
+    m_fileMenu = new QMenu(QCoreApplication::translate("QMainWindow", "Datei"), this);
+    menuBar()->addMenu(m_fileMenu);
+    m_fileMenu->menuAction()->setVisible(!(mainSettings() && mainSettings()->clientFullScreen));
+    m_reloadAction = m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Projekt erneut laden"), this,
+                                           &Main_Window_App::onReloadProject);
+    updateReloadAction();
     m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Verbindungsassistent"), this,
                           &Main_Window_App::onShowConnectionAssistant);
     m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Verbindung Auswahl"), this,
@@ -195,7 +199,18 @@ Main_Window_App::Main_Window_App(QWidget* parent)
     QMenu* extras = menuBar()->addMenu(QCoreApplication::translate("QMainWindow", "Extras"));
     extras->addAction(QCoreApplication::translate("QMainWindow", "Einstellungen"), this,
                       &Main_Window_App::onShowMainPopupMenu);
+    extras->addAction(QCoreApplication::translate("QMainWindow", "Systemmenü"), this,
+                      &Main_Window_App::onShowSystemMenu);
     extras->addAction(QCoreApplication::translate("QMainWindow", "Über"), this, &Main_Window_App::onShowAboutDialog);
+
+    // A finger resting on the info strip (shown while connecting and
+    // loading, when a reload or another connection is wanted) opens the
+    // system menu; the strip's label and bar leave presses to it.
+    m_longPress = new QTimer(this);
+    m_longPress->setSingleShot(true);
+    m_longPress->setInterval(LongPressMs);
+    connect(m_longPress, &QTimer::timeout, this, &Main_Window_App::onShowSystemMenu);
+    m_infoFrame->installEventFilter(this);
 
     toolButtonColor* home = makeButton(":/icons/app_toolbar_home.png");
     connect(home, &QToolButton::clicked, this, &Main_Window_App::onShowSartPage);
@@ -204,6 +219,12 @@ Main_Window_App::Main_Window_App(QWidget* parent)
 
     openLocalProject();
     restoreWindowGeometry(this, QString::fromLatin1(GeometryName));
+    if (!testAttribute(Qt::WA_Resized))
+        useFirstStartGeometry();
+    // A controller that stops in the middle of a frame would otherwise hold
+    // the link (and the project request) for good.
+    if (networkClient())
+        networkClient()->setIncompleteFrameTimeout(IncompleteFrameTimeoutMs);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &Main_Window_App::applicationStateChanged);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         onSlotOrientationChanged(screen->orientation());
@@ -246,6 +267,24 @@ void Main_Window_App::openLocalProject()
     project->save(true);
 }
 
+void Main_Window_App::useFirstStartGeometry()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The whole free screen also where no window manager maximizes (a bare
+    // X server on a panel).
+    const QRect available = screen->availableGeometry();
+    resize(available.size());
+    move(available.topLeft());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Main_Window_App::updateReloadAction()
+{
+    m_reloadAction->setEnabled(!currentConnectionText().isEmpty());
+}
+
 // ---------------------------------------------------------------------------
 // Overrides of the base
 
@@ -259,6 +298,8 @@ void Main_Window_App::onTimer(int interval)
             return;
         }
     }
+    if (interval == 1000 && m_fileRequest.outstanding)
+        ++m_fileRequest.seconds;
     if (interval == 1000 && linkWatchdog > 0) {
         --linkWatchdog;
         if (linkWatchdog == 0)
@@ -293,6 +334,8 @@ void Main_Window_App::onNetworkConnect(bool connected, DB_Connections::ITEM)
     } else {
         m_connectionButton->setIconPath(QStringLiteral(":/icons/app_toolbar_wifi_red.png"));
         loggedIn = false;
+        // Its answer can no longer come.
+        m_fileRequest = FileRequest();
         // Every page learns of the loss the way it learns of any message.
         Network_Message lost;
         lost.init(Command::Link_Lost, 0);
@@ -318,14 +361,22 @@ void Main_Window_App::onNetworkMessage(Network_Message* header, unsigned char* p
             client->disconnectFromRuntime();
         m_infoFrame->hide();
         linkWatchdog = 0;
-        showBoxLater(Dialog_Seam::Kind::Critical,
+        showBoxLater(Box::LoginRefused, Dialog_Seam::Kind::Critical,
                      QCoreApplication::translate("QMainWindow", "Falsches Projektpasswort"));
         break;
     case Command::File_Data:
         takeProjectFile(*header, payload);
         break;
     case Command::File_Unavailable:
-        showBoxLater(Dialog_Seam::Kind::Information,
+        // Only the answer to the client's own request says anything; nothing
+        // is loading any more then.
+        if (!m_fileRequest.outstanding) {
+            traceDroppedAnswer("Absage", 0);
+            break;
+        }
+        m_fileRequest = FileRequest();
+        m_infoFrame->hide();
+        showBoxLater(Box::FileUnavailable, Dialog_Seam::Kind::Information,
                      QCoreApplication::translate("QMainWindow", "Daten konnten nicht geladen werden."));
         break;
     case Command::File_Progress:
@@ -382,31 +433,63 @@ void Main_Window_App::onNetworkMessage(Network_Message* header, unsigned char* p
         page->onNetworkMessage(header, payload);
 }
 
-void Main_Window_App::showBoxLater(Dialog_Seam::Kind kind, const QString& text)
+void Main_Window_App::showBoxLater(Box box, Dialog_Seam::Kind kind, const QString& text)
 {
+    bool& pending = m_boxPending[static_cast<int>(box)];
+    if (pending)
+        return;
+    pending = true;
     // Outside the link reader: a modal box must not run its event loop
     // inside the reader's call.
-    QTimer::singleShot(5, this, [this, kind, text] {
+    QTimer::singleShot(5, this, [this, box, kind, text] {
         if (kind == Dialog_Seam::Kind::Critical)
             Dialog_Seam::critical(this, programTitle(), text);
         else
             Dialog_Seam::information(this, programTitle(), text);
+        m_boxPending[static_cast<int>(box)] = false;
     });
 }
 
 QString Main_Window_App::storedCopyPath(const std::string& projectName)
 {
-    const QString name = ProjectFileNames::fileNamePart(QString::fromStdString(projectName));
-    if (name.isEmpty() || !mainSettings())
+    if (projectName.empty() || !mainSettings())
         return QString();
+    // Mapped, not cut: "Haus/b" and "Garage/b" stay two files, and nothing
+    // of the name can reach outside the project folder.
+    QString name = QString::fromStdString(projectName);
+    for (QChar& c : name) {
+        const ushort code = c.unicode();
+        if (code < 0x20 || code == 0x7F || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
     return mainSettings()->projectFolder + QStringLiteral("app_") + name + QStringLiteral(".zpro");
 }
 
 void Main_Window_App::requestProject()
 {
     showInfo(tr("Lade Projekt von Steuerung"), 30);
-    if (networkClient())
-        networkClient()->sendString(Command::File_Request, controllerProjectFileName().c_str());
+    // One request at a time: a controller repeating its reload (650) must
+    // not have the client ask (and then store) the project again and again.
+    // A request for another project, or one unanswered for long, is
+    // replaced by the new one.
+    if (m_fileRequest.outstanding && m_fileRequest.name == controllerProject.projectName
+        && m_fileRequest.seconds < FileRequestPatienceSeconds)
+        return;
+    Main_Network_Client* client = networkClient();
+    if (!client || !client->sendString(Command::File_Request, controllerProjectFileName().c_str()))
+        return;
+    m_fileRequest.outstanding = true;
+    m_fileRequest.name = controllerProject.projectName;
+    m_fileRequest.seconds = 0;
+    m_droppedAnswers = 0;
+}
+
+void Main_Window_App::traceDroppedAnswer(const char* what, int bytes)
+{
+    if (m_droppedAnswers++ == 0)
+        traceMessage(TraceKindMessage, 0, ClientTraceComponent,
+                     "%s ohne Anforderung verworfen (%d Bytes); weitere ohne Anforderung werden nicht gemeldet\n", what,
+                     bytes);
 }
 
 void Main_Window_App::takeProjectHeader(const Network_Message& header, const unsigned char* payload)
@@ -454,6 +537,7 @@ void Main_Window_App::takeProjectHeader(const Network_Message& header, const uns
 void Main_Window_App::takeFileProgress(const Network_Message& header, const unsigned char* payload)
 {
     linkWatchdog = 20;
+    m_fileRequest.seconds = 0;
     if (linkPayloadSize(header, payload) <= 0)
         return;
     const QStringList parts = QString::fromStdString(linkPayloadText(header, payload)).split(QLatin1Char(';'));
@@ -466,22 +550,39 @@ void Main_Window_App::takeFileProgress(const Network_Message& header, const unsi
 
 void Main_Window_App::takeProjectFile(const Network_Message& header, const unsigned char* payload)
 {
+    // Only the answer to the client's own request for the project it asked
+    // for may replace the open project.
+    if (!m_fileRequest.outstanding || m_fileRequest.name != controllerProject.projectName) {
+        traceDroppedAnswer("Projektdatei", header.dataLength());
+        return;
+    }
+    m_fileRequest = FileRequest();
     linkWatchdog = 20;
     showInfo(tr("Daten erfolgreich geladen"), 80);
     const int size = linkPayloadSize(header, payload);
     if (size <= FileNameFieldSize)
         return;
     const QByteArray data(reinterpret_cast<const char*>(payload) + FileNameFieldSize, size - FileNameFieldSize);
-    QString error;
     const QString target = storedCopyPath(controllerProject.projectName);
-    if (!storeProjectFile(target, data, error)) {
+    switch (storeProjectFile(target, data)) {
+    case StoreResult::Stored:
+        break;
+    case StoreResult::NotWritten: {
         const QString shown = target.isEmpty() && mainSettings()
             ? mainSettings()->projectFolder + QStringLiteral("app_.zpro")
             : target;
         m_infoFrame->hide();
-        showBoxLater(Dialog_Seam::Kind::Critical,
+        showBoxLater(Box::FileNotSaved, Dialog_Seam::Kind::Critical,
                      QCoreApplication::translate("QMainWindow", "Fehler beim Speichern der Datei")
                          + QStringLiteral(": ") + shown);
+        break;
+    }
+    case StoreResult::Damaged:
+        m_infoFrame->hide();
+        showBoxLater(Box::FileDamaged, Dialog_Seam::Kind::Critical,
+                     tr("Die Projektdatei der Steuerung ist beschädigt und wurde nicht übernommen. "
+                        "Das bisherige Projekt bleibt geöffnet."));
+        break;
     }
     m_infoLabel->setText(tr("Datenabgleich..."));
     m_progress->setValue(75);
@@ -489,19 +590,27 @@ void Main_Window_App::takeProjectFile(const Network_Message& header, const unsig
         networkClient()->sendCommand(Command::Sync_Request);
 }
 
-bool Main_Window_App::storeProjectFile(const QString& target, const QByteArray& data, QString& error)
+Main_Window_App::StoreResult Main_Window_App::storeProjectFile(const QString& target, const QByteArray& data)
 {
     DB_Project_File* project = currentProject();
     if (target.isEmpty() || !project)
-        return false;
-    // The received bytes become a file beside the target first; the open
-    // project and its file are given up only for a real project file.
+        return StoreResult::NotWritten;
+    // The received bytes become a file beside the target and must open as a
+    // project there, every table read, before the open project and its file
+    // are given up: the target may be the very file that is open.
     const QString part = target + QStringLiteral(".part");
+    QString error;
     if (!ProjectFileCopy::writeFile(part, data, &error))
-        return false;
-    if (ProjectFileFormat::check(part) != ProjectFileFormat::Kind::Project) {
+        return StoreResult::NotWritten;
+    bool opens = ProjectFileFormat::check(part) == ProjectFileFormat::Kind::Project;
+    if (opens) {
+        DB_Project_File trial;
+        opens = trial.open(part.toUtf8().constData());
+        trial.close();
+    }
+    if (!opens) {
         QFile::remove(part);
-        return false;
+        return StoreResult::Damaged;
     }
     const QString previous = QString::fromUtf8(project->filePath());
     project->close();
@@ -509,19 +618,19 @@ bool Main_Window_App::storeProjectFile(const QString& target, const QByteArray& 
         QFile::remove(part);
         if (!previous.isEmpty())
             project->open(previous.toUtf8().constData());
-        return false;
+        return StoreResult::NotWritten;
     }
     if (!project->open(target.toUtf8().constData())) {
-        if (!previous.isEmpty())
+        if (!previous.isEmpty() && previous != target)
             project->open(previous.toUtf8().constData());
-        return false;
+        return StoreResult::Damaged;
     }
     if (Main_Settings* settings = mainSettings()) {
         settings->clientProjectFile = target;
         settings->save();
     }
     rebuildCountdown = 500;
-    return true;
+    return StoreResult::Stored;
 }
 
 void Main_Window_App::onNetworkTelegram(DB_Address_Network_Telegram telegram)
@@ -663,6 +772,8 @@ void Main_Window_App::connectTo(DB_Connections::ITEM entry)
         networkClient()->connectToRuntime(&entry);
     showInfo(tr("Verbinde") + QStringLiteral("..."), 15);
     linkWatchdog = 10;
+    // Every way to a current connection ends here.
+    updateReloadAction();
 }
 
 void Main_Window_App::loadPages()
@@ -762,6 +873,16 @@ void Main_Window_App::onShowMainPopupMenu()
 
 void Main_Window_App::onShowMainPopupMenuDone() {}
 
+void Main_Window_App::onShowSystemMenu()
+{
+    m_longPress->stop();
+    if (!m_systemMenu)
+        m_systemMenu = new App_System_Menu(this);
+    m_systemMenu->show();
+    m_systemMenu->raise();
+    m_systemMenu->activateWindow();
+}
+
 void Main_Window_App::onSelectConnectionDlg()
 {
     onShowSelectConnection();
@@ -800,6 +921,8 @@ void Main_Window_App::onShowConnectionAssistant()
     if (!m_assistant) {
         m_assistant = new Conection_Assistant(this);
         m_assistant->setInsideOperatingClient(true);
+        // Black as every other dialog of the client.
+        m_assistant->applyDarkStyle();
         // The assistant ends on its own; its result decides what follows.
         connect(m_assistant, &QDialog::finished, this, [this](int result) {
             if (result == QDialog::Accepted)
@@ -882,6 +1005,25 @@ void Main_Window_App::showEvent(QShowEvent* event)
         connectTo(currentConnection());
     else
         QTimer::singleShot(5000, this, &Main_Window_App::onShowConnectionAssistant);
+}
+
+bool Main_Window_App::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_infoFrame) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                m_longPress->start();
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::Hide:
+            m_longPress->stop();
+            break;
+        default:
+            break;
+        }
+    }
+    return Main_Window_Base::eventFilter(watched, event);
 }
 
 void Main_Window_App::closeEvent(QCloseEvent* event)

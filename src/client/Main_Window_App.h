@@ -22,10 +22,14 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <string>
+
 class App_Main_Menu;
 class App_Select_Connection;
 class App_Settings_Dlg;
+class App_System_Menu;
 class Conection_Assistant;
+class QAction;
 class QByteArray;
 class QCloseEvent;
 class QLabel;
@@ -34,6 +38,7 @@ class QPaintEvent;
 class QProgressBar;
 class QResizeEvent;
 class QShowEvent;
+class QTimer;
 class Widget_Page;
 class Widget_Page_Background_SV;
 
@@ -116,6 +121,11 @@ public:
     // suits the orientation and asks the controller for the live values.
     void loadPages();
 
+    // The system menu, made once with the window as parent. An operator
+    // reaches it through "Extras", also in full screen, and on a touch
+    // panel by holding a finger on the info strip.
+    void onShowSystemMenu();
+
     // The current connection of the settings, parsed; an empty entry without one.
     static DB_Connections::ITEM currentConnection();
     static QString currentConnectionText();
@@ -132,10 +142,22 @@ public:
     App_Main_Menu* mainMenu() const { return m_mainMenu; }
     App_Select_Connection* selectConnectionDialog() const { return m_selectConnection; }
     Conection_Assistant* connectionAssistant() const { return m_assistant; }
+    App_System_Menu* systemMenu() const { return m_systemMenu; }
+    QAction* reloadAction() const { return m_reloadAction; }
+    // The client's own request for the project file (25) waits for its answer.
+    bool fileRequestOutstanding() const { return m_fileRequest.outstanding; }
     const QString& previousPageId() const { return m_previousPageId; }
 
     // The version the about box and the main menu show.
     static const char* const version;
+    // How long a finger rests on the info strip to open the system menu.
+    static constexpr int LongPressMs = 800;
+    // A frame of the controller that receives nothing for this long ends
+    // the link, which then comes back as after any loss.
+    static constexpr int IncompleteFrameTimeoutMs = 20000;
+    // A request for the project file that has had no answer for this long
+    // is taken as lost, so the next request goes out again.
+    static constexpr int FileRequestPatienceSeconds = 60;
 
 public slots:
     void onReloadProject();
@@ -163,22 +185,43 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The boxes the link dialogue opens; at most one of each kind is open
+    // or about to open, however often the controller repeats itself.
+    enum class Box { LoginRefused, FileUnavailable, FileNotSaved, FileDamaged, Count };
+    enum class StoreResult { Stored, NotWritten, Damaged };
+    struct FileRequest {
+        bool outstanding = false; //!< a 25 went out and has had no 26 or 27 yet
+        std::string name;         //!< the announced project name it was sent for
+        int seconds = 0;          //!< since it went out or the last progress (28)
+    };
+    // Traces a file answer (26, 27) that answers no request; once per run of
+    // them, so a flood does not flood the trace as well.
+    void traceDroppedAnswer(const char* what, int bytes);
+
     void openLocalProject();
+    // No stored geometry: as large as the screen allows, maximized.
+    void useFirstStartGeometry();
+    void updateReloadAction();
     // The link dialogue's steps.
     void takeProjectHeader(const Network_Message& header, const unsigned char* payload);
     void takeFileProgress(const Network_Message& header, const unsigned char* payload);
     void takeProjectFile(const Network_Message& header, const unsigned char* payload);
-    // The received project bytes become `target` and the open project; on
-    // any failure (false) the previous file and project stay.
-    bool storeProjectFile(const QString& target, const QByteArray& data, QString& error);
+    // The received project bytes become `target` and the open project, but
+    // only once they have opened as a project under a temporary name; on any
+    // failure the previous file and project stay.
+    StoreResult storeProjectFile(const QString& target, const QByteArray& data);
     void requestProject();
-    // "app_" + the file-name part of the name + ".zpro" in the project
-    // folder; empty when nothing of the name is left.
+    // "app_" + the name with every character that a file name cannot hold
+    // (folder separators, the characters Windows refuses, control
+    // characters) as "_" + ".zpro" in the project folder; empty for an
+    // empty name.
     static QString storedCopyPath(const std::string& projectName);
-    // A message box opened a moment later, outside the link reader.
-    void showBoxLater(Dialog_Seam::Kind kind, const QString& text);
+    // A message box opened a moment later, outside the link reader, unless
+    // one of its kind is open or about to open.
+    void showBoxLater(Box box, Dialog_Seam::Kind kind, const QString& text);
     void showInfo(const QString& text, int progress);
     // Index in the stack of the n-th page suiting the orientation, -1 when none.
     int suitingPageIndex(int orientation, int n);
@@ -192,6 +235,8 @@ private:
     toolButtonColor* m_connectionButton = nullptr;     //!< shows the link state
     stackedWidgetColor* m_stack = nullptr;             //!< one container per page
     QMenu* m_fileMenu = nullptr;                       //!< project and connection actions
+    QAction* m_reloadAction = nullptr;                 //!< "Projekt erneut laden"
+    QTimer* m_longPress = nullptr;                     //!< runs while a finger rests on the info strip
 
 public:
     bool assistantOpen = false;  //!< the assistant was opened here; the project header is ignored meanwhile
@@ -205,6 +250,10 @@ private:
     App_Main_Menu* m_mainMenu = nullptr;                   //!< made once, a child
     App_Select_Connection* m_selectConnection = nullptr;   //!< made once, a child
     Conection_Assistant* m_assistant = nullptr;            //!< made once, a child
+    App_System_Menu* m_systemMenu = nullptr;               //!< made once, a child
+    FileRequest m_fileRequest;                             //!< the client's own 25
+    int m_droppedAnswers = 0;                              //!< answers dropped since the last request
+    bool m_boxPending[static_cast<int>(Box::Count)] = {};  //!< a box of that kind is open or about to open
     QString m_previousPageId; //!< the page the last jump left; one window per process
 };
 

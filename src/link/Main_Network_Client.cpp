@@ -56,12 +56,16 @@ Main_Network_Client::Main_Network_Client(QObject* parent)
 
     m_retryTimer = new QTimer(this);
     connect(m_retryTimer, &QTimer::timeout, this, &Main_Network_Client::onConnectTimeout);
+    m_frameTimer = new QTimer(this);
+    m_frameTimer->setSingleShot(true);
+    connect(m_frameTimer, &QTimer::timeout, this, &Main_Network_Client::onIncompleteFrameTimeout);
 }
 
 Main_Network_Client::~Main_Network_Client()
 {
     // The socket closes with its parent; nobody hears about it.
     m_retryTimer->stop();
+    m_frameTimer->stop();
     m_socket->disconnect(this);
 }
 
@@ -74,6 +78,12 @@ void Main_Network_Client::setProject(DB_Address_Database* variables, const DB_Se
 void Main_Network_Client::setRetryInterval(int milliseconds)
 {
     m_retryIntervalMs = milliseconds > 0 ? milliseconds : RetryIntervalMs;
+}
+
+void Main_Network_Client::setIncompleteFrameTimeout(int milliseconds)
+{
+    m_frameTimeoutMs = std::max(milliseconds, 0);
+    watchIncompleteFrame();
 }
 
 void Main_Network_Client::splitHostPort(const QString& text, quint16 defaultPort, QString& host, quint16& port)
@@ -209,6 +219,8 @@ void Main_Network_Client::onSocketConnectionClosed()
     m_connected = false;
     m_pending.reset();
     m_reader.clear();
+    m_frameTimer->stop();
+    m_bytesTaken = 0;
     emit onProcessNetworkConnect(false, m_entry);
 }
 
@@ -357,10 +369,41 @@ void Main_Network_Client::readMessages()
         ++waits;
     }
     m_reading = false;
+    watchIncompleteFrame();
     // Bytes that came in during the last wait were announced while the loop
     // ran, so no further notification may come for them.
     if (m_socket->bytesAvailable() > 0)
         continueReadingLater();
+}
+
+void Main_Network_Client::watchIncompleteFrame()
+{
+    if (m_frameTimeoutMs <= 0 || !m_connected || !m_reader.hasPendingHeader()) {
+        m_frameTimer->stop();
+        return;
+    }
+    // Every byte that arrives gives the frame the whole time again: a slow
+    // link that keeps sending is no hanging peer.
+    if (!m_frameTimer->isActive() || m_bytesTaken != m_bytesAtWatch) {
+        m_bytesAtWatch = m_bytesTaken;
+        m_frameTimer->start(m_frameTimeoutMs);
+    }
+}
+
+void Main_Network_Client::onIncompleteFrameTimeout()
+{
+    if (!m_connected || !m_reader.hasPendingHeader())
+        return;
+    // Events run in the read loop's pauses; bytes not yet taken are no stall.
+    if (m_reading || m_socket->bytesAvailable() > 0 || m_bytesTaken != m_bytesAtWatch) {
+        m_bytesAtWatch = m_bytesTaken;
+        m_frameTimer->start(m_frameTimeoutMs);
+        if (!m_reading)
+            continueReadingLater();
+        return;
+    }
+    // As a peer close: reported through the socket, the retry stays on.
+    m_socket->abort();
 }
 
 bool Main_Network_Client::takeFromSocket()
@@ -373,6 +416,8 @@ bool Main_Network_Client::takeFromSocket()
     unsigned char* space = m_reader.appendSpace(room);
     const qint64 taken = m_socket->read(reinterpret_cast<char*>(space), buffered);
     m_reader.appendWritten(taken > 0 ? static_cast<std::size_t>(taken) : 0);
+    if (taken > 0)
+        m_bytesTaken += static_cast<quint64>(taken);
     return taken > 0;
 }
 

@@ -96,6 +96,15 @@ public:
     // next connect operation.
     void setRetryInterval(int milliseconds);
 
+    // A frame whose header has come but whose rest stops coming (a peer
+    // that hangs mid-send, or a header that lies about its length) would
+    // hold the link for good: nothing after it can be read. With a timeout,
+    // a frame that receives no byte for that long drops the link as a peer
+    // close does, so the retry and the listeners' link-loss handling take
+    // over. 0, the default, waits for ever.
+    void setIncompleteFrameTimeout(int milliseconds);
+    int incompleteFrameTimeout() const { return m_frameTimeoutMs; }
+
 signals:
     void onProcessNetworkRead(Network_Message* message, unsigned char* payload);
     void onProcessNetworkRead(DB_Address_Network_Telegram telegram);
@@ -107,6 +116,7 @@ private slots:
     void onSocketConnectionReadyRead();
     void onConnectTimeout();
     void onReadContinued();
+    void onIncompleteFrameTimeout();
 
 private:
     // What opened the link; the retry repeats exactly that.
@@ -118,8 +128,13 @@ private:
     bool deliverTelegram(const Network_Message& header, const unsigned char* payload);
     void countDelivered();
     void continueReadingLater();
+    void watchIncompleteFrame();
 
     QTimer* m_retryTimer = nullptr;  //!< repeating, drives reconnection
+    QTimer* m_frameTimer = nullptr;  //!< single shot, runs while a frame waits for its rest
+    int m_frameTimeoutMs = 0;        //!< 0 = no limit
+    quint64 m_bytesTaken = 0;        //!< taken from the socket since the connection opened
+    quint64 m_bytesAtWatch = 0;      //!< m_bytesTaken when m_frameTimer was started
     bool m_reading = false;          //!< a read loop runs; never entered twice
     bool m_connected = false;        //!< socket reported connected, not yet closed
     bool m_reconnect = false;        //!< a connection is wanted

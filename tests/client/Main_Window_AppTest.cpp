@@ -20,6 +20,7 @@
 #include "App_System_Menu.h"
 #include "BlockWidgetClasses.h"
 #include "Conection_Assistant.h"
+#include "DB_Control_Information.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
@@ -54,15 +55,20 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QUdpSocket>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -144,6 +150,8 @@ protected:
         record.width = width;
         record.height = height;
         currentProject()->widgetPages().pages.push_back(record);
+        // Not maximized as a first start is: exactly this size.
+        app->setWindowState(Qt::WindowNoState);
         app->setFixedSize(400, 300);
         app->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(app));
@@ -608,6 +616,24 @@ TEST_F(ClientWindowTest, TitleNamesTheConnectionAndClosingStoresTheGeometry)
     EXPECT_FALSE(after.value(QStringLiteral("APP-MAIN")).toByteArray().isEmpty());
 }
 
+// Without a stored geometry the window fills the screen instead of opening
+// tiny at its corner; a stored geometry comes back as it was.
+TEST_F(ClientWindowTest, FirstStartFillsTheScreenAStoredGeometryComesBack)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect available = screen->availableGeometry();
+    EXPECT_TRUE(app->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(app->geometry(), available) << "the free screen also where nothing maximizes it";
+
+    app->setWindowState(Qt::WindowNoState);
+    app->setGeometry(QRect(available.topLeft() + QPoint(40, 30), QSize(500, 400)));
+    app->close();
+    reopenOn(QStringLiteral("gone.zpro"));
+    EXPECT_FALSE(app->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(app->size(), QSize(500, 400));
+}
+
 TEST_F(ClientWindowTest, WindowShapeMenusAndAboutBox)
 {
     EXPECT_TRUE(app->operatingMode);
@@ -619,10 +645,17 @@ TEST_F(ClientWindowTest, WindowShapeMenusAndAboutBox)
     EXPECT_EQ(DialogScript::menuTexts(app->fileMenu()),
               (QStringList{"Projekt erneut laden", "Verbindungsassistent", "Verbindung Auswahl", "-", "Beenden"}));
     EXPECT_FALSE(app->fileMenu()->actions().value(0)->isEnabled()) << "no stored connection";
-    QStringList bar;
-    for (QAction* action : app->menuBar()->actions())
-        bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"Datei", "Extras"}));
+    auto menuBarShows = [this] {
+        QStringList bar;
+        for (QAction* action : app->menuBar()->actions())
+            if (action->isVisible())
+                bar << action->text();
+        return bar;
+    };
+    EXPECT_EQ(menuBarShows(), (QStringList{"Datei", "Extras"}));
+    QMenu* extras = app->menuBar()->actions().value(1)->menu();
+    ASSERT_NE(extras, nullptr);
+    EXPECT_EQ(DialogScript::menuTexts(extras), (QStringList{"Einstellungen", "Systemmenü", "Über"}));
 
     // Full screen: the file menu stays out of the menu bar; a stored
     // connection enables the reload.
@@ -631,11 +664,18 @@ TEST_F(ClientWindowTest, WindowShapeMenusAndAboutBox)
     settings->clientLastConnection =
         QString::fromStdString(DB_Connections::itemToText(linktest::directEntry("127.0.0.1:1")));
     reopenOn(QStringLiteral("gone.zpro"));
-    bar.clear();
-    for (QAction* action : app->menuBar()->actions())
-        bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"Extras"}));
+    EXPECT_EQ(menuBarShows(), (QStringList{"Extras"}));
     EXPECT_TRUE(app->fileMenu()->actions().value(0)->isEnabled());
+    // Full screen switched off in the settings brings it back at once.
+    settings->clientFullScreen = false;
+    app->onShowMainSettingsDone();
+    EXPECT_EQ(menuBarShows(), (QStringList{"Datei", "Extras"}));
+    settings->clientFullScreen = true;
+    app->onShowMainSettingsDone();
+    EXPECT_EQ(menuBarShows(), (QStringList{"Extras"}));
+    const QList<QToolButton*> buttons = app->toolBar()->findChildren<QToolButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    EXPECT_EQ(buttons.first()->menu(), app->fileMenu()) << "still the menu button's drop-down";
 
     DialogScript script;
     script.button(QMessageBox::Ok);
@@ -707,6 +747,9 @@ TEST_F(ClientWindowTest, AcceptedAssistantStoresTheConnectionAndConnects)
     EXPECT_TRUE(app->assistantOpen);
     EXPECT_EQ(assistant->parent(), app);
     EXPECT_TRUE(assistant->isVisible());
+    EXPECT_TRUE(assistant->styleSheet().startsWith("background-color: black; color: white;"))
+        << "dark as the client's other dialogs";
+    EXPECT_FALSE(app->reloadAction()->isEnabled()) << "no connection yet";
 
     const QString address = QStringLiteral("127.0.0.1:%1").arg(simulator->directPort());
     QTest::mouseClick(assistant->findChild<QPushButton*>("Manual"), Qt::LeftButton);
@@ -719,6 +762,7 @@ TEST_F(ClientWindowTest, AcceptedAssistantStoresTheConnectionAndConnects)
     QTest::mouseClick(next, Qt::LeftButton);
 
     EXPECT_FALSE(app->assistantOpen);
+    EXPECT_TRUE(app->reloadAction()->isEnabled()) << "a connection is current from now on";
     ASSERT_EQ(settings->clientConnections.size(), 1);
     EXPECT_EQ(settings->clientLastConnection, settings->clientConnections.at(0));
     const DB_Connections::ITEM stored = Main_Window_App::currentConnection();
@@ -868,7 +912,7 @@ TEST_F(ClientLinkTest, PhaseTable)
         {"progress_one_field", 28, text("2048000"), 20, {}, -1, true},
         {"progress_three_fields", 28, text("a;2048000;c"), 20, {}, -1, true},
         {"progress_without_payload", 28, {}, 20, {}, -1, true},
-        {"file_of_255_bytes", 26, QByteArray(255, 'a'), 20, "Daten erfolgreich geladen", 80, true},
+        {"unasked_file_changes_nothing", 26, QByteArray(4096, 'a'), 99, {}, -1, true},
         {"sync_count", 34, {}, 25, "Datenabgleich...", 100, false},
         {"sync_done", 35, {}, 0, {}, 100, false},
         {"controller_side_error", 325, {}, 8, "Fehler bei Verbindung zur Steuerung", 100, true},
@@ -1013,96 +1057,6 @@ TEST_F(ClientLinkTest, FullLoadStoresTheControllersProjectAndBuildsItsPages)
     EXPECT_EQ(app->pages().value(0)->pageId(), "{nord}");
 }
 
-TEST_F(ClientLinkTest, ReceivedNamesNeverLeaveTheProjectFolder)
-{
-    const QByteArray project = readAll(writeProject(QStringLiteral("source.zpro")));
-    struct Row {
-        const char* name;
-        std::string announced;
-        QString stored;
-    };
-    const Row rows[] = {
-        {"plain", "Anlage Süd", "app_Anlage Süd.zpro"},
-        {"parent_folder", "../x", "app_x.zpro"},
-        {"sub_folder", "a/b", "app_b.zpro"},
-        {"backslashes", "..\\y", "app_y.zpro"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        app->controllerProject.projectName = row.announced;
-        deliver(Network_Command::File_Data, fileMessage(project));
-        EXPECT_EQ(openPath(), path(row.stored));
-        EXPECT_EQ(readAll(path(row.stored)), project);
-        EXPECT_EQ(app->rebuildCountdown, 500);
-    }
-    QDir parent(folder.path());
-    ASSERT_TRUE(parent.cdUp());
-    EXPECT_FALSE(parent.exists(QStringLiteral("app_x.zpro")));
-    EXPECT_FALSE(QDir(folder.path()).exists(QStringLiteral("a")));
-
-    // Nothing left of the name: refused like a file that cannot be written.
-    DialogScript script;
-    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical,
-                                        "Fehler beim Speichern der Datei: " + path(QStringLiteral("app_.zpro"))));
-    const QString before = openPath();
-    app->controllerProject.projectName = "..";
-    app->rebuildCountdown = 0;
-    deliver(Network_Command::File_Data, fileMessage(project));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
-    EXPECT_EQ(openPath(), before);
-    EXPECT_EQ(app->rebuildCountdown, 0);
-}
-
-TEST_F(ClientLinkTest, FailedStoreKeepsThePreviousFileAndProject)
-{
-    useClientConnection(directEntry());
-    matchOpenProject();
-    logInClient();
-    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
-    const QString before = openPath();
-    const QByteArray project = readAll(writeProject(QStringLiteral("source.zpro")));
-    const QString target = path(QStringLiteral("app_Anlage Süd.zpro"));
-    // A file of that name from an earlier visit stays as it was.
-    const QByteArray earlier = readAll(writeProject(QStringLiteral("app_Anlage Süd.zpro")));
-
-    enum class Fault { BrokenWrite, NoProject, ReadOnlyFolder };
-    for (Fault fault : {Fault::BrokenWrite, Fault::NoProject, Fault::ReadOnlyFolder}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        simulator->clearReceived();
-        std::unique_ptr<UnprivilegedScope> unprivileged;
-        QByteArray bytes = project;
-        if (fault == Fault::BrokenWrite)
-            ProjectFileCopy::setWriteFault([](const QString&, qint64 written) { return written < 1024; });
-        if (fault == Fault::NoProject)
-            bytes = QByteArray(4096, 'x');
-        if (fault == Fault::ReadOnlyFolder) {
-            if (!UnprivilegedScope::giveToNobody(folder.path()))
-                continue; // needs root; the other faults still ran
-            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-            unprivileged = std::make_unique<UnprivilegedScope>();
-            if (!unprivileged->effective())
-                continue;
-        }
-        DialogScript script;
-        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical, "Fehler beim Speichern der Datei: " + target));
-        app->controllerProject.projectName = "Anlage Süd";
-        app->rebuildCountdown = 0;
-        deliver(Network_Command::File_Data, fileMessage(bytes));
-        ProjectFileCopy::setWriteFault({});
-        EXPECT_EQ(openPath(), before);
-        EXPECT_EQ(currentProject()->project().projectName, ControllerProjectName) << "the project stays open";
-        EXPECT_EQ(readAll(target), earlier);
-        EXPECT_EQ(app->rebuildCountdown, 0);
-        EXPECT_EQ(app->infoLabel()->text(), "Datenabgleich...");
-        EXPECT_EQ(app->progressBar()->value(), 75);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
-        EXPECT_TRUE(waitReceived(Network_Command::Sync_Request, 1)) << "the synchronisation still follows";
-        unprivileged.reset();
-        QFile::setPermissions(folder.path(), UnprivilegedScope::traversable() | QFile::WriteOwner);
-    }
-}
-
 TEST_F(ClientLinkTest, HeaderWhileTheAssistantIsOpenOrWithoutPayloadOnlyReachesThePages)
 {
     app->controllerProject.projectName = "vorher";
@@ -1203,7 +1157,7 @@ TEST_F(ClientLinkTest, ReloadRequestedOrAfterAnotherTransferLoadsTheProject)
     EXPECT_TRUE(waitReceived(Network_Command::File_Request, 2));
 }
 
-TEST_F(ClientLinkTest, ControllerInformationAndUnavailableFile)
+TEST_F(ClientLinkTest, ControllerInformationIsKept)
 {
     DB_Control_Information info;
     info.projectName = "Anlage Nord";
@@ -1212,14 +1166,6 @@ TEST_F(ClientLinkTest, ControllerInformationAndUnavailableFile)
     EXPECT_EQ(currentProject()->controlInformation(), info);
     deliver(Network_Command::Control_Information);
     EXPECT_EQ(currentProject()->controlInformation(), info) << "without payload nothing changes";
-
-    DialogScript script;
-    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Daten konnten nicht geladen werden."));
-    app->linkWatchdog = 17;
-    deliver(Network_Command::File_Unavailable);
-    EXPECT_EQ(script.remaining(), 1u) << "the box opens outside the reader";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
-    EXPECT_EQ(app->linkWatchdog, 17);
 }
 
 TEST_F(ClientLinkTest, UnavailableFileFromTheSimulatorShowsItsBox)
@@ -1232,6 +1178,433 @@ TEST_F(ClientLinkTest, UnavailableFileFromTheSimulatorShowsItsBox)
     logInClient();
     ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
     EXPECT_TRUE(QFileInfo(openPath()).fileName() == "app.zpro");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// A controller on loopback that says only what the test tells it, for the
+// answers the simulator never gives: damaged and unasked project files,
+// floods, a frame that stops halfway.
+
+namespace {
+
+const QString DamagedText = "Die Projektdatei der Steuerung ist beschädigt und wurde nicht übernommen. "
+                            "Das bisherige Projekt bleibt geöffnet.";
+
+class ClientScriptedTest : public ClientLinkTest
+{
+protected:
+    static constexpr int Flood = 20000;
+
+    void SetUp() override
+    {
+        ClientLinkTest::SetUp();
+        usePeer();
+    }
+
+    // The current connection leads to the peer; the link retries at once.
+    void usePeer()
+    {
+        client().setRetryInterval(100);
+        useClientConnection(linktest::directEntry(peer.address()));
+    }
+
+    int heard(int command) const
+    {
+        return static_cast<int>(std::count_if(peer.frames.begin(), peer.frames.end(),
+                                              [command](const linktest::Message& m) { return m.command == command; }));
+    }
+    bool waitHeard(int command, int count)
+    {
+        return QTest::qWaitFor([&] { return heard(command) >= count; }, 5000);
+    }
+    void say(int command, const QByteArray& payload = QByteArray())
+    {
+        peer.write(linktest::RawPeer::frame(command, payload));
+    }
+    // The same message without payload `count` times, in one write.
+    void sayAgain(int command, int count) { peer.write(linktest::RawPeer::frame(command, QByteArray()).repeated(count)); }
+
+    void connectToPeer()
+    {
+        if (client().isConnected())
+            return;
+        app->connectTo(Main_Window_App::currentConnection());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client().isConnected() && peer.socket; }, 5000));
+    }
+
+    // Connected, the login accepted and the controller's project `name`
+    // saved at `time` announced.
+    void logInAndAnnounce(const std::string& name, int time)
+    {
+        const int logins = heard(Network_Command::Login_Client);
+        connectToPeer();
+        ASSERT_TRUE(waitHeard(Network_Command::Login_Client, logins + 1));
+        say(Network_Command::Login_Accepted);
+        say(Network_Command::Project_Header, header(name, time));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->controllerProject.projectName == name; }, 5000));
+    }
+
+    // The client's own request for the project `name`, sent to the peer: a
+    // file message handed over next answers it.
+    void askFor(const std::string& name)
+    {
+        connectToPeer();
+        const int before = heard(Network_Command::File_Request);
+        app->controllerProject.projectName = name;
+        app->onReloadProject();
+        ASSERT_TRUE(app->fileRequestOutstanding());
+        ASSERT_TRUE(waitHeard(Network_Command::File_Request, before + 1));
+    }
+
+    // A project file whose header and table list read but whose tables do
+    // not: every page after the first overwritten.
+    QByteArray damagedProject()
+    {
+        QByteArray bytes = readAll(writeProject(QStringLiteral("whole.zpro"), [](DB_Project_File& file) {
+            file.widgetPages().pages.push_back(pageRecord("{neu}", 0));
+        }));
+        int pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+        if (pageSize == 1)
+            pageSize = 65536;
+        EXPECT_LT(pageSize, bytes.size());
+        for (int i = pageSize; i < bytes.size(); ++i)
+            bytes[i] = 'x';
+        const QString file = path(QStringLiteral("damaged.zpro"));
+        EXPECT_TRUE(ProjectFileCopy::writeFile(file, bytes, nullptr));
+        EXPECT_EQ(ProjectFileFormat::check(file), ProjectFileFormat::Kind::Project)
+            << "the header and the table list read";
+        DB_Project_File trial;
+        EXPECT_FALSE(trial.open(file.toUtf8().constData())) << "the tables do not";
+        return bytes;
+    }
+
+    // A sound project file of the controller, saved at `time`.
+    QByteArray soundProject(int time)
+    {
+        return readAll(writeProject(QStringLiteral("sound.zpro"), [time](DB_Project_File& file) {
+            file.project().projectName = ControllerProjectName;
+            file.project().saveTime = time;
+        }));
+    }
+
+    // A controller information naming `mark`: sent after other messages, it
+    // shows when the window has handled them.
+    static QByteArray marker(const std::string& mark)
+    {
+        DB_Control_Information info;
+        info.serialNumber = mark;
+        return text(info.serialize());
+    }
+    static bool markerSeen(const std::string& mark) { return currentProject()->controlInformation().serialNumber == mark; }
+
+    linktest::RawPeer peer;
+};
+
+// The controller announces the open project's name with a newer save and
+// sends a file that passes the format check but whose tables do not read.
+TEST_F(ClientScriptedTest, DamagedProjectUnderTheOpenNameKeepsThePreviousProject)
+{
+    const QString stored = writeProject(QStringLiteral("app_Anlage Nord.zpro"), [](DB_Project_File& file) {
+        file.project().projectName = ControllerProjectName;
+        file.project().saveTime = ControllerSaveTime;
+        file.widgetPages().pages.push_back(pageRecord("{alt}", 0));
+    });
+    const QByteArray damaged = damagedProject();
+    reopenOn(QStringLiteral("app_Anlage Nord.zpro"));
+    usePeer();
+    ASSERT_EQ(openPath(), stored);
+    const QByteArray before = readAll(stored);
+
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical, DamagedText));
+    logInAndAnnounce(ControllerProjectName, ControllerSaveTime + 60);
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1)) << "same name, a newer save";
+    say(Network_Command::File_Progress, text("x;" + std::to_string(damaged.size())));
+    say(Network_Command::File_Data, fileMessage(damaged));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
+    EXPECT_EQ(openPath(), stored);
+    EXPECT_EQ(currentProject()->project().saveTime, ControllerSaveTime) << "the previous project stays open";
+    EXPECT_EQ(readAll(stored), before) << "and its file as it was";
+    EXPECT_FALSE(QFileInfo::exists(stored + ".part"));
+    EXPECT_EQ(app->rebuildCountdown, 0);
+    ASSERT_EQ(app->pages().size(), 1);
+    EXPECT_EQ(app->pages().value(0)->pageId(), "{alt}");
+    EXPECT_TRUE(app->infoFrame()->isHidden());
+    EXPECT_TRUE(waitHeard(Network_Command::Sync_Request, 1)) << "the synchronisation still follows";
+
+    // The window goes on: the next reload takes a sound file.
+    const QByteArray sound = soundProject(ControllerSaveTime + 60);
+    say(Network_Command::Project_Complete);
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 2));
+    say(Network_Command::File_Data, fileMessage(sound));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return currentProject()->project().saveTime == ControllerSaveTime + 60; }, 5000));
+    EXPECT_EQ(openPath(), stored);
+    EXPECT_EQ(readAll(stored), sound);
+}
+
+TEST_F(ClientScriptedTest, FailedStoreKeepsThePreviousFileAndProject)
+{
+    matchOpenProject();
+    const QString before = openPath();
+    const QByteArray project = readAll(writeProject(QStringLiteral("source.zpro")));
+    const QByteArray damaged = damagedProject();
+    const QString target = path(QStringLiteral("app_Anlage Süd.zpro"));
+    // A file of that name from an earlier visit stays as it was.
+    const QByteArray earlier = readAll(writeProject(QStringLiteral("app_Anlage Süd.zpro")));
+    const QString notSaved = "Fehler beim Speichern der Datei: " + target;
+
+    enum class Fault { BrokenWrite, NoProject, TablesUnreadable, ReadOnlyFolder };
+    struct Row {
+        const char* name;
+        Fault fault;
+        QString box;
+    };
+    const Row rows[] = {
+        {"broken_write", Fault::BrokenWrite, notSaved},
+        {"no_project", Fault::NoProject, DamagedText},
+        {"tables_unreadable", Fault::TablesUnreadable, DamagedText},
+        {"read_only_folder", Fault::ReadOnlyFolder, notSaved},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<UnprivilegedScope> unprivileged;
+        QByteArray bytes = project;
+        if (row.fault == Fault::BrokenWrite)
+            ProjectFileCopy::setWriteFault([](const QString&, qint64 written) { return written < 1024; });
+        if (row.fault == Fault::NoProject)
+            bytes = QByteArray(4096, 'x');
+        if (row.fault == Fault::TablesUnreadable)
+            bytes = damaged;
+        askFor("Anlage Süd");
+        if (row.fault == Fault::ReadOnlyFolder) {
+            if (!UnprivilegedScope::giveToNobody(folder.path()))
+                continue; // needs root; the other faults still ran
+            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+            unprivileged = std::make_unique<UnprivilegedScope>();
+            if (!unprivileged->effective())
+                continue;
+        }
+        const int syncs = heard(Network_Command::Sync_Request);
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical, row.box));
+        app->rebuildCountdown = 0;
+        deliver(Network_Command::File_Data, fileMessage(bytes));
+        ProjectFileCopy::setWriteFault({});
+        EXPECT_EQ(openPath(), before);
+        EXPECT_EQ(currentProject()->project().projectName, ControllerProjectName) << "the project stays open";
+        EXPECT_EQ(readAll(target), earlier);
+        EXPECT_FALSE(QFileInfo::exists(target + ".part"));
+        EXPECT_EQ(app->rebuildCountdown, 0);
+        EXPECT_EQ(app->infoLabel()->text(), "Datenabgleich...");
+        EXPECT_EQ(app->progressBar()->value(), 75);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
+        EXPECT_TRUE(waitHeard(Network_Command::Sync_Request, syncs + 1)) << "the synchronisation still follows";
+        unprivileged.reset();
+        QFile::setPermissions(folder.path(), UnprivilegedScope::traversable() | QFile::WriteOwner);
+    }
+}
+
+TEST_F(ClientScriptedTest, ReceivedNamesAreMappedIntoTheProjectFolder)
+{
+    const QByteArray project = readAll(writeProject(QStringLiteral("source.zpro")));
+    struct Row {
+        const char* name;
+        std::string announced;
+        QString stored;
+    };
+    const Row rows[] = {
+        {"plain", "Anlage Süd", "app_Anlage Süd.zpro"},
+        {"parent_folder", "../x", "app_.._x.zpro"},
+        {"sub_folder", "Haus/b", "app_Haus_b.zpro"},
+        {"other_sub_folder_same_last_part", "Garage/b", "app_Garage_b.zpro"},
+        {"backslashes", "..\\y", "app_.._y.zpro"},
+        {"characters_windows_refuses", "a:b*c?d\"e<f>g|h", "app_a_b_c_d_e_f_g_h.zpro"},
+        {"control_characters", "a\tb\nc", "app_a_b_c.zpro"},
+        {"dots_only", "..", "app_...zpro"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        askFor(row.announced);
+        deliver(Network_Command::File_Data, fileMessage(project));
+        EXPECT_EQ(openPath(), path(row.stored));
+        EXPECT_EQ(readAll(path(row.stored)), project);
+        EXPECT_EQ(app->rebuildCountdown, 500);
+    }
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("app_Haus_b.zpro"))))
+        << "\"Haus/b\" and \"Garage/b\" keep a file each";
+    QDir parent(folder.path());
+    ASSERT_TRUE(parent.cdUp());
+    EXPECT_FALSE(parent.exists(QStringLiteral("app_x.zpro")));
+    EXPECT_FALSE(QDir(folder.path()).exists(QStringLiteral("Haus")));
+
+    // No name at all: refused like a file that cannot be written.
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical,
+                                        "Fehler beim Speichern der Datei: " + path(QStringLiteral("app_.zpro"))));
+    const QString before = openPath();
+    askFor("");
+    app->rebuildCountdown = 0;
+    deliver(Network_Command::File_Data, fileMessage(project));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
+    EXPECT_EQ(openPath(), before);
+    EXPECT_EQ(app->rebuildCountdown, 0);
+}
+
+// A file message replaces the open project only as the answer to the
+// client's own request for the project announced last.
+TEST_F(ClientScriptedTest, ProjectFileNobodyAskedForIsDropped)
+{
+    const QByteArray other = readAll(writeProject(QStringLiteral("other.zpro"), [](DB_Project_File& file) {
+        file.project().projectName = "Fremd";
+    }));
+    const QString stored = path(QStringLiteral("app_Anlage Nord.zpro"));
+    matchOpenProject();
+    const QString before = openPath();
+    auto unchanged = [&] {
+        EXPECT_EQ(openPath(), before);
+        EXPECT_EQ(currentProject()->project().projectName, ControllerProjectName);
+        EXPECT_FALSE(QFileInfo::exists(stored));
+        EXPECT_EQ(app->rebuildCountdown, 0);
+    };
+
+    // Right after the connect, before any header.
+    connectToPeer();
+    ASSERT_TRUE(waitHeard(Network_Command::Login_Client, 1));
+    app->controllerProject.projectName = ControllerProjectName;
+    say(Network_Command::File_Data, fileMessage(other));
+    say(Network_Command::Control_Information, marker("marke-1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return markerSeen("marke-1"); }, 5000));
+    unchanged();
+
+    // After a header of the open project: synchronised, nothing asked for.
+    say(Network_Command::Login_Accepted);
+    say(Network_Command::Project_Header, header(ControllerProjectName, ControllerSaveTime));
+    ASSERT_TRUE(waitHeard(Network_Command::Sync_Request, 1));
+    say(Network_Command::File_Data, fileMessage(other));
+    say(Network_Command::Control_Information, marker("marke-2"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return markerSeen("marke-2"); }, 5000));
+    EXPECT_EQ(heard(Network_Command::File_Request), 0);
+    unchanged();
+
+    // A second answer to one request.
+    askFor(ControllerProjectName);
+    const QByteArray sound = soundProject(ControllerSaveTime);
+    deliver(Network_Command::File_Data, fileMessage(sound));
+    ASSERT_EQ(openPath(), stored);
+    EXPECT_FALSE(app->fileRequestOutstanding());
+    deliver(Network_Command::File_Data, fileMessage(other));
+    EXPECT_EQ(readAll(stored), sound);
+    EXPECT_EQ(currentProject()->project().projectName, ControllerProjectName);
+
+    // An answer for a project other than the one asked for.
+    askFor(ControllerProjectName);
+    app->controllerProject.projectName = "Fremd";
+    deliver(Network_Command::File_Data, fileMessage(other));
+    EXPECT_EQ(openPath(), stored);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("app_Fremd.zpro"))));
+}
+
+TEST_F(ClientScriptedTest, FloodOfReloadsSendsOneRequestAndLeavesTheWindowItsEvents)
+{
+    matchOpenProject();
+    logInAndAnnounce(ControllerProjectName, ControllerSaveTime);
+    ASSERT_TRUE(waitHeard(Network_Command::Sync_Request, 1));
+    ASSERT_EQ(heard(Network_Command::File_Request), 0);
+
+    int reloads = 0;
+    int turnsDuring = 0;
+    QObject::connect(&client(), QOverload<Network_Message*, unsigned char*>::of(&Main_Network_Client::onProcessNetworkRead),
+                     app, [&](Network_Message* message, unsigned char*) {
+                         if (message->command == Network_Command::Project_Complete)
+                             ++reloads;
+                     });
+    // Asks for a turn of the event loop until it gets one amid the flood.
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (reloads > 0 && reloads < Flood) {
+            ++turnsDuring;
+            turn.stop();
+        }
+    });
+    turn.start();
+    sayAgain(Network_Command::Project_Complete, Flood);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reloads == Flood; }, 120000));
+    turn.stop();
+    QTest::qWait(50);
+    EXPECT_EQ(heard(Network_Command::File_Request), 1) << "one request for all of them";
+    EXPECT_GT(turnsDuring, 0) << "the window's own events ran meanwhile";
+    EXPECT_TRUE(app->fileRequestOutstanding());
+
+    // Its answer is taken; the next reload asks again.
+    say(Network_Command::File_Data, fileMessage(soundProject(ControllerSaveTime + 1)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == path(QStringLiteral("app_Anlage Nord.zpro")); }, 5000));
+    say(Network_Command::Project_Complete);
+    EXPECT_TRUE(waitHeard(Network_Command::File_Request, 2));
+}
+
+TEST_F(ClientScriptedTest, FloodOfRefusalsOpensOneBox)
+{
+    struct Row {
+        const char* name;
+        int command;
+        Dialog_Seam::Kind kind;
+        QString text;
+    };
+    const Row rows[] = {
+        {"file_unavailable", Network_Command::File_Unavailable, Dialog_Seam::Kind::Information,
+         "Daten konnten nicht geladen werden."},
+        {"login_refused", Network_Command::Login_Refused, Dialog_Seam::Kind::Critical, "Falsches Projektpasswort"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        askFor(ControllerProjectName);
+        app->infoFrame()->show();
+        DialogScript script;
+        script.step(DialogScript::expectBox(row.kind, row.text));
+        sayAgain(row.command, Flood);
+        say(Network_Command::Control_Information, marker(row.name));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
+        // Until the rest of the flood (or the closed link) has passed.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !client().isConnected() || markerSeen(row.name); },
+            120000));
+        QTest::qWait(100);
+        EXPECT_EQ(script.requests().size(), 1u);
+        EXPECT_TRUE(app->infoFrame()->isHidden());
+        EXPECT_EQ(QFileInfo(openPath()).fileName(), "app.zpro") << "the project stays";
+    }
+}
+
+// A frame announced as 256 MB of which 1 MB arrives: the link ends once
+// nothing more comes, comes back, and the project is asked for again.
+TEST_F(ClientScriptedTest, FrameThatStopsHalfwayEndsTheLinkWhichComesBack)
+{
+    EXPECT_EQ(client().incompleteFrameTimeout(), Main_Window_App::IncompleteFrameTimeoutMs);
+    client().setIncompleteFrameTimeout(300);
+    const QString before = openPath();
+    logInAndAnnounce("Anlage Süd", 5);
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1));
+    ASSERT_TRUE(app->fileRequestOutstanding());
+
+    Network_Message big;
+    big.init(Network_Command::File_Data, 0);
+    big.setPaddedLength(Network_Message::MaxPaddedLength);
+    big.setDataLength(Network_Message::MaxPaddedLength);
+    peer.write(linktest::RawPeer::rawFrame(big, QByteArray(1024 * 1024, 'x')));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard(Network_Command::Login_Client) >= 2; }, 10000))
+        << "the link came back and logs in again";
+    EXPECT_EQ(peer.accepted, 2);
+    EXPECT_EQ(openPath(), before);
+    EXPECT_FALSE(app->fileRequestOutstanding()) << "its answer went with the link";
+
+    say(Network_Command::Login_Accepted);
+    say(Network_Command::Project_Header, header("Anlage Süd", 5));
+    EXPECT_TRUE(waitHeard(Network_Command::File_Request, 2)) << "asked for once more";
 }
 
 } // namespace
@@ -1536,6 +1909,56 @@ TEST_F(ClientMenuTest, SettingsDialogStoresLoadsAndApplies)
     EXPECT_TRUE(app->isFullScreen());
     EXPECT_TRUE(settings->clientFullScreen);
     EXPECT_FALSE(app->fileMenu()->menuAction()->isVisible());
+}
+
+// In full screen, without a tool bar, an operator still reaches the system
+// menu: through "Extras", and by resting a finger on the info strip.
+TEST_F(ClientMenuTest, SystemMenuOpensFromExtrasAndFromAFingerRestingOnTheInfoStrip)
+{
+    startOver();
+    settings->clientFullScreen = true;
+    settings->clientHorizontalToolBar = false;
+    settings->clientVerticalToolBar = false;
+    reopenOn(QStringLiteral("gone.zpro"));
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    EXPECT_EQ(app->systemMenu(), nullptr) << "made on first use";
+
+    QMenu* extras = nullptr;
+    for (QAction* action : app->menuBar()->actions())
+        if (action->isVisible() && action->text() == "Extras")
+            extras = action->menu();
+    ASSERT_NE(extras, nullptr);
+    QAction* entry = nullptr;
+    for (QAction* action : extras->actions())
+        if (action->text() == "Systemmenü")
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    App_System_Menu* menu = app->systemMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parent(), app);
+    EXPECT_TRUE(menu->isVisible());
+    for (QPushButton* button : menu->findChildren<QPushButton*>())
+        if (button->text() == "Abbrechen")
+            QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_FALSE(menu->isVisible());
+
+    // A tap on the strip is no request.
+    app->infoFrame()->show();
+    QTest::mousePress(app->infoLabel(), Qt::LeftButton);
+    QTest::mouseRelease(app->infoLabel(), Qt::LeftButton);
+    QTest::qWait(Main_Window_App::LongPressMs + 300);
+    EXPECT_FALSE(menu->isVisible());
+
+    // A finger that stays opens it, on the label as on the bar.
+    for (QWidget* part : {static_cast<QWidget*>(app->infoLabel()), static_cast<QWidget*>(app->progressBar())}) {
+        QTest::mousePress(part, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
+        QTest::mouseRelease(part, Qt::LeftButton);
+        EXPECT_EQ(app->systemMenu(), menu) << "made once";
+        menu->hide();
+    }
 }
 
 TEST_F(ClientMenuTest, EachSystemMenuButtonClosesTheMenuThenAsksTheWindow)

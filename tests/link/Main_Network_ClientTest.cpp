@@ -110,6 +110,47 @@ TEST_F(ClientOnPeer, PayloadArrivingLaterKeepsItsHeaderPending)
     EXPECT_EQ(recorder.messages[0].data, QByteArray(100, 'p'));
 }
 
+// A frame that stops arriving halfway drops the link once it has received
+// nothing for the timeout; bytes that keep coming give it the time again.
+// The link then comes back as after a peer close, and reads afresh.
+TEST_F(ClientOnPeer, IncompleteFrameThatStopsArrivingDropsTheLinkWhichComesBack)
+{
+    constexpr int TimeoutMs = 600;
+    client.setIncompleteFrameTimeout(TimeoutMs);
+    const QByteArray frame = RawPeer::frame(40, QByteArray(4000, 'p'));
+    // A slow peer: a piece every 100 ms, twice as long in all as the timeout.
+    peer.write(frame.left(32));
+    for (int i = 0; i < 12; ++i) {
+        spin(100);
+        peer.write(frame.mid(32 + i * 100, 100));
+    }
+    EXPECT_TRUE(client.isConnected()) << "bytes kept arriving";
+    EXPECT_TRUE(recorder.reports.empty());
+
+    // Then nothing more comes.
+    ASSERT_TRUE(waitFor([this] { return !recorder.reports.empty(); }, 5000));
+    EXPECT_FALSE(recorder.reports[0].connected);
+    EXPECT_TRUE(recorder.messages.empty()) << "the half frame is never delivered";
+    ASSERT_TRUE(waitFor([this] { return peer.accepted == 2 && client.isConnected(); }, 5000)) << "connected again";
+    peer.write(RawPeer::frame(66, QByteArray("next", 5)));
+    ASSERT_TRUE(waitFor([this] { return !recorder.messages.empty(); }));
+    EXPECT_EQ(recorder.messages[0].command, 66);
+}
+
+TEST_F(ClientOnPeer, WithoutATimeoutAnIncompleteFrameWaits)
+{
+    EXPECT_EQ(client.incompleteFrameTimeout(), 0) << "off unless an owner asks for it";
+    const QByteArray frame = RawPeer::frame(40, QByteArray(4000, 'p'));
+    peer.write(frame.left(500));
+    spin(400);
+    EXPECT_TRUE(client.isConnected());
+    EXPECT_TRUE(recorder.reports.empty());
+    // Switched on while the frame waits: it counts from then.
+    client.setIncompleteFrameTimeout(100);
+    ASSERT_TRUE(waitFor([this] { return !recorder.reports.empty(); }, 5000));
+    EXPECT_FALSE(recorder.reports[0].connected);
+}
+
 TEST_F(ClientOnPeer, HeaderOnlyFrameDeliversNullPayload)
 {
     peer.write(RawPeer::frame(Network_Command::Sync_Done, QByteArray()));

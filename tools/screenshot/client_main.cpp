@@ -128,9 +128,12 @@ int main(int argc, char** argv)
     bool ok = true;
     {
         Main_Window_App window;
-        window.resize(1024, 700);
+        // As a first start shows it: no stored geometry, the whole screen.
         window.show();
         window.onShowSartPage();
+        ok = save(&window, folder + "/client-window-first-start" + suffix) && ok;
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(1024, 700);
         ok = save(&window, folder + "/client-window" + suffix) && ok;
 
         // Loading: the info strip above the page, as a progress message sets it.
@@ -162,10 +165,9 @@ int main(int argc, char** argv)
         ok = save(window.settingsDialog(), folder + "/client-settings" + suffix) && ok;
         window.settingsDialog()->hide();
 
-        auto* systemMenu = new App_System_Menu(&window);
-        systemMenu->show();
-        ok = save(systemMenu, folder + "/client-system-menu" + suffix) && ok;
-        systemMenu->hide();
+        window.onShowSystemMenu();
+        ok = save(window.systemMenu(), folder + "/client-system-menu" + suffix) && ok;
+        window.systemMenu()->hide();
     }
     setMainSettings(nullptr);
     return ok ? 0 : 1;

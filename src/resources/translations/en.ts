@@ -1002,6 +1002,10 @@
         <translation>Settings</translation>
     </message>
     <message>
+        <source>Systemmenü</source>
+        <translation>System menu</translation>
+    </message>
+    <message>
         <source>Über</source>
         <translation>About</translation>
     </message>
@@ -1055,6 +1059,10 @@
     <message>
         <source>Fehler bei Verbindung zur Steuerung</source>
         <translation>Error in the connection to the controller</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei der Steuerung ist beschädigt und wurde nicht übernommen. Das bisherige Projekt bleibt geöffnet.</source>
+        <translation>The controller&apos;s project file is damaged and was not taken over. The previous project stays open.</translation>
     </message>
 </context>
 <context>
