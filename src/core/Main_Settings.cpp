@@ -19,11 +19,14 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 #include <QWidget>
 #include <QtDebug>
 
 #include <cstring>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 const char* const settingsOrganisation = "Tesmo-DEV";
 const char* const programVersion = "1.278";
@@ -122,37 +125,175 @@ QString unscrambled(const QString& text)
     return QString::fromStdString(unscrambleText(text.toStdString()));
 }
 
-QString readText(const QSettings& store, const char* key, const QString& def)
-{
-    return store.value(key, def).toString();
-}
-
-unsigned readUInt(const QSettings& store, const char* key, unsigned def)
-{
-    return store.value(key, def).toUInt();
-}
-
-bool readBool(const QSettings& store, const char* key, bool def)
-{
-    return store.value(key, def).toBool();
-}
-
-// A setting whose built-in value is a secret or may move: only a value that
-// differs from the built-in one is written, so the store never holds a
-// built-in secret and follows the program's value when it changes.
-void writeOverride(QSettings& store, const char* key, const QString& value, const QString& builtIn)
-{
-    if (value == builtIn)
-        store.remove(key);
-    else
-        store.setValue(key, value);
-}
-
 // The help pages and the panel file are installed beside the program, not
 // wherever it was started from.
 QString defaultProgramFolder()
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+// How a setting is kept in its store.
+enum class Storage {
+    Plain,     //!< the member's value as it is
+    Scrambled, //!< each text scrambled; a text read back that holds the connection marker is taken as plain
+    BuiltIn,   //!< written only when it differs from the default, removed otherwise (secrets, moving values)
+};
+
+using UIntMember = unsigned Main_Settings::*;
+using BoolMember = bool Main_Settings::*;
+using TextMember = QString Main_Settings::*;
+using ListMember = QStringList Main_Settings::*;
+
+// One stored setting: its key, the member it fills, how it is kept and its
+// default. A default may depend on the settings read before it in the table.
+struct SettingRow {
+    const char* key;
+    std::variant<UIntMember, BoolMember, TextMember, ListMember> member;
+    Storage storage;
+    QVariant (*defaultValue)(const Main_Settings& read);
+};
+
+// Defaults of the rows.
+template <auto Value>
+QVariant always(const Main_Settings&)
+{
+    return QVariant(Value);
+}
+template <QString (*Value)()>
+QVariant valueOf(const Main_Settings&)
+{
+    return Value();
+}
+QVariant noText(const Main_Settings&) { return QString(); }
+QVariant noTexts(const Main_Settings&) { return QStringList(); }
+QVariant oneEmptyText(const Main_Settings&) { return QStringList{QString()}; }
+QVariant german(const Main_Settings&) { return QStringLiteral("de"); }
+QVariant rootUser(const Main_Settings&) { return QStringLiteral("root"); }
+QVariant projectFolderRead(const Main_Settings& read) { return read.projectFolder; }
+QVariant panelPasswordRead(const Main_Settings& read) { return read.panelPasswordDefault; }
+QString documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+// The settings store's rows, in the order they are read.
+// clang-format off
+const SettingRow storeRows[] = {
+    {Key::ProgramFolder, &Main_Settings::programFolder, Storage::BuiltIn, &valueOf<defaultProgramFolder>},
+    {Key::ProjectFolder, &Main_Settings::projectFolder, Storage::Plain, &valueOf<documentsFolder>},
+    {Key::RecentProjects, &Main_Settings::recentProjects, Storage::Plain, &oneEmptyText},
+    {Key::EsfFolder, &Main_Settings::esfFolder, Storage::Plain, &projectFolderRead},
+    {Key::ScriptFolder, &Main_Settings::scriptFolder, Storage::Plain, &projectFolderRead},
+    {Key::ImageFolder, &Main_Settings::imageFolder, Storage::Plain, &noText},
+    {Key::AutoVersionCheck, &Main_Settings::autoVersionCheck, Storage::Plain, &always<false>},
+    {Key::DesignerGrid, &Main_Settings::designerGrid, Storage::Plain, &always<1u>},
+    {Key::ProgramGrid, &Main_Settings::programGrid, Storage::Plain, &always<1u>},
+    {Key::AutosaveMinutes, &Main_Settings::autosaveMinutes, Storage::Plain, &always<0u>},
+    {Key::PageTabBars, &Main_Settings::pageTabBars, Storage::Plain, &always<0u>},
+    {Key::AddressPrefix, &Main_Settings::addressPrefix, Storage::Plain, &always<0u>},
+    {Key::ColumnType, &Main_Settings::columnType, Storage::Plain, &always<0u>},
+    {Key::ColumnConnected, &Main_Settings::columnConnected, Storage::Plain, &always<0u>},
+    {Key::ColumnLInit, &Main_Settings::columnLInit, Storage::Plain, &always<0u>},
+    {Key::ColumnLZykl, &Main_Settings::columnLZykl, Storage::Plain, &always<0u>},
+    {Key::ColumnAddress, &Main_Settings::columnAddress, Storage::Plain, &always<0u>},
+    {Key::ClientVerticalToolBar, &Main_Settings::clientVerticalToolBar, Storage::Plain, &always<true>},
+    {Key::ClientHorizontalToolBar, &Main_Settings::clientHorizontalToolBar, Storage::Plain, &always<false>},
+    {Key::ClientFullScreen, &Main_Settings::clientFullScreen, Storage::Plain, &always<false>},
+    {Key::ClientNoStandby, &Main_Settings::clientNoStandby, Storage::Plain, &always<true>},
+    {Key::ClientConnections, &Main_Settings::clientConnections, Storage::Scrambled, &noTexts},
+    {Key::ClientLastConnection, &Main_Settings::clientLastConnection, Storage::Scrambled, &noText},
+    {Key::Language, &Main_Settings::language, Storage::Plain, &german},
+    {Key::ClientProjectFile, &Main_Settings::clientProjectFile, Storage::Plain, &valueOf<builtInClientProjectFile>},
+    {Key::RelayHost, &Main_Settings::relayHost, Storage::BuiltIn, &valueOf<builtInRelayHost>},
+    {Key::LinkKey, &Main_Settings::linkKeyHex, Storage::BuiltIn, &valueOf<builtInLinkKeyHex>},
+    {Key::NewProjectPassword, &Main_Settings::newProjectPassword, Storage::BuiltIn, &valueOf<builtInNewProjectPassword>},
+    {Key::PanelPasswordDefault, &Main_Settings::panelPasswordDefault, Storage::BuiltIn, &valueOf<builtInPanelPassword>},
+    {Key::ServiceDigest1, &Main_Settings::serviceDigest1, Storage::BuiltIn, &valueOf<builtInServiceDigest1>},
+    {Key::ServiceDigest2, &Main_Settings::serviceDigest2, Storage::BuiltIn, &valueOf<builtInServiceDigest2>},
+};
+
+// The panel file's rows (group Panel::Group); its password defaults to the
+// store's panel password, so the store is read first.
+const SettingRow panelRows[] = {
+    {Panel::ShowToolBar, &Main_Settings::panelShowToolBar, Storage::Plain, &always<true>},
+    {Panel::ShowHome, &Main_Settings::panelShowHomeButton, Storage::Plain, &always<true>},
+    {Panel::ShowSettings, &Main_Settings::panelShowSettingsButton, Storage::Plain, &always<true>},
+    {Panel::ShowTarget, &Main_Settings::panelShowTargetButton, Storage::Plain, &always<true>},
+    {Panel::DisableScrolling, &Main_Settings::panelDisableScrolling, Storage::Plain, &always<false>},
+    {Panel::AutoConnect, &Main_Settings::panelAutoConnect, Storage::Plain, &always<false>},
+    {Panel::AutoConnectIp, &Main_Settings::panelConnectAddress, Storage::Plain, &valueOf<builtInPanelAddress>},
+    {Panel::AutoConnectUser, &Main_Settings::panelConnectUser, Storage::Plain, &rootUser},
+    {Panel::AutoConnectPassword, &Main_Settings::panelConnectPassword, Storage::Plain, &panelPasswordRead},
+};
+// clang-format on
+
+// A scrambled text as read: plain when it holds the connection marker (a
+// text stored unscrambled), else unscrambled.
+QString readScrambled(const QString& text, const QString& marker)
+{
+    return text.contains(marker) ? text : unscrambled(text);
+}
+
+template <std::size_t Count>
+void readRows(const QSettings& store, const SettingRow (&rows)[Count], Main_Settings& settings)
+{
+    const QString marker = connectionMarker();
+    for (const SettingRow& row : rows) {
+        const QVariant value = store.value(row.key, row.defaultValue(settings));
+        const bool scrambledText = row.storage == Storage::Scrambled;
+        std::visit(
+            [&](auto member) {
+                auto& field = settings.*member;
+                using Field = std::decay_t<decltype(field)>;
+                if constexpr (std::is_same_v<Field, unsigned>) {
+                    field = value.toUInt();
+                } else if constexpr (std::is_same_v<Field, bool>) {
+                    field = value.toBool();
+                } else if constexpr (std::is_same_v<Field, QString>) {
+                    field = scrambledText ? readScrambled(value.toString(), marker) : value.toString();
+                } else {
+                    field = value.toStringList();
+                    if (scrambledText) {
+                        field.removeAll(QString());
+                        for (QString& entry : field)
+                            entry = readScrambled(entry, marker);
+                    }
+                }
+            },
+            row.member);
+    }
+}
+
+template <std::size_t Count>
+void writeRows(QSettings& store, const SettingRow (&rows)[Count], const Main_Settings& settings)
+{
+    for (const SettingRow& row : rows) {
+        QVariant value = std::visit(
+            [&](auto member) -> QVariant {
+                const auto& field = settings.*member;
+                using Field = std::decay_t<decltype(field)>;
+                if constexpr (std::is_same_v<Field, unsigned>) {
+                    return int(field);
+                } else if constexpr (std::is_same_v<Field, QString>) {
+                    return row.storage == Storage::Scrambled ? scrambled(field) : field;
+                } else if constexpr (std::is_same_v<Field, QStringList>) {
+                    if (row.storage != Storage::Scrambled)
+                        return field;
+                    QStringList texts;
+                    for (const QString& entry : field)
+                        texts << scrambled(entry);
+                    return texts;
+                } else {
+                    return field;
+                }
+            },
+            row.member);
+        // A setting whose built-in value is a secret or may move: only a
+        // value that differs from the built-in one is written, so the store
+        // never holds a built-in secret and follows the program's value when
+        // it changes.
+        if (row.storage == Storage::BuiltIn && value == row.defaultValue(settings))
+            store.remove(row.key);
+        else
+            store.setValue(row.key, value);
+    }
 }
 
 } // namespace
@@ -196,58 +337,11 @@ Main_Settings::~Main_Settings()
 void Main_Settings::load()
 {
     QSettings store(settingsOrganisation, settingsApplication);
-
-    programFolder = readText(store, Key::ProgramFolder, defaultProgramFolder());
-    projectFolder = readText(store, Key::ProjectFolder,
-                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    recentProjects = store.value(Key::RecentProjects, QStringList{QString()}).toStringList();
-    esfFolder = readText(store, Key::EsfFolder, projectFolder);
-    scriptFolder = readText(store, Key::ScriptFolder, projectFolder);
-    imageFolder = readText(store, Key::ImageFolder, QString());
-
-    autoVersionCheck = readBool(store, Key::AutoVersionCheck, false);
-    designerGrid = readUInt(store, Key::DesignerGrid, 1);
-    programGrid = readUInt(store, Key::ProgramGrid, 1);
-    autosaveMinutes = readUInt(store, Key::AutosaveMinutes, 0);
-    pageTabBars = readUInt(store, Key::PageTabBars, 0);
-    addressPrefix = readUInt(store, Key::AddressPrefix, 0);
-    columnType = readUInt(store, Key::ColumnType, 0);
-    columnConnected = readUInt(store, Key::ColumnConnected, 0);
-    columnLInit = readUInt(store, Key::ColumnLInit, 0);
-    columnLZykl = readUInt(store, Key::ColumnLZykl, 0);
-    columnAddress = readUInt(store, Key::ColumnAddress, 0);
-
-    clientVerticalToolBar = readBool(store, Key::ClientVerticalToolBar, true);
-    clientHorizontalToolBar = readBool(store, Key::ClientHorizontalToolBar, false);
+    readRows(store, storeRows, *this);
     if (!clientVerticalToolBar && !clientHorizontalToolBar)
         clientVerticalToolBar = true;
-    clientFullScreen = readBool(store, Key::ClientFullScreen, false);
-    clientNoStandby = readBool(store, Key::ClientNoStandby, true);
-
-    const QString marker = connectionMarker();
-    clientConnections = store.value(Key::ClientConnections, QStringList()).toStringList();
-    clientLastConnection = readText(store, Key::ClientLastConnection, QString());
-    if (!clientLastConnection.contains(marker))
-        clientLastConnection = unscrambled(clientLastConnection);
-
-    language = readText(store, Key::Language, QStringLiteral("de"));
-    clientProjectFile = readText(store, Key::ClientProjectFile, builtInClientProjectFile());
-
-    clientConnections.removeAll(QString());
-    for (QString& entry : clientConnections) {
-        if (!entry.contains(marker))
-            entry = unscrambled(entry);
-    }
-
     if (!projectFolder.isEmpty() && !projectFolder.endsWith('/') && !projectFolder.endsWith('\\'))
         projectFolder += '/';
-
-    relayHost = readText(store, Key::RelayHost, builtInRelayHost());
-    linkKeyHex = readText(store, Key::LinkKey, builtInLinkKeyHex());
-    newProjectPassword = readText(store, Key::NewProjectPassword, builtInNewProjectPassword());
-    panelPasswordDefault = readText(store, Key::PanelPasswordDefault, builtInPanelPassword());
-    serviceDigest1 = readText(store, Key::ServiceDigest1, builtInServiceDigest1());
-    serviceDigest2 = readText(store, Key::ServiceDigest2, builtInServiceDigest2());
     applyBuiltInOverrides();
 }
 
@@ -264,42 +358,7 @@ void Main_Settings::applyBuiltInOverrides()
 void Main_Settings::save()
 {
     QSettings store(settingsOrganisation, settingsApplication);
-
-    store.setValue(Key::AddressPrefix, int(addressPrefix));
-    store.setValue(Key::ColumnType, int(columnType));
-    store.setValue(Key::ColumnConnected, int(columnConnected));
-    store.setValue(Key::ColumnLInit, int(columnLInit));
-    store.setValue(Key::ColumnLZykl, int(columnLZykl));
-    store.setValue(Key::ColumnAddress, int(columnAddress));
-    store.setValue(Key::PageTabBars, int(pageTabBars));
-    store.setValue(Key::DesignerGrid, int(designerGrid));
-    store.setValue(Key::ProgramGrid, int(programGrid));
-    store.setValue(Key::AutosaveMinutes, int(autosaveMinutes));
-    store.setValue(Key::ClientVerticalToolBar, clientVerticalToolBar);
-    store.setValue(Key::ClientFullScreen, clientFullScreen);
-    store.setValue(Key::ClientHorizontalToolBar, clientHorizontalToolBar);
-    store.setValue(Key::ClientNoStandby, clientNoStandby);
-    QStringList connections;
-    for (const QString& entry : clientConnections)
-        connections << scrambled(entry);
-    store.setValue(Key::ClientConnections, connections);
-    store.setValue(Key::Language, language);
-    store.setValue(Key::ClientLastConnection, scrambled(clientLastConnection));
-    store.setValue(Key::ClientProjectFile, clientProjectFile);
-    store.setValue(Key::EsfFolder, esfFolder);
-    store.setValue(Key::ScriptFolder, scriptFolder);
-    store.setValue(Key::ImageFolder, imageFolder);
-    writeOverride(store, Key::ProgramFolder, programFolder, defaultProgramFolder());
-    store.setValue(Key::ProjectFolder, projectFolder);
-    store.setValue(Key::RecentProjects, recentProjects);
-    store.setValue(Key::AutoVersionCheck, autoVersionCheck);
-
-    writeOverride(store, Key::RelayHost, relayHost, builtInRelayHost());
-    writeOverride(store, Key::LinkKey, linkKeyHex, builtInLinkKeyHex());
-    writeOverride(store, Key::NewProjectPassword, newProjectPassword, builtInNewProjectPassword());
-    writeOverride(store, Key::PanelPasswordDefault, panelPasswordDefault, builtInPanelPassword());
-    writeOverride(store, Key::ServiceDigest1, serviceDigest1, builtInServiceDigest1());
-    writeOverride(store, Key::ServiceDigest2, serviceDigest2, builtInServiceDigest2());
+    writeRows(store, storeRows, *this);
     applyBuiltInOverrides();
 }
 
@@ -332,15 +391,7 @@ void Main_Settings::loadPanelFile()
 {
     QSettings file(panelFilePath(), QSettings::IniFormat);
     file.beginGroup(Panel::Group);
-    panelShowToolBar = file.value(Panel::ShowToolBar, true).toBool();
-    panelShowHomeButton = file.value(Panel::ShowHome, true).toBool();
-    panelShowSettingsButton = file.value(Panel::ShowSettings, true).toBool();
-    panelShowTargetButton = file.value(Panel::ShowTarget, true).toBool();
-    panelDisableScrolling = file.value(Panel::DisableScrolling, false).toBool();
-    panelAutoConnect = file.value(Panel::AutoConnect, false).toBool();
-    panelConnectAddress = file.value(Panel::AutoConnectIp, builtInPanelAddress()).toString();
-    panelConnectUser = file.value(Panel::AutoConnectUser, QStringLiteral("root")).toString();
-    panelConnectPassword = file.value(Panel::AutoConnectPassword, panelPasswordDefault).toString();
+    readRows(file, panelRows, *this);
     file.endGroup();
 }
 
@@ -348,15 +399,7 @@ void Main_Settings::savePanelFile()
 {
     QSettings file(panelFilePath(), QSettings::IniFormat);
     file.beginGroup(Panel::Group);
-    file.setValue(Panel::ShowToolBar, panelShowToolBar);
-    file.setValue(Panel::ShowHome, panelShowHomeButton);
-    file.setValue(Panel::ShowSettings, panelShowSettingsButton);
-    file.setValue(Panel::ShowTarget, panelShowTargetButton);
-    file.setValue(Panel::DisableScrolling, panelDisableScrolling);
-    file.setValue(Panel::AutoConnect, panelAutoConnect);
-    file.setValue(Panel::AutoConnectIp, panelConnectAddress);
-    file.setValue(Panel::AutoConnectUser, panelConnectUser);
-    file.setValue(Panel::AutoConnectPassword, panelConnectPassword);
+    writeRows(file, panelRows, *this);
     file.setValue(Panel::VersionApp, QString::fromLatin1(programVersion));
     file.endGroup();
     file.sync();

@@ -186,26 +186,26 @@ TEST(WidgetTypeRegistryTest, PaletteOffersItsCategoriesInOrder)
 
 TEST(WidgetTypeRegistryTest, BlockTypesAreTheCompositeWidgets)
 {
-    struct Row {
-        int id;
-        bool block;
-    };
-    const Row rows[] = {{100, false}, {1999, false}, {2000, true}, {2008, true}, {2009, true},  {2010, false},
-                        {2011, true}, {2013, true},  {2014, false}, {2015, true}, {2016, true}, {2017, false},
-                        {0, false},   {-2000, false}, {4009, false}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.id);
-        EXPECT_EQ(isBlockType(row.id), row.block);
+    // Ids without a row are no block widgets, whatever their range.
+    for (int id : {1999, 2010, 2014, 2017, -2000, 4009}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(WidgetTypeRegistry::find(id), nullptr);
+        EXPECT_FALSE(isBlockType(id));
     }
     // The composite widgets are the block classes of the table; the sliding
     // switch carries the family's name but draws like a plain widget.
+    int blocks = 0;
     for (const WidgetType& type : WidgetTypeRegistry::types()) {
         SCOPED_TRACE(type.typeId);
-        const bool blockClass = std::string(type.className).rfind("Widget_Block_", 0) == 0 && type.typeId != 100;
-        EXPECT_EQ(isBlockType(type.typeId), blockClass);
+        const bool blockClass = std::string(type.className).rfind("Widget_Block_", 0) == 0 &&
+                                std::string(type.className) != "Widget_Block_Button_FS";
+        EXPECT_EQ(type.blockWidget, blockClass);
+        EXPECT_EQ(isBlockType(type.typeId), type.blockWidget);
         EXPECT_EQ(type.textRows, !blockClass && type.typeId != 14 && type.typeId != 15 &&
                                      std::string(type.className) != "Widget_Sybols");
+        blocks += type.blockWidget ? 1 : 0;
     }
+    EXPECT_EQ(blocks, 15);
 }
 
 TEST(WidgetTypeRegistryTest, RegisteredClassBuildsTheWidgetOfItsType)

@@ -1,6 +1,6 @@
 // The common frame of the block widgets in the studio: the table of the
 // fifteen types with the common parameters in each class's translation
-// context, the designer's block-link menu against real program pages (the
+// context, the table against the widget type table and the classes, the designer's block-link menu against real program pages (the
 // link copies, the box without a block, a page rebuild while the menu is
 // open), the page-link menu, and, through a class of the tests, the PIN step
 // and the block data exchange with the controller simulator on loopback.
@@ -135,7 +135,6 @@ TEST_F(VisuPageFixture, BlockWidgetTypesCarryTheirRowsAndCommonParameters)
         SCOPED_TRACE(row.typeId);
         const BlockWidgetType* type = BlockWidgetTypes::find(row.typeId);
         ASSERT_NE(type, nullptr);
-        EXPECT_EQ(type->linkCount, row.links);
         EXPECT_STREQ(type->text, row.text);
         EXPECT_EQ(type->pinParam, row.pin);
         EXPECT_EQ(type->pinSlot != nullptr, row.pin >= 0);
@@ -176,6 +175,57 @@ TEST_F(VisuPageFixture, BlockWidgetTypesCarryTheirRowsAndCommonParameters)
         EXPECT_EQ(widget->record.parameters[0].value, row.text) << "the stored default stays German";
         EXPECT_EQ(widget->text, QString::fromUtf8(row.english));
         EXPECT_FALSE(widget->hasTextLayout());
+    }
+}
+
+// The two tables of a block widget agree: the block rows of the widget type
+// table are exactly the rows of BlockWidgetTypes, each registers its class,
+// and the parameter and link columns name what the class registers.
+TEST_F(VisuPageFixture, BlockWidgetRowsMatchTheWidgetTableAndTheirClasses)
+{
+    std::vector<int> blockRows;
+    for (const WidgetType& type : WidgetTypeRegistry::types()) {
+        if (type.blockWidget)
+            blockRows.push_back(type.typeId);
+    }
+    std::vector<int> ownRows;
+    for (const BlockWidgetType& type : BlockWidgetTypes::types())
+        ownRows.push_back(type.typeId);
+    EXPECT_EQ(ownRows, blockRows);
+
+    Widget_Page* page = newPage();
+    for (const BlockWidgetType& type : BlockWidgetTypes::types()) {
+        SCOPED_TRACE(type.typeId);
+        const WidgetType* row = WidgetTypeRegistry::find(type.typeId);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(type.create, nullptr);
+        EXPECT_EQ(row->create, type.create) << "registered from the row";
+
+        auto* widget = qobject_cast<Widget_Block_Base*>(page->createNewWidget(type.typeId, 0, 0));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_STREQ(widget->metaObject()->className(), row->className);
+        const auto& parameters = widget->record.parameters;
+        const auto captionOf = [&](int index) {
+            return index >= 0 && index < static_cast<int>(parameters.size())
+                       ? parameters[static_cast<std::size_t>(index)].caption
+                       : std::string("<none>");
+        };
+        if (type.pinParam != BlockWidgetTypes::NoParam)
+            EXPECT_EQ(captionOf(type.pinParam), "PIN (4 Zahlen)");
+        if (type.pageParam != BlockWidgetTypes::NoParam)
+            EXPECT_EQ(captionOf(type.pageParam), "Seite");
+        if (type.blockIdParam != BlockWidgetTypes::NoParam) {
+            const std::string caption = captionOf(type.blockIdParam);
+            EXPECT_TRUE(caption == "ID" || caption == "Uhr") << caption;
+        }
+        EXPECT_EQ(type.blocks.empty(), type.blockIdParam == BlockWidgetTypes::NoParam)
+            << "a listed block type needs a parameter for its id";
+        for (const BlockLinkType& linkType : type.blocks) {
+            for (const BlockPortCopy& copy : linkType.copies) {
+                EXPECT_GE(copy.slot, 0);
+                EXPECT_LT(copy.slot, widget->record.linkCount());
+            }
+        }
     }
 }
 

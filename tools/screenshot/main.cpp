@@ -116,6 +116,7 @@
 #include "VisuPageScene.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
+#include "Widget_Type_Id.h"
 
 #include <QAction>
 #include <QApplication>
@@ -298,6 +299,772 @@ void feedTextRecords(Diagnostic_Main_Ui* panel, std::initializer_list<const char
     panel->tickViews();
 }
 
+// What the scenes share: the window, where the pictures go, the scratch
+// folder of the visualization's project and whether every picture was saved.
+struct Shots {
+    Main_Window_Studio& window;
+    QString folder;
+    QString suffix;             //!< ".png"; "-en.png" for the English interface
+    bool english = false;
+    bool ok = true;             //!< every picture so far saved
+    QTemporaryDir scratch;      //!< holds the visualization's project file until the end
+    bool visuPageShown = false; //!< the visualization's project is open; its scenes run on it
+
+    QString path(const QString& name) const { return folder + QLatin1Char('/') + name + suffix; }
+    void record(bool saved) { ok = saved && ok; }
+    // The screen as <name><suffix> in the folder.
+    void grab(const QString& name) { record(grabScreen(path(name))); }
+};
+
+// The welcome workplace, then with the "Datei" and the "Steuerung" menu open.
+void welcomeAndMenus(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    shots.grab("welcome");
+    shots.record(grabWithMenu(window, shots.english ? QStringLiteral("File") : QStringLiteral("Datei"),
+                              shots.path("menu-datei")));
+    shots.record(grabWithMenu(window, shots.english ? QStringLiteral("Control") : QStringLiteral("Steuerung"),
+                              shots.path("menu-steuerung")));
+}
+
+// The page editors' workplace with every tool bar, a program page with a selection rectangle being
+// drawn, the block palette searching.
+void programPage(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    window.setWorkplace(2);
+    window.ui()->toolBarProgram->show();
+    window.ui()->toolBarDesigner->show();
+    settle(500);
+    shots.grab("project");
+
+    fillProgramPage(window);
+    settle(500);
+    shots.grab("program-page");
+    FB_Studio_New_Control* palette = window.pageArea()->palette();
+    palette->searchField()->setText(shots.english ? QStringLiteral("time") : QStringLiteral("zeit"));
+    palette->Search();
+    settle(300);
+    shots.grab("block-palette");
+    palette->searchField()->clear();
+    palette->Search();
+}
+
+// The page tabs of both kinds with the marker of unsaved pages; the
+// tab bar shown as its setting would show it.
+void pageTabs(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    window.pageArea()->addVisuPage(QStringLiteral("Übersicht"), 1024, 768);
+    window.pageArea()->addProgramPage(QStringLiteral("Licht"));
+    window.pageArea()->pageTabBar()->show();
+    window.pageArea()->cornerFrame()->show();
+    settle(500);
+    shots.grab("page-area-tabs");
+}
+
+// The interface setup area with the KNX page.
+void setupKnx(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    window.setWorkplace(1);
+    window.setupContainer()->showSetupPage(0);
+    settle(500);
+    shots.grab("setup-knx");
+}
+
+// The module system of the (unsaved) project: a bus interface, a TCP
+// interface and a field-bus master with their modules, the first
+// interface chosen; then the context menu of a module.
+void moduleSystem(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    DB_Korra& korra = currentProject()->korra();
+    korra.active = 1;
+    const struct {
+        int type;
+        const char* name;
+        std::vector<int> modules;
+    } interfaces[] = {{0, "BUSSCHNITTSTELLE RTU", {2, 3, 24}}, {29, "Halle", {9, 104}}, {31, "Feldbus", {104, 105}}};
+    for (const auto& shown : interfaces) {
+        DB_Korra::INTERFACE entry;
+        entry.type = shown.type;
+        entry.active = 1;
+        entry.id = shown.type == 0 ? 2 : 255;
+        entry.baudIndex = 4;
+        entry.tcp = shown.type == 29 ? 1 : 0;
+        entry.ipAddress = "192.168.0.30";
+        entry.port = 502;
+        entry.name = shown.name;
+        for (int type : shown.modules) {
+            DB_Korra::MODULE module;
+            module.type = type;
+            module.active = type != 3;
+            module.id = 1;
+            entry.modules.add(module);
+        }
+        korra.interfaces.add(entry);
+    }
+    korra.setText(korra.serialize()); // numbered as the project holds it
+    window.setupContainer()->showSetupPage(3);
+    auto* korraPage = qobject_cast<Service_Setup_Korra*>(window.setupContainer()->pageWidget(3));
+    if (korraPage)
+        korraPage->treeWidget()->setCurrentItem(korraPage->treeWidget()->topLevelItem(0));
+    settle(500);
+    shots.grab("setup-korra");
+    if (korraPage) {
+        QTreeWidget* tree = korraPage->treeWidget();
+        QTreeWidgetItem* module = tree->topLevelItem(1)->child(0);
+        tree->setCurrentItem(module);
+        QCursor::setPos(tree->viewport()->mapToGlobal(tree->visualItemRect(module).center()));
+        Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
+            if (request.kind == Dialog_Seam::Kind::PopupMenu && request.menu) {
+                request.menu->popup(request.position);
+                settle(500);
+                shots.grab("setup-korra-menu");
+                request.menu->hide();
+                settle(200);
+            }
+            return Dialog_Seam::Answer();
+        });
+        emit tree->customContextMenuRequested(tree->visualItemRect(module).center());
+        Dialog_Seam::setHandler({});
+    }
+}
+
+// setup-korra-param.png and setup-korra-param-<type>.png: the
+// parameter dialogs of an interface, a PWM module, the energy
+// meter and a mixed module, of the LED and switch panels, of
+// field-bus modules, a room unit, the KMX51 and the Modbus master
+// element, under a TCP bus interface with a few modules.
+void moduleParameters(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    QTreeWidgetItem bus;
+    bus.setText(3, QStringLiteral("29"));
+    for (const char* type : {"17", "3", "24", "50", "28"})
+        (new QTreeWidgetItem(&bus))->setText(3, QString::fromLatin1(type));
+    auto* page = window.setupContainer()->pageWidget(3);
+    const struct {
+        const char* name;
+        int type;
+        int module;
+        const char* text;
+        QRect geometry;
+    } dialogs[] = {
+        {"", 29, -1, "25;500;", QRect(120, 90, 577, 274)},
+        {"-pwm", 13, 0, "1;1;0;0;1;0;0;0;0;1;0;0;0;0;0;0;5000;2550;0;0;10000;0;0;0;1000;3#252#1#;",
+         QRect(60, 20, 900, 760)},
+        {"-meter", 28, 4, "2.5;5000;", QRect(120, 90, 577, 274)},
+        {"-mixed", 24, 2, "1;0;1;3;99;0;9;1;2;5000;10000;0#63#4#;1;", QRect(60, 20, 900, 700)},
+        {"-ledpanel", 50, 3, "1;0;0;1;4;0;0;1;0;1;4;5;1;1;1;0;1;7;0;1;0;0;0;-1;0;1;0;1;2;-1;",
+         QRect(60, 20, 1180, 760)},
+        {"-switchpanel", 52, 3, "0;1;0;1;2;0;0;1;0;1;2;1;1;0;0;1;4;1;0;1;0;0;0;-1;",
+         QRect(60, 20, 1180, 760)},
+        {"-modbus-master", 152, 0,
+         "1;200;1000;1;100;1;1;1;1.5;0;0;0;1;0;0;0;1;200;0;0;0;1;0;3;0;4;0;0;0;1;300;2;0;1;0.1;10;1;1;2;0;0;0;",
+         QRect(10, 10, 1260, 780)},
+        {"-kmx51", 151, 0, "4;2000;1;2.5;0;1;1;-10;", QRect(60, 20, 700, 760)},
+        {"-kmf83", 132, 0, "1;0;1;4;0;2;50;25;10;10;10;10;5;", QRect(60, 20, 760, 560)},
+        {"-kmf60", 109, 0, "1;1;0;0;65535;3;", QRect(60, 20, 760, 420)},
+        {"-kms55", 148, 0, "1;0;3000;", QRect(120, 90, 577, 274)},
+    };
+    for (const auto& shown : dialogs) {
+        Service_Setup_Korra_Param dialog(page);
+        dialog.openParameters(shown.type, QString::fromLatin1(shown.text), &bus,
+                              shown.module < 0 ? &bus : bus.child(shown.module));
+        dialog.setGeometry(shown.geometry);
+        dialog.show();
+        settle(500);
+        shots.grab(QStringLiteral("setup-korra-param") + shown.name);
+    }
+}
+
+// setup-korra-busread.png: the modules a bus scan found, one unticked, one unknown.
+void busScan(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    Service_Setup_Korra_BusRead found(window.setupContainer()->pageWidget(3));
+    found.fillScanList(QStringLiteral("10:1.3;170:1.0;25:2.0;110:1.1;9999:0.9;2600:2.1;"));
+    found.treeWidget()->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+    found.move(200, 150);
+    found.show();
+    settle(500);
+    shots.grab("setup-korra-busread");
+}
+
+// The diagnostics panel with a few controller messages and errors.
+void diagnosticsMessages(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    feedTextRecords(window.diagnostics(),
+                    {"0:1\t08:00:00\tLaufzeit gestartet\n", "0:2\t08:00:01\tKNX-Schnittstelle verbunden\n",
+                     "0:6\t08:00:01\tProgramm geladen: 3 Seiten, 42 Bausteine\n",
+                     "1:4\t08:00:05\tKeine Antwort von Slave 3\n", "0:13\t08:00:06\tVisualisierung bereit\n",
+                     "1:19\t08:00:09\tModul 2 an Schnittstelle 1 fehlt\n"});
+    window.diagnostics()->showPage(Diagnostic_Main_Ui::Messages_Page, true);
+    settle(500);
+    shots.grab("diagnostics-messages");
+    window.diagnostics()->showPage(Diagnostic_Main_Ui::Errors_Page, true);
+    settle(500);
+    shots.grab("diagnostics-errors");
+}
+
+// The Modbus master page with two polled devices, a register and then a device in the editor.
+void modbusMaster(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    fillModbusMaster(currentProject()->modbusMaster());
+    window.setupContainer()->showSetupPage(1);
+    if (auto* tree = window.setupContainer()->pageWidget(1)->findChild<QTreeWidget*>(QStringLiteral("treeWidget"))) {
+        tree->expandAll();
+        tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+    }
+    settle(500);
+    shots.grab("setup-modbus-master");
+    if (auto* tree = window.setupContainer()->pageWidget(1)->findChild<QTreeWidget*>(QStringLiteral("treeWidget")))
+        tree->setCurrentItem(tree->topLevelItem(1));
+    settle(300);
+    shots.grab("setup-modbus-master-device");
+}
+
+// The Modbus slave with a few registers, one bound to a variable.
+void modbusSlave(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    DB_Setup_Modbus_SL& slave = currentProject()->modbusSlave();
+    slave.active = 1;
+    slave.slaveId = 1;
+    currentProject()->addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 1, "Pumpe Heizung", 1, 1));
+    for (int i = 0; i < 6; ++i) {
+        DB_Setup_Modbus_SL::REGISTER entry;
+        entry.registerAddress = 100 + 2 * i;
+        entry.registerCount = i % 2 == 0 ? 1 : 2;
+        entry.functionCode = i < 3 ? 3 : 16;
+        if (i == 0)
+            entry.variable.setAddress(DB_Address_Sub_Group(1, 2, 1).address());
+        slave.registers.add(entry);
+    }
+    window.setupContainer()->showSetupPage(2);
+    if (auto* page = qobject_cast<Service_Setup_Modbus_Slave*>(window.setupContainer()->pageWidget(2)))
+        page->registerTree()->setCurrentItem(page->registerTree()->topLevelItem(0));
+    settle(500);
+    shots.grab("setup-modbus-slave");
+}
+
+// The diagnostics panel's group telegrams.
+void telegrams(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    window.setWorkplace(2);
+    fillTelegramMonitor(window);
+    window.diagnostics()->showPage(Diagnostic_Main_Ui::Events_Page, true);
+    settle(1500);
+    shots.grab("diagnostics-telegrams");
+}
+
+// Search results: the uses of one variable on a program page.
+void searchResults(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    window.pageArea()->addProgramPage(QStringLiteral("Heizung"));
+    if (FB_Page* heating = window.pageArea()->currentProgramPage()) {
+        const DB_Address_Sub_Group* pump = currentProject()->addressDatabase().findSubGroup(1, 2, 1);
+        FB_Base* gate = heating->createNewBlock(FB_Type_Id::AND, 32, 32);
+        FB_Base* other = heating->createNewBlock(FB_Type_Id::OR, 320, 32);
+        if (pump && gate && other && !gate->control().outputs.empty() && other->control().inputs.size() > 1) {
+            gate->control().comment = "Freigabe Pumpe";
+            other->control().comment = "Pumpe Heizung";
+            gate->control().outputs[0].variable = *pump;
+            other->control().inputs[1].variable = *pump;
+        }
+        window.onEditSearchTriggered(DB_Address(1, 2, 1));
+        settle(500);
+        shots.grab("diagnostics-search");
+    }
+}
+
+// Control and network blocks, each in turn chosen in the panel.
+void controlBlocks(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    window.pageArea()->addProgramPage(QStringLiteral("Regelung"));
+    if (FB_Page* control = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
+        FB_Base* room = control->createNewBlock(FB_Type_Id::Room_Controller, 32, 32);
+        control->createNewBlock(FB_Type_Id::Heat_Cruve, 320, 32);
+        FB_Base* input = control->createNewBlock(FB_Type_Id::Networking_Input, 320, 224);
+        FB_Base* output = control->createNewBlock(FB_Type_Id::Networking_Output, 320, 384);
+        output->setParamText(6, QStringLiteral("geheim"));
+        const std::pair<FB_Base*, const char*> shown[] = {
+            {output, "program-page-network-out"}, {input, "program-page-network-in"},
+            {room, "program-page-control"}};
+        for (const auto& [block, name] : shown) {
+            control->onProcessClearSelection(nullptr);
+            block->setSelected(true);
+            FB_Studio_Properties panel;
+            panel.rebuildParameters(block, true);
+            panel.setGeometry(800, 90, 470, 640);
+            panel.show();
+            settle(500);
+            shots.grab(name);
+        }
+    }
+}
+
+// A page of time and counter blocks, the CSV file block in the panel.
+void counterBlocks(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    window.pageArea()->addProgramPage(QStringLiteral("Zähler"));
+    if (FB_Page* counters = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
+        FB_Base* csv = counters->createNewBlock(FB_Type_Id::Counter_CSV_File, 48, 48);
+        counters->createNewBlock(FB_Type_Id::Staircase_Timer, 320, 48);
+        counters->createNewBlock(FB_Type_Id::KNX_Time_Server, 320, 200);
+        shots.record(grabBlockPanel(csv, shots.path("block-csv")));
+    }
+}
+
+// block-script.png: a script block with three inputs, two outputs and
+// two of them named by the script, chosen in the panel.
+void scriptBlock(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    window.pageArea()->addProgramPage(QStringLiteral("Script"));
+    if (FB_Page* scripts = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
+        FB_Base* script = scripts->createNewBlock(FB_Type_Id::Lua_Script, 48, 48);
+        scripts->createNewBlock(FB_Type_Id::Lua_Script, 48, 260);
+        script->setParamText(1, QStringLiteral("3"));
+        script->setParamText(2, QStringLiteral("2"));
+        script->setParamText(4, QStringLiteral("geheim"));
+        script->setParamText(0, script->paramText(0) + QStringLiteral("sys_alias(\"E2\",\"Vorlauf\")\n"
+                                                                      "sys_alias(\"A1\",\"Pumpe\")\n"));
+        script->parametersChanged();
+        shots.record(grabBlockPanel(script, shots.path("block-script")));
+        // block-script-export.png, block-script-password.png: the box that
+        // refuses an event filter with a ";" and the password question of
+        // a locked script file, drawn as Qt draws them.
+        {
+            const QString scratchFile = QDir(shots.folder).filePath(QStringLiteral("screenshot.zscr"));
+            Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
+                Dialog_Seam::Answer answer;
+                if (request.kind == Dialog_Seam::Kind::Critical) {
+                    QMessageBox box(QMessageBox::Critical, request.title, request.text, QMessageBox::Ok, &window);
+                    box.show();
+                    settle(300);
+                    shots.grab("block-script-export");
+                } else if (request.kind == Dialog_Seam::Kind::InputText) {
+                    QInputDialog input(&window);
+                    input.setWindowTitle(request.title);
+                    input.setLabelText(request.text);
+                    input.setTextEchoMode(static_cast<QLineEdit::EchoMode>(request.intValue));
+                    input.setTextValue(QStringLiteral("geheim"));
+                    input.show();
+                    settle(300);
+                    shots.grab("block-script-password");
+                } else if (request.kind == Dialog_Seam::Kind::SaveFile || request.kind == Dialog_Seam::Kind::OpenFile) {
+                    answer.accepted = true;
+                    answer.text = scratchFile;
+                }
+                return answer;
+            });
+            script->setParamText(3, QStringLiteral("a;b"));
+            QMetaObject::invokeMethod(script, "onExport");
+            script->setParamText(3, QStringLiteral("1"));
+            QMetaObject::invokeMethod(script, "onExport");
+            QMetaObject::invokeMethod(script, "onImport");
+            Dialog_Seam::setHandler({});
+            QDir(shots.folder).remove(QStringLiteral("screenshot.zscr"));
+        }
+        // script-editor.png: its script window with a console line, a
+        // trace line and two watched variables as the controller sends them.
+        script->control().comment = "Heizkreis";
+        auto* editor = new FB_Lua_Script_Editor(qobject_cast<FB_Lua_Script*>(script));
+        editor->setGeometry(80, 60, 1100, 680);
+        editor->show();
+        editor->onReadScript();
+        const std::string& id = script->control().id;
+        const std::pair<int, std::string> messages[] = {
+            {Network_Command::Script_Console, id + "#Script gestartet"},
+            {Network_Command::Text_Record, "12:00:01\tLUA::debug\tVorlauf: 48.5"},
+            {Network_Command::Script_Watch, id + "#Vorlauf#48.5"},
+            {Network_Command::Script_Watch, id + "#Pumpe#1"},
+        };
+        for (const auto& [command, text] : messages) {
+            Network_Message header;
+            header.init(command, static_cast<int>(text.size()) + 1);
+            editor->onRuntimeMessage(&header, text.c_str());
+        }
+        settle(500);
+        shots.grab("script-editor");
+        editor->hide();
+    }
+}
+
+// Two linked program pages.
+void linkedPages(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    Studio_Main_Pages_Ui* pages = window.pageArea();
+    pages->addProgramPage(QStringLiteral("Kessel"));
+    pages->addProgramPage(QStringLiteral("Verteilung"));
+    FB_Page* boiler = pages->programPages().value(pages->programPages().size() - 2);
+    FB_Page* other = pages->programPages().last();
+    FB_Base* enable = boiler->createNewBlock(FB_Type_Id::AND, 48, 96);
+    FB_Base* any = boiler->createNewBlock(FB_Type_Id::OR, 320, 96);
+    FB_Base* toggle = boiler->createNewBlock(FB_Type_Id::XOR, 320, 288);
+    FB_Base* pump = other->createNewBlock(FB_Type_Id::AND, 352, 160);
+    FB_Base* lamp = other->createNewBlock(FB_Type_Id::OR, 224, 320);
+    const DB_Address_Sub_Group release(1, 3, 10, "Freigabe Kessel", DataType_Switch, 0);
+    currentProject()->addressDatabase().addSubGroup(release);
+    enable->control().outputs[0].variable = release;
+    pump->control().inputs[0].variable = release;
+    const auto link = [](FB_Base* from, int output, FB_Base* to, int input) {
+        from->page()->beginConnection(from, 1, output);
+        to->page()->connectPorts(to, 0, input);
+    };
+    link(enable, 0, any, 0);   // forward, a variable of the tree
+    link(any, 0, toggle, 1);   // back round the blocks, an internal connection
+    link(toggle, 0, enable, 1);
+    link(toggle, 0, lamp, 1);  // to the other page, the same internal connection
+    pages->selectPage(boiler->pageId());
+    settle(300);
+    // The mouse over the output of the OR block: its wire turns red.
+    const QPoint over = any->outputRects().at(0).center().toPoint();
+    QCursor::setPos(any->mapToGlobal(over));
+    QMouseEvent hover(QEvent::MouseMove, over, any->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(any, &hover);
+    QToolTip::hideText(); // the port's tip would cover the wire
+    boiler->update();
+    settle(500);
+    shots.grab("program-page-wires");
+    any->clearHoveredPorts();
+    // A connection begun on the first page, the mouse on the other one.
+    boiler->beginConnection(toggle, 1, 0);
+    pages->selectPage(other->pageId());
+    settle(300);
+    QCursor::setPos(other->mapToGlobal(QPoint(300, 100)));
+    other->update();
+    settle(500);
+    shots.grab("program-page-wires-other");
+    other->cancelConnection();
+    // program-page-cross-label.png: a block beside the lamp where its
+    // label "Von Seite: Kessel" goes; the label stays above it.
+    FB_Base* neighbour = other->createNewBlock(FB_Type_Id::AND, 64, 304);
+    neighbour->show();
+    QCursor::setPos(other->mapToGlobal(QPoint(700, 500)));
+    other->update();
+    settle(500);
+    shots.grab("program-page-cross-label");
+    // The XOR block chosen: its ports in the port list, one bound
+    // to a variable, two to internal connections.
+    pages->selectPage(boiler->pageId());
+    boiler->onProcessClearSelection(nullptr);
+    toggle->control().inputs[0].variable = release;
+    toggle->setSelected(true);
+    window.showSidePanelTab(1); // the port list sits above the variable window
+    window.showElementPanel(0, -1);
+    settle(500);
+    shots.grab("program-port-list");
+
+    // variable-delete-question.png: deleting the variable that two
+    // inputs and an output use asks with their number, as the box shows it.
+    Address_Main_Window* variables = window.variableWindow();
+    variables->fillTree(false);
+    window.showSidePanelTab(1);
+    variables->selectAddress(release.address().main, release.address().middle, release.address().sub);
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    if (auto* tree = variables->findChild<QTreeWidget*>())
+        tree->setFocus(Qt::OtherFocusReason);
+    settle(300);
+    Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
+        Dialog_Seam::Answer answer;
+        answer.button = QMessageBox::No;
+        if (request.kind == Dialog_Seam::Kind::Question) {
+            Dialog_Seam::Request shown = request;
+            shown.parent = &window;
+            const std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(shown);
+            box->show();
+            settle(500);
+            shots.grab("variable-delete-question");
+        }
+        return answer;
+    });
+    variables->onEdit_Delete();
+    Dialog_Seam::setHandler({});
+}
+
+// program-page-values.png: blocks showing the live values of their
+// ports ("Kurzname + Werte"), with the link up (a listener on
+// loopback stands in for the controller).
+void liveValues(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    QTcpServer listener;
+    listener.listen(QHostAddress::LocalHost, 0);
+    DB_Connections::ITEM entry;
+    entry.address = "127.0.0.1:" + std::to_string(listener.serverPort());
+    entry.user = "root";
+    networkClient()->connectToRuntime(&entry);
+    for (int i = 0; i < 40 && !networkClient()->isConnected(); ++i)
+        settle(50);
+    Studio_Main_Pages_Ui* pages = window.pageArea();
+    pages->addProgramPage(QStringLiteral("Werte"));
+    if (FB_Page* values = pages->currentProgramPage()) {
+        DB_Address_Database& tree = currentProject()->addressDatabase();
+        const DB_Address_Sub_Group presence(1, 4, 1, "Anwesenheit", DataType_Switch, 0);
+        const DB_Address_Sub_Group window1(1, 4, 2, "Fenster", DataType_Switch, 0);
+        const DB_Address_Sub_Group room(1, 4, 3, "Raumtemperatur", DataType_Float16, 1);
+        const DB_Address_Sub_Group target(1, 4, 4, "Sollwert", DataType_Float16, 1);
+        for (const DB_Address_Sub_Group& v : {presence, window1, room, target})
+            tree.addSubGroup(v);
+        FB_Base* gate = values->createNewBlock(FB_Type_Id::AND, 48, 64);
+        gate->control().inputs[0].variable = presence;
+        gate->control().inputs[0].value = 1;
+        gate->control().inputs[1].variable = window1;
+        gate->control().inputs[1].value = 0;
+        gate->control().outputs[0].value = 0;
+        FB_Base* sum = values->createNewBlock(FB_Type_Id::Addition, 320, 64);
+        if (sum->control().inputs.size() >= 2 && !sum->control().outputs.empty()) {
+            sum->control().inputs[0].variable = room;
+            sum->control().inputs[0].value = 21.5;
+            sum->control().inputs[1].variable = target;
+            sum->control().inputs[1].value = 0.75;
+            sum->control().outputs[0].value = 22.25;
+        }
+        pages->selectPage(values->pageId());
+        pages->setPortLabelMode(1);
+        settle(500);
+        shots.grab("program-page-values");
+        pages->setPortLabelMode(0);
+    }
+    networkClient()->disconnectFromRuntime();
+}
+
+// The visualization page, the designer on it, then the page of operating widgets with the value
+// keypad.
+void visuPage(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    shots.visuPageShown = fillVisuPage(window, shots.scratch.filePath(QStringLiteral(".~lock.visu.zpro.tmp")));
+    if (!shots.visuPageShown)
+        return;
+    settle(500);
+    shots.grab("visu-page");
+    showVisuDesigner(window, shots.english ? QStringLiteral("value") : QStringLiteral("wert"));
+    settle(500);
+    shots.grab("visu-designer");
+    if (showVisuWidgets(window)) {
+        settle(500);
+        shots.grab("visu-properties");
+        showValueKeypad(window);
+        settle(500);
+        shots.grab("visu-keypad");
+    }
+}
+
+// A page of a value display, a set value and a light dimmer widget, then the
+// last two's dialogs. The block widgets get a page of their own; the shots
+// after them go on on the page shown before.
+void valueBlockWidgets(Shots& shots)
+{
+    if (!shots.visuPageShown)
+        return;
+    Main_Window_Studio& window = shots.window;
+    Widget_Page* shownBefore = window.pageArea()->currentVisuPage();
+    const QString pageBefore = shownBefore ? shownBefore->pageId() : QString();
+    if (showValueBlockWidgets(window)) {
+        settle(500);
+        shots.grab("visu-values");
+        showBlockDialog(window, Widget_Type_Id::Block_Set_Value);
+        settle(500);
+        shots.grab("visu-values-set-value");
+        showBlockDialog(window, Widget_Type_Id::Block_Light_Dimm);
+        settle(500);
+        shots.grab("visu-values-dimmer");
+        leaveValueBlockWidgets(window);
+        if (!pageBefore.isEmpty())
+            window.pageArea()->selectPage(pageBefore);
+    }
+}
+
+// visu-block-menu.png: an alarm memory widget's block-link menu
+// over two program pages with alarm memory blocks.
+void blockLinkMenu(Shots& shots)
+{
+    if (!shots.visuPageShown)
+        return;
+    Main_Window_Studio& window = shots.window;
+    Studio_Main_Pages_Ui* pages = window.pageArea();
+    Widget_Page* visu = pages->currentVisuPage();
+    if (visu) {
+        const QString visuId = visu->pageId();
+        for (const char* caption : {"Erdgeschoss", "Keller"}) {
+            pages->addProgramPage(QString::fromUtf8(caption));
+            FB_Page* program = pages->currentProgramPage();
+            program->createNewBlock(FB_Type_Id::AND, 40, 40);
+            if (FB_Base* alarm = program->createNewBlock(FB_Type_Id::Alarm_System_Manager, 200, 40))
+                alarm->control().comment = caption == std::string("Keller") ? "Hauptalarm" : "";
+        }
+        pages->selectPage(visuId);
+        Widget_Base* alarm = visu->createNewWidget(Widget_Type_Id::Block_Alarm, 620, 420);
+        settle(300);
+        const QPoint at(20, 20);
+        QCursor::setPos(alarm->mapToGlobal(at));
+        Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
+            if (request.kind == Dialog_Seam::Kind::PopupMenu && request.menu) {
+                request.menu->popup(request.position);
+                if (QAction* first = request.menu->actions().value(0)) {
+                    request.menu->setActiveAction(first);
+                    if (first->menu())
+                        first->menu()->popup(request.menu->mapToGlobal(
+                            request.menu->actionGeometry(first).topRight()));
+                }
+                settle(500);
+                shots.grab("visu-block-menu");
+                request.menu->hide();
+                settle(200);
+            }
+            return Dialog_Seam::Answer();
+        });
+        QMouseEvent press(QEvent::MouseButtonPress, at, alarm->mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(alarm, &press);
+        Dialog_Seam::setHandler({});
+    }
+}
+
+// The page caption bar and go-to-page tiles, then the PIN keypad of a tile.
+void navigation(Shots& shots)
+{
+    if (!shots.visuPageShown)
+        return;
+    Main_Window_Studio& window = shots.window;
+    if (showVisuBlocks(window)) {
+        settle(500);
+        shots.grab("visu-navigation");
+        showVisuBlocksPin(window);
+        settle(500);
+        shots.grab("visu-navigation-pin");
+    }
+}
+
+// The page of block widgets, their dialogs and the switch clock's list and entry editor.
+void blockWidgets(Shots& shots)
+{
+    if (!shots.visuPageShown)
+        return;
+    Main_Window_Studio& window = shots.window;
+    if (showBlockWidgets(window)) {
+        settle(500);
+        shots.grab("visu-blocks");
+        namespace Id = Widget_Type_Id;
+        const std::tuple<int, int, const char*> dialogShots[] = {
+            {Id::Block_Scene, 0, "scene"},      {Id::Block_Alarm, 0, "alarm"},   {Id::Block_Room_Controller, 0, "room"},
+            {Id::Block_Blinder, 0, "blinds"},   {Id::Block_Blinder, 1, "venetian"}, {Id::Block_RGBW, 0, "rgbw"}};
+        for (const auto& [type, which, name] : dialogShots) {
+            showBlockDialog(window, type, which);
+            if (type == Id::Block_RGBW)
+                tintColourPicker(window);
+            settle(500);
+            shots.grab(QStringLiteral("visu-blocks-") + name);
+            window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialog
+        }
+        for (const auto& [entry, name] : {std::pair<int, const char*>{-1, "list"},
+                                          std::pair<int, const char*>{0, "weekly"},
+                                          std::pair<int, const char*>{2, "yearly"}}) {
+            showSwitchClockList(window, entry);
+            settle(500);
+            shots.grab(QStringLiteral("visu-blocks-clock-") + name);
+            window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialogs
+        }
+    }
+}
+
+// The date and time and the system menu widgets, then their dialogs.
+void clockAndMenu(Shots& shots)
+{
+    if (!shots.visuPageShown)
+        return;
+    Main_Window_Studio& window = shots.window;
+    if (showClockAndMenuWidgets(window)) {
+        settle(500);
+        shots.grab("visu-clock-menu");
+        for (const auto& [type, name] : {std::pair<int, const char*>{Widget_Type_Id::Block_DateTime, "datetime"},
+                                         std::pair<int, const char*>{Widget_Type_Id::Block_System_Menu, "system-menu"}}) {
+            openBlockDialog(window, type);
+            settle(500);
+            shots.grab(QStringLiteral("visu-clock-menu-") + name);
+            if (Widget_Page* shown = window.pageArea()->currentVisuPage())
+                for (Widget_Base* widget : shown->widgets())
+                    widget->onModeChanged(0); // hides its dialogs
+            settle(200);
+        }
+    }
+}
+
+// Progress bars in the operating mode, then the PIN keypad after a wrong PIN.
+void progress(Shots& shots)
+{
+    if (!shots.visuPageShown)
+        return;
+    Main_Window_Studio& window = shots.window;
+    if (showProgressBars(window)) {
+        window.operatingMode = true;
+        settle(500);
+        shots.grab("visu-progress");
+        showWrongPin(window);
+        settle(500);
+        shots.grab("visu-pin-wrong");
+        window.operatingMode = false;
+    }
+}
+
+// The runtime clock dialog over the window, a fixed date in its editor.
+void runtimeClock(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    Service_Setup_Runtime_Clock_Dlg clock(&window);
+    clock.show();
+    if (auto* edit = clock.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit")))
+        edit->setDateTime(QDateTime(QDate(2026, 12, 13), QTime(14, 5)));
+    settle(500);
+    shots.grab("clock-dialog");
+}
+
+using Scene = void (*)(Shots& shots);
+
+// Every scene in the order it runs; each one goes on from the window as the
+// one before left it.
+const Scene scenes[] = {
+    &welcomeAndMenus,
+    &programPage,
+    &pageTabs,
+    &setupKnx,
+    &moduleSystem,
+    &moduleParameters,
+    &busScan,
+    &diagnosticsMessages,
+    &modbusMaster,
+    &modbusSlave,
+    &telegrams,
+    &searchResults,
+    &controlBlocks,
+    &counterBlocks,
+    &scriptBlock,
+    &linkedPages,
+    &liveValues,
+    &visuPage,
+    &valueBlockWidgets,
+    &blockLinkMenu,
+    &navigation,
+    &blockWidgets,
+    &clockAndMenu,
+    &progress,
+    &runtimeClock,
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -330,587 +1097,10 @@ int main(int argc, char** argv)
         window.move(0, 0);
         window.show();
         settle(1000);
-        ok = grabScreen(folder + "/welcome" + suffix) && ok;
-        ok = grabWithMenu(window, english ? QStringLiteral("File") : QStringLiteral("Datei"), folder + "/menu-datei" + suffix) && ok;
-        ok = grabWithMenu(window, english ? QStringLiteral("Control") : QStringLiteral("Steuerung"),
-                          folder + "/menu-steuerung" + suffix) && ok;
-
-        window.setWorkplace(2);
-        window.ui()->toolBarProgram->show();
-        window.ui()->toolBarDesigner->show();
-        settle(500);
-        ok = grabScreen(folder + "/project" + suffix) && ok;
-
-        fillProgramPage(window);
-        settle(500);
-        ok = grabScreen(folder + "/program-page" + suffix) && ok;
-        FB_Studio_New_Control* palette = window.pageArea()->palette();
-        palette->searchField()->setText(english ? QStringLiteral("time") : QStringLiteral("zeit"));
-        palette->Search();
-        settle(300);
-        ok = grabScreen(folder + "/block-palette" + suffix) && ok;
-        palette->searchField()->clear();
-        palette->Search();
-
-        // The page tabs of both kinds with the marker of unsaved pages; the
-        // tab bar shown as its setting would show it.
-        window.pageArea()->addVisuPage(QStringLiteral("Übersicht"), 1024, 768);
-        window.pageArea()->addProgramPage(QStringLiteral("Licht"));
-        window.pageArea()->pageTabBar()->show();
-        window.pageArea()->cornerFrame()->show();
-        settle(500);
-        ok = grabScreen(folder + "/page-area-tabs" + suffix) && ok;
-
-        window.setWorkplace(1);
-        window.setupContainer()->showSetupPage(0);
-        settle(500);
-        ok = grabScreen(folder + "/setup-knx" + suffix) && ok;
-
-        // The module system of the (unsaved) project: a bus interface, a TCP
-        // interface and a field-bus master with their modules, the first
-        // interface chosen; then the context menu of a module.
-        DB_Korra& korra = currentProject()->korra();
-        korra.active = 1;
-        const struct {
-            int type;
-            const char* name;
-            std::vector<int> modules;
-        } interfaces[] = {{0, "BUSSCHNITTSTELLE RTU", {2, 3, 24}}, {29, "Halle", {9, 104}}, {31, "Feldbus", {104, 105}}};
-        for (const auto& shown : interfaces) {
-            DB_Korra::INTERFACE entry;
-            entry.type = shown.type;
-            entry.active = 1;
-            entry.id = shown.type == 0 ? 2 : 255;
-            entry.baudIndex = 4;
-            entry.tcp = shown.type == 29 ? 1 : 0;
-            entry.ipAddress = "192.168.0.30";
-            entry.port = 502;
-            entry.name = shown.name;
-            for (int type : shown.modules) {
-                DB_Korra::MODULE module;
-                module.type = type;
-                module.active = type != 3;
-                module.id = 1;
-                entry.modules.add(module);
-            }
-            korra.interfaces.add(entry);
-        }
-        korra.setText(korra.serialize()); // numbered as the project holds it
-        window.setupContainer()->showSetupPage(3);
-        auto* korraPage = qobject_cast<Service_Setup_Korra*>(window.setupContainer()->pageWidget(3));
-        if (korraPage)
-            korraPage->treeWidget()->setCurrentItem(korraPage->treeWidget()->topLevelItem(0));
-        settle(500);
-        ok = grabScreen(folder + "/setup-korra" + suffix) && ok;
-        if (korraPage) {
-            QTreeWidget* tree = korraPage->treeWidget();
-            QTreeWidgetItem* module = tree->topLevelItem(1)->child(0);
-            tree->setCurrentItem(module);
-            QCursor::setPos(tree->viewport()->mapToGlobal(tree->visualItemRect(module).center()));
-            Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
-                if (request.kind == Dialog_Seam::Kind::PopupMenu && request.menu) {
-                    request.menu->popup(request.position);
-                    settle(500);
-                    ok = grabScreen(folder + "/setup-korra-menu" + suffix) && ok;
-                    request.menu->hide();
-                    settle(200);
-                }
-                return Dialog_Seam::Answer();
-            });
-            emit tree->customContextMenuRequested(tree->visualItemRect(module).center());
-            Dialog_Seam::setHandler({});
-        }
-        {
-            // setup-korra-param.png and setup-korra-param-<type>.png: the
-            // parameter dialogs of an interface, a PWM module, the energy
-            // meter and a mixed module, of the LED and switch panels, of
-            // field-bus modules, a room unit, the KMX51 and the Modbus master
-            // element, under a TCP bus interface with a few modules.
-            QTreeWidgetItem bus;
-            bus.setText(3, QStringLiteral("29"));
-            for (const char* type : {"17", "3", "24", "50", "28"})
-                (new QTreeWidgetItem(&bus))->setText(3, QString::fromLatin1(type));
-            auto* page = window.setupContainer()->pageWidget(3);
-            const struct {
-                const char* name;
-                int type;
-                int module;
-                const char* text;
-                QRect geometry;
-            } dialogs[] = {
-                {"", 29, -1, "25;500;", QRect(120, 90, 577, 274)},
-                {"-pwm", 13, 0, "1;1;0;0;1;0;0;0;0;1;0;0;0;0;0;0;5000;2550;0;0;10000;0;0;0;1000;3#252#1#;",
-                 QRect(60, 20, 900, 760)},
-                {"-meter", 28, 4, "2.5;5000;", QRect(120, 90, 577, 274)},
-                {"-mixed", 24, 2, "1;0;1;3;99;0;9;1;2;5000;10000;0#63#4#;1;", QRect(60, 20, 900, 700)},
-                {"-ledpanel", 50, 3, "1;0;0;1;4;0;0;1;0;1;4;5;1;1;1;0;1;7;0;1;0;0;0;-1;0;1;0;1;2;-1;",
-                 QRect(60, 20, 1180, 760)},
-                {"-switchpanel", 52, 3, "0;1;0;1;2;0;0;1;0;1;2;1;1;0;0;1;4;1;0;1;0;0;0;-1;",
-                 QRect(60, 20, 1180, 760)},
-                {"-modbus-master", 152, 0,
-                 "1;200;1000;1;100;1;1;1;1.5;0;0;0;1;0;0;0;1;200;0;0;0;1;0;3;0;4;0;0;0;1;300;2;0;1;0.1;10;1;1;2;0;0;0;",
-                 QRect(10, 10, 1260, 780)},
-                {"-kmx51", 151, 0, "4;2000;1;2.5;0;1;1;-10;", QRect(60, 20, 700, 760)},
-                {"-kmf83", 132, 0, "1;0;1;4;0;2;50;25;10;10;10;10;5;", QRect(60, 20, 760, 560)},
-                {"-kmf60", 109, 0, "1;1;0;0;65535;3;", QRect(60, 20, 760, 420)},
-                {"-kms55", 148, 0, "1;0;3000;", QRect(120, 90, 577, 274)},
-            };
-            for (const auto& shown : dialogs) {
-                Service_Setup_Korra_Param dialog(page);
-                dialog.openParameters(shown.type, QString::fromLatin1(shown.text), &bus,
-                                      shown.module < 0 ? &bus : bus.child(shown.module));
-                dialog.setGeometry(shown.geometry);
-                dialog.show();
-                settle(500);
-                ok = grabScreen(folder + "/setup-korra-param" + shown.name + suffix) && ok;
-            }
-        }
-        {
-            // setup-korra-busread.png: the modules a bus scan found, one unticked, one unknown.
-            Service_Setup_Korra_BusRead found(window.setupContainer()->pageWidget(3));
-            found.fillScanList(QStringLiteral("10:1.3;170:1.0;25:2.0;110:1.1;9999:0.9;2600:2.1;"));
-            found.treeWidget()->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
-            found.move(200, 150);
-            found.show();
-            settle(500);
-            ok = grabScreen(folder + "/setup-korra-busread" + suffix) && ok;
-        }
-        feedTextRecords(window.diagnostics(),
-                        {"0:1\t08:00:00\tLaufzeit gestartet\n", "0:2\t08:00:01\tKNX-Schnittstelle verbunden\n",
-                         "0:6\t08:00:01\tProgramm geladen: 3 Seiten, 42 Bausteine\n",
-                         "1:4\t08:00:05\tKeine Antwort von Slave 3\n", "0:13\t08:00:06\tVisualisierung bereit\n",
-                         "1:19\t08:00:09\tModul 2 an Schnittstelle 1 fehlt\n"});
-        window.diagnostics()->showPage(Diagnostic_Main_Ui::Messages_Page, true);
-        settle(500);
-        ok = grabScreen(folder + "/diagnostics-messages" + suffix) && ok;
-        window.diagnostics()->showPage(Diagnostic_Main_Ui::Errors_Page, true);
-        settle(500);
-        ok = grabScreen(folder + "/diagnostics-errors" + suffix) && ok;
-        fillModbusMaster(currentProject()->modbusMaster());
-        window.setupContainer()->showSetupPage(1);
-        if (auto* tree = window.setupContainer()->pageWidget(1)->findChild<QTreeWidget*>(QStringLiteral("treeWidget"))) {
-            tree->expandAll();
-            tree->setCurrentItem(tree->topLevelItem(0)->child(1));
-        }
-        settle(500);
-        ok = grabScreen(folder + "/setup-modbus-master" + suffix) && ok;
-        if (auto* tree = window.setupContainer()->pageWidget(1)->findChild<QTreeWidget*>(QStringLiteral("treeWidget")))
-            tree->setCurrentItem(tree->topLevelItem(1));
-        settle(300);
-        ok = grabScreen(folder + "/setup-modbus-master-device" + suffix) && ok;
-
-        // The Modbus slave with a few registers, one bound to a variable.
-        DB_Setup_Modbus_SL& slave = currentProject()->modbusSlave();
-        slave.active = 1;
-        slave.slaveId = 1;
-        currentProject()->addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 1, "Pumpe Heizung", 1, 1));
-        for (int i = 0; i < 6; ++i) {
-            DB_Setup_Modbus_SL::REGISTER entry;
-            entry.registerAddress = 100 + 2 * i;
-            entry.registerCount = i % 2 == 0 ? 1 : 2;
-            entry.functionCode = i < 3 ? 3 : 16;
-            if (i == 0)
-                entry.variable.setAddress(DB_Address_Sub_Group(1, 2, 1).address());
-            slave.registers.add(entry);
-        }
-        window.setupContainer()->showSetupPage(2);
-        if (auto* page = qobject_cast<Service_Setup_Modbus_Slave*>(window.setupContainer()->pageWidget(2)))
-            page->registerTree()->setCurrentItem(page->registerTree()->topLevelItem(0));
-        settle(500);
-        ok = grabScreen(folder + "/setup-modbus-slave" + suffix) && ok;
-
-        window.setWorkplace(2);
-        fillTelegramMonitor(window);
-        window.diagnostics()->showPage(Diagnostic_Main_Ui::Events_Page, true);
-        settle(1500);
-        ok = grabScreen(folder + "/diagnostics-telegrams" + suffix) && ok;
-
-        // Search results: the uses of one variable on a program page.
-        window.pageArea()->addProgramPage(QStringLiteral("Heizung"));
-        if (FB_Page* heating = window.pageArea()->currentProgramPage()) {
-            const DB_Address_Sub_Group* pump = currentProject()->addressDatabase().findSubGroup(1, 2, 1);
-            FB_Base* gate = heating->createNewBlock(FB_Type_Id::AND, 32, 32);
-            FB_Base* other = heating->createNewBlock(FB_Type_Id::OR, 320, 32);
-            if (pump && gate && other && !gate->control().outputs.empty() && other->control().inputs.size() > 1) {
-                gate->control().comment = "Freigabe Pumpe";
-                other->control().comment = "Pumpe Heizung";
-                gate->control().outputs[0].variable = *pump;
-                other->control().inputs[1].variable = *pump;
-            }
-            window.onEditSearchTriggered(DB_Address(1, 2, 1));
-            settle(500);
-            ok = grabScreen(folder + "/diagnostics-search" + suffix) && ok;
-        }
-
-        // Control and network blocks, each in turn chosen in the panel.
-        window.pageArea()->addProgramPage(QStringLiteral("Regelung"));
-        if (FB_Page* control = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
-            FB_Base* room = control->createNewBlock(FB_Type_Id::Room_Controller, 32, 32);
-            control->createNewBlock(FB_Type_Id::Heat_Cruve, 320, 32);
-            FB_Base* input = control->createNewBlock(FB_Type_Id::Networking_Input, 320, 224);
-            FB_Base* output = control->createNewBlock(FB_Type_Id::Networking_Output, 320, 384);
-            output->setParamText(6, QStringLiteral("geheim"));
-            const std::pair<FB_Base*, const char*> shown[] = {
-                {output, "/program-page-network-out"}, {input, "/program-page-network-in"},
-                {room, "/program-page-control"}};
-            for (const auto& [block, name] : shown) {
-                control->onProcessClearSelection(nullptr);
-                block->setSelected(true);
-                FB_Studio_Properties panel;
-                panel.rebuildParameters(block, true);
-                panel.setGeometry(800, 90, 470, 640);
-                panel.show();
-                settle(500);
-                ok = grabScreen(folder + name + suffix) && ok;
-            }
-        }
-        window.pageArea()->addProgramPage(QStringLiteral("Zähler"));
-        if (FB_Page* counters = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
-            FB_Base* csv = counters->createNewBlock(FB_Type_Id::Counter_CSV_File, 48, 48);
-            counters->createNewBlock(FB_Type_Id::Staircase_Timer, 320, 48);
-            counters->createNewBlock(FB_Type_Id::KNX_Time_Server, 320, 200);
-            ok = grabBlockPanel(csv, folder + "/block-csv" + suffix) && ok;
-        }
-        // block-script.png: a script block with three inputs, two outputs and
-        // two of them named by the script, chosen in the panel.
-        window.pageArea()->addProgramPage(QStringLiteral("Script"));
-        if (FB_Page* scripts = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
-            FB_Base* script = scripts->createNewBlock(FB_Type_Id::Lua_Script, 48, 48);
-            scripts->createNewBlock(FB_Type_Id::Lua_Script, 48, 260);
-            script->setParamText(1, QStringLiteral("3"));
-            script->setParamText(2, QStringLiteral("2"));
-            script->setParamText(4, QStringLiteral("geheim"));
-            script->setParamText(0, script->paramText(0) + QStringLiteral("sys_alias(\"E2\",\"Vorlauf\")\n"
-                                                                          "sys_alias(\"A1\",\"Pumpe\")\n"));
-            script->parametersChanged();
-            ok = grabBlockPanel(script, folder + "/block-script" + suffix) && ok;
-            // block-script-export.png, block-script-password.png: the box that
-            // refuses an event filter with a ";" and the password question of
-            // a locked script file, drawn as Qt draws them.
-            {
-                const QString scratchFile = QDir(folder).filePath(QStringLiteral("screenshot.zscr"));
-                Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
-                    Dialog_Seam::Answer answer;
-                    if (request.kind == Dialog_Seam::Kind::Critical) {
-                        QMessageBox box(QMessageBox::Critical, request.title, request.text, QMessageBox::Ok, &window);
-                        box.show();
-                        settle(300);
-                        ok = grabScreen(folder + "/block-script-export" + suffix) && ok;
-                    } else if (request.kind == Dialog_Seam::Kind::InputText) {
-                        QInputDialog input(&window);
-                        input.setWindowTitle(request.title);
-                        input.setLabelText(request.text);
-                        input.setTextEchoMode(static_cast<QLineEdit::EchoMode>(request.intValue));
-                        input.setTextValue(QStringLiteral("geheim"));
-                        input.show();
-                        settle(300);
-                        ok = grabScreen(folder + "/block-script-password" + suffix) && ok;
-                    } else if (request.kind == Dialog_Seam::Kind::SaveFile || request.kind == Dialog_Seam::Kind::OpenFile) {
-                        answer.accepted = true;
-                        answer.text = scratchFile;
-                    }
-                    return answer;
-                });
-                script->setParamText(3, QStringLiteral("a;b"));
-                QMetaObject::invokeMethod(script, "onExport");
-                script->setParamText(3, QStringLiteral("1"));
-                QMetaObject::invokeMethod(script, "onExport");
-                QMetaObject::invokeMethod(script, "onImport");
-                Dialog_Seam::setHandler({});
-                QDir(folder).remove(QStringLiteral("screenshot.zscr"));
-            }
-            // script-editor.png: its script window with a console line, a
-            // trace line and two watched variables as the controller sends them.
-            script->control().comment = "Heizkreis";
-            auto* editor = new FB_Lua_Script_Editor(qobject_cast<FB_Lua_Script*>(script));
-            editor->setGeometry(80, 60, 1100, 680);
-            editor->show();
-            editor->onReadScript();
-            const std::string& id = script->control().id;
-            const std::pair<int, std::string> messages[] = {
-                {Network_Command::Script_Console, id + "#Script gestartet"},
-                {Network_Command::Text_Record, "12:00:01\tLUA::debug\tVorlauf: 48.5"},
-                {Network_Command::Script_Watch, id + "#Vorlauf#48.5"},
-                {Network_Command::Script_Watch, id + "#Pumpe#1"},
-            };
-            for (const auto& [command, text] : messages) {
-                Network_Message header;
-                header.init(command, static_cast<int>(text.size()) + 1);
-                editor->onRuntimeMessage(&header, text.c_str());
-            }
-            settle(500);
-            ok = grabScreen(folder + "/script-editor" + suffix) && ok;
-            editor->hide();
-        }
-        {
-            // Two linked program pages.
-            Studio_Main_Pages_Ui* pages = window.pageArea();
-            pages->addProgramPage(QStringLiteral("Kessel"));
-            pages->addProgramPage(QStringLiteral("Verteilung"));
-            FB_Page* boiler = pages->programPages().value(pages->programPages().size() - 2);
-            FB_Page* other = pages->programPages().last();
-            FB_Base* enable = boiler->createNewBlock(FB_Type_Id::AND, 48, 96);
-            FB_Base* any = boiler->createNewBlock(FB_Type_Id::OR, 320, 96);
-            FB_Base* toggle = boiler->createNewBlock(FB_Type_Id::XOR, 320, 288);
-            FB_Base* pump = other->createNewBlock(FB_Type_Id::AND, 352, 160);
-            FB_Base* lamp = other->createNewBlock(FB_Type_Id::OR, 224, 320);
-            const DB_Address_Sub_Group release(1, 3, 10, "Freigabe Kessel", DataType_Switch, 0);
-            currentProject()->addressDatabase().addSubGroup(release);
-            enable->control().outputs[0].variable = release;
-            pump->control().inputs[0].variable = release;
-            const auto link = [](FB_Base* from, int output, FB_Base* to, int input) {
-                from->page()->beginConnection(from, 1, output);
-                to->page()->connectPorts(to, 0, input);
-            };
-            link(enable, 0, any, 0);   // forward, a variable of the tree
-            link(any, 0, toggle, 1);   // back round the blocks, an internal connection
-            link(toggle, 0, enable, 1);
-            link(toggle, 0, lamp, 1);  // to the other page, the same internal connection
-            pages->selectPage(boiler->pageId());
-            settle(300);
-            // The mouse over the output of the OR block: its wire turns red.
-            const QPoint over = any->outputRects().at(0).center().toPoint();
-            QCursor::setPos(any->mapToGlobal(over));
-            QMouseEvent hover(QEvent::MouseMove, over, any->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
-                              Qt::NoModifier);
-            QApplication::sendEvent(any, &hover);
-            QToolTip::hideText(); // the port's tip would cover the wire
-            boiler->update();
-            settle(500);
-            ok = grabScreen(folder + "/program-page-wires" + suffix) && ok;
-            any->clearHoveredPorts();
-            // A connection begun on the first page, the mouse on the other one.
-            boiler->beginConnection(toggle, 1, 0);
-            pages->selectPage(other->pageId());
-            settle(300);
-            QCursor::setPos(other->mapToGlobal(QPoint(300, 100)));
-            other->update();
-            settle(500);
-            ok = grabScreen(folder + "/program-page-wires-other" + suffix) && ok;
-            other->cancelConnection();
-            // program-page-cross-label.png: a block beside the lamp where its
-            // label "Von Seite: Kessel" goes; the label stays above it.
-            FB_Base* neighbour = other->createNewBlock(FB_Type_Id::AND, 64, 304);
-            neighbour->show();
-            QCursor::setPos(other->mapToGlobal(QPoint(700, 500)));
-            other->update();
-            settle(500);
-            ok = grabScreen(folder + "/program-page-cross-label" + suffix) && ok;
-            // The XOR block chosen: its ports in the port list, one bound
-            // to a variable, two to internal connections.
-            pages->selectPage(boiler->pageId());
-            boiler->onProcessClearSelection(nullptr);
-            toggle->control().inputs[0].variable = release;
-            toggle->setSelected(true);
-            window.showSidePanelTab(1); // the port list sits above the variable window
-            window.showElementPanel(0, -1);
-            settle(500);
-            ok = grabScreen(folder + "/program-port-list" + suffix) && ok;
-
-            // variable-delete-question.png: deleting the variable that two
-            // inputs and an output use asks with their number, as the box shows it.
-            Address_Main_Window* variables = window.variableWindow();
-            variables->fillTree(false);
-            window.showSidePanelTab(1);
-            variables->selectAddress(release.address().main, release.address().middle, release.address().sub);
-            window.activateWindow();
-            QApplication::setActiveWindow(&window);
-            if (auto* tree = variables->findChild<QTreeWidget*>())
-                tree->setFocus(Qt::OtherFocusReason);
-            settle(300);
-            Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
-                Dialog_Seam::Answer answer;
-                answer.button = QMessageBox::No;
-                if (request.kind == Dialog_Seam::Kind::Question) {
-                    Dialog_Seam::Request shown = request;
-                    shown.parent = &window;
-                    const std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(shown);
-                    box->show();
-                    settle(500);
-                    ok = grabScreen(folder + "/variable-delete-question" + suffix) && ok;
-                }
-                return answer;
-            });
-            variables->onEdit_Delete();
-            Dialog_Seam::setHandler({});
-        }
-        {
-            // program-page-values.png: blocks showing the live values of their
-            // ports ("Kurzname + Werte"), with the link up (a listener on
-            // loopback stands in for the controller).
-            QTcpServer listener;
-            listener.listen(QHostAddress::LocalHost, 0);
-            DB_Connections::ITEM entry;
-            entry.address = "127.0.0.1:" + std::to_string(listener.serverPort());
-            entry.user = "root";
-            networkClient()->connectToRuntime(&entry);
-            for (int i = 0; i < 40 && !networkClient()->isConnected(); ++i)
-                settle(50);
-            Studio_Main_Pages_Ui* pages = window.pageArea();
-            pages->addProgramPage(QStringLiteral("Werte"));
-            if (FB_Page* values = pages->currentProgramPage()) {
-                DB_Address_Database& tree = currentProject()->addressDatabase();
-                const DB_Address_Sub_Group presence(1, 4, 1, "Anwesenheit", DataType_Switch, 0);
-                const DB_Address_Sub_Group window1(1, 4, 2, "Fenster", DataType_Switch, 0);
-                const DB_Address_Sub_Group room(1, 4, 3, "Raumtemperatur", DataType_Float16, 1);
-                const DB_Address_Sub_Group target(1, 4, 4, "Sollwert", DataType_Float16, 1);
-                for (const DB_Address_Sub_Group& v : {presence, window1, room, target})
-                    tree.addSubGroup(v);
-                FB_Base* gate = values->createNewBlock(FB_Type_Id::AND, 48, 64);
-                gate->control().inputs[0].variable = presence;
-                gate->control().inputs[0].value = 1;
-                gate->control().inputs[1].variable = window1;
-                gate->control().inputs[1].value = 0;
-                gate->control().outputs[0].value = 0;
-                FB_Base* sum = values->createNewBlock(FB_Type_Id::Addition, 320, 64);
-                if (sum->control().inputs.size() >= 2 && !sum->control().outputs.empty()) {
-                    sum->control().inputs[0].variable = room;
-                    sum->control().inputs[0].value = 21.5;
-                    sum->control().inputs[1].variable = target;
-                    sum->control().inputs[1].value = 0.75;
-                    sum->control().outputs[0].value = 22.25;
-                }
-                pages->selectPage(values->pageId());
-                pages->setPortLabelMode(1);
-                settle(500);
-                ok = grabScreen(folder + "/program-page-values" + suffix) && ok;
-                pages->setPortLabelMode(0);
-            }
-            networkClient()->disconnectFromRuntime();
-        }
-        QTemporaryDir scratch;
-        if (fillVisuPage(window, scratch.filePath(QStringLiteral(".~lock.visu.zpro.tmp")))) {
-            settle(500);
-            ok = grabScreen(folder + "/visu-page" + suffix) && ok;
-            showVisuDesigner(window, english ? QStringLiteral("value") : QStringLiteral("wert"));
-            settle(500);
-            ok = grabScreen(folder + "/visu-designer" + suffix) && ok;
-            if (showVisuWidgets(window)) {
-                settle(500);
-                ok = grabScreen(folder + "/visu-properties" + suffix) && ok;
-                showValueKeypad(window);
-                settle(500);
-                ok = grabScreen(folder + "/visu-keypad" + suffix) && ok;
-            }
-            // The block widgets get a page of their own; the shots after
-            // them go on on the page shown before.
-            Widget_Page* shownBefore = window.pageArea()->currentVisuPage();
-            const QString pageBefore = shownBefore ? shownBefore->pageId() : QString();
-            if (showValueBlockWidgets(window)) {
-                settle(500);
-                ok = grabScreen(folder + "/visu-values" + suffix) && ok;
-                showBlockDialog(window, 2004);
-                settle(500);
-                ok = grabScreen(folder + "/visu-values-set-value" + suffix) && ok;
-                showBlockDialog(window, 2003);
-                settle(500);
-                ok = grabScreen(folder + "/visu-values-dimmer" + suffix) && ok;
-                leaveValueBlockWidgets(window);
-                if (!pageBefore.isEmpty())
-                    window.pageArea()->selectPage(pageBefore);
-            }
-            // visu-block-menu.png: an alarm memory widget's block-link menu
-            // over two program pages with alarm memory blocks.
-            Studio_Main_Pages_Ui* pages = window.pageArea();
-            Widget_Page* visu = pages->currentVisuPage();
-            if (visu) {
-                const QString visuId = visu->pageId();
-                for (const char* caption : {"Erdgeschoss", "Keller"}) {
-                    pages->addProgramPage(QString::fromUtf8(caption));
-                    FB_Page* program = pages->currentProgramPage();
-                    program->createNewBlock(FB_Type_Id::AND, 40, 40);
-                    if (FB_Base* alarm = program->createNewBlock(FB_Type_Id::Alarm_System_Manager, 200, 40))
-                        alarm->control().comment = caption == std::string("Keller") ? "Hauptalarm" : "";
-                }
-                pages->selectPage(visuId);
-                Widget_Base* alarm = visu->createNewWidget(2013, 620, 420);
-                settle(300);
-                const QPoint at(20, 20);
-                QCursor::setPos(alarm->mapToGlobal(at));
-                Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
-                    if (request.kind == Dialog_Seam::Kind::PopupMenu && request.menu) {
-                        request.menu->popup(request.position);
-                        if (QAction* first = request.menu->actions().value(0)) {
-                            request.menu->setActiveAction(first);
-                            if (first->menu())
-                                first->menu()->popup(request.menu->mapToGlobal(
-                                    request.menu->actionGeometry(first).topRight()));
-                        }
-                        settle(500);
-                        ok = grabScreen(folder + "/visu-block-menu" + suffix) && ok;
-                        request.menu->hide();
-                        settle(200);
-                    }
-                    return Dialog_Seam::Answer();
-                });
-                QMouseEvent press(QEvent::MouseButtonPress, at, alarm->mapToGlobal(at), Qt::RightButton,
-                                  Qt::RightButton, Qt::NoModifier);
-                QApplication::sendEvent(alarm, &press);
-                Dialog_Seam::setHandler({});
-            }
-            if (showVisuBlocks(window)) {
-                settle(500);
-                ok = grabScreen(folder + "/visu-navigation" + suffix) && ok;
-                showVisuBlocksPin(window);
-                settle(500);
-                ok = grabScreen(folder + "/visu-navigation-pin" + suffix) && ok;
-            }
-            if (showBlockWidgets(window)) {
-                settle(500);
-                ok = grabScreen(folder + "/visu-blocks" + suffix) && ok;
-                const std::tuple<int, int, const char*> dialogShots[] = {
-                    {2011, 0, "scene"}, {2013, 0, "alarm"}, {2001, 0, "room"}, {2002, 0, "blinds"},
-                    {2002, 1, "venetian"}, {2012, 0, "rgbw"}};
-                for (const auto& [type, which, name] : dialogShots) {
-                    showBlockDialog(window, type, which);
-                    if (type == 2012)
-                        tintColourPicker(window);
-                    settle(500);
-                    ok = grabScreen(folder + "/visu-blocks-" + name + suffix) && ok;
-                    window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialog
-                }
-                for (const auto& [entry, name] : {std::pair<int, const char*>{-1, "list"},
-                                                  std::pair<int, const char*>{0, "weekly"},
-                                                  std::pair<int, const char*>{2, "yearly"}}) {
-                    showSwitchClockList(window, entry);
-                    settle(500);
-                    ok = grabScreen(folder + "/visu-blocks-clock-" + name + suffix) && ok;
-                    window.pageArea()->currentVisuPage()->setOperatingMode(false); // hides the dialogs
-                }
-            }
-            if (showClockAndMenuWidgets(window)) {
-                settle(500);
-                ok = grabScreen(folder + "/visu-clock-menu" + suffix) && ok;
-                for (const auto& [type, name] : {std::pair<int, const char*>{2016, "datetime"},
-                                                 std::pair<int, const char*>{2015, "system-menu"}}) {
-                    openBlockDialog(window, type);
-                    settle(500);
-                    ok = grabScreen(folder + "/visu-clock-menu-" + name + suffix) && ok;
-                    if (Widget_Page* shown = window.pageArea()->currentVisuPage())
-                        for (Widget_Base* widget : shown->widgets())
-                            widget->onModeChanged(0); // hides its dialogs
-                    settle(200);
-                }
-            }
-            if (showProgressBars(window)) {
-                window.operatingMode = true;
-                settle(500);
-                ok = grabScreen(folder + "/visu-progress" + suffix) && ok;
-                showWrongPin(window);
-                settle(500);
-                ok = grabScreen(folder + "/visu-pin-wrong" + suffix) && ok;
-                window.operatingMode = false;
-            }
-        }
-        {
-            // The runtime clock dialog over the window, a fixed date in its editor.
-            Service_Setup_Runtime_Clock_Dlg clock(&window);
-            clock.show();
-            if (auto* edit = clock.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit")))
-                edit->setDateTime(QDateTime(QDate(2026, 12, 13), QTime(14, 5)));
-            settle(500);
-            ok = grabScreen(folder + "/clock-dialog" + suffix) && ok;
-        }
+        Shots shots{window, folder, suffix, english};
+        for (Scene scene : scenes)
+            scene(shots);
+        ok = shots.ok;
     }
 
     setMainSettings(nullptr);

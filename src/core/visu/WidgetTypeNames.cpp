@@ -13,6 +13,6 @@ QString widgetTypeName(int id)
 
 bool isBlockType(int id)
 {
-    const int bit = id - 2000;
-    return bit >= 0 && bit <= 16 && ((0x1BBFF >> bit) & 1) != 0;
+    const WidgetType* row = WidgetTypeRegistry::find(id);
+    return row && row->blockWidget;
 }

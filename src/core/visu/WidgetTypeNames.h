@@ -9,6 +9,6 @@
 // The translated display name of the type (context "Widget_Base"); "Error
 // Unknown", untranslated, for an id without a row.
 QString widgetTypeName(int id);
-// The composite block widgets (2000 to 2016 but 2010 and 2014). Block widgets
-// draw their border as a raised shade panel.
+// The composite block widgets: the rows of the widget type table marked so.
+// Block widgets draw their border as a raised shade panel.
 bool isBlockType(int id);

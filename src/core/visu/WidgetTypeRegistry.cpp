@@ -45,7 +45,11 @@ constexpr NewWidgetDefaults BlockSize{135, 135, 65};
 // The names are marked where they stand, so the translation tools find them.
 // Several ids share a name; the palette tells them apart by their category.
 #define WIDGET_ROW(id, name, className, category, position, helpFile, textRows, newWidget) \
-    WidgetType { Id::id, name, className, category, position, helpFile, textRows, newWidget, nullptr }
+    WidgetType { Id::id, name, className, category, position, helpFile, textRows, newWidget, false, nullptr }
+// A block widget: the rest of what it is stands in its row of BlockWidgetTypes
+// (the block widgets' library). The designer's text rows never apply to it.
+#define BLOCK_WIDGET_ROW(id, name, className, category, position, helpFile, newWidget) \
+    WidgetType { Id::id, name, className, category, position, helpFile, false, newWidget, true, nullptr }
 
 std::vector<WidgetType> makeTable()
 {
@@ -71,27 +75,28 @@ std::vector<WidgetType> makeTable()
         WIDGET_ROW(Sybols_Circle, QT_TRANSLATE_NOOP("Widget_Base", "Kreis"), "Widget_Sybols", Image, 5, "anzeige_grafik_symbole.html", false, SymbolSize),
         WIDGET_ROW(Sybols_Triangle, QT_TRANSLATE_NOOP("Widget_Base", "Dreieck"), "Widget_Sybols", Image, 6, "anzeige_grafik_symbole.html", false, SymbolSize),
         WIDGET_ROW(Sybols_Arrow, QT_TRANSLATE_NOOP("Widget_Base", "Pfeil"), "Widget_Sybols", Image, 7, "anzeige_grafik_symbole.html", false, SymbolSize),
-        WIDGET_ROW(Block_Clock, QT_TRANSLATE_NOOP("Widget_Base", "Schaltuhr"), "Widget_Block_Clock", Structured, 2, "block_schaltuhr.html", false, BlockSize),
-        WIDGET_ROW(Block_Room_Controller, QT_TRANSLATE_NOOP("Widget_Base", "Einzelraumregler"), "Widget_Block_Room_Controller", Structured, 3, "block_raumregler.html", false, BlockSize),
-        WIDGET_ROW(Block_Blinder, QT_TRANSLATE_NOOP("Widget_Base", "Rollo / Jalousie"), "Widget_Block_Blinder", Structured, 6, "block_rollo.html", false, BlockSize),
-        WIDGET_ROW(Block_Light_Dimm, QT_TRANSLATE_NOOP("Widget_Base", "Beleuchtung/Dimmer"), "Widget_Block_Light_Dimm", Structured, 4, "block_dimmer.html", false, BlockSize),
-        WIDGET_ROW(Block_Set_Value, QT_TRANSLATE_NOOP("Widget_Base", "Sollwertvorgabe"), "Widget_Block_Set_Value", Structured, 8, "block_sollwert.html", false, BlockSize),
-        WIDGET_ROW(Block_Value, QT_TRANSLATE_NOOP("Widget_Base", "Istwertanzeige"), "Widget_Block_Value", Structured, 7, "block_istwert.html", false, BlockSize),
-        WIDGET_ROW(Block_Weather, QT_TRANSLATE_NOOP("Widget_Base", "Wetter (OpenWeather)"), "Widget_Block_Weather", Structured, 10, "block_openweathermap.html", false, BlockSize),
-        WIDGET_ROW(Block_GoTo_Page, QT_TRANSLATE_NOOP("Widget_Base", "Seitenaufruf"), "Widget_Block_GoTo_Page", Structured, 1, "block_seitenwechsel.html", false, BlockSize),
-        WIDGET_ROW(Block_Page_Caption, QT_TRANSLATE_NOOP("Widget_Base", "Seitenüberschrift"), "Widget_Block_Page_Caption", Structured, 0, "block_seite_titel.html", false, CaptionSize),
-        WIDGET_ROW(Block_Frame, QT_TRANSLATE_NOOP("Widget_Base", "Rahmen / Container"), "Widget_Block_Frame", Structured, 12, "block_rahmen.html", false, BlockSize),
-        WIDGET_ROW(Block_Scene, QT_TRANSLATE_NOOP("Widget_Base", "Szene"), "Widget_Block_Scene", Structured, 11, "block_szene.html", false, BlockSize),
-        WIDGET_ROW(Block_RGBW, QT_TRANSLATE_NOOP("Widget_Base", "Farbwähler"), "Widget_Block_RGBW", Structured, 5, "block_farbwaehler.html", false, BlockSize),
-        WIDGET_ROW(Block_Alarm, QT_TRANSLATE_NOOP("Widget_Base", "Alarmspeicher"), "Widget_Block_Alarm", Structured, 9, "block_alarmanzeige.html", false, BlockSize),
-        WIDGET_ROW(Block_System_Menu, QT_TRANSLATE_NOOP("Widget_Base", "Systemeinstellungen"), "Widget_Block_System_Menu", NotOffered, 0, "block_systemeinstellungen.html", false, BlockSize),
-        WIDGET_ROW(Block_DateTime, QT_TRANSLATE_NOOP("Widget_Base", "Datum/Zeit einstellen"), "Widget_Block_DateTime", Structured, 13, "block_datum_zeit.html", false, BlockSize),
+        BLOCK_WIDGET_ROW(Block_Clock, QT_TRANSLATE_NOOP("Widget_Base", "Schaltuhr"), "Widget_Block_Clock", Structured, 2, "block_schaltuhr.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_Room_Controller, QT_TRANSLATE_NOOP("Widget_Base", "Einzelraumregler"), "Widget_Block_Room_Controller", Structured, 3, "block_raumregler.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_Blinder, QT_TRANSLATE_NOOP("Widget_Base", "Rollo / Jalousie"), "Widget_Block_Blinder", Structured, 6, "block_rollo.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_Light_Dimm, QT_TRANSLATE_NOOP("Widget_Base", "Beleuchtung/Dimmer"), "Widget_Block_Light_Dimm", Structured, 4, "block_dimmer.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_Set_Value, QT_TRANSLATE_NOOP("Widget_Base", "Sollwertvorgabe"), "Widget_Block_Set_Value", Structured, 8, "block_sollwert.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_Value, QT_TRANSLATE_NOOP("Widget_Base", "Istwertanzeige"), "Widget_Block_Value", Structured, 7, "block_istwert.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_Weather, QT_TRANSLATE_NOOP("Widget_Base", "Wetter (OpenWeather)"), "Widget_Block_Weather", Structured, 10, "block_openweathermap.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_GoTo_Page, QT_TRANSLATE_NOOP("Widget_Base", "Seitenaufruf"), "Widget_Block_GoTo_Page", Structured, 1, "block_seitenwechsel.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_Page_Caption, QT_TRANSLATE_NOOP("Widget_Base", "Seitenüberschrift"), "Widget_Block_Page_Caption", Structured, 0, "block_seite_titel.html", CaptionSize),
+        BLOCK_WIDGET_ROW(Block_Frame, QT_TRANSLATE_NOOP("Widget_Base", "Rahmen / Container"), "Widget_Block_Frame", Structured, 12, "block_rahmen.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_Scene, QT_TRANSLATE_NOOP("Widget_Base", "Szene"), "Widget_Block_Scene", Structured, 11, "block_szene.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_RGBW, QT_TRANSLATE_NOOP("Widget_Base", "Farbwähler"), "Widget_Block_RGBW", Structured, 5, "block_farbwaehler.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_Alarm, QT_TRANSLATE_NOOP("Widget_Base", "Alarmspeicher"), "Widget_Block_Alarm", Structured, 9, "block_alarmanzeige.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_System_Menu, QT_TRANSLATE_NOOP("Widget_Base", "Systemeinstellungen"), "Widget_Block_System_Menu", NotOffered, 0, "block_systemeinstellungen.html", BlockSize),
+        BLOCK_WIDGET_ROW(Block_DateTime, QT_TRANSLATE_NOOP("Widget_Base", "Datum/Zeit einstellen"), "Widget_Block_DateTime", Structured, 13, "block_datum_zeit.html", BlockSize),
     };
     std::sort(rows.begin(), rows.end(), [](const WidgetType& a, const WidgetType& b) { return a.typeId < b.typeId; });
     return rows;
 }
 
 #undef WIDGET_ROW
+#undef BLOCK_WIDGET_ROW
 
 std::vector<WidgetType>& table()
 {

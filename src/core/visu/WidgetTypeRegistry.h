@@ -93,6 +93,7 @@ struct WidgetType {
     const char* helpFile;        //!< under "visu/"
     bool textRows;               //!< the designer's text alignment and correction rows apply
     NewWidgetDefaults newWidget; //!< what a widget dropped from the palette starts with
+    bool blockWidget;            //!< a composite block widget (a row of BlockWidgetTypes); drawn in a raised frame
     WidgetCreateFunction create; //!< null until the class is registered
 };
 

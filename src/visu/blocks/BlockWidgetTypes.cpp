@@ -1,7 +1,29 @@
 #include "BlockWidgetTypes.h"
 
+#include "FB_Alarm_System_Manager.h"
+#include "FB_Blinder_Jalousie.h"
+#include "FB_Blinder_Rollo.h"
+#include "FB_Clock.h"
+#include "FB_Room_Controller.h"
+#include "FB_Scene_Basic.h"
 #include "FB_Type_Id.h"
+#include "Widget_Block_Alarm.h"
 #include "Widget_Block_Base.h"
+#include "Widget_Block_Blinder.h"
+#include "Widget_Block_Clock.h"
+#include "Widget_Block_DateTime.h"
+#include "Widget_Block_Frame.h"
+#include "Widget_Block_GoTo_Page.h"
+#include "Widget_Block_Light_Dimm.h"
+#include "Widget_Block_Page_Caption.h"
+#include "Widget_Block_RGBW.h"
+#include "Widget_Block_Room_Controller.h"
+#include "Widget_Block_Scene.h"
+#include "Widget_Block_Set_Value.h"
+#include "Widget_Block_System_Menu.h"
+#include "Widget_Block_Value.h"
+#include "Widget_Block_Weather.h"
+#include "Widget_Type_Id.h"
 
 #include <QtGlobal>
 
@@ -9,11 +31,25 @@
 
 namespace {
 
+namespace Id = Widget_Type_Id;
 namespace Block = FB_Type_Id;
 
-constexpr BlockPortCopy::Side In = BlockPortCopy::Input;
-constexpr BlockPortCopy::Side Out = BlockPortCopy::Output;
-constexpr BlockPortCopy::Side Clear = BlockPortCopy::Clear;
+constexpr int NoParam = BlockWidgetTypes::NoParam;
+
+// One port copy of a block-link row: the slot takes the variable of the
+// block's input or output port, or is cleared.
+constexpr BlockPortCopy fromInput(int slot, int port)
+{
+    return {slot, BlockPortCopy::Input, port};
+}
+constexpr BlockPortCopy fromOutput(int slot, int port)
+{
+    return {slot, BlockPortCopy::Output, port};
+}
+constexpr BlockPortCopy cleared(int slot)
+{
+    return {slot, BlockPortCopy::Clear, 0};
+}
 
 // The common captions are registered by each class in its own translation
 // context (the class name); marked here once per class for the translation
@@ -66,45 +102,91 @@ const char* const commonCaptions[] = {
     QT_TRANSLATE_NOOP("Widget_Block_DateTime", "Schrift"),
 };
 
-// Each row: type, parameter 0 default, link count, block id parameter, the
-// listed block types with their port copies, page parameter, PIN parameter,
-// PIN slot. Ports count from 0 here: {slot, In, 1} is the block's second input.
+// Each row: type, class, parameter 0 default, block id parameter, the listed
+// block types with their port copies, page parameter, PIN parameter, PIN slot.
 std::vector<BlockWidgetType> makeTable()
 {
+    using Clock = Widget_Block_Clock;
+    using Room = Widget_Block_Room_Controller;
+    using Blinder = Widget_Block_Blinder;
+    using GoTo = Widget_Block_GoTo_Page;
+    using Scene = Widget_Block_Scene;
+    using Alarm = Widget_Block_Alarm;
     // clang-format off
     std::vector<BlockWidgetType> rows = {
-        {2000, QT_TRANSLATE_NOOP("Widget_Block_Clock", "Schaltuhr"), 1, 3,
-         {{Block::Clock, {{0, In, 0}}}},
-         -1, -1, nullptr},
-        {2001, QT_TRANSLATE_NOOP("Widget_Block_Room_Controller", "Einzelraumregler"), 12, 16,
-         {{Block::Room_Controller, {{0, In, 0}, {1, In, 1}, {2, In, 2}, {3, In, 3}, {4, In, 4}, {5, In, 11},
-                                    {6, In, 8}, {7, In, 7}, {8, In, 10}, {9, Out, 1}, {10, Out, 0}, {11, Out, 3}}}},
-         -1, -1, nullptr},
-        {2002, QT_TRANSLATE_NOOP("Widget_Block_Blinder", "Rollo"), 6, 3,
-         {{Block::Blinder_Rollo, {{0, In, 1}, {1, In, 0}, {2, In, 2}, {3, Clear, 0}, {4, Out, 2}, {5, Clear, 0}}},
-          {Block::Blinder_Jalousie, {{0, In, 1}, {1, In, 0}, {2, In, 2}, {3, In, 3}, {4, Out, 2}, {5, Out, 3}}}},
-         -1, -1, nullptr},
-        {2003, QT_TRANSLATE_NOOP("Widget_Block_Light_Dimm", "Beleuchtung/Dimmer"), 2, -1, {}, -1, -1, nullptr},
-        {2004, QT_TRANSLATE_NOOP("Widget_Block_Set_Value", "Sollwert"), 1, -1, {}, -1, -1, nullptr},
-        {2005, QT_TRANSLATE_NOOP("Widget_Block_Value", "Istwert"), 1, -1, {}, -1, -1, nullptr},
-        {2006, QT_TRANSLATE_NOOP("Widget_Block_Weather", "Wetter"), 0, 4,
+        {Id::Block_Clock, &createWidgetOf<Clock>, QT_TRANSLATE_NOOP("Widget_Block_Clock", "Schaltuhr"),
+         Clock::Param_Block_Id,
+         {{Block::Clock, {fromInput(Clock::Link_Enable, FB_Clock::In_Enable)}}},
+         NoParam, NoParam, nullptr},
+        {Id::Block_Room_Controller, &createWidgetOf<Room>,
+         QT_TRANSLATE_NOOP("Widget_Block_Room_Controller", "Einzelraumregler"), Room::Param_Block_Id,
+         {{Block::Room_Controller, {fromInput(Room::Link_Mode, FB_Room_Controller::In_Mode),
+                                    fromInput(Room::Link_Comfort, FB_Room_Controller::In_Comfort),
+                                    fromInput(Room::Link_Standby, FB_Room_Controller::In_Standby),
+                                    fromInput(Room::Link_Night, FB_Room_Controller::In_Night),
+                                    fromInput(Room::Link_Frost, FB_Room_Controller::In_Frost),
+                                    fromInput(Room::Link_Room_Temperature, FB_Room_Controller::In_Room_Temperature),
+                                    fromInput(Room::Link_Cooling_Release, FB_Room_Controller::In_Enable_Cooling),
+                                    fromInput(Room::Link_Heating_Release, FB_Room_Controller::In_Enable_Heating),
+                                    fromInput(Room::Link_Window, FB_Room_Controller::In_Window),
+                                    fromOutput(Room::Link_Cooling, FB_Room_Controller::Out_Cooling),
+                                    fromOutput(Room::Link_Heating, FB_Room_Controller::Out_Heating),
+                                    fromOutput(Room::Link_Active_Set_Point, FB_Room_Controller::Out_Setpoint)}}},
+         NoParam, NoParam, nullptr},
+        {Id::Block_Blinder, &createWidgetOf<Blinder>, QT_TRANSLATE_NOOP("Widget_Block_Blinder", "Rollo"),
+         Blinder::Param_Block_Id,
+         {{Block::Blinder_Rollo, {fromInput(Blinder::Link_Short, FB_Blinder_Rollo::In_Stop),
+                                  fromInput(Blinder::Link_Long, FB_Blinder_Rollo::In_Long),
+                                  fromInput(Blinder::Link_Height, FB_Blinder_Rollo::In_Height),
+                                  cleared(Blinder::Link_Lamella),
+                                  fromOutput(Blinder::Link_Height_Actual, FB_Blinder_Rollo::Out_Height_Actual),
+                                  cleared(Blinder::Link_Lamella_Actual)}},
+          {Block::Blinder_Jalousie, {fromInput(Blinder::Link_Short, FB_Blinder_Jalousie::In_Short),
+                                     fromInput(Blinder::Link_Long, FB_Blinder_Jalousie::In_Long),
+                                     fromInput(Blinder::Link_Height, FB_Blinder_Jalousie::In_Height),
+                                     fromInput(Blinder::Link_Lamella, FB_Blinder_Jalousie::In_Slats),
+                                     fromOutput(Blinder::Link_Height_Actual, FB_Blinder_Jalousie::Out_Height_Actual),
+                                     fromOutput(Blinder::Link_Lamella_Actual, FB_Blinder_Jalousie::Out_Slats_Actual)}}},
+         NoParam, NoParam, nullptr},
+        {Id::Block_Light_Dimm, &createWidgetOf<Widget_Block_Light_Dimm>,
+         QT_TRANSLATE_NOOP("Widget_Block_Light_Dimm", "Beleuchtung/Dimmer"), NoParam, {}, NoParam, NoParam, nullptr},
+        {Id::Block_Set_Value, &createWidgetOf<Widget_Block_Set_Value>,
+         QT_TRANSLATE_NOOP("Widget_Block_Set_Value", "Sollwert"), NoParam, {}, NoParam, NoParam, nullptr},
+        {Id::Block_Value, &createWidgetOf<Widget_Block_Value>,
+         QT_TRANSLATE_NOOP("Widget_Block_Value", "Istwert"), NoParam, {}, NoParam, NoParam, nullptr},
+        {Id::Block_Weather, &createWidgetOf<Widget_Block_Weather>, QT_TRANSLATE_NOOP("Widget_Block_Weather", "Wetter"),
+         Widget_Block_Weather::Param_Block_Id,
          {{Block::OpenWeatherMap, {}}},
-         -1, -1, nullptr},
-        {2007, QT_TRANSLATE_NOOP("Widget_Block_GoTo_Page", "Seite..."), 1, -1, {},
-         8, 7, &Widget_Block_Base::onDialogPinAccept},
-        {2008, QT_TRANSLATE_NOOP("Widget_Block_Page_Caption", "Seitenüberschrift"), 0, -1, {}, 4, -1, nullptr},
-        {2009, "", 0, -1, {}, -1, -1, nullptr}, // Widget_Block_Frame
-        {2011, QT_TRANSLATE_NOOP("Widget_Block_Scene", "Szene"), 4, 3,
-         {{Block::Scene_Basic, {{0, In, 0}, {1, In, 1}, {2, In, 2}, {3, In, 3}}}},
-         -1, -1, nullptr},
-        {2012, QT_TRANSLATE_NOOP("Widget_Block_RGBW", "Farbwähler"), 4, -1, {}, -1, -1, nullptr},
-        {2013, QT_TRANSLATE_NOOP("Widget_Block_Alarm", "Alarmspeicher"), 4, 3,
-         {{Block::Alarm_System_Manager, {{0, In, 0}, {1, In, 1}, {2, Out, 0}, {3, Out, 1}}}},
-         -1, -1, nullptr},
-        {2015, QT_TRANSLATE_NOOP("Widget_Block_System_Menu", "Einstellungen"), 0, -1, {},
-         -1, 3, &Widget_Block_Base::onDialogInputValueAcceppt},
-        {2016, QT_TRANSLATE_NOOP("Widget_Block_DateTime", "Uhrzeit"), 0, -1, {},
-         -1, 3, &Widget_Block_Base::onDialogPinAccept},
+         NoParam, NoParam, nullptr},
+        {Id::Block_GoTo_Page, &createWidgetOf<GoTo>, QT_TRANSLATE_NOOP("Widget_Block_GoTo_Page", "Seite..."),
+         NoParam, {},
+         GoTo::Param_Page, GoTo::Param_Pin, &Widget_Block_Base::onDialogPinAccept},
+        {Id::Block_Page_Caption, &createWidgetOf<Widget_Block_Page_Caption>,
+         QT_TRANSLATE_NOOP("Widget_Block_Page_Caption", "Seitenüberschrift"), NoParam, {},
+         Widget_Block_Page_Caption::Param_Page, NoParam, nullptr},
+        {Id::Block_Frame, &createWidgetOf<Widget_Block_Frame>, "", NoParam, {}, NoParam, NoParam, nullptr},
+        {Id::Block_Scene, &createWidgetOf<Scene>, QT_TRANSLATE_NOOP("Widget_Block_Scene", "Szene"),
+         Scene::Param_Block_Id,
+         {{Block::Scene_Basic, {fromInput(Scene::Link_Enable, FB_Scene_Basic::In_Enable),
+                                fromInput(Scene::Link_Start, FB_Scene_Basic::In_Start),
+                                fromInput(Scene::Link_Stop, FB_Scene_Basic::In_Stop),
+                                fromInput(Scene::Link_Store, FB_Scene_Basic::In_Store)}}},
+         NoParam, NoParam, nullptr},
+        {Id::Block_RGBW, &createWidgetOf<Widget_Block_RGBW>, QT_TRANSLATE_NOOP("Widget_Block_RGBW", "Farbwähler"),
+         NoParam, {}, NoParam, NoParam, nullptr},
+        {Id::Block_Alarm, &createWidgetOf<Alarm>, QT_TRANSLATE_NOOP("Widget_Block_Alarm", "Alarmspeicher"),
+         Alarm::Param_Block_Id,
+         {{Block::Alarm_System_Manager, {fromInput(Alarm::Link_Trigger, FB_Alarm_System_Manager::In_Trigger),
+                                         fromInput(Alarm::Link_Reset, FB_Alarm_System_Manager::In_Reset),
+                                         fromOutput(Alarm::Link_Status, FB_Alarm_System_Manager::Out_Status),
+                                         fromOutput(Alarm::Link_Count, FB_Alarm_System_Manager::Out_Count)}}},
+         NoParam, NoParam, nullptr},
+        {Id::Block_System_Menu, &createWidgetOf<Widget_Block_System_Menu>,
+         QT_TRANSLATE_NOOP("Widget_Block_System_Menu", "Einstellungen"), NoParam, {},
+         NoParam, Widget_Block_System_Menu::Param_Pin, &Widget_Block_Base::onDialogInputValueAcceppt},
+        {Id::Block_DateTime, &createWidgetOf<Widget_Block_DateTime>,
+         QT_TRANSLATE_NOOP("Widget_Block_DateTime", "Uhrzeit"), NoParam, {},
+         NoParam, Widget_Block_DateTime::Param_Pin, &Widget_Block_Base::onDialogPinAccept},
     };
     // clang-format on
     std::sort(rows.begin(), rows.end(),

@@ -1,5 +1,6 @@
 #include "Widget_Block_Alarm_Dialog.h"
 
+#include "BlockDialogPaint.h"
 #include "Widget_Block_Alarm.h"
 
 #include <QMouseEvent>
@@ -40,12 +41,10 @@ void Widget_Block_Alarm_Dialog::paintEvent(QPaintEvent*)
 {
     auto* alarm = qobject_cast<Widget_Block_Alarm*>(owner);
     QPainter painter(this);
-    if (alarm)
-        alarm->setupPainter(&painter, false);
-    const QColor body = Widget_Base::themeColor(3);
-    const QColor line = Widget_Base::themeColor(5);
+    const BlockDialogPaint paint(this, &painter, alarm);
+    const QColor& body = paint.body;
+    const QColor& line = paint.ink;
     painter.setFont(ownerFont(static_cast<int>(0.6 * footerRect.height())));
-    drawPanel(&painter, Widget_Base::themeColor(6), body, alarm ? alarm->text : QString());
     painter.setPen(QPen(line));
     painter.setBrush(body);
     drawButtonF(&painter, resetRect, body, line, line, tr("Alarm zurücksetzen"), false);

@@ -1,5 +1,6 @@
 #include "Widget_Block_Blinder_Dialog.h"
 
+#include "BlockDialogPaint.h"
 #include "WidgetDrawing.h"
 #include "WidgetGeometry.h"
 #include "Widget_Base_Slider.h"
@@ -99,13 +100,11 @@ void Widget_Block_Blinder_Dialog::paintEvent(QPaintEvent*)
     if (!widget)
         return;
     QPainter painter(this);
-    widget->setupPainter(&painter, false);
+    const BlockDialogPaint paint(this, &painter, widget);
+    paint.useOutlinePen();
     painter.setFont(ownerFont(static_cast<int>(0.6 * footerRect.height())));
-    const QColor body = Widget_Base::themeColor(3);
-    const QColor ink = Widget_Base::themeColor(5);
-    drawPanel(&painter, Widget_Base::themeColor(6), body, widget->text);
-    painter.setPen(QPen(ink, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(body);
+    const QColor& body = paint.body;
+    const QColor& ink = paint.ink;
 
     const auto image = [&painter](const QRectF& r, const QPixmap* pixmap) {
         drawPixmapAligned(&painter, r.x(), r.y(), r.width(), r.height(), pixmap, Qt::AlignCenter, true, 0);

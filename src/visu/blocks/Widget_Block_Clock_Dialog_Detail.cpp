@@ -1,5 +1,6 @@
 #include "Widget_Block_Clock_Dialog_Detail.h"
 
+#include "BlockDialogPaint.h"
 #include "Widget_Block_Clock.h"
 #include "Widget_Block_Clock_Dialog_List.h"
 #include "Widget_Dialog_Input_Value.h"
@@ -239,13 +240,11 @@ void Widget_Block_Clock_Dialog_Detail::paintEvent(QPaintEvent*)
     Widget_Block_Clock* widget = clock();
     Widget_Settings_Clock::ENTRY* edited = entry();
     QPainter painter(this);
-    if (widget)
-        widget->setupPainter(&painter, false);
+    const BlockDialogPaint paint(this, &painter, widget);
     // The date and time texts; the buttons take the owner's font themselves.
     const QFont textFont = widget ? widget->scaledFont(static_cast<float>(footerRect.height()), 60) : font();
-    const QColor body = Widget_Base::themeColor(3);
-    const QColor label = Widget_Base::themeColor(5);
-    drawPanel(&painter, Widget_Base::themeColor(6), body, widget ? widget->text : QString());
+    const QColor& body = paint.body;
+    const QColor& label = paint.ink;
     if (!widget || !edited)
         return;
     painter.setPen(QPen(label, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

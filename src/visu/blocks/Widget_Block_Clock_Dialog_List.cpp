@@ -1,5 +1,6 @@
 #include "Widget_Block_Clock_Dialog_List.h"
 
+#include "BlockDialogPaint.h"
 #include "Dialog_Seam.h"
 #include "LinkPayload.h"
 #include "Main_Network_Client.h"
@@ -400,11 +401,8 @@ void Widget_Block_Clock_Dialog_List::paintEvent(QPaintEvent*)
 {
     Widget_Block_Clock* widget = clock();
     QPainter painter(this);
-    if (widget)
-        widget->setupPainter(&painter, false);
-    drawPanel(&painter, Widget_Base::themeColor(6), Widget_Base::themeColor(3), widget ? widget->text : QString());
-    painter.setPen(QPen(Widget_Base::themeColor(5), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Widget_Base::themeColor(3));
+    const BlockDialogPaint paint(this, &painter, widget);
+    paint.useOutlinePen();
 
     painter.save();
     painter.setClipRect(listRect);
@@ -417,8 +415,8 @@ void Widget_Block_Clock_Dialog_List::paintEvent(QPaintEvent*)
     }
     painter.restore();
 
-    const QColor body = Widget_Base::themeColor(3);
-    const QColor label = Widget_Base::themeColor(5);
+    const QColor& body = paint.body;
+    const QColor& label = paint.ink;
     drawPixmapAligned(&painter, plusRect.x(), plusRect.y(), plusRect.width(), plusRect.height(), m_plus,
                       Qt::AlignCenter, true, 10);
     drawButtonF(&painter, saveRect, body, label, label, tr("Speichern"), false);

@@ -1,5 +1,6 @@
 #include "Widget_Block_DateTime_Dialog.h"
 
+#include "BlockDialogPaint.h"
 #include "Widget_Block_DateTime.h"
 #include "Widget_Dialog_Input_Value.h"
 
@@ -139,10 +140,9 @@ void Widget_Block_DateTime_Dialog::paintEvent(QPaintEvent*)
     if (!owner)
         return;
     QPainter painter(this);
-    owner->setupPainter(&painter, false);
-    const QColor body = Widget_Base::themeColor(3);
-    const QColor pen = Widget_Base::themeColor(5);
-    drawPanel(&painter, Widget_Base::themeColor(6), body, owner->text);
+    const BlockDialogPaint paint(this, &painter, owner);
+    const QColor& body = paint.body;
+    const QColor& pen = paint.ink;
 
     painter.setPen(pen);
     for (const auto& [rect, label] : {std::pair<QRectF, QString>{dateLabelRect, tr("Tag/Monat/Jahr")},

@@ -1,5 +1,6 @@
 #include "Widget_Block_Light_Dimm_Dialog.h"
 
+#include "BlockDialogPaint.h"
 #include "Widget_Base_Slider.h"
 #include "Widget_Block_Light_Dimm.h"
 #include "Widget_Dialog_Input_Value.h"
@@ -49,13 +50,10 @@ void Widget_Block_Light_Dimm_Dialog::paintEvent(QPaintEvent*)
     if (!widget)
         return;
     QPainter painter(this);
-    widget->setupPainter(&painter, false);
-    const QColor header = Widget_Base::themeColor(6);
-    const QColor body = Widget_Base::themeColor(3);
-    const QColor ink = Widget_Base::themeColor(5);
-    drawPanel(&painter, header, body, widget->text);
-    painter.setPen(QPen(ink, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(body);
+    const BlockDialogPaint paint(this, &painter, widget);
+    paint.useOutlinePen();
+    const QColor& body = paint.body;
+    const QColor& ink = paint.ink;
     painter.save();
     painter.setBrush(Qt::white);
     painter.drawEllipse(onButton);

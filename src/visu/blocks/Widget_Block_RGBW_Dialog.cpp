@@ -1,5 +1,6 @@
 #include "Widget_Block_RGBW_Dialog.h"
 
+#include "BlockDialogPaint.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "WidgetDrawing.h"
@@ -257,9 +258,8 @@ void Widget_Block_RGBW_Dialog::paintEvent(QPaintEvent*)
     if (!widget)
         return;
     QPainter painter(this);
-    widget->setupPainter(&painter, false);
-    const QColor body = Widget_Base::themeColor(3);
-    drawPanel(&painter, Widget_Base::themeColor(6), body, widget->text);
+    const BlockDialogPaint paint(this, &painter, widget);
+    const QColor& body = paint.body;
 
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(currentColor);

@@ -1,5 +1,6 @@
 #include "Widget_Block_Room_Controller_Dialog.h"
 
+#include "BlockDialogPaint.h"
 #include "WidgetDrawing.h"
 #include "Widget_Block_Room_Controller.h"
 #include "Widget_Dialog_Input_Value.h"
@@ -75,15 +76,13 @@ void Widget_Block_Room_Controller_Dialog::paintEvent(QPaintEvent*)
     if (!widget)
         return;
     QPainter painter(this);
-    widget->setupPainter(&painter, false);
+    const BlockDialogPaint paint(this, &painter, widget);
+    paint.useOutlinePen();
     painter.setFont(ownerFont(static_cast<int>(0.6 * footerRect.height())));
-    const QColor body = Widget_Base::themeColor(3);
-    const QColor ink = Widget_Base::themeColor(5);
+    const QColor& body = paint.body;
+    const QColor& ink = paint.ink;
     const QColor pressed = body.darker(150);
-    drawPanel(&painter, Widget_Base::themeColor(6), body, widget->text);
-    const QPen pen(ink, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(body);
+    const QPen pen = painter.pen();
 
     const int exact = Controller::exactMode(widget->value(Controller::Link_Mode));
     if (exact != Controller::Mode_None && widget->modeValueChangeable(exact)) {

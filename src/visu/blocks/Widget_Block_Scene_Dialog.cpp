@@ -1,5 +1,6 @@
 #include "Widget_Block_Scene_Dialog.h"
 
+#include "BlockDialogPaint.h"
 #include "Widget_Block_Scene.h"
 
 #include <QMouseEvent>
@@ -47,14 +48,12 @@ void Widget_Block_Scene_Dialog::paintEvent(QPaintEvent*)
 {
     auto* scene = qobject_cast<Widget_Block_Scene*>(owner);
     QPainter painter(this);
-    if (scene)
-        scene->setupPainter(&painter, false);
-    const QColor body = Widget_Base::themeColor(3);
-    drawPanel(&painter, Widget_Base::themeColor(6), body, scene ? scene->text : QString());
+    const BlockDialogPaint paint(this, &painter, scene);
     // Flat buttons in the colour of the panel, their texts in the colour of
     // every dialog's button texts: in the panel's own colour they would not
     // be seen on the dark scheme.
-    const QColor label = Widget_Base::themeColor(5);
+    const QColor& body = paint.body;
+    const QColor& label = paint.ink;
     drawButtonF(&painter, startRect, body, body, label, tr("Start"), false);
     drawButtonF(&painter, stopRect, body, body, label, tr("Stopp"), false);
     drawButtonF(&painter, storeRect, body, body, label, tr("Speichern"), false);

@@ -1,5 +1,6 @@
 #include "Widget_Block_Set_Value_Dialog.h"
 
+#include "BlockDialogPaint.h"
 #include "Widget_Base_Slider.h"
 #include "Widget_Block_Set_Value.h"
 #include "Widget_Dialog_Input_Value.h"
@@ -48,13 +49,10 @@ void Widget_Block_Set_Value_Dialog::paintEvent(QPaintEvent*)
     if (!widget)
         return;
     QPainter painter(this);
-    widget->setupPainter(&painter, false);
-    const QColor header = Widget_Base::themeColor(6);
-    const QColor body = Widget_Base::themeColor(3);
-    const QColor ink = Widget_Base::themeColor(5);
-    drawPanel(&painter, header, body, widget->text);
-    painter.setPen(QPen(ink, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(body);
+    const BlockDialogPaint paint(this, &painter, widget);
+    paint.useOutlinePen();
+    const QColor& body = paint.body;
+    const QColor& ink = paint.ink;
     painter.setFont(widget->scaledFont(static_cast<float>(valueArea.height()), 20.0f));
     painter.drawText(valueArea, Qt::AlignCenter, QStringLiteral("%1\n%2").arg(tr("Soll"), widget->displayText));
     drawButtonF(&painter, footerButton, body, ink, ink, tr("Beenden"), false);

@@ -1,6 +1,7 @@
 #include "Widget_Block_System_Menu_Dialog.h"
 
 #include "App_Client_Seam.h"
+#include "BlockDialogPaint.h"
 #include "Widget_Block_System_Menu.h"
 
 #include <QCoreApplication>
@@ -99,12 +100,11 @@ void Widget_Block_System_Menu_Dialog::paintEvent(QPaintEvent*)
     if (!menu)
         return;
     QPainter painter(this);
-    menu->setupPainter(&painter, false);
-    const QColor body = Widget_Base::themeColor(3);
+    const BlockDialogPaint paint(this, &painter, menu);
+    const QColor& body = paint.body;
     // Texts and outlines in the dialogs' pen colour: in the panel colour
     // itself they would not stand out from the button's fill.
-    const QColor pen = Widget_Base::themeColor(5);
-    drawPanel(&painter, Widget_Base::themeColor(6), body, menu->text);
+    const QColor& pen = paint.ink;
     for (int entry = 0; entry < EntryCount; ++entry) {
         if (entryShown(entry))
             drawButtonF(&painter, entryRects[static_cast<std::size_t>(entry)], body, pen, pen, entryText(entry), false);
