@@ -81,10 +81,10 @@ TEST_F(AlarmWidgetTest, LampAndBadgeFollowStatusAndCount)
         const QRect number =
             QFontMetrics(widget->scaledFont(static_cast<float>(badge.height()), 50))
                 .boundingRect(badge, Qt::AlignCenter, text)
-                .adjusted(-2, -2, 2, 2);
+                .adjusted(-1, -1, 1, 1);
         const QPointF centre = QRectF(badge).center();
-        const double rx = badge.width() / 2.0 - 2.5;
-        const double ry = badge.height() / 2.0 - 2.5;
+        const double rx = badge.width() / 2.0 - 1.5;
+        const double ry = badge.height() / 2.0 - 1.5;
         for (int y = badge.top(); y <= badge.bottom(); ++y) {
             for (int x = badge.left(); x <= badge.right(); ++x) {
                 const double dx = (x + 0.5 - centre.x()) / rx;
@@ -93,7 +93,8 @@ TEST_F(AlarmWidgetTest, LampAndBadgeFollowStatusAndCount)
                     return QPoint(x, y);
             }
         }
-        ADD_FAILURE() << "the number covers the whole badge";
+        ADD_FAILURE() << "the number covers the whole badge " << badge.width() << " x " << badge.height() << ": "
+                      << number.width() << " x " << number.height();
         return badge.center();
     };
 

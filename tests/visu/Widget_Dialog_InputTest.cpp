@@ -402,6 +402,7 @@ TEST_F(KeypadTest, QuestionAnswersOnceAndDeletesItself)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         receiver.answers.clear();
+        const int dialogsBefore = owner->dialogs.size();
         Widget_Dialog_QuestionYesNo* question =
             showQuestionYesNo(QStringLiteral("Eintrag wirklich löschen?"), owner, &receiver, row.name);
         ASSERT_EQ(currentQuestion, question);
@@ -417,7 +418,9 @@ TEST_F(KeypadTest, QuestionAnswersOnceAndDeletesItself)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(alive.isNull()) << "deleted once back in the event loop";
         EXPECT_EQ(currentQuestion, nullptr);
-        EXPECT_FALSE(owner->dialogs.contains(question)) << "left its owner's list";
+        // Counted, not looked up: a lookup would make a guarded pointer of
+        // the deleted question.
+        EXPECT_EQ(owner->dialogs.size(), dialogsBefore) << "left its owner's list";
     }
 }
 
