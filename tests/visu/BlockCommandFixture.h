@@ -15,7 +15,6 @@
 #include "FB_Page.h"
 #include "FB_Type_Id.h"
 #include "LinkTestSupport.h"
-#include "Main_Window_Studio.h"
 #include "Network_Command.h"
 #include "Simulator_Frame.h"
 #include "Widget_Dialog_Base.h"

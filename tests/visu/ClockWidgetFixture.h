@@ -1,6 +1,6 @@
 #pragma once
 
-// The switch clock widget in the studio: a clock block on a program page
+// The switch clock widget in the designer: a clock block on a program page
 // whose first input is bound to variable 0 and first output to a percentage
 // variable, the widget linked to it in the designer, its list and entry
 // editor driven with real mouse and wheel events on their computed

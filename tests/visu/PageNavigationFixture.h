@@ -1,6 +1,6 @@
 #pragma once
 
-// The studio window shown with three visualization pages: "Seite" (the
+// The designer window shown with three visualization pages: "Seite" (the
 // page of LiveValueFixture, white, full screen), "Küche" (full screen) and
 // "Bad" (scaled to the height); "Seite" is the shown tab. Helpers click a
 // widget in the operating mode, type on a PIN keypad with the mouse and

@@ -1,6 +1,6 @@
 #pragma once
 
-// The ground of the properties panel tests: a page in the studio, its panel,
+// The ground of the properties panel tests: a page in the designer, its panel,
 // and a widget class with one parameter of each kind the panel edits, a
 // masked secret text, a gap at 9 and a text at 10 that gets no row; its type
 // comes from its record, so one class serves two types.

@@ -1,11 +1,13 @@
 #pragma once
 
-// The ground of the visualization page tests: the studio window with a
-// project in the temporary folder, every widget class in the type table, and
-// helpers to drop from the widget palette, save and open the project again,
-// and read widgets and records back.
+// The ground of the visualization page tests: the designer on a bare main
+// window (DesignerWindow.h, no studio window) with a project in the temporary
+// folder, every widget class in the type table, and helpers to drop from the
+// widget palette, save and open the project again, log in to the controller
+// simulator, and read widgets and records back.
 
-#include "StudioWindowHarness.h"
+#include "DesignerWindow.h"
+#include "StudioHarness.h"
 
 #include "Address_Drag_Seam.h"
 #include "BlockWidgetClasses.h"
@@ -13,6 +15,7 @@
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "DialogScript.h"
+#include "LinkTestSupport.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TextWidgetRules.h"
 #include "VisuWidgetClasses.h"
@@ -23,32 +26,65 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <map>
+#include <memory>
 #include <string>
 
-class VisuPageFixture : public QuietStudioHarness
+class VisuPageFixture : public StudioHarness
 {
 protected:
     static constexpr const char* ProjectName = "Visu.zpro";
 
     void SetUp() override
     {
-        QuietStudioHarness::SetUp();
+        StudioHarness::SetUp();
         registerVisuWidgetClasses();
         registerBlockWidgetClasses();
-        openInStudio(ProjectName);
+        openDesigner(QString::fromLatin1(ProjectName));
     }
     void TearDown() override
     {
         Address_Drag_Seam::setTestSource(nullptr);
-        QuietStudioHarness::TearDown();
+        StudioHarness::TearDown();
+    }
+    void closeWindows() override
+    {
+        studio.reset();
+        StudioHarness::closeWindows();
     }
 
-    Studio_Main_Pages_Ui* area() const { return studio->pageArea(); }
+    Studio_Main_Pages_Ui* area() const { return studio->area(); }
+
+    // A new designer window in place of the one there was, with the project
+    // file of that name opened in it (written first when it does not exist).
+    void openDesigner(const QString& name)
+    {
+        studio.reset();
+        studio = std::make_unique<DesignerWindow>();
+        if (!QFileInfo::exists(path(name)))
+            writeProject(name);
+        openProject(name);
+        studio->showProject();
+    }
+    // The pages and variables stored into the project, the project file written.
+    void saveProjectFile()
+    {
+        area()->syncAllPages(true);
+        studio->variableWindow()->fillTree(true);
+        ASSERT_TRUE(project().save(studio->isModified())) << project().lastError();
+        studio->setModified(false);
+    }
+    // Logs in to the simulator and waits until the synchronisation has ended.
+    void logInAndSynchronise()
+    {
+        logIn();
+        ASSERT_TRUE(linktest::waitFor([&] { return studio->synchronised(); }));
+    }
 
     // A new page of 1024 x 768 at that zoom, the current tab.
     Widget_Page* newPage(const QString& caption = QStringLiteral("Seite"), float zoom = 1.0f)
@@ -106,16 +142,14 @@ protected:
         return enter.isAccepted();
     }
 
-    // Saves, closes and opens the project again in a new studio window.
+    // Saves, closes and opens the project file again in a new designer window.
     void saveAndReopen()
     {
         DialogScript none;
-        studio->onFileSaveTriggered();
+        saveProjectFile();
         ASSERT_FALSE(studio->isModified());
-        studio->onFileCloseTriggered();
         startOver();
-        createStudio(Ticks::ByTest);
-        openInStudio(ProjectName);
+        openDesigner(QString::fromLatin1(ProjectName));
     }
 
     // Every widget record of the project's visualization pages as its record text, by widget name.
@@ -137,4 +171,6 @@ protected:
                     return widget;
         return nullptr;
     }
+
+    std::unique_ptr<DesignerWindow> studio; //!< the designer's window, the current main window
 };

@@ -7,7 +7,6 @@
 #include "VisuPageFixture.h"
 
 #include "Main_Settings.h"
-#include "Main_Window_Studio_UI.h"
 #include "TestWidget.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Dev_Select_Images_Dlg.h"

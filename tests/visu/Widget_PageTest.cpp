@@ -237,8 +237,7 @@ TEST_F(VisuPageTest, APageRecordWithoutAnIdKeepsItsWidgets)
             file.widgetPages().addWidget(widget);
         }
     });
-    studio->onFileCloseTriggered();
-    openInStudio(QStringLiteral("Ohne.zpro"));
+    openDesigner(QStringLiteral("Ohne.zpro"));
     ASSERT_EQ(area()->visuPages().size(), 1);
     Widget_Page* page = area()->visuPages().first();
     const QString id = page->pageId();
@@ -248,9 +247,8 @@ TEST_F(VisuPageTest, APageRecordWithoutAnIdKeepsItsWidgets)
 
     DialogScript none;
     studio->setModified(true);
-    studio->onFileSaveTriggered();
-    studio->onFileCloseTriggered();
-    openInStudio(QStringLiteral("Ohne.zpro"));
+    saveProjectFile();
+    openDesigner(QStringLiteral("Ohne.zpro"));
     ASSERT_EQ(area()->visuPages().size(), 1);
     EXPECT_EQ(area()->visuPages().first()->pageId(), id);
     EXPECT_EQ(area()->visuPages().first()->widgets().size(), 2);

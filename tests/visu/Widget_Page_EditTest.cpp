@@ -483,7 +483,10 @@ TEST_F(WidgetPageEditTest, SameWidthHeightAndSizeFollowTheReferenceAndMarkModifi
         c->setSelected(true);
         ASSERT_EQ(page->currentElement(), b);
         page->setModified(false);
-        (page->*row.arrange)();
+        // Called through a local: with the fixture's member GCC 12's vptr
+        // check at -O1 reads a stale object after the call and fails the run.
+        Widget_Page* const arranged = page;
+        (arranged->*row.arrange)();
         EXPECT_EQ(a->size(), row.a);
         EXPECT_EQ(b->size(), QSize(120, 60));
         EXPECT_EQ(c->size(), row.c);

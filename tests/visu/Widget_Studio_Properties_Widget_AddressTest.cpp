@@ -1,8 +1,9 @@
-// The designer's link panel in the studio: the rows it shows for unlinked
+// The designer's link panel: the rows it shows for unlinked
 // slots, slots linked to a variable and slots linked to an address without
 // one, and how drops from the real variable window, typed addresses, the
-// remove icon, the context menu and the studio's edit actions change the
-// links of the shown widget and of its selected companions. Drags are
+// remove icon and the context menu change the links of the shown widget
+// and of its selected companions (the studio's edit actions:
+// Widget_Studio_Properties_Widget_Address_StudioTest.cpp). Drags are
 // delivered by hand as Qt's drag loop would.
 
 #include "VisuPageFixture.h"
@@ -15,17 +16,13 @@
 #include "DB_Address_Sub_Group.h"
 #include "Item_SubGroup.h"
 #include "Main_Settings.h"
-#include "Main_Window_Studio_UI.h"
-#include "TestWidget.h"
+#include "LinkPanelWidget.h"
 #include "VariableDrag.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
 #include "Widget_Studio_Properties_Widget_Address_DropTree.h"
 
-#include <QAction>
-#include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -42,14 +39,7 @@ const DB_Address Unknown(5, 6, 7);
 const DB_Address Unlinked;
 
 // The test widget with a third link slot.
-class ThreeLinkWidget : public TestWidget
-{
-public:
-    ThreeLinkWidget(Widget_Page* page, const DB_Widget& stored) : TestWidget(page, stored)
-    {
-        addLinkSlot(2, QStringLiteral("Alarm"));
-    }
-};
+using ThreeLinkWidget = LinkPanelWidget;
 
 } // namespace
 
@@ -100,13 +90,7 @@ protected:
     Panel* panel() const { return area()->visuAddressPanel(); }
     QTreeWidget* tree() const { return panel()->tree(); }
     QTreeWidgetItem* row(int index) const { return tree()->topLevelItem(index); }
-    std::vector<DB_Address> links(const Widget_Base* widget) const
-    {
-        std::vector<DB_Address> addresses;
-        for (const DB_Widget::LINK& link : widget->record.links())
-            addresses.push_back(link.address);
-        return addresses;
-    }
+    static std::vector<DB_Address> links(const Widget_Base* widget) { return LinkPanelWidget::links(widget); }
     // Columns 0 to 3, then "+" or "-" for the icons of columns 0 and 3.
     static std::string rowText(const QTreeWidgetItem* r)
     {
@@ -324,44 +308,4 @@ TEST_F(LinkPanelTest, ContextMenuOffersUnlinkingOnlyForLinkedRows)
     EXPECT_EQ(entries, QStringList{"Verknüpfung löschen"});
     EXPECT_EQ(links(widget), (std::vector<DB_Address>{Unlinked, Unlinked, Unknown}));
     EXPECT_TRUE(page->isModified());
-}
-
-TEST_F(LinkPanelTest, StudioEditActionsReachTheFocusedTree)
-{
-    Widget_Base* widget = place("w", {Unlinked, Decke, Unknown});
-    showOnly(widget);
-    tree()->setCurrentItem(row(1));
-    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-
-    // Without the focus on the tree the action leaves the links alone.
-    area()->visuPalette()->tree()->setFocus();
-    ui().actionEditDelete->trigger();
-    EXPECT_EQ(widget->record.link(1)->address, Decke);
-
-    struct Case {
-        const char* name;
-        QAction* Main_Window_Studio_UI::*action;
-    };
-    const Case onlyMarking[] = {
-        {"copy", &Main_Window_Studio_UI::actionEditCopy},
-        {"cut", &Main_Window_Studio_UI::actionEditCut},
-        {"paste", &Main_Window_Studio_UI::actionEditPaste},
-    };
-    for (const Case& c : onlyMarking) {
-        SCOPED_TRACE(c.name);
-        focusTree();
-        page->setModified(false);
-        (ui().*c.action)->trigger();
-        EXPECT_TRUE(page->isModified());
-        EXPECT_EQ(links(widget), (std::vector<DB_Address>{Unlinked, Decke, Unknown}));
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), "vorher");
-        EXPECT_EQ(page->widgets().size(), 1) << "the page took no part";
-    }
-
-    focusTree();
-    page->setModified(false);
-    ui().actionEditDelete->trigger();
-    EXPECT_EQ(links(widget), (std::vector<DB_Address>{Unlinked, Unlinked, Unknown}));
-    EXPECT_TRUE(page->isModified());
-    EXPECT_EQ(page->widgets().size(), 1) << "the widget itself stays";
 }
