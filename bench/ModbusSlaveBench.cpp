@@ -2,9 +2,13 @@
 // registers bound to existing variables, and Add of many rows in a large map.
 //
 //   BM_ModbusSlaveLoad vs BM_ModbusSlaveLoadBaseline: the page loading the
-//   map (rows built, sorted once by register address) against a bare
-//   QTreeWidget filled with the same eight texts per row and sorted once.
-//   Goal: ratio <= 1.5.
+//   map (rows sorted by register address, built in slices from the event
+//   loop until the last is in) against a bare QTreeWidget filled with the
+//   same eight texts per row and sorted once. Goal: ratio <= 1.5.
+//   BM_ModbusSlaveAnswer vs BM_ModbusSlaveAnswerBaseline: the controller's
+//   answer 172 with the full map (the record read from its text, the page
+//   loaded until its last row is in) against a bare read of the same text
+//   into a record and the bare tree filled from it. Goal: ratio <= 1.5.
 //   BM_ModbusSlaveAdd vs BM_ModbusSlaveAddBaseline: Add of 999 rows after the
 //   selected row of a 10,000-row map against inserting 999 prepared items at
 //   that place. Goal: ratio <= 3. BM_ModbusSlaveAddBuiltBaseline builds
@@ -54,6 +58,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -145,15 +150,50 @@ void fillBareTree(QTreeWidget& tree, const DB_Setup_Modbus_SL& slave)
     tree.sortItems(0, Qt::AscendingOrder);
 }
 
+// A load, and the slices it leaves to the event loop.
+void loadWhole(Page* page)
+{
+    page->updateData(false);
+    while (page->rowsPending())
+        QCoreApplication::processEvents();
+}
+
 void BM_ModbusSlaveLoad(benchmark::State& state)
 {
     Bench bench(FullMap);
     Page* page = bench.showPage();
     for (auto _ : state)
-        page->updateData(false);
+        loadWhole(page);
     state.SetItemsProcessed(state.iterations() * FullMap);
 }
 BENCHMARK(BM_ModbusSlaveLoad)->Unit(benchmark::kMillisecond);
+
+void BM_ModbusSlaveAnswer(benchmark::State& state)
+{
+    Bench bench(FullMap);
+    Page* page = bench.showPage();
+    const std::string answer = currentProject()->modbusSlave().serialize();
+    for (auto _ : state) {
+        currentProject()->modbusSlave().setText(answer);
+        loadWhole(page);
+    }
+    state.SetItemsProcessed(state.iterations() * FullMap);
+}
+BENCHMARK(BM_ModbusSlaveAnswer)->Unit(benchmark::kMillisecond);
+
+void BM_ModbusSlaveAnswerBaseline(benchmark::State& state)
+{
+    Bench bench(FullMap);
+    QTreeWidget* tree = bench.showBareTree();
+    const std::string answer = currentProject()->modbusSlave().serialize();
+    DB_Setup_Modbus_SL read;
+    for (auto _ : state) {
+        read.setText(answer);
+        fillBareTree(*tree, read);
+    }
+    state.SetItemsProcessed(state.iterations() * FullMap);
+}
+BENCHMARK(BM_ModbusSlaveAnswerBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_ModbusSlaveLoadBaseline(benchmark::State& state)
 {

@@ -95,22 +95,41 @@ std::string trimSpaces(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+std::vector<std::string_view> splitStringHead(std::string_view text, char delimiter, std::size_t maxPieces)
+{
+    std::vector<std::string_view> pieces;
+    if (delimiter == '\0')
+        return pieces;
+    // A delimiter at the very start ends no piece; an empty rest after the
+    // last delimiter is none either. A zero byte ends the text.
+    std::size_t start = !text.empty() && text.front() == delimiter ? 1 : 0;
+    while (pieces.size() < maxPieces && start < text.size()) {
+        std::size_t end = text.find(delimiter, start);
+        const bool last = end == std::string_view::npos;
+        if (last)
+            end = text.size();
+        const std::string_view piece = text.substr(start, end - start);
+        const std::size_t zero = piece.find('\0');
+        if (zero != std::string_view::npos) {
+            if (zero > 0)
+                pieces.push_back(piece.substr(0, zero));
+            break;
+        }
+        pieces.push_back(piece);
+        if (last)
+            break;
+        start = end + 1;
+    }
+    return pieces;
+}
+
 std::vector<std::string> splitString(const char* text, char delimiter)
 {
     std::vector<std::string> pieces;
-    if (!text || delimiter == '\0')
+    if (!text)
         return pieces;
-    std::string current;
-    for (const char* p = text; *p; ++p) {
-        if (*p != delimiter) {
-            current += *p;
-        } else if (p != text) {
-            pieces.push_back(current);
-            current.clear();
-        }
-    }
-    if (!current.empty())
-        pieces.push_back(current);
+    for (std::string_view piece : splitStringHead(text, delimiter, static_cast<std::size_t>(-1)))
+        pieces.emplace_back(piece);
     return pieces;
 }
 

@@ -20,6 +20,11 @@ std::string trimSpaces(const std::string& text);
 
 std::vector<std::string> splitString(const char* text, const char* delimiter);
 std::vector<std::string> splitString(const char* text, char delimiter);
+// The first `maxPieces` pieces that splitString gives, as views into `text`
+// (which ends at its first zero byte, as a C string does); nothing after the
+// last of them is read, so a reader that needs a few fields of an outside
+// text pays for those alone.
+std::vector<std::string_view> splitStringHead(std::string_view text, char delimiter, std::size_t maxPieces);
 
 // Number texts of records and settings, independent of the process locale.
 // atoi: a value up to UINT_MAX wraps around into the int range (so "%u" of

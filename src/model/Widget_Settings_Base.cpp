@@ -2,6 +2,8 @@
 
 #include "StringUtils.h"
 
+#include <string_view>
+
 const std::string* Widget_Settings_Base::tokenAt(const Tokens& tokens, int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= tokens.size())
@@ -9,11 +11,22 @@ const std::string* Widget_Settings_Base::tokenAt(const Tokens& tokens, int index
     return &tokens[static_cast<std::size_t>(index)];
 }
 
-Widget_Settings_Base::Tokens Widget_Settings_Base::takeText(const std::string& settingsText)
+Widget_Settings_Base::Tokens Widget_Settings_Base::takeText(const std::string& settingsText, std::size_t tokenCount)
 {
     hasData = settingsText.empty() ? 0 : 1;
     text = settingsText;
-    return splitString(settingsText.c_str(), '#');
+    Tokens tokens;
+    for (std::string_view token : splitStringHead(settingsText, '#', tokenCount))
+        tokens.emplace_back(token.substr(0, MaxTokenBytes));
+    return tokens;
+}
+
+std::string Widget_Settings_Base::keepText(std::string built)
+{
+    if (!built.empty() && built.front() == '#')
+        built.insert(built.begin(), '#');
+    text = built;
+    return built;
 }
 
 std::string Widget_Settings_Base::addressToken(const DB_Address& address) const

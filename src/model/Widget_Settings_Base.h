@@ -7,10 +7,18 @@
 //
 // Texts come from the controller: every reader stays inside its token and
 // reads numbers saturated (no C library atoi/atof on outside text), and none
-// follows the process locale.
+// follows the process locale. A record splits only the tokens it reads and
+// keeps at most MaxTokenBytes of each, so a text of megabytes costs no more
+// than one scan for its delimiters.
+//
+// Texts come to rest: what a record writes reads back into the same fields,
+// an empty first field included (the reader drops a "#" at the very start,
+// so the writer doubles it), and a text read and written once more stays
+// the same.
 
 #include "DB_Address.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +26,10 @@ class Widget_Settings_Base
 {
 public:
     using Tokens = std::vector<std::string>;
+
+    // A token longer than this is read by its head; no field of the three
+    // records is anywhere near it.
+    static constexpr std::size_t MaxTokenBytes = 4096;
 
     // Takes a settings text: has-data flag and text, then the record's fields.
     virtual void parse(const std::string& settingsText) = 0;
@@ -53,8 +65,13 @@ protected:
     {
         return hasData == other.hasData && text == other.text && id == other.id;
     }
-    // The steps every parse begins with: flag and text, then the tokens.
-    Tokens takeText(const std::string& settingsText);
+    // The steps every parse begins with: flag and text, then the first
+    // `tokenCount` tokens, each cut to MaxTokenBytes.
+    Tokens takeText(const std::string& settingsText, std::size_t tokenCount = static_cast<std::size_t>(-1));
+    // The last step of every serialize: a text whose first token is empty
+    // starts with one more "#", so that the reader, which drops a leading
+    // one, still finds the empty token in first place. Keeps and returns it.
+    std::string keepText(std::string built);
     // The token at `index`, or null past the last one.
     static const std::string* tokenAt(const Tokens& tokens, int index);
 };

@@ -2,6 +2,9 @@
 
 #include "StringUtils.h"
 
+#include <string_view>
+#include <utility>
+
 Widget_Settings_Clock::Widget_Settings_Clock()
 {
     parse(std::string());
@@ -9,7 +12,7 @@ Widget_Settings_Clock::Widget_Settings_Clock()
 
 void Widget_Settings_Clock::parse(const std::string& settingsText)
 {
-    const Tokens tokens = takeText(settingsText);
+    const Tokens tokens = takeText(settingsText, MaxEntries);
     entries.clear();
     std::string token;
     for (int index = 0; index < MaxEntries; ++index) {
@@ -25,8 +28,7 @@ std::string Widget_Settings_Clock::serialize()
     std::string built;
     for (const ENTRY& entry : entries)
         built += stringToken(entryToken(entry));
-    text = built;
-    return built;
+    return keepText(std::move(built));
 }
 
 std::string Widget_Settings_Clock::entryToken(const ENTRY& entry)
@@ -50,7 +52,7 @@ std::string Widget_Settings_Clock::entryToken(const ENTRY& entry)
 Widget_Settings_Clock::ENTRY Widget_Settings_Clock::parseEntry(const std::string& token)
 {
     ENTRY entry;
-    const std::vector<std::string> fields = splitString(token.c_str(), '/');
+    const std::vector<std::string_view> fields = splitStringHead(token, '/', EntryFieldCount);
     if (fields.size() < static_cast<std::size_t>(EntryFieldCount))
         return entry;
     int* const numbers[] = {&entry.aux1, &entry.yearly, &entry.day, &entry.month,
@@ -61,6 +63,6 @@ Widget_Settings_Clock::ENTRY Widget_Settings_Clock::parseEntry(const std::string
     entry.value = textToDouble(fields[field++]);
     for (unsigned char& flag : entry.weekdays)
         flag = textToInt(fields[field++]) != 0 ? 1 : 0;
-    entry.text = fields[field];
+    entry.text = std::string(fields[field].substr(0, MaxEntryTextBytes));
     return entry;
 }

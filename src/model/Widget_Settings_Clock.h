@@ -3,6 +3,7 @@
 #include "Widget_Settings_Base.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     // is read up to here.
     static constexpr int MaxEntries = 32;
     static constexpr int EntryFieldCount = 16;
+    // An entry's text is read by its head, so that a written entry token,
+    // numbers included, always fits into the head a reader keeps of a token.
+    static constexpr std::size_t MaxEntryTextBytes = 1024;
 
     Widget_Settings_Clock();
 

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 // Number `position` of a preset text, or the missing number.
 float presetNumber(const std::string& preset, std::size_t position)
 {
-    const std::vector<std::string> fields = splitString(preset.c_str(), '/');
+    const std::vector<std::string_view> fields = splitStringHead(preset, '/', position + 1);
     if (fields.size() <= position)
         return Widget_Settings_RGBW_Block::MissingNumber;
     // A number beyond the float range saturates: the conversion alone would be undefined.
@@ -96,7 +98,7 @@ std::string Widget_Settings_RGBW_Block::formatPreset(double red, double green, d
 
 void Widget_Settings_RGBW_Block::parse(const std::string& settingsText)
 {
-    const Tokens tokens = takeText(settingsText);
+    const Tokens tokens = takeText(settingsText, PresetCount);
     for (int k = 0; k < PresetCount; ++k)
         getString(tokens, k, &presets[static_cast<std::size_t>(k)], defaultPreset(k));
 }
@@ -106,8 +108,7 @@ std::string Widget_Settings_RGBW_Block::serialize()
     std::string built;
     for (const std::string& preset : presets)
         built += stringToken(preset);
-    text = built;
-    return built;
+    return keepText(std::move(built));
 }
 
 void Widget_Settings_RGBW_Block::setPreset(int index, double red, double green, double blue, double white,

@@ -1,5 +1,7 @@
 #include "Widget_Settings_Weather_Current.h"
 
+#include <utility>
+
 Widget_Settings_Weather_Current::Widget_Settings_Weather_Current()
 {
     parse(std::string());
@@ -7,7 +9,7 @@ Widget_Settings_Weather_Current::Widget_Settings_Weather_Current()
 
 void Widget_Settings_Weather_Current::parse(const std::string& settingsText)
 {
-    const Tokens tokens = takeText(settingsText);
+    const Tokens tokens = takeText(settingsText, ValueCount);
     for (int k = 0; k < ValueCount; ++k)
         getString(tokens, k, &values[static_cast<std::size_t>(k)], std::string());
 }
@@ -17,6 +19,5 @@ std::string Widget_Settings_Weather_Current::serialize()
     std::string built;
     for (const std::string& value : values)
         built += stringToken(value);
-    text = built;
-    return built;
+    return keepText(std::move(built));
 }

@@ -17,6 +17,7 @@
 #include "Service_Setup_Korra_Param.h"
 #include "SetupNumberText.h"
 #include "Studio_Services.h"
+#include "TraceLog.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -44,6 +45,9 @@ namespace {
 
 using Col = KorraTreeColumn;
 using Kind = KorraTreeItem;
+
+// Trace lines of this page name the module bus as their component.
+constexpr unsigned ModuleBusComponent = 19;
 
 // The page of `stackedWidget_Main` for no item, an interface and a module.
 enum MainPage { Page_None = 0, Page_Interface = 1, Page_Module = 2 };
@@ -243,9 +247,22 @@ void Service_Setup_Korra::inform(const QString& text)
     Dialog_Seam::information(this, Main_Window_Base::programTitle(), text, QMessageBox::Ok);
 }
 
-void Service_Setup_Korra::informAfterHandler(const QString& text)
+void Service_Setup_Korra::informAfterHandler(AnswerBox kind, const QString& text)
 {
-    QTimer::singleShot(0, this, [this, text]() { inform(text); });
+    if (m_boxShown[kind])
+        return;
+    m_boxShown[kind] = true;
+    QTimer::singleShot(0, this, [this, kind, text]() {
+        QPointer<Service_Setup_Korra> self(this);
+        inform(text);
+        if (self)
+            m_boxShown[kind] = false;
+    });
+}
+
+void Service_Setup_Korra::traceUnasked(int command)
+{
+    traceMessage(TraceKindMessage, 0, ModuleBusComponent, "Antwort %d ohne Anfrage verworfen\n", command);
 }
 
 bool Service_Setup_Korra::confirmDelete()
@@ -736,6 +753,8 @@ void Service_Setup_Korra::onNetworkRead(Network_Message* header, unsigned char* 
         return;
     // Every box waits until the link handler has returned: while one is
     // shown, the link goes on reading frames (and answering heartbeats).
+    // Answers come only to what this page asked: a controller that sends
+    // them unasked, or thousands at once, opens no box.
     switch (header->command) {
     case Network_Command::Setup_Korra:
         updateData(false);
@@ -744,13 +763,22 @@ void Service_Setup_Korra::onNetworkRead(Network_Message* header, unsigned char* 
         onBusScanReply(header, payload);
         break;
     case Network_Command::Bus_Scan_Failed:
-        informAfterHandler(tr("IO Module konnten nicht geladen werden"));
+        if (std::exchange(m_scanMark, 0) == 0)
+            traceUnasked(header->command);
+        else
+            informAfterHandler(Box_Bus_Scan_Failed, tr("IO Module konnten nicht geladen werden"));
         break;
     case Network_Command::Counter_Cleared:
-        informAfterHandler(tr("Zählerdaten erfolgreich gelöscht"));
-        break;
     case Network_Command::Counter_Clear_Failed:
-        informAfterHandler(tr("Fehler beim Löschen der Zählerdaten"));
+        if (m_counterClears == 0) {
+            traceUnasked(header->command);
+        } else {
+            --m_counterClears;
+            if (header->command == Network_Command::Counter_Cleared)
+                informAfterHandler(Box_Counter_Cleared, tr("Zählerdaten erfolgreich gelöscht"));
+            else
+                informAfterHandler(Box_Counter_Clear_Failed, tr("Fehler beim Löschen der Zählerdaten"));
+        }
         break;
     default:
         break;
@@ -1035,6 +1063,7 @@ void Service_Setup_Korra::openParameters()
     if (!current)
         return;
     Service_Setup_Korra_Param dialog(this);
+    connect(&dialog, &Service_Setup_Korra_Param::counterClearSent, this, [this]() { ++m_counterClears; });
     dialog.openParameters(columnInt(current, Col::Type), current->text(Col::Parameters), interfaceOf(current),
                           current);
     const int loads = m_loads;

@@ -137,8 +137,14 @@ private:
     void adaptInterfacePanel(int type);
     // An information box under the common title.
     void inform(const QString& text);
-    // The same once the current link handler has returned.
-    void informAfterHandler(const QString& text);
+    // The boxes that answer the controller, one of each kind at a time.
+    enum AnswerBox { Box_Bus_Scan_Failed, Box_Counter_Cleared, Box_Counter_Clear_Failed, AnswerBoxCount };
+    // The box of `kind` once the current link handler has returned, so the
+    // link goes on reading while it is shown; nothing while one of the kind
+    // is shown or about to be.
+    void informAfterHandler(AnswerBox kind, const QString& text);
+    // An answer nobody here asked for goes to the trace log, never into a box.
+    static void traceUnasked(int command);
     // "Modul löschen?" with No as the default; true on Yes.
     bool confirmDelete();
     // False, with the box of a full interface, when `interfaceItem` holds
@@ -172,6 +178,8 @@ private:
     int markInterface(QTreeWidgetItem* interfaceItem);
 
     int m_scanMark = 0;         //!< mark of the interface a detection waits for; 0: none pending
+    int m_counterClears = 0;    //!< 357 sent whose answer (358/359) has not come yet
+    bool m_boxShown[AnswerBoxCount] = {}; //!< a box of the kind is shown or about to be
     int m_lastMark = 0;         //!< the last mark given to an interface entry
 
     QStringList m_copyBuffer;   //!< column texts of the copied module; empty: nothing copied

@@ -437,13 +437,14 @@ QString Service_Setup_Korra_Param::relayDefaultsText(const QString& /*caption*/,
 void Service_Setup_Korra_Param::onKME51_deleteCounter()
 {
     if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Zählerdaten wirklich löschen?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     const int index = interfaceItem && moduleItem ? interfaceItem->indexOfChild(moduleItem) : -1;
     const QString busId = interfaceItem ? interfaceItem->text(KorraTreeColumn::BusId) : QString();
     const QString text = busId + QLatin1Char(';') + QString::number(index);
     // Offline the client sends nothing; no answer will come then.
-    if (Main_Network_Client* link = networkClient())
-        link->sendString(Network_Command::Counter_Clear, text.toUtf8().constData());
+    Main_Network_Client* link = networkClient();
+    if (link && link->sendString(Network_Command::Counter_Clear, text.toUtf8().constData()))
+        emit counterClearSent();
 }

@@ -136,6 +136,10 @@ public slots:
     // the setup page shows the answer.
     void onKME51_deleteCounter();
 
+signals:
+    // A 357 went out: the setup page now waits for its answer (358 or 359).
+    void counterClearSent();
+
 private:
     // The editor at i as an `Editor`; null, with "ERROR INDEX" for an index
     // outside `editors`.

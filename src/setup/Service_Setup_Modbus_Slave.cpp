@@ -3,6 +3,7 @@
 
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
+#include "DB_Address.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Project_File.h"
@@ -30,10 +31,12 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTextCodec>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -213,37 +216,109 @@ void Service_Setup_Modbus_Slave::saveEditors()
     m_treeEdited = false;
 }
 
+struct Service_Setup_Modbus_Slave::RowSource {
+    QString address;   //!< the address column's text
+    DB_Address variable; //!< the bound variable, 0/0/0 for none
+    double factor = 1;
+    int floatFlag = 0;    //!< 0 Integer, 1 Float
+    int functionCode = 0; //!< 3, 4, 6 or 16
+    int registerCount = 0;
+};
+
 void Service_Setup_Modbus_Slave::loadEditors()
 {
     DB_Setup_Modbus_SL& slave = *record();
+    ++m_loadGeneration;
+    showFilling(false);
+    m_rowSources.clear();
+    m_rowsBuilt = 0;
     m_tree->clear();
     ui->Active->setChecked(slave.active != 0);
     ui->SlavePort->setValue(slave.tcpPort);
     ui->spinBoxID->setValue(slave.slaveId);
     ui->mProtocoll->setCurrentIndex(slave.protocol);
+    on_mProtocoll_currentIndexChanged(ui->mProtocoll->currentIndex());
+    m_treeEdited = false;
+    // The tree sorts by the address column once the user turns sorting on.
+    m_tree->header()->setSortIndicator(Col_Address, Qt::AscendingOrder);
+    // A hidden page shows no rows; its show loads it again.
+    if (!isVisible())
+        return;
 
+    // In the order the tree sorts its address column (as text, equal ones
+    // in record order), so that no sort of the filled tree is needed.
+    m_rowSources.reserve(slave.registers.size());
+    for (const Register& entry : slave.registers) {
+        RowSource source;
+        source.address = addressText(entry.registerAddress);
+        source.variable = entry.variable.address();
+        source.factor = entry.factor;
+        source.floatFlag = entry.floatFlag;
+        source.functionCode = entry.functionCode;
+        source.registerCount = entry.registerCount;
+        m_rowSources.push_back(std::move(source));
+    }
+    std::stable_sort(m_rowSources.begin(), m_rowSources.end(),
+                     [](const RowSource& a, const RowSource& b) { return a.address < b.address; });
+    buildRows(m_rowSources.size() <= static_cast<std::size_t>(RowsPerSlice));
+}
+
+void Service_Setup_Modbus_Slave::buildRows(bool all)
+{
+    const std::size_t end = all ? m_rowSources.size()
+                                : std::min(m_rowSources.size(), m_rowsBuilt + static_cast<std::size_t>(RowsPerSlice));
     // Built apart from the tree and handed over at once.
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(static_cast<int>(slave.registers.size()));
-    for (const Register& entry : slave.registers) {
-        const DB_Address& address = entry.variable.address();
+    rows.reserve(static_cast<int>(end - m_rowsBuilt));
+    for (; m_rowsBuilt < end; ++m_rowsBuilt) {
+        const RowSource& source = m_rowSources[m_rowsBuilt];
+        const DB_Address& address = source.variable;
         auto* row = new QTreeWidgetItem;
-        row->setText(Col_Address, addressText(entry.registerAddress));
+        row->setText(Col_Address, source.address);
         row->setText(Col_Variable, QString::fromStdString(address.toString('/')));
         row->setText(Col_Comment, variableComment(address.main, address.middle, address.sub));
-        row->setText(Col_Factor, SetupNumberText::fromReal(entry.factor));
-        row->setText(Col_Type, QString::number(entry.floatFlag));
-        row->setText(Col_Code, QString::number(entry.functionCode));
-        row->setText(Col_Function, functionCodeName(entry.functionCode));
-        row->setText(Col_Count, QString::number(entry.registerCount));
+        row->setText(Col_Factor, SetupNumberText::fromReal(source.factor));
+        row->setText(Col_Type, QString::number(source.floatFlag));
+        row->setText(Col_Code, QString::number(source.functionCode));
+        row->setText(Col_Function, functionCodeName(source.functionCode));
+        row->setText(Col_Count, QString::number(source.registerCount));
         row->setFlags(row->flags() | Qt::ItemIsEditable);
         rows.append(row);
     }
+    // The page's own rows are no edit.
+    const bool edited = m_treeEdited;
     m_tree->addTopLevelItems(rows);
-    m_tree->sortItems(Col_Address, Qt::AscendingOrder);
+    m_treeEdited = edited;
+    if (rowsPending()) {
+        showFilling(true);
+        scheduleSlice();
+        return;
+    }
+    m_rowSources.clear();
+    m_rowSources.shrink_to_fit();
+    m_rowsBuilt = 0;
     m_tree->resizeColumnToContents(Col_Address);
-    on_mProtocoll_currentIndexChanged(ui->mProtocoll->currentIndex());
-    m_treeEdited = false;
+    showFilling(false);
+}
+
+bool Service_Setup_Modbus_Slave::rowsPending() const
+{
+    return m_rowsBuilt < m_rowSources.size();
+}
+
+void Service_Setup_Modbus_Slave::scheduleSlice()
+{
+    const int generation = m_loadGeneration;
+    QTimer::singleShot(0, this, [this, generation]() {
+        if (generation == m_loadGeneration && rowsPending())
+            buildRows(false);
+    });
+}
+
+void Service_Setup_Modbus_Slave::showFilling(bool filling)
+{
+    ui->frame_2->setEnabled(!filling);
+    ui->groupBox_Registers->setEnabled(!filling);
 }
 
 void Service_Setup_Modbus_Slave::updateEnabled()
@@ -254,6 +329,7 @@ void Service_Setup_Modbus_Slave::updateEnabled()
 void Service_Setup_Modbus_Slave::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The load of the shown page builds the rows a hidden one left out.
     updateData(false);
 }
 

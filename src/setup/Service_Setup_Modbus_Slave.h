@@ -7,6 +7,12 @@
 // copy of the map: every commit rebuilds the record's map from its rows in
 // row order, every load rebuilds the rows. A changed record goes to the
 // controller as command 172, followed by 173.
+//
+// A map of tens of thousands of registers must not hold the window: a page
+// that is not shown builds no rows until it is, and a large map goes into
+// the tree in slices from the event loop, the tree and the entry editor
+// disabled until the last row is in. Commits meanwhile leave the map as the
+// record holds it (the rows are untouched).
 
 #include "SetupRecordPage.h"
 
@@ -15,6 +21,9 @@
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+
+#include <cstddef>
+#include <vector>
 
 namespace Ui {
 class Service_Setup_Modbus_Slave;
@@ -73,6 +82,10 @@ public:
     bool roomFor(int more);
     // The header of the register list file, in file order.
     static QStringList registerListHeader();
+    // Rows of the last load that are not in the tree yet.
+    bool rowsPending() const;
+    // A load of more rows than this fills the tree in slices of this many.
+    static constexpr int RowsPerSlice = 2000;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -134,7 +147,20 @@ private:
     // `columns` tells the tree column of each field, -1 for none.
     static QList<QTreeWidgetItem*> importedRows(const QList<QStringList>& rows, const QVector<int>& columns);
 
+    // What a tree row shows of one register, taken from the record at the load.
+    struct RowSource;
+    // Builds the next rows (all with `all`) into the tree; the editors come
+    // back once the last one is in.
+    void buildRows(bool all);
+    // The next slice once the event loop has run; none after a newer load.
+    void scheduleSlice();
+    // Disables the rows and their editors while a fill runs.
+    void showFilling(bool filling);
+
     Ui::Service_Setup_Modbus_Slave* ui = nullptr;  //!< the form, owned
+    std::vector<RowSource> m_rowSources;           //!< the rows of the last load, in tree order
+    std::size_t m_rowsBuilt = 0;                   //!< how many of them are in the tree
+    int m_loadGeneration = 0;                      //!< counts loads: a slice of an older one does nothing
     Service_Setup_Modbus_Slave_DropTree* m_tree = nullptr; //!< child of the page
     QList<QStringList> m_copyList;                 //!< filled by Copy, read by Paste
     double m_shownFactor = 1;                      //!< the factor editor's value as loadItemToForm set it

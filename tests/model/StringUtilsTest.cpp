@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using Pieces = std::vector<std::string>;
@@ -47,6 +48,37 @@ TEST(StringUtils, SplitStringUsesTheFirstCharacterOfTheDelimiterText)
     EXPECT_EQ(splitString(nullptr, "/"), Pieces{});
     EXPECT_EQ(splitString(nullptr, '/'), Pieces{});
     EXPECT_EQ(splitString("1/2/3", '\0'), Pieces{});
+}
+
+// The head of a split reads as many pieces as asked and no further, with the
+// rules of the whole split; a zero byte ends the text as it ends a C string.
+TEST(StringUtils, SplitStringHeadStopsAfterThePiecesAsked)
+{
+    using Views = std::vector<std::string_view>;
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t maxPieces;
+        Views expected;
+    } rows[] = {
+        {"all_pieces_when_enough_are_asked", "a##b#", 9, {"a", "", "b"}},
+        {"leading_delimiter_is_skipped", "#a#b", 9, {"a", "b"}},
+        {"stops_after_two", "a#b#c#d", 2, {"a", "b"}},
+        {"leading_pair_gives_one_empty_piece_first", "##a#", 2, {"", "a"}},
+        {"zero_pieces_asked", "a#b", 0, {}},
+        {"zero_byte_ends_the_text", std::string("a#b\0c#d", 7), 9, {"a", "b"}},
+        {"zero_byte_first_gives_nothing", std::string("\0a#", 3), 9, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(splitStringHead(row.text, '#', row.maxPieces), row.expected);
+    }
+    // A few pieces of a text of megabytes are views into it, not copies.
+    const std::string huge = "x#" + std::string(4 << 20, '#');
+    const Views head = splitStringHead(huge, '#', 3);
+    ASSERT_EQ(head.size(), 3u);
+    EXPECT_EQ(head[0].data(), huge.data());
+    EXPECT_TRUE(head[2].empty());
 }
 
 TEST(StringUtils, ReplaceAllContinuesAfterTheReplacement)

@@ -347,3 +347,156 @@ TEST(Widget_Settings_Weather_Current, NineteenTextsByPosition)
     for (int k = Widget_Settings_Weather_Current::WindSpeed; k < 19; ++k)
         EXPECT_TRUE(weather.values[static_cast<std::size_t>(k)].empty()) << "12 tokens leave position " << k;
 }
+
+// ---- Texts come to rest ----
+
+namespace {
+
+// Read, write, read, write: the second text is the first, and the record
+// read from the written text holds what the first read.
+template <typename Settings>
+void expectAtRest(const std::string& text)
+{
+    Settings first;
+    first.parse(text);
+    const std::string written = first.serialize();
+    Settings second;
+    second.parse(written);
+    EXPECT_EQ(second.serialize(), written);
+    // The fields alone: an empty clock writes an empty text, which holds no data.
+    second.text = first.text;
+    second.hasData = first.hasData;
+    EXPECT_TRUE(second == first);
+}
+
+} // namespace
+
+TEST(Widget_Settings, EmptyFirstValuesReadBackInFirstPlace)
+{
+    Widget_Settings_RGBW_Block colours;
+    colours.presets[0].clear();
+    colours.setPreset(1, 10, 20, 30, 40, 50);
+    Widget_Settings_RGBW_Block coloursBack;
+    coloursBack.parse(colours.serialize());
+    EXPECT_EQ(coloursBack.presets, colours.presets) << "the presets sent back with 602 keep their places";
+
+    Widget_Settings_Weather_Current weather;
+    weather.values[Widget_Settings_Weather_Current::Temperature] = "21.5";
+    weather.values[Widget_Settings_Weather_Current::WindSpeed] = "3";
+    Widget_Settings_Weather_Current weatherBack;
+    weatherBack.parse(weather.serialize());
+    EXPECT_EQ(weatherBack.values, weather.values);
+    EXPECT_EQ(weatherBack.values[Widget_Settings_Weather_Current::Temperature], "21.5");
+
+    Widget_Settings_Weather_Current empty;
+    Widget_Settings_Weather_Current emptyBack;
+    emptyBack.parse(empty.serialize());
+    EXPECT_EQ(emptyBack.values, empty.values);
+    EXPECT_EQ(emptyBack.hasData, 1) << "nineteen empty texts are still an answer";
+}
+
+TEST(Widget_Settings, ReadAndWrittenAgainTheTextStaysTheSame)
+{
+    const std::string entry = Widget_Settings_Clock::entryToken(Widget_Settings_Clock::ENTRY());
+    struct Row {
+        const char* name;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"found_by_the_fuzzer", std::string("###\xfa((/", 7)},
+        {"hash_only", "#"},
+        {"two_hashes", "##"},
+        {"leading_empty_then_values", "##a#b#"},
+        {"inner_and_trailing_empties", "a##b##"},
+        {"no_last_hash", "a#b"},
+        {"entries_then_an_empty_token", entry + '#' + entry + "##x#"},
+        {"zero_byte_inside", std::string("a#\0b#", 5)},
+        {"empty", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        expectAtRest<Widget_Settings_Clock>(row.text);
+        expectAtRest<Widget_Settings_RGBW_Block>(row.text);
+        expectAtRest<Widget_Settings_Weather_Current>(row.text);
+    }
+}
+
+// A controller may answer with megabytes: a record splits only the tokens it
+// reads, keeps each by its head, and still comes to rest.
+TEST(Widget_Settings, LongTextsAreReadByTheirHeadOnly)
+{
+    const std::string hashes(4 << 20, '#');
+    Widget_Settings_Weather_Current weather;
+    weather.parse(hashes);
+    EXPECT_EQ(weather.hasData, 1);
+    for (const std::string& value : weather.values)
+        EXPECT_TRUE(value.empty());
+    EXPECT_EQ(weather.text.size(), hashes.size()) << "the text itself is kept whole";
+
+    Widget_Settings_RGBW_Block colours;
+    colours.parse(hashes);
+    for (const std::string& preset : colours.presets)
+        EXPECT_TRUE(preset.empty());
+
+    const std::string slashes(4 << 20, '/');
+    colours.parse("12/" + slashes + '#');
+    EXPECT_EQ(colours.presets[0].size(), Widget_Settings_Base::MaxTokenBytes);
+    EXPECT_EQ(Widget_Settings_RGBW_Block::presetRed(colours.presets[0]), 12.0f);
+    EXPECT_EQ(Widget_Settings_RGBW_Block::presetGreen(colours.presets[0]), 0.0f) << "an empty number reads 0";
+    EXPECT_EQ(Widget_Settings_RGBW_Block::presetRed(slashes), 0.0f) << "a preset of megabytes reads its head";
+
+    Widget_Settings_Clock::ENTRY long_text;
+    long_text.value = 1e300;
+    long_text.text = std::string(3 << 20, 'z');
+    const std::string token = Widget_Settings_Clock::entryToken(long_text);
+    Widget_Settings_Clock clock;
+    clock.parse(token + '#');
+    ASSERT_EQ(clock.entries.size(), 1u);
+    EXPECT_EQ(clock.entries[0].text, std::string(Widget_Settings_Clock::MaxEntryTextBytes, 'z'));
+    EXPECT_EQ(clock.entries[0].value, 1e300);
+
+    for (const std::string& text : {hashes, "12/" + slashes, token + '#' + hashes}) {
+        expectAtRest<Widget_Settings_Clock>(text);
+        expectAtRest<Widget_Settings_RGBW_Block>(text);
+        expectAtRest<Widget_Settings_Weather_Current>(text);
+    }
+}
+
+// The written form is what controllers in use store and send back: frozen.
+TEST(Widget_Settings, WrittenTextsAreFrozen)
+{
+    QString dump;
+    auto add = [&dump](const char* name, const std::string& written) {
+        dump += QStringLiteral("%1: %2\n").arg(QLatin1String(name), QString::fromStdString(written));
+    };
+
+    Widget_Settings_Clock clock;
+    add("clock_empty", clock.serialize());
+    Widget_Settings_Clock::ENTRY yearly;
+    yearly.yearly = 1;
+    yearly.day = 24;
+    yearly.month = 12;
+    yearly.hour = 18;
+    yearly.minute = 30;
+    yearly.value = 21.5;
+    yearly.weekdays = {{0, 1, 0, 1, 0, 1, 0}};
+    yearly.text = "Zeit";
+    clock.entries = {Widget_Settings_Clock::ENTRY(), yearly};
+    add("clock_two_entries", clock.serialize());
+
+    Widget_Settings_RGBW_Block colours;
+    add("colours_built_in", colours.serialize());
+    colours.presets[0].clear();
+    colours.setPreset(7, 12.5, 0, 100, 33.333, 47);
+    add("colours_empty_first_preset", colours.serialize());
+
+    Widget_Settings_Weather_Current weather;
+    add("weather_empty", weather.serialize());
+    weather.values[Widget_Settings_Weather_Current::Temperature] = "21.5";
+    weather.values[Widget_Settings_Weather_Current::WindSpeed] = "3.2";
+    add("weather_empty_first_value", weather.serialize());
+    weather.values[0] = "Sonne";
+    add("weather_first_value", weather.serialize());
+
+    expectGoldenFile(dump, QStringLiteral(MODEL_GOLDEN_DIR "/widget_settings_texts.txt"));
+}

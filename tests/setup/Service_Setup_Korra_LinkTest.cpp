@@ -102,6 +102,21 @@ protected:
         return linktest::waitFor([&] { return simulator->countReceived(command) >= count; });
     }
 
+    // The steps of a counter reset asked `count` times from the parameter
+    // dialog of the current entry: the menu's entry, the dialog, the questions.
+    static void askCounterReset(DialogScript& script, int count)
+    {
+        script.menuEntry(QStringLiteral("Parameter")).run([count](QDialog* dialog) {
+            auto* parameters = qobject_cast<Service_Setup_Korra_Param*>(dialog);
+            EXPECT_NE(parameters, nullptr);
+            for (int i = 0; parameters && i < count; ++i)
+                parameters->onKME51_deleteCounter();
+            return int(QDialog::Rejected);
+        });
+        for (int i = 0; i < count; ++i)
+            script.button(QMessageBox::Yes);
+    }
+
     static bool showsIcon(QTreeWidgetItem* entry, const char* path)
     {
         const QImage expected = QIcon(QLatin1String(path)).pixmap(24, 24).toImage();
@@ -379,16 +394,7 @@ TEST_F(KorraLinkTest, ASparseSetupOfEveryModuleHoldsTheWindowNoLongerThanAFullOn
     // The longest the thread was held while that text was taken in, until
     // the last module of the last interface has the id it names.
     auto longestGapWhileTaking = [&](const std::string& text, int lastId) {
-        ThreadClock sinceTick;
-        qint64 longestGap = 0;
-        bool ticking = true;
-        std::function<void()> tick = [&] {
-            longestGap = std::max(longestGap, sinceTick.restart());
-            if (ticking)
-                QTimer::singleShot(10, page(), tick);
-        };
-        sinceTick.start();
-        QTimer::singleShot(10, page(), tick);
+        WindowHoldProbe probe;
         EXPECT_EQ(simulator->sendFrameToAll(Command::Setup_Korra, QByteArray(text.c_str(), int(text.size()) + 1)), 1);
         EXPECT_TRUE(linktest::waitFor(
             [&] {
@@ -400,9 +406,7 @@ TEST_F(KorraLinkTest, ASparseSetupOfEveryModuleHoldsTheWindowNoLongerThanAFullOn
             },
             120000));
         linktest::spin(50);
-        ticking = false;
-        linktest::spin(20);
-        return longestGap;
+        return probe.longest();
     };
     // In turns, the full answer first, each side by its best: a loaded
     // machine stretches a single measurement but hardly the best of a few,
@@ -460,33 +464,88 @@ TEST_F(KorraLinkTest, ASetupFromTheControllerReplacesTheTreeAndItsEdits)
     EXPECT_TRUE(moduleCommands().empty());
 }
 
-TEST_F(KorraLinkTest, TheControllersReportsAreShownAsInformation)
+// Every report answers a request of this page: a failed detection (356) or
+// a counter reset of the parameter dialog (358, 359).
+TEST_F(KorraLinkTest, TheControllersAnswersAreShownAsInformation)
 {
     openSample();
-    connectToSimulator();
     choose(3);
     const std::string before = project().korra().serialize();
     struct Row {
-        int command;
+        const char* name;
+        bool detection;
+        bool fails;
         const char* text;
     };
     const Row rows[] = {
-        {Command::Bus_Scan_Failed, "IO Module konnten nicht geladen werden"},
-        {Command::Counter_Cleared, "Zählerdaten erfolgreich gelöscht"},
-        {Command::Counter_Clear_Failed, "Fehler beim Löschen der Zählerdaten"},
+        {"detection_failed", true, true, "IO Module konnten nicht geladen werden"},
+        {"counters_cleared", false, false, "Zählerdaten erfolgreich gelöscht"},
+        {"clearing_failed", false, true, "Fehler beim Löschen der Zählerdaten"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.command);
+        SCOPED_TRACE(row.name);
+        simulatorConfig.busScanFails = row.detection && row.fails;
+        simulatorConfig.counterClearFails = !row.detection && row.fails;
+        connectToSimulator();
+        page()->setModified(false);
+        tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
         DialogScript script;
-        script.step(informs(QString::fromUtf8(row.text)));
-        if (row.command == Command::Bus_Scan_Failed)
-            ASSERT_EQ(simulator->reportModulesNotLoaded(), 1);
+        if (row.detection)
+            script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen"));
         else
-            ASSERT_EQ(simulator->sendFrameToAll(row.command, QByteArray()), 1);
+            askCounterReset(script, 1);
+        script.step(informs(QString::fromUtf8(row.text)));
+        openContextMenu();
         ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
+        linktest::spin(50);
+        EXPECT_EQ(script.requests().size(), row.detection ? 2u : 4u) << "one box";
     }
     EXPECT_EQ(tree()->topLevelItemCount(), 3);
     EXPECT_EQ(project().korra().serialize(), before);
+}
+
+// A controller that floods the studio with answers nobody asked for opens
+// no box; of the answers that were asked for, one box of a kind is shown at
+// a time, and while it is, the link goes on reading.
+TEST_F(KorraLinkTest, AnAnswerFloodLeavesOneBoxAndALinkThatReads)
+{
+    openSample();
+    choose(3);
+    connectToSimulator();
+    page()->setModified(false);
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
+
+    DB_Korra changed = sampleRecord();
+    changed.interfaces.at(0)->name = "Keller";
+    bool linkRead = false;
+    DialogScript script;
+    askCounterReset(script, 2); // two resets: two answers, one box
+    script.step([&](const Dialog_Seam::Request& request) {
+        EXPECT_EQ(request.text, QStringLiteral("Zählerdaten erfolgreich gelöscht"));
+        // The box stays open while the controller goes on sending.
+        for (int i = 0; i < 1000; ++i) {
+            for (int command : {Command::Bus_Scan_Failed, Command::Counter_Cleared, Command::Counter_Clear_Failed})
+                EXPECT_EQ(simulator->sendFrameToAll(command, QByteArray()), 1);
+        }
+        simulator->project().korra() = changed;
+        EXPECT_EQ(simulator->sendModuleSetup(), 1);
+        linkRead = linktest::waitFor([&] { return tree()->topLevelItem(0)->text(Col::Name) == "Keller"; }, 60000);
+        Dialog_Seam::Answer answer;
+        answer.button = QMessageBox::Ok;
+        return answer;
+    });
+    openContextMenu();
+    ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }, 60000));
+    EXPECT_TRUE(linkRead) << "the setup sent while the box was shown arrived";
+
+    // The link still answers: a detection goes out and its answer comes back.
+    simulator->clearReceived();
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    script.menuEntry(QStringLiteral("Vorhandene IO-Module erkennen")).cancel(); // then the found list
+    openContextMenu();
+    ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
+    linktest::spin(100);
+    EXPECT_EQ(script.requests().size(), 7u) << "menu, dialog, two questions, one box, menu, list";
 }
 
 TEST_F(KorraLinkTest, AcceptedParametersAreSentAtOnce)
@@ -668,28 +727,41 @@ TEST_F(KorraLinkTest, AnEditedSetupComesBackFromTheProjectFileAsItWasLeft)
     EXPECT_EQ(tree()->topLevelItem(1)->child(1)->text(Col::BusId), "42");
 }
 
-// The boxes of the controller's reports open only after the link handler
-// has returned: while one is shown, the link goes on reading.
-TEST_F(KorraLinkTest, ReportBoxesWaitForTheLinkHandlerToReturn)
+// The boxes of the controller's answers open only after the link handler
+// has returned: while one is shown, the link goes on reading. An answer
+// nobody asked for opens none.
+TEST_F(KorraLinkTest, AnswerBoxesWaitForTheLinkHandlerToReturn)
 {
     openSample();
     choose(3);
-    const struct {
-        int command;
-        const char* text;
-    } rows[] = {
-        {Command::Bus_Scan_Failed, "IO Module konnten nicht geladen werden"},
-        {Command::Counter_Cleared, "Zählerdaten erfolgreich gelöscht"},
-        {Command::Counter_Clear_Failed, "Fehler beim Löschen der Zählerdaten"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.command);
-        DialogScript script;
-        script.step(informs(QString::fromUtf8(row.text)));
+    for (int command : {Command::Bus_Scan_Failed, Command::Counter_Cleared, Command::Counter_Clear_Failed}) {
+        SCOPED_TRACE(command);
+        DialogScript none;
         Network_Message header;
-        header.init(row.command, 0);
+        header.init(command, 0);
+        page()->onNetworkRead(&header, nullptr);
+        linktest::spin(20);
+        EXPECT_TRUE(none.requests().empty()) << "unasked: no box";
+    }
+
+    connectToSimulator();
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
+    DialogScript script;
+    script.menuEntry(QStringLiteral("Parameter")).run([&](QDialog* dialog) {
+        auto* parameters = qobject_cast<Service_Setup_Korra_Param*>(dialog);
+        EXPECT_NE(parameters, nullptr);
+        if (!parameters)
+            return int(QDialog::Rejected);
+        parameters->onKME51_deleteCounter();
+        Network_Message header;
+        header.init(Command::Counter_Clear_Failed, 0);
         page()->onNetworkRead(&header, nullptr);
         EXPECT_EQ(script.remaining(), 1) << "no box inside the handler";
-        ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
-    }
+        return int(QDialog::Rejected);
+    });
+    script.button(QMessageBox::Yes).step(informs(QStringLiteral("Fehler beim Löschen der Zählerdaten")));
+    openContextMenu();
+    ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
+    linktest::spin(100);
+    EXPECT_EQ(script.requests().size(), 4u) << "the controller's own answer came after the one handled: unasked";
 }

@@ -14,6 +14,7 @@
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "SpinBoxAction.h"
 #include "StudioResources.h"
+#include "ThreadClock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -384,6 +385,7 @@ TEST_F(ModbusSlavePageTest, TheRecordsLimitRefusesAddAndPaste)
     std::vector<Register> full(DB_Setup_Modbus_SL::MaxRegisters - 1, makeRegister(5));
     openWith(full);
     choose(2);
+    ASSERT_TRUE(linktest::waitFor([&] { return !page()->rowsPending(); }, 120000)) << "a large map comes in slices";
     focusTree();
     click(row(0));
     row(1)->setSelected(true);
@@ -466,6 +468,54 @@ TEST_F(ModbusSlavePageTest, ARecordFromTheControllerReloadsThePage)
     deliver(Command::Setup_Modbus_Slave);
     EXPECT_EQ(addresses(), (QStringList{"00001", "00007"}));
     deliver(Command::Setup_Modbus_Slave_Sent);
+}
+
+// A controller's map of every register goes into the tree in slices: the
+// window is never held long, the rows come sorted as a small map's do, and a
+// page that is not shown builds none until it is.
+TEST_F(ModbusSlavePageTest, AFullMapFromTheControllerNeverHoldsTheWindow)
+{
+    openWith({makeRegister(1)});
+    connectToSimulator();
+    choose(2);
+    DB_Setup_Modbus_SL full;
+    full.active = 1;
+    const int count = static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters);
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(full.registers.add(makeRegister(count - i, groupAddress(1, 2, i % 7 == 0 ? 3 : 0))));
+    const std::string text = full.serialize();
+    ASSERT_GT(text.size(), 2000000u);
+    const QByteArray frame(text.c_str(), static_cast<int>(text.size()) + 1);
+
+    WindowHoldProbe probe;
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Slave, frame), 1);
+    ASSERT_TRUE(linktest::waitFor(
+        [&] { return record().registers.size() == full.registers.size() && !page()->rowsPending(); }, 300000));
+    linktest::spin(50);
+    EXPECT_LE(probe.longest(), WindowHoldLimitMs) << "the map held the window " << probe.longest() << " ms";
+    ASSERT_EQ(tree()->topLevelItemCount(), count);
+    EXPECT_EQ(row(0)->text(Page::Col_Address), "00001");
+    EXPECT_EQ(row(0)->text(Page::Col_Comment), "Licht");
+    EXPECT_EQ(row(1)->text(Page::Col_Comment), "");
+    EXPECT_EQ(row(count - 1)->text(Page::Col_Address), "65535");
+    EXPECT_EQ(row(count - 1)->text(Page::Col_Variable), "1/2/3");
+    EXPECT_TRUE(field<QToolButton>("Add")->isEnabled()) << "the editors come back with the last row";
+    EXPECT_FALSE(page()->isModified()) << "a map only shown is no change";
+
+    // Hidden, the page takes the record and builds no row; shown, all of them.
+    choose(0);
+    full.registers.at(0)->registerAddress = 70000;
+    const std::string changed = full.serialize();
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Slave,
+                                        QByteArray(changed.c_str(), static_cast<int>(changed.size()) + 1)),
+              1);
+    ASSERT_TRUE(linktest::waitFor([&] { return record().registers.at(0)->registerAddress == 70000; }, 300000));
+    EXPECT_EQ(tree()->topLevelItemCount(), 0);
+    choose(2);
+    ASSERT_TRUE(linktest::waitFor([&] { return !page()->rowsPending(); }, 300000));
+    ASSERT_EQ(tree()->topLevelItemCount(), count);
+    EXPECT_EQ(row(count - 1)->text(Page::Col_Address), "70000");
+    EXPECT_EQ(record().serialize(), changed) << "no commit rewrote the map";
 }
 
 TEST_F(ModbusSlavePageTest, ClicksSelectTheBoundVariable)

@@ -55,6 +55,8 @@ protected:
         for (const Register& entry : registers)
             record().registers.add(entry);
         page()->updateData(false);
+        // A large map comes in slices.
+        ASSERT_TRUE(linktest::waitFor([&] { return !page()->rowsPending(); }, 120000));
         studio->setModified(false);
     }
 

@@ -34,6 +34,8 @@ protected:
         });
         mainSettings()->projectFolder = folder.path();
         choose(2);
+        // A large map comes in slices.
+        ASSERT_TRUE(linktest::waitFor([&] { return !page()->rowsPending(); }, 120000));
         studio->setModified(false);
     }
     QString projectFolder() const { return folder.path() + "/"; }

@@ -2,8 +2,11 @@
 
 // A probe of how long the window's thread was held, in its own CPU time.
 
+#include <QObject>
+#include <QTimer>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <ctime>
 
 // The longest the window's thread may be held by one message or file: 200 ms
@@ -39,4 +42,25 @@ private:
         return static_cast<qint64>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
     }
     qint64 m_start = 0;
+};
+
+// Ticks on the window's thread every 10 ms for as long as it lives and keeps
+// the longest CPU time between two ticks: the longest the window was held
+// at once while a message was taken in or a page was filled.
+class WindowHoldProbe
+{
+public:
+    WindowHoldProbe()
+    {
+        m_clock.start();
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_clock.restart()); });
+        m_timer.start();
+    }
+    qint64 longest() const { return m_longest; }
+
+private:
+    ThreadClock m_clock;
+    QTimer m_timer;
+    qint64 m_longest = 0;
 };

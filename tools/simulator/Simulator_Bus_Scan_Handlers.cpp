@@ -28,6 +28,10 @@ int interfaceIndex(const std::string& text)
 
 void busScan(Simulator_Request& request)
 {
+    if (request.simulator.config().busScanFails) {
+        request.session.sendCommand(Command::Bus_Scan_Failed);
+        return;
+    }
     const auto& replies = request.runtime.busScanReplies;
     const auto own = replies.find(interfaceIndex(request.text()));
     request.session.sendText(Command::Bus_Scan,

@@ -34,6 +34,7 @@ const OptionRow optionRows[] = {
     {"runtime-kind", "zahl", "Art der Runtime, die die Steuerung meldet (1 bis 4 bekannt, Vorgabe 0)."},
     {"file-unavailable", nullptr, "Die Steuerung kann keine Datei bereitstellen: jede Anforderung (25) wird mit 27 beantwortet."},
     {"counter-clear-fails", nullptr, "Das Löschen der Zählerdaten (357) schlägt fehl (359 statt 358)."},
+    {"bus-scan-fails", nullptr, "Die Modulsuche (354) schlägt fehl: sie wird mit 356 beantwortet."},
     {"bus-scan", "text", "Antwort der Modulsuche (354), z. B. \"10:1.3;170:1.0;\" (Vorgabe 10:1.3;170:1.0;2600:2.1;, "
                          "\"0:0;\" = keine Module)."},
     {"test", nullptr, "Testbetrieb: jede empfangene Nachricht wird ausgegeben, Befehle kommen von stdin."},
@@ -88,6 +89,7 @@ Simulator_Config::Simulator_Config()
     , versionDelayMs(300)
     , counterClearFails(false)
     , fileUnavailable(false)
+    , busScanFails(false)
     , busScanReply("10:1.3;170:1.0;2600:2.1;")
     , testMode(false)
     , recordFrames(false)
@@ -168,6 +170,7 @@ bool Simulator_Config::parseArguments(const QStringList& arguments, QString& err
     }
     counterClearFails = parser.isSet(QStringLiteral("counter-clear-fails"));
     fileUnavailable = parser.isSet(QStringLiteral("file-unavailable"));
+    busScanFails = parser.isSet(QStringLiteral("bus-scan-fails"));
     if (parser.isSet(QStringLiteral("bus-scan")))
         busScanReply = parser.value(QStringLiteral("bus-scan")).toStdString();
     testMode = parser.isSet(QStringLiteral("test"));

@@ -42,6 +42,7 @@ public:
     int versionDelayMs;         //!< a relay connection silent this long gets 780, ms
     bool counterClearFails;     //!< answer a counter reset (357) with 359 instead of 358
     bool fileUnavailable;       //!< answer every file request (25) with 27
+    bool busScanFails;          //!< answer every bus scan (354) with 356
     std::string busScanReply;   //!< the bus scan's answer (354) for every interface without one of its own
     bool testMode;              //!< print every received frame, take script lines on stdin
     bool recordFrames;          //!< keep every received frame in received() (tests, test mode)
