@@ -8,6 +8,7 @@
 // row order, every load rebuilds the rows. A changed record goes to the
 // controller as command 172, followed by 173.
 
+#include "DB_Setup_Modbus_SL.h"
 #include "SetupRecordPage.h"
 
 #include <QList>
@@ -20,7 +21,6 @@ namespace Ui {
 class Service_Setup_Modbus_Slave;
 }
 
-class DB_Setup_Modbus_SL;
 class QHideEvent;
 class QShowEvent;
 class QTreeWidgetItem;
@@ -133,6 +133,16 @@ private:
     // The rows of a register list file (after its header) as tree rows;
     // `columns` tells the tree column of each field, -1 for none.
     static QList<QTreeWidgetItem*> importedRows(const QList<QStringList>& rows, const QVector<int>& columns);
+    // Why the fields of a register list file cannot become registers, naming
+    // the line and the field of the first that cannot; empty when all can.
+    // `rows` follow the header (line 1); `columns` as for importedRows.
+    static QString refusedField(const QList<QStringList>& rows, const QStringList& header,
+                                const QVector<int>& columns);
+    // The register a row stands for, read as a commit reads it.
+    static DB_Setup_Modbus_SL::REGISTER registerOfRow(const QTreeWidgetItem* row);
+    // True when the rows show the record's registers in the record's order
+    // (they may differ only where the rows were edited).
+    bool rowsInRecordOrder(const DB_Setup_Modbus_SL& slave) const;
 
     Ui::Service_Setup_Modbus_Slave* ui = nullptr;  //!< the form, owned
     Service_Setup_Modbus_Slave_DropTree* m_tree = nullptr; //!< child of the page
