@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -85,6 +86,10 @@ void Main_Window_Dev_Navigation::showEvent(QShowEvent* event)
 void Main_Window_Dev_Navigation::rebuildTree()
 {
     QTreeWidget* tree = ui->treeWidget;
+    // The list is rebuilt while the user works in it (a page opened by a
+    // click): it stays where it was, so the clicked row stays under the
+    // mouse and the next click hits the row the user sees.
+    const int scrolled = tree->verticalScrollBar()->value();
     tree->clear();
     m_startEntry = m_interfaceGroup = m_projectGroup = nullptr;
 
@@ -117,6 +122,8 @@ void Main_Window_Dev_Navigation::rebuildTree()
     tree->setColumnHidden(1, true);
     m_projectGroup->setExpanded(true);
     tree->resizeColumnToContents(0);
+    tree->doItemsLayout();
+    tree->verticalScrollBar()->setValue(scrolled);
 }
 
 void Main_Window_Dev_Navigation::addInterfaceItems()

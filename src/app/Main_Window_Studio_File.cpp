@@ -11,6 +11,11 @@
 
 #include "Diagnostic_Main_Ui.h"
 
+#include "BlockTypeRegistry.h"
+#include "DB_FB_Control.h"
+#include "DB_FB_Page.h"
+#include "DB_FB_Page_List.h"
+#include "DB_Project.h"
 #include "DB_Project_File.h"
 #include "Dev_Welcome_Main_Ui.h"
 #include "Dialog_Seam.h"
@@ -24,6 +29,10 @@
 #include "ProjectFileFormat.h"
 #include "ProjectFileNames.h"
 #include "Studio_Main_Pages_Ui.h"
+#include "DB_Widget.h"
+#include "DB_Widget_Page.h"
+#include "DB_Widget_Page_List.h"
+#include "WidgetTypeRegistry.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
 
 #include <QAction>
@@ -34,6 +43,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
+
+#include <set>
 
 namespace {
 
@@ -82,10 +93,15 @@ QString folderOf(const QString& path)
     return QFileInfo(path).absolutePath() + QLatin1Char('/');
 }
 
-// The project header's name: the file name up to its first point.
-std::string projectNameOf(const QString& path)
+// A project takes the name of the file it was first stored in (the file
+// name up to its first point) and keeps it: the name and the save time are
+// what tell the controller's project from another, so a project loaded from
+// the controller, or saved under another file name, stays the controller's
+// as long as its content is unchanged.
+void nameAfterFileWhenUnnamed(DB_Project& header, const QString& path)
 {
-    return QFileInfo(path).baseName().toUtf8().toStdString();
+    if (header.projectName.empty())
+        header.projectName = QFileInfo(path).baseName().toUtf8().toStdString();
 }
 
 QString withReason(const QString& text, const QString& reason)
@@ -137,10 +153,50 @@ void Main_Window_Studio::showSaveError(const QString& reason)
     Dialog_Seam::critical(this, boxTitle(), withReason(tr("Fehler beim Speichern"), reason));
 }
 
+namespace {
+
+// Type numbers the program has no row for, ascending, and how many records
+// carry them.
+struct UnknownTypes {
+    int count = 0;
+    std::set<int> numbers;
+    void note(int typeId)
+    {
+        ++count;
+        numbers.insert(typeId);
+    }
+    QString numberList() const
+    {
+        QStringList texts;
+        for (int number : numbers)
+            texts << QString::number(number);
+        return texts.join(QStringLiteral(", "));
+    }
+};
+
+} // namespace
+
 void Main_Window_Studio::showOpenLosses(const DB_Project_File& project)
 {
     const DB_Project_File::OpenLosses& losses = project.openLosses();
-    if (!losses.any())
+    // Blocks and widgets of types this program does not know show on no
+    // page, and a page that is shown stores itself without them: the box
+    // names them before anything is saved.
+    UnknownTypes blocks;
+    for (const DB_FB_Page& page : project.fbPages().pages) {
+        for (const DB_FB_Control& block : page.controls) {
+            if (!BlockTypeRegistry::find(block.typeId))
+                blocks.note(block.typeId);
+        }
+    }
+    UnknownTypes widgets;
+    for (const DB_Widget_Page& page : project.widgetPages().pages) {
+        for (const DB_Widget& widget : page.widgets) {
+            if (!WidgetTypeRegistry::find(widget.typeId))
+                widgets.note(widget.typeId);
+        }
+    }
+    if (!losses.any() && blocks.count == 0 && widgets.count == 0)
         return;
     // "3 Bausteine ohne Seite und 80 mit doppelter Nummer wurden nicht übernommen."
     const auto sentence = [this](int withoutPage, int takenId, const QString& one, const QString& many) {
@@ -165,9 +221,29 @@ void Main_Window_Studio::showOpenLosses(const DB_Project_File& project)
                                               : tr("%1 leere Zeilen wurden nicht übernommen.")
                                                     .arg(losses.rowsWithoutData));
     }
+    if (blocks.count > 0) {
+        lines << (blocks.count == 1 ? tr("1 Baustein unbekannter Art (Typ %1) wird nicht angezeigt.")
+                                          .arg(blocks.numberList())
+                                    : tr("%1 Bausteine unbekannter Art (Typ %2) werden nicht angezeigt.")
+                                          .arg(blocks.count)
+                                          .arg(blocks.numberList()));
+    }
+    if (widgets.count > 0) {
+        lines << (widgets.count == 1 ? tr("1 Element unbekannter Art (Typ %1) wird nicht angezeigt.")
+                                           .arg(widgets.numberList())
+                                     : tr("%1 Elemente unbekannter Art (Typ %2) werden nicht angezeigt.")
+                                           .arg(widgets.count)
+                                           .arg(widgets.numberList()));
+    }
     lines.removeAll(QString());
-    lines << tr("Die Datei ist beschädigt; beim nächsten Speichern fehlen diese Teile. Einzelheiten stehen im "
-                "Protokoll.");
+    if (losses.any()) {
+        lines << tr("Die Datei ist beschädigt; beim nächsten Speichern fehlen diese Teile. Einzelheiten stehen im "
+                    "Protokoll.");
+    }
+    if (blocks.count > 0 || widgets.count > 0) {
+        lines << tr("Sobald ihre Seite gezeigt wird, fehlen die Teile unbekannter Art beim nächsten Speichern. "
+                    "Die Datei stammt vielleicht von einer neueren Programmversion.");
+    }
     Dialog_Seam::warning(this, boxTitle(), lines.join(QLatin1Char('\n')));
 }
 
@@ -197,7 +273,7 @@ bool Main_Window_Studio::saveProject()
     pushBusyCursor();
     syncEditors(true);
     const QString file = filePathOfCopy(copy);
-    project->project().projectName = projectNameOf(file);
+    nameAfterFileWhenUnnamed(project->project(), file);
     QString reason;
     bool saved = project->save(isModified());
     if (!saved)
@@ -331,7 +407,7 @@ bool Main_Window_Studio::openProject(const QString& path)
     }
     m_welcomePage->updateRecentList();
     m_ui->updateRecentFileActions();
-    project->project().projectName = projectNameOf(path);
+    nameAfterFileWhenUnnamed(project->project(), path);
     m_imagesDlg->reloadImages();
     m_ui->showProgress(tr("Öffne Projekt..."), 80);
     letOtherEventsRun(200);
@@ -424,17 +500,16 @@ void Main_Window_Studio::onFileSaveAsTriggered()
     }
 
     syncEditors(true);
-    const std::string oldName = project->project().projectName;
-    project->project().projectName = projectNameOf(chosen);
+    // Another file name is no other content: an unchanged project keeps its
+    // name and save time, and with them its match with the controller.
+    nameAfterFileWhenUnnamed(project->project(), chosen);
     QString reason;
-    bool saved = project->save(true);
+    bool saved = project->save(isModified());
     if (!saved)
         reason = QString::fromUtf8(project->lastError());
     else
         saved = ProjectFileCopy::copyFile(copy, chosen, &reason);
     if (!saved) {
-        // Still the project of the old file, with the old name.
-        project->project().projectName = oldName;
         showSaveError(reason);
         return;
     }

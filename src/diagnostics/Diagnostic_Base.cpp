@@ -42,12 +42,12 @@ QString Diagnostic_Base::timeStamp(const Network_Message* message)
     std::tm local{};
     // Negative counts and counts beyond what the calendar holds have no local time.
     if (seconds < 0 || static_cast<std::int64_t>(static_cast<std::time_t>(seconds)) != seconds)
-        return QStringLiteral("--:--:--:---");
+        return QStringLiteral("--:--:--.---");
     const auto time = static_cast<std::time_t>(seconds);
     if (!localtime_r(&time, &local))
-        return QStringLiteral("--:--:--:---");
+        return QStringLiteral("--:--:--.---");
     const std::int64_t millis = std::clamp<std::int64_t>(message->microseconds / 1000, 0, 999);
-    return QString::asprintf("%02d:%02d:%02d:%03lu", local.tm_hour, local.tm_min, local.tm_sec,
+    return QString::asprintf("%02d:%02d:%02d.%03lu", local.tm_hour, local.tm_min, local.tm_sec,
                              static_cast<unsigned long>(millis));
 }
 

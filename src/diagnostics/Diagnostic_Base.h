@@ -60,8 +60,9 @@ public:
     static bool setStreamEnabled(int id, bool on);
     // Removes the oldest rows, in one go, down to KeptRows.
     static void limitRows(QTableWidget* table);
-    // The sender's time of the message in local time, "hh:mm:ss:mmm"; a
-    // time that has no local time gives "--:--:--:---".
+    // The sender's time of the message in local time, "hh:mm:ss.mmm" (a dot before the
+    // milliseconds, as clocks write them); a time that has no local time gives
+    // "--:--:--.---".
     static QString timeStamp(const Network_Message* message);
     // Every row's visible cells, each followed by a TAB, a line feed per row,
     // onto the clipboard; an empty text leaves the clipboard as it was.

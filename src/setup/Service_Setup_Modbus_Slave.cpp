@@ -35,6 +35,8 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <vector>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -195,22 +197,20 @@ void Service_Setup_Modbus_Slave::saveEditors()
     slave.tcpPort = ui->SlavePort->value();
     slave.slaveId = ui->spinBoxID->value();
     slave.protocol = ui->mProtocoll->currentIndex();
-    m_recordRewritten = m_treeEdited;
-    if (!m_treeEdited)
+    // Untouched rows already stand in the record, only perhaps in another
+    // order than shown: the record takes the order shown, whether or not the
+    // tree holds its rows yet (a hidden page has none, a large map comes in
+    // slices), so it is sorted rather than read back from the tree.
+    if (!m_treeEdited) {
+        m_recordRewritten = sortRegistersAsShown(slave);
         return;
+    }
+    m_recordRewritten = true;
 
     slave.registers.clear();
     const int rows = m_tree->topLevelItemCount();
     for (int i = 0; i < rows; ++i) {
-        const QTreeWidgetItem* row = m_tree->topLevelItem(i);
-        Register entry;
-        entry.functionCode = columnNumber(row, Col_Code);
-        entry.floatFlag = columnNumber(row, Col_Type);
-        entry.registerAddress = columnNumber(row, Col_Address);
-        entry.variable.setAddress(parseGroupAddress(row->text(Col_Variable).toStdString()));
-        entry.factor = SetupNumberText::toReal(row->text(Col_Factor));
-        entry.registerCount = columnNumber(row, Col_Count);
-        if (!slave.registers.add(entry))
+        if (!slave.registers.add(registerOfRow(m_tree->topLevelItem(i))))
             break;
     }
     m_treeEdited = false;
@@ -224,6 +224,33 @@ struct Service_Setup_Modbus_Slave::RowSource {
     int functionCode = 0; //!< 3, 4, 6 or 16
     int registerCount = 0;
 };
+
+Register Service_Setup_Modbus_Slave::registerOfRow(const QTreeWidgetItem* row)
+{
+    Register entry;
+    entry.functionCode = columnNumber(row, Col_Code);
+    entry.floatFlag = columnNumber(row, Col_Type);
+    entry.registerAddress = columnNumber(row, Col_Address);
+    entry.variable.setAddress(parseGroupAddress(row->text(Col_Variable).toStdString()));
+    entry.factor = SetupNumberText::toReal(row->text(Col_Factor));
+    entry.registerCount = columnNumber(row, Col_Count);
+    return entry;
+}
+
+bool Service_Setup_Modbus_Slave::sortRegistersAsShown(DB_Setup_Modbus_SL& slave)
+{
+    // The tree shows the registers by address (its text is zero-padded, so
+    // text and number sort alike), equal ones in record order.
+    const auto byAddress = [](const Register& a, const Register& b) { return a.registerAddress < b.registerAddress; };
+    if (std::is_sorted(slave.registers.begin(), slave.registers.end(), byAddress))
+        return false;
+    std::vector<Register> shown(slave.registers.begin(), slave.registers.end());
+    std::stable_sort(shown.begin(), shown.end(), byAddress);
+    slave.registers.clear();
+    for (const Register& entry : shown)
+        slave.registers.add(entry);
+    return true;
+}
 
 void Service_Setup_Modbus_Slave::loadEditors()
 {
@@ -753,18 +780,18 @@ void Service_Setup_Modbus_Slave::on_Export_clicked()
                                      tr("CSV-Dateien (*.csv)"));
     if (path.isEmpty())
         return;
-    // The record as it is now: the dialog may have outlived a reload.
-    slave = record();
+    // The rows in the order shown: the commit above made them the record's
+    // registers, though a record only looked at keeps its own order.
     QtCSV::StringData data;
-    if (slave) {
-        for (const Register& entry : slave->registers) {
-            const DB_Address& address = entry.variable.address();
-            data.addRow({QString::number(entry.registerAddress), QString::number(entry.registerCount),
-                         QString::fromStdString(address.toString('/')),
-                         variableComment(address.main, address.middle, address.sub),
-                         QString::number(entry.functionCode), SetupNumberText::fromReal(entry.factor),
-                         entry.floatFlag != 0 ? FloatType : IntType});
-        }
+    const int rows = m_tree->topLevelItemCount();
+    for (int i = 0; i < rows; ++i) {
+        const Register entry = registerOfRow(m_tree->topLevelItem(i));
+        const DB_Address& address = entry.variable.address();
+        data.addRow({QString::number(entry.registerAddress), QString::number(entry.registerCount),
+                     QString::fromStdString(address.toString('/')),
+                     variableComment(address.main, address.middle, address.sub),
+                     QString::number(entry.functionCode), SetupNumberText::fromReal(entry.factor),
+                     entry.floatFlag != 0 ? FloatType : IntType});
     }
     // No text delimiter: only fields that need quotes get them.
     if (QtCSV::Writer::write(path, data, ListSeparator, QString(), QtCSV::Writer::REWRITE, registerListHeader(),
@@ -803,6 +830,71 @@ QList<QTreeWidgetItem*> Service_Setup_Modbus_Slave::importedRows(const QList<QSt
     return items;
 }
 
+QString Service_Setup_Modbus_Slave::refusedField(const QList<QStringList>& rows, const QStringList& header,
+                                                 const QVector<int>& columns)
+{
+    const DB_Project_File* project = currentProject();
+    const auto number = [](const QString& text, unsigned top, unsigned* value) {
+        bool ok = false;
+        *value = text.toUInt(&ok, 10);
+        return ok && *value <= top;
+    };
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList& fields = rows.at(r);
+        const int line = r + 2;
+        for (int i = 0; i < fields.size() && i < columns.size(); ++i) {
+            const QString& text = fields.at(i);
+            const QString name = header.at(i);
+            unsigned value = 0;
+            switch (columns.at(i)) {
+            case Col_Address:
+                if (!number(text, 65535, &value))
+                    return tr("Zeile %1, Feld \"%2\": \"%3\" ist keine Registeradresse von 0 bis 65535.")
+                        .arg(line).arg(name, lineStart(text));
+                break;
+            case Col_Count:
+                if (!number(text, 4, &value) || (value != 1 && value != 2 && value != 4))
+                    return tr("Zeile %1, Feld \"%2\": \"%3\" ist keine Registeranzahl 1, 2 oder 4.")
+                        .arg(line).arg(name, lineStart(text));
+                break;
+            case Col_Code:
+                if (!number(text, 16, &value) || slaveFunctionCode(slaveFunctionCodeIndex(static_cast<int>(value)))
+                                                     != static_cast<int>(value))
+                    return tr("Zeile %1, Feld \"%2\": \"%3\" ist kein Funktionscode 3, 4, 6 oder 16.")
+                        .arg(line).arg(name, lineStart(text));
+                break;
+            case Col_Factor: {
+                bool ok = false;
+                const double factor = text.toDouble(&ok);
+                if (!ok || !std::isfinite(factor))
+                    return tr("Zeile %1, Feld \"%2\": \"%3\" ist keine Zahl.").arg(line).arg(name, lineStart(text));
+                break;
+            }
+            case Col_Type:
+                if (text != IntType && text != FloatType)
+                    return tr("Zeile %1, Feld \"%2\": \"%3\" ist weder \"int\" noch \"float\".")
+                        .arg(line).arg(name, lineStart(text));
+                break;
+            case Col_Variable: {
+                // Empty or 0/0/0: a register without a variable.
+                const DB_Address address = parseGroupAddress(text.toStdString());
+                const bool written = QString::fromStdString(address.toString('/')) == text;
+                const bool none = text.isEmpty() || (written && !address.isSet());
+                const bool known = written && project
+                    && project->addressDatabase().getSubGroup(address.main, address.middle, address.sub);
+                if (!none && !known)
+                    return tr("Zeile %1, Feld \"%2\": Eine Variable \"%3\" gibt es im Projekt nicht.")
+                        .arg(line).arg(name, lineStart(text));
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+    return QString();
+}
+
 void Service_Setup_Modbus_Slave::on_Import_clicked()
 {
     const QString path = Dialog_Seam::getOpenFileName(this, tr("Registerliste importieren .csv"), projectFolder(),
@@ -828,9 +920,30 @@ void Service_Setup_Modbus_Slave::on_Import_clicked()
     }
     if (misfit >= 0) {
         const QStringList& fields = misfit == 0 ? header : rows.at(misfit - 1);
+        // A header of one field that holds another separator is a file
+        // written with it: say what the list expects.
+        const bool otherSeparator = header.size() == 1
+            && (header.first().contains(QLatin1Char(',')) || header.first().contains(QLatin1Char('\t')));
+        const QString line = otherSeparator
+            ? tr("Zeile 1: Die Felder sind nicht durch \";\" getrennt, wie es die Registerliste verlangt.")
+            : tr("Zeile %1: %2").arg(misfit + 1).arg(lineStart(fields.join(ListSeparator)));
         Dialog_Seam::warning(this, Main_Window_Base::programTitle(),
-                             tr("Inkompatible Dateistruktur") + QLatin1Char('\n')
-                                 + tr("Zeile %1: %2").arg(misfit + 1).arg(lineStart(fields.join(ListSeparator))));
+                             tr("Inkompatible Dateistruktur") + QLatin1Char('\n') + line);
+        return;
+    }
+    QVector<int> columns(header.size(), -1);
+    for (int i = 0; i < header.size(); ++i) {
+        for (const ListColumn& each : ListColumns) {
+            if (header.at(i) == QLatin1String(each.header))
+                columns[i] = each.column;
+        }
+    }
+    // A value the register map cannot hold refuses the whole file, as a
+    // wrong structure does: nothing half imported, nothing read as 0.
+    const QString refusal = refusedField(rows, header, columns);
+    if (!refusal.isEmpty()) {
+        Dialog_Seam::warning(this, Main_Window_Base::programTitle(),
+                             tr("Ungültiger Wert, nichts wurde importiert.") + QLatin1Char('\n') + refusal);
         return;
     }
     // A line without fields (the empty one after a final line break, say)
@@ -844,13 +957,6 @@ void Service_Setup_Modbus_Slave::on_Import_clicked()
     if (!roomFor(rows.size()))
         return;
 
-    QVector<int> columns(header.size(), -1);
-    for (int i = 0; i < header.size(); ++i) {
-        for (const ListColumn& each : ListColumns) {
-            if (header.at(i) == QLatin1String(each.header))
-                columns[i] = each.column;
-        }
-    }
     // One block after the one selected row, or at the end.
     m_tree->insertTopLevelItems(insertPosition(), importedRows(rows, columns));
     m_tree->setCurrentItem(m_tree->topLevelItem(0));

@@ -14,6 +14,7 @@
 // disabled until the last row is in. Commits meanwhile leave the map as the
 // record holds it (the rows are untouched).
 
+#include "DB_Setup_Modbus_SL.h"
 #include "SetupRecordPage.h"
 
 #include <QList>
@@ -29,7 +30,6 @@ namespace Ui {
 class Service_Setup_Modbus_Slave;
 }
 
-class DB_Setup_Modbus_SL;
 class QHideEvent;
 class QShowEvent;
 class QTreeWidgetItem;
@@ -146,6 +146,16 @@ private:
     // The rows of a register list file (after its header) as tree rows;
     // `columns` tells the tree column of each field, -1 for none.
     static QList<QTreeWidgetItem*> importedRows(const QList<QStringList>& rows, const QVector<int>& columns);
+    // Why the fields of a register list file cannot become registers, naming
+    // the line and the field of the first that cannot; empty when all can.
+    // `rows` follow the header (line 1); `columns` as for importedRows.
+    static QString refusedField(const QList<QStringList>& rows, const QStringList& header,
+                                const QVector<int>& columns);
+    // The register a row stands for, read as a commit reads it.
+    static DB_Setup_Modbus_SL::REGISTER registerOfRow(const QTreeWidgetItem* row);
+    // Puts the record's registers in the order the tree shows them; true
+    // when that changed their order.
+    static bool sortRegistersAsShown(DB_Setup_Modbus_SL& slave);
 
     // What a tree row shows of one register, taken from the record at the load.
     struct RowSource;

@@ -17,6 +17,7 @@
 #include "Widget_Studio_Properties_Widget_Address.h"
 #include "WidgetColourText.h"
 #include "Dialog_Seam.h"
+#include "PanelWheelFilter.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -56,6 +57,9 @@ Widget_Dev_Properties_Widget::Widget_Dev_Properties_Widget(QWidget* parent)
     m_lastBuiltWidget = nullptr;
     m_lastBuiltType = -1;
     ui->treeWidget_Widget->setIndentation(10);
+    // The panel scrolls under the wheel; its boxes change only when focused.
+    PanelWheelFilter::watch(ui->treeWidget_Page);
+    PanelWheelFilter::watch(ui->treeWidget_Widget);
     buildFixedRows();
     m_updating = false;
     ui->treeWidget_Widget->resizeColumnToContents(0);

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -242,6 +243,37 @@ TEST_F(NavigationTest, ClickActsByTheEntrysPlace)
         expectSetupPage(row.setupPage);
     }
     EXPECT_EQ(area->allPages().at(1)->pageId(), secondId);
+}
+
+// A click opens a page, and the studio rebuilds the list for it: the list
+// stays where it was, so the row clicked stays under the mouse and a quick
+// second click hits the row the user sees.
+TEST_F(NavigationTest, TheClickedRowStaysUnderTheMouseWhenTheListIsRebuilt)
+{
+    addPages(80);
+    window->resize(400, 300);
+    show();
+    QScrollBar* bar = tree->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    QTreeWidgetItem* clicked = nullptr;
+    for (int row = 0; row < top(2)->childCount() && !clicked; ++row) {
+        const QRect place = tree->visualItemRect(pageEntry(row));
+        if (place.top() > tree->viewport()->height() / 2)
+            clicked = pageEntry(row);
+    }
+    ASSERT_NE(clicked, nullptr);
+    const QString id = clicked->text(1);
+    const QRect before = tree->visualItemRect(clicked);
+    const int scrolled = bar->value();
+
+    click(clicked);
+    navigation->rebuildTree();
+    EXPECT_EQ(bar->value(), scrolled);
+    QTreeWidgetItem* now = tree->currentItem();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->text(1), id);
+    EXPECT_EQ(tree->visualItemRect(now).top(), before.top()) << "the row under the mouse is the one clicked";
 }
 
 TEST_F(NavigationTest, SearchSelectsEveryMatchAndActsOnTheFirst)

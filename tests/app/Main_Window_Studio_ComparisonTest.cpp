@@ -6,11 +6,13 @@
 #include "DiagnosticsProbe.h"
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
+#include "DB_Address_Main_Group.h"
 #include "DB_Setup_KNX.h"
 #include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Studio_Main_Pages_Ui.h"
+#include "Studio_Write_Persistent_Project_Dlg.h"
 
 #include "LinkFixedTexts.h"
 
@@ -427,5 +429,89 @@ TEST_F(StudioComparisonTest, AProjectLoadedFromTheControllerStillMatchesAfterEve
     EXPECT_EQ(sent.front(), Command::Login_Studio);
     sent.erase(sent.begin());
     EXPECT_EQ(sent, std::vector<int>{Command::Sync_Request}) << "nothing sent but the synchronisation request";
+    EXPECT_FALSE(studio->isModified());
+}
+
+// The controller's project taken into a file of another name is still the
+// controller's: the comparison goes by the name and save time the project
+// carries, not by the name of the file it is kept in.
+TEST_F(StudioComparisonTest, AProjectLoadedIntoAFileOfAnotherNameStillMatches)
+{
+    openInStudio();
+    studio->show();
+    startSimulator();
+    useConnection(directEntry());
+    project().project().projectName = "Anlage Süd";
+    studio->setModified(false);
+    {
+        DialogScript script;
+        script.step(choiceBox(NameBoxText, QMessageBox::RejectRole, LoadButton));
+        script.text(QStringLiteral("geladen"));
+        connectCurrent();
+        ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+        ASSERT_TRUE(waitFor([&] { return studio->windowTitle().contains(QStringLiteral("[geladen]")); }));
+        spin(100);
+    }
+    EXPECT_EQ(project().project().projectName, ControllerProjectName);
+    EXPECT_EQ(project().project().saveTime, ControllerSaveTime);
+
+    client().disconnectFromRuntime();
+    ASSERT_TRUE(waitFor([&] { return !client().isConnected(); }));
+    simulator->clearReceived();
+    DialogScript none;
+    connectCurrent();
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+    spin(100);
+    EXPECT_TRUE(none.requests().empty()) << "no comparison box";
+}
+
+// A project just transferred is what the controller runs, also after the
+// controller was restarted with it: nothing is asked at the next login.
+TEST_F(StudioComparisonTest, AProjectJustTransferredStillMatchesAfterTheControllerRestarts)
+{
+    openInStudio();
+    studio->show();
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    {
+        DialogScript script;
+        connectCurrent();
+        ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+        spin(100);
+        ASSERT_TRUE(script.requests().empty());
+    }
+    project().addressDatabase().addMainGroup(DB_Address_Main_Group(3, "Neu"));
+    studio->variableWindow()->fillTree(false);
+    studio->setModified(true);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Ok); // "Projekt erfolgreich gespeichert"
+        studio->onControlSavePersistentProjectTriggered();
+        auto* transfer = studio->findChild<Studio_Write_Persistent_Project_Dlg*>();
+        ASSERT_NE(transfer, nullptr);
+        transfer->findChild<QPushButton*>(QStringLiteral("Start"))->click();
+        ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Project_Complete) == 1; }));
+        ASSERT_TRUE(waitFor([&] { return script.remaining() == 0; }));
+        spin(200);
+    }
+    EXPECT_FALSE(studio->isModified());
+    const DB_Project sent = simulator->project().project();
+    EXPECT_EQ(project().project().saveTime, sent.saveTime);
+
+    // The controller starts again from its stored project.
+    client().disconnectFromRuntime();
+    ASSERT_TRUE(waitFor([&] { return !client().isConnected(); }));
+    simulator.reset();
+    simulator = std::make_unique<Controller_Simulator>(simulatorConfig);
+    ASSERT_TRUE(simulator->start());
+    EXPECT_EQ(simulator->project().project().saveTime, sent.saveTime);
+    useConnection(directEntry()); // its new port
+    EXPECT_FALSE(studio->isModified());
+    DialogScript none;
+    connectCurrent();
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Sync_Request) == 1; }));
+    spin(100);
+    EXPECT_TRUE(none.requests().empty()) << "no comparison box";
     EXPECT_FALSE(studio->isModified());
 }

@@ -1,4 +1,10 @@
 #include "StudioWindowHarness.h"
+#include "DB_FB_Control.h"
+#include "DB_FB_Page.h"
+#include "DB_FB_Page_List.h"
+#include "DB_Widget.h"
+#include "DB_Widget_Page.h"
+#include "DB_Widget_Page_List.h"
 
 #include "FileBytes.h"
 #include "FileFaults.h"
@@ -729,11 +735,69 @@ TEST_F(StudioFileTest, SaveAsGoesOnWithTheNewFileAndLeavesTheOldOneAsLastSaved)
     EXPECT_FALSE(QFileInfo::exists(path(".~lock.Haus.zpro.tmp")));
     EXPECT_EQ(openFile(), path(".~lock.Kopie.zpro.tmp"));
     EXPECT_FALSE(studio->isModified());
-    EXPECT_EQ(currentProject()->project().projectName, "Kopie");
+    // The project keeps its own name; the file name is only where it is.
+    EXPECT_EQ(currentProject()->project().projectName, "Haus");
     const ProjectOnDisk copy = readProject(path("Kopie.zpro"));
     EXPECT_TRUE(copy.hasVariable);
     EXPECT_NE(copy.saveTime, oldSaveTime);
     EXPECT_EQ(settings->recentProjects.value(0), path("Kopie.zpro"));
+}
+
+// Blocks and widgets of types this program does not know are named before
+// anything is saved, whether their page is ever shown or not.
+TEST_F(StudioFileTest, UnknownBlockAndWidgetTypesAreNamedWhenTheProjectOpens)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file, [](DB_Project_File& project) {
+        DB_FB_Page program;
+        program.id = "programm";
+        project.fbPages().addPage(program);
+        for (const char* id : {"b1", "b2"}) {
+            DB_FB_Control block;
+            block.id = id;
+            block.pageId = "programm";
+            block.typeId = 9998;
+            project.fbPages().addControl(block);
+        }
+        DB_Widget_Page visu;
+        visu.id = "bild";
+        project.widgetPages().addPage(visu);
+        DB_Widget widget;
+        widget.id = "w1";
+        widget.pageId = "bild";
+        widget.typeId = 9999;
+        project.widgetPages().addWidget(widget);
+    });
+    DialogScript script;
+    script.button(QMessageBox::Ok);
+    studio->onFileOpenTriggered(file);
+    ASSERT_EQ(script.requests().size(), 1u);
+    const Dialog_Seam::Request& box = script.requests().front();
+    EXPECT_EQ(box.kind, Dialog_Seam::Kind::Warning);
+    EXPECT_EQ(box.text.toStdString(),
+              "2 Bausteine unbekannter Art (Typ 9998) werden nicht angezeigt.\n"
+              "1 Element unbekannter Art (Typ 9999) wird nicht angezeigt.\n"
+              "Sobald ihre Seite gezeigt wird, fehlen die Teile unbekannter Art beim nächsten Speichern. "
+              "Die Datei stammt vielleicht von einer neueren Programmversion.");
+    EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(file));
+}
+
+// An unchanged project saved under another name is still the same project:
+// its name and save time stay, so the controller that runs it still matches.
+TEST_F(StudioFileTest, SaveAsOfAnUnchangedProjectKeepsItsNameAndSaveTime)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    ASSERT_FALSE(studio->isModified());
+    const int saveTime = currentProject()->project().saveTime;
+    DialogScript script;
+    script.text(path("Kopie.zpro"));
+    studio->onFileSaveAsTriggered();
+    EXPECT_EQ(openFile(), path(".~lock.Kopie.zpro.tmp"));
+    EXPECT_EQ(currentProject()->project().projectName, "Haus");
+    EXPECT_EQ(currentProject()->project().saveTime, saveTime);
+    EXPECT_EQ(readProject(path("Kopie.zpro")).saveTime, saveTime);
 }
 
 // Timers and link messages run while a project opens; none of them may save

@@ -63,14 +63,14 @@ TEST(DiagnosticBaseTest, TimeStampIsTheSendersLocalTimeWithMilliseconds)
         std::int64_t microseconds;
         const char* text;
     } rows[] = {
-        {"milliseconds_cut_not_rounded", Morning, 42999, "09:05:03:042"},
-        {"whole_second", Morning, 0, "09:05:03:000"},
-        {"last_millisecond", Morning, 999999, "09:05:03:999"},
-        {"microseconds_beyond_a_second_clamped", Morning, 5000000, "09:05:03:999"},
-        {"negative_microseconds_clamped", Morning, -7000, "09:05:03:000"},
-        {"start_of_the_epoch", 0, 0, "00:00:00:000"},
-        {"negative_seconds_have_no_time", -1, 0, "--:--:--:---"},
-        {"huge_seconds_have_no_time", std::numeric_limits<std::int64_t>::max(), 0, "--:--:--:---"},
+        {"milliseconds_cut_not_rounded", Morning, 42999, "09:05:03.042"},
+        {"whole_second", Morning, 0, "09:05:03.000"},
+        {"last_millisecond", Morning, 999999, "09:05:03.999"},
+        {"microseconds_beyond_a_second_clamped", Morning, 5000000, "09:05:03.999"},
+        {"negative_microseconds_clamped", Morning, -7000, "09:05:03.000"},
+        {"start_of_the_epoch", 0, 0, "00:00:00.000"},
+        {"negative_seconds_have_no_time", -1, 0, "--:--:--.---"},
+        {"huge_seconds_have_no_time", std::numeric_limits<std::int64_t>::max(), 0, "--:--:--.---"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -83,7 +83,7 @@ TEST(DiagnosticBaseTest, TimeStampFollowsTheLocalZone)
 {
     TimeZone berlin("CET-1");
     const Network_Message message = header(Morning, 42000);
-    EXPECT_EQ(Diagnostic_Base::timeStamp(&message), "10:05:03:042");
+    EXPECT_EQ(Diagnostic_Base::timeStamp(&message), "10:05:03.042");
 }
 
 TEST(DiagnosticBaseTest, CopyTakesVisibleCellsOfEveryRowWithATabEach)

@@ -142,7 +142,7 @@ TEST_F(RecordViewTest, RecordsGoToTheViewOfTheirKind)
         SCOPED_TRACE(r.name);
         panel->clearAll();
         deliver(r.record, 1700000003, 42999);
-        const QString time = QDateTime::fromSecsSinceEpoch(1700000003).toString("hh:mm:ss") + ":042";
+        const QString time = QDateTime::fromSecsSinceEpoch(1700000003).toString("hh:mm:ss") + ".042";
         for (const auto& [table, expected] :
              {std::make_pair(messages(), r.message), std::make_pair(errors(), r.error)}) {
             if (expected.isEmpty()) {

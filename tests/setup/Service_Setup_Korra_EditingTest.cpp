@@ -139,7 +139,7 @@ TEST_F(KorraEditingTest, TheAddMenuOffersTheInterfaceKindsThenTheModulesOfTheCur
         script.step(chooseEntry(QStringLiteral("KMD51: 16 DIGITALEINGÄNGE 24V"), &shown));
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(button("AddPort"), Qt::LeftButton);
-    EXPECT_TRUE(shown.contains("IO Module hinzufügen>"));
+    EXPECT_TRUE(shown.contains("IO-Module hinzufügen>"));
     EXPECT_TRUE(shown.contains("Modul Korra>"));
     EXPECT_FALSE(shown.contains("Feldbusmodule>"));
 
@@ -173,8 +173,8 @@ TEST_F(KorraEditingTest, TheContextMenuFollowsTheTypeOfTheInterface)
         QStringList families;
     };
     const QStringList withDetection{"Parameter", "Variablen erzeugen", "Vorhandene IO-Module erkennen", "-",
-                                    "IO Module hinzufügen", "-", "Löschen"};
-    const QStringList withoutDetection{"Parameter", "Variablen erzeugen", "IO Module hinzufügen", "-", "Löschen"};
+                                    "IO-Module hinzufügen", "-", "Löschen"};
+    const QStringList withoutDetection{"Parameter", "Variablen erzeugen", "IO-Module hinzufügen", "-", "Löschen"};
     const Row rows[] = {
         {"bus_interface", 0, false, withDetection, {"Modul Korra"}},
         {"module_of_a_bus_interface", 0, true, withDetection, {"Modul Korra"}},

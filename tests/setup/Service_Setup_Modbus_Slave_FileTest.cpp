@@ -10,6 +10,7 @@
 #include "Main_Settings.h"
 
 #include <QDir>
+#include <QSpinBox>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -229,18 +230,104 @@ TEST_F(ModbusSlaveFileTest, ImportedRowsGoAfterTheOneSelectedRowOrAtTheEnd)
     EXPECT_EQ(addresses(), (QStringList{"00010", "00100", "00101", "00020", "00030", "00100", "00101"}));
 }
 
-TEST_F(ModbusSlaveFileTest, CellNumbersOfAFileNeverTurnNegative)
+// A value the map cannot hold refuses the whole file and names the line and
+// the field; before, such rows went in and read as 0 at the next commit.
+TEST_F(ModbusSlaveFileTest, AFileWithAValueTheMapCannotHoldIsRefusedAsAWhole)
+{
+    const QByteArray header = "Comment;Internal Address;Register Address;Register Number;FC;Factor;Type\r\n";
+    const QByteArray good = "Licht;1/2/3;40;1;3;1;int\r\n";
+    const struct {
+        const char* name;
+        QByteArray row;
+        const char* reason;
+    } cases[] = {
+        {"no_such_variable", "Nix;99/9/9;50;1;5;1;int",
+         "Zeile 3, Feld \"Internal Address\": Eine Variable \"99/9/9\" gibt es im Projekt nicht."},
+        {"variable_no_address", "Nix;Flur;50;1;3;1;int",
+         "Zeile 3, Feld \"Internal Address\": Eine Variable \"Flur\" gibt es im Projekt nicht."},
+        {"register_not_a_number", "Abc;1/2/3;abc;1;3;1;int",
+         "Zeile 3, Feld \"Register Address\": \"abc\" ist keine Registeradresse von 0 bis 65535."},
+        {"register_negative", ";1/2/3;-5;1;3;1;int",
+         "Zeile 3, Feld \"Register Address\": \"-5\" ist keine Registeradresse von 0 bis 65535."},
+        {"register_beyond_65535", ";1/2/3;65536;1;3;1;int",
+         "Zeile 3, Feld \"Register Address\": \"65536\" ist keine Registeradresse von 0 bis 65535."},
+        {"count_three", ";1/2/3;1;3;3;1;int",
+         "Zeile 3, Feld \"Register Number\": \"3\" ist keine Registeranzahl 1, 2 oder 4."},
+        {"count_huge", ";1/2/3;1;99999999999;3;1;int",
+         "Zeile 3, Feld \"Register Number\": \"99999999999\" ist keine Registeranzahl 1, 2 oder 4."},
+        {"code_the_slave_does_not_serve", ";1/2/3;1;1;5;1;int",
+         "Zeile 3, Feld \"FC\": \"5\" ist kein Funktionscode 3, 4, 6 oder 16."},
+        {"code_negative", ";1/2/3;1;1;-3;1;int",
+         "Zeile 3, Feld \"FC\": \"-3\" ist kein Funktionscode 3, 4, 6 oder 16."},
+        {"factor_decimal_comma", ";1/2/3;1;1;3;1,5;int", "Zeile 3, Feld \"Factor\": \"1,5\" ist keine Zahl."},
+        {"factor_infinite", ";1/2/3;1;1;3;1e999;int", "Zeile 3, Feld \"Factor\": \"1e999\" ist keine Zahl."},
+        {"type_unknown", ";1/2/3;1;1;3;1;double",
+         "Zeile 3, Feld \"Type\": \"double\" ist weder \"int\" noch \"float\"."},
+    };
+    showWith({makeRegister(5)});
+    const QStringList before = rows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string box = std::string("Ungültiger Wert, nichts wurde importiert.\n") + c.reason;
+        expectBox(importFrom(importFile(header + good + c.row + "\r\n" + good)), Kind::Warning, box.c_str());
+        EXPECT_EQ(rows(), before);
+        EXPECT_FALSE(studio->isModified());
+    }
+
+    // The installer's file: the first refused line is named.
+    const QString both = importFile(header + "Nix;99/9/9;50;1;5;1;int\r\nAbc;40/3/1;abc;1;3;1;int\r\n");
+    expectBox(importFrom(both), Kind::Warning,
+              "Ungültiger Wert, nichts wurde importiert.\n"
+              "Zeile 2, Feld \"Internal Address\": Eine Variable \"99/9/9\" gibt es im Projekt nicht.");
+    EXPECT_EQ(rows(), before);
+
+    // Values at the ends of their ranges go in.
+    const QString edges = importFile(header + ";0/0/0;0;4;16;-1e-05;float\r\n;;65535;2;6;250000.5;int\r\n");
+    expectBox(importFrom(edges), Kind::Information, "Erfolgreich importiert");
+    EXPECT_EQ(addresses(), (QStringList{"00005", "00000", "65535"}));
+}
+
+// A list written with another separator reads as one field per line: the
+// refusal says which separator the list needs.
+TEST_F(ModbusSlaveFileTest, AFileWithAnotherSeparatorIsRefusedSayingSo)
 {
     showWith({});
-    const QString file = importFile(Header + "-5;99999999999;1/2/3;;-3;1e999;float\r\n");
-    expectBox(importFrom(file), Kind::Information, "Erfolgreich importiert");
-    commitAndReload();
-    ASSERT_EQ(record().registers.size(), 1u);
-    const Register& got = *record().registers.at(0);
-    EXPECT_EQ(got.registerAddress, 0);
-    EXPECT_GT(got.registerCount, 0);
-    EXPECT_EQ(got.functionCode, 0);
-    EXPECT_EQ(got.floatFlag, 1);
+    for (const QByteArray separator : {QByteArray(","), QByteArray("\t")}) {
+        SCOPED_TRACE(separator.toStdString());
+        QByteArray text = Header;
+        text.replace(';', separator);
+        text += QByteArray("1;1;1/2/3;;3;1;int\r\n").replace(';', separator);
+        expectBox(importFrom(importFile(text)), Kind::Warning,
+                  "Inkompatible Dateistruktur\n"
+                  "Zeile 1: Die Felder sind nicht durch \";\" getrennt, wie es die Registerliste verlangt.");
+        EXPECT_EQ(tree()->topLevelItemCount(), 0);
+    }
+}
+
+// A map loaded out of register order is shown sorted; an export right after
+// writes that order, and the next commit of a change stores it. Only looking
+// leaves the record as it came.
+TEST_F(ModbusSlaveFileTest, AMapLoadedOutOfOrderExportsAndStoresTheOrderShown)
+{
+    showWith({makeRegister(100), makeRegister(0), makeRegister(40001)});
+    EXPECT_EQ(addresses(), (QStringList{"00000", "00100", "40001"}));
+    const std::string loaded = record().serialize();
+
+    expectBox(exportTo(path("liste.csv")), Kind::Information, "Erfolgreich exportiert");
+    EXPECT_EQ(readAll(path("liste.csv")).toStdString(),
+              (Header + "0;1;0/0/0;;3;1;int\r\n100;1;0/0/0;;3;1;int\r\n40001;1;0/0/0;;3;1;int\r\n").toStdString());
+    choose(0);
+    EXPECT_EQ(record().serialize(), loaded) << "looking changes nothing";
+    EXPECT_FALSE(studio->isModified());
+
+    choose(2);
+    field<QSpinBox>("spinBoxID")->setValue(9);
+    choose(0);
+    EXPECT_TRUE(studio->isModified());
+    ASSERT_EQ(record().registers.size(), 3u);
+    EXPECT_EQ(record().registers.at(0)->registerAddress, 0);
+    EXPECT_EQ(record().registers.at(1)->registerAddress, 100);
+    EXPECT_EQ(record().registers.at(2)->registerAddress, 40001);
 }
 
 TEST_F(ModbusSlaveFileTest, TheRecordsLimitRefusesImportAndDropAsAWhole)

@@ -378,5 +378,41 @@
         <source>Erfolgreich importiert</source>
         <translation>Imported successfully</translation>
     </message>
+    <message>
+        <source>Zeile %1, Feld &quot;%2&quot;: &quot;%3&quot; ist keine Registeradresse von 0 bis 65535.</source>
+        <translation>Line %1, field &quot;%2&quot;: &quot;%3&quot; is not a register address from 0 to 65535.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Feld &quot;%2&quot;: &quot;%3&quot; ist keine Registeranzahl 1, 2 oder 4.</source>
+        <translation>Line %1, field &quot;%2&quot;: &quot;%3&quot; is not a register count of 1, 2 or 4.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Feld &quot;%2&quot;: &quot;%3&quot; ist kein Funktionscode 3, 4, 6 oder 16.</source>
+        <translation>Line %1, field &quot;%2&quot;: &quot;%3&quot; is not a function code 3, 4, 6 or 16.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Feld &quot;%2&quot;: &quot;%3&quot; ist keine Zahl.</source>
+        <translation>Line %1, field &quot;%2&quot;: &quot;%3&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Feld &quot;%2&quot;: &quot;%3&quot; ist weder &quot;int&quot; noch &quot;float&quot;.</source>
+        <translation>Line %1, field &quot;%2&quot;: &quot;%3&quot; is neither &quot;int&quot; nor &quot;float&quot;.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Feld &quot;%2&quot;: Eine Variable &quot;%3&quot; gibt es im Projekt nicht.</source>
+        <translation>Line %1, field &quot;%2&quot;: the project has no variable &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Zeile 1: Die Felder sind nicht durch &quot;;&quot; getrennt, wie es die Registerliste verlangt.</source>
+        <translation>Line 1: the fields are not separated by &quot;;&quot; as the register list requires.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert, nichts wurde importiert.</source>
+        <translation>Invalid value, nothing was imported.</translation>
+    </message>
 </context>
 </TS>

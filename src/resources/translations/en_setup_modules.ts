@@ -33,7 +33,7 @@
         <translation>Field-bus modules</translation>
     </message>
     <message>
-        <source>IO Module hinzufügen</source>
+        <source>IO-Module hinzufügen</source>
         <translation>Add IO module</translation>
     </message>
 </context>

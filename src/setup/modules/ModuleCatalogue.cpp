@@ -279,7 +279,7 @@ std::vector<Korra_Module_Type> interfaceMenuTypes()
 
 std::unique_ptr<QMenu> buildModuleMenu(bool moduleSystem, bool fieldBus)
 {
-    auto menu = std::make_unique<QMenu>(ModuleCatalogue::tr("IO Module hinzufügen"));
+    auto menu = std::make_unique<QMenu>(ModuleCatalogue::tr("IO-Module hinzufügen"));
     for (const MenuSide& side : MenuSides) {
         if (side.fieldBus ? !fieldBus : !moduleSystem)
             continue;

@@ -124,7 +124,7 @@ TEST_F(ModuleMenu, EachSideOffersAllItsIdsOnce)
         const QString side = entry.path.at(1);
         (side == QStringLiteral("Modul Korra") ? korra : fieldBus).insert(entry.data.toInt());
         if (entry.data.toInt() == 17) {
-            EXPECT_EQ(entry.path, (QStringList{"IO Module hinzufügen", "Modul Korra", "Analog"}));
+            EXPECT_EQ(entry.path, (QStringList{"IO-Module hinzufügen", "Modul Korra", "Analog"}));
         }
     }
 

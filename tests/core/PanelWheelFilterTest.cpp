@@ -1,0 +1,110 @@
+// The wheel over a watched panel: a combo or spin box the mouse only passes
+// over keeps its value and the panel scrolls instead; a focused box still
+// turns; boxes outside every panel are left alone.
+
+#include "PanelWheelFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+// One notch of the wheel (down) over `target`, as Qt hands it on.
+bool turnWheel(QWidget* target, int notches = -1)
+{
+    const QPointF inside(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent wheel(inside, target->mapToGlobal(inside.toPoint()), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &wheel);
+    return wheel.isAccepted();
+}
+
+class PanelWheelFilterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(300, 200);
+        panel = new QTreeWidget(window.get());
+        panel->setGeometry(0, 0, 300, 200);
+        for (int i = 0; i < 200; ++i)
+            new QTreeWidgetItem(panel, QStringList{QStringLiteral("Zeile %1").arg(i)});
+        combo = new QComboBox;
+        combo->addItems({QStringLiteral("Vollbild (Tablet)"), QStringLiteral("Höhe (Smartphone)")});
+        spin = new QSpinBox;
+        spin->setRange(0, 100);
+        spin->setValue(50);
+        panel->setItemWidget(panel->topLevelItem(0), 0, combo);
+        panel->setItemWidget(panel->topLevelItem(1), 0, spin);
+        PanelWheelFilter::watch(panel);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        panel->setFocus();
+    }
+
+    std::unique_ptr<QWidget> window;
+    QTreeWidget* panel = nullptr;
+    QComboBox* combo = nullptr;
+    QSpinBox* spin = nullptr;
+};
+
+TEST_F(PanelWheelFilterTest, AnUnfocusedBoxKeepsItsValueAndThePanelScrolls)
+{
+    QScrollBar* bar = panel->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    struct Row {
+        const char* name;
+        QWidget* target;
+    };
+    const Row rows[] = {{"combo_box", combo}, {"spin_box", spin}, {"line_edit_of_the_spin_box",
+                                                                   spin->findChild<QLineEdit*>()}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.target, nullptr);
+        const int scrolled = bar->value();
+        turnWheel(row.target);
+        EXPECT_EQ(combo->currentIndex(), 0);
+        EXPECT_EQ(spin->value(), 50);
+        EXPECT_GT(bar->value(), scrolled);
+    }
+    // Nor does the wheel give them the focus: a click or Tab does.
+    EXPECT_NE(combo->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+    EXPECT_NE(spin->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+    EXPECT_TRUE(combo->focusPolicy() & Qt::ClickFocus);
+}
+
+TEST_F(PanelWheelFilterTest, AFocusedBoxStillTurns)
+{
+    combo->setFocus();
+    ASSERT_TRUE(combo->hasFocus());
+    turnWheel(combo);
+    EXPECT_EQ(combo->currentIndex(), 1);
+
+    spin->setFocus();
+    ASSERT_TRUE(spin->hasFocus());
+    turnWheel(spin, 1);
+    EXPECT_EQ(spin->value(), 51);
+}
+
+TEST_F(PanelWheelFilterTest, BoxesOutsideEveryPanelAreLeftAlone)
+{
+    QComboBox outside(window.get());
+    outside.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    outside.show();
+    EXPECT_EQ(outside.focusPolicy(), Qt::WheelFocus);
+    turnWheel(&outside);
+    EXPECT_EQ(outside.currentIndex(), 1);
+}
+
+} // namespace
