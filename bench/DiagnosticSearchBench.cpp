@@ -139,6 +139,10 @@ struct SearchProject {
                 widget->record.link(1)->address = boundAddress(binding++);
             }
         }
+        // Every page built before anything is timed: a repetition starts
+        // with a fresh project, and its first iteration would otherwise time
+        // the building of the pages on one side and not the other.
+        area->allPages();
         panel = std::make_unique<Diagnostic_Main_Ui>(window.get());
         searched = tree.findSubGroup(variableAddress(7 * 100).main, variableAddress(7 * 100).middle,
                                      variableAddress(7 * 100).sub);

@@ -451,12 +451,23 @@ void appendBareRows(benchmark::State& state, bool built)
             added.append(bareRow(prototype, QStringLiteral("Variable %1").arg(i)));
         return added;
     };
+    // Filled once: refilling the map for every (short) iteration made the
+    // untimed part of a run last minutes. Each iteration takes its rows off
+    // again, untimed, which leaves the map as it was filled.
+    fillBareTree(*tree, currentProject()->modbusSlave());
+    const int filled = tree->topLevelItemCount();
     for (auto _ : state) {
         state.PauseTiming();
-        fillBareTree(*tree, currentProject()->modbusSlave());
         QList<QTreeWidgetItem*> added = built ? QList<QTreeWidgetItem*>() : build();
         state.ResumeTiming();
         tree->addTopLevelItems(built ? build() : added);
+        state.PauseTiming();
+        if (tree->topLevelItemCount() != filled + Dropped - 1) {
+            state.SkipWithError("the rows were not appended");
+            break;
+        }
+        tree->model()->removeRows(filled, tree->topLevelItemCount() - filled);
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * Dropped);
 }

@@ -11,6 +11,13 @@
 //                                 when first shown
 //   studio_open_probe bare FILE   every row of every table of FILE read into
 //                                 plain strings with SQLite alone
+//   studio_open_probe check FILE  FILE opened and idle before "ready"; the
+//                                 work is the first check of the bound
+//                                 addresses, which walks every page
+//   studio_open_probe idle FILE   FILE opened and idle before "ready"; the
+//                                 work is ten seconds of the idle window
+//                                 (its timer, the event loop, everything)
+//   studio_open_probe idle-empty  the same with no project open
 //
 // The exchange on stdin/stdout: the program sets itself up (the window is
 // built and shown, idle), writes "ready", waits for a line, does its one
@@ -22,6 +29,8 @@
 #include "BlockClassFamilies.h"
 #include "BlockWidgetClasses.h"
 #include "DB_SQLite.h"
+#include "Diagnostic_Main_Ui.h"
+#include "Diagnostic_Search.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "ProjectTables.h"
@@ -32,6 +41,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -111,7 +121,11 @@ int bareRead(const char* path)
     done(cpuFrom, static_cast<long long>(rows.size()));
 }
 
-int studioOpen(int argc, char** argv, const char* path, bool everyPage)
+enum class OpenWork { ShownPage, EveryPage, FirstCheck, Idle };
+
+constexpr int IdleMilliseconds = 10000;
+
+int studioOpen(int argc, char** argv, const char* path, OpenWork work)
 {
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
@@ -124,11 +138,31 @@ int studioOpen(int argc, char** argv, const char* path, bool everyPage)
     window->show();
     runUntilIdle();
 
+    if (work == OpenWork::Idle) {
+        if (path)
+            window->onFileOpenTriggered(QString::fromLocal8Bit(path));
+        runUntilIdle();
+        waitForGo();
+        const long long cpuFrom = processCpuNanoseconds();
+        QEventLoop loop;
+        QTimer::singleShot(IdleMilliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+        done(cpuFrom, IdleMilliseconds);
+    }
+    if (work == OpenWork::FirstCheck) {
+        window->onFileOpenTriggered(QString::fromLocal8Bit(path));
+        runUntilIdle();
+        waitForGo();
+        const long long cpuFrom = processCpuNanoseconds();
+        const int rows = window->diagnostics()->searchView()->checkValidAddresses();
+        runUntilIdle();
+        done(cpuFrom, rows);
+    }
     waitForGo();
     const long long cpuFrom = processCpuNanoseconds();
     window->onFileOpenTriggered(QString::fromLocal8Bit(path));
     runUntilIdle();
-    if (everyPage) {
+    if (work == OpenWork::EveryPage) {
         window->pageArea()->allPages();
         runUntilIdle();
     }
@@ -144,9 +178,15 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "bare") == 0)
         return bareRead(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "open") == 0)
-        return studioOpen(argc, argv, argv[2], false);
+        return studioOpen(argc, argv, argv[2], OpenWork::ShownPage);
     if (argc == 3 && std::strcmp(argv[1], "open-all") == 0)
-        return studioOpen(argc, argv, argv[2], true);
-    std::fprintf(stderr, "usage: studio_open_probe open|open-all|bare FILE\n");
+        return studioOpen(argc, argv, argv[2], OpenWork::EveryPage);
+    if (argc == 3 && std::strcmp(argv[1], "check") == 0)
+        return studioOpen(argc, argv, argv[2], OpenWork::FirstCheck);
+    if (argc == 3 && std::strcmp(argv[1], "idle") == 0)
+        return studioOpen(argc, argv, argv[2], OpenWork::Idle);
+    if (argc >= 2 && std::strcmp(argv[1], "idle-empty") == 0)
+        return studioOpen(argc, argv, nullptr, OpenWork::Idle);
+    std::fprintf(stderr, "usage: studio_open_probe open|open-all|check|idle|bare FILE, or idle-empty\n");
     return 1;
 }

@@ -3,9 +3,10 @@
 //
 //   BM_ProgramPagesStoreLoad vs BM_ProgramPagesStoreLoadBaseline: 200 program
 //   pages of 25 AND blocks each, every port bound to a variable of the
-//   project; a store then a load of all of them, against a routine that
-//   deep-copies the same page records with their blocks and creates as many
-//   bare child widgets with their geometry on 200 parent widgets.
+//   project; a store then a load of all of them, every page then built (a
+//   load only holds the records until a page is shown), against a routine
+//   that deep-copies the same page records with their blocks and creates as
+//   many bare child widgets with their geometry on 200 parent widgets.
 //   Goal: ratio <= 3.0.
 
 #include "DB_Address_Database.h"
@@ -97,6 +98,8 @@ void BM_ProgramPagesStoreLoad(benchmark::State& state)
     for (auto _ : state) {
         pages.area->syncProgramPages(true);
         pages.area->syncProgramPages(false);
+        // The baseline makes every block's widget: so does this side.
+        benchmark::DoNotOptimize(pages.area->programPages().size());
     }
     state.counters["blocks"] = static_cast<double>(currentProject()->fbPages().pages.size() * BlocksPerPage);
 }

@@ -6,13 +6,17 @@
 //   (telegrams to any variable, some to addresses without one) and with 50
 //   filter rows (every telegram to one of them, so every one is listed after
 //   the scan of the filter); against a bare QTableWidget that appends the
-//   same rows, their ten texts made before the run. Goal: ratio <= 2.0.
+//   same rows, their ten texts made before the run, and drops its oldest
+//   rows as the monitor does (it keeps a few hundred). Goal: ratio <= 2.0.
+//   Both sides check that every telegram was listed: the last row is the
+//   last telegram's.
 
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
 #include "DB_Project_File.h"
+#include "Diagnostic_Base.h"
 #include "Diagnostic_Events.h"
 #include "Diagnostic_Events_FilterTree.h"
 #include "Diagnostic_Main_Ui.h"
@@ -107,18 +111,32 @@ public:
         setMainSettings(nullptr);
     }
 
+    void deliver(int i)
+    {
+        Network_Message header;
+        header.init(Network_Command::Bus_Telegram, DB_Address_Network_Telegram::Size);
+        header.seconds = 1710000000 + i / 100;
+        header.microseconds = (i % 100) * 10000;
+        panel->onNetworkMessage(&header, telegrams[static_cast<std::size_t>(i)].data());
+    }
     void deliverAll()
     {
-        for (int i = 0; i < Telegrams; ++i) {
-            Network_Message header;
-            header.init(Network_Command::Bus_Telegram, DB_Address_Network_Telegram::Size);
-            header.seconds = 1710000000 + i / 100;
-            header.microseconds = (i % 100) * 10000;
-            panel->onNetworkMessage(&header, telegrams[static_cast<std::size_t>(i)].data());
-        }
+        for (int i = 0; i < Telegrams; ++i)
+            deliver(i);
     }
 
     QTableWidget* table() const { return panel->eventsView()->table(); }
+
+    // The monitor keeps only its newest rows: every telegram was listed when
+    // the last row is the last telegram's and the table holds what it keeps.
+    static bool listedEvery(const QTableWidget* table, const DB_Address_Network_Telegram& last)
+    {
+        const int rows = table->rowCount();
+        const QTableWidgetItem* group =
+            rows > 0 ? table->item(rows - 1, Diagnostic_Events::Column_Group) : nullptr;
+        return rows >= Diagnostic_Base::KeptRows && group
+            && group->text() == QString::fromStdString(last.groupAddress().toString('/'));
+    }
 
     std::unique_ptr<Main_Settings> settings;
     std::unique_ptr<Main_Window_Base> window;
@@ -136,24 +154,31 @@ void BM_TelegramMonitor(benchmark::State& state)
         bus.deliverAll();
         benchmark::DoNotOptimize(bus.table()->rowCount());
     }
-    if (bus.table()->rowCount() < Telegrams * 9 / 10)
-        state.SkipWithError("the monitor listed too few telegrams");
+    if (!Bus::listedEvery(bus.table(), bus.telegrams.back()))
+        state.SkipWithError("the monitor did not list every telegram");
 }
 BENCHMARK(BM_TelegramMonitor)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_TelegramMonitorBaseline(benchmark::State& state)
 {
-    // The rows the monitor lists, taken from it before the run.
+    // The row of every telegram, taken from the monitor before the run one
+    // telegram at a time (it drops its oldest rows).
     std::vector<Row> rows;
+    DB_Address_Network_Telegram last;
     {
         Bus bus(static_cast<int>(state.range(0)));
-        bus.deliverAll();
-        QTableWidget* source = bus.table();
-        rows.resize(static_cast<std::size_t>(source->rowCount()));
-        for (int r = 0; r < source->rowCount(); ++r)
+        last = bus.telegrams.back();
+        for (int i = 0; i < Telegrams; ++i) {
+            bus.panel->clearAll();
+            bus.deliver(i);
+            QTableWidget* source = bus.table();
+            if (source->rowCount() != 1)
+                continue; // filtered out
+            Row& texts = rows.emplace_back();
             for (int c = 0; c < Columns; ++c)
-                if (const QTableWidgetItem* item = source->item(r, c))
-                    rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = item->text();
+                if (const QTableWidgetItem* item = source->item(0, c))
+                    texts[static_cast<std::size_t>(c)] = item->text();
+        }
     }
     QTableWidget table(0, Columns);
     for (auto _ : state) {
@@ -161,6 +186,9 @@ void BM_TelegramMonitorBaseline(benchmark::State& state)
         table.setRowCount(0);
         state.ResumeTiming();
         for (const Row& texts : rows) {
+            // The monitor's trimming, as it does it between two ticks.
+            if (table.rowCount() >= 2 * Diagnostic_Base::MaxRows)
+                table.model()->removeRows(0, table.rowCount() - Diagnostic_Base::KeptRows);
             const int row = table.rowCount();
             table.setRowCount(row + 1);
             for (int c = 0; c < Columns; ++c)
@@ -169,6 +197,8 @@ void BM_TelegramMonitorBaseline(benchmark::State& state)
         }
         benchmark::DoNotOptimize(table.rowCount());
     }
+    if (!Bus::listedEvery(&table, last))
+        state.SkipWithError("the baseline did not list every telegram");
 }
 BENCHMARK(BM_TelegramMonitorBaseline)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 // Goal: the first at most 4 x the second (a widget whose key does not match
 // decides without splitting the payload or allocating).
 
+#include "BenchRatios.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "Main_Settings.h"
@@ -26,6 +27,9 @@
 #include <vector>
 
 namespace {
+
+// The baseline's name does not end in "Baseline": the ratio is named here.
+const bool goals = BenchRatios::add("BM_WeatherAnswerToPages", "BM_WeatherAnswerBareKeys", 4.0);
 
 constexpr int Pages = 30;
 constexpr int Widgets = 300;

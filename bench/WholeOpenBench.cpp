@@ -10,6 +10,18 @@
 //   times the open from here by the wall clock. Goal: ratio <= 3.0.
 //   The median of BM_ProjectWholeOpen is the studio's time from "open" to
 //   the first page shown; child_cpu_ms is the CPU time the child spent on it.
+//
+//   BM_FirstCheckAfterOpen/1 and /4: the probe opens the project (of the
+//   size above, and four times that: 200,000 variables, 200 program and 200
+//   visualization pages) before it is timed; the time is the first check of
+//   the bound addresses, which meets every page not shown yet. Goals: under
+//   one second at both sizes (checked by the figure), and /4 at most 4.5x /1.
+//
+//   BM_StudioIdle/1 and /4: the probe opens the project before it is timed,
+//   then the whole window idles for ten seconds (timer, event loop,
+//   everything); core_percent is the process CPU time as a share of those
+//   ten seconds. Goal: core_percent <= 1.0 with the 25 MB project. Beside it
+//   BM_StudioIdleEmpty, the same window without a project.
 
 #include "BenchProjectFill.h"
 #include "BenchRatios.h"
@@ -20,6 +32,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,20 +51,24 @@ namespace {
 const bool goals = BenchRatios::add("BM_ProjectWholeOpen/iterations:1/manual_time",
                                     "BM_ProjectWholeOpenBaseline/iterations:1/manual_time", 3.0);
 
+const bool checkGoals = BenchRatios::add("BM_FirstCheckAfterOpen/4/iterations:1/manual_time",
+                                         "BM_FirstCheckAfterOpen/1/iterations:1/manual_time", 4.5);
+
 struct WholeOpenProject {
     QTemporaryDir dir;
     std::string path;
     std::string error;
 
-    WholeOpenProject()
+    // `scale` times the 25 MB project.
+    explicit WholeOpenProject(int scale)
     {
         path = dir.filePath("whole-open.zpro").toStdString();
         BenchProjectFill::Shape shape;
-        shape.middleGroups = 500;
+        shape.middleGroups = 500 * scale;
         shape.variablesPerMiddleGroup = 100;
-        shape.fbPages = 50;
+        shape.fbPages = 50 * scale;
         shape.blocksPerPage = 100;
-        shape.widgetPages = 50;
+        shape.widgetPages = 50 * scale;
         shape.widgetsPerPage = 100;
         if (!BenchProjectFill::write(path, shape, &error))
             path.clear();
@@ -67,10 +84,14 @@ struct WholeOpenProject {
     }
 };
 
-WholeOpenProject& wholeOpenProject()
+// Written once per run and size: the large one takes a while.
+WholeOpenProject& wholeOpenProject(int scale = 1)
 {
-    static WholeOpenProject project;
-    return project;
+    static WholeOpenProject single(1);
+    if (scale == 1)
+        return single;
+    static WholeOpenProject fourTimes(4);
+    return fourTimes;
 }
 
 struct ChildResult {
@@ -81,8 +102,8 @@ struct ChildResult {
     std::string error;
 };
 
-// Starts the probe in `mode` on `path`, times its work and lets it end.
-ChildResult runProbe(const char* mode, const std::string& path, const QTemporaryDir& home)
+// Starts `program` (a probe) in `mode` on `path`, times its work and lets it end.
+ChildResult runProbe(const char* program, const char* mode, const std::string& path, const QTemporaryDir& home)
 {
     ChildResult result;
     int toChild[2];
@@ -117,12 +138,12 @@ ChildResult runProbe(const char* mode, const std::string& path, const QTemporary
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string program = STUDIO_OPEN_PROBE_PROGRAM;
+    std::string programText = program;
     std::string modeText = mode;
     std::string file = path;
-    char* argv[] = {program.data(), modeText.data(), file.data(), nullptr};
+    char* argv[] = {programText.data(), modeText.data(), file.data(), nullptr};
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&child, programText.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);
@@ -162,31 +183,40 @@ ChildResult runProbe(const char* mode, const std::string& path, const QTemporary
     return result;
 }
 
-void measureProbe(benchmark::State& state, const char* mode)
+// Returns the longest wall time of the iterations, in seconds.
+double measureProbe(benchmark::State& state, const char* mode, int scale = 1,
+                    const char* program = STUDIO_OPEN_PROBE_PROGRAM)
 {
-    WholeOpenProject& project = wholeOpenProject();
+    WholeOpenProject& project = wholeOpenProject(scale);
     if (project.path.empty()) {
         state.SkipWithError(project.error.c_str());
-        return;
+        return 0;
     }
     QTemporaryDir home;
+    double longest = 0;
     double cpu = 0;
     long long detail = 0;
     for (auto _ : state) {
         project.removeLeftovers();
-        const ChildResult run = runProbe(mode, project.path, home);
+        const ChildResult run = runProbe(program, mode, project.path, home);
         project.removeLeftovers();
         if (!run.ok) {
             state.SkipWithError(run.error.c_str());
-            return;
+            return 0;
         }
         state.SetIterationTime(run.seconds);
+        longest = std::max(longest, run.seconds);
         cpu += run.cpuSeconds;
         detail = run.detail;
     }
     // Read by BenchMain as the CPU side of the ratio: this process only waits.
     state.counters["child_cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
-    state.counters[std::strcmp(mode, "bare") != 0 ? "page_shown" : "rows"] = static_cast<double>(detail);
+    const char* detailName = std::strcmp(mode, "bare") == 0    ? "rows"
+                             : std::strcmp(mode, "check") == 0 ? "listed"
+                             : std::strncmp(mode, "idle", 4) == 0 ? "idle_ms"
+                                                                : "page_shown";
+    state.counters[detailName] = static_cast<double>(detail);
+    return longest;
 }
 
 void BM_ProjectWholeOpen(benchmark::State& state)
@@ -205,6 +235,59 @@ void BM_ProjectWholeOpenEveryPage(benchmark::State& state)
     measureProbe(state, "open-all");
 }
 BENCHMARK(BM_ProjectWholeOpenEveryPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_FirstCheckAfterOpen(benchmark::State& state)
+{
+    const double seconds = measureProbe(state, "check", static_cast<int>(state.range(0)));
+    if (seconds > 0)
+        state.SetLabel(seconds < 1.0 ? "goal under 1 s: met" : "goal under 1 s: MISSED");
+}
+BENCHMARK(BM_FirstCheckAfterOpen)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The idle window's CPU time over its ten seconds, in percent of a core.
+void reportIdle(benchmark::State& state)
+{
+    if (state.iterations() == 0 || !state.counters.count("child_cpu_ms"))
+        return;
+    const double percent = state.counters["child_cpu_ms"] / 10000.0 * 100.0;
+    state.counters["core_percent"] = percent;
+}
+
+void BM_StudioIdle(benchmark::State& state)
+{
+    measureProbe(state, "idle", static_cast<int>(state.range(0)));
+    reportIdle(state);
+    if (state.range(0) == 1 && state.counters.count("core_percent"))
+        state.SetLabel(state.counters["core_percent"] <= 1.0 ? "goal <= 1 % of a core: met"
+                                                             : "goal <= 1 % of a core: MISSED");
+}
+BENCHMARK(BM_StudioIdle)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_StudioIdleEmpty(benchmark::State& state)
+{
+    measureProbe(state, "idle-empty");
+    reportIdle(state);
+}
+BENCHMARK(BM_StudioIdleEmpty)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The operating client's start to its first page shown, with the project as
+// its local file, and with none: /1 at most 1.5 s, /4 linear (at most 4.5x /1).
+const bool clientGoals = BenchRatios::add("BM_ClientStart/4/iterations:1/manual_time",
+                                          "BM_ClientStart/1/iterations:1/manual_time", 4.5);
+
+void BM_ClientStart(benchmark::State& state)
+{
+    const double seconds = measureProbe(state, "start", static_cast<int>(state.range(0)), STUDIO_CLIENT_PROBE_PROGRAM);
+    if (seconds > 0 && state.range(0) == 1)
+        state.SetLabel(seconds <= 1.5 ? "goal <= 1.5 s: met" : "goal <= 1.5 s: MISSED");
+}
+BENCHMARK(BM_ClientStart)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_ClientStartEmpty(benchmark::State& state)
+{
+    measureProbe(state, "start-empty", 1, STUDIO_CLIENT_PROBE_PROGRAM);
+}
+BENCHMARK(BM_ClientStartEmpty)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_ProjectWholeOpenBaseline(benchmark::State& state)
 {

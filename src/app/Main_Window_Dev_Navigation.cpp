@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
@@ -32,13 +33,25 @@ QString modifiedMarker(Studio_Page_Base* page)
     return page->isModified() ? QStringLiteral("*") : QString();
 }
 
-QIcon pageIcon(Studio_Page_Base* page)
+// Made once: the tree is rebuilt on every change of tab, and an icon made
+// anew from its file reads and scales the file again for every entry.
+const QIcon& cachedIcon(const char* path)
+{
+    static QHash<QString, QIcon> icons;
+    const QString file = QString::fromLatin1(path);
+    auto found = icons.find(file);
+    if (found == icons.end())
+        found = icons.insert(file, QIcon(file));
+    return found.value();
+}
+
+const QIcon& pageIcon(Studio_Page_Base* page)
 {
     if (page->pageType() == 0)
-        return QIcon(QStringLiteral(":/icons/programm_main.png"));
+        return cachedIcon(":/icons/programm_main.png");
     const auto* visu = qobject_cast<Widget_Page*>(page);
-    return QIcon(visu && visu->pageRecord().scalingMode == 0 ? QStringLiteral(":/icons/page_horizontal.png")
-                                               : QStringLiteral(":/icons/page_vertical.png"));
+    return cachedIcon(visu && visu->pageRecord().scalingMode == 0 ? ":/icons/page_horizontal.png"
+                                                                  : ":/icons/page_vertical.png");
 }
 
 void showWorkplace(Studio_Services::Workplace workplace)
@@ -95,13 +108,13 @@ void Main_Window_Dev_Navigation::rebuildTree()
 
     m_startEntry = new QTreeWidgetItem(tree, StartEntryType);
     m_startEntry->setText(0, tr("Startseite"));
-    m_startEntry->setIcon(0, QIcon(QStringLiteral(":/icons/app_toolbar_home.png")));
+    m_startEntry->setIcon(0, cachedIcon(":/icons/app_toolbar_home.png"));
 
     addInterfaceItems();
 
     m_projectGroup = new QTreeWidgetItem(tree, GroupType);
     m_projectGroup->setText(0, tr("Projekt"));
-    m_projectGroup->setIcon(0, QIcon(QStringLiteral(":/icons/utilities.png")));
+    m_projectGroup->setIcon(0, cachedIcon(":/icons/utilities.png"));
 
     if (Studio_Main_Pages_Ui* area = pageArea()) {
         const QList<Studio_Page_Base*> pages = area->heldPages();
@@ -131,7 +144,7 @@ void Main_Window_Dev_Navigation::addInterfaceItems()
     QTreeWidget* tree = ui->treeWidget;
     m_interfaceGroup = new QTreeWidgetItem(tree, GroupType);
     m_interfaceGroup->setText(0, tr("Schnittstellen"));
-    m_interfaceGroup->setIcon(0, QIcon(QStringLiteral(":/icons/utilities.png")));
+    m_interfaceGroup->setIcon(0, cachedIcon(":/icons/utilities.png"));
 
     Dev_Service_Setup_Main_Ui* setup = setupContainer();
     for (int type : interfaceOrder) {
@@ -159,8 +172,7 @@ void Main_Window_Dev_Navigation::updateInterfaceItems()
     for (int i = 0; i < group->childCount(); ++i) {
         QTreeWidgetItem* entry = group->child(i);
         const bool active = setup && setup->isSetupActive(entry->type());
-        entry->setIcon(0, QIcon(active ? QStringLiteral(":/icons/checkbox_checked.png")
-                                       : QStringLiteral(":/icons/checkbox_unchecked.png")));
+        entry->setIcon(0, cachedIcon(active ? ":/icons/checkbox_checked.png" : ":/icons/checkbox_unchecked.png"));
     }
 }
 
@@ -169,17 +181,31 @@ void Main_Window_Dev_Navigation::updatePageTitles()
     Studio_Main_Pages_Ui* area = pageArea();
     if (!area || !m_projectGroup)
         return;
-    for (Studio_Page_Base* page : area->heldPages()) {
+    // The entries were made in page order; a page whose entry is not where
+    // its position says (pages moved since) is looked up by its id.
+    const QList<Studio_Page_Base*> pages = area->heldPages();
+    QHash<QString, QTreeWidgetItem*> byId;
+    bool changed = false;
+    for (int p = 0; p < pages.size(); ++p) {
+        Studio_Page_Base* page = pages.at(p);
         const QString id = page->pageId();
-        for (int i = 0; i < m_projectGroup->childCount(); ++i) {
-            QTreeWidgetItem* entry = m_projectGroup->child(i);
-            if (entry->text(1) == id) {
-                entry->setText(2, modifiedMarker(page));
-                break;
+        QTreeWidgetItem* entry = p < m_projectGroup->childCount() ? m_projectGroup->child(p) : nullptr;
+        if (!entry || entry->text(1) != id) {
+            if (byId.isEmpty()) {
+                for (int i = 0; i < m_projectGroup->childCount(); ++i)
+                    byId.insert(m_projectGroup->child(i)->text(1), m_projectGroup->child(i));
             }
+            entry = byId.value(id);
+        }
+        const QString marker = modifiedMarker(page);
+        if (entry && entry->text(2) != marker) {
+            entry->setText(2, marker);
+            changed = true;
         }
     }
-    ui->treeWidget->resizeColumnToContents(2);
+    // Measuring every entry's text is the costly part: only when a mark changed.
+    if (changed)
+        ui->treeWidget->resizeColumnToContents(2);
 }
 
 void Main_Window_Dev_Navigation::selectPage(QString pageId)

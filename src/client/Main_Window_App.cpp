@@ -4,8 +4,10 @@
 #include "App_Select_Connection.h"
 #include "App_Settings_Dlg.h"
 #include "App_System_Menu.h"
+#include "BlockWidgetTypes.h"
 #include "Conection_Assistant.h"
 #include "DB_Project_File.h"
+#include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "Dialog_Seam.h"
 #include "LiteralCode.h"
@@ -62,6 +64,22 @@ bool suits(const Widget_Page* page, int orientation)
 {
     const int mode = page->pageRecord().scalingMode;
     return (orientation == 2 && mode == 0) || (orientation == 1 && mode == 1);
+}
+
+// The client shows the visualization pages only: the program pages are read
+// just when a block widget of those pages reads its linked block's record.
+bool openForOperation(DB_Project_File& project, const QString& path)
+{
+    if (!project.open(path.toUtf8().constData(), DB_Project_File::OpenParts::WithoutProgramPages))
+        return false;
+    for (const DB_Widget_Page& page : project.widgetPages().pages) {
+        for (const DB_Widget& widget : page.widgets) {
+            const BlockWidgetType* type = BlockWidgetTypes::find(widget.typeId);
+            if (type && type->blockIdParam >= 0)
+                return project.readProgramPages();
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -254,14 +272,14 @@ void Main_Window_App::openLocalProject()
         return;
     const QString stored = settings->clientProjectFile;
     if (!stored.isEmpty() && QFileInfo(stored).isFile()) {
-        project->open(stored.toUtf8().constData());
+        openForOperation(*project, stored);
         return;
     }
     const QString path = settings->projectFolder + QString::fromLatin1(NewProjectName);
     // The settings store gets the path with the next save of the settings.
     settings->clientProjectFile = path;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!project->open(path.toUtf8().constData()))
+    if (!openForOperation(*project, path))
         return;
     project->project().projectName = NewProjectName;
     project->save(true);
@@ -516,7 +534,7 @@ void Main_Window_App::takeProjectHeader(const Network_Message& header, const uns
         const QString copy = storedCopyPath(controllerProject.projectName);
         if (!copy.isEmpty() && ProjectFileFormat::check(copy) == ProjectFileFormat::Kind::Project) {
             project->close();
-            project->open(copy.toUtf8().constData());
+            openForOperation(*project, copy);
             if (Main_Settings* settings = mainSettings()) {
                 settings->clientProjectFile = copy;
                 settings->save();
@@ -617,12 +635,12 @@ Main_Window_App::StoreResult Main_Window_App::storeProjectFile(const QString& ta
     if (!ProjectFileCopy::moveFile(part, target, &error)) {
         QFile::remove(part);
         if (!previous.isEmpty())
-            project->open(previous.toUtf8().constData());
+            openForOperation(*project, previous);
         return StoreResult::NotWritten;
     }
-    if (!project->open(target.toUtf8().constData())) {
+    if (!openForOperation(*project, target)) {
         if (!previous.isEmpty() && previous != target)
-            project->open(previous.toUtf8().constData());
+            openForOperation(*project, previous);
         return StoreResult::Damaged;
     }
     if (Main_Settings* settings = mainSettings()) {
@@ -785,7 +803,6 @@ void Main_Window_App::loadPages()
         delete container;
     }
     if (DB_Project_File* project = currentProject()) {
-        QList<Widget_Page*> built;
         for (DB_Widget_Page& record : project->widgetPages().pages) {
             auto* container = new Widget_Page_Background_SV(m_stack, nullptr, record);
             // Black beside the page, as the rest of the window.
@@ -794,13 +811,13 @@ void Main_Window_App::loadPages()
             black.setColor(QPalette::Window, Qt::black);
             container->viewport()->setPalette(black);
             container->viewport()->setAutoFillBackground(true);
-            m_stack->addWidget(container);
-            container->visuPage()->syncWithProject(false);
+            // Held before it joins the stack: the first container is shown at
+            // once. A page makes and nests its widgets when first shown, so
+            // the start costs the page shown, not every page of the project.
+            container->visuPage()->holdProjectRecord();
             container->visuPage()->setModified(false);
-            built.append(container->visuPage());
+            m_stack->addWidget(container);
         }
-        for (Widget_Page* page : qAsConst(built))
-            page->attachContainers();
     }
     pagesReady = true;
     onPageAreaResized(width(), height());

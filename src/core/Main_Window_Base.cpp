@@ -57,6 +57,23 @@ Main_Network_Client* networkClient()
     return g_networkClient;
 }
 
+class Main_Window_Base::TickRelay : public QObject
+{
+public:
+    explicit TickRelay(Main_Window_Base* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        startTimer(100, Qt::CoarseTimer);
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override { m_window->timerEvent(event); }
+
+private:
+    Main_Window_Base* m_window; //!< the parent
+};
+
 Main_Window_Base::Main_Window_Base(QWidget* parent)
     : QMainWindow(parent)
 {
@@ -77,7 +94,10 @@ Main_Window_Base::Main_Window_Base(QWidget* parent)
         connect(screen, &QScreen::orientationChanged, this, &Main_Window_Base::onSlotOrientationChanged);
     }
 
-    startTimer(100, Qt::CoarseTimer);
+    // The window's event filters (the menu bar's among them) would see every
+    // tick of a timer of the window itself: a child object takes the timer
+    // and hands its ticks to timerEvent().
+    new TickRelay(this);
 
     g_networkClient = new Main_Network_Client(this);
     g_networkClient->setProject(&g_project->addressDatabase(), &g_project->knx());

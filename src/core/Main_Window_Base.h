@@ -93,6 +93,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    class TickRelay;
+    friend class TickRelay;
+
     void dropTranslators();
 
     friend void pushBusyCursor();

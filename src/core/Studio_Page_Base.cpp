@@ -15,4 +15,5 @@ void Studio_Page_Base::ensureBuilt()
     // may start the build once more.
     m_built = true;
     buildHeldElements();
+    emit elementsBuilt();
 }

@@ -45,7 +45,8 @@ public:
     // that cannot hold its record loads it at once.
     virtual void holdProjectRecord() { syncWithProject(false); }
     bool isBuilt() const { return m_built; }
-    // Makes the held elements, once; nothing on a built page.
+    // Makes the held elements, once; nothing on a built page. Emits
+    // elementsBuilt() when it made them.
     void ensureBuilt();
     virtual void updatePage() = 0;
     virtual QString pageId() = 0;
@@ -71,6 +72,10 @@ public:
     virtual void onZoomMinus() = 0;
     // Deselects every element but `element`; null also empties the properties panel.
     virtual void onProcessClearSelection(QWidget* element) = 0;
+
+signals:
+    // The page's held elements were just made (see ensureBuilt).
+    void elementsBuilt();
 
 protected:
     // Called once by each page's constructor before anything reads the type.

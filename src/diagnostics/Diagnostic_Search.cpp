@@ -17,6 +17,7 @@
 #include "Studio_Services.h"
 #include "ValueEncoding.h"
 #include "Widget_Base.h"
+#include "WidgetTypeNames.h"
 #include "Widget_Page.h"
 
 #include "ui_Diagnostic_Search.h"
@@ -66,25 +67,43 @@ Studio_Main_Pages_Ui* pageArea()
 }
 
 // Every port of every block of the open program pages, in scan order: pages
-// in tab order, blocks in page order, inputs before outputs.
+// in tab order, blocks in page order, inputs before outputs. A program page
+// not built yet is read from the records it holds, which name every port its
+// blocks will have bound: a search or check does not build the program pages
+// it walks (`held` tells the visit which it reads).
 template <typename Visit>
-void forEachPort(Visit visit)
+void forEachBlock(Visit visit)
 {
     Studio_Main_Pages_Ui* pages = pageArea();
     if (!pages)
         return;
-    for (FB_Page* page : pages->programPages()) {
-        for (FB_Base* block : page->blocks) {
-            const DB_FB_Control& control = block->control();
-            for (std::size_t i = 0; i < control.inputs.size(); ++i)
-                visit(page, block, false, static_cast<int>(i), control.inputs[i]);
-            for (std::size_t i = 0; i < control.outputs.size(); ++i)
-                visit(page, block, true, static_cast<int>(i), control.outputs[i]);
+    const QList<FB_Page*> list = pages->heldProgramPages();
+    for (int p = 0; p < list.size(); ++p) {
+        FB_Page* page = list.at(p);
+        if (!page->isBuilt()) {
+            for (const DB_FB_Control& control : page->heldControls())
+                visit(page, p, control, true);
+            continue;
         }
+        for (const FB_Base* block : qAsConst(page->blocks))
+            visit(page, p, block->control(), false);
     }
 }
 
+template <typename Visit>
+void forEachPort(Visit visit)
+{
+    forEachBlock([&](FB_Page* page, int, const DB_FB_Control& control, bool held) {
+        for (std::size_t i = 0; i < control.inputs.size(); ++i)
+            visit(page, control, false, static_cast<int>(i), control.inputs[i], held);
+        for (std::size_t i = 0; i < control.outputs.size(); ++i)
+            visit(page, control, true, static_cast<int>(i), control.outputs[i], held);
+    });
+}
+
 // Every link of every widget of the open visualization pages, in scan order.
+// These pages are built first: a widget's class gives its links what its
+// record lacks (their captions), so the held records would list less.
 template <typename Visit>
 void forEachLink(Visit visit)
 {
@@ -92,10 +111,10 @@ void forEachLink(Visit visit)
     if (!pages)
         return;
     for (Widget_Page* page : pages->visuPages()) {
-        for (Widget_Base* widget : page->widgets()) {
+        for (const Widget_Base* widget : page->widgets()) {
             const std::vector<DB_Widget::LINK>& links = widget->record.links();
             for (std::size_t i = 0; i < links.size(); ++i)
-                visit(page, widget, static_cast<int>(i), links[i]);
+                visit(page, widget->record, static_cast<int>(i), links[i]);
         }
     }
 }
@@ -143,40 +162,40 @@ public:
     int count() const { return m_list->topLevelItemCount() + m_rows.size(); }
 
     // A block's row; the port's address only when the row names a port.
-    QTreeWidgetItem* addBlock(FB_Page* page, FB_Base* block, const QString& comment, const QString& kind, int index,
-                              const QString& address)
+    QTreeWidgetItem* addBlock(FB_Page* page, const DB_FB_Control& block, const QString& comment, const QString& kind,
+                              int index, const QString& address)
     {
         QTreeWidgetItem* row = newRow(ProgramRow);
         row->setText(Column_Page, page->caption());
         row->setIcon(Column_Page, m_programIcon);
-        row->setText(Column_Element, FB_Base::blockCaption(block->control().typeId));
+        row->setText(Column_Element, FB_Base::blockCaption(block.typeId));
         row->setText(Column_Comment, comment);
         row->setText(Column_Kind, kind);
         row->setIcon(Column_Kind, m_outputIcon);
         row->setText(Column_Index, QString::number(index));
-        row->setText(Column_Id, QString::fromStdString(block->control().id));
+        row->setText(Column_Id, QString::fromStdString(block.id));
         row->setText(Column_Address, address);
         return row;
     }
 
     // A port found by its binding: the comment and the kind in column 2.
-    void addPort(FB_Page* page, FB_Base* block, bool output, int index, const DB_FB_Control::PORT& port)
+    void addPort(FB_Page* page, const DB_FB_Control& block, bool output, int index, const DB_FB_Control::PORT& port)
     {
         const QString kind = kindText(output);
-        addBlock(page, block, QString::fromStdString(block->control().comment) + QLatin1Char(' ') + kind, kind,
-                 index, addressText(port.variable.address()));
+        addBlock(page, block, QString::fromStdString(block.comment) + QLatin1Char(' ') + kind, kind, index,
+                 addressText(port.variable.address()));
     }
 
     // A widget's row for one link; without a link, caption and address stay empty.
-    QTreeWidgetItem* addWidget(Widget_Page* page, Widget_Base* widget, int index, const DB_Widget::LINK* link)
+    QTreeWidgetItem* addWidget(Widget_Page* page, const DB_Widget& widget, int index, const DB_Widget::LINK* link)
     {
         QTreeWidgetItem* row = newRow(VisuRow);
         row->setText(Column_Page, page->caption());
         row->setIcon(Column_Page, m_visuIcon);
-        row->setText(Column_Element, widget->typeName());
+        row->setText(Column_Element, widgetTypeName(widget.typeId));
         row->setIcon(Column_Kind, m_linkIcon);
         row->setText(Column_Index, QString::number(index));
-        row->setText(Column_Id, QString::fromStdString(widget->record.id));
+        row->setText(Column_Id, QString::fromStdString(widget.id));
         if (link) {
             row->setText(Column_Comment, QString::fromStdString(link->caption));
             if (link->address.isSet())
@@ -291,11 +310,12 @@ void Diagnostic_Search::searchAddress(DB_Address_Sub_Group* variable)
     Results results(this);
     if (!isVisible() && m_hub)
         m_hub->showPage(Diagnostic_Main_Ui::Search_Page, true);
-    forEachPort([&](FB_Page* page, FB_Base* block, bool output, int index, const DB_FB_Control::PORT& port) {
+    forEachPort([&](FB_Page* page, const DB_FB_Control& block, bool output, int index,
+                    const DB_FB_Control::PORT& port, bool) {
         if (port.variable.address() == wanted)
             results.addPort(page, block, output, index, port);
     });
-    forEachLink([&](Widget_Page* page, Widget_Base* widget, int index, const DB_Widget::LINK& link) {
+    forEachLink([&](Widget_Page* page, const DB_Widget& widget, int index, const DB_Widget::LINK& link) {
         if (link.address == wanted)
             results.addWidget(page, widget, index, &link);
     });
@@ -320,14 +340,15 @@ void Diagnostic_Search::searchText(const QString& text)
                 if (!widget->secondaryList().contains(text, Qt::CaseInsensitive))
                     continue;
                 const std::vector<DB_Widget::LINK>& links = widget->record.links();
-                results.addWidget(page, widget, 0, links.empty() ? nullptr : &links.front());
+                results.addWidget(page, widget->record, 0, links.empty() ? nullptr : &links.front());
             }
         }
         for (FB_Page* page : pages->programPages()) {
             for (FB_Base* block : page->blocks) {
                 const QString comment = QString::fromStdString(block->control().comment);
                 if (comment.contains(text, Qt::CaseInsensitive))
-                    results.addBlock(page, block, comment + QLatin1Char(' ') + comment, comment, 0, QString());
+                    results.addBlock(page, block->control(), comment + QLatin1Char(' ') + comment, comment, 0,
+                                     QString());
             }
         }
     }
@@ -339,10 +360,18 @@ int Diagnostic_Search::searchConnection(const QString& name)
     if (name.isEmpty())
         return 0;
     const std::string wanted = name.toStdString();
-    forEachPort([&](FB_Page* page, FB_Base* block, bool output, int index, const DB_FB_Control::PORT& port) {
-        if (port.variable.comment() == wanted)
-            results.addBlock(page, block, QString::fromStdString(block->control().comment), kindText(output), index,
-                             name);
+    const DB_Project_File* project = currentProject();
+    forEachPort([&](FB_Page* page, const DB_FB_Control& block, bool output, int index,
+                    const DB_FB_Control::PORT& port, bool held) {
+        // A block takes its bound variables from the tree when it is made:
+        // a held port is named as its block will name it.
+        const DB_Address& address = port.variable.address();
+        const DB_Address_Sub_Group* variable =
+            held && project && address.isSet()
+                ? project->addressDatabase().getSubGroup(address.main, address.middle, address.sub)
+                : nullptr;
+        if ((variable ? variable->comment() : port.variable.comment()) == wanted)
+            results.addBlock(page, block, QString::fromStdString(block.comment), kindText(output), index, name);
     });
     return results.count();
 }
@@ -350,16 +379,16 @@ int Diagnostic_Search::searchConnection(const QString& name)
 VariableUses Diagnostic_Search::countUses(const std::function<bool(const DB_Address&)>& matches)
 {
     VariableUses uses;
-    forEachPort([&](FB_Page*, FB_Base*, bool output, int, const DB_FB_Control::PORT& port) {
+    forEachPort([&](FB_Page*, const DB_FB_Control&, bool output, int, const DB_FB_Control::PORT& port, bool) {
         const DB_Address& address = port.variable.address();
         if (address.isSet() && matches(address))
             ++(output ? uses.outputs : uses.inputs);
     });
-    const Widget_Base* counted = nullptr;
-    forEachLink([&](Widget_Page*, Widget_Base* widget, int, const DB_Widget::LINK& link) {
-        if (widget != counted && link.address.isSet() && matches(link.address)) {
+    const DB_Widget* counted = nullptr;
+    forEachLink([&](Widget_Page*, const DB_Widget& widget, int, const DB_Widget::LINK& link) {
+        if (&widget != counted && link.address.isSet() && matches(link.address)) {
             ++uses.widgets;
-            counted = widget;
+            counted = &widget;
         }
     });
     if (DB_Project_File* project = currentProject()) {
@@ -381,19 +410,20 @@ int Diagnostic_Search::checkValidAddresses()
     // or reading a row.
     const auto held = [variables](const DB_Address& address) { return variables && variables->hasRow(address); };
     const std::string marker = internalConnectionMarker();
-    forEachPort([&](FB_Page* page, FB_Base* block, bool output, int index, const DB_FB_Control::PORT& port) {
+    forEachPort([&](FB_Page* page, const DB_FB_Control& block, bool output, int index,
+                    const DB_FB_Control::PORT& port, bool) {
         const DB_Address& address = port.variable.address();
         // The comment is searched only for the few bindings the window lacks.
         if (address.isSet() && !held(address) && port.variable.comment().find(marker) == std::string::npos) {
             // The row names the port as the block shows it (counted from 1) and why it is listed.
             QString where = kindText(output) + QLatin1Char(' ') + QString::number(index + 1);
-            const QString comment = QString::fromStdString(block->control().comment);
+            const QString comment = QString::fromStdString(block.comment);
             if (!comment.isEmpty())
                 where = comment + QLatin1Char(' ') + where;
             results.addBlock(page, block, missingText(where), kindText(output), index, addressText(address));
         }
     });
-    forEachLink([&](Widget_Page* page, Widget_Base* widget, int index, const DB_Widget::LINK& link) {
+    forEachLink([&](Widget_Page* page, const DB_Widget& widget, int index, const DB_Widget::LINK& link) {
         if (link.address.isSet() && !held(link.address)) {
             QTreeWidgetItem* row = results.addWidget(page, widget, index, &link);
             const QString caption = QString::fromStdString(link.caption);
@@ -408,34 +438,27 @@ int Diagnostic_Search::checkMultipleOutputs()
     Results results(this);
     struct Place {
         FB_Page* page;
-        FB_Base* block;
+        const DB_FB_Control* block; //!< of its block, or held: nothing is built meanwhile
         int port;
     };
     std::vector<DuplicateOutputFinder::Output> outputs;
     std::vector<Place> places;
-    if (Studio_Main_Pages_Ui* pages = pageArea()) {
-        int pageNumber = 0;
-        int blockNumber = 0;
-        for (FB_Page* page : pages->programPages()) {
-            for (FB_Base* block : page->blocks) {
-                const DB_FB_Control& control = block->control();
-                for (std::size_t i = 0; i < control.outputs.size(); ++i) {
-                    const DB_Address& address = control.outputs[i].variable.address();
-                    if (!address.isSet())
-                        continue;
-                    outputs.push_back({pageNumber, blockNumber, control.typeId, address});
-                    places.push_back({page, block, static_cast<int>(i)});
-                }
-                ++blockNumber;
-            }
-            ++pageNumber;
+    int blockNumber = 0;
+    forEachBlock([&](FB_Page* page, int pageNumber, const DB_FB_Control& control, bool) {
+        for (std::size_t i = 0; i < control.outputs.size(); ++i) {
+            const DB_Address& address = control.outputs[i].variable.address();
+            if (!address.isSet())
+                continue;
+            outputs.push_back({pageNumber, blockNumber, control.typeId, address});
+            places.push_back({page, &control, static_cast<int>(i)});
         }
-    }
+        ++blockNumber;
+    });
     for (const auto& pair : DuplicateOutputFinder::find(outputs)) {
         for (const int each : {pair.first, pair.second}) {
             const Place& place = places[static_cast<std::size_t>(each)];
-            results.addPort(place.page, place.block, true, place.port,
-                            place.block->control().outputs[static_cast<std::size_t>(place.port)]);
+            results.addPort(place.page, *place.block, true, place.port,
+                            place.block->outputs[static_cast<std::size_t>(place.port)]);
         }
     }
     if (results.count() == 0)

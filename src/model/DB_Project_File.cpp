@@ -122,6 +122,11 @@ DB_Project_File::~DB_Project_File() = default;
 
 bool DB_Project_File::open(const char* path)
 {
+    return open(path, OpenParts::Everything);
+}
+
+bool DB_Project_File::open(const char* path, OpenParts parts)
+{
     close();
     if (!path) {
         setError("Kein Dateiname angegeben.");
@@ -134,8 +139,9 @@ bool DB_Project_File::open(const char* path)
     // only at the first statement. Any failure leaves nothing behind that a
     // later save could write over the file.
     m_openLosses = OpenLosses();
+    m_programPagesRead = parts == OpenParts::Everything;
     const bool loaded = createTables() && loadAddressTree(true) && readSingleRecords() && loadWidgetPages(true)
-        && loadFbPages(true);
+        && (!m_programPagesRead || loadFbPages(true));
     m_openLosses.rowsWithoutData = rowsWithoutData();
     if (!loaded) {
         const std::string error = lastError();
@@ -143,6 +149,20 @@ bool DB_Project_File::open(const char* path)
         setError(error);
         return false;
     }
+    return true;
+}
+
+bool DB_Project_File::readProgramPages()
+{
+    if (m_programPagesRead)
+        return true;
+    if (!isOpen()) {
+        setClosedError();
+        return false;
+    }
+    if (!loadFbPages(true))
+        return false;
+    m_programPagesRead = true;
     return true;
 }
 
@@ -155,6 +175,7 @@ bool DB_Project_File::close()
     m_fbPages.clear();
     m_path.clear();
     m_openLosses = OpenLosses();
+    m_programPagesRead = true;
     return closed;
 }
 
@@ -195,8 +216,9 @@ bool DB_Project_File::save(bool stampTime)
         return false;
     // The first failure ends the save: committing the rest would put an
     // incomplete project over the stored one.
-    const bool written = saveAddressTree(true) && saveWidgetPages(true) && saveFbPages(true) && writeSingleRecords()
-        && commitTransaction();
+    // Program pages never read are not in the model: their rows stay.
+    const bool written = saveAddressTree(true) && saveWidgetPages(true) && (!m_programPagesRead || saveFbPages(true))
+        && writeSingleRecords() && commitTransaction();
     if (!written) {
         rollbackTransaction();
         return false;

@@ -40,6 +40,15 @@ public:
     // and loads the whole model. False, closed and empty when SQLite cannot
     // open the path, the file is no database or any table cannot be read.
     bool open(const char* path);
+    // Which parts an open reads: a program that only operates the pages
+    // (the operating client) never reads the program pages. While they are
+    // not read, a save leaves their rows in the file as they are.
+    enum class OpenParts { Everything, WithoutProgramPages };
+    bool open(const char* path, OpenParts parts);
+    bool programPagesRead() const { return m_programPagesRead; }
+    // Reads the program pages an open left out; true when they are read (also
+    // when they were already). False with the error text when the rows cannot be read.
+    bool readProgramPages();
     // Writes the whole model; with `stampTime` the header's save time becomes
     // now. False with the error text when nothing is open or any statement
     // fails; the file then keeps what it held before.
@@ -158,4 +167,5 @@ private:
     DB_SMTP_Mail m_smtpMail;                     //!< mail server setup
     std::string m_path;                          //!< UTF-8 path of the open file; empty while closed
     OpenLosses m_openLosses;                     //!< of the last open
+    bool m_programPagesRead = true;              //!< the last open read the program pages
 };

@@ -74,10 +74,6 @@ FB_Page::FB_Page(QScrollArea* host, Studio_Main_Pages_Ui* area, const DB_FB_Page
     if (Main_Network_Client* client = networkClient())
         connect(client, &Main_Network_Client::onProcessNetworkConnect, this, [this] { update(); });
     m_labelLayer = new CrossPageLabelLayer(this);
-    if (pageArea)
-        pageArea->updateModifiedMarker();
-    if (Studio_Services* studio = studioServices())
-        studio->updatePageTitles();
 }
 
 FB_Page::~FB_Page()
@@ -143,9 +139,7 @@ void FB_Page::syncWithProject(bool store)
     // Loading runs only on a page just made, so there are no blocks to forget.
     m_held.controls.clear();
     setBuilt(true);
-    for (DB_FB_Control& control : stored->controls)
-        createBlock(&control)->show(); // shown with the page, whenever that is
-    updateMinimumSize();
+    makeBlocks(stored->controls);
     setModified(false);
 }
 
@@ -162,14 +156,20 @@ void FB_Page::holdProjectRecord()
 
 void FB_Page::buildHeldElements()
 {
-    // Building is no change: the page keeps the mark it had.
-    const bool modified = m_modified;
+    // Building is no change: the page keeps its mark, and the marker, the
+    // titles and the project's mark stay as they are. The port link indexes
+    // see the new blocks by themselves.
     std::vector<DB_FB_Control> controls = std::move(m_held.controls);
     m_held.controls.clear();
+    makeBlocks(controls);
+}
+
+void FB_Page::makeBlocks(std::vector<DB_FB_Control>& controls)
+{
+    blocks.reserve(blocks.size() + static_cast<int>(controls.size()));
     for (DB_FB_Control& control : controls)
-        createBlock(&control)->show(); // shown with the page, whenever that is
+        makeBlock(&control)->show(); // shown with the page, whenever that is
     updateMinimumSize();
-    setModified(modified);
 }
 
 void FB_Page::updatePage()
@@ -273,6 +273,11 @@ void FB_Page::onTimerTick(int)
 FB_Base* FB_Page::createBlock(DB_FB_Control* control)
 {
     setModified(true);
+    return makeBlock(control);
+}
+
+FB_Base* FB_Page::makeBlock(DB_FB_Control* control)
+{
     const BlockType* type = BlockTypeRegistry::find(control->typeId);
     const bool unknown = !type;
     if (unknown) {

@@ -117,6 +117,7 @@ Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elem
     m_pages->setDocumentMode(true);
     m_pages->setTabsClosable(false);
     connect(m_pages, &QTabWidget::tabCloseRequested, this, &Studio_Main_Pages_Ui::onTabCloseRequested);
+    connect(m_pages, &Dev_Main_Pages_Ui_TabWidget::tabsChanged, this, &Studio_Main_Pages_Ui::markTickPagesStale);
     connect(m_pages, &QTabWidget::currentChanged, this, &Studio_Main_Pages_Ui::onTabcurrentChanged);
     m_splitter->addWidget(m_pages);
     m_splitter->setStretchFactor(0, 1);
@@ -892,9 +893,39 @@ void Studio_Main_Pages_Ui::updateAllPages()
     update();
 }
 
+void Studio_Main_Pages_Ui::markTickPagesStale()
+{
+    m_tickPagesStale = true;
+}
+
+const std::vector<QPointer<Studio_Page_Base>>& Studio_Main_Pages_Ui::tickPages()
+{
+    if (!m_tickPagesStale)
+        return m_tickPages;
+    m_tickPagesStale = false;
+    m_tickPages.clear();
+    forEachPage([this](Studio_Page_Base* page) {
+        // A page not built has no elements to tick; it joins when it is built.
+        if (!page->isBuilt()) {
+            connect(page, &Studio_Page_Base::elementsBuilt, this, &Studio_Main_Pages_Ui::markTickPagesStale,
+                    Qt::UniqueConnection);
+            return;
+        }
+        // Program pages do nothing on a tick.
+        if (!qobject_cast<FB_Page*>(page))
+            m_tickPages.emplace_back(page);
+    });
+    return m_tickPages;
+}
+
 void Studio_Main_Pages_Ui::onTimerTick(int period)
 {
-    forEachPage([period](Studio_Page_Base* page) { page->onTimerTick(period); });
+    // Copied: a page's reaction may add or remove tabs.
+    const std::vector<QPointer<Studio_Page_Base>> pages = tickPages();
+    for (const QPointer<Studio_Page_Base>& page : pages) {
+        if (page)
+            page->onTimerTick(period);
+    }
     if (period == 1000 && m_resubscribeCountdown > 0 && --m_resubscribeCountdown == 0)
         applyOperatingModeToPages();
 }

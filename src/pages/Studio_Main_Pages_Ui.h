@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace Ui {
 class Dev_Main_Form;
@@ -244,6 +245,9 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 
+private slots:
+    void markTickPagesStale();
+
 private:
     Studio_Page_Base* pageAt(int tab) const;
     int tabOf(const QString& id) const;
@@ -264,6 +268,10 @@ private:
     // The call on every page in tab order.
     template <typename Call>
     void forEachPage(Call call);
+    // The pages a tick can concern: built pages of a kind that reacts to
+    // ticks. Made anew after a tab came or went or a page was built, so a
+    // tick costs the pages that take it, not every tab.
+    const std::vector<QPointer<Studio_Page_Base>>& tickPages();
     void forwardEdit(void (Studio_Page_Base::*edit)());
     void applyOperatingModeToPages();
     // The selection of the current page and its reference element; false
@@ -304,4 +312,6 @@ private:
     bool m_syncRunning = false;        //!< a store or load runs: tab changes are ignored
     int m_portLabelMode = 0;           //!< 0 short name + comment, 1 short name + values, 2 long names
     int m_resubscribeCountdown = 0;    //!< 1000 ticks until the pages get the operating mode again; 0 none
+    std::vector<QPointer<Studio_Page_Base>> m_tickPages; //!< see tickPages()
+    bool m_tickPagesStale = true;                        //!< m_tickPages must be made anew
 };

@@ -22,6 +22,7 @@
 #include "Main_Window_Studio.h"
 #include "PortLinkIndex.h"
 #include "ProjectTables.h"
+#include "StudioNotifier.h"
 #include "StudioWindowHarness.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
@@ -342,6 +343,94 @@ TEST_F(PagesBuiltWhenNeededTest, APageNeverShownIsSavedAsItWasOpened)
     EXPECT_FALSE(studio->isModified());
     EXPECT_EQ(builtCaptions(), QStringList{"Licht"});
     EXPECT_EQ(pageRows(file), before);
+}
+
+// Building a page is no change either: it refreshes no marker, no page
+// title and no navigation column, so its cost does not grow with the other
+// pages, and the navigation shows no page changed.
+TEST_F(PagesBuiltWhenNeededTest, BuildingAPageTellsNobodyOfAChange)
+{
+    writeProject();
+    reopen();
+    QStringList told;
+    StudioNotifier* notifier = studio->notifier();
+    QObject::connect(notifier, &StudioNotifier::pageModifiedChanged, [&] { told << "marker"; });
+    QObject::connect(notifier, &StudioNotifier::pageTitlesChanged, [&] { told << "titles"; });
+    auto* third = qobject_cast<FB_Page*>(pageCalled("Jalousie"));
+    ASSERT_NE(third, nullptr);
+    ASSERT_FALSE(third->isBuilt());
+    third->ensureBuilt();
+    EXPECT_EQ(third->blocks.size(), 2);
+    auto* visu = qobject_cast<Widget_Page*>(pageCalled("Übersicht"));
+    ASSERT_NE(visu, nullptr);
+    visu->ensureBuilt();
+    EXPECT_EQ(visu->widgets().size(), 1);
+    EXPECT_EQ(told, QStringList());
+    EXPECT_FALSE(third->isModified());
+    EXPECT_FALSE(studio->isModified());
+    // A block made by the user still marks its page and the project.
+    third->createNewBlock(FB_Type_Id::AND, 40, 200);
+    EXPECT_TRUE(third->isModified());
+    EXPECT_TRUE(studio->isModified());
+    EXPECT_TRUE(told.contains("titles"));
+    EXPECT_EQ(area()->modifiedMarker(), "*");
+}
+
+// Looking is no change: showing pages, searching and checking, in either
+// order, leave the project unmarked, and the file as it was.
+TEST_F(PagesBuiltWhenNeededTest, ShowingSearchingAndCheckingMarkNothingChanged)
+{
+    const QString file = writeProject();
+    const auto before = pageRows(file);
+    const auto showEveryPage = [this] {
+        for (Studio_Page_Base* page : area()->heldPages()) {
+            area()->selectPage(page->pageId());
+            QApplication::processEvents();
+            EXPECT_FALSE(studio->isModified()) << "shown: " << page->caption().toStdString();
+        }
+    };
+    const auto searchAndCheck = [this] {
+        search()->searchGroupAddress(Lamp.main, Lamp.middle, Lamp.sub);
+        search()->searchText(QStringLiteral("Licht"));
+        search()->searchConnection(QStringLiteral("Licht"));
+        search()->checkValidAddresses();
+        DialogScript none; // "none found" would be said in a box
+        search()->checkMultipleOutputs();
+        QApplication::processEvents();
+        EXPECT_FALSE(studio->isModified());
+    };
+    struct Row {
+        const char* name;
+        bool showFirst;
+    };
+    for (const Row& row : {Row{"shown_then_searched", true}, Row{"searched_then_shown", false}}) {
+        SCOPED_TRACE(row.name);
+        reopen();
+        ASSERT_FALSE(studio->isModified());
+        if (row.showFirst) {
+            showEveryPage();
+            searchAndCheck();
+        } else {
+            searchAndCheck();
+            showEveryPage();
+        }
+        EXPECT_EQ(builtCaptions().size(), 5);
+        EXPECT_FALSE(studio->isModified());
+        EXPECT_FALSE(area()->isAnyPageModified());
+        EXPECT_EQ(area()->modifiedMarker(), " ");
+        // Saved anyway: the pages write what the file held.
+        DialogScript none;
+        studio->setModified(true);
+        studio->onFileSaveTriggered();
+        EXPECT_EQ(pageRows(file), before);
+        studio->onFileCloseTriggered();
+    }
+    // Quitting after only looking asks nothing.
+    reopen();
+    showEveryPage();
+    searchAndCheck();
+    DialogScript none; // a "Datei speichern?" question fails here
+    EXPECT_TRUE(studio->close());
 }
 
 TEST_F(PagesBuiltWhenNeededTest, RecordsGiveTheSameResultsWithPagesNeverShown)

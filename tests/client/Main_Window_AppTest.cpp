@@ -19,8 +19,11 @@
 #include "App_Settings_Dlg.h"
 #include "App_System_Menu.h"
 #include "BlockWidgetClasses.h"
+#include "BlockWidgetTypes.h"
 #include "Conection_Assistant.h"
 #include "DB_Control_Information.h"
+#include "DB_FB_Control.h"
+#include "DB_FB_Page.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
@@ -40,6 +43,7 @@
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
 #include "WidgetTypeRegistry.h"
+#include "Widget_Type_Id.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -567,6 +571,9 @@ TEST_F(ClientWindowTest, RebuildTickIsNotPassedOnEveryOtherTickIs)
     DB_Widget stored = widgetRecord("{tick}", 10, 10, 50, 50);
     stored.typeId = typeId;
     record.widgets.push_back(stored);
+    // Shown: a page makes its widgets when it is first shown.
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
     buildPages({record});
     TickWidget::ticks().clear();
 
@@ -703,6 +710,66 @@ TEST_F(ClientWindowTest, RefreshingThePagesReappliesAndFitsThem)
     EXPECT_TRUE(widget->toolTip().isEmpty()) << "no designer tool tip in the client";
 }
 
+// The start costs the page shown: the other pages are made when first
+// shown, and the program pages are read only for a block widget linked to a
+// block, whose record it reads.
+TEST_F(ClientWindowTest, StartBuildsTheShownPageOnlyAndReadsProgramPagesOnlyForLinkedBlockWidgets)
+{
+    registerVisuWidgetClasses();
+    registerBlockWidgetClasses();
+    const BlockWidgetType* linking = nullptr;
+    for (const BlockWidgetType& type : BlockWidgetTypes::types()) {
+        if (type.blockIdParam >= 0 && !linking)
+            linking = &type;
+    }
+    ASSERT_NE(linking, nullptr);
+    struct Row {
+        const char* name;
+        bool blockWidget;
+    };
+    for (const Row& row : {Row{"plain_widgets", false}, Row{"a_block_widget", true}}) {
+        SCOPED_TRACE(row.name);
+        const QString name = QStringLiteral("anlage_%1.zpro").arg(row.name);
+        writeProject(name, [&](DB_Project_File& file) {
+            for (const char* id : {"{p0}", "{p1}", "{p2}"}) {
+                DB_Widget_Page record = pageRecord(id, 0, 1024, 768);
+                DB_Widget stored = widgetRecord(std::string("{w") + id + "}", 10, 10, 135, 135);
+                stored.typeId = row.blockWidget && record.id == "{p2}" ? linking->typeId : Widget_Type_Id::Text_Static;
+                stored.pageId = record.id;
+                record.widgets.push_back(stored);
+                file.widgetPages().pages.push_back(record);
+            }
+            DB_FB_Page program;
+            program.id = "{fb}";
+            program.caption = "Programm";
+            program.controls.emplace_back();
+            program.controls.back().id = "{block}";
+            program.controls.back().pageId = program.id;
+            file.fbPages().pages.push_back(program);
+        });
+        reopenOn(name);
+        app->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+        const QList<Widget_Page*> pages = app->pages();
+        ASSERT_EQ(pages.size(), 3);
+        EXPECT_EQ(app->currentPage(), pages.at(0));
+        EXPECT_TRUE(pages.at(0)->isBuilt());
+        EXPECT_EQ(pages.at(0)->widgets().size(), 1);
+        EXPECT_FALSE(pages.at(1)->isBuilt());
+        EXPECT_FALSE(pages.at(2)->isBuilt());
+        EXPECT_EQ(currentProject()->programPagesRead(), row.blockWidget);
+        EXPECT_EQ(currentProject()->fbPages().pages.size(), row.blockWidget ? 1u : 0u);
+        // Shown later, a page is complete.
+        app->gotoPage(QString(), QStringLiteral("{p2}"));
+        EXPECT_EQ(app->currentPage(), pages.at(2));
+        EXPECT_TRUE(pages.at(2)->isBuilt());
+        ASSERT_EQ(pages.at(2)->widgets().size(), 1);
+        EXPECT_EQ(pages.at(2)->widgets().first()->record.typeId,
+                  row.blockWidget ? linking->typeId : static_cast<int>(Widget_Type_Id::Text_Static));
+        EXPECT_FALSE(pages.at(1)->isBuilt());
+    }
+}
+
 TEST_F(ClientWindowTest, ThreePagesWithBlockWidgetsLoadEachTypeAsItsClass)
 {
     registerVisuWidgetClasses();
@@ -728,6 +795,7 @@ TEST_F(ClientWindowTest, ThreePagesWithBlockWidgetsLoadEachTypeAsItsClass)
     ASSERT_EQ(app->pages().size(), 3);
     std::size_t seen = 0;
     for (Widget_Page* page : app->pages()) {
+        page->ensureBuilt(); // as when it is shown
         for (Widget_Base* widget : page->widgets()) {
             const WidgetType* type = WidgetTypeRegistry::find(widget->record.typeId);
             ASSERT_NE(type, nullptr);
@@ -813,6 +881,8 @@ protected:
         stored.typeId = probeType;
         record.widgets.push_back(stored);
         buildPages({record});
+        // Made as when the page is shown (the window stays hidden here).
+        app->pages().value(0)->ensureBuilt();
         TickWidget::commands().clear();
     }
 

@@ -673,6 +673,46 @@ TEST_F(ProjectFileTest, RowsWithoutDataAreSkipped)
     }
 }
 
+// A program that only operates the pages opens without the program pages;
+// its save keeps their rows, and they can still be read when needed.
+TEST_F(ProjectFileTest, AnOpenWithoutProgramPagesKeepsThemInTheFile)
+{
+    const std::string file = path("bedienung.zpro");
+    const TableTexts saved = saveFixture(file);
+    const auto fbRows = [&] {
+        RawFile raw(file);
+        return std::make_pair(raw.dataCells(ProjectTable::FbPages), raw.dataCells(ProjectTable::FbControls));
+    };
+    const auto before = fbRows();
+    ASSERT_EQ(before.second.size(), 3u);
+
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str(), DB_Project_File::OpenParts::WithoutProgramPages)) << project.lastError();
+    EXPECT_FALSE(project.programPagesRead());
+    EXPECT_TRUE(project.fbPages().pages.empty());
+    EXPECT_EQ(project.widgetPages().pages.size(), 2u);
+    EXPECT_EQ(project.addressDatabase().mainGroupAt(0).main(), 5);
+    project.project().projectName = "Bedienung";
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    EXPECT_EQ(fbRows(), before) << "the program pages' rows stay as they were";
+
+    ASSERT_TRUE(project.readProgramPages()) << project.lastError();
+    EXPECT_TRUE(project.programPagesRead());
+    ASSERT_EQ(project.fbPages().pages.size(), 2u);
+    EXPECT_EQ(project.fbPages().pages[0].controls.size(), 2u);
+    EXPECT_TRUE(project.readProgramPages()) << "a second read changes nothing";
+    EXPECT_EQ(project.fbPages().pages.size(), 2u);
+    ASSERT_TRUE(project.close());
+
+    // The next open of the same object reads everything again.
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    EXPECT_TRUE(project.programPagesRead());
+    TableTexts reread = recordTexts(project);
+    EXPECT_EQ(reread[static_cast<std::size_t>(ProjectTable::FbControls)],
+              saved[static_cast<std::size_t>(ProjectTable::FbControls)]);
+    EXPECT_EQ(project.project().projectName, "Bedienung");
+}
+
 TEST_F(ProjectFileTest, SaveStampsTheTimeOnlyWhenAsked)
 {
     const std::string file = path("zeit.zpro");
