@@ -16,6 +16,7 @@
 #include "Dialog_Seam.h"
 #include "LinkFixedTexts.h"
 #include "LiteralCode.h"
+#include "LoneConnections.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio_UI.h"
@@ -137,10 +138,10 @@ void Main_Window_Studio::showSaveError(const QString& reason)
     Dialog_Seam::critical(this, boxTitle(), withReason(tr("Fehler beim Speichern"), reason));
 }
 
-void Main_Window_Studio::showOpenLosses(const DB_Project_File& project)
+void Main_Window_Studio::showOpenLosses(const DB_Project_File& project, int unboundPorts)
 {
     const DB_Project_File::OpenLosses& losses = project.openLosses();
-    if (!losses.any())
+    if (!losses.any() && unboundPorts == 0)
         return;
     // "3 Bausteine ohne Seite und 80 mit doppelter Nummer wurden nicht übernommen."
     const auto sentence = [this](int withoutPage, int takenId, const QString& one, const QString& many) {
@@ -164,6 +165,14 @@ void Main_Window_Studio::showOpenLosses(const DB_Project_File& project)
         lines << (losses.rowsWithoutData == 1 ? tr("1 leere Zeile wurde nicht übernommen.")
                                               : tr("%1 leere Zeilen wurden nicht übernommen.")
                                                     .arg(losses.rowsWithoutData));
+    }
+    if (unboundPorts > 0) {
+        lines << (unboundPorts == 1
+                      ? tr("1 Anschluss war mit einem Anschluss verbunden, den es nicht gibt; die Verbindung "
+                           "wurde gelöst.")
+                      : tr("%1 Anschlüsse waren mit Anschlüssen verbunden, die es nicht gibt; die Verbindungen "
+                           "wurden gelöst.")
+                            .arg(unboundPorts));
     }
     lines.removeAll(QString());
     lines << tr("Die Datei ist beschädigt; beim nächsten Speichern fehlen diese Teile. Einzelheiten stehen im "
@@ -228,10 +237,11 @@ bool Main_Window_Studio::closeProject()
         return false;
     };
     if (isModified()) {
-        // Abbrechen keeps the project open and unchanged, as closing the window does.
+        // Abbrechen keeps the project open and unchanged, as closing the
+        // window does, and is the default there too.
         const QMessageBox::StandardButton answer =
             Dialog_Seam::question(this, boxTitle(), tr("Datei speichern?"),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Yes && answer != QMessageBox::No)
             return keepOpen();
         if (answer == QMessageBox::Yes && !saveProject())
@@ -314,8 +324,11 @@ bool Main_Window_Studio::openProject(const QString& path)
         return false;
     }
 
+    // A port whose wire lost its other end (a block or page gone in an older
+    // version) would stay linked to nothing: it is unbound, and said so.
+    const int unboundPorts = LoneConnections::repair(project->fbPages());
     // Before any save (and before the autosave runs again) can make it final.
-    showOpenLosses(*project);
+    showOpenLosses(*project, unboundPorts);
     m_ui->showProgress(tr("Öffne Projekt..."), 45);
     letOtherEventsRun(100);
     if (const DB_Connections::ITEM* connection = project->connections().currentItem()) {
