@@ -416,13 +416,14 @@ void FB_Studio_Properties::parameterEdited(int index, const QString& text)
         if (parameterOf(block, index))
             setParameterValue(index, text);
         block->parametersChanged();
-        // A smaller count removes ports: their wires and bindings go with
-        // them only when the installer says so.
+        // A smaller count removes ports: a wire goes with them only when the
+        // installer says so (the question names the bindings too).
         int wires = 0;
         int bindings = 0;
         std::vector<std::string> names;
         LinkEdit::droppedLinks(before, block->control(), page, &wires, &bindings, &names);
-        kept = LinkEdit::confirmCounts(block, wires, bindings, tr("Trotzdem ändern?"));
+        // Asked when a wire goes; bound ports alone go with the count asked for.
+        kept = wires == 0 || LinkEdit::confirmCounts(block, wires, bindings, tr("Trotzdem ändern?"));
         if (kept && !names.empty())
             LinkEdit::unbindLoneConnections(LinkEdit::pagesOf(page), names);
     }

@@ -96,6 +96,10 @@
         <source>Allgemein</source>
         <translation>Common</translation>
     </message>
+    <message>
+        <source>Trotzdem ändern?</source>
+        <translation>Change anyway?</translation>
+    </message>
 </context>
 <context>
     <name>FB_Studio_Properties_Address</name>
