@@ -693,12 +693,13 @@ TEST_F(FB_Base_InteractionTest, DropsFromElsewhereOrOfGroupRowsBindNothing)
     EXPECT_FALSE(a->control().inputs[0].variable.address().isSet());
     EXPECT_FALSE(page->isModified());
 
-    // A drag leaving the block deselects it.
+    // A drag over the block marks the port it would bind without selecting
+    // the block; leaving forgets the port.
     variables->selectAddress(1, 2, 3);
     Address_Drag_Seam::setTestSource(variableTree());
     QMimeData data;
     ASSERT_TRUE(dragOver(a, inputPoint(a, 0), data));
-    EXPECT_TRUE(a->isSelected());
+    EXPECT_FALSE(a->isSelected());
     EXPECT_EQ(a->hoveredInput(), 0);
     QDragLeaveEvent leave;
     QApplication::sendEvent(a, &leave);

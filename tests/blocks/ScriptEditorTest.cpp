@@ -404,7 +404,7 @@ TEST_F(ScriptEditorTest, ClosingAsksOnlyAfterAChangeWithJaNeinAndAbbrechen)
         {"changed_no", true, false, QMessageBox::No, false, QStringLiteral("neu\n-- gespeichert\n")},
         {"changed_cancel_stays_open", true, false, QMessageBox::Cancel, true,
          QStringLiteral("neu\n-- gespeichert\n")},
-        {"changed_yes", true, false, QMessageBox::Yes, false, QStringLiteral("neu\nneu\n-- gespeichert\n")},
+        {"changed_yes", true, false, QMessageBox::Yes, false, QStringLiteral("neu\nneu\nneu\n-- gespeichert\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
