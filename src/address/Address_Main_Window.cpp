@@ -103,6 +103,11 @@ Address_Main_Window::Address_Main_Window(QWidget* parent)
             &Address_Main_Window::onMainTree_customContextMenuRequested);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &Address_Main_Window::onMainTree_itemDoubleClicked);
     connect(m_tree, &QTreeWidget::itemChanged, this, &Address_Main_Window::onMainTree_itemChanged);
+    // An emptied search line leaves no row marked as found.
+    connect(ui->search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.trimmed().isEmpty())
+            m_tree->clearSelection();
+    });
 
     for (int column : {Column_Type, Column_ReadInit, Column_ReadCyclic, Column_Connected, Column_FullAddress})
         m_tree->setColumnHidden(column, true);
@@ -576,10 +581,14 @@ bool Address_Main_Window::onContextHelp()
 bool Address_Main_Window::onEdit_Delete()
 {
     // In operating mode the window keeps the action from everyone else.
-    if (inOperatingMode())
-        return true;
     if (!treeHasFocus())
-        return false;
+        return inOperatingMode();
+    if (inOperatingMode()) {
+        // Said as "+" says it, rather than a key that seems dead.
+        Dialog_Seam::information(this, Main_Window_Base::programTitle(),
+                                 tr("Nicht möglich, wenn der Bedienmodus aktiv ist!"), QMessageBox::Ok);
+        return true;
+    }
     const QList<QTreeWidgetItem*> selection = m_tree->selectedItems();
     if (selection.isEmpty())
         return true;

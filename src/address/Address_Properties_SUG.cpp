@@ -10,6 +10,8 @@
 #include "Dialog_Seam.h"
 #include "Item_SubGroup.h"
 #include "Main_Window_Base.h"
+#include "Studio_Services.h"
+#include "VariableUseText.h"
 
 #include <QVBoxLayout>
 
@@ -70,6 +72,8 @@ bool Address_Properties_SUG::prepare()
 
 bool Address_Properties_SUG::loadSelection()
 {
+    // A dialog left open and loaded again keeps what it wrote so far.
+    m_before.clear();
     m_selection = SelectedRows(tree());
     if (m_selection.empty() || m_busy)
         return false;
@@ -87,6 +91,12 @@ bool Address_Properties_SUG::loadSelection()
         : nullptr;
     if (!variable)
         return false;
+    for (const SelectedRows::Row& row : m_selection.leadingRunOfFirstKind()) {
+        if (const DB_Address_Sub_Group* each = row.kind == Item_SubGroup::ItemType
+                ? project->findSubGroup(row.numbers.main, row.numbers.middle, row.numbers.sub)
+                : nullptr)
+            m_before.push_back(*each);
+    }
 
     ui->initialValueEdit->setText(QString::fromStdString(variable->initialValueText()));
     ui->initialValue->setChecked(variable->initialValueFlag() != 0);
@@ -297,19 +307,69 @@ void Address_Properties_SUG::on_OkCacel_accepted()
     if (m_selection.first().kind == Item_SubGroup::ItemType && sub != m_loadedSub) {
         if (project->findSubGroup(first.main, first.middle, sub))
             return refuseTakenNumber();
+        const DB_Address renumbered(first.main, first.middle, sub);
+        if (!confirmRenumbering(first, renumbered))
+            return; // the dialog stays open with the number typed
         if (DB_Address_Sub_Group* variable = project->findSubGroup(first.main, first.middle, first.sub)) {
             Item_SubGroup* row = variableWindow()->findItem(first.main, first.middle, first.sub);
-            variable->setAddress(DB_Address(first.main, first.middle, sub));
+            variable->setAddress(renumbered);
             if (row)
                 row->update(false, variable);
             m_loadedSub = sub;
+            // Ports, widgets and slave registers follow the variable: a
+            // renumbering reorganizes the tree, it does not break links.
+            emit variableRenumbered(first, renumbered);
         }
     }
+    m_before.clear();
     variableWindow()->setModified(true);
     accept();
+}
+
+bool Address_Properties_SUG::confirmRenumbering(const DB_Address& from, const DB_Address& to)
+{
+    Studio_Services* studio = studioServices();
+    if (!studio)
+        return true;
+    const VariableUses uses = studio->variableUses([&from](const DB_Address& address) { return address == from; });
+    if (uses.total() == 0)
+        return true;
+    return Dialog_Seam::question(this, Main_Window_Base::programTitle(),
+                                 tr("Die Variable wird von %1 verwendet. Sie erhalten die neue Adresse %2. "
+                                    "Trotzdem umnummerieren?")
+                                     .arg(VariableUseText::uses(uses), QString::fromStdString(to.toString())),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void Address_Properties_SUG::on_OkCacel_rejected()
 {
     reject();
+}
+
+void Address_Properties_SUG::reject()
+{
+    restoreLoaded();
+    VariableTreeDialog::reject();
+}
+
+void Address_Properties_SUG::restoreLoaded()
+{
+    // The form writes as the installer types, so the tree and the ports show
+    // it at once; leaving without OK puts every variable back as loaded.
+    DB_Address_Database* project = variables();
+    if (!project) {
+        m_before.clear();
+        return;
+    }
+    for (const DB_Address_Sub_Group& before : m_before) {
+        const DB_Address a = before.address();
+        DB_Address_Sub_Group* variable = project->findSubGroup(a.main, a.middle, a.sub);
+        if (!variable || *variable == before)
+            continue;
+        *variable = before;
+        if (Item_SubGroup* row = variableWindow() ? variableWindow()->findItem(a.main, a.middle, a.sub) : nullptr)
+            row->update(false, variable);
+    }
+    m_before.clear();
 }

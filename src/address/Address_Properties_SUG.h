@@ -7,10 +7,14 @@
 // so that variables can be dragged from its tree into the connected list.
 //
 // Every edit goes into the project's variables at once and redraws their
-// rows. The selection is kept as addresses, not as rows: the tree may be
-// rebuilt or rows deleted while the dialog is open, and each edit finds the
-// variables and rows anew, skipping those that are gone.
+// rows; Abbrechen (or closing the window) puts the variables back as they
+// were loaded, OK keeps them. A new sub number of a variable in use is asked
+// about, and its uses follow it (variableRenumbered). The selection is kept
+// as addresses, not as rows: the tree may be rebuilt or rows deleted while
+// the dialog is open, and each edit finds the variables and rows anew,
+// skipping those that are gone.
 
+#include "DB_Address_Sub_Group.h"
 #include "SelectedRows.h"
 #include "VariableTreeDialog.h"
 
@@ -24,7 +28,6 @@ class Address_Properties_SUG;
 }
 
 class Address_Properties_SUG_DropList;
-class DB_Address_Sub_Group;
 class Item_SubGroup;
 
 class Address_Properties_SUG : public VariableTreeDialog
@@ -47,6 +50,11 @@ public:
 
     Address_Properties_SUG_DropList* connectedList() const { return m_list; }
 
+signals:
+    // A variable got another sub number on OK; whoever holds its uses
+    // (ports, widgets, slave registers) binds them to the new address.
+    void variableRenumbered(DB_Address from, DB_Address to);
+
 public slots:
     void on_comment_textChanged(const QString& text);
     void on_Datatyp_currentIndexChanged(int index);
@@ -60,6 +68,9 @@ public slots:
     void on_deleteAddress_clicked();
     void on_OkCacel_accepted();
     void on_OkCacel_rejected();
+
+    // Puts the variables back as loaded, then closes.
+    void reject() override;
 
 protected:
     bool prepare() override;
@@ -75,6 +86,9 @@ private:
     // The comment label and which of signed and decimals are shown.
     void applyTypeVisibility(int index);
     bool listNames(const DB_Address& address) const;
+    // Asked when the variable is in use; true to renumber.
+    bool confirmRenumbering(const DB_Address& from, const DB_Address& to);
+    void restoreLoaded();
     std::vector<DB_Address> listAddresses() const;
 
     bool m_busy = false;                       //!< loading or a slot runs; slots return at once
@@ -82,5 +96,6 @@ private:
     Address_Properties_SUG_DropList* m_list = nullptr; //!< the connected addresses; a child
     SelectedRows m_selection;                  //!< the rows selected at the last load, by address
     bool m_hintPending = true;                 //!< the drag hint has not been shown yet
+    std::vector<DB_Address_Sub_Group> m_before; //!< the selected variables as loaded; empty after OK
     Ui::Address_Properties_SUG* ui = nullptr;  //!< the form, owned
 };

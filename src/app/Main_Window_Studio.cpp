@@ -3,6 +3,7 @@
 #include "Main_Window_Studio.h"
 
 #include "Address_Main_Window.h"
+#include "Address_Properties_SUG.h"
 #include "DB_Project_File.h"
 #include "Dev_Connect_Progress_Dlg.h"
 #include "Dev_Service_Setup_Main_Ui.h"
@@ -63,6 +64,8 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
     m_variableFrame = new QFrame(this);
     m_sideTabs = new QTabWidget(this);
     m_variableWindow = new Address_Main_Window(this);
+    connect(m_variableWindow->propertiesDialog(), &Address_Properties_SUG::variableRenumbered, this,
+            [this](DB_Address from, DB_Address to) { moveVariableUses(from, to); });
     m_diagnostics = new Diagnostic_Main_Ui(this);
     m_welcomePage = new Dev_Welcome_Main_Ui(this);
     m_setupContainer = new Dev_Service_Setup_Main_Ui(this);

@@ -175,9 +175,14 @@ private:
     // project ending when it has none. Empty when cancelled.
     QString chooseProjectFile(const QString& caption, const QString& start);
     void showSaveError(const QString& reason);
-    // After an open that dropped parts of a damaged file: one box that says
-    // how many and why, before anything is saved.
-    void showOpenLosses(const DB_Project_File& project);
+    // After an open that dropped parts of a damaged file or unbound ports
+    // linked to nothing (`unboundPorts`): one box that says how many and
+    // why, before anything is saved.
+    void showOpenLosses(const DB_Project_File& project, int unboundPorts);
+    // Every port, widget link and slave register entry bound to `from` is
+    // bound to `to` (a renumbered variable); the pages concerned are marked
+    // modified. The number of uses moved.
+    int moveVariableUses(const DB_Address& from, const DB_Address& to);
     bool m_openInProgress = false; //!< an open runs: saving and editing are refused meanwhile
     // The life-cycle tests play the message switch: they hand in the file
     // the controller sent and the header it reported.

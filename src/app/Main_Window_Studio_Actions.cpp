@@ -3,10 +3,17 @@
 
 #include "Address_Main_Window.h"
 #include "DB_Address.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_FB_Control.h"
+#include "DB_Project_File.h"
+#include "DB_Setup_Modbus_SL.h"
+#include "DB_Widget.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Diagnostic_Main_Ui.h"
 #include "Diagnostic_Search.h"
 #include "Dialog_Seam.h"
+#include "FB_Base.h"
+#include "FB_Page.h"
 #include "FB_Studio_Properties_Address.h"
 #include "HelpPages.h"
 #include "Main_Network_Client.h"
@@ -18,7 +25,9 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Project_Senders.h"
 #include "Studio_Settings_Dlg.h"
+#include "Widget_Base.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
+#include "Widget_Page.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
 
 #include <QAction>
@@ -462,6 +471,54 @@ void Main_Window_Studio::onEditSearchTriggered(DB_Address address)
 VariableUses Main_Window_Studio::variableUses(const std::function<bool(const DB_Address&)>& matches) const
 {
     return Diagnostic_Search::countUses(matches);
+}
+
+int Main_Window_Studio::moveVariableUses(const DB_Address& from, const DB_Address& to)
+{
+    int moved = 0;
+    if (Studio_Main_Pages_Ui* pages = pageArea()) {
+        for (FB_Page* page : pages->programPages()) {
+            bool changed = false;
+            for (FB_Base* block : qAsConst(page->blocks)) {
+                for (auto* ports : {&block->control().inputs, &block->control().outputs}) {
+                    for (DB_FB_Control::PORT& port : *ports) {
+                        if (port.variable.address() == from) {
+                            port.variable.setAddress(to);
+                            changed = true;
+                            ++moved;
+                            block->update();
+                        }
+                    }
+                }
+            }
+            if (changed)
+                page->setModified(true);
+        }
+        for (Widget_Page* page : pages->visuPages()) {
+            bool changed = false;
+            for (Widget_Base* widget : page->widgets()) {
+                for (int i = 0; i < widget->record.linkCount(); ++i) {
+                    DB_Widget::LINK* link = widget->record.link(i);
+                    if (link && link->address == from) {
+                        link->address = to;
+                        changed = true;
+                        ++moved;
+                    }
+                }
+            }
+            if (changed)
+                page->setModified(true);
+        }
+    }
+    if (DB_Project_File* project = currentProject()) {
+        for (DB_Setup_Modbus_SL::REGISTER& entry : project->modbusSlave().registers) {
+            if (entry.variable.address() == from) {
+                entry.variable.setAddress(to);
+                ++moved;
+            }
+        }
+    }
+    return moved;
 }
 
 void Main_Window_Studio::searchConnection(QString name)

@@ -21,6 +21,7 @@
 #include "Dialog_Seam.h"
 #include "LinkFixedTexts.h"
 #include "LiteralCode.h"
+#include "LoneConnections.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio_UI.h"
@@ -176,7 +177,7 @@ struct UnknownTypes {
 
 } // namespace
 
-void Main_Window_Studio::showOpenLosses(const DB_Project_File& project)
+void Main_Window_Studio::showOpenLosses(const DB_Project_File& project, int unboundPorts)
 {
     const DB_Project_File::OpenLosses& losses = project.openLosses();
     // Blocks and widgets of types this program does not know show on no
@@ -196,7 +197,7 @@ void Main_Window_Studio::showOpenLosses(const DB_Project_File& project)
                 widgets.note(widget.typeId);
         }
     }
-    if (!losses.any() && blocks.count == 0 && widgets.count == 0)
+    if (!losses.any() && blocks.count == 0 && widgets.count == 0 && unboundPorts == 0)
         return;
     // "3 Bausteine ohne Seite und 80 mit doppelter Nummer wurden nicht übernommen."
     const auto sentence = [this](int withoutPage, int takenId, const QString& one, const QString& many) {
@@ -234,6 +235,14 @@ void Main_Window_Studio::showOpenLosses(const DB_Project_File& project)
                                      : tr("%1 Elemente unbekannter Art (Typ %2) werden nicht angezeigt.")
                                            .arg(widgets.count)
                                            .arg(widgets.numberList()));
+    }
+    if (unboundPorts > 0) {
+        lines << (unboundPorts == 1
+                      ? tr("1 Anschluss war mit einem Anschluss verbunden, den es nicht gibt; die Verbindung "
+                           "wurde gelöst.")
+                      : tr("%1 Anschlüsse waren mit Anschlüssen verbunden, die es nicht gibt; die Verbindungen "
+                           "wurden gelöst.")
+                            .arg(unboundPorts));
     }
     lines.removeAll(QString());
     if (losses.any()) {
@@ -304,10 +313,11 @@ bool Main_Window_Studio::closeProject()
         return false;
     };
     if (isModified()) {
-        // Abbrechen keeps the project open and unchanged, as closing the window does.
+        // Abbrechen keeps the project open and unchanged, as closing the
+        // window does, and is the default there too.
         const QMessageBox::StandardButton answer =
             Dialog_Seam::question(this, boxTitle(), tr("Datei speichern?"),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Yes && answer != QMessageBox::No)
             return keepOpen();
         if (answer == QMessageBox::Yes && !saveProject())
@@ -390,8 +400,11 @@ bool Main_Window_Studio::openProject(const QString& path)
         return false;
     }
 
+    // A port whose wire lost its other end (a block or page gone in an older
+    // version) would stay linked to nothing: it is unbound, and said so.
+    const int unboundPorts = LoneConnections::repair(project->fbPages());
     // Before any save (and before the autosave runs again) can make it final.
-    showOpenLosses(*project);
+    showOpenLosses(*project, unboundPorts);
     m_ui->showProgress(tr("Öffne Projekt..."), 45);
     letOtherEventsRun(100);
     if (const DB_Connections::ITEM* connection = project->connections().currentItem()) {

@@ -5,14 +5,13 @@
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Project_File.h"
-#include "Dialog_Seam.h"
 #include "FB_Base.h"
+#include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
+#include "LinkEdit.h"
 #include "Main_Window_Base.h"
-#include "PortLinkIndex.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
-#include "ValueEncoding.h"
 
 #include <QCoreApplication>
 
@@ -55,61 +54,34 @@ const DB_Address_Sub_Group* store(DB_Address_Database& tree, DB_Address_Sub_Grou
     return tree.addSubGroup(std::move(variable));
 }
 
-void bind(FB_Base* block, const GeneratedVariable& row, const DB_Address& address)
-{
-    if (row.side == GeneratedVariable::Side::None || row.port < 0)
-        return;
-    std::vector<DB_FB_Control::PORT>& ports =
-        row.side == GeneratedVariable::Side::Input ? block->control().inputs : block->control().outputs;
-    if (static_cast<std::size_t>(row.port) < ports.size()) {
-        ports[static_cast<std::size_t>(row.port)].variable.setAddress(address);
-        // The page is not marked modified here, so its wires learn of the binding this way.
-        PortLinkIndex::noteChanged();
-    }
-}
-
 DB_Address addressOf(const BlockVariableTable& table, const GeneratedVariable& row, int middle)
 {
     return row.fixedMain != 0 ? DB_Address(row.fixedMain, row.fixedMiddle, row.sub)
                               : DB_Address(table.mainGroup, middle, row.sub);
 }
 
-// The ports the table would bind that are linked to something else now: a
-// wire (internal connection) or another variable.
-int replacedLinks(const FB_Base* block, const BlockVariableTable& table, int middle)
+// The port the row binds; false for a row without one (or a port the block lacks).
+bool boundPort(const FB_Base* block, const GeneratedVariable& row, bool* output)
 {
-    int count = 0;
-    for (const GeneratedVariable& row : table.variables) {
-        if (row.side == GeneratedVariable::Side::None || row.port < 0)
-            continue;
-        const std::vector<DB_FB_Control::PORT>& ports =
-            row.side == GeneratedVariable::Side::Input ? block->control().inputs : block->control().outputs;
-        if (static_cast<std::size_t>(row.port) >= ports.size())
-            continue;
-        const DB_Address_Sub_Group& bound = ports[static_cast<std::size_t>(row.port)].variable;
-        if ((bound.address().isSet() && bound.address() != addressOf(table, row, middle))
-            || isInternalConnection(bound.comment()))
-            ++count;
-    }
-    return count;
+    if (row.side == GeneratedVariable::Side::None || row.port < 0)
+        return false;
+    *output = row.side == GeneratedVariable::Side::Output;
+    const auto& ports = *output ? block->control().outputs : block->control().inputs;
+    return static_cast<std::size_t>(row.port) < ports.size();
 }
 
-// Asked before links are replaced; false when the installer keeps them.
-bool replaceLinks(FB_Base* block, int count)
+// The bindings the table makes, each to the variable as it will be stored.
+void planBindings(LinkEdit& edit, FB_Base* block, const BlockVariableTable& table, int middle)
 {
-    if (count == 0)
-        return true;
-    const QString text = count == 1
-        ? QCoreApplication::translate("BlockVariableGenerator",
-                                      "Ein Ein- oder Ausgang des Bausteins ist bereits verknüpft; die Verknüpfung "
-                                      "wird ersetzt. Variablen trotzdem erzeugen?")
-        : QCoreApplication::translate("BlockVariableGenerator",
-                                      "%1 Ein- und Ausgänge des Bausteins sind bereits verknüpft; ihre "
-                                      "Verknüpfungen werden ersetzt. Variablen trotzdem erzeugen?")
-              .arg(count);
-    return Dialog_Seam::question(block, Main_Window_Base::programTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No)
-        == QMessageBox::Yes;
+    for (const GeneratedVariable& row : table.variables) {
+        bool output = false;
+        if (!boundPort(block, row, &output))
+            continue;
+        const DB_Address address = addressOf(table, row, middle);
+        edit.bind(block, output, row.port,
+                  DB_Address_Sub_Group(address.main, address.middle, address.sub, variableName(block, row),
+                                       row.dataType, GeneratedDecimals));
+    }
 }
 
 GeneratedVariable row(int sub, const char* name, int dataType, GeneratedVariable::Side side, int port,
@@ -141,11 +113,18 @@ void BlockVariableGenerator::generate(FB_Base* block, const BlockVariableTable& 
     // A wire or a variable of another port must not go unnoticed: a declined
     // question leaves everything as it is.
     const int middle = block->blockNumberOfType(block->control());
-    if (!replaceLinks(block, replacedLinks(block, table, middle)))
-        return;
+    {
+        LinkEdit planned(block->page());
+        planBindings(planned, block, table, middle);
+        if (!planned.confirm(block, QCoreApplication::translate("BlockVariableGenerator",
+                                                                "Variablen trotzdem erzeugen?")))
+            return;
+    }
     if (Studio_Services* studio = studioServices())
         studio->onControlPlayTriggered(false);
-    // The bindings before the generation are what an undo brings back.
+    // Editors, bindings and the partners of replaced wires are one step for
+    // undo: what the block and its partners were before the generation.
+    FB_Page_Undo::Step step(block->page());
     block->recordUndoState();
     if (table.editors == BlockVariableTable::Editors::First)
         applyEditors(block);
@@ -161,14 +140,19 @@ void BlockVariableGenerator::generate(FB_Base* block, const BlockVariableTable& 
         if (table.extraMain != 0)
             tree.addMiddleGroup(DB_Address_Middle_Group(table.extraMain, table.extraMiddle, table.extraName));
 
+        LinkEdit edit(block->page());
         for (const GeneratedVariable& row : table.variables) {
             const DB_Address address = addressOf(table, row, middle);
             const DB_Address_Sub_Group* stored =
                 store(tree, DB_Address_Sub_Group(address.main, address.middle, address.sub,
                                                  variableName(block, row), row.dataType, GeneratedDecimals));
-            if (stored)
-                bind(block, row, stored->address());
+            bool output = false;
+            if (stored && boundPort(block, row, &output))
+                edit.bind(block, output, row.port, *stored);
         }
+        // The page is not marked modified: the bindings live in the block's
+        // record, which the page area commits with the pages.
+        edit.apply(false);
     } else if (table.editors == BlockVariableTable::Editors::AfterGroups) {
         applyEditors(block);
     }

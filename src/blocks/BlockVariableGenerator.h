@@ -50,9 +50,12 @@ struct BlockVariableTable {
 class BlockVariableGenerator
 {
 public:
-    // The whole generation for the block: operating mode off, the editors
-    // applied where the table says so, groups and variables written into the
-    // project's variable tree, ports bound, then FB_Base::generateVariables.
+    // The whole generation for the block: when it would replace wires or
+    // bindings to other variables, a question naming how many (Nein: nothing
+    // changes); operating mode off, the editors applied where the table says
+    // so, groups and variables written into the project's variable tree,
+    // ports bound (partners left alone on a replaced wire unbound), all of it
+    // one undo step; then FB_Base::generateVariables.
     static void generate(FB_Base* block, const BlockVariableTable& table);
 
     // A variable in the block's own middle group, bound to the port (or to

@@ -31,6 +31,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -543,13 +544,16 @@ QString FB_Base::portValueText(const DB_FB_Control::PORT& port, const DB_Address
     }
     // An inverted port is a bit; a port bound to a variable shows its value
     // as the variable window does for the variable's type; ports without a
-    // variable of their own (unbound, internal connections) with one decimal.
+    // variable of their own (unbound, internal connections) with one decimal
+    // unless the value is whole: a switching wire shows 0 and 1, as bits do
+    // everywhere else.
     if (port.inverted)
         return QStringLiteral(":") + VariableRowText::numberText(DataType_Switch, port.value == 0 ? 1.0 : 0.0, 0);
     if (port.variable.address().isSet())
         return QStringLiteral(":")
             + VariableRowText::numberText(type, port.value, port.variable.displayFormat());
-    return QStringLiteral(":%1").arg(port.value, 0, 'f', 1);
+    const bool whole = std::isfinite(port.value) && std::abs(port.value) < 1e15 && std::trunc(port.value) == port.value;
+    return QStringLiteral(":%1").arg(port.value, 0, 'f', whole ? 0 : 1);
 }
 
 QString FB_Base::noValueText()

@@ -12,6 +12,7 @@
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
+#include "LinkEdit.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "Studio_Main_Pages_Ui.h"
@@ -311,9 +312,11 @@ void FB_Base::dragEnterEvent(QDragEnterEvent* event)
 
 void FB_Base::dragMoveEvent(QDragMoveEvent* event)
 {
+    // The block under the drag shows the port a drop would bind; it is
+    // selected (with the panels following) only when a drop binds something,
+    // so a drag passing over blocks or a refused drop leaves the selection
+    // and the panels as they were.
     const bool changed = dropTargetAt(event->pos());
-    if (!m_selected)
-        setSelected(true);
     if (changed)
         updatePortToolTip();
     const bool overPort = m_hoveredInput >= 0 || m_hoveredOutput >= 0;
@@ -351,8 +354,8 @@ bool FB_Base::dropTargetAt(const QPoint& point)
 void FB_Base::dragLeaveEvent(QDragLeaveEvent*)
 {
     m_addressDragOver = false;
-    if (m_selected)
-        setSelected(false);
+    m_hoveredInput = -1;
+    m_hoveredOutput = -1;
     update();
 }
 
@@ -385,20 +388,31 @@ void FB_Base::dropEvent(QDropEvent* event)
         update();
         return;
     }
-    if (m_page)
-        m_page->onProcessClearSelection(this);
-    setSelected(true);
     FB_Studio_Properties_Address* portTree = m_pageArea ? m_pageArea->programAddressPanel() : nullptr;
-    const auto bind = [&](std::vector<DB_FB_Control::PORT>& ports, bool output, int port) {
-        ports[static_cast<std::size_t>(port)].variable = *variable;
+    // A port already linked elsewhere is asked about; the drop binds as one undo step.
+    const auto bind = [&](bool output, int port) {
+        LinkEdit edit(m_page);
+        edit.bind(this, output, port, *variable);
+        if (!edit.confirm(this, tr("Variable trotzdem zuordnen?"), false)) {
+            m_addressDragOver = false;
+            event->ignore();
+            update();
+            return false;
+        }
+        if (m_page)
+            m_page->onProcessClearSelection(this);
+        setSelected(true);
+        edit.apply();
         if (portTree) {
             portTree->showBlock(this, false);
             portTree->selectPort(output, port);
         }
         updatePortToolTip();
+        return true;
     };
     if (onInput) {
-        bind(m_control.inputs, false, m_hoveredInput);
+        if (!bind(false, m_hoveredInput))
+            return;
     } else {
         if (isSingleDriverGroup(address.main)
             && !outputPortsBoundTo(address.main, address.middle, address.sub).isEmpty()) {
@@ -411,13 +425,10 @@ void FB_Base::dropEvent(QDropEvent* event)
             update();
             return;
         }
-        bind(m_control.outputs, true, m_hoveredOutput);
+        if (!bind(true, m_hoveredOutput))
+            return;
     }
     m_addressDragOver = false;
-    if (m_page) {
-        m_page->update();
-        m_page->setModified(true);
-    }
     update();
     event->acceptProposedAction();
 }

@@ -12,12 +12,30 @@
 #include <QMenu>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 Dialog_Seam::Handler& handlerSlot()
 {
     static Dialog_Seam::Handler handler;
     return handler;
+}
+
+// The input box of a request of kind InputText. As wide as its short label
+// wants, the title bar would cut the title ("Seiten… schrift"): room for the
+// whole title beside the bar's buttons, as the message boxes have.
+std::unique_ptr<QInputDialog> inputDialog(const Dialog_Seam::Request& request, int titleBarButtons)
+{
+    auto dialog = std::make_unique<QInputDialog>(request.parent);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setWindowTitle(request.title);
+    dialog->setLabelText(request.text);
+    dialog->setTextEchoMode(static_cast<QLineEdit::EchoMode>(request.intValue));
+    dialog->setTextValue(request.value);
+    const int titleWidth = QFontMetrics(dialog->font()).horizontalAdvance(request.title) + titleBarButtons;
+    dialog->setMinimumWidth(std::max(dialog->minimumSizeHint().width(), titleWidth));
+    return dialog;
 }
 
 // What pressing Escape would give: Cancel, else No, else Ok.
@@ -76,11 +94,12 @@ Dialog_Seam::Answer Dialog_Seam::ask(const Request& request)
         answer.button = clicked != QMessageBox::NoButton ? clicked : escapeButton(request.buttons);
         break;
     }
-    case Kind::InputText:
-        answer.text = QInputDialog::getText(request.parent, request.title, request.text,
-                                            static_cast<QLineEdit::EchoMode>(request.intValue), request.value,
-                                            &answer.accepted);
+    case Kind::InputText: {
+        const std::unique_ptr<QInputDialog> dialog = inputDialog(request, Dialog_Seam::TitleBarButtonsWidth);
+        answer.accepted = dialog->exec() == QDialog::Accepted;
+        answer.text = answer.accepted ? dialog->textValue() : QString();
         break;
+    }
     case Kind::InputInt:
         answer.intValue = QInputDialog::getInt(request.parent, request.title, request.text, request.intValue,
                                                request.minimum, request.maximum, 1, &answer.accepted);

@@ -15,6 +15,8 @@
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
+#include "LinkEdit.h"
+#include "LoneConnections.h"
 #include "Main_Window_Base.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "ValueEncoding.h"
@@ -63,9 +65,15 @@ void renamePorts(const QList<FB_Base*>& pasted, const std::string& from, const s
 // Internal connections among the pasted blocks get names of their own, so
 // the copies are linked to each other and not to the blocks they came from.
 // Every port of that name is renamed, those of the same block included, so an
-// output feeding two inputs of one block keeps feeding both.
+// output feeding two inputs of one block keeps feeding both. A port whose
+// partner was not pasted would be linked to nothing: it is unbound.
 void renameInternalConnections(const QList<FB_Base*>& pasted)
 {
+    std::vector<DB_FB_Control*> controls;
+    for (FB_Base* block : pasted)
+        controls.push_back(&block->control());
+    LoneConnections::unbind(controls, LoneConnections::find({controls.begin(), controls.end()}));
+
     const std::string marker = internalConnectionMarker();
     std::set<std::string> given;
     for (FB_Base* block : pasted) {
@@ -96,9 +104,15 @@ void FB_Page::onEdit_Delete()
             properties->clearBlock();
     }
     for (FB_Base* block : selectedBlocks()) {
+        // Each block is one undo step with the partners its wires leave
+        // alone, which are unbound: no port stays linked to a block that is gone.
+        FB_Page_Undo::Step step(this);
+        const std::vector<std::string> wires = LoneConnections::wireNames(block->control());
         undo->push(FB_Page_Undo::Deleted, block->control());
         if (blocks.removeAll(block) > 0)
             delete block;
+        if (!wires.empty())
+            LinkEdit::unbindLoneConnections(LinkEdit::pagesOf(this), wires);
     }
     update();
     setModified(true);
@@ -115,8 +129,12 @@ void FB_Page::onEdit_Cut()
 {
     if (inOperatingMode() || !isVisible() || !isFocusWidget())
         return;
+    std::vector<std::string> ids;
+    for (FB_Base* block : selectedBlocks())
+        ids.push_back(block->control().id);
     onEdit_Copy();
     onEdit_Delete();
+    undo->markCut(ids);
 }
 
 void FB_Page::onEdit_Paste()
@@ -133,6 +151,7 @@ void FB_Page::onEdit_Paste()
     QList<FB_Base*> pasted;
     for (const std::string& text : records) {
         DB_FB_Control control(text);
+        FB_Page_Undo::notePasted(control.id);
         control.id = newUuidText();
         control.pageId = ownId;
         // A copy never writes to the variables of the block it was copied from.

@@ -1,13 +1,21 @@
 #include "FB_Page_Undo.h"
 
+#include "DB_Address_Sub_Group.h"
+#include "Dialog_Seam.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Studio_Properties.h"
+#include "Main_Window_Base.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -15,7 +23,11 @@ bool bindingsDiffer(const std::vector<DB_FB_Control::PORT>& a, const std::vector
 {
     const std::size_t both = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < both; ++i) {
-        if (a[i].variable.address() != b[i].variable.address())
+        const DB_Address_Sub_Group& first = a[i].variable;
+        const DB_Address_Sub_Group& second = b[i].variable;
+        // An unbound port's comment names its wire: another name is another wire.
+        if (first.address() != second.address()
+            || (!first.address().isSet() && first.comment() != second.comment()))
             return true;
     }
     return false;
@@ -39,11 +51,56 @@ void copyBindings(std::vector<DB_FB_Control::PORT>& to, const std::vector<DB_FB_
         to[i].variable = from[i].variable;
 }
 
+// The list a step records into, and the step's number; null while none is open.
+FB_Page_Undo* openStepList = nullptr;
+std::uint64_t openStep = 0;
+std::uint64_t lastStep = 0;
+
+// Ids of blocks pasted from the clipboard in this run of the program.
+std::set<std::string>& pastedIds()
+{
+    static std::set<std::string> ids;
+    return ids;
+}
+
+FB_Page_Undo_Entry entryOf(int kind, const DB_FB_Control& control, std::uint64_t step)
+{
+    FB_Page_Undo_Entry entry;
+    entry.kind = kind;
+    entry.control = control;
+    entry.step = step;
+    return entry;
+}
+
 } // namespace
+
+FB_Page_Undo::Step::Step(FB_Page* page)
+{
+    if (openStep != 0 || !page || !page->undo)
+        return;
+    m_opened = true;
+    openStepList = page->undo;
+    openStep = ++lastStep;
+}
+
+FB_Page_Undo::Step::~Step()
+{
+    if (!m_opened)
+        return;
+    openStepList = nullptr;
+    openStep = 0;
+}
 
 FB_Page_Undo::FB_Page_Undo(FB_Page* page)
     : m_page(page)
 {
+}
+
+FB_Page_Undo::~FB_Page_Undo()
+{
+    // A page closed in the middle of an edit records nothing more.
+    if (openStepList == this)
+        openStepList = nullptr;
 }
 
 // Compared with the block's newest entry, so a block moved back to an earlier
@@ -64,42 +121,125 @@ bool FB_Page_Undo::isChanged(const DB_FB_Control& control) const
 
 void FB_Page_Undo::push(int kind, const DB_FB_Control& control)
 {
-    if (kind == Changed && !isChanged(control))
+    if (openStep != 0 && openStepList && openStepList != this) {
+        openStepList->push(kind, control);
         return;
-    m_entries.push_back({kind, control});
+    }
+    if (openStep != 0 && openStepList == this) {
+        // Within one edit a block's first state is the one an undo puts
+        // back; a deletion after a change keeps that state too.
+        for (auto entry = m_entries.rbegin(); entry != m_entries.rend() && entry->step == openStep; ++entry) {
+            if (entry->control.id == control.id) {
+                if (kind == Deleted)
+                    entry->kind = Deleted;
+                return;
+            }
+        }
+        m_entries.push_back(entryOf(kind, control, openStep));
+    } else {
+        if (kind == Changed && !isChanged(control))
+            return;
+        m_entries.push_back(entryOf(kind, control, 0));
+    }
     if (Studio_Services* studio = studioServices())
         studio->setUndoEnabled(true);
-    while (static_cast<int>(m_entries.size()) > MaxEntries)
+    // The oldest edit goes whole, never half of it.
+    while (static_cast<int>(m_entries.size()) > MaxEntries) {
+        const std::uint64_t step = m_entries.front().step;
         m_entries.pop_front();
+        while (step != 0 && !m_entries.empty() && m_entries.front().step == step)
+            m_entries.pop_front();
+    }
 }
 
 void FB_Page_Undo::undo()
 {
     if (m_entries.empty())
         return;
-    const FB_Page_Undo_Entry newest = m_entries.back();
-    if (m_page) {
-        if (newest.kind == Changed)
-            restoreChanged(newest.control);
-        else if (newest.kind == Deleted)
-            restoreDeleted(newest.control);
+    // The newest entry, with every other entry of its step (newest first).
+    const std::uint64_t step = m_entries.back().step;
+    std::vector<FB_Page_Undo_Entry> edit;
+    do {
+        edit.push_back(m_entries.back());
+        m_entries.pop_back();
+    } while (step != 0 && !m_entries.empty() && m_entries.back().step == step);
+
+    const bool pastedCut = std::any_of(edit.begin(), edit.end(), [](const FB_Page_Undo_Entry& entry) {
+        return entry.kind == Deleted && entry.cut && pastedIds().count(entry.control.id) > 0;
+    });
+    if (pastedCut) {
+        // Pasted elsewhere it exists already: bringing it back would make it twice.
+        if (m_page)
+            Dialog_Seam::information(m_page, Main_Window_Base::programTitle(),
+                                     QCoreApplication::translate("FB_Page_Undo",
+                                                                 "Der ausgeschnittene Baustein wurde bereits wieder "
+                                                                 "eingefügt und wird nicht zurückgeholt."),
+                                     QMessageBox::Ok);
+    } else if (m_page && edit.size() == 1) {
+        restore(edit.front(), true);
+    } else if (m_page) {
+        m_page->onProcessClearSelection(nullptr);
+        for (const FB_Page_Undo_Entry& entry : edit)
+            restore(entry, false);
+        // The block the edit began with (recorded first) is the one shown.
+        if (FB_Base* first = findBlock(edit.back().control.id); first && first->page() == m_page) {
+            first->setSelected(true);
+            showRestored(first);
+        }
     }
-    m_entries.pop_back();
     updateUndoAction();
     if (m_page)
         m_page->update();
 }
 
-void FB_Page_Undo::restoreChanged(const DB_FB_Control& snapshot)
+void FB_Page_Undo::takeBack()
 {
-    m_page->onProcessClearSelection(nullptr);
-    FB_Base* block = nullptr;
+    if (m_entries.empty())
+        return;
+    const std::uint64_t step = m_entries.back().step;
+    do {
+        const FB_Page_Undo_Entry newest = m_entries.back();
+        m_entries.pop_back();
+        if (m_page)
+            restore(newest, false);
+    } while (step != 0 && !m_entries.empty() && m_entries.back().step == step);
+    updateUndoAction();
+}
+
+void FB_Page_Undo::restore(const FB_Page_Undo_Entry& entry, bool select)
+{
+    if (entry.kind == Changed)
+        restoreChanged(entry.control, select);
+    else if (entry.kind == Deleted)
+        restoreDeleted(entry.control);
+}
+
+FB_Base* FB_Page_Undo::findBlock(const std::string& id) const
+{
+    if (!m_page)
+        return nullptr;
     for (FB_Base* candidate : qAsConst(m_page->blocks)) {
-        if (candidate->control().id == snapshot.id) {
-            block = candidate;
-            break;
+        if (candidate->control().id == id)
+            return candidate;
+    }
+    if (!m_page->pageArea)
+        return nullptr;
+    for (FB_Page* other : m_page->pageArea->programPages()) {
+        if (other == m_page)
+            continue;
+        for (FB_Base* candidate : qAsConst(other->blocks)) {
+            if (candidate->control().id == id)
+                return candidate;
         }
     }
+    return nullptr;
+}
+
+void FB_Page_Undo::restoreChanged(const DB_FB_Control& snapshot, bool select)
+{
+    if (select)
+        m_page->onProcessClearSelection(nullptr);
+    FB_Base* block = findBlock(snapshot.id);
     if (!block)
         return;
     DB_FB_Control& live = block->control();
@@ -121,12 +261,17 @@ void FB_Page_Undo::restoreChanged(const DB_FB_Control& snapshot)
         block->parametersChanged();
     copyBindings(live.outputs, snapshot.outputs);
     copyBindings(live.inputs, snapshot.inputs);
-    block->moveTo(m_page->zoom * snapshot.x, m_page->zoom * snapshot.y);
+    FB_Page* page = block->page() ? block->page() : m_page;
+    block->moveTo(page->zoom * snapshot.x, page->zoom * snapshot.y);
     block->refreshBoundVariables();
-    block->setSelected(true);
-    showRestored(block);
+    if (select) {
+        block->setSelected(true);
+        showRestored(block);
+    }
+    block->update();
     // An undo is a change of the project like any other: saved and autosaved.
-    m_page->setModified(true);
+    page->setModified(true);
+    page->update();
 }
 
 void FB_Page_Undo::showRestored(FB_Base* block)
@@ -148,6 +293,20 @@ void FB_Page_Undo::restoreDeleted(const DB_FB_Control& snapshot)
     block->show();
     block->setSelected(true);
     showRestored(block);
+}
+
+void FB_Page_Undo::markCut(const std::vector<std::string>& ids)
+{
+    const std::set<std::string> wanted(ids.begin(), ids.end());
+    for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
+        if (entry->kind == Deleted && wanted.count(entry->control.id))
+            entry->cut = true;
+    }
+}
+
+void FB_Page_Undo::notePasted(const std::string& id)
+{
+    pastedIds().insert(id);
 }
 
 void FB_Page_Undo::updateUndoAction() const

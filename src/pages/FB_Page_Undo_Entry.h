@@ -2,6 +2,8 @@
 
 #include "DB_FB_Control.h"
 
+#include <cstdint>
+
 // One step of a program page's undo list: a whole block record and what
 // undoing it does with it.
 struct FB_Page_Undo_Entry {
@@ -13,4 +15,6 @@ struct FB_Page_Undo_Entry {
 
     int kind = Changed;
     DB_FB_Control control; //!< the block's record, bindings and parameters included
+    bool cut = false;       //!< a Deleted entry of a cut: not undone once the block was pasted
+    std::uint64_t step = 0; //!< entries of one edit share it and are undone together; 0 = on its own
 };

@@ -3,24 +3,30 @@
 
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "FB_Page_Undo.h"
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Studio_Properties_Checkbox.h"
 #include "FB_Studio_Properties_ComboBox.h"
 #include "FB_Studio_Properties_LineEdit.h"
 #include "FB_Studio_Properties_SpinBox.h"
 #include "FB_Type_Id.h"
+#include "LinkEdit.h"
 #include "NumberText.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 #include "PanelWheelFilter.h"
 
 #include <QFrame>
+#include <QMetaObject>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTreeWidgetItem>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -403,11 +409,40 @@ void FB_Studio_Properties::parameterEdited(int index, const QString& text)
     if (m_updating || !m_shownBlock)
         return;
     FB_Base* block = m_shownBlock.data();
-    // The state before the edit is what an undo brings back.
-    block->recordUndoState();
-    if (parameterOf(block, index))
-        setParameterValue(index, text);
-    block->parametersChanged();
+    FB_Page* page = block->page();
+    const DB_FB_Control before = block->control();
+    bool kept = true;
+    {
+        // The edit and the wires its removed ports leave alone are one undo step.
+        FB_Page_Undo::Step step(page);
+        // The state before the edit is what an undo brings back.
+        block->recordUndoState();
+        if (parameterOf(block, index))
+            setParameterValue(index, text);
+        block->parametersChanged();
+        // A smaller count removes ports: a wire goes with them only when the
+        // installer says so (the question names the bindings too).
+        int wires = 0;
+        int bindings = 0;
+        std::vector<std::string> names;
+        LinkEdit::droppedLinks(before, block->control(), page, &wires, &bindings, &names);
+        // Asked when a wire goes; bound ports alone go with the count asked for.
+        kept = wires == 0 || LinkEdit::confirmCounts(block, wires, bindings, tr("Trotzdem ändern?"));
+        if (kept && !names.empty())
+            LinkEdit::unbindLoneConnections(LinkEdit::pagesOf(page), names);
+    }
+    if (!kept && page && page->undo) {
+        page->undo->takeBack();
+        // The editor that sent the edit is still at work: the panel shows
+        // the value kept once it is done.
+        QPointer<FB_Base> shown(block);
+        QMetaObject::invokeMethod(
+            this, [this, shown] {
+                if (shown && shown == m_shownBlock)
+                    rebuildParameters(shown, true);
+            },
+            Qt::QueuedConnection);
+    }
     showPortsOf(block);
 }
 

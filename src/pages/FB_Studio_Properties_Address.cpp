@@ -10,6 +10,7 @@
 #include "FB_Page.h"
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties_Address_TreeWidget.h"
+#include "LinkEdit.h"
 #include "Main_Window_Base.h"
 #include "Studio_Services.h"
 #include "ValueEncoding.h"
@@ -179,30 +180,44 @@ void FB_Studio_Properties_Address::showBlock(FB_Base* block, bool refresh)
             addRow(true, static_cast<int>(i));
         resizeColumns();
     } else {
-        FB_Page* page = block->page();
-        FB_Page_Undo* undo = page ? page->undo : nullptr;
-        if (undo)
-            undo->push(FB_Page_Undo::Changed, block->control());
-        for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = m_tree->topLevelItem(i);
-            DB_FB_Control::PORT* port = portOf(row);
-            if (!port)
-                continue;
-            if (const DB_Address_Sub_Group* variable = variableNamed(row->text(Col_Address))) {
-                port->variable = *variable;
-            } else {
-                // Keeps an internal connection by its name, unbinds every other port.
-                port->variable = DB_Address_Sub_Group();
-                port->variable.setComment(row->text(Col_Internal).toStdString());
-            }
-        }
-        if (page)
-            page->setModified(true);
-        if (undo)
-            undo->push(FB_Page_Undo::Changed, block->control());
+        m_updating = false;
+        rebindFromRows(block, true);
+        return;
     }
     m_updating = false;
     block->update();
+}
+
+bool FB_Studio_Properties_Address::rebindFromRows(FB_Base* block, bool ask)
+{
+    m_updating = true;
+    LinkEdit edit(block->page());
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = m_tree->topLevelItem(i);
+        const DB_FB_Control::PORT* port = portOf(row);
+        if (!port)
+            continue;
+        DB_Address_Sub_Group wanted;
+        if (const DB_Address_Sub_Group* variable = variableNamed(row->text(Col_Address))) {
+            wanted = *variable;
+        } else {
+            // Keeps an internal connection by its name, unbinds every other port.
+            wanted.setComment(row->text(Col_Internal).toStdString());
+        }
+        const DB_Address_Sub_Group& bound = port->variable;
+        if (wanted.address() != bound.address() || (!wanted.address().isSet() && wanted.comment() != bound.comment()))
+            edit.bind(block, rowIsOutput(row), row->data(Col_Port, Role_Port).toInt(), wanted);
+    }
+    // A replaced wire or variable is asked about; Nein shows the ports as they stay.
+    if (ask && !edit.confirm(this, tr("Trotzdem zuordnen?"), false)) {
+        m_updating = false;
+        showBlock(block, false);
+        return false;
+    }
+    edit.apply();
+    m_updating = false;
+    block->update();
+    return true;
 }
 
 void FB_Studio_Properties_Address::clear()
@@ -310,8 +325,6 @@ void FB_Studio_Properties_Address::onEdit_Delete()
         return;
     FB_Base* block = m_block;
     m_updating = true;
-    if (FB_Page* page = block->page(); page && page->undo)
-        page->undo->push(FB_Page_Undo::Changed, block->control());
     for (QTreeWidgetItem* row : m_tree->selectedItems()) {
         row->setIcon(Col_Address, QIcon());
         row->setIcon(Col_Remove, QIcon());
@@ -320,9 +333,8 @@ void FB_Studio_Properties_Address::onEdit_Delete()
         row->setIcon(Col_Port, portIcon(rowIsOutput(row)));
     }
     m_updating = false;
-    showBlock(block, true);
-    if (FB_Page* page = block->page()) {
+    // Removing is what was asked for: no question.
+    rebindFromRows(block, false);
+    if (FB_Page* page = block->page())
         page->updatePage();
-        page->setModified(true);
-    }
 }

@@ -50,9 +50,9 @@ public:
     // Refresh false: the block's ports as rows, each port's variable copy
     // first refreshed from the project's variable tree. Refresh true: the
     // ports are bound anew from what the rows name (column 2 looked up,
-    // column 5 the name of an unbound port), recorded for undo before and
-    // after, and the page marked modified; the rows stay as they are. Null
-    // empties the list.
+    // column 5 the name of an unbound port) after asking when that replaces
+    // a wire or another variable, as one undo step, and the page marked
+    // modified; the rows stay as they are. Null empties the list.
     void showBlock(FB_Base* block, bool refresh);
     // No block shown, no rows.
     void clear();
@@ -78,6 +78,10 @@ public slots:
 
 private:
     void addRow(bool output, int index);
+    // The ports bound anew from what the rows name, as one undo step; a
+    // replaced wire or variable is asked about first when `ask`. False when
+    // the installer keeps the bindings (the rows show them again).
+    bool rebindFromRows(FB_Base* block, bool ask);
     // The shown block's port a row names; null when it has no such port.
     DB_FB_Control::PORT* portOf(const QTreeWidgetItem* row) const;
     static bool rowIsOutput(const QTreeWidgetItem* row);

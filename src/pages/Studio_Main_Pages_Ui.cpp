@@ -13,6 +13,8 @@
 #include "FB_Studio_New_Control.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
+#include "LinkEdit.h"
+#include "LoneConnections.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
@@ -609,12 +611,28 @@ void Studio_Main_Pages_Ui::onTabCloseRequested(int index)
     QWidget* host = m_pages->widget(index);
     Studio_Page_Base* page = pageAt(index);
     const int type = page ? page->pageType() : -1;
+    // The wires of its blocks to other pages go with the page; their other
+    // ends are unbound rather than left linked to nothing.
+    std::vector<std::string> wires;
+    if (auto* program = dynamic_cast<FB_Page*>(page)) {
+        std::vector<const DB_FB_Control*> controls;
+        for (const DB_FB_Control& control : program->heldControls())
+            controls.push_back(&control);
+        for (const FB_Base* block : qAsConst(program->blocks))
+            controls.push_back(&block->control());
+        for (const DB_FB_Control* control : controls) {
+            const std::vector<std::string> names = LoneConnections::wireNames(*control);
+            wires.insert(wires.end(), names.begin(), names.end());
+        }
+    }
     setPagesModified(type, true);
     if (type == 0)
         m_programPageDeleted = true;
     releaseElementPanels();
     m_pages->removeTab(index);
     delete host;
+    if (!wires.empty())
+        LinkEdit::unbindLoneConnections(programPages(), wires, false);
     rebuildNavigation();
 }
 

@@ -32,7 +32,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -444,16 +446,42 @@ TEST_F(AddressPropertiesSugTest, OkRenumbersToAFreeSubNumberOnly)
     }
 }
 
-TEST_F(AddressPropertiesSugTest, CancelKeepsTheEditsAndMarksTheWindowModified)
+// Abbrechen, Escape and the window's close button leave the variables as
+// they were loaded, in the project, in the tree and in a dialog opened again.
+TEST_F(AddressPropertiesSugTest, LeavingWithoutOkPutsTheVariablesBack)
 {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"cancel_button", [this] { clickCancel(); }},
+        {"escape", [this] { QTest::keyClick(dialog, Qt::Key_Escape); }},
+        {"close_button", [this] { dialog->close(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        openFor({row(1, 2, 3), row(1, 2, 4)});
+        const DB_Address_Sub_Group decke = *variable(1, 2, 3);
+        const DB_Address_Sub_Group wand = *variable(1, 2, 4);
+        get<QLineEdit>("comment")->setText(QStringLiteral("Spots"));
+        get<QCheckBox>("readOnStartup")->click();
+        dialog->appendConnectedAddress(DB_Address(2, 0, 1));
+        dialog->applyConnectedAddresses();
+        EXPECT_EQ(row(1, 2, 3)->text(Address_Main_Window::Column_Comment), QStringLiteral("Spots"))
+            << "the tree shows the edit while the dialog is open";
+        leave();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(*variable(1, 2, 3), decke);
+        EXPECT_EQ(*variable(1, 2, 4), wand);
+        EXPECT_EQ(row(1, 2, 3)->text(Address_Main_Window::Column_Comment), QStringLiteral("Decke"));
+        openFor({row(1, 2, 3)});
+        EXPECT_EQ(get<QLineEdit>("comment")->text(), QStringLiteral("Decke"));
+        clickCancel();
+    }
+    // OK keeps them.
     openFor({row(1, 2, 3)});
     get<QLineEdit>("comment")->setText(QStringLiteral("Spots"));
     get<QSpinBox>("addressValue")->setValue(9);
-    clickCancel();
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_EQ(variable(1, 2, 3)->comment(), "Spots");
-    EXPECT_EQ(variable(1, 2, 9), nullptr);
+    clickOk();
+    EXPECT_EQ(variable(1, 2, 9)->comment(), "Spots");
     EXPECT_TRUE(variables->isModified());
 }
 

@@ -638,6 +638,7 @@ TEST_F(StudioFileTest, CloseAnsweredCancelKeepsTheProjectOpenAndUnsaved)
         ASSERT_EQ(script.requests().size(), 1u);
         EXPECT_EQ(script.requests().at(0).text, "Datei speichern?");
         EXPECT_EQ(script.requests().at(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(script.requests().at(0).defaultButton, QMessageBox::Cancel) << "as when the window is closed";
     }
     EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(file)) << "still open";
     EXPECT_TRUE(studio->isModified()) << "still unsaved";
@@ -649,6 +650,8 @@ TEST_F(StudioFileTest, CloseAnsweredCancelKeepsTheProjectOpenAndUnsaved)
     DialogScript script;
     script.button(QMessageBox::Cancel);
     studio->onFileQuitTriggered();
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests().at(0).defaultButton, QMessageBox::Cancel);
     EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(file));
     EXPECT_TRUE(studio->isModified());
     DialogScript answer;
@@ -688,6 +691,7 @@ TEST_F(StudioFileTest, ClosingTheWindowAsksSavesOrStaysOpen)
             EXPECT_EQ(script.requests().at(0).text, "Datei speichern?");
             EXPECT_EQ(script.requests().at(0).parent, nullptr);
             EXPECT_EQ(script.requests().at(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            EXPECT_EQ(script.requests().at(0).defaultButton, QMessageBox::Cancel);
         }
         EXPECT_EQ(openFile().isEmpty(), row.accepted);
         EXPECT_EQ(readProject(file).hasVariable, row.saved);

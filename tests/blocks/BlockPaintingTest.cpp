@@ -201,7 +201,9 @@ TEST_F(BlockPaintingTest, ValueTexts)
         const char* text;
     };
     const Row rows[] = {
-        {"unbound_plain_zero", port(false, 0), ":0.0"},
+        {"unbound_zero_is_a_bit", port(false, 0), ":0"},
+        {"unbound_one_is_a_bit", port(false, 1), ":1"},
+        {"unbound_whole_number", port(false, 42), ":42"},
         {"unbound_inverted_zero_shows_one", port(true, 0), ":1"},
         {"inverted_nonzero_shows_zero", port(true, 7.5), ":0"},
         {"one_decimal", port(false, 21.46), ":21.5"},

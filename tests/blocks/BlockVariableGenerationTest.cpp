@@ -15,14 +15,19 @@
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_FB_Control.h"
+#include "DB_FB_Page.h"
+#include "DB_FB_Page_List.h"
 #include "DB_Project_File.h"
 #include "FB_Assign_To_1_N_KNX_Value.h"
 #include "FB_Base.h"
+#include "FB_Heat_Cruve.h"
+#include "FB_PID_Regulator.h"
 #include "FB_Page.h"
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
 #include "GeneralBlockClasses.h"
+#include "LoneConnections.h"
 #include "LogicBlockClasses.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "TimeBlockClasses.h"
@@ -274,6 +279,21 @@ protected:
 
     static std::string german(const ExpectedVariable& row) { return row.name; }
 
+    // The block records of the program pages as a save writes them into
+    // the file and an open reads them back, page by page.
+    std::vector<std::string> savedBlocks()
+    {
+        area()->syncProgramPages(true);
+        EXPECT_TRUE(project().save(false)) << project().lastError();
+        DB_Project_File reopened;
+        EXPECT_TRUE(reopened.open(projectPath.toUtf8().constData())) << reopened.lastError();
+        std::vector<std::string> records;
+        for (DB_FB_Page& stored : reopened.fbPages().pages)
+            for (DB_FB_Control& control : stored.controls)
+                records.push_back(control.serialize());
+        return records;
+    }
+
     QString projectPath;
     FB_Page* page = nullptr;
     std::vector<std::unique_ptr<FB_Base>> built; //!< blocks of no page's list
@@ -473,8 +493,8 @@ TEST_F(BlockVariableGenerationTest, GeneratingAgainResetsTheSettingsAndKeepsValu
         script.button(QMessageBox::Yes);
         generate(clock);
         ASSERT_EQ(script.requests().size(), 1u);
-        EXPECT_EQ(script.requests()[0].text, "Ein Ein- oder Ausgang des Bausteins ist bereits verknüpft; die "
-                                              "Verknüpfung wird ersetzt. Variablen trotzdem erzeugen?");
+        EXPECT_EQ(script.requests()[0].text, "0 Verbindung(en) und 1 Variablenzuordnung(en) werden ersetzt.\n\n"
+                                              "Variablen trotzdem erzeugen?");
     }
     expectGenerated(clock, clockClass, 0, german);
     enable = tree().findSubGroup(4038, 0, 0);
@@ -511,8 +531,8 @@ TEST_F(BlockVariableGenerationTest, ReplacingWiresAndBindingsAsksFirstAndNoKeeps
         generate(sun);
         ASSERT_EQ(script.requests().size(), 1u);
         EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Question);
-        EXPECT_EQ(script.requests()[0].text, "2 Ein- und Ausgänge des Bausteins sind bereits verknüpft; ihre "
-                                              "Verknüpfungen werden ersetzt. Variablen trotzdem erzeugen?");
+        EXPECT_EQ(script.requests()[0].text, "1 Verbindung(en) und 1 Variablenzuordnung(en) werden ersetzt.\n\n"
+                                              "Variablen trotzdem erzeugen?");
         EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::No);
     }
     EXPECT_EQ(sun->control().serialize(), sunBefore) << "wire and binding stay";
@@ -530,10 +550,10 @@ TEST_F(BlockVariableGenerationTest, ReplacingWiresAndBindingsAsksFirstAndNoKeeps
     }
     EXPECT_EQ(sun->control().outputs[0].variable.address(), DB_Address(4003, 0, 2));
     EXPECT_EQ(sun->control().inputs[0].variable.address(), DB_Address(4003, 0, 0));
+    EXPECT_EQ(lamp->control().inputs[0].variable, DB_Address_Sub_Group()) << "no wire to nothing is left";
     page->undo->undo();
-    EXPECT_EQ(sun->control().outputs[0].variable.comment(), joint.comment());
-    EXPECT_FALSE(sun->control().outputs[0].variable.address().isSet());
-    EXPECT_EQ(sun->control().inputs[0].variable.address(), DB_Address(7, 7, 7));
+    EXPECT_EQ(sun->control().serialize(), sunBefore);
+    EXPECT_EQ(lamp->control().serialize(), lampBefore) << "the wire is back at both ends";
 
     // Ports already bound to the generated variables are not asked about again.
     {
@@ -543,6 +563,54 @@ TEST_F(BlockVariableGenerationTest, ReplacingWiresAndBindingsAsksFirstAndNoKeeps
     }
     DialogScript none;
     generate(sun);
+}
+
+// The installer's case: a heat curve wired to a controller, its variables
+// generated. The question names the wire, the controller's input is not left
+// linked to nothing, and one undo brings the wire back whole, so the saved
+// blocks are those before the generation.
+TEST_F(BlockVariableGenerationTest, GenerationOverAWireCountsItAndOneUndoBringsItBack)
+{
+    FB_Base* curve = page->createNewBlock(Id::Heat_Cruve, 0, 0);
+    FB_Base* pid = page->createNewBlock(Id::PID_Regulator, 400, 0);
+    ASSERT_TRUE(curve && pid);
+    page->beginConnection(curve, 1, FB_Heat_Cruve::Out_Flow_Setpoint);
+    page->connectPorts(pid, 0, FB_PID_Regulator::In_Setpoint);
+    const std::string wire = curve->control().outputs[FB_Heat_Cruve::Out_Flow_Setpoint].variable.comment();
+    ASSERT_TRUE(isInternalConnection(wire));
+    const DB_FB_Control::PORT& setpoint = pid->control().inputs[FB_PID_Regulator::In_Setpoint];
+    ASSERT_EQ(setpoint.variable.comment(), wire);
+    const std::vector<std::string> before = savedBlocks();
+
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        generate(curve);
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].text, "1 Verbindung(en) und 0 Variablenzuordnung(en) werden ersetzt.\n\n"
+                                              "Variablen trotzdem erzeugen?");
+        EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::No);
+    }
+    EXPECT_EQ(curve->control().outputs[FB_Heat_Cruve::Out_Flow_Setpoint].variable.address(), DB_Address(4018, 0, 4));
+    EXPECT_EQ(setpoint.variable, DB_Address_Sub_Group()) << "the input holds no link to nothing";
+    // The saved file holds no lone wire either: it opens without repairs.
+    savedBlocks();
+    DB_Project_File reopened;
+    ASSERT_TRUE(reopened.open(projectPath.toUtf8().constData()));
+    EXPECT_EQ(LoneConnections::repair(reopened.fbPages()), 0);
+
+    page->undo->undo();
+    EXPECT_EQ(curve->control().outputs[FB_Heat_Cruve::Out_Flow_Setpoint].variable.comment(), wire);
+    EXPECT_EQ(setpoint.variable.comment(), wire);
+    EXPECT_EQ(curve->control().inputs[FB_Heat_Cruve::In_Setpoint].variable, DB_Address_Sub_Group());
+    EXPECT_EQ(savedBlocks(), before) << "saved after the undo: the blocks as before the generation";
+
+    // A later generation over the restored wire asks again.
+    DialogScript script;
+    script.button(QMessageBox::No);
+    generate(curve);
+    EXPECT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(setpoint.variable.comment(), wire);
 }
 
 // ---- The operating mode, the controller and the variable window ----

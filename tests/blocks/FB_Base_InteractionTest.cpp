@@ -16,6 +16,7 @@
 #include "Diagnostic_Search_DropTree.h"
 #include "DialogScript.h"
 #include "FB_Page_Undo.h"
+#include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Studio_Properties_Address_TreeWidget.h"
 #include "FB_Type_Id.h"
@@ -585,6 +586,76 @@ TEST_F(FB_Base_InteractionTest, APortTakesADropOnItsNameAndBesideEveryPortTheDro
     }
 }
 
+// A drag passing over one block and refused on another's caption binds
+// nothing and moves nothing: the block selected before stays the one the
+// port tree and the properties show, drawn selected.
+TEST_F(FB_Base_InteractionTest, RefusedDropLeavesSelectionAndPanelsInStep)
+{
+    makeVariableWindow();
+    FB_Base* curve = block("{Kurve}", 0, 0);
+    FB_Base* gate = block("{Und}", 300, 0);
+    FB_Base* chosen = block("{Gewählt}", 0, 300);
+    chosen->setSelected(true);
+    ASSERT_EQ(area->programAddressPanel()->shownBlock(), chosen);
+    variables->selectAddress(1, 2, 3);
+
+    Address_Drag_Seam::setTestSource(variableTree());
+    QMimeData data;
+    ASSERT_TRUE(dragOver(curve, inputPoint(curve, 0), data));
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(curve, &leave);
+    const QPoint caption(gate->width() / 2, 3);
+    ASSERT_TRUE(dragOver(gate, caption, data));
+    QDropEvent drop(QPointF(caption), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(gate, &drop);
+    Address_Drag_Seam::setTestSource(nullptr);
+
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(page->selectedBlocks(), QList<FB_Base*>{chosen});
+    EXPECT_EQ(area->programAddressPanel()->shownBlock(), chosen);
+    EXPECT_EQ(area->programProperties()->shownBlock(), chosen);
+    for (FB_Base* b : {curve, gate})
+        EXPECT_FALSE(b->control().inputs[0].variable.address().isSet());
+}
+
+// A variable dropped on an input a wire feeds: asked with the count, Nein
+// keeps the wire, Ja binds and unbinds the wire's output, one undo restores both.
+TEST_F(FB_Base_InteractionTest, DropOnAWiredInputAsksAndOneUndoBringsTheWireBack)
+{
+    makeVariableWindow();
+    FB_Base* a = block("{A}", 0, 0);
+    FB_Base* b = block("{B}", 300, 0);
+    page->beginConnection(a, 1, 0);
+    page->connectPorts(b, 0, 1);
+    const std::string aBefore = a->control().serialize();
+    const std::string bBefore = b->control().serialize();
+    variables->selectAddress(1, 2, 3);
+
+    struct Row {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        bool binds;
+    };
+    const Row rows[] = {{"no_keeps_the_wire", QMessageBox::No, false}, {"yes_replaces_it", QMessageBox::Yes, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogScript script;
+        script.button(row.answer);
+        const DropResult result = dropAt(b, inputPoint(b, 1), variableTree());
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].text, "1 Verbindung(en) und 0 Variablenzuordnung(en) werden ersetzt.\n\n"
+                                              "Variable trotzdem zuordnen?");
+        EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::No);
+        EXPECT_EQ(result.dropped, row.binds);
+        EXPECT_EQ(b->control().inputs[1].variable.address().isSet(), row.binds);
+        EXPECT_EQ(a->control().serialize() == aBefore, !row.binds);
+    }
+    EXPECT_EQ(a->control().outputs[0].variable, DB_Address_Sub_Group()) << "no wire to nothing";
+    page->undo->undo();
+    EXPECT_EQ(a->control().serialize(), aBefore);
+    EXPECT_EQ(b->control().serialize(), bBefore);
+}
+
 TEST_F(FB_Base_InteractionTest, DropsFromElsewhereOrOfGroupRowsBindNothing)
 {
     makeVariableWindow();
@@ -622,12 +693,13 @@ TEST_F(FB_Base_InteractionTest, DropsFromElsewhereOrOfGroupRowsBindNothing)
     EXPECT_FALSE(a->control().inputs[0].variable.address().isSet());
     EXPECT_FALSE(page->isModified());
 
-    // A drag leaving the block deselects it.
+    // A drag over the block marks the port it would bind without selecting
+    // the block; leaving forgets the port.
     variables->selectAddress(1, 2, 3);
     Address_Drag_Seam::setTestSource(variableTree());
     QMimeData data;
     ASSERT_TRUE(dragOver(a, inputPoint(a, 0), data));
-    EXPECT_TRUE(a->isSelected());
+    EXPECT_FALSE(a->isSelected());
     EXPECT_EQ(a->hoveredInput(), 0);
     QDragLeaveEvent leave;
     QApplication::sendEvent(a, &leave);

@@ -12,7 +12,10 @@
 #include "FB_Input_Switch.h"
 #include "FB_Room_Section.h"
 #include "FB_Studio_Properties.h"
+#include "FB_Page.h"
+#include "FB_Page_Undo.h"
 #include "FB_Type_Id.h"
+#include "DialogScript.h"
 #include "StudioServicesFake.h"
 
 #include <QApplication>
@@ -173,6 +176,50 @@ TEST_F(LogicBlocksTest, CountsChosenInThePanelBuildTheirPortRuns)
         EXPECT_EQ(block->height(), 2 * block->unit() + static_cast<int>(rows) * block->unit());
         delete block;
     }
+}
+
+// A smaller count that removes a wired or bound input asks first, naming
+// them: Nein keeps count, ports and wire (the panel shows the count kept);
+// Ja removes them and unbinds the wire's output; one undo brings all back.
+TEST_F(LogicBlocksTest, LoweringACountOverAWiredInputAsksAndOneUndoBringsItBack)
+{
+    FB_Base* gate = counted(Id::AND, 4);
+    FB_Base* feeder = page->createNewBlock(Id::OR, 300, 0);
+    ASSERT_EQ(gate->control().inputs.size(), 4u);
+    page->beginConnection(feeder, 1, 0);
+    page->connectPorts(gate, 0, 3);
+    gate->control().inputs[2].variable = digitalVariableAt(7);
+    const std::string gateBefore = gate->control().serialize();
+    const std::string feederBefore = feeder->control().serialize();
+    show(gate);
+
+    {
+        DialogScript script;
+        script.button(QMessageBox::No);
+        editor<QDoubleSpinBox>(0)->setValue(2);
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].text, "1 Verbindung(en) und 1 Variablenzuordnung(en) werden ersetzt.\n\n"
+                                              "Trotzdem ändern?");
+        EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::No);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(gate->control().inputs.size(), 4u);
+    EXPECT_EQ(gate->control().serialize(), gateBefore);
+    EXPECT_EQ(feeder->control().serialize(), feederBefore);
+    ASSERT_TRUE(editor<QDoubleSpinBox>(0));
+    EXPECT_EQ(editor<QDoubleSpinBox>(0)->value(), 4.0) << "the panel shows the count kept";
+
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        editor<QDoubleSpinBox>(0)->setValue(2);
+    }
+    EXPECT_EQ(gate->control().inputs.size(), 2u);
+    EXPECT_EQ(feeder->control().outputs[0].variable, DB_Address_Sub_Group()) << "no wire to nothing";
+
+    page->undo->undo();
+    EXPECT_EQ(gate->control().serialize(), gateBefore);
+    EXPECT_EQ(feeder->control().serialize(), feederBefore);
 }
 
 TEST_F(LogicBlocksTest, LastPairsOfTheOneToOneAssignmentAndTheInversion)

@@ -206,11 +206,7 @@ TEST_F(ScriptEditorTest, ControllerMessagesFillConsoleOfTheirBlockAndTraceLinesE
     FB_Lua_Script* other = newScript(300);
     ASSERT_TRUE(other);
     FB_Lua_Script_Editor* hidden = open(other);
-    {
-        DialogScript script;
-        script.button(QMessageBox::No);
-        hidden->reject();
-    }
+    hidden->reject(); // nothing typed: nothing asked
     ASSERT_TRUE(hidden->isHidden());
 
     enum Send { Console, Record };
@@ -361,18 +357,12 @@ TEST_F(ScriptEditorTest, ScriptThatLooksLikeMarkupStaysTextThroughOpenSaveAndReo
 
     FB_Lua_Script_Editor* editor = open(block);
     EXPECT_EQ(editor->textEdit()->document()->blockCount(), 5);
-    {
-        DialogScript answers;
-        answers.button(QMessageBox::Yes);
-        editor->reject();
-    }
+    editor->onSave();
+    editor->reject();
     EXPECT_EQ(block->control().parameters().at(FB_Lua_Script::Param_Script).value, stored);
     open(block);
-    {
-        DialogScript answers;
-        answers.button(QMessageBox::Yes);
-        editor->reject();
-    }
+    editor->onSave();
+    editor->reject();
     EXPECT_EQ(block->control().parameters().at(FB_Lua_Script::Param_Script).value, stored);
 
     // Pasted and dropped HTML arrives as its text, without its formats.
@@ -392,7 +382,10 @@ TEST_F(ScriptEditorTest, ScriptThatLooksLikeMarkupStaysTextThroughOpenSaveAndReo
     EXPECT_FALSE(text->toHtml().contains(QStringLiteral("font-weight:700")));
 }
 
-TEST_F(ScriptEditorTest, ClosingAlwaysAsksNoKeepsTheStoredScriptYesStores)
+// Closing asks only when the text changed since it was read or saved: Ja
+// stores it, Nein drops it, Abbrechen (the default) keeps the window open
+// with the text typed.
+TEST_F(ScriptEditorTest, ClosingAsksOnlyAfterAChangeWithJaNeinAndAbbrechen)
 {
     block->setParamText(FB_Lua_Script::Param_Script, QStringLiteral("-- gespeichert\n"));
     const QPointer<FB_Lua_Script_Editor> editor = open(block);
@@ -400,14 +393,18 @@ TEST_F(ScriptEditorTest, ClosingAlwaysAsksNoKeepsTheStoredScriptYesStores)
     struct Case {
         const char* name;
         bool typeSomething;
-        QMessageBox::StandardButton answer;
+        bool saveFirst;                    //!< "Speichern und ausführen" before closing
+        QMessageBox::StandardButton answer; //!< NoButton: nothing may be asked
+        bool staysOpen;
         QString stored; //!< the block's script afterwards
     };
     const Case cases[] = {
-        {"unchanged_no", false, QMessageBox::No, QStringLiteral("-- gespeichert\n")},
-        {"changed_no", true, QMessageBox::No, QStringLiteral("-- gespeichert\n")},
-        {"unchanged_yes", false, QMessageBox::Yes, QStringLiteral("-- gespeichert\n")},
-        {"changed_yes", true, QMessageBox::Yes, QStringLiteral("neu\n-- gespeichert\n")},
+        {"unchanged_asks_nothing", false, false, QMessageBox::NoButton, false, QStringLiteral("-- gespeichert\n")},
+        {"saved_asks_nothing", true, true, QMessageBox::NoButton, false, QStringLiteral("neu\n-- gespeichert\n")},
+        {"changed_no", true, false, QMessageBox::No, false, QStringLiteral("neu\n-- gespeichert\n")},
+        {"changed_cancel_stays_open", true, false, QMessageBox::Cancel, true,
+         QStringLiteral("neu\n-- gespeichert\n")},
+        {"changed_yes", true, false, QMessageBox::Yes, false, QStringLiteral("neu\nneu\nneu\n-- gespeichert\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,17 +415,29 @@ TEST_F(ScriptEditorTest, ClosingAlwaysAsksNoKeepsTheStoredScriptYesStores)
             editor->textEdit()->moveCursor(QTextCursor::Start);
             editor->textEdit()->insertPlainText(QStringLiteral("neu\n"));
         }
+        if (c.saveFirst)
+            editor->onSave();
         DialogScript script;
-        script.button(c.answer);
+        if (c.answer != QMessageBox::NoButton)
+            script.button(c.answer);
         QTest::keyClick(editor.data(), Qt::Key_Escape);
-        ASSERT_EQ(script.requests().size(), 1u);
-        EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Question);
-        EXPECT_EQ(script.requests()[0].text, QStringLiteral("Änderungen speichern?"));
-        EXPECT_EQ(script.requests()[0].buttons, QMessageBox::Yes | QMessageBox::No);
-        EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::No);
+        if (c.answer != QMessageBox::NoButton) {
+            ASSERT_EQ(script.requests().size(), 1u);
+            EXPECT_EQ(script.requests()[0].kind, Dialog_Seam::Kind::Question);
+            EXPECT_EQ(script.requests()[0].text, QStringLiteral("Änderungen speichern?"));
+            EXPECT_EQ(script.requests()[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::Cancel);
+        }
         ASSERT_FALSE(editor.isNull()) << "closing hides, it does not destroy";
-        EXPECT_TRUE(editor->isHidden());
+        EXPECT_EQ(editor->isHidden(), !c.staysOpen);
         EXPECT_EQ(block->paramText(FB_Lua_Script::Param_Script), c.stored);
+        if (c.staysOpen) {
+            // The text typed is still there; saving it lets the window close quietly.
+            EXPECT_TRUE(editor->textEdit()->toPlainText().startsWith(QStringLiteral("neu\n")));
+            editor->onSave();
+            editor->reject();
+            EXPECT_TRUE(editor->isHidden());
+        }
     }
 }
 
@@ -436,11 +445,7 @@ TEST_F(ScriptEditorTest, AllEditorsShareOneStoredGeometry)
 {
     FB_Lua_Script_Editor* first = open(block);
     first->setGeometry(40, 50, 720, 480);
-    {
-        DialogScript script;
-        script.button(QMessageBox::No);
-        first->reject();
-    }
+    first->reject();
     FB_Lua_Script* other = newScript(300);
     ASSERT_TRUE(other);
     FB_Lua_Script_Editor* second = open(other);
@@ -514,22 +519,22 @@ TEST_F(ScriptEditorTest, CommandMenuInsertsCallsAndTemplatesAtTheCursor)
         });
         editor->commandButton()->click();
         const QStringList expected = {
-            "[Initialisation]",
+            "[Initialisierung]",
             "sys_alias=4",
             "sys_get_tick_count=10",
-            "[Read/write variable]",
+            "[Variable lesen/schreiben]",
             "sys_set_value=0",
             "sys_get_value=1",
-            "[Debug]",
+            "[Fehlersuche]",
             "sys_debug_print=2",
             "sys_debug_watch=3",
-            "[Callback functions]",
-            "Insert Callback Function: onCreate()=20",
-            "Insert Callback Function: onInputChanged()=21",
-            "Insert Callback Function: onTimerEvent100ms()=26",
-            "Insert Callback Function: onTimerEvent1s()=23",
-            "Insert Callback Function: onTimerEvent1m()=24",
-            "Insert Callback Function: onTimerEvent1h()=25",
+            "[Callback-Funktionen]",
+            "Callback-Funktion einfügen: onCreate()=20",
+            "Callback-Funktion einfügen: onInputChanged()=21",
+            "Callback-Funktion einfügen: onTimerEvent100ms()=26",
+            "Callback-Funktion einfügen: onTimerEvent1s()=23",
+            "Callback-Funktion einfügen: onTimerEvent1m()=24",
+            "Callback-Funktion einfügen: onTimerEvent1h()=25",
         };
         EXPECT_EQ(shown, expected);
     }
@@ -545,17 +550,17 @@ TEST_F(ScriptEditorTest, CommandMenuInsertsCallsAndTemplatesAtTheCursor)
         {"sys_get_value", QStringLiteral("sys_get_value(\"0/0/0\")")},
         {"sys_debug_print", QStringLiteral("sys_debug_print(\"Name: \",Value)")},
         {"sys_debug_watch", QStringLiteral("sys_debug_watch(\"Name: \",Value)")},
-        {"Insert Callback Function: onCreate()",
-         callbackTemplate(QStringLiteral("-- This function is called once on initialisation"), QStringLiteral("onCreate"))},
-        {"Insert Callback Function: onTimerEvent100ms()",
-         callbackTemplate(QStringLiteral("-- This function is called every 100 milliseconds"),
+        {"Callback-Funktion einfügen: onCreate()",
+         callbackTemplate(QStringLiteral("-- Diese Funktion wird einmal beim Start aufgerufen"), QStringLiteral("onCreate"))},
+        {"Callback-Funktion einfügen: onTimerEvent100ms()",
+         callbackTemplate(QStringLiteral("-- Diese Funktion wird alle 100 Millisekunden aufgerufen"),
                           QStringLiteral("onTimerEvent100ms"))},
-        {"Insert Callback Function: onTimerEvent1s()",
-         callbackTemplate(QStringLiteral("-- This function is called every second"), QStringLiteral("onTimerEvent1s"))},
-        {"Insert Callback Function: onTimerEvent1m()",
-         callbackTemplate(QStringLiteral("-- This function is called every minute"), QStringLiteral("onTimerEvent1m"))},
-        {"Insert Callback Function: onTimerEvent1h()",
-         callbackTemplate(QStringLiteral("-- This function is called every hour"), QStringLiteral("onTimerEvent1h"))},
+        {"Callback-Funktion einfügen: onTimerEvent1s()",
+         callbackTemplate(QStringLiteral("-- Diese Funktion wird jede Sekunde aufgerufen"), QStringLiteral("onTimerEvent1s"))},
+        {"Callback-Funktion einfügen: onTimerEvent1m()",
+         callbackTemplate(QStringLiteral("-- Diese Funktion wird jede Minute aufgerufen"), QStringLiteral("onTimerEvent1m"))},
+        {"Callback-Funktion einfügen: onTimerEvent1h()",
+         callbackTemplate(QStringLiteral("-- Diese Funktion wird jede Stunde aufgerufen"), QStringLiteral("onTimerEvent1h"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -578,11 +583,11 @@ TEST_F(ScriptEditorTest, CommandMenuInsertsCallsAndTemplatesAtTheCursor)
         bool refused;
     };
     const Refusal refusals[] = {
-        {"default_script", FB_Lua_Script::defaultScript(), "Insert Callback Function: onInputChanged()", true},
+        {"default_script", FB_Lua_Script::defaultScript(), "Callback-Funktion einfügen: onInputChanged()", true},
         {"head_in_comment", QStringLiteral("-- function onCreate() kommt später\n"),
-         "Insert Callback Function: onCreate()", true},
-        {"other_case", QStringLiteral("function OnCreate()\nend\n"), "Insert Callback Function: onCreate()", false},
-        {"with_arguments", QStringLiteral("function onCreate(a)\nend\n"), "Insert Callback Function: onCreate()", false},
+         "Callback-Funktion einfügen: onCreate()", true},
+        {"other_case", QStringLiteral("function OnCreate()\nend\n"), "Callback-Funktion einfügen: onCreate()", false},
+        {"with_arguments", QStringLiteral("function onCreate(a)\nend\n"), "Callback-Funktion einfügen: onCreate()", false},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.name);
@@ -668,6 +673,7 @@ TEST_F(ScriptEditorTest, TextsInEnglish)
     labels.sort();
     EXPECT_EQ(labels, (QStringList{QStringLiteral("Konsole"), QStringLiteral("Variablen")})) << "stay as they are";
     {
+        editor->textEdit()->insertPlainText(QStringLiteral("x = 1\n"));
         DialogScript script;
         script.step([](const Dialog_Seam::Request& request) {
             EXPECT_EQ(request.text, QStringLiteral("Save changes?"));

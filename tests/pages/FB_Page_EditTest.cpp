@@ -4,6 +4,7 @@
 #include "BlockFixture.h"
 
 #include "DB_Address_Sub_Group.h"
+#include "DialogScript.h"
 #include "FB_Page_Undo.h"
 #include "FB_Type_Id.h"
 #include "ValueEncoding.h"
@@ -199,10 +200,8 @@ TEST_F(FB_Page_EditTest, PasteOnAnotherPageKeepsThePositionAndRelinksInternalCon
     EXPECT_NE(link, internalConnectionMarker() + "{alt}");
     EXPECT_EQ(pastedTarget.inputs[0].variable.comment(), link);
     EXPECT_EQ(pastedTarget.inputs[1].variable.comment(), link);
-    const std::string lonely = pastedOutsider.inputs[0].variable.comment();
-    EXPECT_TRUE(isInternalConnection(lonely));
-    EXPECT_NE(lonely, internalConnectionMarker() + "{fremd}") << "a partner left behind gives a name nobody has";
-    EXPECT_NE(lonely, link);
+    EXPECT_EQ(pastedOutsider.inputs[0].variable, DB_Address_Sub_Group())
+        << "a partner left behind: unbound, not linked to nothing";
     // The originals keep theirs.
     EXPECT_EQ(target->control().inputs[0].variable.comment(), internalConnectionMarker() + "{alt}");
 }
@@ -280,6 +279,57 @@ TEST_F(FB_Page_EditTest, CutBlocksComeBackWithTheirIdsTheLastDeletedFirst)
     EXPECT_EQ(page->blocks.back()->control().inputs[0].variable.address(), variableAt(1, 1, 1).address());
     EXPECT_EQ(page->selectedBlocks().size(), 2) << "each restored block is selected";
     EXPECT_TRUE(page->undo->isEmpty());
+}
+
+// A block lives on one page at a time: once a cut block was pasted, on
+// another page or its own, the undo of the cut is refused with a message
+// (and the entry goes), so no second copy comes back.
+TEST_F(FB_Page_EditTest, UndoOfACutThatWasPastedIsRefused)
+{
+    useCountBlockFor(Id::Comment);
+    area->addProgramPage(QStringLiteral("Heizung Küche"));
+    FB_Page* kitchen = area->programPages().value(1);
+    ASSERT_TRUE(kitchen);
+
+    struct Row {
+        const char* name;
+        bool pasteElsewhere;
+    };
+    const Row rows[] = {{"pasted_on_another_page", true}, {"pasted_on_its_own_page", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string id = std::string("{") + row.name + "}";
+        area->selectPage(page->pageId());
+        focus(page);
+        page->onProcessClearSelection(nullptr);
+        FB_Base* cut = blockAt(id, 10, 10);
+        FB_Base* feeder = blockAt(id + "vorne", 200, 10);
+        feeder->control().outputs[0].variable = internalLink(row.name);
+        cut->control().inputs[0].variable = internalLink(row.name);
+        cut->setSelected(true);
+        page->onEdit_Cut();
+        EXPECT_FALSE(page->blockWithId(id));
+        EXPECT_EQ(feeder->control().outputs[0].variable, DB_Address_Sub_Group()) << "the wire went with the block";
+
+        FB_Page* target = row.pasteElsewhere ? kitchen : page;
+        area->selectPage(target->pageId());
+        focus(target);
+        const int before = target->blocks.size();
+        target->onEdit_Paste();
+        ASSERT_EQ(target->blocks.size(), before + 1);
+
+        area->selectPage(page->pageId());
+        focus(page);
+        const int blocksBefore = page->blocks.size();
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information,
+                                            "Der ausgeschnittene Baustein wurde bereits wieder eingefügt und "
+                                            "wird nicht zurückgeholt."));
+        page->onEdit_Undo();
+        EXPECT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(page->blocks.size(), blocksBefore) << "no second copy";
+        EXPECT_FALSE(page->blockWithId(id));
+    }
 }
 
 TEST_F(FB_Page_EditTest, DeleteAndUndoNeedTheirConditions)

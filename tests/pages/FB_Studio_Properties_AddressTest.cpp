@@ -10,6 +10,7 @@
 #include "Address_Drag_Seam.h"
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
+#include "Address_Properties_SUG.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
@@ -39,7 +40,10 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QAction>
 #include <QVBoxLayout>
 
@@ -313,13 +317,11 @@ TEST_F(FB_Studio_Properties_AddressTest, DroppedVariablesBindTheRowsFromTheTarge
         EXPECT_EQ(target->text(Panel::Col_Comment), QString::fromStdString(port.variable.comment()));
         EXPECT_FALSE(target->icon(Panel::Col_Remove).isNull());
 
-        // Before and after, both as changes of this block.
+        // One step, the state before, as a change of this block.
         const auto& entries = page->undo->entries();
-        ASSERT_EQ(entries.size(), undoBefore + 2);
+        ASSERT_EQ(entries.size(), undoBefore + 1);
         EXPECT_EQ(entries[undoBefore].kind, FB_Page_Undo::Changed);
         EXPECT_FALSE(boundTo(entries[undoBefore].control.inputs[0]).isSet());
-        EXPECT_EQ(entries.back().kind, FB_Page_Undo::Changed);
-        EXPECT_EQ(entries.back().control, b->control());
     }
 }
 
@@ -426,7 +428,8 @@ TEST_F(FB_Studio_Properties_AddressTest, DeleteUnbindsTheSelectedPortsOnlyWithTh
     panel->onEdit_Delete();
     EXPECT_TRUE(a->control().inputs[1].variable.comment().empty()) << "the internal connection is gone";
     EXPECT_EQ(boundTo(a->control().inputs[0]), Decke) << "an unselected row keeps its variable";
-    EXPECT_EQ(b->control().inputs[0].variable.comment(), name) << "the partner keeps the name";
+    EXPECT_EQ(b->control().inputs[0].variable, DB_Address_Sub_Group())
+        << "the partner, linked to nothing now, is unbound too";
     EXPECT_EQ(rowText(row(1)), "[E2]|L|||| +--");
     EXPECT_TRUE(page->isModified());
     EXPECT_FALSE(page->undo->isEmpty());
@@ -628,12 +631,112 @@ TEST_F(FB_Studio_Properties_AddressStudioTest, DeleteActionUnbindsTheFocusedList
     EXPECT_EQ(block->control().inputs[1].variable.comment(), name);
     studio->operatingMode = false;
 
+    const std::string blockBefore = block->control().serialize();
+    const std::string partnerBefore = partner->control().serialize();
     ui().actionEditDelete->trigger();
     EXPECT_TRUE(block->control().inputs[1].variable.comment().empty());
     EXPECT_EQ(block->control().inputs[0].variable.address(), Decke);
-    EXPECT_EQ(partner->control().outputs[0].variable.comment(), name);
+    EXPECT_EQ(partner->control().outputs[0].variable, DB_Address_Sub_Group())
+        << "the wire's other end is not left linked to nothing";
     EXPECT_EQ(page->blocks.size(), 2) << "the page's blocks stay";
     EXPECT_TRUE(page->isModified());
+
+    // One undo links both ends again.
+    page->undo->undo();
+    EXPECT_EQ(block->control().serialize(), blockBefore);
+    EXPECT_EQ(partner->control().serialize(), partnerBefore);
+}
+
+// The installer's case: a variable dropped on an input that a wire feeds.
+// The question names the wire; Nein keeps it; Ja binds the variable and
+// leaves the wire's output unbound; one undo brings the wire back whole.
+TEST_F(FB_Studio_Properties_AddressStudioTest, DropOnAWiredInputAsksAndOneUndoBringsTheWireBack)
+{
+    Address_Main_Window* variables = studio->variableWindow();
+    variables->fillTree(false);
+    QTreeWidgetItem* decke = variables->findItem(Decke.main, Decke.middle, Decke.sub);
+    ASSERT_TRUE(decke);
+    QTreeWidget* list = panel->tree();
+    const std::string blockBefore = block->control().serialize();
+    const std::string partnerBefore = partner->control().serialize();
+    const std::size_t undoBefore = page->undo->entries().size();
+
+    {
+        DialogScript script;
+        script.button(QMessageBox::No);
+        EXPECT_TRUE(dragVariableRows(variables->tree(), {decke}, list, list->topLevelItem(1)));
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].text, "1 Verbindung(en) und 0 Variablenzuordnung(en) werden ersetzt.\n\n"
+                                              "Trotzdem zuordnen?");
+        EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::No);
+    }
+    EXPECT_EQ(block->control().serialize(), blockBefore);
+    EXPECT_EQ(partner->control().serialize(), partnerBefore);
+    EXPECT_EQ(list->topLevelItem(1)->text(Panel::Col_Internal), QString::fromStdString(name)) << "the row shows the wire again";
+    EXPECT_FALSE(page->isModified());
+    EXPECT_EQ(page->undo->entries().size(), undoBefore);
+
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        EXPECT_TRUE(dragVariableRows(variables->tree(), {decke}, list, list->topLevelItem(1)));
+        EXPECT_EQ(script.requests().size(), 1u);
+    }
+    EXPECT_EQ(block->control().inputs[1].variable.address(), Decke);
+    EXPECT_EQ(partner->control().outputs[0].variable, DB_Address_Sub_Group());
+    EXPECT_TRUE(page->isModified());
+
+    page->undo->undo();
+    EXPECT_EQ(block->control().serialize(), blockBefore);
+    EXPECT_EQ(partner->control().serialize(), partnerBefore);
+    EXPECT_EQ(page->undo->entries().size(), undoBefore);
+}
+
+// A used variable renumbered in its properties: asked with the count; Nein
+// changes nothing; Ja moves the variable and its binding, so the check
+// finds no missing variable.
+TEST_F(FB_Studio_Properties_AddressStudioTest, RenumberingAUsedVariableAsksAndTheBindingFollows)
+{
+    Address_Main_Window* variables = studio->variableWindow();
+    variables->fillTree(false);
+    QTreeWidgetItem* decke = variables->findItem(Decke.main, Decke.middle, Decke.sub);
+    ASSERT_TRUE(decke);
+    variables->tree()->clearSelection();
+    variables->tree()->setCurrentItem(decke);
+    decke->setSelected(true);
+    variables->onAddressProperties();
+    Address_Properties_SUG* dialog = variables->propertiesDialog();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    dialog->findChild<QSpinBox*>(QStringLiteral("addressValue"))->setValue(9);
+    QPushButton* ok =
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("OkCacel"))->button(QDialogButtonBox::Ok);
+    const DB_Address moved(Decke.main, Decke.middle, 9);
+
+    {
+        DialogScript script;
+        script.button(QMessageBox::No);
+        ok->click();
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests()[0].text, "Die Variable wird von 1 Bausteineingang verwendet. Sie erhalten die "
+                                              "neue Adresse 1/2/9. Trotzdem umnummerieren?");
+        EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::No);
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(project().addressDatabase().findSubGroup(Decke.main, Decke.middle, Decke.sub));
+    EXPECT_FALSE(project().addressDatabase().findSubGroup(moved.main, moved.middle, moved.sub));
+    EXPECT_EQ(block->control().inputs[0].variable.address(), Decke);
+
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        ok->click();
+    }
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(project().addressDatabase().findSubGroup(Decke.main, Decke.middle, Decke.sub));
+    EXPECT_TRUE(project().addressDatabase().findSubGroup(moved.main, moved.middle, moved.sub));
+    EXPECT_EQ(block->control().inputs[0].variable.address(), moved);
+    EXPECT_TRUE(page->isModified());
+    EXPECT_EQ(studio->diagnostics()->searchView()->checkValidAddresses(), 0) << "no variable is missing";
 }
 
 TEST_F(FB_Studio_Properties_AddressStudioTest, SearchingAConnectionShowsTheDiagnosticsSearchPage)

@@ -15,6 +15,7 @@
 #include "Studio_Services.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFont>
 #include <QFrame>
@@ -39,33 +40,33 @@ namespace {
 // comment line) a callback function inserted as a template.
 struct ScriptCommand {
     const char* submenu; //!< translated title
-    const char* entry;   //!< shown as written
+    const char* entry;   //!< translated; a call's entry is its name and reads the same in every language
     int number;          //!< the entry's action data
     const char* text;    //!< the call inserted, or the callback's name
-    const char* comment; //!< the template's comment line; null for a call
+    const char* comment; //!< the template's comment line, translated; null for a call
 };
 
 const ScriptCommand Commands[] = {
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Initialisation"), "sys_alias", 4, "sys_alias(\"E1\",\"AliasName\")", nullptr},
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Initialisation"), "sys_get_tick_count", 10, "sys_get_tick_count()", nullptr},
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Read/write variable"), "sys_set_value", 0,
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Initialisierung"), "sys_alias", 4, "sys_alias(\"E1\",\"AliasName\")", nullptr},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Initialisierung"), "sys_get_tick_count", 10, "sys_get_tick_count()", nullptr},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Variable lesen/schreiben"), "sys_set_value", 0,
      "sys_set_value(\"0/0/0\",val,force)", nullptr},
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Read/write variable"), "sys_get_value", 1, "sys_get_value(\"0/0/0\")",
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Variable lesen/schreiben"), "sys_get_value", 1, "sys_get_value(\"0/0/0\")",
      nullptr},
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Debug"), "sys_debug_print", 2, "sys_debug_print(\"Name: \",Value)", nullptr},
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Debug"), "sys_debug_watch", 3, "sys_debug_watch(\"Name: \",Value)", nullptr},
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onCreate()", 20,
-     "onCreate", "-- This function is called once on initialisation"},
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onInputChanged()", 21,
-     "onInputChanged", "-- This function is called on input change"},
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onTimerEvent100ms()", 26,
-     "onTimerEvent100ms", "-- This function is called every 100 milliseconds"},
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onTimerEvent1s()", 23,
-     "onTimerEvent1s", "-- This function is called every second"},
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onTimerEvent1m()", 24,
-     "onTimerEvent1m", "-- This function is called every minute"},
-    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback functions"), "Insert Callback Function: onTimerEvent1h()", 25,
-     "onTimerEvent1h", "-- This function is called every hour"},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Fehlersuche"), "sys_debug_print", 2, "sys_debug_print(\"Name: \",Value)", nullptr},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Fehlersuche"), "sys_debug_watch", 3, "sys_debug_watch(\"Name: \",Value)", nullptr},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktionen"), QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktion einfügen: onCreate()"), 20,
+     "onCreate", QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "-- Diese Funktion wird einmal beim Start aufgerufen")},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktionen"), QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktion einfügen: onInputChanged()"), 21,
+     "onInputChanged", QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "-- Diese Funktion wird bei jeder Änderung eines Eingangs aufgerufen")},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktionen"), QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktion einfügen: onTimerEvent100ms()"), 26,
+     "onTimerEvent100ms", QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "-- Diese Funktion wird alle 100 Millisekunden aufgerufen")},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktionen"), QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktion einfügen: onTimerEvent1s()"), 23,
+     "onTimerEvent1s", QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "-- Diese Funktion wird jede Sekunde aufgerufen")},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktionen"), QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktion einfügen: onTimerEvent1m()"), 24,
+     "onTimerEvent1m", QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "-- Diese Funktion wird jede Minute aufgerufen")},
+    {QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktionen"), QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "Callback-Funktion einfügen: onTimerEvent1h()"), 25,
+     "onTimerEvent1h", QT_TRANSLATE_NOOP("FB_Lua_Script_Editor", "-- Diese Funktion wird jede Stunde aufgerufen")},
 };
 
 const ScriptCommand* commandOfNumber(int number)
@@ -85,7 +86,7 @@ QString functionHead(const ScriptCommand& command)
 QString callbackTemplate(const ScriptCommand& command)
 {
     return QStringLiteral("\n-- ") + QString(46, QLatin1Char('#')) + QLatin1Char('\n') +
-           QLatin1String(command.comment) + QLatin1Char('\n') + functionHead(command) + QStringLiteral("\n\nend\n\n\n");
+           QCoreApplication::translate("FB_Lua_Script_Editor", command.comment) + QLatin1Char('\n') + functionHead(command) + QStringLiteral("\n\nend\n\n\n");
 }
 
 // The document's text with its lines joined by line feeds. Unlike
@@ -198,12 +199,15 @@ void FB_Lua_Script_Editor::onReadScript()
     updateTitle();
     m_textEdit->setPlainText(m_block->paramText(FB_Lua_Script::Param_Script));
     m_textEdit->setAutoFormatting(QTextEdit::AutoNone);
+    // What the block holds is no change: closing now asks nothing.
+    m_textEdit->document()->setModified(false);
 }
 
 void FB_Lua_Script_Editor::onSave()
 {
     m_block->recordUndoState();
     m_block->setParamText(FB_Lua_Script::Param_Script, scriptText(m_textEdit->document()));
+    m_textEdit->document()->setModified(false);
     resetTrace();
     resetWatch();
     m_block->parametersChanged();
@@ -229,7 +233,7 @@ void FB_Lua_Script_Editor::onInsertCallbackFunction()
             submenu = menu.addMenu(tr(command.submenu));
             submenus.emplace_back(command.submenu, submenu);
         }
-        QAction* action = submenu->addAction(QLatin1String(command.entry));
+        QAction* action = submenu->addAction(tr(command.entry));
         action->setData(command.number);
     }
     QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
@@ -268,12 +272,23 @@ void FB_Lua_Script_Editor::reject()
     confirmClose();
 }
 
-void FB_Lua_Script_Editor::confirmClose()
+bool FB_Lua_Script_Editor::confirmClose()
 {
-    if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Änderungen speichern?"),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        onSave();
+    if (m_textEdit->document()->isModified()) {
+        const int answer = Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Änderungen speichern?"),
+                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                 QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes) {
+            onSave();
+        } else if (answer == QMessageBox::No) {
+            // The next opening shows the script the block holds.
+            onReadScript();
+        } else {
+            return false;
+        }
+    }
     hideEditor();
+    return true;
 }
 
 void FB_Lua_Script_Editor::hideEditor()

@@ -38,8 +38,10 @@ public:
 
     // Escape and the window's close button.
     void reject() override;
-    // Asks whether to save (on every close), saves on Yes, then hides.
-    void confirmClose();
+    // When the text changed since it was read or saved, asks whether to
+    // save: Ja saves, Nein drops the changes, Abbrechen (the default) keeps
+    // the window open. Then hides; false when it stays open.
+    bool confirmClose();
     // Keeps the window geometry and hides the window; it is not destroyed.
     void hideEditor();
     // Whether the script already holds that function head ("function

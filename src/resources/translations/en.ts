@@ -470,6 +470,14 @@
         <translation>The file is damaged; these parts will be missing from the next save. The trace log has the details.</translation>
     </message>
     <message>
+        <source>1 Anschluss war mit einem Anschluss verbunden, den es nicht gibt; die Verbindung wurde gelöst.</source>
+        <translation>1 port was linked to a port that does not exist; the link was removed.</translation>
+    </message>
+    <message>
+        <source>%1 Anschlüsse waren mit Anschlüssen verbunden, die es nicht gibt; die Verbindungen wurden gelöst.</source>
+        <translation>%1 ports were linked to ports that do not exist; the links were removed.</translation>
+    </message>
+    <message>
         <source>Keine Verbindung vorhanden, bitte wählen Sie zuerst eine Verbindung aus.</source>
         <translation>No connection available, please select a connection first.</translation>
     </message>

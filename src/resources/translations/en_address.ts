@@ -362,6 +362,10 @@
         <source>Höchstens 32 verbundene Gruppenadressen.</source>
         <translation>At most 32 connected group addresses.</translation>
     </message>
+    <message>
+        <source>Die Variable wird von %1 verwendet. Sie erhalten die neue Adresse %2. Trotzdem umnummerieren?</source>
+        <translation>The variable is used by %1. They will get the new address %2. Renumber anyway?</translation>
+    </message>
 </context>
 <context>
     <name>VariableTreeDialog</name>

@@ -4,12 +4,8 @@
 <context>
     <name>BlockVariableGenerator</name>
     <message>
-        <source>Ein Ein- oder Ausgang des Bausteins ist bereits verknüpft; die Verknüpfung wird ersetzt. Variablen trotzdem erzeugen?</source>
-        <translation>One input or output of the block is already linked; its link will be replaced. Create the variables anyway?</translation>
-    </message>
-    <message>
-        <source>%1 Ein- und Ausgänge des Bausteins sind bereits verknüpft; ihre Verknüpfungen werden ersetzt. Variablen trotzdem erzeugen?</source>
-        <translation>%1 inputs and outputs of the block are already linked; their links will be replaced. Create the variables anyway?</translation>
+        <source>Variablen trotzdem erzeugen?</source>
+        <translation>Create the variables anyway?</translation>
     </message>
 </context>
 <context>
@@ -337,6 +333,10 @@
     <message>
         <source>Variable bereits mit Ausgang verknüpft, eine Variable kann nur mit einem Ausgang verknüpft werden.</source>
         <translation>Variable already linked to an output, a variable can only be linked to one output.</translation>
+    </message>
+    <message>
+        <source>Variable trotzdem zuordnen?</source>
+        <translation>Assign the variable anyway?</translation>
     </message>
 </context>
 <context>

@@ -91,22 +91,6 @@
 <context>
     <name>FB_Lua_Script_Editor</name>
     <message>
-        <source>Initialisation</source>
-        <translation>Initialisation</translation>
-    </message>
-    <message>
-        <source>Read/write variable</source>
-        <translation>Read/write variable</translation>
-    </message>
-    <message>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
-        <source>Callback functions</source>
-        <translation>Callback functions</translation>
-    </message>
-    <message>
         <source>Scriptprogrammierung</source>
         <translation>Script programming</translation>
     </message>
@@ -133,6 +117,70 @@
     <message>
         <source>Änderungen speichern?</source>
         <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>Initialisierung</source>
+        <translation>Initialisation</translation>
+    </message>
+    <message>
+        <source>Variable lesen/schreiben</source>
+        <translation>Read/write variable</translation>
+    </message>
+    <message>
+        <source>Fehlersuche</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Callback-Funktionen</source>
+        <translation>Callback functions</translation>
+    </message>
+    <message>
+        <source>Callback-Funktion einfügen: onCreate()</source>
+        <translation>Insert Callback Function: onCreate()</translation>
+    </message>
+    <message>
+        <source>-- Diese Funktion wird einmal beim Start aufgerufen</source>
+        <translation>-- This function is called once on initialisation</translation>
+    </message>
+    <message>
+        <source>Callback-Funktion einfügen: onInputChanged()</source>
+        <translation>Insert Callback Function: onInputChanged()</translation>
+    </message>
+    <message>
+        <source>-- Diese Funktion wird bei jeder Änderung eines Eingangs aufgerufen</source>
+        <translation>-- This function is called on input change</translation>
+    </message>
+    <message>
+        <source>Callback-Funktion einfügen: onTimerEvent100ms()</source>
+        <translation>Insert Callback Function: onTimerEvent100ms()</translation>
+    </message>
+    <message>
+        <source>-- Diese Funktion wird alle 100 Millisekunden aufgerufen</source>
+        <translation>-- This function is called every 100 milliseconds</translation>
+    </message>
+    <message>
+        <source>Callback-Funktion einfügen: onTimerEvent1s()</source>
+        <translation>Insert Callback Function: onTimerEvent1s()</translation>
+    </message>
+    <message>
+        <source>-- Diese Funktion wird jede Sekunde aufgerufen</source>
+        <translation>-- This function is called every second</translation>
+    </message>
+    <message>
+        <source>Callback-Funktion einfügen: onTimerEvent1m()</source>
+        <translation>Insert Callback Function: onTimerEvent1m()</translation>
+    </message>
+    <message>
+        <source>-- Diese Funktion wird jede Minute aufgerufen</source>
+        <translation>-- This function is called every minute</translation>
+    </message>
+    <message>
+        <source>Callback-Funktion einfügen: onTimerEvent1h()</source>
+        <translation>Insert Callback Function: onTimerEvent1h()</translation>
+    </message>
+    <message>
+        <source>-- Diese Funktion wird jede Stunde aufgerufen</source>
+        <translation>-- This function is called every hour</translation>
     </message>
 </context>
 </TS>

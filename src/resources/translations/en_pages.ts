@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>FB_Page_Undo</name>
+    <message>
+        <source>Der ausgeschnittene Baustein wurde bereits wieder eingefügt und wird nicht zurückgeholt.</source>
+        <translation>The cut block has already been pasted again and is not brought back.</translation>
+    </message>
+</context>
+<context>
     <name>FB_Studio_Properties</name>
     <message>
         <source>Kommentar</source>
@@ -89,6 +96,10 @@
         <source>Allgemein</source>
         <translation>Common</translation>
     </message>
+    <message>
+        <source>Trotzdem ändern?</source>
+        <translation>Change anyway?</translation>
+    </message>
 </context>
 <context>
     <name>FB_Studio_Properties_Address</name>
@@ -103,6 +114,17 @@
     <message>
         <source>Verbindung verfolgen/suchen</source>
         <translation>Search connection</translation>
+    </message>
+    <message>
+        <source>Trotzdem zuordnen?</source>
+        <translation>Assign anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>LinkEdit</name>
+    <message>
+        <source>%1 Verbindung(en) und %2 Variablenzuordnung(en) werden ersetzt.</source>
+        <translation>%1 link(s) and %2 variable assignment(s) will be replaced.</translation>
     </message>
 </context>
 <context>
