@@ -213,8 +213,9 @@ TEST_F(StudioServicesTest, PagesKeepTheirMarkersTitlesUndoAndNavigationEntryThro
                                // selected) and marked modified
                                "selectNavigationPage(" + visuId + ")", "updatePageModifiedMarker()",
                                "updatePageTitles()",
-                               // the program page made, marked modified and shown
-                               "updatePageTitles()", "setUndoEnabled(false)", "selectNavigationPage(" + programId + ")",
+                               // the program page made and shown, then marked modified
+                               // (building a page tells nobody)
+                               "setUndoEnabled(false)", "selectNavigationPage(" + programId + ")",
                                "updatePageTitles()",
                                // the visualization page selected: the program page hides,
                                // the visualization page shows
