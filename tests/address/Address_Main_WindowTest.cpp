@@ -448,8 +448,12 @@ TEST_F(AddressWindowTest, SearchField)
     EXPECT_EQ(tree()->currentItem(), variables->findItem(5, 0, 0));
     EXPECT_TRUE(variables->findItem(1, 2, 3)->parent()->isExpanded());
 
-    // An empty text changes nothing, not even the selection.
+    // Clearing the text takes the found rows' marks away; a search for an
+    // empty text then changes nothing.
     field->setText(QStringLiteral("   "));
+    EXPECT_EQ(selectedAddresses(), QStringList{});
+    EXPECT_EQ(tree()->currentItem(), variables->findItem(5, 0, 0)) << "the current row stays";
+    tree()->setCurrentItem(variables->findItem(1, 2, 3));
     variables->on_search_returnPressed();
     EXPECT_EQ(selectedAddresses(), QStringList{"1/2/3"});
 }

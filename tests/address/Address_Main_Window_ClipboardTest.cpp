@@ -365,10 +365,19 @@ TEST_F(AddressClipboardTest, DeleteAnsweredNoOrInOperatingModeChangesNothing)
     EXPECT_NE(variables->findItem(1, 2, 3), nullptr);
     EXPECT_FALSE(variables->isModified());
 
+    // In the operating mode the key is refused, and says so as "+" does.
     currentMainWindow()->operatingMode = true;
     {
-        DialogScript nothingAsked;
+        QString said;
+        DialogScript refusal;
+        refusal.step([&said](const Dialog_Seam::Request& request) {
+            said = request.text;
+            Dialog_Seam::Answer answer;
+            answer.button = QMessageBox::Ok;
+            return answer;
+        });
         EXPECT_TRUE(variables->onEdit_Delete());
+        EXPECT_EQ(said, QStringLiteral("Nicht möglich, wenn der Bedienmodus aktiv ist!"));
     }
     currentMainWindow()->operatingMode = false;
     EXPECT_TRUE(project() == before);
