@@ -202,10 +202,13 @@ void Service_Setup_Modbus_Slave::saveEditors()
     // tree holds its rows yet (a hidden page has none, a large map comes in
     // slices), so it is sorted rather than read back from the tree.
     if (!m_treeEdited) {
-        m_recordRewritten = sortRegistersAsShown(slave);
+        m_recordRewritten = m_recordAsLoaded && sortRegistersAsShown(slave);
         return;
     }
     m_recordRewritten = true;
+    // From now on the record holds the rows in the tree's order, which is the
+    // order of the user's edits rather than sorted.
+    m_recordAsLoaded = false;
 
     slave.registers.clear();
     const int rows = m_tree->topLevelItemCount();
@@ -260,6 +263,7 @@ void Service_Setup_Modbus_Slave::loadEditors()
     m_rowSources.clear();
     m_rowsBuilt = 0;
     m_tree->clear();
+    m_recordAsLoaded = true;
     ui->Active->setChecked(slave.active != 0);
     ui->SlavePort->setValue(slave.tcpPort);
     ui->spinBoxID->setValue(slave.slaveId);

@@ -176,5 +176,6 @@ private:
     double m_shownFactor = 1;                      //!< the factor editor's value as loadItemToForm set it
     QString m_shownFactorText = QStringLiteral("1"); //!< the full factor text of that row
     bool m_treeEdited = true;                      //!< the rows changed since they were last loaded or stored
+    bool m_recordAsLoaded = false;                 //!< the record's registers not stored from the tree since the load
     bool m_recordRewritten = true;                 //!< the last saveEditors() wrote the registers anew
 };
