@@ -26,24 +26,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <time.h>
+#include "ProbeClock.h"
 
 namespace {
-
-long long processCpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-void runUntilIdle()
-{
-    QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
-                     &QEventLoop::quit);
-    loop.exec();
-}
 
 int clientStart(int argc, char** argv, const char* path)
 {

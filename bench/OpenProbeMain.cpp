@@ -51,16 +51,9 @@
 #include <string>
 #include <vector>
 
-#include <time.h>
+#include "ProbeClock.h"
 
 namespace {
-
-long long processCpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 void waitForGo()
 {
@@ -79,14 +72,6 @@ void waitForGo()
 }
 
 // Runs the event loop until it has nothing left to do and would wait.
-void runUntilIdle()
-{
-    QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
-                     &QEventLoop::quit);
-    loop.exec();
-}
-
 // A plain row: every column's bytes.
 struct BareRow {
     std::vector<std::string> columns;
