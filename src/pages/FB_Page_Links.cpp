@@ -7,6 +7,7 @@
 #include "Dialog_Seam.h"
 #include "FB_Base.h"
 #include "FB_Page_Pending_Connection.h"
+#include "LinkEdit.h"
 #include "Main_Window_Base.h"
 #include "PortLinkIndex.h"
 #include "PortLinkRules.h"
@@ -100,22 +101,39 @@ void FB_Page::connectPorts(FB_Base* block, int side, int port)
         return;
     }
     // The first-clicked port's variable wins when both are bound.
+    DB_Address_Sub_Group forFirst = first->variable;
+    DB_Address_Sub_Group forSecond = second->variable;
     if (first->variable.address().isSet()) {
-        second->variable = first->variable;
+        forSecond = first->variable;
     } else if (second->variable.address().isSet()) {
-        first->variable = second->variable;
+        forFirst = second->variable;
     } else {
         const std::string& existing = first->variable.comment();
         const std::string name = !existing.empty() && isInternalConnection(existing)
                                      ? existing
                                      : internalConnectionMarker() + QUuid::createUuid().toString().toStdString();
-        unbind(*first);
-        unbind(*second);
-        first->variable.setComment(name);
-        second->variable.setComment(name);
+        forFirst = DB_Address_Sub_Group();
+        forFirst.setComment(name);
+        forSecond = forFirst;
     }
+    // A port holds one link: the one it gives up for the new one (a wire, a
+    // variable) is asked about with the count, and the whole link, with the
+    // partners left linked to nothing, is one undo step.
+    LinkEdit edit(this);
+    if (!(forFirst == first->variable))
+        edit.bind(source, Pending::sourceSide() == Pending::Output, Pending::sourcePort(), forFirst);
+    if (!(forSecond == second->variable))
+        edit.bind(block, side == Pending::Output, port, forSecond);
+    if (!edit.confirm(this, tr("Verbindung trotzdem herstellen?"))) {
+        // Declined like a refused pair: nothing changes and the link keeps
+        // waiting for another port.
+        Pending::clearTargetBlock();
+        return;
+    }
+    edit.apply();
     block->update();
-    source->update();
+    if (FB_Base* stillThere = Pending::sourceBlock()) // the box let events run
+        stillThere->update();
     cancelConnection();
     setModified(true);
     update();

@@ -8,7 +8,9 @@
 #include "DB_Address_Sub_Group.h"
 #include "DialogScript.h"
 #include "FB_Page_Pending_Connection.h"
+#include "FB_Page_Undo.h"
 #include "FB_Type_Id.h"
+#include "LoneConnections.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "PortLinkIndex.h"
@@ -28,6 +30,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -117,6 +120,10 @@ TEST_F(FB_Page_LinksTest, TheBoundPortGivesItsVariableTheFirstClickedWinning)
         var(a, Out, 0) = row.outputBound ? treeVariable(1, 2, 3, "Licht") : DB_Address_Sub_Group();
         var(b, In, 1) = row.inputBound ? treeVariable(4, 5, 6, "Dimmer") : internalVariable("{alt}");
         page->setModified(false);
+        // The port that gives up its variable is asked about (with Ja here).
+        DialogScript script;
+        if (row.outputBound && row.inputBound)
+            script.button(QMessageBox::Yes);
         if (row.inputFirst)
             link(b, In, 1, a, Out, 0);
         else
@@ -153,7 +160,10 @@ TEST_F(FB_Page_LinksTest, UnboundPortsShareOneInternalConnection)
     EXPECT_EQ(var(c, In, 0).comment(), name);
     EXPECT_EQ(var(b, In, 0).comment(), name);
 
-    // The new port clicked first: both get a new name; the others keep the old.
+    // The new port clicked first: both get a new name; the others keep the
+    // old. B's input leaves its wire, which is asked about.
+    DialogScript script;
+    script.button(QMessageBox::Yes);
     link(c, Out, 1, b, In, 0);
     const std::string fresh = var(c, Out, 1).comment();
     EXPECT_NE(fresh, name);
@@ -192,6 +202,129 @@ TEST_F(FB_Page_LinksTest, RefusedPairsAskAndKeepTheLinkWaiting)
     page->connectPorts(b, In, 1);
     EXPECT_FALSE(FB_Page_Pending_Connection::active());
     EXPECT_TRUE(isInternalConnectionPort(b, false, 1));
+}
+
+// Clicking two ports gives a port a new link and takes its old one away: a
+// wire to other ports or a variable of the tree. That is asked about with the
+// count (Nein keeps everything and the link waiting), partners left linked to
+// nothing are unbound, and one undo puts every block back.
+TEST_F(FB_Page_LinksTest, ClickedLinkReplacingAWireOrAVariableAsksAndIsOneUndoStep)
+{
+    FB_Base* far = blockOnSecondPage();
+    ASSERT_TRUE(far);
+    StudioServicesFake studio;
+    studio.pages = area.get();
+    struct Click {
+        FB_Base* block;
+        int side;
+        int port;
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> arrange;
+        Click first;
+        Click second;
+        const char* counts; //!< the question's first line; null: nothing asked
+    };
+    const Row rows[] = {
+        {"input_wired_elsewhere",
+         [&] {
+             var(c, Out, 0) = internalVariable("{alt}");
+             var(b, In, 0) = internalVariable("{alt}");
+         },
+         {a, Out, 0}, {b, In, 0}, "1 Verbindung(en) und 0 Variablenzuordnung(en) werden ersetzt."},
+        {"input_bound_to_another_variable",
+         [&] {
+             var(a, Out, 0) = treeVariable(1, 2, 3, "Licht");
+             var(b, In, 0) = treeVariable(4, 5, 6, "Dimmer");
+         },
+         {a, Out, 0}, {b, In, 0}, "0 Verbindung(en) und 1 Variablenzuordnung(en) werden ersetzt."},
+        {"output_with_two_wires_clicked_second",
+         [&] {
+             var(a, Out, 0) = internalVariable("{alt}");
+             var(b, In, 0) = internalVariable("{alt}");
+             var(c, In, 0) = internalVariable("{alt}");
+         },
+         {c, In, 1}, {a, Out, 0}, "2 Verbindung(en) und 0 Variablenzuordnung(en) werden ersetzt."},
+        {"output_wired_takes_the_inputs_variable",
+         [&] {
+             var(a, Out, 0) = internalVariable("{alt}");
+             var(b, In, 0) = internalVariable("{alt}");
+             var(c, In, 1) = treeVariable(4, 5, 6, "Dimmer");
+         },
+         {a, Out, 0}, {c, In, 1}, "1 Verbindung(en) und 0 Variablenzuordnung(en) werden ersetzt."},
+        {"input_on_another_page_wired_to_this_one",
+         [&] {
+             var(c, Out, 1) = internalVariable("{alt}");
+             var(far, In, 0) = internalVariable("{alt}");
+         },
+         {a, Out, 0}, {far, In, 0}, "1 Verbindung(en) und 0 Variablenzuordnung(en) werden ersetzt."},
+        {"free_ports_ask_nothing", [] {}, {a, Out, 1}, {b, In, 1}, nullptr},
+    };
+    const auto records = [&] {
+        std::vector<std::string> all;
+        for (FB_Base* block : {a, b, c, far})
+            all.push_back(block->control().serialize());
+        return all;
+    };
+    // A click on the port's hit rectangle, as the installer gives it.
+    const auto click = [](const Click& at) {
+        const QList<QRectF>& rects = at.side == Out ? at.block->outputRects() : at.block->inputRects();
+        QTest::mouseClick(at.block, Qt::LeftButton, Qt::NoModifier, rects.at(at.port).toRect().center());
+    };
+    for (const Row& row : rows) {
+        for (const bool yes : {false, true}) {
+            if (!row.counts && !yes)
+                continue;
+            SCOPED_TRACE(std::string(row.name) + (yes ? " Ja" : " Nein"));
+            for (FB_Base* block : {a, b, c, far}) {
+                for (auto* ports : {&block->control().inputs, &block->control().outputs}) {
+                    for (DB_FB_Control::PORT& port : *ports)
+                        port.variable = DB_Address_Sub_Group();
+                }
+            }
+            row.arrange();
+            const std::vector<std::string> before = records();
+            for (FB_Page* each : area->programPages())
+                each->setModified(false);
+            FB_Page* target = row.second.block->page();
+            {
+                DialogScript script;
+                if (row.counts)
+                    script.button(yes ? QMessageBox::Yes : QMessageBox::No);
+                click(row.first);
+                click(row.second);
+                if (row.counts) {
+                    ASSERT_EQ(script.requests().size(), 1u);
+                    EXPECT_EQ(script.requests()[0].text,
+                              QString::fromUtf8(row.counts) + QStringLiteral("\n\nVerbindung trotzdem herstellen?"));
+                    EXPECT_EQ(script.requests()[0].defaultButton, QMessageBox::No);
+                }
+            }
+            if (!yes) {
+                EXPECT_EQ(records(), before) << "Nein changes nothing";
+                EXPECT_TRUE(FB_Page_Pending_Connection::active()) << "the link keeps waiting";
+                EXPECT_EQ(FB_Page_Pending_Connection::targetBlock(), nullptr);
+                EXPECT_FALSE(page->isModified());
+                EXPECT_FALSE(target->isModified());
+                page->cancelConnection();
+                continue;
+            }
+            EXPECT_FALSE(FB_Page_Pending_Connection::active());
+            DB_Address_Sub_Group& first = var(row.first.block, row.first.side, row.first.port);
+            EXPECT_EQ(first, var(row.second.block, row.second.side, row.second.port)) << "linked";
+            EXPECT_TRUE(first.address().isSet() || isInternalConnection(first.comment()));
+            EXPECT_TRUE(target->isModified());
+            // No port is left linked to a port that is gone.
+            std::vector<const DB_FB_Control*> controls;
+            for (FB_Base* block : {a, b, c, far})
+                controls.push_back(&block->control());
+            EXPECT_TRUE(LoneConnections::find(controls).empty());
+
+            target->undo->undo();
+            EXPECT_EQ(records(), before) << "one undo puts every block back";
+        }
+    }
 }
 
 TEST_F(FB_Page_LinksTest, LinksSpanPagesAndPortsThatAreGoneLinkNothing)

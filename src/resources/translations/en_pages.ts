@@ -38,6 +38,10 @@
         <source>Zur Seite: %1</source>
         <translation>To page: %1</translation>
     </message>
+    <message>
+        <source>Verbindung trotzdem herstellen?</source>
+        <translation>Make the link anyway?</translation>
+    </message>
 </context>
 <context>
     <name>FB_Page_Undo</name>
