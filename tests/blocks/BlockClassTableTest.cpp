@@ -186,10 +186,17 @@ protected:
         return block;
     }
 
-    static std::string defaultOf(const ExpectedParameter& parameter, const FB_Base& block)
+    static std::string defaultOf(const ExpectedParameter& parameter, const FB_Base& block, const Language& language)
     {
-        if (parameter.defaultValue != IdFileName)
-            return parameter.defaultValue;
+        if (parameter.defaultValue != IdFileName) {
+            // A new script's comment is in the interface's language, the
+            // script editor's text.
+            std::string value = parameter.defaultValue;
+            const std::string comment = "-- Diese Funktion wird bei jeder Änderung eines Eingangs aufgerufen";
+            if (const std::size_t at = value.find(comment); at != std::string::npos)
+                value.replace(at, comment.size(), language.text("FB_Lua_Script_Editor", comment));
+            return value;
+        }
         return QString::fromStdString(block.control().id).remove(QRegularExpression(QStringLiteral("[{}-]")))
                    .toStdString() +
                ".csv";
@@ -218,7 +225,7 @@ protected:
                 SCOPED_TRACE(i);
                 const std::string label = language.text(context, row.parameters[i].label);
                 EXPECT_EQ(parameters[i].label, label);
-                EXPECT_EQ(parameters[i].value, defaultOf(row.parameters[i], *block));
+                EXPECT_EQ(parameters[i].value, defaultOf(row.parameters[i], *block, language));
                 EXPECT_EQ(parameters[i].toolTip, toolTip(row.parameters[i], context, language));
             }
 

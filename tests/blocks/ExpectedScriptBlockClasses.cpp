@@ -6,7 +6,7 @@ void appendScriptBlockClasses(std::vector<ExpectedBlockClass>& rows)
 {
     // Written out character by character: the block must hold exactly this text.
     const std::string defaultScript = "-- ##############################################\n"
-                                      "-- This function is called on input change\n"
+                                      "-- Diese Funktion wird bei jeder Änderung eines Eingangs aufgerufen\n"
                                       "function onInputChanged()\n\n\nend\n\n\n";
     rows.push_back({900, "FB_Lua_Script", "Scriptprogrammierung", "mod-scriptprogrammierung.html",
                     {{"E1", "Eingang 1"}}, {{"A1", "Ausgang 1"}}, 0, 0,

@@ -36,9 +36,13 @@ namespace {
 
 namespace Id = FB_Type_Id;
 
-// Written out character by character: a new block must hold exactly this text.
+// Written out character by character: a new block must hold exactly this
+// text in the German interface, and EnglishDefaultScript in the English one.
+const std::string EnglishDefaultScript = "-- ##############################################\n"
+                                         "-- This function is called on input change\n"
+                                         "function onInputChanged()\n\n\nend\n\n\n";
 const std::string DefaultScript = "-- ##############################################\n"
-                                  "-- This function is called on input change\n"
+                                  "-- Diese Funktion wird bei jeder Änderung eines Eingangs aufgerufen\n"
                                   "function onInputChanged()\n\n\nend\n\n\n";
 
 std::vector<std::string> labels(const std::vector<DB_FB_Control::PORT>& ports)
@@ -138,7 +142,6 @@ TEST_F(ScriptBlockTest, EmptyScriptBecomesTheDefaultWheneverTheBlockIsBuilt)
     FB_Lua_Script* block = newScript();
     ASSERT_TRUE(block);
     EXPECT_EQ(FB_Lua_Script::defaultScript().toStdString(), DefaultScript);
-    EXPECT_EQ(DefaultScript.size(), 127u);
     EXPECT_EQ(block->control().parameters().at(FB_Lua_Script::Param_Script).value, DefaultScript);
 
     // Built again from its stored text, as loading a project does.
@@ -149,6 +152,7 @@ TEST_F(ScriptBlockTest, EmptyScriptBecomesTheDefaultWheneverTheBlockIsBuilt)
     } rows[] = {
         {"saved_empty_gets_the_default", "", DefaultScript},
         {"own_script_kept", "print(1)", "print(1)"},
+        {"english_default_of_an_older_project_kept", EnglishDefaultScript, EnglishDefaultScript},
         {"blank_line_is_a_script", "\n", "\n"},
     };
     for (const auto& row : rows) {
@@ -365,6 +369,23 @@ TEST_F(SelectedScriptBlockTest, PanelOffersCountsHiddenPasswordAndThreeButtonRow
     EXPECT_EQ(buttonRows(), expected);
     ASSERT_TRUE(editor<QLineEdit>(FB_Lua_Script::Param_Password));
     EXPECT_EQ(editor<QLineEdit>(FB_Lua_Script::Param_Password)->text(), QStringLiteral("gEh31m;ä"));
+}
+
+TEST_F(ScriptBlockTest, NewBlockInTheEnglishInterfaceHoldsTheEnglishDefault)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    FB_Lua_Script* block = newScript();
+    QCoreApplication::removeTranslator(&english);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(EnglishDefaultScript.size(), 127u);
+    EXPECT_EQ(block->control().parameters().at(FB_Lua_Script::Param_Script).value, EnglishDefaultScript);
+    // Stored as it was made: the German interface leaves it alone.
+    DB_FB_Control reloaded(DB_FB_Control(block->control()).serialize());
+    FB_Base* again = page->createBlock(&reloaded);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->control().parameters().at(FB_Lua_Script::Param_Script).value, EnglishDefaultScript);
 }
 
 TEST_F(ScriptBlockTest, ButtonRowsInEnglish)

@@ -32,7 +32,7 @@
 namespace {
 
 const std::string DefaultScript = "-- ##############################################\n"
-                                  "-- This function is called on input change\n"
+                                  "-- Diese Funktion wird bei jeder Änderung eines Eingangs aufgerufen\n"
                                   "function onInputChanged()\n\n\nend\n\n\n";
 
 QByteArray contentOf(const QString& path)

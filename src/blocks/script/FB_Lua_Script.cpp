@@ -40,8 +40,11 @@ FB_Lua_Script::FB_Lua_Script(FB_Page* page, DB_FB_Control* control)
 
 QString FB_Lua_Script::defaultScript()
 {
-    return QStringLiteral("-- ") + QString(46, QLatin1Char('#')) +
-           QStringLiteral("\n-- This function is called on input change\nfunction onInputChanged()\n\n\nend\n\n\n");
+    // The comment in the interface's language, as the editor's command menu
+    // writes it: a German installer reads no English in a new block.
+    return QStringLiteral("-- ") + QString(46, QLatin1Char('#')) + QLatin1Char('\n')
+        + FB_Lua_Script_Editor::callbackComment("onInputChanged")
+        + QStringLiteral("\nfunction onInputChanged()\n\n\nend\n\n\n");
 }
 
 int FB_Lua_Script::portCount(int parameter) const

@@ -86,7 +86,7 @@ QString functionHead(const ScriptCommand& command)
 QString callbackTemplate(const ScriptCommand& command)
 {
     return QStringLiteral("\n-- ") + QString(46, QLatin1Char('#')) + QLatin1Char('\n') +
-           QCoreApplication::translate("FB_Lua_Script_Editor", command.comment) + QLatin1Char('\n') + functionHead(command) + QStringLiteral("\n\nend\n\n\n");
+           FB_Lua_Script_Editor::callbackComment(command.text) + QLatin1Char('\n') + functionHead(command) + QStringLiteral("\n\nend\n\n\n");
 }
 
 // The document's text with its lines joined by line feeds. Unlike
@@ -125,6 +125,15 @@ QFrame* tableFrame(const QString& label, QTableWidget* table, QPushButton* clear
 }
 
 } // namespace
+
+QString FB_Lua_Script_Editor::callbackComment(const char* callback)
+{
+    for (const ScriptCommand& command : Commands) {
+        if (command.comment && qstrcmp(command.text, callback) == 0)
+            return QCoreApplication::translate("FB_Lua_Script_Editor", command.comment);
+    }
+    return QString();
+}
 
 FB_Lua_Script_Editor::FB_Lua_Script_Editor(FB_Lua_Script* block)
     : QDialog(block)

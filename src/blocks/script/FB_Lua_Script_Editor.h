@@ -44,6 +44,10 @@ public:
     bool confirmClose();
     // Keeps the window geometry and hides the window; it is not destroyed.
     void hideEditor();
+    // The comment line above a callback function ("onCreate", ...) in the
+    // interface's language, as the command menu inserts it; empty for
+    // another name.
+    static QString callbackComment(const char* callback);
     // Whether the script already holds that function head ("function
     // name()", anywhere, comments included); says so in a box when it does.
     bool functionExists(const QString& head);
