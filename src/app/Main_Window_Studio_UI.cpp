@@ -4,6 +4,7 @@
 #include "Main_Window_Dev_Navigation.h"
 #include "Main_Window_Dev_UI_Edit_Search.h"
 #include "Main_Window_Studio.h"
+#include "MenuMnemonics.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Dev_Welcome_Main_Ui.h"
 #include "Diagnostic_Main_Ui.h"
@@ -355,6 +356,9 @@ void Main_Window_Studio_UI::createMenus()
     help->addAction(actionHelpContext);
     help->addAction(actionHelpBrowser);
     help->addAction(actionShowAbout);
+
+    MenuMnemonics::assign(bar);
+    MenuMnemonics::addMenuKey(bar);
 }
 
 void Main_Window_Studio_UI::updateRecentFileActions()
@@ -366,7 +370,10 @@ void Main_Window_Studio_UI::updateRecentFileActions()
         if (i >= recentFileActions.size())
             continue;
         QAction* entry = recentFileActions.at(i);
-        entry->setText(tr("Projekt") + QStringLiteral(" %1: ").arg(i + 1) + QFileInfo(paths.at(i)).fileName());
+        // Alt and the entry's number open it; an "&" of the file name is shown as it is.
+        QString name = QFileInfo(paths.at(i)).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        entry->setText(tr("Projekt") + QStringLiteral(" &%1: ").arg(i + 1) + name);
         entry->setData(paths.at(i));
         // An entry with nothing behind it (the empty path of a first start)
         // would only read "Projekt 1:" and open nothing.

@@ -15,6 +15,7 @@
 #include "LinkPayload.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
+#include "MenuMnemonics.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "ProjectFileCopy.h"
@@ -220,6 +221,8 @@ Main_Window_App::Main_Window_App(QWidget* parent)
     extras->addAction(QCoreApplication::translate("QMainWindow", "Systemmenü"), this,
                       &Main_Window_App::onShowSystemMenu);
     extras->addAction(QCoreApplication::translate("QMainWindow", "Über"), this, &Main_Window_App::onShowAboutDialog);
+    MenuMnemonics::assign(menuBar());
+    MenuMnemonics::addMenuKey(menuBar());
 
     // A finger resting on the info strip (shown while connecting and
     // loading, when a reload or another connection is wanted) opens the

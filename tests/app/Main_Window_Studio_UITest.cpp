@@ -5,10 +5,12 @@
 #include "StudioWindowHarness.h"
 
 #include "Main_Window_Base.h"
+#include "MenuMnemonics.h"
 #include "StudioResources.h"
 #include "Studio_Main_Pages_Ui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
 #include <QIcon>
@@ -17,6 +19,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QToolBar>
+#include <QTest>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -50,7 +53,7 @@ QStringList entries(const QList<QAction*>& actions)
         if (action->isSeparator())
             list << "-";
         else if (action->menu())
-            list << ">" + action->menu()->title();
+            list << ">" + MenuMnemonics::plainText(action->menu()->title());
         else
             list << action->objectName();
     }
@@ -60,7 +63,7 @@ QStringList entries(const QList<QAction*>& actions)
 QMenu* menuTitled(Main_Window_Studio* studio, const QString& title)
 {
     for (QAction* entry : studio->menuBar()->actions()) {
-        if (entry->menu() && entry->menu()->title() == title)
+        if (entry->menu() && MenuMnemonics::plainText(entry->menu()->title()) == title)
             return entry->menu();
     }
     return nullptr;
@@ -88,7 +91,7 @@ TEST_F(StudioActionsTest, EveryActionIsConnectedTranslatedDrawnAndHasAKeyOfItsOw
 
         // The German text is one the English catalogue translates (the
         // program's name follows "Über").
-        QString source = action->text();
+        QString source = MenuMnemonics::plainText(action->text());
         source.remove(QLatin1Char(' ') + Main_Window_Base::programTitle());
         ASSERT_FALSE(source.isEmpty());
         EXPECT_FALSE(english.translate("Main_Window_Studio_UI", source.toUtf8().constData()).isEmpty())
@@ -152,7 +155,7 @@ TEST_F(StudioActionsTest, MenusHoldTheirEntriesInOrder)
     const QStringList titles = [this] {
         QStringList list;
         for (QAction* entry : studio->menuBar()->actions())
-            list << entry->text();
+            list << MenuMnemonics::plainText(entry->text());
         return list;
     }();
     EXPECT_EQ(titles, (QStringList{"Datei", "Bearbeiten", "Steuerung", "Extras", "Hilfe"}));
@@ -187,7 +190,7 @@ TEST_F(StudioActionsTest, MenusHoldTheirEntriesInOrder)
     }
     EXPECT_EQ(ui().menuExtras, menuTitled(studio.get(), "Extras"));
     ASSERT_NE(ui().menuLanguage, nullptr);
-    EXPECT_EQ(ui().menuLanguage->title(), "Sprache");
+    EXPECT_EQ(MenuMnemonics::plainText(ui().menuLanguage->title()), "Sprache");
     EXPECT_EQ(entries(ui().menuLanguage->actions()), (QStringList{"actionLanguageDe", "actionLanguageEn"}));
 }
 
@@ -253,15 +256,15 @@ TEST_F(StudioActionsTest, RecentEntriesFollowTheStoredList)
     struct Case {
         const char* name;
         QStringList stored;
-        QStringList texts; //!< of the entries after the rule
+        QStringList texts; //!< of the entries after the rule; Alt and the number open one
         QStringList shown; //!< texts of the visible ones
     };
     const Case cases[] = {
         {"three_projects",
          {"/data/anlagen/Haus.zpro", "/data/anlagen/Halle.zpro", "/data/Schule.zpro"},
-         {"Projekt 1: Haus.zpro", "Projekt 2: Halle.zpro", "Projekt 3: Schule.zpro"},
-         {"Projekt 1: Haus.zpro", "Projekt 2: Halle.zpro", "Projekt 3: Schule.zpro"}},
-        {"first_start_one_empty_entry_is_hidden", {QString()}, {"Projekt 1: "}, {}},
+         {"Projekt &1: Haus.zpro", "Projekt &2: Halle.zpro", "Projekt &3: Schule.zpro"},
+         {"Projekt &1: Haus.zpro", "Projekt &2: Halle.zpro", "Projekt &3: Schule.zpro"}},
+        {"first_start_one_empty_entry_is_hidden", {QString()}, {"Projekt &1: "}, {}},
         {"empty_list_menu_ends_with_rule", {}, {}, {}},
     };
     for (const Case& c : cases) {
@@ -300,8 +303,69 @@ TEST_F(StudioActionsTest, RecentEntriesAreMadeOnceAtStart)
     settings->addRecentFile("/b/Zwei.zpro");
     ui().updateRecentFileActions();
     ASSERT_EQ(ui().recentFileActions.size(), 1);
-    EXPECT_EQ(ui().recentFileActions.at(0)->text(), "Projekt 1: Zwei.zpro");
+    EXPECT_EQ(ui().recentFileActions.at(0)->text(), "Projekt &1: Zwei.zpro") << "Alt+1 opens it";
     EXPECT_EQ(ui().recentFileActions.at(0)->data().toString(), "/b/Zwei.zpro");
+}
+
+// Alt plus a letter opens each menu and picks each entry, in either
+// language: every title of the bar and every entry of a menu has a letter no
+// other one of its bar or menu has.
+TEST_F(StudioActionsTest, MenusAndTheirEntriesHaveLettersOfTheirOwnInBothLanguages)
+{
+    for (const char* language : {"de", "en"}) {
+        SCOPED_TRACE(language);
+        settings->language = QString::fromLatin1(language);
+        settings->recentProjects = QStringList{"/p/Haus & Hof.zpro", "/p/Büro.zpro"};
+        createStudio();
+        const auto expectUnique = [](const QList<QAction*>& actions, const QString& where) {
+            QSet<QChar> letters;
+            for (QAction* action : actions) {
+                if (action->isSeparator())
+                    continue;
+                const QChar letter = MenuMnemonics::mnemonicOf(action->text());
+                EXPECT_FALSE(letter.isNull()) << where.toStdString() << ": " << action->text().toStdString();
+                EXPECT_FALSE(letters.contains(letter.toLower()))
+                    << where.toStdString() << ": " << action->text().toStdString() << " shares its letter";
+                letters.insert(letter.toLower());
+            }
+        };
+        expectUnique(studio->menuBar()->actions(), QStringLiteral("menu bar"));
+        QList<QMenu*> menus;
+        for (QAction* entry : studio->menuBar()->actions())
+            menus << entry->menu();
+        menus << ui().menuLanguage;
+        for (QMenu* menu : menus) {
+            ASSERT_NE(menu, nullptr);
+            expectUnique(menu->actions(), menu->title());
+        }
+        EXPECT_EQ(MenuMnemonics::plainText(ui().recentFileActions.at(0)->text()),
+                  QString::fromUtf8(language == std::string("de") ? "Projekt 1: Haus & Hof.zpro" : "Project 1: Haus & Hof.zpro"))
+            << "the file's own \"&\" shown as it is";
+        EXPECT_EQ(MenuMnemonics::mnemonicOf(ui().recentFileActions.at(1)->text()), QLatin1Char('2'));
+        studio.reset();
+    }
+}
+
+TEST_F(StudioActionsTest, AltAndALetterOrF10OpenTheMenus)
+{
+    createStudio();
+    studio->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(studio.get()));
+    QApplication::setActiveWindow(studio.get());
+    QMenu* file = menuTitled(studio.get(), "Datei");
+    QMenu* control = menuTitled(studio.get(), "Steuerung");
+    ASSERT_TRUE(file && control);
+    ASSERT_EQ(control->title(), "&Steuerung");
+
+    QTest::keyClick(studio.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([control] { return control->isVisible(); })) << "Alt+S opens Steuerung";
+    control->close();
+    ASSERT_TRUE(QTest::qWaitFor([control] { return !control->isVisible(); }));
+
+    QApplication::setActiveWindow(studio.get()); // the offscreen platform leaves it to the closed menu
+    QTest::keyClick(studio.get(), Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); })) << "F10 opens Datei";
+    file->close();
 }
 
 TEST_F(StudioActionsTest, EnableGroupsSwitchExactlyTheirActions)
@@ -494,11 +558,11 @@ TEST_F(StudioActionsTest, EnglishSettingShowsEnglishCommands)
     createStudio();
     QStringList titles;
     for (QAction* entry : studio->menuBar()->actions())
-        titles << entry->text();
+        titles << MenuMnemonics::plainText(entry->text());
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Control", "Tools", "Help"}));
-    EXPECT_EQ(ui().actionFileQuit->text(), "Exit");
-    EXPECT_EQ(ui().actionShowAbout->text(), "About " + Main_Window_Base::programTitle());
-    EXPECT_EQ(ui().recentFileActions.at(0)->text(), "Project 1: Haus.zpro");
+    EXPECT_EQ(MenuMnemonics::plainText(ui().actionFileQuit->text()), "Exit");
+    EXPECT_EQ(MenuMnemonics::plainText(ui().actionShowAbout->text()), "About " + Main_Window_Base::programTitle());
+    EXPECT_EQ(ui().recentFileActions.at(0)->text(), "Project &1: Haus.zpro");
     EXPECT_EQ(ui().buttonMessages->text(), "Messages");
     EXPECT_EQ(studio->sideTabs()->tabText(1), "Variables");
 }

@@ -30,6 +30,7 @@
 #include "FileBytes.h"
 #include "FileFaults.h"
 #include "LinkFixedTexts.h"
+#include "MenuMnemonics.h"
 #include "Network_Message.h"
 #include "PasswordDigest.h"
 #include "ProjectFileCopy.h"
@@ -650,19 +651,22 @@ TEST_F(ClientWindowTest, WindowShapeMenusAndAboutBox)
     EXPECT_EQ(app->progressBar()->value(), 10);
     EXPECT_EQ(app->connectionButton()->iconPath(), ":/icons/app_toolbar_wifi_red.png");
     EXPECT_EQ(DialogScript::menuTexts(app->fileMenu()),
-              (QStringList{"Projekt erneut laden", "Verbindungsassistent", "Verbindung Auswahl", "-", "Beenden"}));
+              (QStringList{"&Projekt erneut laden", "&Verbindungsassistent", "Verbindung &Auswahl", "-", "&Beenden"}))
+        << "each entry with a letter of its own";
     EXPECT_FALSE(app->fileMenu()->actions().value(0)->isEnabled()) << "no stored connection";
     auto menuBarShows = [this] {
         QStringList bar;
         for (QAction* action : app->menuBar()->actions())
             if (action->isVisible())
-                bar << action->text();
+                bar << MenuMnemonics::plainText(action->text());
         return bar;
     };
     EXPECT_EQ(menuBarShows(), (QStringList{"Datei", "Extras"}));
     QMenu* extras = app->menuBar()->actions().value(1)->menu();
     ASSERT_NE(extras, nullptr);
-    EXPECT_EQ(DialogScript::menuTexts(extras), (QStringList{"Einstellungen", "Systemmenü", "Über"}));
+    EXPECT_EQ(DialogScript::menuTexts(extras), (QStringList{"&Einstellungen", "&Systemmenü", "&Über"}));
+    EXPECT_EQ(app->menuBar()->actions().value(0)->text(), "&Datei");
+    EXPECT_EQ(extras->title(), "&Extras");
 
     // Full screen: the file menu stays out of the menu bar; a stored
     // connection enables the reload.
@@ -1996,12 +2000,12 @@ TEST_F(ClientMenuTest, SystemMenuOpensFromExtrasAndFromAFingerRestingOnTheInfoSt
 
     QMenu* extras = nullptr;
     for (QAction* action : app->menuBar()->actions())
-        if (action->isVisible() && action->text() == "Extras")
+        if (action->isVisible() && action->text() == "&Extras")
             extras = action->menu();
     ASSERT_NE(extras, nullptr);
     QAction* entry = nullptr;
     for (QAction* action : extras->actions())
-        if (action->text() == "Systemmenü")
+        if (action->text() == "&Systemmenü")
             entry = action;
     ASSERT_NE(entry, nullptr);
     entry->trigger();
@@ -2099,7 +2103,8 @@ TEST_F(ClientWindowTest, EnglishTextsOfTheWindowAndItsDialogs)
     QCoreApplication::installTranslator(&english);
     reopenOn(QStringLiteral("gone.zpro"));
     EXPECT_EQ(DialogScript::menuTexts(app->fileMenu()),
-              (QStringList{"Reload project", "Connection assistant", "Choose connection", "-", "Exit"}));
+              (QStringList{"&Reload project", "&Connection assistant", "C&hoose connection", "-", "&Exit"}))
+        << "the English texts get letters of their own too";
     app->connectTo(linktest::directEntry("127.0.0.1:1"));
     EXPECT_EQ(app->infoLabel()->text(), "Connecting...");
     client().disconnectFromRuntime();
