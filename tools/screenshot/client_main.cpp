@@ -25,6 +25,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -135,6 +137,10 @@ int main(int argc, char** argv)
         window.setWindowState(Qt::WindowNoState);
         window.resize(1024, 700);
         ok = save(&window, folder + "/client-window" + suffix) && ok;
+        // The file menu as Alt+D or F10 opens it, each entry with its letter.
+        window.fileMenu()->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
+        ok = save(window.fileMenu(), folder + "/client-menu-datei" + suffix) && ok;
+        window.fileMenu()->hide();
 
         // Loading: the info strip above the page, as a progress message sets it.
         QByteArray progress("x;2048000");

@@ -3,6 +3,7 @@
 //   welcome.png       the welcome workplace with the menu bar and tool bar
 //   menu-datei.png    the same with the "Datei" menu open
 //   menu-steuerung.png   the same with the "Steuerung" menu open
+//   menu-bearbeiten.png  the same with the "Bearbeiten" menu open
 //   project.png       the page editors' workplace with every tool bar shown
 //   program-page.png  a program page with blocks, two of them selected by a
 //                     selection rectangle still being drawn
@@ -29,6 +30,9 @@
 //                     them red under the mouse, and the labels of links to and
 //                     from the other page; on the other page a connection
 //                     begun on the first one follows the mouse
+//   question-link-replace.png   the question when a clicked link replaces a
+//                     wire; question-renumber.png the one when a variable in
+//                     use is renumbered
 //   block-script-export.png, block-script-password.png   the script block's
 //                     export refusal and the password question of its import
 //   visu-page.png     a visualization page with a background image, static,
@@ -76,6 +80,8 @@
 // names end in "-en".
 
 #include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
+#include "Address_Properties_SUG.h"
 #include "BlockClassFamilies.h"
 #include "DB_Connections.h"
 #include "DB_Address_Database.h"
@@ -103,6 +109,7 @@
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
 #include "Main_Window_Studio_UI.h"
+#include "MenuMnemonics.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
@@ -124,6 +131,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
@@ -132,6 +140,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QPixmap>
 #include <QMouseEvent>
 #include <QScreen>
@@ -214,7 +225,7 @@ void fillModbusMaster(DB_Setup_Modbus_MA& master)
 bool grabWithMenu(Main_Window_Studio& window, const QString& title, const QString& path)
 {
     for (QAction* entry : window.menuBar()->actions()) {
-        if (entry->text() != title || !entry->menu())
+        if (MenuMnemonics::plainText(entry->text()) != title || !entry->menu())
             continue;
         const QRect at = window.menuBar()->actionGeometry(entry);
         entry->menu()->popup(window.menuBar()->mapToGlobal(at.bottomLeft()));
@@ -325,6 +336,8 @@ void welcomeAndMenus(Shots& shots)
                               shots.path("menu-datei")));
     shots.record(grabWithMenu(window, shots.english ? QStringLiteral("Control") : QStringLiteral("Steuerung"),
                               shots.path("menu-steuerung")));
+    shots.record(grabWithMenu(window, shots.english ? QStringLiteral("Edit") : QStringLiteral("Bearbeiten"),
+                              shots.path("menu-bearbeiten")));
 }
 
 // The page editors' workplace with every tool bar, a program page with a selection rectangle being
@@ -1033,6 +1046,63 @@ void runtimeClock(Shots& shots)
     shots.grab("clock-dialog");
 }
 
+// question-link-replace.png: a link clicked onto an input that is wired
+// already, the question with the count; question-renumber.png: a variable in
+// use renumbered in its properties. Both answered Nein.
+void linkQuestions(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    Studio_Main_Pages_Ui* pages = window.pageArea();
+    pages->addProgramPage(QStringLiteral("Fragen"));
+    FB_Page* page = pages->programPages().last();
+    FB_Base* first = page->createNewBlock(FB_Type_Id::AND, 48, 96);
+    FB_Base* second = page->createNewBlock(FB_Type_Id::OR, 48, 288);
+    FB_Base* target = page->createNewBlock(FB_Type_Id::XOR, 352, 160);
+    const DB_Address_Sub_Group pump(1, 3, 20, "Pumpe Heizkreis", DataType_Switch, 0);
+    currentProject()->addressDatabase().addSubGroup(pump);
+    target->control().inputs[1].variable = pump;
+    first->page()->beginConnection(first, 1, 0);
+    page->connectPorts(target, 0, 0);
+    pages->selectPage(page->pageId());
+    settle(300);
+    const auto answerNo = [&](const char* name) {
+        Dialog_Seam::setHandler([&shots, name](const Dialog_Seam::Request& request) {
+            Dialog_Seam::Answer answer;
+            const std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(request);
+            box->show();
+            settle(300);
+            shots.grab(QString::fromLatin1(name));
+            box->hide();
+            answer.button = QMessageBox::No;
+            return answer;
+        });
+    };
+    answerNo("question-link-replace");
+    page->beginConnection(second, 1, 0);
+    page->connectPorts(target, 0, 0);
+    page->cancelConnection();
+
+    Address_Main_Window* variables = window.variableWindow();
+    variables->fillTree(false);
+    if (QTreeWidgetItem* row = variables->findItem(pump.address().main, pump.address().middle, pump.address().sub)) {
+        variables->tree()->clearSelection();
+        variables->tree()->setCurrentItem(row);
+        row->setSelected(true);
+        variables->onAddressProperties();
+        if (QDialog* dialog = variables->propertiesDialog()) {
+            if (auto* number = dialog->findChild<QSpinBox*>(QStringLiteral("addressValue")))
+                number->setValue(21);
+            if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("OkCacel"))) {
+                answerNo("question-renumber");
+                buttons->button(QDialogButtonBox::Ok)->click();
+            }
+            dialog->reject();
+        }
+    }
+    Dialog_Seam::setHandler({});
+    settle(200);
+}
+
 using Scene = void (*)(Shots& shots);
 
 // Every scene in the order it runs; each one goes on from the window as the
@@ -1054,6 +1124,7 @@ const Scene scenes[] = {
     &counterBlocks,
     &scriptBlock,
     &linkedPages,
+    &linkQuestions,
     &liveValues,
     &visuPage,
     &valueBlockWidgets,
