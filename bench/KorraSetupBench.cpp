@@ -166,7 +166,7 @@ void BM_KorraLoad(benchmark::State& state)
     Bench bench;
     Service_Setup_Korra* page = bench.showPage();
     for (auto _ : state)
-        page->updateData(false);
+        loadWhole(page, &Service_Setup_Korra::itemsPending);
     state.SetItemsProcessed(state.iterations() * Items);
 }
 BENCHMARK(BM_KorraLoad)->Unit(benchmark::kMillisecond);
@@ -186,7 +186,7 @@ void BM_KorraSave(benchmark::State& state)
 {
     Bench bench;
     Service_Setup_Korra* page = bench.showPage();
-    page->updateData(false);
+    loadWhole(page, &Service_Setup_Korra::itemsPending);
     for (auto _ : state)
         page->updateData(true);
     if (page->isModified())

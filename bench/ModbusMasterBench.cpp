@@ -147,7 +147,7 @@ void BM_ModbusMasterLoad(benchmark::State& state)
     Bench bench;
     Page* page = bench.showPage();
     for (auto _ : state)
-        page->updateData(false);
+        loadWhole(page, &Page::devicesPending);
     state.SetItemsProcessed(state.iterations() * Items);
 }
 BENCHMARK(BM_ModbusMasterLoad)->Unit(benchmark::kMillisecond);
@@ -167,7 +167,7 @@ void BM_ModbusMasterCommit(benchmark::State& state)
 {
     Bench bench;
     Page* page = bench.showPage();
-    page->updateData(false);
+    loadWhole(page, &Page::devicesPending);
     QTreeWidgetItem* edited = page->findChild<QTreeWidget*>()->topLevelItem(Devices / 2)->child(Registers / 2);
     int round = 0;
     for (auto _ : state) {
@@ -186,7 +186,7 @@ void BM_ModbusMasterCommitUnchanged(benchmark::State& state)
 {
     Bench bench;
     Page* page = bench.showPage();
-    page->updateData(false);
+    loadWhole(page, &Page::devicesPending);
     for (auto _ : state)
         page->updateData(true);
     if (page->isModified())

@@ -153,9 +153,7 @@ void fillBareTree(QTreeWidget& tree, const DB_Setup_Modbus_SL& slave)
 // A load, and the slices it leaves to the event loop.
 void loadWhole(Page* page)
 {
-    page->updateData(false);
-    while (page->rowsPending())
-        QCoreApplication::processEvents();
+    loadWhole(page, &Page::rowsPending);
 }
 
 void BM_ModbusSlaveLoad(benchmark::State& state)

@@ -10,11 +10,22 @@
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <memory>
+
+// A load of a setup page and the slices it leaves to the event loop, until
+// `pending` says the last is in.
+template <class Page>
+void loadWhole(Page* page, bool (Page::*pending)() const)
+{
+    page->updateData(false);
+    while ((page->*pending)())
+        QCoreApplication::processEvents();
+}
 
 class SetupPageBench
 {

@@ -14,6 +14,10 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 namespace {
 
 enum Column { Time_Column, Module_Column, Text_Column, Component_Column, Column_Count };
@@ -22,6 +26,9 @@ enum Column { Time_Column, Module_Column, Text_Column, Component_Column, Column_
 // columns are fitted, and a text of megabytes would hold the window.
 constexpr int ShownCharacters = 1000;
 constexpr int ShownLines = 20;
+// The bytes that can hold those characters (four at most each), and one
+// more to tell that the text goes on.
+constexpr std::size_t ShownBytes = 4 * ShownCharacters + 4;
 
 } // namespace
 
@@ -60,18 +67,29 @@ unsigned DiagnosticRecordView::componentNumber(const QString& text)
 
 bool DiagnosticRecordView::readRecord(const std::string& text, Kind kind, Record& record)
 {
-    const QStringList fields = QString::fromStdString(text).split(QLatin1Char('\t'), Qt::KeepEmptyParts);
-    if (fields.size() < 3)
+    // Fields are found in the bytes and only what a row shows is decoded: a
+    // record of megabytes takes the window no longer than a short one.
+    const std::string_view all(text);
+    const std::size_t firstTab = all.find('\t');
+    if (firstTab == std::string_view::npos)
         return false;
-    const QStringList head = fields[0].split(QLatin1Char(':'), Qt::KeepEmptyParts);
-    const QLatin1String wanted(kind == Kind::Error ? "1" : "0");
-    if (head.size() != 2 || head[0] != wanted)
+    const std::size_t secondTab = all.find('\t', firstTab + 1);
+    if (secondTab == std::string_view::npos)
         return false;
-    record.component = head[1];
-    record.number = componentNumber(head[1]);
-    record.text = fields[2];
-    if (record.text.endsWith(QLatin1Char('\n')))
-        record.text.chop(1);
+    const std::string_view head = all.substr(0, firstTab);
+    const std::size_t colon = head.find(':');
+    if (colon == std::string_view::npos || head.find(':', colon + 1) != std::string_view::npos)
+        return false;
+    if (head.substr(0, colon) != (kind == Kind::Error ? "1" : "0"))
+        return false;
+    const std::string_view component = head.substr(colon + 1);
+    record.component = QString::fromUtf8(component.data(), static_cast<int>(component.size()));
+    record.number = componentNumber(record.component);
+    std::string_view field = all.substr(secondTab + 1);
+    field = field.substr(0, field.find('\t'));
+    if (!field.empty() && field.back() == '\n')
+        field.remove_suffix(1);
+    record.text = shownPart(std::string(field.substr(0, ShownBytes)), ShownCharacters, ShownLines);
     return true;
 }
 
@@ -82,8 +100,8 @@ void DiagnosticRecordView::onTextRecord(Network_Message* message, unsigned char*
     Record record;
     if (!readRecord(linkPayloadText(*message, text), m_kind, record))
         return;
-    appendRow({timeStamp(message), QString::fromStdString(sourceName(record.number)),
-               shownPart(record.text, ShownCharacters, ShownLines), record.component.left(ShownCharacters)});
+    appendRow({timeStamp(message), QString::fromStdString(sourceName(record.number)), record.text,
+               record.component.left(ShownCharacters)});
 }
 
 void DiagnosticRecordView::onTimerTick()

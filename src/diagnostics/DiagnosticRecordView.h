@@ -29,7 +29,7 @@ public:
     struct Record {
         QString component; //!< field 0's second part as received
         unsigned number;   //!< that part read as a decimal number; 0 when it is none
-        QString text;      //!< field 2 without one trailing line feed
+        QString text;      //!< what a row shows of field 2 (its head), without one trailing line feed
     };
 
     // Takes a record's text apart; false when it is not a record of `kind`

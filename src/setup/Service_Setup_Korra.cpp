@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -174,10 +175,15 @@ Service_Setup_Korra::Service_Setup_Korra(Dev_Service_Setup_Main_Ui* container)
     , ui(new Ui::Service_Setup_Korra)
     , m_checkedIcon(QStringLiteral(":/icons/checkbox_checked.png"))
     , m_uncheckedIcon(QStringLiteral(":/icons/checkbox_unchecked.png"))
+    , m_fill(this, [this](std::size_t from) { return buildInterfaces(from); }, [this] { itemsFinished(); })
 {
     updating = true;
     ui->setupUi(this);
     prepareTree();
+    // Any change of the items, by an editor, a menu, a scan or the keys,
+    // means the next commit reads the tree; items untouched since they were
+    // loaded or stored already stand in the record.
+    watchModelEdits(ui->treeWidget->model(), this, m_treeEdited);
     if (DB_Korra* korra = record())
         snapshot = korra->serialize();
     updating = false;
@@ -689,34 +695,83 @@ void Service_Setup_Korra::loadEditors()
     const DB_Korra& korra = *record();
     ui->Active->setChecked(korra.active != 0);
     QTreeWidget* tree = ui->treeWidget;
+    m_fill.cancel();
+    showFilling(false);
     tree->clear();
     ++m_loads;
+    ui->stackedWidget_Main->setCurrentIndex(Page_None);
+    m_treeEdited = false;
+    // A hidden page shows no items; its show loads it again.
+    if (!isVisible())
+        return;
+    m_fill.start(korra.interfaces.size());
+}
+
+std::size_t Service_Setup_Korra::buildInterfaces(std::size_t from)
+{
+    // The record as it stands now: one changed meanwhile has been loaded anew.
+    const DB_Korra* korra = record();
+    const std::size_t count = korra ? korra->interfaces.size() : 0;
     // Built apart from the tree and inserted in one call: the view takes in
-    // the whole setup once rather than item by item.
+    // a slice once rather than item by item.
     QList<QTreeWidgetItem*> interfaces;
-    for (const DB_Korra::INTERFACE& entry : korra.interfaces) {
+    std::size_t items = 0;
+    std::size_t next = from;
+    for (; next < count && items < SlicedFill::UnitsPerSlice; ++next) {
+        const DB_Korra::INTERFACE& entry = *korra->interfaces.at(static_cast<int>(next));
         auto* interfaceItem = new QTreeWidgetItem(Kind::Interface);
         fillInterfaceItem(interfaceItem, entry);
         for (const DB_Korra::MODULE& module : entry.modules)
             fillModuleItem(new QTreeWidgetItem(interfaceItem, Kind::Module), module);
         interfaces.append(interfaceItem);
+        items += 1 + entry.modules.size();
     }
+    // The page's own items are no edit.
+    const bool edited = m_treeEdited;
+    QTreeWidget* tree = ui->treeWidget;
     tree->addTopLevelItems(interfaces);
     for (QTreeWidgetItem* interfaceItem : interfaces)
         interfaceItem->setExpanded(true);
+    m_treeEdited = edited;
+    if (next < count)
+        showFilling(true);
+    // A record that lost interfaces meanwhile ends the fill where it ends.
+    return next < count ? next : SIZE_MAX;
+}
+
+void Service_Setup_Korra::itemsFinished()
+{
+    QTreeWidget* tree = ui->treeWidget;
     resizeColumns(tree);
-    ui->stackedWidget_Main->setCurrentIndex(Page_None);
     tree->resizeColumnToContents(Col::InterfaceCode);
     tree->resizeColumnToContents(Col::ModuleCode);
+    showFilling(false);
+}
+
+bool Service_Setup_Korra::itemsPending() const
+{
+    return m_fill.pending();
+}
+
+void Service_Setup_Korra::showFilling(bool filling)
+{
+    ui->splitter->setEnabled(!filling);
 }
 
 void Service_Setup_Korra::saveEditors()
 {
     DB_Korra& korra = *record();
     korra.active = ui->Active->isChecked() ? 1 : 0;
+    m_recordRewritten = false;
+    // A tree still filling holds only some interfaces: the record keeps them all.
+    if (m_fill.pending())
+        return;
     QTreeWidget* tree = ui->treeWidget;
     if (QTreeWidgetItem* current = tree->currentItem())
         storeEditors(current);
+    if (!m_treeEdited)
+        return;
+    m_recordRewritten = true;
     korra.interfaces.clear();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* interfaceItem = tree->topLevelItem(i);
@@ -729,6 +784,7 @@ void Service_Setup_Korra::saveEditors()
         }
         korra.interfaces.add(entry);
     }
+    m_treeEdited = false;
 }
 
 void Service_Setup_Korra::updateEnabled()

@@ -15,14 +15,24 @@
 // Message boxes, questions, menus and the parameter dialog run nested event
 // loops; a 350 arriving meanwhile rebuilds the tree. Items are therefore
 // looked up again after each of them, never kept across one.
+//
+// A setup of thousands of modules must not hold the window: a page that is
+// not shown builds no items until it is, and a large setup goes into the
+// tree in slices from the event loop, the tree and its editors disabled
+// until the last interface is in. A commit rebuilds the record only when the
+// items changed since the load, so a tree still filling (or not built) never
+// stands for the record.
 
 #include "DB_Korra.h"
 #include "SetupRecordPage.h"
+#include "SlicedFill.h"
 
 #include <QIcon>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+
+#include <cstddef>
 
 namespace Ui {
 class Service_Setup_Korra;
@@ -77,6 +87,8 @@ public:
     void renumberModuleItems(QTreeWidgetItem* interfaceItem);
 
     QTreeWidget* treeWidget() const;
+    // Interfaces of the last load that are not in the tree yet.
+    bool itemsPending() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -89,6 +101,7 @@ protected:
     void loadEditors() override;
     void updateEnabled() override;
     bool changeDelivered() const override;
+    bool editorsRewroteRecord() const override { return m_recordRewritten; }
 
 private slots:
     void on_Active_clicked();
@@ -176,6 +189,12 @@ private:
     // The interface entry that carries `mark`; null when it is gone.
     QTreeWidgetItem* markedInterface(int mark) const;
     int markInterface(QTreeWidgetItem* interfaceItem);
+    // Builds the items of a slice of interfaces from `from` on; returns the next.
+    std::size_t buildInterfaces(std::size_t from);
+    // The last interface is in: the tree and its editors come back.
+    void itemsFinished();
+    // Disables the tree and its editors while a fill runs.
+    void showFilling(bool filling);
 
     int m_scanMark = 0;         //!< mark of the interface a detection waits for; 0: none pending
     int m_counterClears = 0;    //!< 357 sent whose answer (358/359) has not come yet
@@ -189,6 +208,9 @@ private:
     Ui::Service_Setup_Korra* ui = nullptr; //!< the form, owned
     QIcon m_checkedIcon;                    //!< active mark, loaded once
     QIcon m_uncheckedIcon;                  //!< inactive mark, loaded once
+    bool m_treeEdited = true;               //!< the items changed since they were last loaded or stored
+    bool m_recordRewritten = true;          //!< the last saveEditors() wrote the interfaces anew
+    SlicedFill m_fill;                      //!< puts the record's interfaces into the tree
 
     // ---- channel variables ----
 public:

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -116,6 +117,7 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     , ui(new Ui::Service_Setup_Modbus_Master)
     , m_activeIcon(QStringLiteral(":/icons/checkbox_checked.png"))
     , m_inactiveIcon(QStringLiteral(":/icons/checkbox_unchecked.png"))
+    , m_fill(this, [this](std::size_t from) { return buildDevices(from); }, [this] { devicesFinished(); })
 {
     updating = true;
     ui->setupUi(this);
@@ -211,6 +213,11 @@ void Service_Setup_Modbus_Master::saveEditors()
 {
     DB_Setup_Modbus_MA& master = *record();
     master.active = ui->Active->isChecked() ? 1 : 0;
+    // A tree still filling holds only some devices: the record keeps them all.
+    if (m_fill.pending()) {
+        m_recordRewritten = false;
+        return;
+    }
     if (QTreeWidgetItem* current = ui->treeWidget->currentItem())
         storeFormToItem(current);
     renumberDevices();
@@ -244,15 +251,30 @@ void Service_Setup_Modbus_Master::loadEditors()
     ui->stackedWidget->setCurrentIndex(0);
 
     ++m_treeLoads;
+    m_fill.cancel();
+    showFilling(false);
     m_removingItems = true;
     ui->treeWidget->clear();
     m_removingItems = false;
+    m_treeEdited = false;
+    // A hidden page shows no devices; its show loads it again.
+    if (!isVisible())
+        return;
+    m_fill.start(master.devices.size());
+}
 
+std::size_t Service_Setup_Modbus_Master::buildDevices(std::size_t from)
+{
+    // The record as it stands now: one changed meanwhile has been loaded anew.
+    DB_Setup_Modbus_MA* master = record();
+    const std::size_t count = master ? master->devices.size() : 0;
     // Built apart from the tree and handed over at once: one insertion
     // instead of one per item.
     QList<QTreeWidgetItem*> devices;
-    devices.reserve(static_cast<int>(master.devices.size()));
-    for (Device& device : master.devices) {
+    std::size_t items = 0;
+    std::size_t next = from;
+    for (; next < count && items < SlicedFill::UnitsPerSlice; ++next) {
+        Device& device = *master->devices.at(static_cast<int>(next));
         auto* deviceItem = new QTreeWidgetItem(Device_Item);
         deviceToItem(deviceItem, device);
         QList<QTreeWidgetItem*> registers;
@@ -264,10 +286,32 @@ void Service_Setup_Modbus_Master::loadEditors()
         }
         deviceItem->addChildren(registers);
         devices.append(deviceItem);
+        items += 1 + device.registers.size();
     }
+    // The page's own items are no edit.
+    const bool edited = m_treeEdited;
     ui->treeWidget->addTopLevelItems(devices);
+    m_treeEdited = edited;
+    if (next < count)
+        showFilling(true);
+    // A record that lost devices meanwhile ends the fill where it ends.
+    return next < count ? next : SIZE_MAX;
+}
+
+void Service_Setup_Modbus_Master::devicesFinished()
+{
     ui->treeWidget->resizeColumnToContents(Col_Name);
-    m_treeEdited = false;
+    showFilling(false);
+}
+
+bool Service_Setup_Modbus_Master::devicesPending() const
+{
+    return m_fill.pending();
+}
+
+void Service_Setup_Modbus_Master::showFilling(bool filling)
+{
+    ui->splitter->setEnabled(!filling);
 }
 
 const std::string& Service_Setup_Modbus_Master::serializedRecord(DB_Data_Base& record)

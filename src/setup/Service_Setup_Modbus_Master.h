@@ -7,15 +7,24 @@
 // is the text of one item column, the editors write into the items, and a
 // commit rebuilds the project's whole record from the tree. A changed record
 // goes to the controller as command 170, followed by 171.
+//
+// A setup of hundreds of devices must not hold the window: a page that is
+// not shown builds no items until it is, and a large setup goes into the
+// tree in slices from the event loop, the tree and its editors disabled
+// until the last device is in. Commits meanwhile leave the devices as the
+// record holds them.
 
 #include "DB_Setup_Modbus_MA.h"
 #include "SetupRecordPage.h"
+#include "SlicedFill.h"
 
 #include <QIcon>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <cstddef>
 
 namespace Ui {
 class Service_Setup_Modbus_Master;
@@ -91,6 +100,8 @@ public:
     static QString itemText(const QTreeWidgetItem* item);
     // The texts the last Copy took, in order.
     const QStringList& copyList() const { return m_copyList; }
+    // Devices of the last load that are not in the tree yet.
+    bool devicesPending() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -180,6 +191,12 @@ private:
     // After a generation: the variable window rebuilt and marked, the page
     // marked, the user told.
     void finishGeneration();
+    // Builds the items of a slice of devices from `from` on; returns the next.
+    std::size_t buildDevices(std::size_t from);
+    // The last device is in: the tree and its editors come back.
+    void devicesFinished();
+    // Disables the tree and its editors while a fill runs.
+    void showFilling(bool filling);
 
     Ui::Service_Setup_Modbus_Master* ui = nullptr; //!< the form, owned
     QStringList m_copyList;      //!< filled by Copy, read by Paste
@@ -192,4 +209,5 @@ private:
     bool m_snapshotFieldsTaken = false;  //!< m_snapshotFields stand for the snapshot
     QIcon m_activeIcon;          //!< decoration of an active device
     QIcon m_inactiveIcon;        //!< decoration of an inactive device
+    SlicedFill m_fill;           //!< puts the record's devices into the tree
 };

@@ -21,6 +21,7 @@
 #include "SetupNumberText.h"
 #include "SpinBoxAction.h"
 #include "Studio_Services.h"
+#include "Utf8Text.h"
 
 #include <QAbstractItemModel>
 #include <QCursor>
@@ -43,6 +44,43 @@
 namespace {
 
 using Register = DB_Setup_Modbus_SL::REGISTER;
+
+// What a row shows of a variable's comment at most.
+constexpr int ShownCommentCharacters = 200;
+
+// The project's variable with that group address; null for none.
+const DB_Address_Sub_Group* projectVariable(int main, int middle, int sub)
+{
+    const DB_Project_File* project = currentProject();
+    return project ? project->addressDatabase().getSubGroup(main, middle, sub) : nullptr;
+}
+
+// Puts the rows of a load in the order the tree sorts its address column:
+// as text, equal ones in record order.
+template <class RowSource>
+void sortAsShown(std::vector<RowSource>& sources)
+{
+    // Addresses of up to five digits sort as their zero-padded texts do, by
+    // number: no text is made for the sort. Others (a damaged record) sort
+    // by their texts, each made once.
+    const bool fiveDigits = std::all_of(sources.begin(), sources.end(), [](const RowSource& source) {
+        return source.registerAddress >= 0 && source.registerAddress <= 99999;
+    });
+    if (fiveDigits) {
+        std::stable_sort(sources.begin(), sources.end(), [](const RowSource& a, const RowSource& b) {
+            return a.registerAddress < b.registerAddress;
+        });
+        return;
+    }
+    std::vector<std::pair<QString, RowSource>> keyed;
+    keyed.reserve(sources.size());
+    for (RowSource& source : sources)
+        keyed.emplace_back(Service_Setup_Modbus_Slave::addressText(source.registerAddress), std::move(source));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        sources[i] = std::move(keyed[i].second);
+}
 
 Address_Main_Window* variableWindow()
 {
@@ -91,6 +129,7 @@ Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
     : QWidget(container)
     , SetupRecordPage(container)
     , ui(new Ui::Service_Setup_Modbus_Slave)
+    , m_fill(this, [this](std::size_t from) { return buildRows(from); }, [this] { rowsFinished(); })
 {
     updating = true;
     ui->setupUi(this);
@@ -220,7 +259,7 @@ void Service_Setup_Modbus_Slave::saveEditors()
 }
 
 struct Service_Setup_Modbus_Slave::RowSource {
-    QString address;   //!< the address column's text
+    int registerAddress = 0; //!< shown as addressText()
     DB_Address variable; //!< the bound variable, 0/0/0 for none
     double factor = 1;
     int floatFlag = 0;    //!< 0 Integer, 1 Float
@@ -258,10 +297,9 @@ bool Service_Setup_Modbus_Slave::sortRegistersAsShown(DB_Setup_Modbus_SL& slave)
 void Service_Setup_Modbus_Slave::loadEditors()
 {
     DB_Setup_Modbus_SL& slave = *record();
-    ++m_loadGeneration;
+    m_fill.cancel();
     showFilling(false);
     m_rowSources.clear();
-    m_rowsBuilt = 0;
     m_tree->clear();
     m_recordAsLoaded = true;
     ui->Active->setChecked(slave.active != 0);
@@ -281,7 +319,7 @@ void Service_Setup_Modbus_Slave::loadEditors()
     m_rowSources.reserve(slave.registers.size());
     for (const Register& entry : slave.registers) {
         RowSource source;
-        source.address = addressText(entry.registerAddress);
+        source.registerAddress = entry.registerAddress;
         source.variable = entry.variable.address();
         source.factor = entry.factor;
         source.floatFlag = entry.floatFlag;
@@ -289,25 +327,23 @@ void Service_Setup_Modbus_Slave::loadEditors()
         source.registerCount = entry.registerCount;
         m_rowSources.push_back(std::move(source));
     }
-    std::stable_sort(m_rowSources.begin(), m_rowSources.end(),
-                     [](const RowSource& a, const RowSource& b) { return a.address < b.address; });
-    buildRows(m_rowSources.size() <= static_cast<std::size_t>(RowsPerSlice));
+    sortAsShown(m_rowSources);
+    m_fill.start(m_rowSources.size());
 }
 
-void Service_Setup_Modbus_Slave::buildRows(bool all)
+std::size_t Service_Setup_Modbus_Slave::buildRows(std::size_t from)
 {
-    const std::size_t end = all ? m_rowSources.size()
-                                : std::min(m_rowSources.size(), m_rowsBuilt + static_cast<std::size_t>(RowsPerSlice));
+    const std::size_t end = std::min(m_rowSources.size(), from + SlicedFill::UnitsPerSlice);
     // Built apart from the tree and handed over at once.
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(static_cast<int>(end - m_rowsBuilt));
-    for (; m_rowsBuilt < end; ++m_rowsBuilt) {
-        const RowSource& source = m_rowSources[m_rowsBuilt];
+    rows.reserve(static_cast<int>(end - from));
+    for (std::size_t at = from; at < end; ++at) {
+        const RowSource& source = m_rowSources[at];
         const DB_Address& address = source.variable;
         auto* row = new QTreeWidgetItem;
-        row->setText(Col_Address, source.address);
+        row->setText(Col_Address, addressText(source.registerAddress));
         row->setText(Col_Variable, QString::fromStdString(address.toString('/')));
-        row->setText(Col_Comment, variableComment(address.main, address.middle, address.sub));
+        row->setText(Col_Comment, shownVariableComment(address.main, address.middle, address.sub));
         row->setText(Col_Factor, SetupNumberText::fromReal(source.factor));
         row->setText(Col_Type, QString::number(source.floatFlag));
         row->setText(Col_Code, QString::number(source.functionCode));
@@ -320,30 +356,22 @@ void Service_Setup_Modbus_Slave::buildRows(bool all)
     const bool edited = m_treeEdited;
     m_tree->addTopLevelItems(rows);
     m_treeEdited = edited;
-    if (rowsPending()) {
+    if (end < m_rowSources.size())
         showFilling(true);
-        scheduleSlice();
-        return;
-    }
+    return end;
+}
+
+void Service_Setup_Modbus_Slave::rowsFinished()
+{
     m_rowSources.clear();
     m_rowSources.shrink_to_fit();
-    m_rowsBuilt = 0;
     m_tree->resizeColumnToContents(Col_Address);
     showFilling(false);
 }
 
 bool Service_Setup_Modbus_Slave::rowsPending() const
 {
-    return m_rowsBuilt < m_rowSources.size();
-}
-
-void Service_Setup_Modbus_Slave::scheduleSlice()
-{
-    const int generation = m_loadGeneration;
-    QTimer::singleShot(0, this, [this, generation]() {
-        if (generation == m_loadGeneration && rowsPending())
-            buildRows(false);
-    });
+    return m_fill.pending();
 }
 
 void Service_Setup_Modbus_Slave::showFilling(bool filling)
@@ -374,11 +402,14 @@ void Service_Setup_Modbus_Slave::hideEvent(QHideEvent* event)
 
 QString Service_Setup_Modbus_Slave::variableComment(int main, int middle, int sub)
 {
-    const DB_Project_File* project = currentProject();
-    if (!project)
-        return QString();
-    const DB_Address_Sub_Group* variable = project->addressDatabase().getSubGroup(main, middle, sub);
+    const DB_Address_Sub_Group* variable = projectVariable(main, middle, sub);
     return variable ? QString::fromStdString(variable->comment()) : QString();
+}
+
+QString Service_Setup_Modbus_Slave::shownVariableComment(int main, int middle, int sub)
+{
+    const DB_Address_Sub_Group* variable = projectVariable(main, middle, sub);
+    return variable ? shownPart(variable->comment(), ShownCommentCharacters, 1) : QString();
 }
 
 QString Service_Setup_Modbus_Slave::functionCodeName(int code)

@@ -16,6 +16,7 @@
 
 #include "DB_Setup_Modbus_SL.h"
 #include "SetupRecordPage.h"
+#include "SlicedFill.h"
 
 #include <QList>
 #include <QString>
@@ -66,6 +67,9 @@ public:
     void loadItemToForm(QTreeWidgetItem* row);
     // The comment of the project variable with that group address; empty for none.
     static QString variableComment(int main, int middle, int sub);
+    // What a row shows of that comment: its head on one line, as a comment
+    // of megabytes (a damaged file) is bound to thousands of rows.
+    static QString shownVariableComment(int main, int middle, int sub);
     // "READ HOLDING REGISTERS" for 3 and so on; empty for a code Modbus does not have.
     static QString functionCodeName(int code);
 
@@ -84,8 +88,6 @@ public:
     static QStringList registerListHeader();
     // Rows of the last load that are not in the tree yet.
     bool rowsPending() const;
-    // A load of more rows than this fills the tree in slices of this many.
-    static constexpr int RowsPerSlice = 2000;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -159,18 +161,16 @@ private:
 
     // What a tree row shows of one register, taken from the record at the load.
     struct RowSource;
-    // Builds the next rows (all with `all`) into the tree; the editors come
-    // back once the last one is in.
-    void buildRows(bool all);
-    // The next slice once the event loop has run; none after a newer load.
-    void scheduleSlice();
+    // Builds a slice of rows from `from` on into the tree; returns the next.
+    std::size_t buildRows(std::size_t from);
+    // The last row is in: the editors come back.
+    void rowsFinished();
     // Disables the rows and their editors while a fill runs.
     void showFilling(bool filling);
 
     Ui::Service_Setup_Modbus_Slave* ui = nullptr;  //!< the form, owned
     std::vector<RowSource> m_rowSources;           //!< the rows of the last load, in tree order
-    std::size_t m_rowsBuilt = 0;                   //!< how many of them are in the tree
-    int m_loadGeneration = 0;                      //!< counts loads: a slice of an older one does nothing
+    SlicedFill m_fill;                             //!< puts m_rowSources into the tree
     Service_Setup_Modbus_Slave_DropTree* m_tree = nullptr; //!< child of the page
     QList<QStringList> m_copyList;                 //!< filled by Copy, read by Paste
     double m_shownFactor = 1;                      //!< the factor editor's value as loadItemToForm set it

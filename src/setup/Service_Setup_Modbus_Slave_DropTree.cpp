@@ -22,7 +22,7 @@ void bind(QTreeWidgetItem* row, const DB_Address& variable)
 {
     row->setFlags(row->flags() | Qt::ItemIsEditable);
     row->setText(Page::Col_Variable, QString::fromStdString(variable.toString('/')));
-    row->setText(Page::Col_Comment, Page::variableComment(variable.main, variable.middle, variable.sub));
+    row->setText(Page::Col_Comment, Page::shownVariableComment(variable.main, variable.middle, variable.sub));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "SourceName.h"
 
 #include "StudioWindowHarness.h"
+#include "ThreadClock.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -153,6 +154,33 @@ TEST_F(RecordViewTest, RecordsGoToTheViewOfTheirKind)
             EXPECT_EQ(cells(table, 0), QStringList{time} + expected);
         }
     }
+}
+
+// A record of megabytes (a controller's dump, a damaged frame) shows by its
+// head: five of them in a row hold the window no longer than the limit of
+// one message, and a row holds at most the head and an ellipsis.
+TEST_F(RecordViewTest, LongRecordsShowByTheirHeadWithoutHoldingTheWindow)
+{
+    const QByteArray longText = QByteArray("Überlauf ") + QByteArray(3 * 1024 * 1024, 'x');
+    const QByteArray manyLines = QByteArray("Zeile\n").repeated(500000);
+    ThreadClock clock;
+    clock.start();
+    for (int i = 0; i < 4; ++i)
+        deliver("1:5\tt\t" + longText + "\tRest");
+    deliver("0:6\tt\t" + manyLines);
+    const qint64 held = clock.restart();
+    EXPECT_LE(held, WindowHoldLimitMs) << "five long records held the window " << held << " ms";
+
+    ASSERT_EQ(errors()->rowCount(), 4);
+    const QString shown = errors()->item(3, 2)->text();
+    EXPECT_TRUE(shown.startsWith("Überlauf xxx"));
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_LE(shown.size(), 1001);
+    EXPECT_EQ(errors()->item(3, 3)->text(), "5");
+    ASSERT_EQ(messages()->rowCount(), 1);
+    const QString lines = messages()->item(0, 2)->text();
+    EXPECT_TRUE(lines.startsWith("Zeile\nZeile\n"));
+    EXPECT_LE(lines.count('\n'), 20) << "a row shows at most 20 lines";
 }
 
 TEST_F(RecordViewTest, RecordIsReadWithinItsDataOnly)

@@ -4,6 +4,7 @@
 #include "DB_FB_Page_List.h"
 #include "DB_Page_Keys.h"
 #include "RecordRoundTrip.h"
+#include "ThreadClock.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,35 @@ TEST(DB_FB_Control, UpdateParametersKeepsTheParameterCount)
     EXPECT_EQ(block.id, before.id);
     EXPECT_EQ(block.pageId, before.pageId);
     EXPECT_EQ(block.reserve, before.reserve);
+}
+
+// A controller's definition of ten parameters of 200 kB each, without
+// labels, comment or flags: read whole, each missing field empty, five of
+// them within the limit of one message.
+TEST(DB_FB_Control, UpdateParametersReadsLongValuesWithinTheLimitOfAMessage)
+{
+    DB_FB_Control block = sampleBlock("{b1}", "{p1}");
+    block.clearParameters();
+    for (int i = 0; i < 10; ++i)
+        ASSERT_NE(block.addParameter(PARAMETER("alt", "alt", "")), nullptr);
+    std::string definition = formatField(PageKeys::Id(), std::string("{b1}"), -1);
+    for (int i = 0; i < 10; ++i)
+        definition += formatField(PageKeys::ParameterValue(), std::string(200 * 1024, static_cast<char>('a' + i)), i);
+
+    ThreadClock clock;
+    clock.start();
+    for (int round = 0; round < 5; ++round)
+        block.updateParameters(definition);
+    const qint64 held = clock.restart();
+    EXPECT_LE(held, WindowHoldLimitMs) << "five definitions took " << held << " ms";
+    ASSERT_EQ(block.parameterCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(block.parameters()[i].value, std::string(200 * 1024, static_cast<char>('a' + i)));
+        EXPECT_EQ(block.parameters()[i].label, "");
+    }
+    EXPECT_EQ(block.comment, "");
+    EXPECT_EQ(block.cyclicPeriod, 0);
 }
 
 TEST(DB_FB_Page, AddControlReplacesABlockOfTheSameIdInPlace)

@@ -425,6 +425,63 @@ TEST_F(KorraLinkTest, ASparseSetupOfEveryModuleHoldsTheWindowNoLongerThanAFullOn
     EXPECT_EQ(tree()->topLevelItemCount(), static_cast<int>(DB_Korra::MaxInterfaces));
     EXPECT_LE(sparseGap, 2 * fullGap + 100) << "the sparse answer held the window " << sparseGap << " ms, the full one "
                                             << fullGap << " ms";
+    // The tree fills in slices: neither answer holds the window long.
+    EXPECT_LE(fullGap, WindowHoldLimitMs);
+    EXPECT_LE(sparseGap, WindowHoldLimitMs);
+}
+
+// A setup of every interface and module, taken in by the link handler,
+// leaves its later interfaces to the event loop: a commit meanwhile keeps
+// every module of the record, and a page that is not shown builds no items
+// until it is.
+TEST_F(KorraLinkTest, ALargeSetupFillsTheTreeInSlicesAndACommitMeanwhileKeepsItWhole)
+{
+    openSample();
+    connectToSimulator();
+    choose(3);
+    DB_Korra full;
+    full.active = 1;
+    for (int i = 0; i < static_cast<int>(DB_Korra::MaxInterfaces); ++i) {
+        DB_Korra::INTERFACE gateway;
+        gateway.type = 32;
+        gateway.active = 1;
+        gateway.index = i;
+        for (int j = 0; j < static_cast<int>(DB_Korra::MaxModules); ++j) {
+            DB_Korra::MODULE module;
+            module.type = 104;
+            module.active = 1;
+            module.position = j + 1;
+            module.name = "Modul " + std::to_string(j);
+            ASSERT_TRUE(gateway.modules.add(module));
+        }
+        ASSERT_TRUE(full.interfaces.add(gateway));
+    }
+    const std::string sent = full.serialize();
+
+    deliver(Command::Setup_Korra, text(sent));
+    ASSERT_TRUE(page()->itemsPending());
+    EXPECT_FALSE(tree()->isEnabled()) << "no edit of a tree still filling";
+    EXPECT_LT(tree()->topLevelItemCount(), static_cast<int>(DB_Korra::MaxInterfaces));
+    page()->updateData(true);
+    EXPECT_EQ(project().korra().serialize(), sent);
+    ASSERT_TRUE(linktest::waitFor([&] { return !page()->itemsPending(); }, 300000));
+    ASSERT_EQ(tree()->topLevelItemCount(), static_cast<int>(DB_Korra::MaxInterfaces));
+    EXPECT_EQ(tree()->topLevelItem(31)->child(1023)->text(Col::Name), "Modul 1023");
+    EXPECT_TRUE(tree()->isEnabled()) << "the editors come back with the last interface";
+    EXPECT_FALSE(page()->isModified()) << "a setup only shown is no change";
+
+    // Hidden, the page takes the record and builds no item; shown, all of them.
+    choose(0);
+    full.interfaces.at(31)->modules.at(1023)->name = "Zuletzt";
+    const std::string changed = full.serialize();
+    deliver(Command::Setup_Korra, text(changed));
+    EXPECT_EQ(tree()->topLevelItemCount(), 0);
+    choose(3);
+    ASSERT_TRUE(linktest::waitFor([&] { return !page()->itemsPending(); }, 300000));
+    ASSERT_EQ(tree()->topLevelItemCount(), static_cast<int>(DB_Korra::MaxInterfaces));
+    EXPECT_EQ(tree()->topLevelItem(31)->child(1023)->text(Col::Name), "Zuletzt");
+    choose(0);
+    EXPECT_EQ(project().korra().serialize(), changed) << "no commit rewrote the setup";
 }
 
 TEST_F(KorraLinkTest, ASetupFromTheControllerReplacesTheTreeAndItsEdits)

@@ -11,6 +11,7 @@
 #include "Modbus_Function_Code.h"
 #include "Service_Setup_Modbus_Master.h"
 #include "StudioResources.h"
+#include "ThreadClock.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -815,6 +816,70 @@ TEST_F(ModbusMasterPageTest, ARecordReceivedWhileAQuestionIsOpenIsNeverTouchedBy
     EXPECT_EQ(registerItem(0, 1)->text(Page::Col_Name), "y");
     choose(3);
     EXPECT_EQ(record().serialize(), receivedText);
+}
+
+// A controller's setup of many devices goes into the tree in slices: the
+// window is never held long, a commit while it fills keeps every device of
+// the record, and a page that is not shown builds no items until it is.
+TEST_F(ModbusMasterPageTest, ALargeSetupFromTheControllerNeverHoldsTheWindow)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(100, "a")})});
+    connectToSimulator();
+    choose(1);
+    constexpr int Devices = 64;
+    constexpr int Registers = static_cast<int>(DB_Setup_Modbus_MA::MaxRegisters);
+    DB_Setup_Modbus_MA large;
+    large.active = 1;
+    for (int d = 0; d < Devices; ++d) {
+        std::vector<Register> registers;
+        for (int r = 0; r < Registers; ++r)
+            registers.push_back(makeRegister(r, "Register " + std::to_string(r)));
+        ASSERT_TRUE(large.devices.add(makeDevice(d + 1, d, "Gerät " + std::to_string(d), registers)));
+    }
+    const std::string sent = large.serialize();
+    const auto send = [&](const std::string& setup) {
+        ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Master,
+                                            QByteArray(setup.c_str(), static_cast<int>(setup.size()) + 1)),
+                  1);
+    };
+
+    WindowHoldProbe probe;
+    send(sent);
+    ASSERT_TRUE(linktest::waitFor(
+        [&] { return record().devices.size() == Devices && !page()->devicesPending(); }, 300000));
+    linktest::spin(50);
+    EXPECT_LE(probe.longest(), WindowHoldLimitMs) << "the setup held the window " << probe.longest() << " ms";
+    ASSERT_EQ(tree()->topLevelItemCount(), Devices);
+    EXPECT_EQ(device(Devices - 1)->text(Page::Col_Name), "Gerät 63");
+    EXPECT_EQ(device(Devices - 1)->childCount(), Registers);
+    EXPECT_EQ(registerItem(Devices - 1, Registers - 1)->text(Page::Col_Name), "Register 511");
+    EXPECT_TRUE(tree()->isEnabled()) << "the editors come back with the last device";
+    EXPECT_FALSE(page()->isModified()) << "a setup only shown is no change";
+
+    // Taken in by the link handler, the setup leaves its later devices to the
+    // event loop; a commit meanwhile (the mode switched) keeps every device.
+    deliver(Command::Setup_Modbus_Master, text(sent));
+    ASSERT_TRUE(page()->devicesPending());
+    EXPECT_FALSE(tree()->isEnabled()) << "no edit of a tree still filling";
+    EXPECT_LT(tree()->topLevelItemCount(), Devices);
+    page()->updateData(true);
+    EXPECT_EQ(record().serialize(), sent);
+    ASSERT_TRUE(linktest::waitFor([&] { return !page()->devicesPending(); }, 300000));
+    ASSERT_EQ(tree()->topLevelItemCount(), Devices);
+    choose(3);
+    EXPECT_EQ(record().serialize(), sent);
+
+    // Hidden, the page takes the record and builds no item; shown, all of them.
+    large.devices.at(Devices - 1)->name = "Zuletzt";
+    const std::string changed = large.serialize();
+    send(changed);
+    ASSERT_TRUE(linktest::waitFor([&] { return record().devices.at(Devices - 1)->name == "Zuletzt"; }, 300000));
+    EXPECT_EQ(tree()->topLevelItemCount(), 0);
+    choose(1);
+    ASSERT_TRUE(linktest::waitFor([&] { return !page()->devicesPending(); }, 300000));
+    ASSERT_EQ(tree()->topLevelItemCount(), Devices);
+    EXPECT_EQ(device(Devices - 1)->text(Page::Col_Name), "Zuletzt");
+    EXPECT_EQ(record().serialize(), changed) << "no commit rewrote the setup";
 }
 
 // ---- Variables of the polled registers ----

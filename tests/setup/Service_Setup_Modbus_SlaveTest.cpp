@@ -518,6 +518,32 @@ TEST_F(ModbusSlavePageTest, AFullMapFromTheControllerNeverHoldsTheWindow)
     EXPECT_EQ(record().serialize(), changed) << "no commit rewrote the map";
 }
 
+// A variable's comment of megabytes (a damaged file) bound to thousands of
+// registers: each row shows its head, and the rows never hold the window.
+TEST_F(ModbusSlavePageTest, ALongVariableCommentShowsByItsHeadInEveryRow)
+{
+    const std::string comment = "Heizung " + std::string(4 * 1024 * 1024, 'x');
+    std::vector<Register> registers;
+    for (int i = 0; i < 3000; ++i)
+        registers.push_back(makeRegister(i + 1, groupAddress(1, 2, 4)));
+    openWith(registers, true, [&](DB_Project_File& file) {
+        file.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 2, 4, comment, 1, 1));
+    });
+    WindowHoldProbe probe;
+    choose(2);
+    ASSERT_TRUE(linktest::waitFor([&] { return !page()->rowsPending(); }, 120000));
+    linktest::spin(50);
+    EXPECT_LE(probe.longest(), WindowHoldLimitMs) << "the rows held the window " << probe.longest() << " ms";
+    ASSERT_EQ(tree()->topLevelItemCount(), 3000);
+    for (const int at : {0, 2999}) {
+        const QString shown = row(at)->text(Page::Col_Comment);
+        EXPECT_TRUE(shown.startsWith("Heizung xxx")) << at;
+        EXPECT_LE(shown.size(), 201) << at;
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << at;
+    }
+    EXPECT_EQ(Page::variableComment(1, 2, 4).size(), static_cast<int>(comment.size())) << "the comment itself stays whole";
+}
+
 TEST_F(ModbusSlavePageTest, ClicksSelectTheBoundVariable)
 {
     openWith({makeRegister(1, groupAddress(1, 2, 3)), makeRegister(2)});

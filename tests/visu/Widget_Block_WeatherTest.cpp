@@ -9,6 +9,7 @@
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
 #include "Simulator_Runtime.h"
+#include "ThreadClock.h"
 #include "Widget_Block_Weather.h"
 #include "Widget_Param_Kind.h"
 
@@ -141,6 +142,25 @@ TEST_F(WeatherWidgetTest, OnlyTheExactKeyIsTaken)
         EXPECT_EQ(widget->windText(), QStringLiteral("0 km/h"));
     }
     deliver(Network_Command::Widget_Data, text("Wetter1_c;" + record));
+    EXPECT_EQ(widget->windText(), QStringLiteral("18 km/h"));
+}
+
+// A record of megabytes for the widget's key (a damaged controller, "#"
+// repeated) is read up to the fields the face shows: it holds the window no
+// longer than the limit of one message, and a record after it is taken.
+TEST_F(WeatherWidgetTest, ARecordOfMegabytesHoldsTheWindowBriefly)
+{
+    Widget_Block_Weather* widget = weather("Wetter1");
+    const std::string hashes(4 * 1024 * 1024, '#');
+    ThreadClock clock;
+    clock.start();
+    deliver(Network_Command::Widget_Data, text("Wetter1_c;" + hashes));
+    deliver(Network_Command::Widget_Data, text("Wetter1_c;" + weatherRecord("-3.5", "10") + hashes));
+    deliver(Network_Command::Widget_Data, text("Wetter2_c;" + hashes));
+    const qint64 held = clock.restart();
+    EXPECT_LE(held, WindowHoldLimitMs) << "three records of 4 MB held the window " << held << " ms";
+    EXPECT_EQ(widget->windText(), QStringLiteral("36 km/h"));
+    deliver(Network_Command::Widget_Data, text("Wetter1_c;" + weatherRecord("21.46", "5")));
     EXPECT_EQ(widget->windText(), QStringLiteral("18 km/h"));
 }
 

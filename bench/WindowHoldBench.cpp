@@ -1,0 +1,167 @@
+// How long one large controller answer holds the window at most. An answer
+// is taken in by the link handler (the record read from its text, the page
+// loaded with its first slice); a large page then fills in further slices
+// from the event loop. The longest of these steps, in the thread's own CPU
+// time, is an iteration's time (manual time).
+//
+//   BM_WindowHoldModbusSlave: 172 with 65,535 registers given by their
+//   address alone (sparse), on the shown Modbus slave page.
+//   BM_WindowHoldKorra: 350 with 32 interfaces of 1,024 modules each given
+//   by their type alone, on the shown module system page.
+//   BM_WindowHoldModbusMaster: 170 with 255 devices of 512 registers, every
+//   field given, on the shown Modbus master page.
+//   BM_WindowHoldTextRecord: one text record (40) of 3 MB taken in by the
+//   diagnostics panel (its message and error views).
+//
+// Goal: every one below 200 ms.
+
+#include "DB_Data_Base.h"
+#include "DB_Korra.h"
+#include "DB_Project_File.h"
+#include "DB_Setup_Modbus_MA.h"
+#include "DB_Setup_Modbus_SL.h"
+#include "Diagnostic_Main_Ui.h"
+#include "KorraKeys.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "Service_Setup_Korra.h"
+#include "Service_Setup_Modbus_Master.h"
+#include "Service_Setup_Modbus_Slave.h"
+#include "SetupKeys.h"
+#include "SetupPageBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QSize>
+
+#include <algorithm>
+#include <string>
+
+#include <time.h>
+
+namespace {
+
+long long threadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// The longest step of taking `answer` into `record` and `page`, in seconds.
+template <class Page>
+double longestHold(Page* page, bool (Page::*pending)() const, DB_Data_Base& record, const std::string& answer)
+{
+    long long start = threadNanoseconds();
+    record.setText(answer);
+    page->updateData(false);
+    long long longest = threadNanoseconds() - start;
+    while ((page->*pending)()) {
+        start = threadNanoseconds();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, threadNanoseconds() - start);
+    }
+    return static_cast<double>(longest) / 1e9;
+}
+
+template <class Page>
+void measureAnswer(benchmark::State& state, bool (Page::*pending)() const, DB_Data_Base& record,
+                   const std::string& answer)
+{
+    SetupPageBench bench(QSize(900, 600));
+    Page* page = bench.show(new Page(nullptr));
+    for (auto _ : state)
+        state.SetIterationTime(longestHold(page, pending, record, answer));
+}
+
+std::string sparseSlaveAnswer()
+{
+    std::string text = formatField(setupKey(SetupKey::Active), 1, -1);
+    for (int i = 0; i < static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters); ++i)
+        text += formatField(setupKey(SetupKey::SlaveRegAddress), i, i);
+    return text;
+}
+
+std::string sparseKorraAnswer()
+{
+    const std::string interfacePrefix = korraKey(KorraKey::InterfacePrefix);
+    const std::string modulePrefix = korraKey(KorraKey::ModulePrefix);
+    const std::string type = korraKey(KorraKey::Type);
+    std::string text = formatField(setupKey(SetupKey::Active), 1, -1);
+    for (int i = 0; i < static_cast<int>(DB_Korra::MaxInterfaces); ++i) {
+        text += formatField(composedKey(interfacePrefix, i, type), 32, i);
+        const std::string modules = composedKey(interfacePrefix, i, modulePrefix);
+        for (int j = 0; j < static_cast<int>(DB_Korra::MaxModules); ++j)
+            text += formatField(composedKey(modules, j, type), 104, -1);
+    }
+    return text;
+}
+
+std::string fullMasterAnswer()
+{
+    DB_Setup_Modbus_MA master;
+    master.active = 1;
+    for (int d = 0; d < static_cast<int>(DB_Setup_Modbus_MA::MaxDevices); ++d) {
+        DB_Setup_Modbus_MA::DEVICE device;
+        device.modbusId = d + 1;
+        device.deviceNumber = d;
+        device.name = "Gerät " + std::to_string(d);
+        device.ipAddress = "192.168.0." + std::to_string(d);
+        for (int r = 0; r < static_cast<int>(DB_Setup_Modbus_MA::MaxRegisters); ++r) {
+            DB_Setup_Modbus_MA::REGISTER entry;
+            entry.active = 1;
+            entry.functionCode = 3;
+            entry.registerAddress = r;
+            entry.comment = "Register " + std::to_string(r);
+            device.registers.add(entry);
+        }
+        master.devices.add(device);
+    }
+    return master.serialize();
+}
+
+void BM_WindowHoldModbusSlave(benchmark::State& state)
+{
+    const std::string answer = sparseSlaveAnswer();
+    state.counters["bytes"] = static_cast<double>(answer.size());
+    measureAnswer<Service_Setup_Modbus_Slave>(state, &Service_Setup_Modbus_Slave::rowsPending,
+                                              currentProject()->modbusSlave(), answer);
+}
+BENCHMARK(BM_WindowHoldModbusSlave)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_WindowHoldKorra(benchmark::State& state)
+{
+    const std::string answer = sparseKorraAnswer();
+    state.counters["bytes"] = static_cast<double>(answer.size());
+    measureAnswer<Service_Setup_Korra>(state, &Service_Setup_Korra::itemsPending, currentProject()->korra(), answer);
+}
+BENCHMARK(BM_WindowHoldKorra)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_WindowHoldModbusMaster(benchmark::State& state)
+{
+    const std::string answer = fullMasterAnswer();
+    state.counters["bytes"] = static_cast<double>(answer.size());
+    measureAnswer<Service_Setup_Modbus_Master>(state, &Service_Setup_Modbus_Master::devicesPending,
+                                               currentProject()->modbusMaster(), answer);
+}
+BENCHMARK(BM_WindowHoldModbusMaster)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_WindowHoldTextRecord(benchmark::State& state)
+{
+    SetupPageBench bench(QSize(900, 600));
+    Diagnostic_Main_Ui* panel = bench.show(new Diagnostic_Main_Ui(nullptr));
+    QByteArray record = QByteArray("1:5\t12:00:00\t") + QByteArray(3 * 1024 * 1024, 'x') + '\0';
+    Network_Message header;
+    header.init(Network_Command::Text_Record, record.size());
+    for (auto _ : state) {
+        panel->clearAll();
+        const long long start = threadNanoseconds();
+        panel->onNetworkMessage(&header, reinterpret_cast<unsigned char*>(record.data()));
+        state.SetIterationTime(static_cast<double>(threadNanoseconds() - start) / 1e9);
+    }
+}
+BENCHMARK(BM_WindowHoldTextRecord)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+} // namespace

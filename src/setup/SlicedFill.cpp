@@ -1,0 +1,55 @@
+#include "SlicedFill.h"
+
+#include <QTimer>
+
+#include <utility>
+
+SlicedFill::SlicedFill(QObject* owner, Build build, Finished finished)
+    : m_owner(owner)
+    , m_build(std::move(build))
+    , m_finished(std::move(finished))
+{
+}
+
+void SlicedFill::start(std::size_t count)
+{
+    ++m_generation;
+    m_count = count;
+    m_next = 0;
+    buildSlice();
+}
+
+void SlicedFill::cancel()
+{
+    ++m_generation;
+    m_count = 0;
+    m_next = 0;
+}
+
+bool SlicedFill::pending() const
+{
+    return m_next < m_count;
+}
+
+void SlicedFill::buildSlice()
+{
+    const unsigned generation = m_generation;
+    if (pending()) {
+        const std::size_t next = m_build(m_next);
+        // The build started a fill of its own (a reload): that one goes on.
+        if (generation != m_generation)
+            return;
+        // A build that made no progress still ends the fill.
+        m_next = next > m_next ? next : m_count;
+    }
+    if (pending()) {
+        QTimer::singleShot(0, m_owner, [this, generation] {
+            if (generation == m_generation)
+                buildSlice();
+        });
+        return;
+    }
+    m_count = 0;
+    m_next = 0;
+    m_finished();
+}
