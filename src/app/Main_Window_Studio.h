@@ -113,10 +113,16 @@ public slots:
 
     // ---- Link handling, message switch, comparison after login (Main_Window_Studio_Link.cpp) ----
 public:
+    // The window's own part: the page area's renewal countdown, the
+    // autosave and the heartbeat; the pages get their ticks from the base.
     void onTimer(int interval) override;
     void onNetworkConnect(bool connected, DB_Connections::ITEM entry) override;
     void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
     void onNetworkTelegram(DB_Address_Network_Telegram telegram) override;
+protected:
+    // The page area's pages: every tab for messages and telegrams, its tick list for ticks.
+    PageList messagePages() override;
+    PageList tickPages() override;
 public slots:
     // Started 5 ms after the controller refused the login.
     void onErrorAuthentificationTriggered();

@@ -123,6 +123,19 @@ void Main_Window_Studio::onTimer(int interval)
 }
 
 // ---------------------------------------------------------------------------
+// The pages the base passes ticks, messages and telegrams to
+
+Main_Window_Base::PageList Main_Window_Studio::messagePages()
+{
+    return m_pageArea ? m_pageArea->messagePages() : PageList();
+}
+
+Main_Window_Base::PageList Main_Window_Studio::tickPages()
+{
+    return m_pageArea ? m_pageArea->tickPages() : PageList();
+}
+
+// ---------------------------------------------------------------------------
 // Connection state
 
 void Main_Window_Studio::onNetworkConnect(bool connected, DB_Connections::ITEM entry)
@@ -149,10 +162,7 @@ void Main_Window_Studio::onNetworkConnect(bool connected, DB_Connections::ITEM e
         loggedIn = false;
         m_ui->actionControlConnect->setIcon(QIcon(QStringLiteral(":/icons/control_offline.png")));
 
-        // Every receiver learns of the loss the way it learns of any message.
-        Network_Message lost;
-        lost.init(Command::Link_Lost, 0);
-        onNetworkMessage(&lost, nullptr);
+        passLinkLost();
 
         setRuntimeOnline(false);
     }
@@ -200,7 +210,6 @@ void Main_Window_Studio::onNetworkTelegram(DB_Address_Network_Telegram telegram)
         }
     }
     m_variableWindow->updateValue(telegram);
-    m_pageArea->forwardTelegram(telegram);
 }
 
 // ---------------------------------------------------------------------------
@@ -463,10 +472,10 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
     }
 
     // Every message, handled here or not, reaches every receiver in this
-    // order; each looks at the number and ignores what it does not know.
+    // order, and then the pages (Main_Window_Base); each looks at the number
+    // and ignores what it does not know.
     m_setupContainer->onNetworkRead(header, payload);
     m_diagnostics->onNetworkMessage(header, payload);
-    m_pageArea->forwardNetworkMessage(header, payload);
     if (m_passwordDlg)
         m_passwordDlg->onNetworkRead(header, payload);
     if (m_clockDlg)

@@ -328,8 +328,6 @@ void Main_Window_App::onTimer(int interval)
     }
     if (interval == 10000 && loggedIn && networkClient())
         networkClient()->sendCommand(Command::Heartbeat);
-    for (Widget_Page* page : pages())
-        page->onTimerTick(interval);
 }
 
 void Main_Window_App::updateWindowTitle()
@@ -357,10 +355,7 @@ void Main_Window_App::onNetworkConnect(bool connected, DB_Connections::ITEM)
         loggedIn = false;
         // Its answer can no longer come.
         m_fileRequest = FileRequest();
-        // Every page learns of the loss the way it learns of any message.
-        Network_Message lost;
-        lost.init(Command::Link_Lost, 0);
-        onNetworkMessage(&lost, nullptr);
+        passLinkLost();
         linkWatchdog = 8;
     }
     updateWindowTitle();
@@ -450,8 +445,6 @@ void Main_Window_App::onNetworkMessage(Network_Message* header, unsigned char* p
     default:
         break;
     }
-    for (Widget_Page* page : pages())
-        page->onNetworkMessage(header, payload);
 }
 
 void Main_Window_App::showBoxLater(Box box, Dialog_Seam::Kind kind, const QString& text)
@@ -654,10 +647,10 @@ Main_Window_App::StoreResult Main_Window_App::storeProjectFile(const QString& ta
     return StoreResult::Stored;
 }
 
-void Main_Window_App::onNetworkTelegram(DB_Address_Network_Telegram telegram)
+Main_Window_Base::PageList Main_Window_App::messagePages()
 {
-    for (Widget_Page* page : pages())
-        page->onTelegram(telegram);
+    const QList<Widget_Page*> stack = pages();
+    return PageList(stack.begin(), stack.end());
 }
 
 Widget_Page_Background_SV* Main_Window_App::host(int index) const

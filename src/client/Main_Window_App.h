@@ -93,7 +93,6 @@ public:
     void updateWindowTitle() override;
     void onNetworkConnect(bool connected, DB_Connections::ITEM entry) override;
     void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
-    void onNetworkTelegram(DB_Address_Network_Telegram telegram) override;
     QList<Widget_Page*> pages() override;
     // The first page whose widget is shown in the window; null when none is.
     Widget_Page* currentPage() override;
@@ -183,6 +182,9 @@ public slots:
     void onConnectToRuntime();
 
 protected:
+    // The pages of the stack, built or not; the base passes ticks only to
+    // those built, which a page is when it is first shown.
+    PageList messagePages() override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,8 +4,10 @@
 #include "LiteralCode.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
+#include "Network_Command.h"
 #include "Network_Message.h"
 #include "StudioResources.h"
+#include "Studio_Page_Base.h"
 #include "Studio_Services.h"
 #include "Widget_Page.h"
 
@@ -20,6 +22,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -191,6 +195,21 @@ Widget_Page* Main_Window_Base::currentPage()
     return nullptr;
 }
 
+Main_Window_Base::PageList Main_Window_Base::messagePages()
+{
+    return {};
+}
+
+Main_Window_Base::PageList Main_Window_Base::tickPages()
+{
+    // A page not built has no elements a tick could reach.
+    PageList pages = messagePages();
+    pages.erase(std::remove_if(pages.begin(), pages.end(),
+                               [](const QPointer<Studio_Page_Base>& page) { return !page || !page->isBuilt(); }),
+                pages.end());
+    return pages;
+}
+
 void Main_Window_Base::setOrientation(int value)
 {
     orientation = foldOrientation(value);
@@ -315,9 +334,18 @@ void Main_Window_Base::refreshPages()
     onPageAreaResized(width(), height());
 }
 
+// The pages are taken after the window's own hook, so pages the window made
+// on a message hear it too; each is guarded, as a page's reaction may take
+// pages away.
 void Main_Window_Base::onNetworkReadSlot(Network_Message* header, unsigned char* payload)
 {
     onNetworkMessage(header, payload);
+    if (!header)
+        return;
+    for (const QPointer<Studio_Page_Base>& page : messagePages()) {
+        if (page)
+            page->onNetworkMessage(header, payload);
+    }
 }
 
 void Main_Window_Base::onNetworkReadSlot(DB_Address_Network_Telegram telegram)
@@ -326,6 +354,27 @@ void Main_Window_Base::onNetworkReadSlot(DB_Address_Network_Telegram telegram)
     if (g_project)
         g_project->addressDatabase().applyTelegram(telegram);
     onNetworkTelegram(telegram);
+    for (const QPointer<Studio_Page_Base>& page : messagePages()) {
+        if (page)
+            page->onTelegram(telegram);
+    }
+}
+
+void Main_Window_Base::passLinkLost()
+{
+    Network_Message lost;
+    lost.init(Network_Command::Link_Lost, 0);
+    onNetworkReadSlot(&lost, nullptr);
+}
+
+void Main_Window_Base::passTick(int interval)
+{
+    const PageList pages = tickPages();
+    onTimer(interval);
+    for (const QPointer<Studio_Page_Base>& page : pages) {
+        if (page)
+            page->onTimerTick(interval);
+    }
 }
 
 void Main_Window_Base::onNetworkConnectSlot(bool connected, DB_Connections::ITEM entry)
@@ -345,25 +394,25 @@ void Main_Window_Base::timerEvent(QTimerEvent* event)
     if (g_networkClient && !g_networkClient->isReading())
         g_networkClient->readMessages();
 
-    onTimer(100);
+    passTick(100);
     if (++m_ticks300 > 2) {
-        onTimer(300);
+        passTick(300);
         m_ticks300 = 0;
     }
     if (++m_ticks500 > 4) {
-        onTimer(500);
+        passTick(500);
         m_ticks500 = 0;
     }
     if (++m_ticks1000 > 9) {
-        onTimer(1000);
+        passTick(1000);
         m_ticks1000 = 0;
     }
     if (++m_ticks5000 > 49) {
-        onTimer(5000);
+        passTick(5000);
         m_ticks5000 = 0;
     }
     if (++m_ticks10000 > 99) {
-        onTimer(10000);
+        passTick(10000);
         m_ticks10000 = 0;
     }
 }

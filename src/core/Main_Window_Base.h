@@ -6,6 +6,21 @@
 // concrete window, keeps the modified, logged-in and operating-mode flags,
 // builds the window title, and provides the busy cursor and two image caches.
 // Its own virtual operations do nothing; the concrete window overrides them.
+//
+// The base also passes every tick, controller message and telegram on to the
+// window's pages, once for every kind of window: first the window's own hook
+// (onTimer, onNetworkMessage, onNetworkTelegram) does what is its own, then
+// each page the window names hears it. A window names its pages with two
+// overrides:
+//
+//     PageList messagePages() override { return m_pageArea->messagePages(); }
+//     PageList tickPages() override { return m_pageArea->tickPages(); }
+//
+// messagePages() are every page, built or not, in the window's order;
+// tickPages() only those a tick can concern (by default the built ones of
+// messagePages()), so a window that keeps that list makes a tick cost the
+// pages that take it, not all of them. A page that goes while a dispatch
+// runs is skipped.
 
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Connections.h"
@@ -13,13 +28,17 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
+#include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class DB_Project_File;
 class Main_Network_Client;
 class QPixmap;
 class QTimerEvent;
 class QTranslator;
+class Studio_Page_Base;
 class Widget_Page;
 class Network_Message;
 
@@ -69,6 +88,12 @@ public:
     // jump; block widgets and page links store it like any page id.
     static const char* const backPageId;
 
+    // One period value of the base timer, as the timer hands it in: the
+    // window's onTimer, then every page of tickPages() that is still there.
+    // The pages are taken before onTimer runs, so a tick on which the window
+    // builds its pages anew ends with the window.
+    void passTick(int interval);
+
     // The fixed program title, also the title of the message boxes.
     static QString programTitle();
     // Folds the four orientation kinds to 1 (portrait) and 2 (landscape).
@@ -84,12 +109,27 @@ public:
     int unitCopy = 0;           //!< same value as unit
 
 public slots:
+    // onNetworkMessage, then every page of messagePages().
     void onNetworkReadSlot(Network_Message* header, unsigned char* payload);
+    // The telegram into the project's variables, onNetworkTelegram, then
+    // every page of messagePages().
     void onNetworkReadSlot(DB_Address_Network_Telegram telegram);
     void onNetworkConnectSlot(bool connected, DB_Connections::ITEM entry);
     void onSlotOrientationChanged(Qt::ScreenOrientation orientation);
 
 protected:
+    using PageList = std::vector<QPointer<Studio_Page_Base>>;
+    // Every page of the window, built or not, in the window's order: each
+    // hears every controller message and telegram. None in the base.
+    virtual PageList messagePages();
+    // The pages a tick can concern; the built pages of messagePages() unless
+    // the window keeps a list of its own.
+    virtual PageList tickPages();
+    // The loss of the link as the local message Link_Lost, through the same
+    // path as any message, so every receiver learns of it the way it learns
+    // of the others.
+    void passLinkLost();
+
     void timerEvent(QTimerEvent* event) override;
 
 private:

@@ -892,8 +892,7 @@ void Studio_Main_Pages_Ui::syncTabOrder(bool store)
 
 // ---- Passed on to every page ----
 
-// Straight over the tabs: telegrams and controller messages come through
-// here one by one, so no list of the pages is made for each.
+// Straight over the tabs: allPages() would build every page.
 template <typename Call>
 void Studio_Main_Pages_Ui::forEachPage(Call call)
 {
@@ -936,26 +935,21 @@ const std::vector<QPointer<Studio_Page_Base>>& Studio_Main_Pages_Ui::tickPages()
     return m_tickPages;
 }
 
+std::vector<QPointer<Studio_Page_Base>> Studio_Main_Pages_Ui::messagePages() const
+{
+    std::vector<QPointer<Studio_Page_Base>> pages;
+    pages.reserve(static_cast<std::size_t>(m_pages->count()));
+    for (int i = 0; i < m_pages->count(); ++i) {
+        if (Studio_Page_Base* page = pageAt(i))
+            pages.emplace_back(page);
+    }
+    return pages;
+}
+
 void Studio_Main_Pages_Ui::onTimerTick(int period)
 {
-    // Copied: a page's reaction may add or remove tabs.
-    const std::vector<QPointer<Studio_Page_Base>> pages = tickPages();
-    for (const QPointer<Studio_Page_Base>& page : pages) {
-        if (page)
-            page->onTimerTick(period);
-    }
     if (period == 1000 && m_resubscribeCountdown > 0 && --m_resubscribeCountdown == 0)
         applyOperatingModeToPages();
-}
-
-void Studio_Main_Pages_Ui::forwardTelegram(DB_Address_Network_Telegram telegram)
-{
-    forEachPage([&telegram](Studio_Page_Base* page) { page->onTelegram(telegram); });
-}
-
-void Studio_Main_Pages_Ui::forwardNetworkMessage(Network_Message* message, unsigned char* payload)
-{
-    forEachPage([=](Studio_Page_Base* page) { page->onNetworkMessage(message, payload); });
 }
 
 void Studio_Main_Pages_Ui::setRuntimeReady(bool ready)

@@ -6,13 +6,12 @@
 // pages, keeps the modified marker, stores the pages into the project and
 // rebuilds them from it, and finds elements by id.
 //
-// The area also passes the studio's ticks, telegrams, messages, edit actions,
-// zoom and operating mode on to every page in tab order (each page decides
-// for itself whether it is concerned), renews the live values a few seconds
-// after the operating mode was switched on with changed pages, and aligns
-// and distributes the selected elements of the current page.
-
-#include "DB_Address_Network_Telegram.h"
+// The area also passes the studio's edit actions, zoom and operating mode on
+// to every page in tab order (each page decides for itself whether it is
+// concerned), names the pages that the main window passes its ticks,
+// telegrams and messages to, renews the live values a few seconds after the
+// operating mode was switched on with changed pages, and aligns and
+// distributes the selected elements of the current page.
 
 #include <QList>
 #include <QPointer>
@@ -35,7 +34,6 @@ class FB_Page_Background_SV;
 class FB_Studio_New_Control;
 class FB_Studio_Properties;
 class FB_Studio_Properties_Address;
-class Network_Message;
 class QFrame;
 class QLabel;
 class QPoint;
@@ -154,15 +152,24 @@ public:
     void syncTabOrder(bool store);
     bool isSyncRunning() const { return m_syncRunning; }
 
+    // ---- The pages the main window passes ticks, telegrams and messages to ----
+
+    // Every page in tab order, built or not, each guarded: a page's reaction
+    // may take tabs away.
+    std::vector<QPointer<Studio_Page_Base>> messagePages() const;
+    // The pages a tick can concern: built pages of a kind that reacts to
+    // ticks. Made anew only after a tab came or went or a page was built,
+    // so a tick costs the pages that take it, not every tab.
+    const std::vector<QPointer<Studio_Page_Base>>& tickPages();
+    // The area's own part of a period value of the base timer (the pages get
+    // theirs from the main window): the 1000 tick counts the renewal of the
+    // live values down.
+    void onTimerTick(int period);
+
     // ---- Passed on to every page, in tab order ----
 
     // Nothing at all without a studio window.
     void updateAllPages();
-    // Every period value of the base timer; the 1000 tick also counts the
-    // renewal of the live values down.
-    void onTimerTick(int period);
-    void forwardTelegram(DB_Address_Network_Telegram telegram);
-    void forwardNetworkMessage(Network_Message* message, unsigned char* payload);
     void setRuntimeReady(bool ready);
     void zoomPlus();
     void zoomMinus();
@@ -268,10 +275,6 @@ private:
     // The call on every page in tab order.
     template <typename Call>
     void forEachPage(Call call);
-    // The pages a tick can concern: built pages of a kind that reacts to
-    // ticks. Made anew after a tab came or went or a page was built, so a
-    // tick costs the pages that take it, not every tab.
-    const std::vector<QPointer<Studio_Page_Base>>& tickPages();
     void forwardEdit(void (Studio_Page_Base::*edit)());
     void applyOperatingModeToPages();
     // The selection of the current page and its reference element; false

@@ -7,7 +7,9 @@
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Network_Message.h"
+#include "Network_Command.h"
 #include "StandInCalls.h"
+#include "Studio_Page_Stand_In.h"
 #include "StudioServicesFake.h"
 #include "DB_Widget_Page.h"
 #include "TestWidget.h"
@@ -28,7 +30,9 @@
 #include <QTemporaryDir>
 #include <QTimerEvent>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -67,6 +71,92 @@ public:
     QList<Widget_Page*> pageList;
     std::vector<QSize> resized;
     std::vector<int> orientations;
+};
+
+// A page that records what reaches it (StandInCalls.h); a reaction given to
+// it runs once, after the next call it recorded, and may delete pages.
+class DispatchPage : public Studio_Page_Stand_In
+{
+public:
+    explicit DispatchPage(const QString& name, bool built = true)
+        : Studio_Page_Stand_In(nullptr, 1, name, name, name)
+    {
+        setBuilt(built);
+    }
+    using Studio_Page_Base::setBuilt;
+    void onTimerTick(int period) override
+    {
+        Studio_Page_Stand_In::onTimerTick(period);
+        react();
+    }
+    void onTelegram(DB_Address_Network_Telegram telegram) override
+    {
+        Studio_Page_Stand_In::onTelegram(telegram);
+        react();
+    }
+    void onNetworkMessage(Network_Message* header, unsigned char* payload) override
+    {
+        Studio_Page_Stand_In::onNetworkMessage(header, payload);
+        react();
+    }
+
+    std::function<void()> reaction;
+
+private:
+    void react()
+    {
+        // Taken out first: the reaction may delete this page.
+        const std::function<void()> once = std::move(reaction);
+        reaction = nullptr;
+        if (once)
+            once();
+    }
+};
+
+// A window whose pages are the listed ones; its own hooks record as
+// "Window::..." and then run `own` once. Its base timer is silent.
+class DispatchWindow : public Main_Window_Base
+{
+public:
+    using Main_Window_Base::passLinkLost;
+
+    void onTimer(int interval) override
+    {
+        recordStandInCall(QStringLiteral("Window::onTimer(%1)").arg(interval));
+        runOwn();
+    }
+    void onNetworkMessage(Network_Message* header, unsigned char*) override
+    {
+        recordStandInCall(QStringLiteral("Window::onNetworkMessage(%1)").arg(header->command));
+        runOwn();
+    }
+    void onNetworkTelegram(DB_Address_Network_Telegram) override
+    {
+        recordStandInCall(QStringLiteral("Window::onNetworkTelegram()"));
+        runOwn();
+    }
+    // The base timer's event, as its child object hands it over.
+    void tick()
+    {
+        QTimerEvent event(0);
+        Main_Window_Base::timerEvent(&event);
+    }
+
+    QList<DispatchPage*> listed; //!< the window's pages, in order
+    std::function<void()> own;
+
+protected:
+    PageList messagePages() override { return PageList(listed.begin(), listed.end()); }
+    void timerEvent(QTimerEvent*) override {}
+
+private:
+    void runOwn()
+    {
+        const std::function<void()> once = std::move(own);
+        own = nullptr;
+        if (once)
+            once();
+    }
 };
 
 class MainWindowBaseTest : public ::testing::Test
@@ -172,6 +262,114 @@ TEST_F(MainWindowBaseTest, TickSchemeCallsEveryIntervalInOrder)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(perTick[row.tick - 1], row.calls);
+    }
+}
+
+// Three pages, the middle one not built.
+class MainWindowBaseDispatchTest : public MainWindowBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowBaseTest::SetUp();
+        dispatchWindow = std::make_unique<DispatchWindow>();
+        for (const char* name : {"A", "B", "C"})
+            pages.emplace_back(std::make_unique<DispatchPage>(name, name != std::string("B")));
+        for (const auto& page : pages)
+            dispatchWindow->listed << page.get();
+        setStandInRecording(true);
+        standInCalls().clear();
+    }
+    void TearDown() override
+    {
+        dispatchWindow.reset();
+        pages.clear();
+        MainWindowBaseTest::TearDown();
+    }
+
+    struct Kind {
+        const char* name;
+        std::function<void(DispatchWindow&)> hand;
+        QString windowCall; //!< the window's own hook
+        QString pageCall;   //!< what each page records after its name
+        bool unbuiltHears;  //!< a page not built hears it too
+    };
+    static std::vector<Kind> kinds()
+    {
+        return {
+            {"tick", [](DispatchWindow& w) { w.passTick(300); }, "Window::onTimer(300)", "onTimerTick(300)", false},
+            {"base_timer", [](DispatchWindow& w) { w.tick(); }, "Window::onTimer(100)", "onTimerTick(100)", false},
+            {"message",
+             [](DispatchWindow& w) {
+                 Network_Message header;
+                 header.init(Network_Command::Sync_Done, 0);
+                 w.onNetworkReadSlot(&header, nullptr);
+             },
+             "Window::onNetworkMessage(35)", "onNetworkMessage()", true},
+            {"link_lost", [](DispatchWindow& w) { w.passLinkLost(); }, "Window::onNetworkMessage(1100)",
+             "onNetworkMessage()", true},
+            {"telegram", [](DispatchWindow& w) { w.onNetworkReadSlot(DB_Address_Network_Telegram()); },
+             "Window::onNetworkTelegram()", "onTelegram()", true},
+        };
+    }
+
+    std::unique_ptr<DispatchWindow> dispatchWindow;
+    std::vector<std::unique_ptr<DispatchPage>> pages; //!< A, B (not built), C
+};
+
+TEST_F(MainWindowBaseDispatchTest, TheWindowFirstThenEveryPageOnceTicksOnlyTheBuiltOnes)
+{
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        standInCalls().clear();
+        kind.hand(*dispatchWindow);
+        QStringList expected{kind.windowCall, "A::" + kind.pageCall};
+        if (kind.unbuiltHears)
+            expected << "B::" + kind.pageCall;
+        expected << "C::" + kind.pageCall;
+        EXPECT_EQ(standInCalls(), expected);
+    }
+}
+
+TEST_F(MainWindowBaseDispatchTest, APageThatGoesDuringTheDispatchIsSkipped)
+{
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        // A's reaction deletes the page after it, the next one to hear.
+        pages[1]->setBuilt(true);
+        pages[0]->reaction = [this] { pages[1].reset(); };
+        standInCalls().clear();
+        kind.hand(*dispatchWindow);
+        EXPECT_EQ(standInCalls(), (QStringList{kind.windowCall, "A::" + kind.pageCall, "C::" + kind.pageCall}));
+        // The next kind finds three pages again.
+        pages[1] = std::make_unique<DispatchPage>("B");
+        dispatchWindow->listed[1] = pages[1].get();
+    }
+}
+
+TEST_F(MainWindowBaseDispatchTest, ATickGoesToThePagesBeforeTheWindowsHookAMessageToThoseAfterIt)
+{
+    // The window's own hook makes its pages anew: A goes, D comes (as the
+    // operating client does when it loads its pages).
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        auto made = std::make_unique<DispatchPage>("D");
+        DispatchPage* fresh = made.get();
+        dispatchWindow->own = [&] {
+            pages[0].reset();
+            pages[0] = std::move(made);
+            dispatchWindow->listed = {pages[1].get(), pages[2].get(), fresh};
+        };
+        standInCalls().clear();
+        kind.hand(*dispatchWindow);
+        // A tick ends with the window; the new page hears the next one.
+        const QStringList expected = kind.unbuiltHears
+            ? QStringList{kind.windowCall, "B::" + kind.pageCall, "C::" + kind.pageCall, "D::" + kind.pageCall}
+            : QStringList{kind.windowCall, "C::" + kind.pageCall};
+        EXPECT_EQ(standInCalls(), expected);
+        // The order of the next kind's round: A, B, C as at the start.
+        pages[0] = std::make_unique<DispatchPage>("A");
+        dispatchWindow->listed = {pages[0].get(), pages[1].get(), pages[2].get()};
     }
 }
 

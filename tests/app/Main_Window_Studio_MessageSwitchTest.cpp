@@ -25,6 +25,7 @@
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "LinkFrameWriter.h"
+#include "PageDispatchProbe.h"
 #include "Simulator_Script.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
@@ -441,6 +442,18 @@ TEST_F(StudioMessageSwitchTest, LinkLostClearsTheLoginAndStillReachesEveryReceiv
     EXPECT_EQ(dialog->calls, QStringList{QStringLiteral("message")}) << "the page passes the message to its widgets";
 }
 
+TEST_F(StudioMessageSwitchTest, TicksMessagesAndTelegramsReachAWidgetOfAPageOnce)
+{
+    DialogScript script;
+    // A program page before the visualization page and one after it: the
+    // other tabs take nothing away and add nothing.
+    studio->pageArea()->addProgramPage(QStringLiteral("Programm"));
+    studio->pageArea()->addVisuPage(QStringLiteral("Bedienung"), 800, 480);
+    Widget_Page* page = studio->pageArea()->currentVisuPage();
+    studio->pageArea()->addVisuPage(QStringLiteral("Zweite"), 800, 480);
+    expectEachKindReachesAWidgetOnce(*studio, page);
+}
+
 TEST_F(StudioMessageSwitchTest, TicksReachThePagesAndOnlyTheSecondTickCountsTheAutosaveDown)
 {
     settings->autosaveMinutes = 1;
@@ -453,7 +466,7 @@ TEST_F(StudioMessageSwitchTest, TicksReachThePagesAndOnlyTheSecondTickCountsTheA
     // A modified project is saved after sixty second ticks; no other tick counts.
     studio->setModified(true);
     for (int period : {100, 300, 500, 5000, 10000})
-        studio->onTimer(period);
+        studio->passTick(period);
     const QStringList expected = {
         QStringLiteral("RecordingPage::onTimerTick(100)"), QStringLiteral("RecordingPage::onTimerTick(300)"),
         QStringLiteral("RecordingPage::onTimerTick(500)"), QStringLiteral("RecordingPage::onTimerTick(5000)"),

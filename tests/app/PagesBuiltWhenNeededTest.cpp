@@ -253,13 +253,15 @@ TEST_F(PagesBuiltWhenNeededTest, TheOpenBuildsOnlyTheShownPage)
     EXPECT_EQ(area()->modifiedMarker(), " ");
     studio->rebuildNavigationTree();
     EXPECT_EQ(builtCaptions(), QStringList{"Licht"});
-    // Ticks and telegrams find nothing to do on the pages not built.
-    area()->onTimerTick(100);
-    area()->onTimerTick(1000);
+    // Ticks and telegrams find nothing to do on the pages not built; no page
+    // is on the tick list, as the shown one is a program page.
+    EXPECT_TRUE(area()->tickPages().empty());
+    studio->passTick(100);
+    studio->passTick(1000);
     DB_Address_Network_Telegram telegram;
     telegram.setMode(DB_Address_Network_Telegram::Mode_Write);
     telegram.setGroupAddress(Heating.main, Heating.middle, Heating.sub);
-    area()->forwardTelegram(telegram);
+    studio->onNetworkReadSlot(telegram);
     EXPECT_EQ(builtCaptions(), QStringList{"Licht"});
     // The block limit counts the held blocks too, still without building.
     EXPECT_EQ(shown->countBlocksOfType(FB_Type_Id::AND), 5);
@@ -275,11 +277,12 @@ TEST_F(PagesBuiltWhenNeededTest, APageShownForTheFirstTimeIsComplete)
     reopen();
     // The live value arrives while the page is not built: the variable
     // takes it, the page has no widget to tell.
-    project().addressDatabase().getSubGroup(Heating.main, Heating.middle, Heating.sub)->setValue(21);
+    DB_Address_Sub_Group sent = variable(Heating);
+    sent.setValue(21);
     DB_Address_Network_Telegram telegram;
-    telegram.setMode(DB_Address_Network_Telegram::Mode_Write);
-    telegram.setGroupAddress(Heating.main, Heating.middle, Heating.sub);
-    area()->forwardTelegram(telegram);
+    telegram.fromVariable(sent, DB_Address_Network_Telegram::Mode_Write, 1, 1, 1, 1);
+    studio->onNetworkReadSlot(telegram);
+    EXPECT_TRUE(area()->tickPages().empty());
 
     auto* visu = qobject_cast<Widget_Page*>(area()->heldPages().at(4));
     ASSERT_NE(visu, nullptr);
@@ -288,6 +291,8 @@ TEST_F(PagesBuiltWhenNeededTest, APageShownForTheFirstTimeIsComplete)
     area()->selectPage(visu->pageId());
     EXPECT_TRUE(visu->isBuilt());
     EXPECT_TRUE(visu->isVisible());
+    ASSERT_EQ(area()->tickPages().size(), 1u) << "built, the page takes ticks";
+    EXPECT_EQ(area()->tickPages().front().data(), visu);
     ASSERT_EQ(visu->widgets().size(), 1);
     auto* value = qobject_cast<Widget_Text_Value*>(visu->widgets().first());
     ASSERT_NE(value, nullptr);

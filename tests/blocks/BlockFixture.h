@@ -1,7 +1,8 @@
 #pragma once
 
 // Blocks on a program page of a page area on a bare main window (which owns
-// the project and the link client). The test type TestCountBlock takes its
+// the project and the link client and passes what it is handed to the area's
+// pages, PageAreaWindow.h). The test type TestCountBlock takes its
 // numbers of inputs and outputs and their label lengths from its parameters,
 // so one class gives every port layout a geometry table needs.
 
@@ -17,6 +18,7 @@
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "PageAreaWindow.h"
 #include "StudioHarness.h"
 #include "Studio_Main_Pages_Ui.h"
 
@@ -67,14 +69,16 @@ private:
     }
 };
 
-class BlockFixture : public BareWindowHarness
+class BlockFixture : public StudioHarness
 {
 protected:
     void SetUp() override
     {
-        BareWindowHarness::SetUp();
+        StudioHarness::SetUp();
         registerBlockClassFamilies();
-        area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
+        PageAreaWindow& made = createWindow<PageAreaWindow>();
+        area = std::make_unique<Studio_Main_Pages_Ui>(&made);
+        made.area = area.get();
         area->addProgramPage(QStringLiteral("Seite 1"));
         page = area->programPages().value(0);
         ASSERT_TRUE(page);
@@ -89,7 +93,7 @@ protected:
                 BlockTypeRegistry::unregisterClass(previous->typeId);
         }
         area.reset();
-        BareWindowHarness::TearDown();
+        StudioHarness::TearDown();
     }
 
     // TestCountBlock (or a test class derived from it) builds the blocks of

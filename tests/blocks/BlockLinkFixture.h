@@ -1,7 +1,8 @@
 #pragma once
 
 // Blocks on a program page with the controller simulator on loopback: the
-// studio is connected and logged in, and the page area gets every message.
+// studio is connected and logged in, and the page area's pages get every
+// message through the window (BlockFixture.h).
 
 #include "BlockFixture.h"
 
@@ -11,7 +12,6 @@
 #include "Main_Network_Client.h"
 #include "Network_Command.h"
 
-#include <QObject>
 
 #include <functional>
 #include <string>
@@ -25,12 +25,6 @@ protected:
         BlockFixture::SetUp();
         startSimulator();
         useConnection(directEntry());
-        // The bare window passes nothing on; here the page area gets every message.
-        QObject::connect(networkClient(),
-                         qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
-                         area.get(), [this](Network_Message* header, unsigned char* payload) {
-                             area->forwardNetworkMessage(header, payload);
-                         });
         // The bare window does not log in by itself; the test does as the studio would.
         connectCurrent();
         ASSERT_TRUE(linktest::waitFor([] { return client().isConnected(); }));

@@ -183,7 +183,7 @@ TEST_F(DisplayBlocksTest, LabelFollowsTheLiveValue)
     QByteArray bytes(text.c_str(), static_cast<int>(text.size()) + 1);
     Network_Message header;
     header.init(Network_Command::Block_Values, bytes.size());
-    area->forwardNetworkMessage(&header, reinterpret_cast<unsigned char*>(bytes.data()));
+    window->onNetworkReadSlot(&header, reinterpret_cast<unsigned char*>(bytes.data()));
     EXPECT_EQ(label->displayText(), QStringLiteral("123456789"));
     EXPECT_GT(label->width(), narrow);
 }

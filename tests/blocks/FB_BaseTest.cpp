@@ -11,6 +11,7 @@
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Studio_Properties_Address_TreeWidget.h"
 #include "FB_Type_Id.h"
+#include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "StandInCalls.h"
@@ -32,15 +33,16 @@ DB_FB_Control::PORT boundPort(int main, int middle, int sub, const std::string& 
     return port;
 }
 
-// Hands the page area a controller message as the studio window does.
-void deliverToPages(Studio_Main_Pages_Ui& area, int command, const std::string* text)
+// Hands the window a controller message as the link client does; its base
+// passes it on to the pages.
+void deliverToPages(int command, const std::string* text)
 {
     Network_Message header;
     QByteArray bytes;
     if (text)
         bytes = QByteArray(text->c_str(), static_cast<int>(text->size()) + 1);
     header.init(command, bytes.size());
-    area.forwardNetworkMessage(&header, text ? reinterpret_cast<unsigned char*>(bytes.data()) : nullptr);
+    currentMainWindow()->onNetworkReadSlot(&header, text ? reinterpret_cast<unsigned char*>(bytes.data()) : nullptr);
 }
 
 std::vector<double> values(const std::vector<DB_FB_Control::PORT>& ports)
@@ -397,7 +399,7 @@ TEST_F(FB_BaseTest, PortValuesReachOnlyTheBlockTheyName)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        deliverToPages(*area, Network_Command::Block_Values, row.payload ? &row.text : nullptr);
+        deliverToPages(Network_Command::Block_Values, row.payload ? &row.text : nullptr);
         EXPECT_EQ(values(a->control().inputs), row.inputsOfA);
         EXPECT_EQ(values(a->control().outputs), row.outputsOfA);
         // The bound copies show the live value too.
@@ -432,7 +434,7 @@ TEST_F(FB_BaseTest, BlockDefinitionChangesCommentAndExistingParametersOnly)
     sent.addParameter({"Neu", "9", ""});
     sent.inputs.clear();
     const std::string text = sent.serialize();
-    deliverToPages(*area, Network_Command::Block_Changed, &text);
+    deliverToPages(Network_Command::Block_Changed, &text);
 
     EXPECT_EQ(a->control().comment, "Pumpe\\nKeller");
     EXPECT_EQ(a->control().cyclicPeriod, 15);
@@ -443,7 +445,7 @@ TEST_F(FB_BaseTest, BlockDefinitionChangesCommentAndExistingParametersOnly)
     EXPECT_EQ(b->control().comment, "alt");
     EXPECT_EQ(b->paramText(0), "2");
 
-    deliverToPages(*area, Network_Command::Block_Changed, nullptr);
+    deliverToPages(Network_Command::Block_Changed, nullptr);
     EXPECT_EQ(a->control().comment, "Pumpe\\nKeller");
 }
 

@@ -32,6 +32,7 @@
 #include "LinkFixedTexts.h"
 #include "MenuMnemonics.h"
 #include "Network_Message.h"
+#include "PageDispatchProbe.h"
 #include "PasswordDigest.h"
 #include "ProjectFileCopy.h"
 #include "ProjectFileFormat.h"
@@ -564,6 +565,18 @@ public:
     }
 };
 
+TEST_F(ClientWindowTest, TicksMessagesAndTelegramsReachAWidgetOfAPageOnce)
+{
+    buildPages({pageRecord("{a}", 0), pageRecord("{b}", 0), pageRecord("{c}", 0)});
+    ASSERT_EQ(app->pages().size(), 3);
+    Widget_Page* page = app->pages().value(1);
+    // Made as when the page is shown (the window stays hidden here); the
+    // others stay as they were loaded.
+    page->ensureBuilt();
+    ASSERT_FALSE(app->pages().value(0)->isBuilt());
+    expectEachKindReachesAWidgetOnce(*app, page);
+}
+
 TEST_F(ClientWindowTest, RebuildTickIsNotPassedOnEveryOtherTickIs)
 {
     const int typeId = WidgetTypeRegistry::types().front().typeId;
@@ -580,19 +593,19 @@ TEST_F(ClientWindowTest, RebuildTickIsNotPassedOnEveryOtherTickIs)
 
     app->rebuildCountdown = 200;
     for (int interval : {100, 250, 500, 1000, 5000})
-        app->onTimer(interval);
+        app->passTick(interval);
     EXPECT_EQ(app->rebuildCountdown, 100);
     EXPECT_EQ(TickWidget::ticks(), (QList<int>{100, 250, 500, 1000, 5000}));
     QPointer<Widget_Page> before = app->pages().value(0);
 
     TickWidget::ticks().clear();
-    app->onTimer(100);
+    app->passTick(100);
     EXPECT_EQ(app->rebuildCountdown, 0);
     EXPECT_TRUE(before.isNull()) << "the pages were built anew";
     EXPECT_TRUE(TickWidget::ticks().isEmpty()) << "the rebuilding tick ends there";
     ASSERT_EQ(app->pages().size(), 1);
     ASSERT_EQ(app->pages().value(0)->widgets().size(), 1);
-    app->onTimer(100);
+    app->passTick(100);
     EXPECT_EQ(TickWidget::ticks(), (QList<int>{100}));
 
     WidgetTypeRegistry::unregisterClass(typeId);

@@ -3,6 +3,7 @@
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Type_Id.h"
+#include "PageAreaWindow.h"
 #include "StudioHarness.h"
 #include "StudioServicesFake.h"
 #include "Studio_Main_Pages_Ui.h"
@@ -13,20 +14,23 @@
 
 // The page area of a studio that is not built into the test: the area asks
 // a fake studio, which the area is the page area of, so pages and blocks
-// behave as in the studio (blocks store their positions, pages keep their flags).
-class PageAreaWithStudio : public BareWindowHarness
+// behave as in the studio (blocks store their positions, pages keep their
+// flags), on a window that passes what it is handed to the area's pages.
+class PageAreaWithStudio : public StudioHarness
 {
 protected:
     void SetUp() override
     {
-        BareWindowHarness::SetUp();
-        area = std::make_unique<Studio_Main_Pages_Ui>(window.get());
+        StudioHarness::SetUp();
+        PageAreaWindow& made = createWindow<PageAreaWindow>();
+        area = std::make_unique<Studio_Main_Pages_Ui>(&made);
+        made.area = area.get();
         studio.pages = area.get();
     }
     void TearDown() override
     {
         area.reset();
-        BareWindowHarness::TearDown();
+        StudioHarness::TearDown();
     }
 
     // A program page with one block of a real type at page pixel (x, y).

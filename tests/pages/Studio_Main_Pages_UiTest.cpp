@@ -126,19 +126,18 @@ TEST_F(PageAreaTest, PagesInTabOrderAndVisuPagesOnly)
     EXPECT_EQ(captions(area), (QStringList{"P1", "V1", "P2", "V2"}));
 }
 
-TEST_F(PageAreaTest, ForwardsToEveryPage)
+TEST_F(PageAreaWithStudio, ForwardsToEveryPage)
 {
-    Studio_Main_Pages_Ui area(window.get());
-    RecordingPageHost::addTo(&area, 0, "P");
-    area.addVisuPage("V", 1024, 768);
+    RecordingPageHost::addTo(area.get(), 0, "P");
+    area->addVisuPage("V", 1024, 768);
     // The visualization page passes what reaches it to its widgets, and they
     // to their in-page dialogs.
-    auto* dialog = new TestDialog(new TestWidget(area.currentVisuPage()));
+    auto* dialog = new TestDialog(new TestWidget(area->currentVisuPage()));
     standInCalls().clear();
-    area.onTimerTick(300);
-    area.forwardTelegram(DB_Address_Network_Telegram());
-    area.editDelete();
-    area.zoomPlus();
+    window->passTick(300);
+    window->onNetworkReadSlot(DB_Address_Network_Telegram());
+    area->editDelete();
+    area->zoomPlus();
     EXPECT_EQ(standInCalls(), (QStringList{"RecordingPage::onTimerTick(300)", "RecordingPage::onTelegram()",
                                            "RecordingPage::onEdit_Delete()", "RecordingPage::onZoomPlus()"}));
     EXPECT_EQ(dialog->calls, QStringList{"tick(300)"}) << "a telegram for no variable reaches no dialog";

@@ -67,9 +67,10 @@ TEST_F(PageAreaForwardTest, EveryForwardReachesEveryPageOnceInTabOrder)
         bool refreshesMarker;
     };
     const Row rows[] = {
-        {"tick", [&] { area->onTimerTick(300); }, "onTimerTick(300)", false},
-        {"telegram", [&] { area->forwardTelegram(DB_Address_Network_Telegram()); }, "onTelegram()", false},
-        {"message", [&] { area->forwardNetworkMessage(&message, nullptr); }, "onNetworkMessage()", false},
+        // The window's base passes these to the pages the area names.
+        {"tick", [&] { window->passTick(300); }, "onTimerTick(300)", false},
+        {"telegram", [&] { window->onNetworkReadSlot(DB_Address_Network_Telegram()); }, "onTelegram()", false},
+        {"message", [&] { window->onNetworkReadSlot(&message, nullptr); }, "onNetworkMessage()", false},
         {"runtime_ready", [&] { area->setRuntimeReady(true); }, "setRuntimeReady(true)", false},
         {"runtime_gone", [&] { area->setRuntimeReady(false); }, "setRuntimeReady(false)", false},
         {"zoom_plus", [&] { area->zoomPlus(); }, "onZoomPlus()", false},

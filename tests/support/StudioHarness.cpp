@@ -190,8 +190,8 @@ void StudioHarness::deliver(int command, const QByteArray& payload)
     Network_Message header;
     header.init(command, payload.size());
     QByteArray bytes = payload;
-    currentMainWindow()->onNetworkMessage(&header,
-                                          bytes.isEmpty() ? nullptr : reinterpret_cast<unsigned char*>(bytes.data()));
+    currentMainWindow()->onNetworkReadSlot(&header,
+                                           bytes.isEmpty() ? nullptr : reinterpret_cast<unsigned char*>(bytes.data()));
 }
 
 QByteArray StudioHarness::text(const std::string& value)

@@ -7,7 +7,7 @@
 // designer what the studio window does: the panels show the widget or page
 // the pages ask for, the element panel follows the kind of page, the ticks,
 // messages and telegrams reach the pages, and page jumps select the page.
-// The base timer is silent: the test gives every tick (onTimer). It holds
+// The base timer is silent: the test gives every tick (passTick). It holds
 // the short link dialogue the pages rely on: the login, the
 // synchronisation request on the controller's project header (the tests
 // match the projects first, so there is nothing to compare), the pages
@@ -92,14 +92,14 @@ public:
     // ---- The main window ----
 
     void onTimer(int interval) override { area()->onTimerTick(interval); }
+    PageList messagePages() override { return area()->messagePages(); }
+    PageList tickPages() override { return area()->tickPages(); }
     void onNetworkConnect(bool connected, DB_Connections::ITEM entry) override
     {
         if (connected) {
             networkClient()->sendString(Network_Command::Login_Studio, DB_Connections::itemToText(entry).c_str());
         } else {
-            Network_Message lost;
-            lost.init(Network_Command::Link_Lost, 0);
-            onNetworkMessage(&lost, nullptr);
+            passLinkLost();
             m_synchronised = false;
             area()->setRuntimeReady(false);
         }
@@ -124,13 +124,8 @@ public:
         default:
             break;
         }
-        area()->forwardNetworkMessage(header, payload);
     }
-    void onNetworkTelegram(DB_Address_Network_Telegram telegram) override
-    {
-        variableWindow()->updateValue(telegram);
-        area()->forwardTelegram(telegram);
-    }
+    void onNetworkTelegram(DB_Address_Network_Telegram telegram) override { variableWindow()->updateValue(telegram); }
     QList<Widget_Page*> pages() override
     {
         QList<Widget_Page*> list;

@@ -147,18 +147,18 @@ TEST_F(DateTimeWidgetTest, ControllerAnswerShowsItsTimeAndTheTickRunsItOn)
     widget->applyParams();
     EXPECT_EQ(widget->timeText(), "14:07\n09");
 
-    studio->onTimer(1000);
+    studio->passTick(1000);
     EXPECT_EQ(widget->timeText(), "14:07\n10");
-    studio->onTimer(100);
-    studio->onTimer(500);
+    studio->passTick(100);
+    studio->passTick(500);
     EXPECT_EQ(widget->timeText(), "14:07\n10") << "only the 1000 ms tick counts";
 
     // Without a terminating zero the answer is read within its length.
     ASSERT_EQ(simulator->sendFrameToAll(Network_Command::Date_Time_Read, QByteArray("2025#12#31#23#59#58#")), 1);
     ASSERT_TRUE(linktest::waitFor([&] { return widget->dateTime.date() == QDate(2025, 12, 31); }));
     EXPECT_EQ(widget->timeText(), "23:59\n58");
-    studio->onTimer(1000);
-    studio->onTimer(1000);
+    studio->passTick(1000);
+    studio->passTick(1000);
     EXPECT_EQ(widget->dateText(), "1.01") << "the face runs into the new year";
     EXPECT_EQ(widget->timeText(), "0:00\n00");
 }
@@ -210,7 +210,7 @@ TEST_F(DateTimeWidgetTest, DialogSetsTheControllersClockAndTheFace)
     EXPECT_EQ(dialog->editDateTime.time().hour(), 8);
     EXPECT_EQ(dialog->editDateTime.time().minute(), 5);
     EXPECT_EQ(widget->dateText(), "5.03") << "nothing changes before \"Übernehmen\"";
-    studio->onTimer(1000);
+    studio->passTick(1000);
     EXPECT_EQ(dialog->editDateTime.date(), QDate(2024, 3, 7)) << "the dialog does not follow the clock";
     simulator->clearReceived();
 

@@ -4,8 +4,9 @@
 // crash, read beyond the frame or do undefined arithmetic with it.
 //
 // Each message reaches every receiver the way the studio window hands it on
-// (the page area, the diagnostics panel, the module system page); a bus scan
-// reply is also read into the list of found modules, as a pending scan does.
+// (the pages through the main window's base, the diagnostics panel, the
+// module system page); a bus scan reply is also read into the list of found
+// modules, as a pending scan does.
 //
 // Input: byte 0 chooses the command, byte 1 the type of the block on the
 // page (its record is made anew for every input), byte 2 the form of the
@@ -30,6 +31,7 @@
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "OffscreenFuzzApp.h"
+#include "PageAreaWindow.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
@@ -61,7 +63,7 @@ constexpr std::size_t CommandCount = sizeof Commands / sizeof Commands[0];
 // Everything that lives for the whole run: the windows are built once.
 struct Studio {
     Main_Settings settings;
-    std::unique_ptr<Main_Window_Base> window;
+    std::unique_ptr<PageAreaWindow> window;
     std::unique_ptr<Studio_Main_Pages_Ui> area;
     FB_Page* page = nullptr;
     FB_Lua_Script* script = nullptr;
@@ -103,8 +105,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         if (type.create)
             g_studio->blockTypes.push_back(type.typeId);
 
-    g_studio->window = std::make_unique<Main_Window_Base>();
+    g_studio->window = std::make_unique<PageAreaWindow>();
     g_studio->area = std::make_unique<Studio_Main_Pages_Ui>(g_studio->window.get());
+    g_studio->window->area = g_studio->area.get();
     g_studio->area->addProgramPage(QStringLiteral("Seite 1"));
     g_studio->page = g_studio->area->programPages().value(0);
     g_studio->script =
@@ -157,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     header.setDataLength(std::max(0, dataLength - paddingBeyondData));
     unsigned char* payload = frame.empty() ? nullptr : frame.data();
 
-    g_studio->area->forwardNetworkMessage(&header, payload);
+    g_studio->window->onNetworkReadSlot(&header, payload);
     g_studio->diagnostics->onNetworkMessage(&header, payload);
     g_studio->korra->onNetworkRead(&header, payload);
     if (command == Network_Command::Bus_Scan) {
