@@ -129,6 +129,16 @@ bool showVisuBlocks(Main_Window_Studio& window)
     return true;
 }
 
+void showVisuBlocksPinTileProperties(Main_Window_Studio& window)
+{
+    if (!pinTile || !pinTile->page)
+        return;
+    pinTile->page->onProcessClearSelection(nullptr);
+    pinTile->setSelected(true);
+    window.showWidgetProperties(pinTile);
+    window.showElementPanel(1, 1);
+}
+
 void showVisuBlocksPin(Main_Window_Studio& window)
 {
     auto* tile = qobject_cast<Widget_Block_Base*>(pinTile);
