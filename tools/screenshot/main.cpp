@@ -67,8 +67,9 @@
 //   visu-navigation.png   a page of block widgets (page caption bar, go-to-page
 //                     tiles, a frame container holding two of them), the tile
 //                     with a live value shown in the properties panel
-//   visu-navigation-pin-field.png   the same with the tile with a PIN in the
-//                     properties panel
+//   visu-navigation-pin-empty.png, visu-navigation-pin-field.png   the same
+//                     with the PIN row of that tile (no PIN) and of the tile
+//                     with a PIN in the properties panel
 //   visu-navigation-pin.png   the PIN keypad of a go-to-page tile over that page
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
@@ -119,6 +120,7 @@
 #include "VisuBlocksScene.h"
 #include "VisuPageScene.h"
 #include "Widget_Base.h"
+#include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Page.h"
 #include "Widget_Type_Id.h"
 
@@ -963,6 +965,11 @@ void navigation(Shots& shots)
     if (showVisuBlocks(window)) {
         settle(500);
         shots.grab("visu-navigation");
+        // The shown tile's PIN row, the last one: no PIN set.
+        if (Widget_Dev_Properties_Widget* panel = window.pageArea()->visuProperties())
+            panel->widgetTree()->scrollToBottom();
+        settle(300);
+        shots.grab("visu-navigation-pin-empty");
         showVisuBlocksPinTileProperties(window);
         settle(500);
         shots.grab("visu-navigation-pin-field");
@@ -1054,7 +1061,10 @@ void runtimeClock(Shots& shots)
     settle(500);
     shots.grab("clock-dialog");
     if (auto* edit = clock.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"))) {
-        // Opened as the user opens it: the arrow at the editor's right end.
+        // As with a controller connected; opened as the user opens it: the
+        // arrow at the editor's right end.
+        if (QWidget* group = edit->parentWidget())
+            group->setEnabled(true);
         const QPoint arrow(edit->width() - 5, edit->height() / 2);
         QMouseEvent press(QEvent::MouseButtonPress, arrow, edit->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
