@@ -231,7 +231,9 @@ TEST_F(ClockDialogTest, TheCalendarShowsEveryDayNameWhole)
         ASSERT_NE(edit, nullptr);
         QCalendarWidget* calendar = edit->calendarWidget();
         ASSERT_NE(calendar, nullptr);
-        // Opened as the user opens it: the arrow at the editor's right end.
+        // Usable as with a controller connected; opened as the user opens
+        // it: the arrow at the editor's right end.
+        edit->parentWidget()->setEnabled(true);
         QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 5, edit->height() / 2));
         ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->isVisible(); }, 5000));
         const auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
