@@ -814,6 +814,9 @@ void Service_Setup_Modbus_Master::addRegister_clicked()
     device->setExpanded(true);
     ui->treeWidget->setCurrentItem(item);
     loadItemToForm(item);
+    // The row holds at once what its editor shows (function code, address,
+    // counts, data type, polling), not empty cells until it is left.
+    storeFormToItem(item);
     setModified(true);
     updateRegisterForm();
 }

@@ -9,7 +9,9 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 
+#include <QCalendarWidget>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -27,6 +29,14 @@ Service_Setup_Runtime_Clock_Dlg::Service_Setup_Runtime_Clock_Dlg(QWidget* parent
     ui->dateTimeEdit->setDisplayFormat(locale.language() == QLocale::German ? QStringLiteral("dd.MM.yyyy HH:mm")
                                                                             : QStringLiteral("dd/MM/yyyy HH:mm"));
     ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
+    // The calendar lays its columns out to the pixel for its day names, so
+    // the widest one ("Mo.") lost its end to "…": a character's room more
+    // per day keeps every name whole, whatever the font.
+    if (QCalendarWidget* calendar = ui->dateTimeEdit->calendarWidget()) {
+        constexpr int Days = 7;
+        calendar->setMinimumWidth(calendar->minimumSizeHint().width()
+                                  + Days * calendar->fontMetrics().averageCharWidth());
+    }
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 

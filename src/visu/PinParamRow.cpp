@@ -1,5 +1,6 @@
 #include "PinParamRow.h"
 
+#include "PinFieldLook.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Studio_Properties_Text.h"
 
@@ -11,6 +12,7 @@ Widget_Studio_Properties_Text* createPinParamRow(Widget_Dev_Properties_Widget* p
         // half-typed PIN never replaces the one in force.
         editor->setInputMask(QStringLiteral("9999"));
         editor->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+        new PinFieldLook(editor);
     }
     return editor;
 }

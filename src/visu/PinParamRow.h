@@ -3,7 +3,7 @@
 // The designer row of a four-digit PIN parameter, shared by every widget
 // with a PIN: the line edit takes digits only, stores nothing but a
 // complete PIN or an empty one, and keeps the PIN hidden on screen while
-// it is not being typed.
+// it is not being typed; an empty field says that no PIN is set.
 
 class Widget_Dev_Properties_Widget;
 class Widget_Studio_Properties_Text;

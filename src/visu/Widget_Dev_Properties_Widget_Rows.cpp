@@ -12,6 +12,7 @@
 #include "Widget_Dev_Select_Images_Dlg.h"
 #include "Widget_Page.h"
 #include "WidgetColourText.h"
+#include "WidgetPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QSize>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -396,6 +398,26 @@ void Widget_Dev_Properties_Widget::onPageEditIconKeepAspectRadio()
     m_updating = false;
 }
 
+namespace {
+
+// A position or size typed beyond the shown widget's page or container is
+// not taken as typed: the rows then show where the widget went.
+void showGeometryIfBeyond(Widget_Dev_Properties_Widget* panel, double left, double top, double width,
+                          double height)
+{
+    Widget_Base* shown = panel->shownWidget();
+    if (!shown || !shown->page)
+        return;
+    const QSize holder = widgetHolderSize(shown);
+    const double z = shown->page->zoom();
+    const bool beyond = left < 0 || top < 0 || (left + width) * z > holder.width()
+        || (top + height) * z > holder.height();
+    if (beyond)
+        panel->showWidget(shown, false);
+}
+
+} // namespace
+
 // ---- Layout rows of the widget
 //
 // These act on every selected widget of the shown widget's page, whatever
@@ -415,18 +437,24 @@ void Widget_Dev_Properties_Widget::onWidgetEditTransp(int value)
 
 void Widget_Dev_Properties_Widget::onWidgetEditX(double x)
 {
-    if (!m_shownWidget || m_updating || !m_shownWidget->page)
+    Widget_Base* shown = m_shownWidget;
+    if (!shown || m_updating || !shown->page)
         return;
-    const double difference = x - m_shownWidget->record.x;
-    m_shownWidget->moveSelection(static_cast<float>(difference * m_shownWidget->page->zoom()), 0.0f);
+    const DB_Widget& record = shown->record;
+    const double difference = x - record.x;
+    shown->moveSelection(static_cast<float>(difference * shown->page->zoom()), 0.0f);
+    showGeometryIfBeyond(this, x, record.y, record.width, record.height);
 }
 
 void Widget_Dev_Properties_Widget::onWidgetEditY(double y)
 {
-    if (!m_shownWidget || m_updating || !m_shownWidget->page)
+    Widget_Base* shown = m_shownWidget;
+    if (!shown || m_updating || !shown->page)
         return;
-    const double difference = y - m_shownWidget->record.y;
-    m_shownWidget->moveSelection(0.0f, static_cast<float>(difference * m_shownWidget->page->zoom()));
+    const DB_Widget& record = shown->record;
+    const double difference = y - record.y;
+    shown->moveSelection(0.0f, static_cast<float>(difference * shown->page->zoom()));
+    showGeometryIfBeyond(this, record.x, y, record.width, record.height);
 }
 
 void Widget_Dev_Properties_Widget::onWidgetEditW(double w)
@@ -435,7 +463,10 @@ void Widget_Dev_Properties_Widget::onWidgetEditW(double w)
     if (!shown || m_updating || !shown->page)
         return;
     Widget_Page* page = shown->page;
-    const float d = static_cast<float>((w - shown->record.width) * page->zoom());
+    const DB_Widget& record = shown->record;
+    const double left = record.x;
+    const double top = record.y;
+    const float d = static_cast<float>((w - record.width) * page->zoom());
     shown->setGeometryF(static_cast<float>(shown->x()), static_cast<float>(shown->y()),
                         static_cast<float>(shown->width()) + d, static_cast<float>(shown->height()));
     for (Widget_Base* widget : page->selectedWidgetList()) {
@@ -443,7 +474,12 @@ void Widget_Dev_Properties_Widget::onWidgetEditW(double w)
             widget->setGeometryF(static_cast<float>(widget->x()), static_cast<float>(widget->y()),
                                  static_cast<float>(widget->width()) + d, static_cast<float>(widget->height()));
     }
+    // Wider than the room to the right, a widget moves left, as far as the edge.
+    for (Widget_Base* widget : page->selectedWidgetList())
+        keepWidgetInside(widget);
+    keepWidgetInside(shown);
     page->setModified(true);
+    showGeometryIfBeyond(this, left, top, w, record.height);
 }
 
 void Widget_Dev_Properties_Widget::onWidgetEditH(double h)
@@ -452,7 +488,10 @@ void Widget_Dev_Properties_Widget::onWidgetEditH(double h)
     if (!shown || m_updating || !shown->page)
         return;
     Widget_Page* page = shown->page;
-    const float d = static_cast<float>((h - shown->record.height) * page->zoom());
+    const DB_Widget& record = shown->record;
+    const double left = record.x;
+    const double top = record.y;
+    const float d = static_cast<float>((h - record.height) * page->zoom());
     shown->setGeometryF(static_cast<float>(shown->x()), static_cast<float>(shown->y()),
                         static_cast<float>(shown->width()), static_cast<float>(shown->height()) + d);
     for (Widget_Base* widget : page->selectedWidgetList()) {
@@ -460,7 +499,11 @@ void Widget_Dev_Properties_Widget::onWidgetEditH(double h)
             widget->setGeometryF(static_cast<float>(widget->x()), static_cast<float>(widget->y()),
                                  static_cast<float>(widget->width()), static_cast<float>(widget->height()) + d);
     }
+    for (Widget_Base* widget : page->selectedWidgetList())
+        keepWidgetInside(widget);
+    keepWidgetInside(shown);
     page->setModified(true);
+    showGeometryIfBeyond(this, left, top, record.width, h);
 }
 
 void Widget_Dev_Properties_Widget::onWidgetEditFontH(int)

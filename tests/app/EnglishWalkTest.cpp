@@ -61,6 +61,8 @@ const QStringList stayTheSame = {
     "Form", "Version RT", "Runtime halt", "Del", " min", "Modbus",
     // the search results' column header, the same word in English
     "Element",
+    // months of the clock dialog's calendar spelt alike in both languages
+    "April", "August", "November", "September",
     // the telegram monitor's filter column
     "FILTER",
     // data types of the variables

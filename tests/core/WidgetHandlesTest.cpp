@@ -1,12 +1,14 @@
 // The designer's geometry rules of one widget as tables: the handles and
 // their anchors at two zooms, what dragging each handle does (the handle-size
-// floor included), and where released widgets are brought back.
+// floor and the holder's edges included), and how far a selection may move
+// without leaving its page or container.
 
 #include "WidgetHandles.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -117,7 +119,35 @@ TEST(WidgetHandles, AWidgetDraggedWhollyOutOfItsParentComesBackToZero)
         << "partly outside stays";
 }
 
-TEST(WidgetHandles, ReleasedWidgetsComeBackWithinReach)
+TEST(WidgetHandles, ADraggedSideStopsAtTheEdgeOfWhatHoldsTheWidget)
+{
+    // A widget at (900, 600) of 100 x 100 on a page of 1024 x 768, grabbed at that size.
+    const QSize page(1024, 768);
+    const QRect start(900, 600, 100, 100);
+    const QSize grabbed(100, 100);
+    struct Row {
+        const char* name;
+        QRect start;
+        int handle;
+        QPoint delta;
+        QRect expected;
+    };
+    const Row rows[] = {
+        {"right_stops_at_the_right_edge", start, Handle_Right, {200, 0}, {900, 600, 124, 100}},
+        {"bottom_stops_at_the_bottom_edge", start, Handle_Bottom, {0, 200}, {900, 600, 100, 168}},
+        {"corner_stops_on_both_edges", start, Handle_BottomRight, {50, 50}, {900, 600, 124, 150}},
+        {"inside_the_page_unchanged", start, Handle_BottomRight, {10, 20}, {900, 600, 110, 120}},
+        {"left_stops_at_zero_and_keeps_the_right_side", {30, 40, 100, 100}, Handle_Left, {-80, 0}, {0, 40, 130, 100}},
+        {"top_stops_at_zero_and_keeps_the_bottom", {30, 40, 100, 100}, Handle_TopLeft, {0, -90}, {30, 0, 100, 140}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QPoint mouse = row.start.topLeft() + row.delta;
+        EXPECT_EQ(widgetResizedByHandle(row.handle, row.start, grabbed, mouse, row.delta, 6, page), row.expected);
+    }
+}
+
+TEST(WidgetHandles, AWidgetIsKeptInsideWhatHoldsIt)
 {
     const QSize page(1024, 768);
     struct Row {
@@ -127,17 +157,58 @@ TEST(WidgetHandles, ReleasedWidgetsComeBackWithinReach)
     };
     const Row rows[] = {
         {"inside_stays", {300, 200, 100, 50}, {300, 200}},
-        {"wholly_above_top_edge_at_zero", {300, -50, 100, 50}, {300, 0}},
-        {"partly_above_stays", {300, -49, 100, 50}, {300, -49}},
-        {"wholly_left_at_zero", {-120, 40, 120, 50}, {0, 40}},
-        {"beyond_the_right_edge", {1025, 40, 100, 50}, {1016, 40}},
-        {"on_the_right_edge_stays", {1024, 40, 100, 50}, {1024, 40}},
-        {"beyond_the_bottom_edge", {40, 900, 100, 50}, {40, 760}},
-        {"beyond_both", {2000, 2000, 10, 10}, {1016, 760}},
+        {"touching_the_bottom_right_corner_stays", {924, 718, 100, 50}, {924, 718}},
+        {"over_the_right_edge_comes_in", {1000, 40, 100, 50}, {924, 40}},
+        {"wholly_beyond_both_comes_into_the_corner", {2000, 2000, 10, 10}, {1014, 758}},
+        {"above_and_left_comes_to_zero", {-30, -5, 100, 50}, {0, 0}},
+        {"wider_than_the_page_starts_at_its_left_edge", {50, 100, 1500, 50}, {0, 100}},
+        {"larger_both_ways_at_zero_zero", {300, 300, 2000, 1000}, {0, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(widgetWithinReach(row.geometry, page), row.expected);
+        EXPECT_EQ(widgetKeptInside(row.geometry, page), row.expected);
+    }
+    EXPECT_EQ(widgetKeptInside(QRect(2000, 10, 5, 5), QSize()), QPoint(2000, 10)) << "nothing holds it";
+}
+
+TEST(WidgetHandles, ASelectionMovesOnlyAsFarAsItsEdgeWidgetsAllow)
+{
+    const QSize page(1024, 768);
+    const QSize frame(200, 100);
+    struct Row {
+        const char* name;
+        std::vector<PlacedWidgetRect> group;
+        QPointF step;
+        QPointF expected;
+    };
+    const Row rows[] = {
+        {"room_enough", {{{100, 100, 200, 100}, page}}, {50, -30}, {50, -30}},
+        {"stops_at_the_right_edge", {{{800, 100, 200, 100}, page}}, {50, 0}, {24, 0}},
+        {"the_group_stops_with_its_rightmost",
+         {{{100, 100, 200, 100}, page}, {{700, 500, 300, 100}, page}},
+         {100, 100},
+         {24, 100}},
+        {"the_group_stops_with_its_topmost",
+         {{{100, 10, 200, 100}, page}, {{700, 500, 300, 100}, page}},
+         {-50, -50},
+         {-50, -10}},
+        {"a_nested_one_is_held_by_its_container",
+         {{{100, 100, 200, 100}, page}, {{150, 20, 40, 40}, frame}},
+         {30, 30},
+         {10, 30}},
+        {"one_beyond_the_page_holds_nobody_back",
+         {{{100, 100, 200, 100}, page}, {{2000, 100, 200, 100}, page}},
+         {-20, 20},
+         {-20, 20}},
+        {"one_larger_than_the_page_holds_nobody_back",
+         {{{0, 0, 2000, 100}, page}, {{100, 300, 200, 100}, page}},
+         {40, 0},
+         {40, 0}},
+        {"fractions_are_kept", {{{10, 10, 20, 20}, page}}, {-0.5, 2.25}, {-0.5, 2.25}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(widgetGroupStep(row.group, row.step), row.expected);
     }
 }
 

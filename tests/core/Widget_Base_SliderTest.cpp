@@ -188,6 +188,22 @@ TEST_F(SliderTest, DragReportsAtMostEvery300Ms)
     EXPECT_EQ(spy.count(), intermediate + 2) << "the timer ends with the release";
 }
 
+TEST_F(SliderTest, AReleaseRightAfterAReportOfTheSameValueReportsItOnceMore)
+{
+    // The release always writes where the knob was let go, also when the
+    // last report of the drag already wrote that value: once, not twice.
+    operating(true);
+    Widget_Base_Slider* s = slider(Widget_Base_Slider::Horizontal, 200, 40);
+    QSignalSpy spy(s, &Widget_Base_Slider::valueChanged);
+    QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, QPoint(16, 20));
+    dragTo(s, QPoint(100, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 2; }, 5000)) << "the drag's report";
+    QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
+    EXPECT_EQ(values(spy), (std::vector<double>{0, 50, 50}));
+    QTest::qWait(400);
+    EXPECT_EQ(spy.count(), 3) << "nothing after the release";
+}
+
 TEST_F(SliderTest, HeldSliderDeletedGivesThePageBack)
 {
     operating(true);

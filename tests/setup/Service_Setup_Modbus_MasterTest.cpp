@@ -449,6 +449,18 @@ TEST_F(ModbusMasterPageTest, NewDevicesAndRegistersStartWithTheirDefaults)
     EXPECT_EQ(tree()->currentItem(), added->child(0));
     EXPECT_EQ(field<QComboBox>("RegisterFC")->currentText(), "01: READ COILS");
     EXPECT_EQ(field<QSpinBox>("RegisterBlock")->value(), 1);
+    // The new row shows what its editor shows, not empty cells.
+    const QTreeWidgetItem* row = added->child(0);
+    struct Cell {
+        int column;
+        const char* text;
+    };
+    const Cell cells[] = {{Page::Col_Function, "1"}, {Page::Col_Address, "0"},    {Page::Col_PerRequest, "1"},
+                          {Page::Col_DataType, "0"}, {Page::Col_Polling, "0"},    {Page::Col_RegisterActive, "1"},
+                          {Page::Col_Factor, "1.0"}, {Page::Col_ChangeOnly, "1"}, {Page::Col_InternalType, "17"}};
+    for (const Cell& cell : cells)
+        EXPECT_EQ(row->text(cell.column), cell.text) << cell.column;
+    EXPECT_EQ(row->text(Page::Col_PerVariable), field<QComboBox>("RegisterCount")->currentText());
 
     choose(3);
     const Device& stored = *record().devices.at(2);

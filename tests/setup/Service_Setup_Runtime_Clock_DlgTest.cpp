@@ -15,7 +15,10 @@
 #include <QDateTimeEdit>
 #include <QFrame>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -214,5 +217,39 @@ TEST_F(ClockDialogTest, DatesFollowTheInterfaceLanguageNotTheMachine)
         ASSERT_NE(edit->calendarWidget(), nullptr);
         EXPECT_EQ(edit->calendarWidget()->locale().monthName(12).toStdString(), row.december)
             << "the calendar's month names";
+    }
+}
+
+TEST_F(ClockDialogTest, TheCalendarShowsEveryDayNameWhole)
+{
+    for (const char* language : {"de", "en"}) {
+        SCOPED_TRACE(language);
+        settings->language = QString::fromLatin1(language);
+        Service_Setup_Runtime_Clock_Dlg dialog;
+        dialog.show();
+        auto* edit = dialog.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"));
+        ASSERT_NE(edit, nullptr);
+        QCalendarWidget* calendar = edit->calendarWidget();
+        ASSERT_NE(calendar, nullptr);
+        // Usable as with a controller connected; opened as the user opens
+        // it: the arrow at the editor's right end.
+        edit->parentWidget()->setEnabled(true);
+        QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 5, edit->height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->isVisible(); }, 5000));
+        const auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        ASSERT_NE(days, nullptr);
+        // A cell's text loses its end unless it is narrower than the cell less its margins.
+        const int margins = 2 * (days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1);
+        const QFontMetrics metrics(days->font());
+        int names = 0;
+        for (int column = 0; column < days->model()->columnCount(); ++column) {
+            const QString name = days->model()->data(days->model()->index(0, column)).toString();
+            if (name.isEmpty() || days->isColumnHidden(column))
+                continue;
+            ++names;
+            EXPECT_LT(metrics.horizontalAdvance(name), days->columnWidth(column) - margins) << name.toStdString();
+        }
+        EXPECT_EQ(names, 7);
+        calendar->window()->hide();
     }
 }

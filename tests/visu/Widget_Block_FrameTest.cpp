@@ -55,13 +55,13 @@ protected:
 
 TEST_F(FrameContainerTest, NewFrameIsRaisedAndShadedFromTheSchemeBackground)
 {
-    const QString background = Widget_Base::themeColorName(QString(), 0);
-    const QString lines = Widget_Base::themeColorName(QString(), 2);
+    const QString background = "#" + Widget_Base::themeColorName(QString(), 0).toLower();
+    const QString lines = "#" + Widget_Base::themeColorName(QString(), 2).toLower();
     ASSERT_EQ(frame->record.parameters.size(), 4u);
     const DB_Widget::PARAMETER& stored = frame->record.parameters[3];
     EXPECT_EQ(stored.kind, Param_Frame);
     EXPECT_EQ(stored.caption, "Rahmen");
-    EXPECT_EQ(stored.value, ("1;0;0;0;0;" + lines + ";1;" + background).toStdString()) << "names without \"#\"";
+    EXPECT_EQ(stored.value, ("1;0;0;0;0;" + lines + ";1;" + background).toStdString()) << "QColor names, with \"#\"";
     EXPECT_EQ(frame->record.parameters[0].value, "") << "no text";
     EXPECT_EQ(frame->record.linkCount(), 0);
     EXPECT_EQ(frame->frame.type, 1);

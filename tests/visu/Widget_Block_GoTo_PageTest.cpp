@@ -15,8 +15,10 @@
 #include "Widget_Dev_Select_Images_Dlg.h"
 #include "Widget_Param_Kind.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QStyle>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -233,8 +235,9 @@ TEST_F(PageNavigationTest, PinRowTakesFourDigitsOnly)
     auto* pin = PropertiesPanelProbe::editor<Widget_Studio_Properties_Text>(panel, Widget_Block_GoTo_Page::Param_Pin);
     ASSERT_NE(pin, nullptr);
     EXPECT_EQ(pin->inputMask(), "9999");
-    EXPECT_EQ(pin->echoMode(), QLineEdit::PasswordEchoOnEdit);
+    QApplication::setActiveWindow(pin->window());
     pin->setFocus();
+    EXPECT_EQ(pin->echoMode(), QLineEdit::PasswordEchoOnEdit) << "typed as a secret";
     pin->selectAll();
     QTest::keyClicks(pin, "12ab");
     EXPECT_EQ(pin->text(), "12") << "letters are refused";
@@ -243,6 +246,50 @@ TEST_F(PageNavigationTest, PinRowTakesFourDigitsOnly)
     EXPECT_EQ(pin->text(), "1234") << "no fifth digit";
     EXPECT_EQ(goTo->record.parameters[7].value, "1234");
     EXPECT_EQ(goTo->pinText, "1234");
+}
+
+TEST_F(PageNavigationTest, AnEmptyPinFieldLooksEmptyAndASetPinHidden)
+{
+    Widget_Block_GoTo_Page* goTo = tile(page);
+    page->onProcessClearSelection(nullptr);
+    goTo->setSelected(true);
+    Widget_Dev_Properties_Widget* panel = area()->visuProperties();
+    panel->showWidget(goTo, true);
+    const auto pinField = [&] {
+        return PropertiesPanelProbe::editor<Widget_Studio_Properties_Text>(panel, Widget_Block_GoTo_Page::Param_Pin);
+    };
+    Widget_Studio_Properties_Text* pin = pinField();
+    ASSERT_NE(pin, nullptr);
+    QApplication::setActiveWindow(pin->window());
+    const QChar secret(pin->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pin));
+    const QString hidden(4, secret);
+    const auto looksEmpty = [&] {
+        return pin->text().isEmpty() && !pin->displayText().contains(secret) && pin->placeholderText() == "kein PIN";
+    };
+    EXPECT_TRUE(looksEmpty()) << "no PIN set: " << pin->displayText().toStdString();
+
+    pin->setFocus();
+    ASSERT_TRUE(pin->hasFocus());
+    QTest::keyClicks(pin, "4711");
+    ASSERT_EQ(goTo->record.parameters[Widget_Block_GoTo_Page::Param_Pin].value, "4711");
+    EXPECT_EQ(pin->text(), "4711") << "every digit typed is kept";
+    page->setFocus();
+    EXPECT_EQ(pin->displayText(), hidden) << "the keys left the field";
+
+    // Shown again from the record, as a click on the widget shows it.
+    panel->clearWidget();
+    panel->showWidget(goTo, true);
+    pin = pinField();
+    ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(pin->displayText(), hidden);
+
+    // Emptied and left: empty again, and stored so.
+    pin->setFocus();
+    pin->selectAll();
+    QTest::keyClick(pin, Qt::Key_Delete);
+    page->setFocus();
+    EXPECT_EQ(goTo->record.parameters[Widget_Block_GoTo_Page::Param_Pin].value, "");
+    EXPECT_TRUE(looksEmpty()) << pin->displayText().toStdString();
 }
 
 // ---- The tile's value ----

@@ -4,12 +4,17 @@
 // and the keypad, and the switch that follows only the controller.
 
 #include "BlockValueFixture.h"
+#include "FaceTextProbe.h"
 
 #include "Widget_Base_Slider.h"
 #include "Widget_Block_Light_Dimm.h"
 #include "Widget_Block_Light_Dimm_Dialog.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QTranslator>
 
 namespace {
 
@@ -70,6 +75,78 @@ TEST_F(LightDimmTest, RegistersItsTwoSlotsAndTheCommonParametersOnly)
     EXPECT_NE(widget->lampOn, nullptr);
     EXPECT_NE(widget->lampOff, nullptr);
     EXPECT_FALSE(widget->lampOn->toImage() == widget->lampOff->toImage());
+}
+
+TEST_F(LightDimmTest, TheActualTextStaysBetweenTheLampAndTheGearInEveryLanguage)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    struct Row {
+        const char* name;
+        bool inEnglish;
+        int side;
+    };
+    const Row rows[] = {
+        {"german", false, 200}, {"english", true, 200}, {"english_small", true, 90}, {"english_large", true, 320},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.inEnglish)
+            QCoreApplication::installTranslator(&english);
+        Widget_Block_Light_Dimm* widget = dimmer(true, true);
+        ASSERT_NE(widget, nullptr);
+        widget->setGeometryInt(10, 10, row.side, row.side);
+        widget->takeDimming(85);
+        EXPECT_EQ(widget->actualText().startsWith("Actual"), row.inEnglish) << widget->actualText().toStdString();
+        expectTextClearOfIcons(widget->actualTextRect, widget->actualRow, {widget->lampCell, widget->gearCell},
+                               widget->actualFont, widget->actualText());
+        QCoreApplication::removeTranslator(&english);
+    }
+}
+
+TEST(BlockFaceText, TheTextRowLeavesBothIconsTheSameRoom)
+{
+    const QRect row(0, 0, 200, 40);
+    struct Case {
+        const char* name;
+        QRect left;
+        QRect right;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"wider_left_icon_sets_both_insets", {0, 0, 50, 40}, {170, 5, 30, 30}, {52, 0, 96, 40}},
+        {"wider_right_icon_sets_both_insets", {0, 0, 20, 40}, {140, 0, 60, 40}, {62, 0, 76, 40}},
+        {"no_icons_the_whole_row", {}, {}, row},
+        {"icons_covering_the_row_leave_nothing", {0, 0, 100, 40}, {100, 0, 100, 40}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(textRowBetweenIcons(row, c.left, c.right, 2), c.expected);
+    }
+}
+
+TEST(BlockFaceText, ALongTextShrinksFirstAndLosesItsEndOnlyBelowHalfItsSize)
+{
+    QFont font;
+    font.setPixelSize(40);
+    const QString text = QStringLiteral("Actual: 85");
+    const int natural = QFontMetrics(font).horizontalAdvance(text);
+    const FittedText roomy = fitTextToWidth(font, text, natural + 10);
+    EXPECT_EQ(roomy.font.pixelSize(), 40) << "fits as it is";
+    EXPECT_EQ(roomy.text, text);
+
+    const FittedText tighter = fitTextToWidth(font, text, natural * 3 / 4);
+    EXPECT_LT(tighter.font.pixelSize(), 40);
+    EXPECT_GE(tighter.font.pixelSize(), 20);
+    EXPECT_EQ(tighter.text, text) << "smaller, but whole";
+    EXPECT_LE(QFontMetrics(tighter.font).horizontalAdvance(tighter.text), natural * 3 / 4);
+
+    const FittedText narrow = fitTextToWidth(font, text, natural / 4);
+    EXPECT_EQ(narrow.font.pixelSize(), 20) << "no smaller than half";
+    EXPECT_NE(narrow.text, text) << "elided";
+    EXPECT_LE(QFontMetrics(narrow.font).horizontalAdvance(narrow.text), natural / 4);
+
+    EXPECT_TRUE(fitTextToWidth(font, text, 0).text.isEmpty());
 }
 
 TEST_F(LightDimmTest, OnlyTheSwitchLinkedTogglesInItsRowAndOpensNothing)

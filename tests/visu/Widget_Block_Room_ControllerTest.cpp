@@ -4,6 +4,7 @@
 // dialog writes as the controller simulator on loopback receives them.
 
 #include "BlockCommandFixture.h"
+#include "FaceTextProbe.h"
 #include "PropertiesPanelProbe.h"
 
 #include "Widget_Block_Room_Controller.h"
@@ -12,7 +13,9 @@
 #include "Widget_Dialog_Input_Value.h"
 #include "Widget_Param_Kind.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QTranslator>
 
 #include <limits>
 #include <utility>
@@ -321,6 +324,34 @@ TEST_F(RoomControllerTest, FaceShowsTheRoomTemperatureAndTheActiveSetPointWithOn
     widget->onLinkValueChanged(Room::Link_Count, 5);
     widget->onLinkValueChanged(-1, 5);
     EXPECT_EQ(widget->value(Room::Link_Count), 0) << "other slots are ignored";
+}
+
+TEST_F(RoomControllerTest, TheActualTextStaysBetweenTheModeIconAndTheGearInEveryLanguage)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    struct Row {
+        const char* name;
+        bool inEnglish;
+        int side;
+    };
+    const Row rows[] = {
+        {"german_new_size", false, 135}, {"english_new_size", true, 135}, {"english_small", true, 90},
+        {"german_small", false, 90},     {"english_large", true, 300},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.inEnglish)
+            QCoreApplication::installTranslator(&english);
+        auto* widget = qobject_cast<Room*>(made(2001, 10, 10, row.side, row.side));
+        ASSERT_NE(widget, nullptr);
+        widget->onLinkValueChanged(Room::Link_Room_Temperature, -10.25);
+        EXPECT_EQ(widget->actualText().startsWith("Actual"), row.inEnglish) << widget->actualText().toStdString();
+        expectTextClearOfIcons(widget->actualTextRect, widget->actualRow, {widget->modeIconRect, widget->gearRect},
+                               widget->scaledFont(static_cast<float>(widget->actualRow.height()), 60),
+                               widget->actualText());
+        QCoreApplication::removeTranslator(&english);
+    }
 }
 
 TEST_F(RoomControllerTest, PlusAndMinusStepTheModeSetPointWithinTheLimits)

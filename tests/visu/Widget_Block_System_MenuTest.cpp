@@ -103,6 +103,8 @@ TEST_F(SystemMenuWidgetTest, NewWidgetHasItsParametersAndDesignerRows)
     auto* pin = PropertiesPanelProbe::editor<Widget_Studio_Properties_Text>(panel, 3);
     ASSERT_NE(pin, nullptr);
     EXPECT_EQ(pin->inputMask(), "9999");
+    EXPECT_EQ(pin->placeholderText(), "kein PIN");
+    EXPECT_EQ(pin->echoMode(), QLineEdit::Normal) << "empty: the mask's blanks show as blanks";
 }
 
 TEST_F(SystemMenuWidgetTest, MenuStacksTheEntriesThatAreSwitchedOn)

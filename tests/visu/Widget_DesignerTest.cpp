@@ -323,23 +323,120 @@ TEST_F(WidgetDesignerTest, HandlesGrowWithTheZoomAndShowTheirCursors)
     studio->operatingMode = false;
 }
 
-TEST_F(WidgetDesignerTest, WidgetsReleasedOutOfReachComeBackOntoThePage)
+TEST_F(WidgetDesignerTest, ADraggedSelectionStopsAtThePageEdgesAsOneGroup)
 {
+    // Both 200 x 100 on the page of 1024 x 768: b's right and bottom edges
+    // are the ones that meet the page's edges first.
     TestWidget* a = place("a", 100, 100);
-    TestWidget* b = place("b", 300, 300);
+    TestWidget* b = place("b", 700, 500);
     click(a);
     click(b, Qt::ShiftModifier);
     press(a, QPoint(10, 10));
-    dragTo(a, QPoint(1110, 110));
-    ASSERT_EQ(a->pos(), QPoint(1100, 100));
-    // Pushed wholly above the page by some other means while the move runs.
+    dragTo(a, QPoint(110, 110) + QPoint(500, 400));
+    EXPECT_EQ(b->pos(), QPoint(824, 668)) << "touching the bottom right corner";
+    EXPECT_EQ(a->pos(), QPoint(224, 268)) << "the group keeps its shape";
+    dragTo(a, QPoint(110, 110) + QPoint(3000, 3000));
+    EXPECT_EQ(b->pos(), QPoint(824, 668));
+    EXPECT_EQ(a->pos(), QPoint(224, 268));
+    dragTo(a, QPoint(-2000, -2000));
+    EXPECT_EQ(a->pos(), QPoint(0, 0)) << "a stops at the top left corner";
+    EXPECT_EQ(b->pos(), QPoint(600, 400));
+    release(a, QPoint(10, 10));
+    EXPECT_FLOAT_EQ(b->record.x, 600.0f);
+    EXPECT_FLOAT_EQ(b->record.y, 400.0f);
+    EXPECT_FALSE(a->pressed || a->moved);
+
+    // Against the edge the mouse moves nothing, and nothing is marked changed.
+    studio->setModified(false);
+    press(a, QPoint(10, 10));
+    dragTo(a, QPoint(-40, -40));
+    release(a, QPoint(10, 10));
+    EXPECT_EQ(a->pos(), QPoint(0, 0));
+    EXPECT_FALSE(studio->isModified());
+
+    // Pushed wholly above the page by some other means while the move runs:
+    // the release brings it back.
+    press(a, QPoint(10, 10));
+    dragTo(a, QPoint(60, 60));
     b->setGeometryInt(400, -120, 200, 100);
     release(a, QPoint(10, 10));
-    EXPECT_EQ(a->pos(), QPoint(1024 - 8, 100)) << "beyond the right edge";
-    EXPECT_FLOAT_EQ(a->record.x, 1016.0f);
-    EXPECT_EQ(b->pos(), QPoint(400, 0)) << "wholly above the top edge";
+    EXPECT_EQ(b->pos(), QPoint(400, 0));
     EXPECT_FLOAT_EQ(b->record.y, 0.0f);
-    EXPECT_FALSE(a->pressed || a->moved);
+}
+
+TEST_F(WidgetDesignerTest, ANestedWidgetIsDraggedOnlyWithinItsContainer)
+{
+    TestWidget* frame = place("frame", 100, 100);
+    TestWidget* inner = place("inner", 10, 10, "frame");
+    inner->setGeometryInt(10, 10, 50, 40);
+    click(inner);
+    press(inner, QPoint(20, 20)); // clear of the handles
+    dragTo(inner, QPoint(30, 30) + QPoint(400, 400));
+    release(inner, QPoint(20, 20));
+    EXPECT_EQ(inner->pos(), QPoint(150, 60)) << "the container's bottom right corner";
+    EXPECT_EQ(frame->pos(), QPoint(100, 100));
+}
+
+TEST_F(WidgetDesignerTest, ArrowKeysStopAtThePageEdge)
+{
+    struct Row {
+        const char* name;
+        bool grid;
+        float x;          //!< page units; the widget is 200 wide on a page 1024 wide
+        QPoint expected;  //!< after two presses of Right
+    };
+    const Row rows[] = {
+        {"one_pixel_then_the_edge", false, 823, {824, 10}},
+        {"a_grid_step_shortened_at_the_edge", true, 810, {824, 10}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        settings->designerGrid = 0;
+        page = newPage(QString::fromLatin1(row.name));
+        TestWidget* widget = place("w", row.x, 10);
+        click(widget);
+        settings->designerGrid = row.grid ? 1 : 0;
+        key(widget, Qt::Key_Right);
+        studio->setModified(false);
+        key(widget, Qt::Key_Right);
+        EXPECT_EQ(widget->pos(), row.expected);
+        EXPECT_FLOAT_EQ(widget->record.x, static_cast<float>(row.expected.x()));
+        key(widget, Qt::Key_Right);
+        EXPECT_EQ(widget->pos(), row.expected);
+    }
+    settings->designerGrid = 0;
+}
+
+TEST_F(WidgetDesignerTest, AHandleDraggedBeyondThePageStopsAtItsEdge)
+{
+    struct Row {
+        const char* name;
+        bool grid;
+    };
+    for (const Row& row : {Row{"without_grid", false}, Row{"the_grid_does_not_round_over_the_edge", true}}) {
+        SCOPED_TRACE(row.name);
+        settings->designerGrid = 0;
+        page = newPage(QString::fromLatin1(row.name));
+        TestWidget* widget = place("w", 800, 600);
+        click(widget);
+        settings->designerGrid = row.grid ? 1 : 0;
+        const QRect handle = widget->handleRects[Handle_BottomRight];
+        press(widget, handle.center());
+        ASSERT_EQ(widget->resizeHandle, Handle_BottomRight);
+        dragTo(widget, QPoint(1500, 1200));
+        EXPECT_EQ(widget->geometry(), QRect(800, 600, 224, 168));
+        EXPECT_FLOAT_EQ(widget->record.width, 224.0f);
+        EXPECT_FLOAT_EQ(widget->record.height, 168.0f);
+        release(widget, QPoint(10, 10));
+
+        const QRect topLeft = widget->handleRects[Handle_TopLeft];
+        press(widget, topLeft.center());
+        ASSERT_EQ(widget->resizeHandle, Handle_TopLeft);
+        dragTo(widget, QPoint(-300, -300));
+        EXPECT_EQ(widget->geometry(), QRect(0, 0, 1024, 768)) << "the opposite corner stays";
+        release(widget, QPoint(10, 10));
+    }
+    settings->designerGrid = 0;
 }
 
 TEST_F(WidgetDesignerTest, DroppedVariableRowsLinkTheSlotsOfTheirPlace)

@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTranslator>
@@ -371,6 +373,30 @@ TEST_F(PropertiesRowsTest, PositionMovesFromTheStoredValue)
     geometry("Position Y")->setValue(40);
     EXPECT_NEAR(widget->record.y, 40, 0.001);
     EXPECT_TRUE(page->isModified());
+}
+
+TEST_F(PropertiesRowsTest, PositionsAndSizesTypedBeyondThePageKeepTheWidgetOnIt)
+{
+    // The page is 1024 x 768.
+    TestWidget* widget = place("w", 100, 100, 200, 100);
+    select({widget});
+    geometry("Position X")->setValue(2000);
+    EXPECT_EQ(widget->pos(), QPoint(824, 100)) << "as far right as it fits";
+    EXPECT_EQ(geometry("Position X")->value(), 824) << "the row shows where it went";
+    geometry("Position Y")->setValue(700);
+    EXPECT_EQ(widget->pos(), QPoint(824, 668));
+    EXPECT_EQ(geometry("Position Y")->value(), 668);
+
+    geometry("Breite")->setValue(300);
+    EXPECT_EQ(widget->geometry(), QRect(724, 668, 300, 100)) << "wider: it moves left";
+    EXPECT_EQ(geometry("Position X")->value(), 724);
+    geometry("Höhe")->setValue(1000);
+    EXPECT_EQ(widget->geometry(), QRect(724, 0, 300, 1000)) << "higher than the page: at its top";
+    EXPECT_FLOAT_EQ(widget->record.y, 0.0f);
+    EXPECT_EQ(geometry("Höhe")->value(), 1000);
+
+    geometry("Position X")->setValue(50);
+    EXPECT_EQ(widget->pos(), QPoint(50, 0)) << "inside the page, taken as typed";
 }
 
 TEST_F(PropertiesRowsTest, LayoutEditsChangeEverySelectedWidgetAndMarkThePage)

@@ -124,6 +124,8 @@ TEST_F(VisuPageTest, PaletteDropsPlaceNewWidgets)
         {"grid_rounds_up", 1.0f, true, 0, QPoint(23, 41), QRectF(30, 50, 150, 40)},
         {"page_caption_spans_the_page", 1.0f, false, 2008, QPoint(300, 200), QRectF(0, 0, 1023, 40)},
         {"page_caption_at_zoom_with_grid", 1.5f, true, 2008, QPoint(300, 200), QRectF(0, 0, 1030, 40)},
+        {"near_the_bottom_right_corner_lands_inside", 1.0f, false, 0, QPoint(1000, 760), QRectF(874, 728, 150, 40)},
+        {"inside_at_zoom_too", 1.5f, false, 0, QPoint(1500, 1100), QRectF(874, 728, 150, 40)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -8,6 +8,7 @@
 #include "Main_Settings.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
@@ -277,10 +278,10 @@ TEST_F(WidgetPageEditTest, PastingOnAnotherPageGivesNewNamesKeepsNestingAndPulls
     EXPECT_EQ(pasted[1]->record.containerId, pasted[0]->record.id);
     EXPECT_EQ(pasted[2]->record.containerId, pasted[0]->record.id);
     EXPECT_EQ(pasted[1]->parentWidget(), pasted[0]);
-    // No offset on another page, only the pull back to the page size less 10.
-    EXPECT_EQ(pasted[0]->record.x, 1014.0f);
-    EXPECT_EQ(pasted[0]->record.y, 700.0f);
-    EXPECT_EQ(pasted[0]->pos(), QPoint(1014, 700));
+    // No offset on another page, only the pull back: the whole box lies on the page.
+    EXPECT_EQ(pasted[0]->record.x, 824.0f);
+    EXPECT_EQ(pasted[0]->record.y, 668.0f);
+    EXPECT_EQ(pasted[0]->pos(), QPoint(824, 668));
     EXPECT_EQ(pasted[2]->record.x, 50.0f);
     EXPECT_EQ(pasted[2]->record.y, 10.0f);
     EXPECT_EQ(other->selectedWidgetList().size(), 3) << "several pasted widgets stay selected";
@@ -328,6 +329,74 @@ TEST_F(WidgetPageEditTest, PastesOnTheSamePageStepByTenThenTwentyAndWrapAtThePag
     }
     EXPECT_FLOAT_EQ(page->pasteOffset(), 10.0f);
     EXPECT_LT(page->widgets().last()->record.x, 1024.0f);
+}
+
+TEST_F(WidgetPageEditTest, PastedWidgetsLieWhollyOnThePage)
+{
+    struct Row {
+        const char* name;
+        bool samePage;
+        QRectF stored; //!< the copied record, page units
+        QPoint expected;
+    };
+    const Row rows[] = {
+        {"the_offset_does_not_push_over_the_corner", true, {824, 668, 200, 100}, {824, 668}},
+        {"from_elsewhere_over_the_right_edge", false, {950, 20, 200, 100}, {824, 20}},
+        {"larger_than_the_page_at_its_corner", false, {300, 200, 1500, 900}, {0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        page->onProcessClearSelection(nullptr);
+        page->onEdit_Copy(); // nothing selected: only the paste offset is set
+        DB_Widget copied = record(page, 0, "copied", static_cast<float>(row.stored.x()),
+                                  static_cast<float>(row.stored.y()));
+        copied.width = static_cast<float>(row.stored.width());
+        copied.height = static_cast<float>(row.stored.height());
+        if (!row.samePage)
+            copied.pageId = "{elsewhere}";
+        setClipboardData(payload({copied}));
+        std::set<std::string> old;
+        for (const Widget_Base* widget : page->widgets())
+            old.insert(widget->record.id);
+        page->onEdit_Paste();
+        const QList<Widget_Base*> pasted = newOnes(page, old);
+        ASSERT_EQ(pasted.size(), 1);
+        EXPECT_EQ(pasted[0]->pos(), row.expected);
+        EXPECT_FLOAT_EQ(pasted[0]->record.x, static_cast<float>(row.expected.x()));
+        EXPECT_FLOAT_EQ(pasted[0]->record.y, static_cast<float>(row.expected.y()));
+        EXPECT_FLOAT_EQ(pasted[0]->record.width, static_cast<float>(row.stored.width())) << "the size stays";
+    }
+}
+
+TEST_F(WidgetPageEditTest, AWidgetStoredOffThePageStaysUntilSelectAllAndAKeyBringItIn)
+{
+    put("near", 100, 100);
+    put("far", 2000, 1500);
+    saveAndReopen();
+    const std::map<std::string, std::string> stored = storedTexts();
+    Widget_Base* far = widgetNamed("far");
+    ASSERT_NE(far, nullptr);
+    page = far->page;
+    EXPECT_EQ(far->pos(), QPoint(2000, 1500)) << "opening moves nothing";
+    area()->syncAllPages(true);
+    EXPECT_EQ(storedTexts(), stored) << "and stores nothing other";
+    EXPECT_FALSE(studio->isModified());
+
+    settings->designerGrid = 0;
+    studio->show();
+    area()->selectPage(page->pageId());
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(far->pos(), QPoint(2000, 1500)) << "showing it moves nothing";
+    EXPECT_FALSE(studio->isModified());
+    focus(page);
+    page->onEdit_SelectAll();
+    ASSERT_TRUE(far->selected) << "select-all reaches it";
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &left);
+    EXPECT_EQ(far->pos(), QPoint(824, 668)) << "into the page's corner";
+    EXPECT_FLOAT_EQ(far->record.x, 824.0f);
+    EXPECT_EQ(widgetNamed("near")->pos(), QPoint(99, 100)) << "the others take the step";
+    EXPECT_TRUE(studio->isModified());
 }
 
 TEST_F(WidgetPageEditTest, PasteWithExactlyOneSelectedAddsNothingAndLeavesTheGridSetting)

@@ -8,6 +8,7 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "Widget_Base.h"
 #include "Widget_Block_Base.h"
+#include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Dialog_Input_Code.h"
 #include "Widget_Page.h"
 
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTreeWidget>
 
 namespace {
 
@@ -127,6 +129,19 @@ bool showVisuBlocks(Main_Window_Studio& window)
     window.showWidgetProperties(value);
     window.showElementPanel(1, 1);
     return true;
+}
+
+void showVisuBlocksPinTileProperties(Main_Window_Studio& window)
+{
+    if (!pinTile || !pinTile->page)
+        return;
+    pinTile->page->onProcessClearSelection(nullptr);
+    pinTile->setSelected(true);
+    window.showWidgetProperties(pinTile);
+    window.showElementPanel(1, 1);
+    // The PIN row is the last one.
+    if (Widget_Dev_Properties_Widget* panel = window.pageArea()->visuProperties())
+        panel->widgetTree()->scrollToBottom();
 }
 
 void showVisuBlocksPin(Main_Window_Studio& window)

@@ -10,5 +10,8 @@ class Main_Window_Studio;
 // selected and shown in the properties panel. False when no page could be made.
 bool showVisuBlocks(Main_Window_Studio& window);
 
+// The tile with the PIN selected and shown in the properties panel.
+void showVisuBlocksPinTileProperties(Main_Window_Studio& window);
+
 // The PIN keypad of the tile with the PIN over that page, two digits typed.
 void showVisuBlocksPin(Main_Window_Studio& window);

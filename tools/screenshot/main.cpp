@@ -17,6 +17,7 @@
 //   setup-modbus-master.png   the Modbus master page with two polled devices,
 //                     a register in its editor
 //   setup-modbus-master-device.png   the same with a device in the editor
+//   setup-modbus-master-new-register.png   a register just added to that device
 //   diagnostics-telegrams.png   the diagnostics panel's group telegrams with a
 //                     few rows and one variable in the filter
 //   program-page-network-out.png, program-page-network-in.png,
@@ -55,6 +56,7 @@
 //                     operating mode
 //   visu-pin-wrong.png   the PIN keypad over it right after a wrong PIN
 //   clock-dialog.png  the runtime clock dialog with a date in December
+//   clock-dialog-calendar.png   the same with its calendar open
 //   visu-blocks.png   a page of block widgets (scene, alarm memories, room
 //                     controller, roller blind, venetian blind, switch clock, weather,
 //                     colour picker)
@@ -69,6 +71,9 @@
 //   visu-navigation.png   a page of block widgets (page caption bar, go-to-page
 //                     tiles, a frame container holding two of them), the tile
 //                     with a live value shown in the properties panel
+//   visu-navigation-pin-empty.png, visu-navigation-pin-field.png   the same
+//                     with the PIN row of that tile (no PIN) and of the tile
+//                     with a PIN in the properties panel
 //   visu-navigation-pin.png   the PIN keypad of a go-to-page tile over that page
 // Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
 // the settings store of the user it runs as, so the script points HOME at a
@@ -122,12 +127,14 @@
 #include "VisuBlocksScene.h"
 #include "VisuPageScene.h"
 #include "Widget_Base.h"
+#include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Page.h"
 #include "Widget_Type_Id.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QCalendarWidget>
 #include <QCursor>
 #include <QDateTime>
 #include <QDateTimeEdit>
@@ -151,6 +158,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -539,6 +547,19 @@ void modbusMaster(Shots& shots)
         tree->setCurrentItem(tree->topLevelItem(1));
     settle(300);
     shots.grab("setup-modbus-master-device");
+    // A register added to that device with the add button's second entry.
+    if (auto* add = window.setupContainer()->pageWidget(1)->findChild<QToolButton*>(QStringLiteral("addID"))) {
+        Dialog_Seam::setHandler([](const Dialog_Seam::Request& request) {
+            Dialog_Seam::Answer answer;
+            if (request.kind == Dialog_Seam::Kind::PopupMenu && request.menu)
+                answer.action = request.menu->actions().value(1);
+            return answer;
+        });
+        add->click();
+        Dialog_Seam::setHandler({});
+        settle(300);
+        shots.grab("setup-modbus-master-new-register");
+    }
 }
 
 // The Modbus slave with a few registers, one bound to a variable.
@@ -957,6 +978,14 @@ void navigation(Shots& shots)
     if (showVisuBlocks(window)) {
         settle(500);
         shots.grab("visu-navigation");
+        // The shown tile's PIN row, the last one: no PIN set.
+        if (Widget_Dev_Properties_Widget* panel = window.pageArea()->visuProperties())
+            panel->widgetTree()->scrollToBottom();
+        settle(300);
+        shots.grab("visu-navigation-pin-empty");
+        showVisuBlocksPinTileProperties(window);
+        settle(500);
+        shots.grab("visu-navigation-pin-field");
         showVisuBlocksPin(window);
         settle(500);
         shots.grab("visu-navigation-pin");
@@ -1044,6 +1073,20 @@ void runtimeClock(Shots& shots)
         edit->setDateTime(QDateTime(QDate(2026, 12, 13), QTime(14, 5)));
     settle(500);
     shots.grab("clock-dialog");
+    if (auto* edit = clock.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"))) {
+        // As with a controller connected; opened as the user opens it: the
+        // arrow at the editor's right end.
+        if (QWidget* group = edit->parentWidget())
+            group->setEnabled(true);
+        const QPoint arrow(edit->width() - 5, edit->height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, arrow, edit->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(edit, &press);
+        settle(500);
+        shots.grab("clock-dialog-calendar");
+        if (QCalendarWidget* calendar = edit->calendarWidget())
+            calendar->window()->hide();
+    }
 }
 
 // question-link-replace.png: a link clicked onto an input that is wired

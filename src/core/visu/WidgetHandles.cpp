@@ -1,5 +1,7 @@
 #include "WidgetHandles.h"
 
+#include <algorithm>
+#include <limits>
 
 std::array<QRect, Handle_Count> widgetHandleRects(int width, int height, float zoom)
 {
@@ -70,7 +72,8 @@ Qt::CursorShape widgetHandleCursor(int index)
     }
 }
 
-QRect widgetResizedByHandle(int index, const QRect& start, QSize pressSize, QPoint mouse, QPoint delta, int minimum)
+QRect widgetResizedByHandle(int index, const QRect& start, QSize pressSize, QPoint mouse, QPoint delta, int minimum,
+                            QSize bounds)
 {
     int x = start.x();
     int y = start.y();
@@ -94,6 +97,23 @@ QRect widgetResizedByHandle(int index, const QRect& start, QSize pressSize, QPoi
     }
     if (bottomSide && ph + delta.y() >= minimum)
         h = ph + delta.y();
+    if (bounds.isValid()) {
+        // The dragged side stops at the edge; the opposite side stays put.
+        // A side that cannot stop there without the widget shrinking below
+        // the minimum is left to the rules below.
+        if (leftSide && x < 0 && x + w >= minimum) {
+            w += x;
+            x = 0;
+        }
+        if (rightSide && x + w > bounds.width() && bounds.width() - x >= minimum)
+            w = bounds.width() - x;
+        if (topSide && y < 0 && y + h >= minimum) {
+            h += y;
+            y = 0;
+        }
+        if (bottomSide && y + h > bounds.height() && bounds.height() - y >= minimum)
+            h = bounds.height() - y;
+    }
     if (x + w <= 0)
         x = 0;
     if (y + h <= 0)
@@ -101,17 +121,50 @@ QRect widgetResizedByHandle(int index, const QRect& start, QSize pressSize, QPoi
     return QRect(x, y, w, h);
 }
 
-QPoint widgetWithinReach(const QRect& geometry, QSize page)
+namespace {
+
+// The range [low, high] of ways along one axis that keeps every span that
+// lies inside [0, extent] inside it; spans outside or longer do not count.
+struct AxisRange {
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+
+    void hold(int start, int length, int extent)
+    {
+        if (start < 0 || start + length > extent)
+            return;
+        low = std::max(low, static_cast<double>(-start));
+        high = std::min(high, static_cast<double>(extent - start - length));
+    }
+    double clamp(double way) const { return std::min(std::max(way, low), high); }
+};
+
+int keptInside(int start, int length, int extent)
 {
-    int x = geometry.x();
-    int y = geometry.y();
-    if (y + geometry.height() <= 0)
-        y = 0;
-    if (x + geometry.width() <= 0)
-        x = 0;
-    if (x > page.width())
-        x = page.width() - 8;
-    if (y > page.height())
-        y = page.height() - 8;
-    return {x, y};
+    return std::max(0, std::min(start, extent - length));
+}
+
+} // namespace
+
+QPointF widgetGroupStep(const std::vector<PlacedWidgetRect>& group, QPointF step)
+{
+    AxisRange across;
+    AxisRange down;
+    for (const PlacedWidgetRect& placed : group) {
+        if (!placed.bounds.isValid())
+            continue;
+        across.hold(placed.geometry.x(), placed.geometry.width(), placed.bounds.width());
+        down.hold(placed.geometry.y(), placed.geometry.height(), placed.bounds.height());
+    }
+    // Every range holds 0, since each span counted lies inside: the clamp
+    // never turns a way round.
+    return {across.clamp(step.x()), down.clamp(step.y())};
+}
+
+QPoint widgetKeptInside(const QRect& geometry, QSize bounds)
+{
+    if (!bounds.isValid())
+        return geometry.topLeft();
+    return {keptInside(geometry.x(), geometry.width(), bounds.width()),
+            keptInside(geometry.y(), geometry.height(), bounds.height())};
 }

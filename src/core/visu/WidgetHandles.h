@@ -2,14 +2,17 @@
 
 // The designer's geometry rules of one widget: its eight resize handles, the
 // point the mouse jumps to when a handle is grabbed, what dragging a handle
-// does to the widget's rectangle, and where a widget dragged out of reach is
-// put back. Pixels throughout (zoomed), in the coordinates the caller names.
+// does to the widget's rectangle, and how far a selection may move without
+// leaving its page or container. Pixels throughout (zoomed), in the
+// coordinates the caller names.
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
 #include <array>
+#include <vector>
 
 // Handle indices: the corners and edge centres, top-left first, row by row.
 enum WidgetHandle {
@@ -42,10 +45,24 @@ Qt::CursorShape widgetHandleCursor(int index);
 // since the grab, both in the parent's coordinates. No side shrinks the
 // widget below `minimum` (that side then stays where it was), and a widget
 // that would lie wholly left of or above its parent comes back to 0 there.
+// With a valid `bounds` (the parent's size) a dragged side stops at the
+// parent's edge, so that a resize never takes the widget out of it.
 QRect widgetResizedByHandle(int index, const QRect& start, QSize pressSize, QPoint mouse, QPoint delta,
-                            int minimum);
+                            int minimum, QSize bounds = QSize());
 
-// Where a widget released at `geometry` belongs so that it can still be
-// reached on a page of `page` pixels: wholly above or left of it back to 0,
-// beyond the right or bottom edge back to 8 pixels inside it.
-QPoint widgetWithinReach(const QRect& geometry, QSize page);
+// One widget of a selection that moves together: its rectangle and the size
+// of what holds it (its page, or its container), both in pixels.
+struct PlacedWidgetRect {
+    QRect geometry; //!< in the holder's coordinates
+    QSize bounds;   //!< the holder's size
+};
+
+// The part of `step` the selection may go so that every rectangle that lies
+// inside its holder on an axis stays inside it on that axis. One that
+// already lies beyond its holder there, or is larger than it, holds the
+// others back on no axis: widgetKeptInside() brings it in afterwards.
+QPointF widgetGroupStep(const std::vector<PlacedWidgetRect>& group, QPointF step);
+
+// Where the rectangle lies wholly inside a holder of `bounds`, moved as
+// little as possible; one larger than the holder on an axis starts at 0 there.
+QPoint widgetKeptInside(const QRect& geometry, QSize bounds);

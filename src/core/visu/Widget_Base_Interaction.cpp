@@ -11,6 +11,7 @@
 #include "Studio_Services.h"
 #include "WidgetHandles.h"
 #include "Widget_Page.h"
+#include "WidgetPlacement.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -24,6 +25,7 @@
 #include <QTreeWidget>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -126,10 +128,10 @@ void Widget_Base::mouseMoveEvent(QMouseEvent* event)
         const QPoint way = position - pressPoint;
         if (moved || way.manhattanLength() >= MoveThreshold) {
             moved = true;
+            // Marks the page modified only when something moved: a drag
+            // against the page's edge changes nothing.
             moveSelection(static_cast<float>(way.x()), static_cast<float>(way.y()));
             refreshPanels(this);
-            if (page)
-                page->setModified(true);
         }
     }
     updateCursor();
@@ -139,10 +141,15 @@ void Widget_Base::resizeByHandle(const QPoint& position)
 {
     const QPoint mouse = mapToParent(position);
     const int minimum = handleRects[0].width();
-    const QRect target =
-        widgetResizedByHandle(resizeHandle, geometry(), pressRect.size(), mouse, mouse - pressPoint, minimum);
+    const QRect target = widgetResizedByHandle(resizeHandle, geometry(), pressRect.size(), mouse, mouse - pressPoint,
+                                               minimum, widgetHolderSize(this));
     setGeometryInt(target.x(), target.y(), target.width(), target.height());
     snapIfGridOn();
+    // The grid rounds up: at the edge of the page or container, staying
+    // inside comes first.
+    const QSize holder = widgetHolderSize(this);
+    if (holder.isValid() && !QRect(QPoint(), holder).contains(geometry()))
+        setGeometryInt(target.x(), target.y(), target.width(), target.height());
     update();
     if (page)
         page->setModified(true);
@@ -153,24 +160,49 @@ bool Widget_Base::moveSelection(float dx, float dy)
 {
     if (dx == 0.0f && dy == 0.0f)
         return true;
+    // Everything that moves: this widget when selected, and the other
+    // selected widgets on its level.
+    QList<Widget_Base*> others;
+    if (page) {
+        const bool nested = isNested();
+        for (Widget_Base* other : page->selectedWidgetList()) {
+            if (other != this && other->isNested() == nested)
+                others.append(other);
+        }
+    }
+    std::vector<PlacedWidgetRect> group;
+    if (selected)
+        group.push_back({geometry(), widgetHolderSize(this)});
+    for (const Widget_Base* other : qAsConst(others))
+        group.push_back({other->geometry(), widgetHolderSize(other)});
+    const QPointF way = widgetGroupStep(group, QPointF(dx, dy));
+    dx = static_cast<float>(way.x());
+    dy = static_cast<float>(way.y());
+
+    bool changed = false;
     if (selected) {
         const QPoint before = pos();
         moveTo(static_cast<float>(x()) + dx, static_cast<float>(y()) + dy);
         snapIfGridOn();
+        keepWidgetInside(this);
         update();
         dx = static_cast<float>(x() - before.x());
         dy = static_cast<float>(y() - before.y());
+        changed = pos() != before;
     }
     if (!page)
         return false;
-    const bool nested = isNested();
-    for (Widget_Base* other : page->selectedWidgetList()) {
-        if (other == this || other->isNested() != nested)
-            continue;
+    for (Widget_Base* other : qAsConst(others)) {
+        const QPoint before = other->pos();
         other->moveTo(static_cast<float>(other->x()) + dx, static_cast<float>(other->y()) + dy);
+        // One that lay beyond its holder, or that the grid step of this one
+        // would push out, comes inside.
+        keepWidgetInside(other);
         other->update();
+        changed = changed || other->pos() != before;
     }
-    page->setModified(true);
+    if (changed)
+        page->setModified(true);
     return true;
 }
 
@@ -178,11 +210,12 @@ void Widget_Base::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         if (moved && page) {
-            const QSize pageSize = page->size();
+            // Moves keep the moved widgets inside already; this catches one
+            // that something else put out of reach while the mouse was held.
+            const bool nested = isNested();
             for (Widget_Base* widget : page->selectedWidgetList()) {
-                const QPoint reach = widgetWithinReach(widget->geometry(), pageSize);
-                if (reach != widget->pos())
-                    widget->moveTo(static_cast<float>(reach.x()), static_cast<float>(reach.y()));
+                if (widget->isNested() == nested)
+                    keepWidgetInside(widget);
             }
         } else if (!moved && liveMode()) {
             onClick(event->pos());
@@ -351,16 +384,11 @@ void Widget_Base::dropNewWidget(QDropEvent* event)
     Widget_Base* made = page->createNewWidget(type, static_cast<float>(at.x()), static_cast<float>(at.y()));
     if (!made)
         return;
-    // Inside this widget, touching its edges rather than hanging over them.
-    int x = at.x();
-    int y = at.y();
-    if (y + made->height() > height())
-        y = height() - made->height();
-    if (x + made->width() > width())
-        x = width() - made->width();
     made->record.containerId = record.id;
     made->setParent(this);
-    made->moveTo(static_cast<float>(x), static_cast<float>(y));
+    made->moveTo(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    // Inside this widget, touching its edges rather than hanging over them.
+    keepWidgetInside(made);
     made->show();
 }
 

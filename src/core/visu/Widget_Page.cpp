@@ -7,6 +7,7 @@
 #include "PageGrid.h"
 #include "Studio_Services.h"
 #include "WidgetColourText.h"
+#include "WidgetPlacement.h"
 #include "WidgetTypeRegistry.h"
 #include "Widget_Base.h"
 #include "Widget_Param_Kind.h"
@@ -495,6 +496,8 @@ void Widget_Page::dropEvent(QDropEvent* event)
     if (type == Widget_Type_Id::Block_Page_Caption)
         widget->setGeometryF(0.0f, 0.0f, m_record.width * zoom() - 1.0f, static_cast<float>(widget->height()));
     widget->snapIfGridOn();
+    // Dropped near the right or bottom edge, the new widget's size would hang over it.
+    keepWidgetInside(widget);
     if (Main_Window_Base* window = currentMainWindow())
         window->setModified(true);
 }

@@ -16,6 +16,7 @@
 #include "PageGrid.h"
 #include "Studio_Services.h"
 #include "Widget_Base.h"
+#include "WidgetPlacement.h"
 
 #include <QMouseEvent>
 #include <QRectF>
@@ -281,6 +282,11 @@ void Widget_Page::onEdit_Paste()
         record.y = std::min(record.y, static_cast<float>(maxY));
         widget->moveTo(record.x * z, record.y * z);
         widget->attachToContainer();
+        // The pulls above leave a wide widget hanging over the right or
+        // bottom edge; one larger than the page starts at its corner. Nested
+        // ones keep their place in their container, as copied.
+        if (widget->parentWidget() == this)
+            keepWidgetInside(widget);
     }
 
     if (!pasted.isEmpty()) {

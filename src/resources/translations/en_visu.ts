@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>PinFieldLook</name>
+    <message>
+        <source>kein PIN</source>
+        <extracomment>Shown in an empty PIN field of the properties panel.</extracomment>
+        <translation>no PIN</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Dev_Select_Images_Dlg</name>
     <message>
         <source>Grafiken bearbeiten</source>

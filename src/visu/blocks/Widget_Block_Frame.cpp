@@ -2,6 +2,7 @@
 
 #include "Widget_Dev_Properties_Widget.h"
 
+#include <QColor>
 #include <QPainter>
 
 Widget_Block_Frame::Widget_Block_Frame(Widget_Page* page, const DB_Widget& stored)
@@ -9,9 +10,11 @@ Widget_Block_Frame::Widget_Block_Frame(Widget_Page* page, const DB_Widget& store
 {
     addCommonParams();
     // Width 1, no flat sides, lines in the scheme's text colour, raised and
-    // shaded from the scheme's background, in the scheme of the moment.
-    const QString frameText = QStringLiteral("1;0;0;0;0;%1;1;%2")
-                                  .arg(themeColorName(QString(), 2), themeColorName(QString(), 0));
+    // shaded from the scheme's background, in the scheme of the moment. The
+    // colours are QColor names ("#" and six digits); the reader also takes
+    // the bare digits that earlier versions wrote.
+    const QString frameText =
+        QStringLiteral("1;0;0;0;0;%1;1;%2").arg(themeColor(2).name(), themeColor(0).name());
     // A source text: the registration translates it in this class's context.
     addFrameParam(Param_Frame, QString::fromUtf8(QT_TR_NOOP("Rahmen")), frameText, QString());
 }

@@ -1,5 +1,6 @@
 #include "Widget_Block_Light_Dimm.h"
 
+#include "BlockFaceText.h"
 #include "WidgetDrawing.h"
 #include "Widget_Block_Light_Dimm_Dialog.h"
 
@@ -31,6 +32,7 @@ void Widget_Block_Light_Dimm::resized(int, int)
     lampCell = gridRect(0, 0, 1, 1, 0.0f);
     gearCell = gridRect(0, 3, 1, 1, 10.0f);
     actualRow = gridRect(0, 0, 1, 4, 10.0f);
+    actualTextRect = textRowBetweenIcons(actualRow, lampCell, gearCell, FaceIconGap);
     setRow = gridRect(1, 0, 1, 4, 0.0f);
     switchRow = gridRect(2, 0, 1, 4, 20.0f);
     captionBand = gridRect(3, 0, 1, 4, 5.0f);
@@ -92,6 +94,11 @@ QString Widget_Block_Light_Dimm::dimmingText() const
     return QStringLiteral("%1").arg(dimmingValue);
 }
 
+QString Widget_Block_Light_Dimm::actualText() const
+{
+    return tr("Ist") + QStringLiteral(": %1").arg(dimmingText());
+}
+
 void Widget_Block_Light_Dimm::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -103,7 +110,7 @@ void Widget_Block_Light_Dimm::paintEvent(QPaintEvent* event)
     if (isLinked(Link_Dimming)) {
         drawPixmapInRect(&painter, gearCell, gear, Qt::AlignRight | Qt::AlignVCenter, true, 0.0f);
         painter.setFont(actualFont);
-        painter.drawText(actualRow, Qt::AlignCenter, tr("Ist") + QStringLiteral(": %1").arg(dimmingText()));
+        drawTextFitting(&painter, actualTextRect, Qt::AlignCenter, actualText());
         painter.setFont(setFont);
         painter.drawText(setRow, Qt::AlignCenter, QStringLiteral("%1: %2%").arg(tr("Soll"), dimmingText()));
     }

@@ -35,6 +35,8 @@ public:
     void takeDimming(double value);
     // The dimming value in the general form with 6 digits.
     QString dimmingText() const;
+    // "Ist: " and the dimming value, the text of the top row.
+    QString actualText() const;
     bool isLinked(int slot) const { return linkAddress(slot).isSet(); }
 
     double switchValue = 0.0;   //!< last value received for slot 0, or toggled
@@ -44,7 +46,8 @@ public:
     QPixmap* lampOff = nullptr;
     QRect lampCell;              //!< top row, first column
     QRect gearCell;              //!< top row, last column
-    QRect actualRow;             //!< "Ist: ..." over the whole top row
+    QRect actualRow;             //!< the whole top row, under the lamp and the gear
+    QRect actualTextRect;        //!< "Ist: ...": the top row between the icons
     QRect setRow;                //!< "Soll: ...%", row 1
     QRect switchRow;             //!< the slide switch, row 2
     QRect captionBand;           //!< row 3

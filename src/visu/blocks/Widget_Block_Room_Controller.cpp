@@ -1,5 +1,6 @@
 #include "Widget_Block_Room_Controller.h"
 
+#include "BlockFaceText.h"
 #include "WidgetDrawing.h"
 #include "Widget_Block_Room_Controller_Dialog.h"
 #include "Widget_Dev_Properties_Widget.h"
@@ -80,6 +81,7 @@ void Widget_Block_Room_Controller::resized(int width, int height)
     modeIconRect = gridRect(0, 0, 1, 1, 10);
     gearRect = gridRect(0, 3, 1, 1, 10);
     actualRow = gridRect(0, 0, 1, 4, 10);
+    actualTextRect = textRowBetweenIcons(actualRow, modeIconRect, gearRect, FaceIconGap);
     setPointArea = gridRect(1, 0, 2, 4, 10);
     textRect = gridRect(3, 0, 1, 4, 5);
     topSeparator = static_cast<float>(gridRectF(0, 0, 1, 4, 0).bottom());
@@ -247,7 +249,7 @@ void Widget_Block_Room_Controller::paintEvent(QPaintEvent* event)
     drawPixmapInRect(&painter, gearRect, m_gear, Qt::AlignRight | Qt::AlignVCenter, true, 0);
 
     painter.setFont(scaledFont(static_cast<float>(actualRow.height()), 60));
-    painter.drawText(actualRow, Qt::AlignCenter, actualText());
+    drawTextFitting(&painter, actualTextRect, Qt::AlignCenter, actualText());
     painter.setFont(scaledFont(static_cast<float>(setPointArea.height()), 35));
     painter.drawText(setPointArea, Qt::AlignTop | Qt::AlignHCenter, tr("Soll"));
     painter.drawText(setPointArea, Qt::AlignBottom | Qt::AlignHCenter, activeSetPointText());

@@ -110,7 +110,8 @@ public:
     QPixmap* coolingIcon = nullptr;
     QRect modeIconRect;                      //!< top row, first column
     QRect gearRect;                          //!< top row, last column
-    QRect actualRow;                         //!< "Ist: ..°C" over the top row
+    QRect actualRow;                         //!< the top row, under the mode icon and the gear
+    QRect actualTextRect;                    //!< "Ist: ..°C": the top row between the icons
     QRect setPointArea;                      //!< rows 1 and 2
     QRect textRect;                          //!< caption row
     float topSeparator = 0;                  //!< widget pixels, the bottom edge of the top row
