@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        for (const char* file : {"model/DB_Record.h", "link/Link_Client.h", "link/ui/Link_Dialog.h",
+        for (const char* file : {"model/DB_Record.h", "link/Link_Client.h", "connection/Link_Dialog.h",
                                  "core/Main_Window_Base.h", "address/Address_Main_Window.h", "visu/Widget_Page.h",
                                  "pages/Studio_Main_Pages_Ui.h", "blocks/FB_Base.h", "setup/Setup_Container.h",
                                  "setup/modules/Korra_Page.h", "app/Main_Window_Studio.h",
@@ -53,7 +53,7 @@ protected:
 
     std::vector<std::string> faults() const
     {
-        return IncludeOrderCheck("model link core link/ui address visu pages|blocks setup", "app client")
+        return IncludeOrderCheck("model link core connection address visu pages|blocks setup", "app client")
             .check(dir.path().toStdString());
     }
 
