@@ -84,13 +84,15 @@ public:
             if (measured == m_medians.end() || baseline == m_medians.end() || baseline->second.real <= 0
                 || baseline->second.cpu <= 0)
                 continue;
-            const double real = measured->second.real / baseline->second.real;
-            const double cpu = measured->second.cpu / baseline->second.cpu;
+            const double real = measured->second.real / baseline->second.real / goal.items;
+            const double cpu = measured->second.cpu / baseline->second.cpu / goal.items;
+            const std::string name =
+                goal.items != 1 ? goal.measured + " per item vs " + goal.baseline : goal.measured;
             if (goal.limit > 0)
-                std::printf("  %-52s real %6.2fx  cpu %6.2fx  goal <= %.2fx  %s\n", goal.measured.c_str(), real, cpu,
+                std::printf("  %-52s real %6.2fx  cpu %6.2fx  goal <= %.2fx  %s\n", name.c_str(), real, cpu,
                             goal.limit, std::min(real, cpu) <= goal.limit ? "met" : "MISSED");
             else
-                std::printf("  %-52s real %6.2fx  cpu %6.2fx\n", goal.measured.c_str(), real, cpu);
+                std::printf("  %-52s real %6.2fx  cpu %6.2fx\n", name.c_str(), real, cpu);
         }
     }
 

@@ -14,7 +14,12 @@ std::vector<Goal>& list()
 
 bool add(const std::string& measured, const std::string& baseline, double limit)
 {
-    list().push_back({measured, baseline, limit});
+    return addPerItem(measured, baseline, 1, limit);
+}
+
+bool addPerItem(const std::string& measured, const std::string& baseline, double items, double limit)
+{
+    list().push_back({measured, baseline, limit, items});
     return true;
 }
 

@@ -8,6 +8,7 @@
 //   size, and drawing one number text in each with a bare QPainter.
 //   Goal: ratio <= 4.0.
 
+#include "BenchRatios.h"
 #include "BlockWidgetClasses.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
@@ -29,6 +30,8 @@
 #include <memory>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_BlockValuePainting", "BM_BlockValuePaintingBaseline", 4.0);
 
 constexpr int Widgets = 200;
 constexpr int Columns = 20;

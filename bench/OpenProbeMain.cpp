@@ -18,6 +18,12 @@
 //                                 work is ten seconds of the idle window
 //                                 (its timer, the event loop, everything)
 //   studio_open_probe idle-empty  the same with no project open
+//   studio_open_probe idle-linked FILE PORT PASSWORD  FILE opened, then
+//                                 logged in to the controller simulator on
+//                                 127.0.0.1:PORT (user root) and idle
+//                                 before "ready"; the work is ten seconds
+//                                 of the idle window, logged in; any box
+//                                 the login asks fails the probe
 //
 // The exchange on stdin/stdout: the program sets itself up (the window is
 // built and shown, idle), writes "ready", waits for a line, does its one
@@ -28,11 +34,16 @@
 
 #include "BlockClassFamilies.h"
 #include "BlockWidgetClasses.h"
+#include "DB_Connections.h"
+#include "DB_Project_File.h"
 #include "DB_SQLite.h"
+#include "Dialog_Seam.h"
 #include "Diagnostic_Main_Ui.h"
 #include "Diagnostic_Search.h"
+#include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
+#include "PasswordDigest.h"
 #include "ProjectTables.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
@@ -40,6 +51,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -106,11 +118,54 @@ int bareRead(const char* path)
     done(cpuFrom, static_cast<long long>(rows.size()));
 }
 
-enum class OpenWork { ShownPage, EveryPage, FirstCheck, Idle };
+enum class OpenWork { ShownPage, EveryPage, FirstCheck, Idle, IdleLinked };
 
 constexpr int IdleMilliseconds = 10000;
 
-int studioOpen(int argc, char** argv, const char* path, OpenWork work)
+// Runs the events for `milliseconds`, or until `done` holds.
+template <class Done>
+bool runEventsFor(int milliseconds, Done done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+// Logs the open project in to the simulator on 127.0.0.1:`port` and lets
+// what follows the login (the comparison of the projects, the first
+// values) settle. False when the login does not come or a box was asked.
+bool logIn(const Main_Window_Base* window, const char* port, const char* password)
+{
+    static bool asked = false;
+    Dialog_Seam::setHandler([](const Dialog_Seam::Request& request) {
+        std::fprintf(stderr, "asked: %s\n", request.text.toUtf8().constData());
+        asked = true;
+        return Dialog_Seam::Answer();
+    });
+    DB_Connections& connections = currentProject()->connections();
+    DB_Connections::ITEM entry;
+    entry.address = std::string("127.0.0.1:") + port;
+    entry.user = "root";
+    entry.type = 0;
+    entry.passwordDigest = passwordDigest(QString::fromUtf8(password));
+    connections.clearItems();
+    connections.addItem(entry);
+    connections.setCurrent(0);
+    networkClient()->connectToRuntime(connections.currentItem());
+    if (!runEventsFor(20000, [window] { return window->loggedIn && networkClient()->isConnected(); }))
+        return false;
+    runEventsFor(3000, [] { return false; });
+    runUntilIdle();
+    return !asked && window->loggedIn;
+}
+
+int studioOpen(int argc, char** argv, const char* path, OpenWork work, const char* port = nullptr,
+               const char* password = nullptr)
 {
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
@@ -123,10 +178,12 @@ int studioOpen(int argc, char** argv, const char* path, OpenWork work)
     window->show();
     runUntilIdle();
 
-    if (work == OpenWork::Idle) {
+    if (work == OpenWork::Idle || work == OpenWork::IdleLinked) {
         if (path)
             window->onFileOpenTriggered(QString::fromLocal8Bit(path));
         runUntilIdle();
+        if (work == OpenWork::IdleLinked && !logIn(window, port, password))
+            return 5;
         waitForGo();
         const long long cpuFrom = processCpuNanoseconds();
         QEventLoop loop;
@@ -172,6 +229,9 @@ int main(int argc, char** argv)
         return studioOpen(argc, argv, argv[2], OpenWork::Idle);
     if (argc >= 2 && std::strcmp(argv[1], "idle-empty") == 0)
         return studioOpen(argc, argv, nullptr, OpenWork::Idle);
-    std::fprintf(stderr, "usage: studio_open_probe open|open-all|check|idle|bare FILE, or idle-empty\n");
+    if (argc == 5 && std::strcmp(argv[1], "idle-linked") == 0)
+        return studioOpen(argc, argv, argv[2], OpenWork::IdleLinked, argv[3], argv[4]);
+    std::fprintf(stderr, "usage: studio_open_probe open|open-all|check|idle|bare FILE, idle-empty, or idle-linked "
+                         "FILE PORT PASSWORD\n");
     return 1;
 }

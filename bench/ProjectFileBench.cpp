@@ -8,6 +8,7 @@
 // (one table, one prepared statement, one transaction) and reads them back.
 
 #include "BenchProjectFill.h"
+#include "BenchRatios.h"
 #include "DB_Project_File.h"
 #include "ProjectTables.h"
 
@@ -27,6 +28,9 @@
 #include <time.h>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_ProjectSave/real_time", "BM_BareWrite/real_time", 2.0)
+                   && BenchRatios::add("BM_ProjectOpen/real_time", "BM_BareRead/real_time", 4.0);
 
 // One saved project file and the sizes of all of its record rows.
 struct BenchProject {

@@ -1,8 +1,10 @@
 // The variable tree under received telegrams and while a project loads: the
 // cost per telegram and per added variable must not grow with the tree.
 // Compare the /500 and /50000 rows of each benchmark; the baseline applies
-// the same telegrams to one variable without any lookup.
+// the same telegrams to one variable without any lookup. Goal: a telegram
+// applied to 50,000 variables at most 1.5x one applied to 500.
 
+#include "BenchRatios.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Data_Type.h"
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_ApplyTelegram/50000", "BM_ApplyTelegram/500", 1.5);
 
 DB_Address addressOf(int i)
 {

@@ -7,9 +7,11 @@
 //   their containers, as the operating client loads them. The baseline makes
 //   as many bare child widgets with the geometry of the same records on bare
 //   pages. Goal: ratio <= 3.0.
-//   BM_VisuAttachContainers/N: a page of N widgets, a quarter of them nested;
-//   the time per widget must not grow with N.
+//   BM_VisuAttachContainers/N: a page of N widgets, a quarter of them nested,
+//   built from the project's records and nested. Goal: the time per widget
+//   at 4,096 at most 1.3x the one at 256.
 
+#include "BenchRatios.h"
 #include "BlockWidgetClasses.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
@@ -141,19 +143,24 @@ void BM_VisuAttachContainers(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     LoadSetup setup(1, count);
     DB_Widget_Page& record = currentProject()->widgetPages().pages.front();
+    bool nested = true;
     for (auto _ : state) {
         state.PauseTiming();
         auto host = std::make_unique<Widget_Page_Background_SV>(nullptr, nullptr, record);
-        host->visuPage()->syncWithProject(false);
         state.ResumeTiming();
+        host->visuPage()->syncWithProject(false);
         host->visuPage()->attachContainers();
         state.PauseTiming();
+        nested = nested && host->visuPage()->widgets().at(1)->isNested();
         host.reset();
         state.ResumeTiming();
     }
+    if (!nested)
+        state.SkipWithError("the widgets were not nested");
     state.SetComplexityN(count);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_VisuAttachContainers)->RangeMultiplier(4)->Range(256, 4096)->Complexity(benchmark::oN);
+const bool attachGoals = BenchRatios::addPerItem("BM_VisuAttachContainers/4096", "BM_VisuAttachContainers/256", 16, 1.3);
 
 } // namespace

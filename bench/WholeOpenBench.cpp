@@ -22,6 +22,11 @@
 //   everything); core_percent is the process CPU time as a share of those
 //   ten seconds. Goal: core_percent <= 1.0 with the 25 MB project. Beside it
 //   BM_StudioIdleEmpty, the same window without a project.
+//
+//   BM_StudioIdleLoggedIn: the same with the 25 MB project, logged in to the
+//   simulator program (a process of its own, --demo: values change every
+//   second) serving a copy of the same project on loopback. Goal:
+//   core_percent <= 1.5.
 
 #include "BenchProjectFill.h"
 #include "BenchRatios.h"
@@ -30,6 +35,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -38,6 +45,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <spawn.h>
@@ -102,8 +110,10 @@ struct ChildResult {
     std::string error;
 };
 
-// Starts `program` (a probe) in `mode` on `path`, times its work and lets it end.
-ChildResult runProbe(const char* program, const char* mode, const std::string& path, const QTemporaryDir& home)
+// Starts `program` (a probe) in `mode` on `path` (and `extra` arguments),
+// times its work and lets it end.
+ChildResult runProbe(const char* program, const char* mode, const std::string& path, const QTemporaryDir& home,
+                     const std::vector<std::string>& extra = {})
 {
     ChildResult result;
     int toChild[2];
@@ -141,9 +151,13 @@ ChildResult runProbe(const char* program, const char* mode, const std::string& p
     std::string programText = program;
     std::string modeText = mode;
     std::string file = path;
-    char* argv[] = {programText.data(), modeText.data(), file.data(), nullptr};
+    std::vector<std::string> extraTexts = extra;
+    std::vector<char*> argv{programText.data(), modeText.data(), file.data()};
+    for (std::string& text : extraTexts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, programText.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&child, programText.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);
@@ -185,7 +199,7 @@ ChildResult runProbe(const char* program, const char* mode, const std::string& p
 
 // Returns the longest wall time of the iterations, in seconds.
 double measureProbe(benchmark::State& state, const char* mode, int scale = 1,
-                    const char* program = STUDIO_OPEN_PROBE_PROGRAM)
+                    const char* program = STUDIO_OPEN_PROBE_PROGRAM, const std::vector<std::string>& extra = {})
 {
     WholeOpenProject& project = wholeOpenProject(scale);
     if (project.path.empty()) {
@@ -198,7 +212,7 @@ double measureProbe(benchmark::State& state, const char* mode, int scale = 1,
     long long detail = 0;
     for (auto _ : state) {
         project.removeLeftovers();
-        const ChildResult run = runProbe(program, mode, project.path, home);
+        const ChildResult run = runProbe(program, mode, project.path, home, extra);
         project.removeLeftovers();
         if (!run.ok) {
             state.SkipWithError(run.error.c_str());
@@ -262,6 +276,79 @@ void BM_StudioIdle(benchmark::State& state)
                                                              : "goal <= 1 % of a core: MISSED");
 }
 BENCHMARK(BM_StudioIdle)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The simulator program with changing values, serving a copy of `project`
+// on a free loopback port. Its output goes into a file, so it never waits
+// for a reader while the benchmark waits for the probe.
+class DemoSimulator
+{
+public:
+    static constexpr const char* Password = "Geheim7";
+
+    ~DemoSimulator()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    // The port it listens on; 0 when it did not start.
+    int start(const std::string& project)
+    {
+        const QString copy = m_dir.filePath(QStringLiteral("controller.zpro"));
+        if (!QFile::copy(QString::fromStdString(project), copy))
+            return 0;
+        const QString output = m_dir.filePath(QStringLiteral("simulator.txt"));
+        m_process.setStandardOutputFile(output);
+        m_process.setProgram(QStringLiteral(STUDIO_SIMULATOR_PROGRAM));
+        m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--relay-port"),
+                                QStringLiteral("-1"), QStringLiteral("--discovery-port"), QStringLiteral("-1"),
+                                QStringLiteral("--password"), QString::fromLatin1(Password), QStringLiteral("--demo"),
+                                QStringLiteral("--project"), copy});
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            return 0;
+        const QRegularExpression listening(QStringLiteral("hört auf .*direkt (\\d+)"));
+        for (int waited = 0; waited < 30000 && m_process.state() == QProcess::Running; waited += 50) {
+            QFile file(output);
+            if (file.open(QIODevice::ReadOnly)) {
+                const QRegularExpressionMatch match = listening.match(QString::fromUtf8(file.readAll()));
+                if (match.hasMatch())
+                    return match.captured(1).toInt();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return 0;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+
+void BM_StudioIdleLoggedIn(benchmark::State& state)
+{
+    WholeOpenProject& project = wholeOpenProject();
+    if (project.path.empty()) {
+        state.SkipWithError(project.error.c_str());
+        return;
+    }
+    DemoSimulator simulator;
+    const int port = simulator.start(project.path);
+    if (port == 0) {
+        state.SkipWithError("simulator program did not start");
+        return;
+    }
+    measureProbe(state, "idle-linked", 1, STUDIO_OPEN_PROBE_PROGRAM, {std::to_string(port), DemoSimulator::Password});
+    reportIdle(state);
+    if (state.counters.count("core_percent"))
+        state.SetLabel(state.counters["core_percent"] <= 1.5 ? "goal <= 1.5 % of a core: met"
+                                                             : "goal <= 1.5 % of a core: MISSED");
+}
+BENCHMARK(BM_StudioIdleLoggedIn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_StudioIdleEmpty(benchmark::State& state)
 {

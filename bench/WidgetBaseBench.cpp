@@ -7,10 +7,14 @@
 //   telegrams and looks up the two link addresses of every widget in the
 //   tree, which any widget must do to learn whether a telegram concerns it.
 //   Goal: ratio <= 1.5.
-//   BM_AttachContainers/N: N widgets, half of them nested one by one into the
-//   other half by name; time per widget must not grow with N (the lookup is
-//   an index, not a search through the page).
+//   BM_AttachContainers/N: a page of N widgets made from their records, half
+//   of them nested one by one into the other half by name, and nested as a
+//   page build nests them. Goal: the time per widget at 8,000 at most 1.3x
+//   the one at 500 (the container is found through an index, and a widget is
+//   made inside it rather than moved there through the page's long list of
+//   children).
 
+#include "BenchRatios.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
@@ -108,32 +112,40 @@ void BM_WidgetTelegramsBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_WidgetTelegramsBaseline)->Unit(benchmark::kMillisecond);
 
+const bool attachGoals = BenchRatios::addPerItem("BM_AttachContainers/8000", "BM_AttachContainers/500", 16, 1.3);
+
 void BM_AttachContainers(benchmark::State& state)
 {
     Main_Settings settings;
     setMainSettings(&settings);
     const int count = static_cast<int>(state.range(0));
+    std::vector<DB_Widget> records;
+    for (int i = 0; i < count; ++i) {
+        DB_Widget stored;
+        stored.id = "w" + std::to_string(i);
+        if (i % 2 == 1)
+            stored.containerId = "w" + std::to_string(i - 1);
+        records.push_back(stored);
+    }
+    DB_Widget_Page pageRecord;
+    pageRecord.id = "{page}";
+    bool nested = true;
     for (auto _ : state) {
         state.PauseTiming();
-        DB_Widget_Page record;
-        record.id = "{page}";
-        auto page = std::make_unique<Widget_Page>(nullptr, nullptr, record);
-        for (int i = 0; i < count; ++i) {
-            DB_Widget stored;
-            stored.id = "w" + std::to_string(i);
-            if (i % 2 == 1)
-                stored.containerId = "w" + std::to_string(i - 1);
-            new BenchWidget(page.get(), stored);
-        }
-        const QList<Widget_Base*> widgets = page->widgets();
+        auto page = std::make_unique<Widget_Page>(nullptr, nullptr, pageRecord);
         state.ResumeTiming();
-        for (Widget_Base* widget : widgets)
-            widget->attachToContainer();
+        for (const DB_Widget& stored : records)
+            new BenchWidget(page.get(), stored);
+        page->attachContainers();
         state.PauseTiming();
+        nested = nested && page->widgets().last()->isNested();
         page.reset();
         state.ResumeTiming();
     }
+    if (!nested)
+        state.SkipWithError("the widgets were not nested");
     state.SetComplexityN(count);
+    state.SetItemsProcessed(state.iterations() * count);
     setMainSettings(nullptr);
 }
 BENCHMARK(BM_AttachContainers)->RangeMultiplier(4)->Range(500, 8000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QHideEvent>
+#include <QList>
+#include <QRect>
 #include <QTextCodec>
 #include <QTranslator>
 
@@ -33,6 +35,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -666,6 +669,87 @@ TEST_F(WidgetBaseTest, ContainersNestByNameAndCirclesAreRefused)
     EXPECT_EQ(b->parentWidget(), page.get());
     new TestDialog(inner);
     page.reset();
+}
+
+// A widget whose container is made before it and stays where it is, is made
+// inside it; any other waits on the page for the nesting. Either way every
+// order of records ends as nesting them one by one after all were made.
+TEST_F(WidgetBaseTest, WidgetsAreMadeInsideTheirContainerAndEndAsNestedOneByOne)
+{
+    using Records = std::vector<std::pair<std::string, std::string>>; // name, container
+    struct Row {
+        const char* name;
+        Records records;
+    };
+    const Row rows[] = {
+        {"container_first", {{"F", ""}, {"a", "F"}, {"b", "F"}, {"c", ""}}},
+        {"container_last", {{"a", "F"}, {"b", "F"}, {"F", ""}}},
+        {"chain_in_order", {{"F", ""}, {"G", "F"}, {"H", "G"}, {"x", "H"}}},
+        {"chain_backwards", {{"x", "H"}, {"H", "G"}, {"G", "F"}, {"F", ""}}},
+        {"chain_through_a_late_container", {{"G", "F"}, {"x", "G"}, {"F", ""}, {"y", "G"}}},
+        {"circle", {{"A", "B"}, {"B", "A"}, {"c", "A"}, {"d", "B"}}},
+        {"circle_of_three_then_inside", {{"A", "C"}, {"B", "A"}, {"C", "B"}, {"x", "B"}}},
+        {"own_name", {{"S", "S"}, {"S", "S"}, {"t", "S"}}},
+        {"twins", {{"F", ""}, {"a", "F"}, {"F", ""}, {"b", "F"}}},
+        {"twin_nested_first", {{"F", "T"}, {"T", ""}, {"F", ""}, {"a", "F"}}},
+        {"unknown_container", {{"a", "nobody"}, {"b", "a"}}},
+    };
+    // Each widget's container by its place in the list (-1: the page), and
+    // the order of every container's nested widgets.
+    const auto shape = [](const Widget_Page& built) {
+        const QList<Widget_Base*> all = built.widgets();
+        std::vector<int> parents;
+        std::vector<std::vector<int>> stacking;
+        for (Widget_Base* w : all) {
+            parents.push_back(static_cast<int>(all.indexOf(qobject_cast<Widget_Base*>(w->parentWidget()))));
+            std::vector<int> nested;
+            for (QObject* child : w->children()) {
+                if (auto* inner = qobject_cast<Widget_Base*>(child))
+                    nested.push_back(static_cast<int>(all.indexOf(inner)));
+            }
+            stacking.push_back(nested);
+        }
+        return std::make_pair(parents, stacking);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Made with their containers named, then nested.
+        makePage(1.0f);
+        for (const auto& [name, container] : row.records)
+            widget(named(name, container));
+        page->attachContainers();
+        const auto madeInside = shape(*page);
+        for (Widget_Base* w : page->widgets())
+            EXPECT_EQ(w->geometry(), QRect(10, 20, 100, 30)) << w->record.id << " at its stored place";
+
+        // All made on the page first, then nested one by one.
+        makePage(1.0f);
+        for (const auto& [name, container] : row.records)
+            widget(named(name));
+        const QList<Widget_Base*> all = page->widgets();
+        for (std::size_t i = 0; i < row.records.size(); ++i)
+            all[static_cast<int>(i)]->record.containerId = row.records[i].second;
+        for (Widget_Base* w : all)
+            w->attachToContainer();
+        EXPECT_EQ(madeInside, shape(*page));
+    }
+
+    // Made inside at once, never moved there: the page never held it.
+    makePage(1.0f);
+    TestWidget* frame = widget(named("F"));
+    TestWidget* inner = widget(named("a", "F"));
+    EXPECT_EQ(inner->parentWidget(), frame);
+    EXPECT_FALSE(page->children().contains(inner));
+    // Nesting again keeps it in the first container of the name, not in a
+    // second one made later, and the page lists every widget once.
+    TestWidget* twin = widget(named("F"));
+    page->attachContainers();
+    page->attachContainers();
+    EXPECT_EQ(inner->parentWidget(), frame);
+    EXPECT_TRUE(twin->children().isEmpty());
+    page->addWidget(inner);
+    EXPECT_EQ(page->widgets(), (QList<Widget_Base*>{frame, inner, twin}));
+    EXPECT_EQ(page->widgetsNamed("F"), (QList<Widget_Base*>{frame, twin}));
 }
 
 TEST_F(WidgetBaseTest, ModifiedMarksThePageInTheStudioAndReappliesParameters)

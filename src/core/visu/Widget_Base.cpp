@@ -41,10 +41,31 @@ void forEachDialog(const QList<QPointer<Widget_Dialog_Base>>& dialogs, Call call
     }
 }
 
+// Where a widget made from `stored` is made: inside its container when that
+// is on the page already and in its final place (on the page with no
+// container of its own, or nested), else on the page, for
+// attachToContainer() to nest later. That container is the one
+// attachToContainer() would choose, and no circle of containers can run
+// through a widget that has no children yet. A widget moved into its
+// container after it was made costs a search through the page's children,
+// which made the build of a large page grow with the square of its widgets.
+QWidget* placeForNew(Widget_Page* page, const DB_Widget& stored)
+{
+    if (!page || stored.containerId.empty())
+        return page;
+    const QList<Widget_Base*> named = page->widgetsNamed(stored.containerId);
+    if (named.isEmpty())
+        return page;
+    Widget_Base* container = named.first();
+    if (container->record.containerId.empty() || container->isNested())
+        return container;
+    return page;
+}
+
 } // namespace
 
 Widget_Base::Widget_Base(Widget_Page* page, const DB_Widget& stored)
-    : QWidget(page)
+    : QWidget(placeForNew(page, stored))
     , record(stored)
     , page(page)
 {
@@ -108,8 +129,14 @@ void Widget_Base::attachToContainer()
 {
     if (page && !record.containerId.empty()) {
         for (Widget_Base* candidate : page->widgetsNamed(record.containerId)) {
-            if (candidate == this || candidate == parentWidget())
+            if (candidate == this)
                 continue;
+            // Made inside it, or nested before: it stays in the first
+            // container of the name rather than moving on to a second one.
+            if (candidate == parentWidget()) {
+                QWidget::setGeometry(storedGeometry());
+                break;
+            }
             // Nesting the widget into one of its own descendants would make a
             // circle of parents.
             if (isAncestorOf(candidate))

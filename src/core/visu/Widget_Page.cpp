@@ -37,6 +37,20 @@ bool inStudio()
     return studioServices() != nullptr;
 }
 
+using NameIndex = std::unordered_map<std::string, QList<Widget_Base*>>;
+
+// The page's name index, built anew from its list after a widget left it.
+NameIndex& freshNameIndex(NameIndex& index, bool& stale, const QList<Widget_Base*>& widgets)
+{
+    if (stale) {
+        index.clear();
+        for (Widget_Base* widget : widgets)
+            index[widget->record.id].append(widget);
+        stale = false;
+    }
+    return index;
+}
+
 } // namespace
 
 QRect backgroundImageRect(QSizeF page, QSize pixmap, QSizeF zoomedRecord, bool studio, bool imageZoom, bool keepAspect,
@@ -326,10 +340,16 @@ void Widget_Page::attachContainers()
 
 void Widget_Page::addWidget(Widget_Base* widget)
 {
-    if (!widget || m_widgets.contains(widget))
+    if (!widget)
         return;
+    // Asked of the widget's name in the index rather than of the whole list:
+    // a build adds every widget, and the list grows with the page. The index
+    // follows each widget added; only one that leaves makes it stale.
+    QList<Widget_Base*>& named = freshNameIndex(m_byName, m_byNameStale, m_widgets)[widget->record.id];
+    if (named.contains(widget))
+        return;
+    named.append(widget);
     m_widgets.append(widget);
-    m_byNameStale = true;
     invalidateTelegramIndex();
     invalidateTickIndex();
 }
@@ -350,14 +370,9 @@ void Widget_Page::removeWidget(Widget_Base* widget)
 
 QList<Widget_Base*> Widget_Page::widgetsNamed(const std::string& name)
 {
-    if (m_byNameStale) {
-        m_byName.clear();
-        for (Widget_Base* widget : m_widgets)
-            m_byName[widget->record.id].append(widget);
-        m_byNameStale = false;
-    }
-    const auto found = m_byName.find(name);
-    return found == m_byName.end() ? QList<Widget_Base*>() : found->second;
+    const NameIndex& index = freshNameIndex(m_byName, m_byNameStale, m_widgets);
+    const auto found = index.find(name);
+    return found == index.end() ? QList<Widget_Base*>() : found->second;
 }
 
 float Widget_Page::snapToGrid(float v) const
