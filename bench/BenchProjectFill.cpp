@@ -2,6 +2,7 @@
 
 #include "DB_Project_File.h"
 #include "FB_Type_Id.h"
+#include "Widget_Type_Id.h"
 
 #include <cstdio>
 
@@ -79,6 +80,17 @@ void fillFbPages(DB_FB_Page_List& list, const Shape& shape)
     }
 }
 
+// Twelve kinds of plain widgets that the visualization knows, each showing
+// what its links hold, so every generated widget is built and ticks as on a
+// real page (a type the program has no row for is left off the page).
+constexpr int WidgetKinds[] = {
+    Widget_Type_Id::Text_Static,       Widget_Type_Id::Text_Value,          Widget_Type_Id::Image_Static,
+    Widget_Type_Id::Image_On_Off,      Widget_Type_Id::Text_Variable,       Widget_Type_Id::Slider_Horizontal,
+    Widget_Type_Id::Slider_Vertical,   Widget_Type_Id::Input_Value,         Widget_Type_Id::Progress_Hor,
+    Widget_Type_Id::Progress_Ver,      Widget_Type_Id::Common_Button_Universal,
+    Widget_Type_Id::Common_Button_Fix_Values,
+};
+
 void fillWidgetPages(DB_Widget_Page_List& list, const Shape& shape)
 {
     for (int p = 0; p < shape.widgetPages; ++p) {
@@ -90,7 +102,7 @@ void fillWidgetPages(DB_Widget_Page_List& list, const Shape& shape)
             DB_Widget widget;
             widget.id = pageId("widget", p * shape.widgetsPerPage + w);
             widget.pageId = page.id;
-            widget.typeId = 1 + w % 12;
+            widget.typeId = WidgetKinds[w % (sizeof WidgetKinds / sizeof WidgetKinds[0])];
             widget.x = static_cast<float>(10 + 90 * (w % 10));
             widget.y = static_cast<float>(10 + 60 * (w / 10));
             widget.width = 80;
