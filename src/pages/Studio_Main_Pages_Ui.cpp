@@ -657,11 +657,15 @@ void Studio_Main_Pages_Ui::setPagesModified(int type, bool modified)
 
 void Studio_Main_Pages_Ui::updateModifiedMarker()
 {
-    const bool modified = isAnyPageModified();
-    if (modified && currentMainWindow())
+    if (isAnyPageModified() && currentMainWindow())
         currentMainWindow()->setModified(true);
+    showModifiedMarker();
+}
+
+void Studio_Main_Pages_Ui::showModifiedMarker()
+{
     if (m_marker)
-        m_marker->setText(modified ? QStringLiteral("*") : QStringLiteral(" "));
+        m_marker->setText(isAnyPageModified() ? QStringLiteral("*") : QStringLiteral(" "));
 }
 
 QString Studio_Main_Pages_Ui::modifiedMarker() const
@@ -866,7 +870,14 @@ void Studio_Main_Pages_Ui::syncAllPages(bool store)
     DB_Project_File* project = currentProject();
     if (!store && project)
         selectPage(QString::fromStdString(project->project().currentPage));
-    updateModifiedMarker();
+    // A page keeps its flag after a store (it still differs from what the
+    // controller runs), and every edit told the window when it was made: a
+    // store only refreshes the marker, so saving an unchanged project does
+    // not mark it changed and give it a new save time.
+    if (store)
+        showModifiedMarker();
+    else
+        updateModifiedMarker();
 }
 
 void Studio_Main_Pages_Ui::syncTabOrder(bool store)

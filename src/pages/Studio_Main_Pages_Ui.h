@@ -121,6 +121,8 @@ public:
     // Something modified: the current main window is told and the marker
     // reads "*"; otherwise " ", and the window's flag stays as it is.
     void updateModifiedMarker();
+    // The marker alone, the window's flag left as it is.
+    void showModifiedMarker();
     QString modifiedMarker() const;
     bool pageDeleted() const { return m_pageDeleted; }
     bool programPageDeleted() const { return m_programPageDeleted; }

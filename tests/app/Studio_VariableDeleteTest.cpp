@@ -126,6 +126,27 @@ TEST_F(StudioVariableDeleteTest, NoKeepsTheProjectByteForByte)
         << "the project file is the same byte for byte, but for the counters SQLite raises with every write";
 }
 
+// A page keeps its changed flag after a save (it still differs from what the
+// controller runs); saving the unchanged project again must not take that
+// for a change and give the file a new save time, which the connect check
+// compares with the controller's.
+TEST_F(StudioVariableDeleteTest, SavingAnUnchangedProjectAgainKeepsItsSaveTime)
+{
+    useTheVariable();
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+    }
+    ASSERT_FALSE(studio->isModified());
+    project().project().saveTime = 1000;
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+    }
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_EQ(project().project().saveTime, 1000);
+}
+
 TEST_F(StudioVariableDeleteTest, YesLeavesThePortsWhichTheAddressCheckNames)
 {
     useTheVariable();
