@@ -105,7 +105,7 @@ public:
         }
         operatingMode = false;
     }
-    void onNetworkMessage(Network_Message* header, unsigned char* payload) override
+    void onNetworkMessage(Network_Message* header, unsigned char* /*payload*/) override
     {
         switch (header->command) {
         case Network_Command::Login_Accepted:

@@ -210,10 +210,12 @@ TEST_F(VisuPageFixture, BlockWidgetRowsMatchTheWidgetTableAndTheirClasses)
                        ? parameters[static_cast<std::size_t>(index)].caption
                        : std::string("<none>");
         };
-        if (type.pinParam != BlockWidgetTypes::NoParam)
+        if (type.pinParam != BlockWidgetTypes::NoParam) {
             EXPECT_EQ(captionOf(type.pinParam), "PIN (4 Zahlen)");
-        if (type.pageParam != BlockWidgetTypes::NoParam)
+        }
+        if (type.pageParam != BlockWidgetTypes::NoParam) {
             EXPECT_EQ(captionOf(type.pageParam), "Seite");
+        }
         if (type.blockIdParam != BlockWidgetTypes::NoParam) {
             const std::string caption = captionOf(type.blockIdParam);
             EXPECT_TRUE(caption == "ID" || caption == "Uhr") << caption;

@@ -220,8 +220,9 @@ TEST_F(DateTimeWidgetTest, DialogSetsTheControllersClockAndTheFace)
     EXPECT_EQ(widget->timeText(), "8:05");
     ASSERT_TRUE(linktest::waitFor([&] { return received(Network_Command::Date_Time_Set) == 1; }));
     for (const Simulator_Frame& frame : simulator->received()) {
-        if (frame.command() == Network_Command::Date_Time_Set)
+        if (frame.command() == Network_Command::Date_Time_Set) {
             EXPECT_EQ(frame.payload, QByteArray("2024#3#7#8#5#0#", 16)) << "the text and its terminating zero";
+        }
     }
     EXPECT_LE(std::llabs(controllerClock().secsTo(QDateTime(QDate(2024, 3, 7), QTime(8, 5)))), 5)
         << "the controller's clock follows";

@@ -290,10 +290,12 @@ TEST_F(VisuPageTest, BackgroundImageSizeAndPlace)
         // Inside the corners red, just outside white (the page's colour).
         for (const QPoint& inside : {r.topLeft() + QPoint(1, 1), r.bottomRight() - QPoint(1, 1)})
             EXPECT_EQ(shot.pixelColor(inside), QColor(Qt::red)) << inside.x() << "," << inside.y();
-        if (r.top() > 1)
+        if (r.top() > 1) {
             EXPECT_EQ(shot.pixelColor(QPoint(r.center().x(), r.top() - 2)), QColor(Qt::white));
-        if (r.bottom() < 766)
+        }
+        if (r.bottom() < 766) {
             EXPECT_EQ(shot.pixelColor(QPoint(r.center().x(), r.bottom() + 2)), QColor(Qt::white));
+        }
     }
     EXPECT_EQ(page->imageList(), QStringList{"bild.png"});
     settingsOfPage.backgroundImage = "fehlt.png";

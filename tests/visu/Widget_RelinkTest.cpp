@@ -223,8 +223,9 @@ TEST_F(WidgetRelinkTest, AWidgetBuiltFromItsRecordShowsTheLinkedValueAtOnce)
         stored.addLink(DB_Widget::LINK())->address = New;
         Widget_Base* built = page->createWidget(stored);
         ASSERT_NE(built, nullptr);
-        if (auto* input = qobject_cast<Widget_Input_Value*>(built))
+        if (auto* input = qobject_cast<Widget_Input_Value*>(built)) {
             EXPECT_EQ(input->currentValue, 25);
+        }
         if (auto* bar = qobject_cast<Widget_Progress_Base*>(built)) {
             EXPECT_EQ(bar->value, 25);
             EXPECT_EQ(bar->percent, 25);
