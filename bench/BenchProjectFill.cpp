@@ -1,5 +1,6 @@
 #include "BenchProjectFill.h"
 
+#include "DB_Address.h"
 #include "DB_Project_File.h"
 #include "FB_Type_Id.h"
 #include "Widget_Type_Id.h"
@@ -17,6 +18,22 @@ std::string pageId(const char* kind, int n)
     char text[64];
     std::snprintf(text, sizeof text, "%s-%08d-0000-4000-8000-000000000000", kind, n);
     return text;
+}
+
+// The address of the project's variable number `n` (counted in tree order,
+// taken modulo the variables there are), except every hundredth binding,
+// which names a variable its room lacks: the bound addresses reach across
+// the project in the same way at every size, and the address check lists
+// one binding in a hundred at every size.
+DB_Address boundAddress(const Shape& shape, long long binding)
+{
+    const long long variables = static_cast<long long>(shape.middleGroups) * shape.variablesPerMiddleGroup;
+    const long long n = variables > 0 ? binding % variables : 0;
+    const int room = static_cast<int>(n / shape.variablesPerMiddleGroup);
+    int sub = static_cast<int>(n % shape.variablesPerMiddleGroup) + 1;
+    if (binding % 100 == 99)
+        sub = shape.variablesPerMiddleGroup < 255 ? shape.variablesPerMiddleGroup + 1 : 0;
+    return DB_Address(room / MiddleGroupsPerMainGroup, room % MiddleGroupsPerMainGroup, sub);
 }
 
 void fillVariables(DB_Address_Database& tree, const Shape& shape)
@@ -69,7 +86,8 @@ void fillFbPages(DB_FB_Page_List& list, const Shape& shape)
             control.y = static_cast<float>(40 + 120 * (b / 10));
             for (int i = 0; i < 6; ++i) {
                 DB_FB_Control::PORT port;
-                port.variable.setAddress(DB_Address(b % 30, i, p % 250));
+                const long long binding = (static_cast<long long>(p) * shape.blocksPerPage + b) * 6 + i;
+                port.variable.setAddress(boundAddress(shape, binding));
                 port.variable.setComment("Eingang " + std::to_string(i));
                 (i < 4 ? control.inputs : control.outputs).push_back(port);
             }
@@ -109,7 +127,11 @@ void fillWidgetPages(DB_Widget_Page_List& list, const Shape& shape)
             widget.height = 50;
             for (int i = 0; i < 2; ++i) {
                 DB_Widget::LINK link;
-                link.address = DB_Address(w % 30, i, p % 250);
+                // Past the program pages' bindings, as far as the variables go.
+                const long long binding =
+                    static_cast<long long>(shape.fbPages) * shape.blocksPerPage * 6
+                    + (static_cast<long long>(p) * shape.widgetsPerPage + w) * 2 + i;
+                link.address = boundAddress(shape, binding);
                 widget.addLink(link);
             }
             for (int i = 0; i < 4; ++i) {

@@ -4,7 +4,9 @@
 // middle groups of a hundred, program pages of blocks with bound ports and
 // visualization pages of widgets with links and parameters. One generator,
 // so every benchmark that says "the project of N variables" means the same
-// rows.
+// rows. Ports and links are bound to the project's own variables one after
+// the other, one binding in a hundred to a variable that is missing, so a
+// project four times as large is four times the same kind of project.
 
 #include <string>
 

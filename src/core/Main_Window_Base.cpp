@@ -342,7 +342,8 @@ void Main_Window_Base::onNetworkReadSlot(Network_Message* header, unsigned char*
     onNetworkMessage(header, payload);
     if (!header)
         return;
-    for (const QPointer<Studio_Page_Base>& page : messagePages()) {
+    const PageList pages = messagePages();
+    for (const QPointer<Studio_Page_Base>& page : pages) {
         if (page)
             page->onNetworkMessage(header, payload);
     }
@@ -354,7 +355,8 @@ void Main_Window_Base::onNetworkReadSlot(DB_Address_Network_Telegram telegram)
     if (g_project)
         g_project->addressDatabase().applyTelegram(telegram);
     onNetworkTelegram(telegram);
-    for (const QPointer<Studio_Page_Base>& page : messagePages()) {
+    const PageList pages = messagePages();
+    for (const QPointer<Studio_Page_Base>& page : pages) {
         if (page)
             page->onTelegram(telegram);
     }

@@ -30,8 +30,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
-
-#include <vector>
+#include <QVector>
 
 class DB_Project_File;
 class Main_Network_Client;
@@ -118,7 +117,10 @@ public slots:
     void onSlotOrientationChanged(Qt::ScreenOrientation orientation);
 
 protected:
-    using PageList = std::vector<QPointer<Studio_Page_Base>>;
+    // Shared on copy: a window may hand out the list it keeps at no cost per
+    // telegram, and a dispatch keeps its copy whole while the window makes
+    // the list anew.
+    using PageList = QVector<QPointer<Studio_Page_Base>>;
     // Every page of the window, built or not, in the window's order: each
     // hears every controller message and telegram. None in the base.
     virtual PageList messagePages();

@@ -17,6 +17,7 @@
 #include "Studio_Services.h"
 #include "ValueEncoding.h"
 #include "Widget_Base.h"
+#include "WidgetLinkCaptions.h"
 #include "WidgetTypeNames.h"
 #include "Widget_Page.h"
 
@@ -34,6 +35,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -102,20 +104,32 @@ void forEachPort(Visit visit)
 }
 
 // Every link of every widget of the open visualization pages, in scan order.
-// These pages are built first: a widget's class gives its links what its
-// record lacks (their captions), so the held records would list less.
+// A page not built yet is read from the records it holds, given what the
+// widgets' classes give them when they are made (their link captions, the
+// type of a record without a class), so it lists what the built page would.
 template <typename Visit>
 void forEachLink(Visit visit)
 {
     Studio_Main_Pages_Ui* pages = pageArea();
     if (!pages)
         return;
-    for (Widget_Page* page : pages->visuPages()) {
-        for (const Widget_Base* widget : page->widgets()) {
-            const std::vector<DB_Widget::LINK>& links = widget->record.links();
-            for (std::size_t i = 0; i < links.size(); ++i)
-                visit(page, widget->record, static_cast<int>(i), links[i]);
+    const auto visitLinks = [&visit](Widget_Page* page, const DB_Widget& widget) {
+        const std::vector<DB_Widget::LINK>& links = widget.links();
+        for (std::size_t i = 0; i < links.size(); ++i)
+            visit(page, widget, static_cast<int>(i), links[i]);
+    };
+    WidgetLinkCaptions captions;
+    // Kept to the end of the walk: a visit may tell widgets apart by their
+    // record's address.
+    std::deque<DB_Widget> read;
+    for (Widget_Page* page : pages->heldVisuPages()) {
+        if (!page->isBuilt()) {
+            for (const DB_Widget& held : page->heldWidgets())
+                visitLinks(page, read.emplace_back(captions.asBuilt(page, held)));
+            continue;
         }
+        for (const Widget_Base* widget : page->widgets())
+            visitLinks(page, widget->record);
     }
 }
 

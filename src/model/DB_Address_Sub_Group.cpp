@@ -8,10 +8,35 @@
 #include "ValueEncoding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 static_assert(DB_Address_Sub_Group::ValueCapacity == ValueByteCount, "one value buffer size");
 static_assert(DB_Address_Network_Telegram::ValueCapacity == ValueByteCount, "one value buffer size");
+
+namespace {
+
+// The count of value bytes up to the last one that is not zero; read in
+// words from the end, as a telegram's value is mostly its trailing zeros.
+int usedValueBytes(const unsigned char* bytes)
+{
+    int end = DB_Address_Sub_Group::ValueCapacity;
+    for (; end % 8 != 0; --end) {
+        if (bytes[end - 1] != 0)
+            return end;
+    }
+    for (; end >= 8; end -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + end - 8, sizeof word);
+        if (word != 0)
+            break;
+    }
+    while (end > 0 && bytes[end - 1] == 0)
+        --end;
+    return end;
+}
+
+} // namespace
 
 DB_Address_Sub_Group::DB_Address_Sub_Group() = default;
 
@@ -72,7 +97,7 @@ void DB_Address_Sub_Group::parse()
     // 255 bytes are dropped.
     const std::optional<std::string_view> hex = fields.findField(AddressKeys::value());
     if (hex && !hex->empty())
-        hexToBytes(m_value.data(), m_value.size(), *hex);
+        hexToBytes(valueData(), m_value.size(), *hex);
     m_connectedAddresses.clear();
     for (int i = 0; i < MaxConnectedAddresses; ++i) {
         const std::optional<std::string_view> text = fields.findField(AddressKeys::connectedAddress(), i);
@@ -105,6 +130,7 @@ bool DB_Address_Sub_Group::setValue(double x)
 {
     const double before = value();
     m_value.fill(0);
+    m_valueUsed = ValueCapacity;
     if (m_dataType == DataType_Constant)
         setConstantValue(m_comment, x);
     else
@@ -116,11 +142,14 @@ bool DB_Address_Sub_Group::setValue(double x)
 void DB_Address_Sub_Group::setStringValue(const char* text)
 {
     m_value.fill(0);
+    m_valueUsed = 0;
     if (!text)
         return;
     // At most 254 characters, so the text always ends with a zero byte.
-    for (int i = 0; i < ValueCapacity - 1 && text[i] != '\0'; ++i)
+    int i = 0;
+    for (; i < ValueCapacity - 1 && text[i] != '\0'; ++i)
         m_value[static_cast<std::size_t>(i)] = static_cast<unsigned char>(text[i]);
+    m_valueUsed = static_cast<std::uint8_t>(i);
 }
 
 int DB_Address_Sub_Group::valueSize() const
@@ -159,6 +188,7 @@ void DB_Address_Sub_Group::resetValues()
     m_cyclicReadPeriod = 0.0f;
     m_displayFormat = DefaultDisplayFormat;
     m_value.fill(0);
+    m_valueUsed = 0;
 }
 
 bool DB_Address_Sub_Group::applyTelegram(const DB_Address_Network_Telegram& telegram)
@@ -170,8 +200,17 @@ bool DB_Address_Sub_Group::applyTelegram(const DB_Address_Network_Telegram& tele
 
 void DB_Address_Sub_Group::takeTelegramValue(const DB_Address_Network_Telegram& telegram)
 {
-    if (telegram.mode() != DB_Address_Network_Telegram::Mode_Read && m_dataType != DataType_Constant)
-        std::memcpy(m_value.data(), telegram.valueData(), ValueCapacity);
+    if (telegram.mode() == DB_Address_Network_Telegram::Mode_Read || m_dataType == DataType_Constant)
+        return;
+    // The value becomes the telegram's 255 bytes. Only those up to its last
+    // non-zero one are copied, and of the rest only what the value before
+    // used is cleared: beyond that the bytes are zero already.
+    const unsigned char* bytes = telegram.valueData();
+    const int used = usedValueBytes(bytes);
+    std::memcpy(m_value.data(), bytes, static_cast<std::size_t>(used));
+    if (m_valueUsed > used)
+        std::memset(m_value.data() + used, 0, static_cast<std::size_t>(m_valueUsed - used));
+    m_valueUsed = static_cast<std::uint8_t>(used);
 }
 
 void DB_Address_Sub_Group::setAddress(const DB_Address& address)

@@ -12,6 +12,7 @@
 #include "DB_Data_Base.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,12 @@ public:
     double value() const;
     // Zeroes the value bytes, writes x; true when the value read back differs.
     bool setValue(double x);
-    unsigned char* valueData() { return m_value.data(); }
+    // Writing through the pointer may fill every byte.
+    unsigned char* valueData()
+    {
+        m_valueUsed = ValueCapacity;
+        return m_value.data();
+    }
     const unsigned char* valueData() const { return m_value.data(); }
     // Zeroes the value bytes and copies at most 254 characters, so a zero follows.
     void setStringValue(const char* text);
@@ -104,6 +110,11 @@ private:
     // The data type sits next to the value bytes: a received telegram reads
     // both, and a cache line fewer counts in a large tree.
     int m_dataType = DefaultDataType;                    //!< DB_Data_Type code, 0..17 known
+    // The value bytes from here on are zero: a telegram writes the bytes it
+    // carries and clears only what the value before it used, not all 255
+    // (most values are a few bytes, and in a large tree every further cache
+    // line written is one more wait).
+    std::uint8_t m_valueUsed = 0;
     std::array<unsigned char, ValueCapacity> m_value{}; //!< current value, bus byte order
     int m_signed = 0;                                    //!< flag: codes 10, 11, 14 read signed
     int m_initialValueFlag = 0;                          //!< flag: loading sets the value from the text

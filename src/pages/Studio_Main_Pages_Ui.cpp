@@ -119,7 +119,8 @@ Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elem
     m_pages->setDocumentMode(true);
     m_pages->setTabsClosable(false);
     connect(m_pages, &QTabWidget::tabCloseRequested, this, &Studio_Main_Pages_Ui::onTabCloseRequested);
-    connect(m_pages, &Dev_Main_Pages_Ui_TabWidget::tabsChanged, this, &Studio_Main_Pages_Ui::markTickPagesStale);
+    connect(m_pages, &Dev_Main_Pages_Ui_TabWidget::tabsChanged, this, &Studio_Main_Pages_Ui::markPageListsStale);
+    connect(m_tabBar, &QTabBar::tabMoved, this, &Studio_Main_Pages_Ui::markPageListsStale);
     connect(m_pages, &QTabWidget::currentChanged, this, &Studio_Main_Pages_Ui::onTabcurrentChanged);
     m_splitter->addWidget(m_pages);
     m_splitter->setStretchFactor(0, 1);
@@ -232,6 +233,16 @@ QList<FB_Page*> Studio_Main_Pages_Ui::heldProgramPages() const
     return list;
 }
 
+QList<Widget_Page*> Studio_Main_Pages_Ui::heldVisuPages() const
+{
+    QList<Widget_Page*> list;
+    for (Studio_Page_Base* page : heldPages()) {
+        if (auto* visu = qobject_cast<Widget_Page*>(page))
+            list.append(visu);
+    }
+    return list;
+}
+
 QList<Studio_Page_Base*> Studio_Main_Pages_Ui::allPages()
 {
     const QList<Studio_Page_Base*> list = heldPages();
@@ -250,13 +261,9 @@ QList<FB_Page*> Studio_Main_Pages_Ui::programPages()
 
 QList<Widget_Page*> Studio_Main_Pages_Ui::visuPages()
 {
-    QList<Widget_Page*> list;
-    for (Studio_Page_Base* page : heldPages()) {
-        if (auto* visu = qobject_cast<Widget_Page*>(page)) {
-            visu->ensureBuilt();
-            list.append(visu);
-        }
-    }
+    const QList<Widget_Page*> list = heldVisuPages();
+    for (Widget_Page* page : list)
+        page->ensureBuilt();
     return list;
 }
 
@@ -926,7 +933,13 @@ void Studio_Main_Pages_Ui::markTickPagesStale()
     m_tickPagesStale = true;
 }
 
-const std::vector<QPointer<Studio_Page_Base>>& Studio_Main_Pages_Ui::tickPages()
+void Studio_Main_Pages_Ui::markPageListsStale()
+{
+    m_tickPagesStale = true;
+    m_messagePagesStale = true;
+}
+
+const QVector<QPointer<Studio_Page_Base>>& Studio_Main_Pages_Ui::tickPages()
 {
     if (!m_tickPagesStale)
         return m_tickPages;
@@ -941,20 +954,22 @@ const std::vector<QPointer<Studio_Page_Base>>& Studio_Main_Pages_Ui::tickPages()
         }
         // Program pages do nothing on a tick.
         if (!qobject_cast<FB_Page*>(page))
-            m_tickPages.emplace_back(page);
+            m_tickPages.append(page);
     });
     return m_tickPages;
 }
 
-std::vector<QPointer<Studio_Page_Base>> Studio_Main_Pages_Ui::messagePages() const
+QVector<QPointer<Studio_Page_Base>> Studio_Main_Pages_Ui::messagePages()
 {
-    std::vector<QPointer<Studio_Page_Base>> pages;
-    pages.reserve(static_cast<std::size_t>(m_pages->count()));
-    for (int i = 0; i < m_pages->count(); ++i) {
-        if (Studio_Page_Base* page = pageAt(i))
-            pages.emplace_back(page);
-    }
-    return pages;
+    if (!m_messagePagesStale)
+        return m_messagePages;
+    m_messagePagesStale = false;
+    // Made anew, not cleared: a dispatch running meanwhile keeps its copy.
+    QVector<QPointer<Studio_Page_Base>> pages;
+    pages.reserve(m_pages->count());
+    forEachPage([&pages](Studio_Page_Base* page) { pages.append(page); });
+    m_messagePages = pages;
+    return m_messagePages;
 }
 
 void Studio_Main_Pages_Ui::onTimerTick(int period)

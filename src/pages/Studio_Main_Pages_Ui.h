@@ -16,6 +16,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -73,6 +74,7 @@ public:
     // elements (captions, ids, marks, visibility, held records).
     QList<Studio_Page_Base*> heldPages() const;
     QList<FB_Page*> heldProgramPages() const;
+    QList<Widget_Page*> heldVisuPages() const;
     // Position in allPages() of the first page with that id; -1 for none.
     int pageIndex(const QString& id);
     // A page of that type (0 program, 1 visualization) is modified.
@@ -157,12 +159,13 @@ public:
     // ---- The pages the main window passes ticks, telegrams and messages to ----
 
     // Every page in tab order, built or not, each guarded: a page's reaction
-    // may take tabs away.
-    std::vector<QPointer<Studio_Page_Base>> messagePages() const;
+    // may take tabs away. Kept, and made anew only after a tab came, went or
+    // moved, so a telegram does not walk the tabs; a copy is shared.
+    QVector<QPointer<Studio_Page_Base>> messagePages();
     // The pages a tick can concern: built pages of a kind that reacts to
-    // ticks. Made anew only after a tab came or went or a page was built,
-    // so a tick costs the pages that take it, not every tab.
-    const std::vector<QPointer<Studio_Page_Base>>& tickPages();
+    // ticks. Made anew only after a tab came, went or moved or a page was
+    // built, so a tick costs the pages that take it, not every tab.
+    const QVector<QPointer<Studio_Page_Base>>& tickPages();
     // The area's own part of a period value of the base timer (the pages get
     // theirs from the main window): the 1000 tick counts the renewal of the
     // live values down.
@@ -256,6 +259,8 @@ protected:
 
 private slots:
     void markTickPagesStale();
+    // A tab came, went or moved: both lists of pages are made anew when next asked.
+    void markPageListsStale();
 
 private:
     Studio_Page_Base* pageAt(int tab) const;
@@ -317,6 +322,8 @@ private:
     bool m_syncRunning = false;        //!< a store or load runs: tab changes are ignored
     int m_portLabelMode = 0;           //!< 0 short name + comment, 1 short name + values, 2 long names
     int m_resubscribeCountdown = 0;    //!< 1000 ticks until the pages get the operating mode again; 0 none
-    std::vector<QPointer<Studio_Page_Base>> m_tickPages; //!< see tickPages()
+    QVector<QPointer<Studio_Page_Base>> m_tickPages;    //!< see tickPages()
     bool m_tickPagesStale = true;                        //!< m_tickPages must be made anew
+    QVector<QPointer<Studio_Page_Base>> m_messagePages; //!< see messagePages()
+    bool m_messagePagesStale = true;                     //!< m_messagePages must be made anew
 };

@@ -291,7 +291,7 @@ TEST_F(PagesBuiltWhenNeededTest, APageShownForTheFirstTimeIsComplete)
     area()->selectPage(visu->pageId());
     EXPECT_TRUE(visu->isBuilt());
     EXPECT_TRUE(visu->isVisible());
-    ASSERT_EQ(area()->tickPages().size(), 1u) << "built, the page takes ticks";
+    ASSERT_EQ(area()->tickPages().size(), 1) << "built, the page takes ticks";
     EXPECT_EQ(area()->tickPages().front().data(), visu);
     ASSERT_EQ(visu->widgets().size(), 1);
     auto* value = qobject_cast<Widget_Text_Value*>(visu->widgets().first());
@@ -463,6 +463,41 @@ TEST_F(PagesBuiltWhenNeededTest, RecordsGiveTheSameResultsWithPagesNeverShown)
     EXPECT_FALSE(unshown.invalid.isEmpty());
     EXPECT_EQ(unshown.multiple, shown.multiple);
     EXPECT_FALSE(unshown.multiple.isEmpty());
+}
+
+// The check reads a visualization page never shown from its records, and
+// names a missing link by the caption the widget's class gives the link, as
+// the built page does.
+TEST_F(PagesBuiltWhenNeededTest, TheCheckReadsAVisualizationPageNeverShown)
+{
+    openInStudio("Fehlt.zpro");
+    project().addressDatabase().addSubGroup(variable(Lamp));
+    FB_Page* first = programPage("Licht");
+    visuPage("Anzeige", Missing);
+    area()->selectPage(first->pageId());
+    DialogScript none;
+    studio->onFileSaveTriggered();
+    studio->onFileCloseTriggered();
+
+    reopen("Fehlt.zpro");
+    ASSERT_EQ(builtCaptions(), QStringList{"Licht"});
+    EXPECT_EQ(search()->checkValidAddresses(), 1);
+    const QStringList unshown = rows();
+    EXPECT_EQ(builtCaptions(), QStringList{"Licht"}) << "the check builds no page";
+    ASSERT_EQ(unshown.size(), 1);
+    EXPECT_TRUE(unshown.first().contains(QStringLiteral("|Istwert: Variable fehlt|"))) << unshown.first().toStdString();
+    // The widget made to learn the captions went again.
+    auto* page = qobject_cast<Widget_Page*>(pageCalled("Anzeige"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->widgets().isEmpty());
+    EXPECT_EQ(page->heldWidgets().size(), 1u);
+
+    area()->selectPage(page->pageId());
+    ASSERT_TRUE(page->isBuilt());
+    EXPECT_EQ(page->widgets().size(), 1);
+    search()->checkValidAddresses();
+    EXPECT_EQ(rows(), unshown);
+    EXPECT_FALSE(studio->isModified());
 }
 
 } // namespace

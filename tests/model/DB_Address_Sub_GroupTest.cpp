@@ -1,4 +1,5 @@
 #include "DB_Address_Keys.h"
+#include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
 #include "RecordKeyCheck.h"
@@ -8,7 +9,9 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 TEST(DB_Address_Keys, KeysAreSuffixFree)
 {
@@ -307,4 +310,76 @@ TEST(DB_Address_Sub_Group, ConnectedAddressesStopAtWhatTheTextReadsBack)
     DB_Address_Sub_Group reread;
     reread.setText(other.serialize());
     EXPECT_EQ(reread.connectedAddresses(), other.connectedAddresses());
+}
+
+namespace {
+
+// A write telegram whose value bytes are `bytes` followed by zeros.
+DB_Address_Network_Telegram valueTelegram(const std::vector<unsigned char>& bytes)
+{
+    DB_Address_Network_Telegram telegram;
+    telegram.setMode(DB_Address_Network_Telegram::Mode_Write);
+    telegram.setValueSize(static_cast<int>(bytes.size()));
+    if (!bytes.empty())
+        std::memcpy(telegram.valueData(), bytes.data(), bytes.size());
+    return telegram;
+}
+
+} // namespace
+
+// A telegram's value replaces all 255 bytes, whatever wrote the value
+// before it and however long that was: no byte of an earlier value is left
+// behind a shorter one.
+TEST(DB_Address_Sub_Group, ATelegramValueReplacesEveryByteOfTheValueBefore)
+{
+    using Sub = DB_Address_Sub_Group;
+    const std::vector<unsigned char> full(Sub::ValueCapacity, 0x5a);
+    std::vector<unsigned char> lastOnly(Sub::ValueCapacity, 0);
+    lastOnly.back() = 7;
+    struct Before {
+        const char* name;
+        std::function<void(Sub&)> write;
+    };
+    const Before befores[] = {
+        {"a full telegram", [&](Sub& v) { v.takeTelegramValue(valueTelegram(full)); }},
+        {"a telegram with only the last byte", [&](Sub& v) { v.takeTelegramValue(valueTelegram(lastOnly)); }},
+        {"a comparing telegram", [&](Sub& v) { v.applyTelegram(valueTelegram(full)); }},
+        {"a long text", [](Sub& v) { v.setStringValue(std::string(300, 'x').c_str()); }},
+        {"a number", [](Sub& v) { v.setValue(-12.5); }},
+        {"the bytes written directly", [](Sub& v) { std::memset(v.valueData(), 0x33, Sub::ValueCapacity); }},
+        {"a record text",
+         [](Sub& v) {
+             v = Sub(formatField(AddressKeys::value(), std::string(2 * Sub::ValueCapacity, 'F'), -1)
+                     + formatField(AddressKeys::dataType(), std::string("15"), -1));
+         }},
+    };
+    const std::vector<std::vector<unsigned char>> afters = {{}, {0x12, 0x34}, std::vector<unsigned char>(20, 0x01), full};
+    for (const Before& before : befores) {
+        for (const std::vector<unsigned char>& after : afters) {
+            SCOPED_TRACE(std::string(before.name) + ", then " + std::to_string(after.size()) + " bytes");
+            Sub variable(1, 2, 3, "Text", DataType_Text, 1);
+            before.write(variable);
+            const DB_Address_Network_Telegram telegram = valueTelegram(after);
+            variable.takeTelegramValue(telegram);
+            EXPECT_EQ(std::memcmp(variable.valueData(), telegram.valueData(), Sub::ValueCapacity), 0);
+            // Twice the same: the shorter value is kept as it is.
+            variable.takeTelegramValue(telegram);
+            EXPECT_EQ(std::memcmp(variable.valueData(), telegram.valueData(), Sub::ValueCapacity), 0);
+        }
+    }
+}
+
+TEST(DB_Address_Sub_Group, AReadRequestOrAConstantKeepsTheValue)
+{
+    DB_Address_Sub_Group variable(1, 2, 3, "Text", DataType_Text, 1);
+    variable.setStringValue("Hallo Welt");
+    DB_Address_Network_Telegram read = valueTelegram({1, 2});
+    read.setMode(DB_Address_Network_Telegram::Mode_Read);
+    variable.takeTelegramValue(read);
+    EXPECT_STREQ(reinterpret_cast<const char*>(static_cast<const DB_Address_Sub_Group&>(variable).valueData()),
+                 "Hallo Welt");
+    variable.setDataType(DataType_Constant);
+    variable.takeTelegramValue(valueTelegram({1, 2}));
+    EXPECT_STREQ(reinterpret_cast<const char*>(static_cast<const DB_Address_Sub_Group&>(variable).valueData()),
+                 "Hallo Welt");
 }

@@ -25,9 +25,11 @@
 #include "Widget_Page.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QPoint>
 #include <QRect>
 #include <QTabWidget>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -100,6 +102,33 @@ TEST_F(PageAreaForwardTest, EveryForwardReachesEveryPageOnceInTabOrder)
             EXPECT_EQ(area->modifiedMarker(), "*");
     }
     EXPECT_EQ(area->portLabelMode(), 1);
+}
+
+// The area keeps the list of pages a telegram or message goes to; the list
+// follows every tab that moves, comes or goes.
+TEST_F(PageAreaForwardTest, TelegramsFollowTheTabsAsTheyMoveComeAndGo)
+{
+    Studio_Page_Base* first = RecordingPageHost::addTo(area.get(), 0, "Erste", "First");
+    Studio_Page_Base* second = RecordingPageHost::addTo(area.get(), 1, "Zweite", "Second");
+    const auto telegram = [&] {
+        takeCalls();
+        window->onNetworkReadSlot(DB_Address_Network_Telegram());
+        return takeCalls();
+    };
+    EXPECT_EQ(telegram(), (QStringList{"First::onTelegram()", "Second::onTelegram()"}));
+    area->movePage(second->pageId(), 0);
+    ASSERT_EQ(area->heldPages(), (QList<Studio_Page_Base*>{second, first}));
+    EXPECT_EQ(telegram(), (QStringList{"Second::onTelegram()", "First::onTelegram()"}));
+    // A new page comes beside the current one.
+    Studio_Page_Base* third = RecordingPageHost::addTo(area.get(), 0, "Dritte", "Third");
+    ASSERT_EQ(area->heldPages(), (QList<Studio_Page_Base*>{second, third, first}));
+    EXPECT_EQ(telegram(), (QStringList{"Second::onTelegram()", "Third::onTelegram()", "First::onTelegram()"}));
+    // A copy taken before keeps its pages; the one that went is skipped.
+    const QVector<QPointer<Studio_Page_Base>> before = area->messagePages();
+    delete area->pageTabs()->widget(2);
+    EXPECT_EQ(before.size(), 3);
+    EXPECT_TRUE(before.at(2).isNull());
+    EXPECT_EQ(telegram(), (QStringList{"Second::onTelegram()", "Third::onTelegram()"}));
 }
 
 TEST_F(PageAreaForwardTest, ShownProgramPageTakesTheZoomTheOthersStay)
