@@ -1,10 +1,12 @@
 #include "BlockFaceCache.h"
 
 #include "FB_Base.h"
+#include "Utf8Text.h"
 
 #include <QFontMetrics>
 
 #include <cstring>
+#include <string_view>
 
 void BlockFaceCache::makeFonts(int unit)
 {
@@ -61,7 +63,14 @@ const QString& BlockFaceCache::comment(const std::string& comment)
 {
     if (!m_comment.made || m_comment.source != comment) {
         m_comment.source = comment;
-        m_comment.text = QString::fromStdString(comment).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        // Only the head a block face can hold is decoded and laid out: a
+        // comment of megabytes wrapped on every paint would hold the window.
+        // A "\n" mark takes two bytes for one character, so the head in
+        // bytes holds every character that can show.
+        const std::string_view head = utf8Head(comment, 4 * static_cast<std::size_t>(ShownCommentCharacters) + 4);
+        m_comment.text = shownPart(QString::fromUtf8(head.data(), static_cast<int>(head.size()))
+                                       .replace(QStringLiteral("\\n"), QStringLiteral("\n")),
+                                   ShownCommentCharacters, ShownCommentLines);
         m_comment.made = true;
     }
     return m_comment.text;

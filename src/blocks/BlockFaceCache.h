@@ -38,7 +38,10 @@ public:
     const QString& caption(int typeId);
     // A port's short name or label as a QString; `index` is the port's.
     const QString& portText(TextKind kind, std::size_t index, const std::string& text);
-    // The block comment with its "\n" marks as line breaks.
+    // The block comment with its "\n" marks as line breaks, by its head:
+    // at most ShownCommentCharacters characters and ShownCommentLines lines.
+    static constexpr int ShownCommentCharacters = 1000;
+    static constexpr int ShownCommentLines = 20;
     const QString& comment(const std::string& comment);
     // FB_Base::portValueText of the port; `output` and `index` name it. The
     // time and date texts read their stored variable, so they are made

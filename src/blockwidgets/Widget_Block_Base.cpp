@@ -248,7 +248,7 @@ QString Widget_Block_Base::blockDataKey() const
     return m_settings ? QString::fromStdString(m_settings->id) : QString();
 }
 
-bool Widget_Block_Base::parseBlockData(const std::string& settingsText)
+bool Widget_Block_Base::parseBlockData(std::string_view settingsText)
 {
     if (!m_settings)
         return false;
@@ -315,7 +315,8 @@ void Widget_Block_Base::takeBlockData(const Network_Message& header, const unsig
         || key->find(';') != std::string::npos)
         return;
     // The settings text runs to the next ";" or the end of the text (its
-    // zero or the data length); "key;" alone has none. Only it is copied.
+    // zero or the data length); "key;" alone has none. It is read where it
+    // lies; the record keeps the one copy it needs.
     const char* text = reinterpret_cast<const char*>(payload);
     const void* zero = std::memchr(text, '\0', size);
     const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text) : size;
@@ -324,6 +325,6 @@ void Widget_Block_Base::takeBlockData(const Network_Message& header, const unsig
         return;
     const void* next = std::memchr(text + start, ';', length - start);
     const std::size_t end = next ? static_cast<std::size_t>(static_cast<const char*>(next) - text) : length;
-    blockDataHeld = parseBlockData(std::string(text + start, end - start));
+    blockDataHeld = parseBlockData(std::string_view(text + start, end - start));
     update();
 }

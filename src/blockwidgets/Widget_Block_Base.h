@@ -55,6 +55,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 class DB_FB_Control;
 class QMenu;
@@ -111,7 +112,7 @@ public:
     // A 601 for the key brought this settings text; returns whether the
     // widget now holds data (false for an empty or unreadable text). By
     // default parsed into the record of useBlockSettings().
-    virtual bool parseBlockData(const std::string& settingsText);
+    virtual bool parseBlockData(std::string_view settingsText);
 
     // ---- Services for the classes ----
 

@@ -108,7 +108,7 @@ QString Widget_Block_Clock::blockDataKey() const
     return linkedBlockId.isEmpty() ? QString() : QString::fromUtf8(settings.id.c_str());
 }
 
-bool Widget_Block_Clock::parseBlockData(const std::string& settingsText)
+bool Widget_Block_Clock::parseBlockData(std::string_view settingsText)
 {
     settings.parse(settingsText);
     if (listDialog)

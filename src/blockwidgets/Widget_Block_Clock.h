@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QRect>
 
+#include <string_view>
+
 class QPixmap;
 class Widget_Block_Clock_Dialog_List;
 
@@ -49,7 +51,7 @@ public:
     // The widget's action is its list.
     void runAction() override;
     QString blockDataKey() const override;
-    bool parseBlockData(const std::string& settingsText) override;
+    bool parseBlockData(std::string_view settingsText) override;
 
     // 600 for the block, only while linked and connected; whether sent.
     bool requestSettings();

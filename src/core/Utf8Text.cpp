@@ -45,15 +45,22 @@ QString shownPart(const QString& text, int maxCharacters, int maxLines)
     return text;
 }
 
-QString shownPart(const std::string& utf8, int maxCharacters, int maxLines)
+std::string_view utf8Head(std::string_view utf8, std::size_t maxBytes)
+{
+    if (utf8.size() <= maxBytes)
+        return utf8;
+    // The cut lies between two characters when the first byte left out starts one.
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+        --end;
+    return utf8.substr(0, end);
+}
+
+QString shownPart(std::string_view utf8, int maxCharacters, int maxLines)
 {
     // A character takes at most four bytes: the head decoded holds every
     // character that can show, and one more to tell that the text goes on.
     const std::size_t maxBytes = 4 * static_cast<std::size_t>(std::max(maxCharacters, 0)) + 4;
-    if (utf8.size() <= maxBytes)
-        return shownPart(QString::fromStdString(utf8), maxCharacters, maxLines);
-    std::size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
-        --end;
-    return shownPart(QString::fromUtf8(utf8.data(), static_cast<int>(end)), maxCharacters, maxLines);
+    const std::string_view head = utf8Head(utf8, maxBytes);
+    return shownPart(QString::fromUtf8(head.data(), static_cast<int>(head.size())), maxCharacters, maxLines);
 }

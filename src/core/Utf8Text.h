@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The text of `bytes` when they are whole, valid UTF-8; nothing otherwise, so
 // the caller can fall back to the single-byte encoding it expects.
@@ -17,10 +19,13 @@ QString zeroEndedText(const char* bytes, int capacity);
 // The UTF-8 bytes of `text`, cut to at most `maxBytes` without splitting a character.
 QByteArray utf8Prefix(const QString& text, int maxBytes);
 
+// The first bytes of `utf8`, at most `maxBytes`, cut between two characters.
+std::string_view utf8Head(std::string_view utf8, std::size_t maxBytes);
+
 // What a view measures and draws of a text of any length (a damaged file, a
 // controller's answer): at most the first `maxCharacters` characters and
 // `maxLines` lines, an ellipsis where it was cut. Measuring megabytes of text
 // would hold the window; the stored text stays as it is.
 QString shownPart(const QString& text, int maxCharacters, int maxLines);
 // The same of UTF-8 bytes: only about the head that can show is decoded.
-QString shownPart(const std::string& utf8, int maxCharacters, int maxLines);
+QString shownPart(std::string_view utf8, int maxCharacters, int maxLines);

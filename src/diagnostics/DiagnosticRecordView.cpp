@@ -26,9 +26,8 @@ enum Column { Time_Column, Module_Column, Text_Column, Component_Column, Column_
 // columns are fitted, and a text of megabytes would hold the window.
 constexpr int ShownCharacters = 1000;
 constexpr int ShownLines = 20;
-// The bytes that can hold those characters (four at most each), and one
-// more to tell that the text goes on.
-constexpr std::size_t ShownBytes = 4 * ShownCharacters + 4;
+// The bytes that can hold those characters, four at most each.
+constexpr std::size_t ShownBytes = 4 * ShownCharacters;
 
 } // namespace
 
@@ -65,11 +64,11 @@ unsigned DiagnosticRecordView::componentNumber(const QString& text)
     return ok ? number : 0;
 }
 
-bool DiagnosticRecordView::readRecord(const std::string& text, Kind kind, Record& record)
+bool DiagnosticRecordView::readRecord(std::string_view text, Kind kind, Record& record)
 {
     // Fields are found in the bytes and only what a row shows is decoded: a
     // record of megabytes takes the window no longer than a short one.
-    const std::string_view all(text);
+    const std::string_view all = text;
     const std::size_t firstTab = all.find('\t');
     if (firstTab == std::string_view::npos)
         return false;
@@ -82,14 +81,15 @@ bool DiagnosticRecordView::readRecord(const std::string& text, Kind kind, Record
         return false;
     if (head.substr(0, colon) != (kind == Kind::Error ? "1" : "0"))
         return false;
-    const std::string_view component = head.substr(colon + 1);
+    // A component of megabytes is kept by the head a row can show.
+    const std::string_view component = utf8Head(head.substr(colon + 1), ShownBytes);
     record.component = QString::fromUtf8(component.data(), static_cast<int>(component.size()));
     record.number = componentNumber(record.component);
     std::string_view field = all.substr(secondTab + 1);
     field = field.substr(0, field.find('\t'));
     if (!field.empty() && field.back() == '\n')
         field.remove_suffix(1);
-    record.text = shownPart(std::string(field.substr(0, ShownBytes)), ShownCharacters, ShownLines);
+    record.text = shownPart(field, ShownCharacters, ShownLines);
     return true;
 }
 
@@ -98,7 +98,7 @@ void DiagnosticRecordView::onTextRecord(Network_Message* message, unsigned char*
     if (!message)
         return;
     Record record;
-    if (!readRecord(linkPayloadText(*message, text), m_kind, record))
+    if (!readRecord(linkPayloadTextView(*message, text), m_kind, record))
         return;
     appendRow({timeStamp(message), QString::fromStdString(sourceName(record.number)), record.text,
                record.component.left(ShownCharacters)});

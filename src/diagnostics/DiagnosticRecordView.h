@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include <string>
+#include <string_view>
 
 class Diagnostic_Main_Ui;
 class QPoint;
@@ -34,7 +34,7 @@ public:
 
     // Takes a record's text apart; false when it is not a record of `kind`
     // (fewer than three fields, field 0 not of exactly two parts, another kind).
-    static bool readRecord(const std::string& text, Kind kind, Record& record);
+    static bool readRecord(std::string_view text, Kind kind, Record& record);
     // A component number: decimal digits with blanks around them; anything
     // else, an empty text or a number beyond unsigned, is 0.
     static unsigned componentNumber(const QString& text);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class Network_Message;
 
@@ -16,6 +17,9 @@ int linkPayloadSize(const Network_Message& header, const unsigned char* payload)
 // A text payload: its bytes up to the terminating zero, or all of its data
 // when the zero is missing; empty without a payload.
 std::string linkPayloadText(const Network_Message& header, const unsigned char* payload);
+// The same bytes where they lie, valid while the payload is: a receiver that
+// reads only a few fields of a text of megabytes copies none of it.
+std::string_view linkPayloadTextView(const Network_Message& header, const unsigned char* payload);
 
 // The int32 at the start of the payload, little-endian; false (and `value`
 // untouched) when the payload holds fewer than 4 bytes.

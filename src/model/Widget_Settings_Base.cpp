@@ -2,6 +2,7 @@
 
 #include "StringUtils.h"
 
+#include <algorithm>
 #include <string_view>
 
 const std::string* Widget_Settings_Base::tokenAt(const Tokens& tokens, int index)
@@ -11,12 +12,23 @@ const std::string* Widget_Settings_Base::tokenAt(const Tokens& tokens, int index
     return &tokens[static_cast<std::size_t>(index)];
 }
 
-Widget_Settings_Base::Tokens Widget_Settings_Base::takeText(const std::string& settingsText, std::size_t tokenCount)
+Widget_Settings_Base::Tokens Widget_Settings_Base::takeText(std::string_view settingsText, std::size_t tokenCount)
 {
     hasData = settingsText.empty() ? 0 : 1;
-    text = settingsText;
+    const std::vector<std::string_view> pieces = splitStringHead(settingsText, '#', tokenCount);
+    // The text is kept as far as it was read: to the "#" after the last
+    // token a record reads, or whole when it has fewer; never more than
+    // MaxTextBytes, so a text of megabytes is not copied.
+    std::size_t readEnd = settingsText.size();
+    if (pieces.size() == tokenCount && !pieces.empty()) {
+        readEnd = static_cast<std::size_t>(pieces.back().data() - settingsText.data()) + pieces.back().size();
+        if (readEnd < settingsText.size() && settingsText[readEnd] == '#')
+            ++readEnd;
+    }
+    text.assign(settingsText.substr(0, std::min(readEnd, MaxTextBytes)));
     Tokens tokens;
-    for (std::string_view token : splitStringHead(settingsText, '#', tokenCount))
+    tokens.reserve(pieces.size());
+    for (std::string_view token : pieces)
         tokens.emplace_back(token.substr(0, MaxTokenBytes));
     return tokens;
 }

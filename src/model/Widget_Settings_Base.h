@@ -8,8 +8,9 @@
 // Texts come from the controller: every reader stays inside its token and
 // reads numbers saturated (no C library atoi/atof on outside text), and none
 // follows the process locale. A record splits only the tokens it reads and
-// keeps at most MaxTokenBytes of each, so a text of megabytes costs no more
-// than one scan for its delimiters.
+// keeps at most MaxTokenBytes of each, and keeps the text only as far as it
+// read it, so a text of megabytes costs no more than a scan for the
+// delimiters it reads.
 //
 // Texts come to rest: what a record writes reads back into the same fields,
 // an empty first field included (the reader drops a "#" at the very start,
@@ -20,6 +21,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Widget_Settings_Base
@@ -30,9 +32,12 @@ public:
     // A token longer than this is read by its head; no field of the three
     // records is anywhere near it.
     static constexpr std::size_t MaxTokenBytes = 4096;
+    // The most of a settings text a record keeps in `text`: more than the
+    // tokens of any of them read, far less than a controller may send.
+    static constexpr std::size_t MaxTextBytes = 256 * 1024;
 
     // Takes a settings text: has-data flag and text, then the record's fields.
-    virtual void parse(const std::string& settingsText) = 0;
+    virtual void parse(std::string_view settingsText) = 0;
     // Builds the text from the fields, keeps it in `text` and returns it.
     virtual std::string serialize() = 0;
 
@@ -50,7 +55,7 @@ public:
     virtual void getString(const Tokens& tokens, int index, std::string* out, const std::string& fallback) const;
 
     int hasData = 0;  //!< 1 once a non-empty text was parsed; the owner clears it when the link is lost
-    std::string text; //!< the text last parsed or serialized
+    std::string text; //!< the text last serialized, or of the last parsed as far as it was read (MaxTextBytes at most)
     std::string id;   //!< the key of the block data messages, set by the owning widget
 
 protected:
@@ -65,9 +70,9 @@ protected:
     {
         return hasData == other.hasData && text == other.text && id == other.id;
     }
-    // The steps every parse begins with: flag and text, then the first
-    // `tokenCount` tokens, each cut to MaxTokenBytes.
-    Tokens takeText(const std::string& settingsText, std::size_t tokenCount = static_cast<std::size_t>(-1));
+    // The steps every parse begins with: flag and text (as far as read),
+    // then the first `tokenCount` tokens, each cut to MaxTokenBytes.
+    Tokens takeText(std::string_view settingsText, std::size_t tokenCount = static_cast<std::size_t>(-1));
     // The last step of every serialize: a text whose first token is empty
     // starts with one more "#", so that the reader, which drops a leading
     // one, still finds the empty token in first place. Keeps and returns it.

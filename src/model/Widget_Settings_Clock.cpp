@@ -10,7 +10,7 @@ Widget_Settings_Clock::Widget_Settings_Clock()
     parse(std::string());
 }
 
-void Widget_Settings_Clock::parse(const std::string& settingsText)
+void Widget_Settings_Clock::parse(std::string_view settingsText)
 {
     const Tokens tokens = takeText(settingsText, MaxEntries);
     entries.clear();

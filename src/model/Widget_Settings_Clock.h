@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The switching times of a clock block: one token per entry, each entry's
@@ -54,7 +55,7 @@ public:
     bool operator!=(const Widget_Settings_Clock& other) const { return !(*this == other); }
 
     // Entries up to the first empty token, at most MaxEntries.
-    void parse(const std::string& settingsText) override;
+    void parse(std::string_view settingsText) override;
     // Every entry, however many the list holds.
     std::string serialize() override;
 

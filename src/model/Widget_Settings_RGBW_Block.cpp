@@ -96,7 +96,7 @@ std::string Widget_Settings_RGBW_Block::formatPreset(double red, double green, d
     return preset;
 }
 
-void Widget_Settings_RGBW_Block::parse(const std::string& settingsText)
+void Widget_Settings_RGBW_Block::parse(std::string_view settingsText)
 {
     const Tokens tokens = takeText(settingsText, PresetCount);
     for (int k = 0; k < PresetCount; ++k)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 class Widget_Settings_RGBW_Block : public Widget_Settings_Base
 {
@@ -25,7 +26,7 @@ public:
     bool operator!=(const Widget_Settings_RGBW_Block& other) const { return !(*this == other); }
 
     // Preset k from token k; a preset the text does not reach keeps its built-in default.
-    void parse(const std::string& settingsText) override;
+    void parse(std::string_view settingsText) override;
     // The eight presets, each followed by "#".
     std::string serialize() override;
 

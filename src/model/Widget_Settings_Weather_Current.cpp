@@ -7,7 +7,7 @@ Widget_Settings_Weather_Current::Widget_Settings_Weather_Current()
     parse(std::string());
 }
 
-void Widget_Settings_Weather_Current::parse(const std::string& settingsText)
+void Widget_Settings_Weather_Current::parse(std::string_view settingsText)
 {
     const Tokens tokens = takeText(settingsText, ValueCount);
     for (int k = 0; k < ValueCount; ++k)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 class Widget_Settings_Weather_Current : public Widget_Settings_Base
 {
@@ -25,7 +26,7 @@ public:
     bool operator!=(const Widget_Settings_Weather_Current& other) const { return !(*this == other); }
 
     // Text k from token k, empty past the last token.
-    void parse(const std::string& settingsText) override;
+    void parse(std::string_view settingsText) override;
     // The nineteen texts, each followed by "#".
     std::string serialize() override;
 

@@ -11,6 +11,7 @@
 #include "FB_Studio_Properties_SpinBox.h"
 #include "FB_Type_Id.h"
 #include "LinkEdit.h"
+#include "LongTextLine.h"
 #include "NumberText.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
@@ -169,7 +170,7 @@ void FB_Studio_Properties::refreshEditors()
         loadEditor(editor);
     FB_Base* block = m_shownBlock.data();
     m_cyclicEditor->setValue(block ? block->control().cyclicPeriod : 0);
-    m_commentEditor->setText(block ? QString::fromStdString(block->control().comment) : QString());
+    LongTextLine::show(m_commentEditor, block ? block->control().comment : std::string());
     ui->GenerateVarable->setVisible(block && block->canGenerateVariables());
     m_generalGroup->setHidden(false);
     if (m_parameterGroup)
@@ -185,7 +186,7 @@ void FB_Studio_Properties::applyEditors(FB_Base* block)
     for (const EDITOR& editor : qAsConst(m_editors))
         setParameterValue(editor.parameterIndex, storedText(editor));
     block->control().cyclicPeriod = m_cyclicEditor->value();
-    block->control().comment = m_commentEditor->text().toStdString();
+    block->control().comment = LongTextLine::edited(m_commentEditor, block->control().comment);
     block->parametersChanged();
 }
 
@@ -282,7 +283,7 @@ QLineEdit* FB_Studio_Properties::addLineEditEditor(int index)
     const EDITOR editor{index, Kind_LineEdit, nullptr};
     QTreeWidgetItem* row = addEditorRow(editor);
     auto* control = new FB_Studio_Properties_LineEdit(editor, this);
-    control->setText(parameterValue(index));
+    LongTextLine::show(control, storedValue(index));
     finishEditorRow(row, editor, control);
     connect(control, &FB_Studio_Properties_LineEdit::valueChanged, this,
             &FB_Studio_Properties::onParamLineEdit_valueChanged);
@@ -346,14 +347,14 @@ void FB_Studio_Properties::loadEditor(const EDITOR& editor)
         break;
     }
     case Kind_LineEdit:
-        static_cast<QLineEdit*>(editor.control)->setText(text);
+        LongTextLine::show(static_cast<QLineEdit*>(editor.control), storedValue(editor.parameterIndex));
         break;
     default:
         break;
     }
 }
 
-QString FB_Studio_Properties::storedText(const EDITOR& editor)
+QString FB_Studio_Properties::storedText(const EDITOR& editor) const
 {
     switch (editor.kind) {
     case Kind_CheckBox:
@@ -365,10 +366,17 @@ QString FB_Studio_Properties::storedText(const EDITOR& editor)
         return combo->isEditable() ? combo->currentText() : QString::number(combo->currentIndex());
     }
     case Kind_LineEdit:
-        return static_cast<QLineEdit*>(editor.control)->text();
+        return QString::fromStdString(
+            LongTextLine::edited(static_cast<QLineEdit*>(editor.control), storedValue(editor.parameterIndex)));
     default:
         return QString();
     }
+}
+
+std::string FB_Studio_Properties::storedValue(int index) const
+{
+    const DB_FB_Control::PARAMETER* parameter = parameterOf(m_shownBlock.data(), index);
+    return parameter ? parameter->value : std::string();
 }
 
 // ---- The shown block's parameters ----
@@ -475,7 +483,7 @@ void FB_Studio_Properties::onParamCombobox_valueChanged(FB_Studio_Properties_Com
 
 void FB_Studio_Properties::onParamLineEdit_valueChanged(FB_Studio_Properties_LineEdit* control)
 {
-    if (control)
+    if (control && !control->isReadOnly())
         parameterEdited(control->editor.parameterIndex, control->text());
 }
 
@@ -491,6 +499,8 @@ void FB_Studio_Properties::onCyclic_valueChanged(int value)
 void FB_Studio_Properties::onFBName_editingFinished()
 {
     if (m_updating || !m_shownBlock)
+        return;
+    if (m_commentEditor->isReadOnly())
         return;
     m_shownBlock->control().comment = m_commentEditor->text().toStdString();
     m_shownBlock->parametersChanged();

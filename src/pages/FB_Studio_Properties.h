@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+
 class FB_Base;
 class FB_Page;
 class FB_Studio_Properties_Checkbox;
@@ -99,7 +101,9 @@ private:
     QTreeWidgetItem* addEditorRow(const EDITOR& editor);
     void finishEditorRow(QTreeWidgetItem* row, EDITOR editor, QWidget* control);
     void loadEditor(const EDITOR& editor);
-    static QString storedText(const EDITOR& editor);
+    QString storedText(const EDITOR& editor) const;
+    // The shown block's stored parameter value; empty beyond the list.
+    std::string storedValue(int index) const;
     void parameterEdited(int index, const QString& text);
     // The port list shows the block's ports anew when it shows that block.
     void showPortsOf(FB_Base* block);

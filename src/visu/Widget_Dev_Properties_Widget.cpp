@@ -1,6 +1,7 @@
 #include "Widget_Dev_Properties_Widget.h"
 #include "ui_Widget_Dev_Properties_Widget.h"
 
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "NumberText.h"
 #include "Widget_Base.h"
@@ -380,8 +381,10 @@ void Widget_Dev_Properties_Widget::loadEditor(const ROW* row, QWidget* editor)
             box->setCurrentText(value);
         break;
     case Param_Text:
-        if (auto* line = qobject_cast<Widget_Studio_Properties_Text*>(editor))
-            line->setText(value);
+        if (auto* line = qobject_cast<Widget_Studio_Properties_Text*>(editor)) {
+            const DB_Widget::PARAMETER* parameter = parameterOf(m_shownWidget, row->paramIndex);
+            LongTextLine::show(line, parameter ? parameter->value : std::string());
+        }
         break;
     case Param_Color:
         if (auto* colour = qobject_cast<Widget_Studio_Properties_Color*>(editor))
@@ -472,7 +475,7 @@ void Widget_Dev_Properties_Widget::onParamFormat(Widget_Studio_Properties_Combo*
 
 void Widget_Dev_Properties_Widget::onParamtext(Widget_Studio_Properties_Text* editor)
 {
-    if (m_updating || !editor || !editor->row)
+    if (m_updating || !editor || !editor->row || editor->isReadOnly())
         return;
     // A masked row (a PIN, say) stores only complete input, never what is
     // half typed; the previous value stays meanwhile. Emptied, it is stored

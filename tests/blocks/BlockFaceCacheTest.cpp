@@ -5,6 +5,7 @@
 
 #include "BlockLinkFixture.h"
 
+#include "BlockFaceCache.h"
 #include "DB_Address_Sub_Group.h"
 #include "FB_Type_Id.h"
 #include "Main_Window_Base.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -138,4 +140,23 @@ TEST_F(BlockFaceCacheTest, AfterEveryChangeTheBlockLooksLikeOneBuiltAfresh)
         delete block;
     }
     area->setPortLabelMode(0);
+}
+
+// A face shows a comment by its head, its "\n" marks as line breaks: a
+// comment of megabytes is neither decoded nor laid out whole.
+TEST(BlockFaceCache, ACommentShowsByItsHead)
+{
+    BlockFaceCache face;
+    EXPECT_EQ(face.comment("Lüftung\\nOG"), QStringLiteral("Lüftung\nOG"));
+    const QString& shown = face.comment("Kopf\\n" + std::string(4 << 20, 'k'));
+    EXPECT_EQ(shown.size(), BlockFaceCache::ShownCommentCharacters + 1);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Kopf\nkkk")));
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    const std::string manyLines = [] {
+        std::string text;
+        for (int i = 0; i < 30; ++i)
+            text += "Zeile\\n";
+        return text;
+    }();
+    EXPECT_EQ(face.comment(manyLines).count(QLatin1Char('\n')), BlockFaceCache::ShownCommentLines - 1);
 }

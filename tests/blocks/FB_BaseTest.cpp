@@ -16,6 +16,7 @@
 #include "Network_Message.h"
 #include "StandInCalls.h"
 #include "StudioServicesFake.h"
+#include "ThreadClock.h"
 
 #include <QByteArray>
 #include <QScrollArea>
@@ -447,6 +448,46 @@ TEST_F(FB_BaseTest, BlockDefinitionChangesCommentAndExistingParametersOnly)
 
     deliverToPages(Network_Command::Block_Changed, nullptr);
     EXPECT_EQ(a->control().comment, "Pumpe\\nKeller");
+}
+
+// A controller's definition of ten parameters of 200 kB and a comment of
+// 4 MB: taken in, the block drawn and shown in the properties panel, each
+// within the limit of one message; the panel shows the long texts by their
+// head and keeps them whole.
+TEST_F(FB_BaseTest, BlockDefinitionOfLongTextsHoldsTheWindowBriefly)
+{
+    usePlainBlockFor(Id::Addition);
+    DB_FB_Control record;
+    record.typeId = Id::Addition;
+    record.id = "{A}";
+    record.x = 40;
+    for (int i = 0; i < 10; ++i)
+        record.addParameter({"P" + std::to_string(i), "alt", ""});
+    FB_Base* block = place(record);
+    page->show();
+
+    DB_FB_Control sent = block->control();
+    sent.comment = std::string(4 << 20, 'k');
+    for (int i = 0; i < 10; ++i)
+        sent.parameter(i)->value = std::string(200 * 1024, static_cast<char>('a' + i));
+    const std::string text = sent.serialize();
+
+    ThreadClock clock;
+    clock.start();
+    deliverToPages(Network_Command::Block_Changed, &text);
+    const qint64 taken = clock.restart();
+    block->repaint();
+    const qint64 drawn = clock.restart();
+    FB_Studio_Properties* panel = area->programProperties();
+    panel->rebuildParameters(block, true);
+    panel->applyEditors(block);
+    const qint64 shown = clock.restart();
+    EXPECT_LE(taken, WindowHoldLimitMs) << "taken in " << taken << " ms";
+    EXPECT_LE(drawn, WindowHoldLimitMs) << "drawn in " << drawn << " ms";
+    EXPECT_LE(shown, WindowHoldLimitMs) << "shown in the panel in " << shown << " ms";
+    EXPECT_EQ(block->control().comment, sent.comment) << "the panel keeps the comment whole";
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(block->control().parameters().at(static_cast<std::size_t>(i)).value, sent.parameter(i)->value);
 }
 
 TEST_F(FB_BaseTest, ParameterChangeWithoutLinkStillMarksThePageAndRecordsUndo)

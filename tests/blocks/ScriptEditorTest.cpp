@@ -20,8 +20,10 @@
 #include "FB_Type_Id.h"
 #include "Item_SubGroup.h"
 #include "Main_Settings.h"
+#include "Network_Message.h"
 #include "Simulator_Blocks.h"
 #include "StudioServicesFake.h"
+#include "ThreadClock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -229,6 +231,8 @@ TEST_F(ScriptEditorTest, ControllerMessagesFillConsoleOfTheirBlockAndTraceLinesE
         {"trace_line_feeds_removed", Record, "t0\tLUA::lvl\tHel\nlo\n", {hello}, {hello}},
         {"trace_with_two_parts", Record, "t0\tLUA::Hello", {}, {}},
         {"trace_without_marker", Record, "t0\tlvl\tHello", {}, {}},
+        {"marker_split_by_a_line_feed", Record, "t0\tLU\nA::lvl\tHel\nlo", {hello}, {hello}},
+        {"markers_in_the_text_removed", Record, "t0\tlvl\tHeLUA::llo\tRest", {hello}, {hello}},
         {"hash_at_start_is_a_trace_line", Console, "#t0\tLUA::lvl\tHello", {hello}, {hello}},
     };
     for (const Case& c : cases) {
@@ -242,6 +246,41 @@ TEST_F(ScriptEditorTest, ControllerMessagesFillConsoleOfTheirBlockAndTraceLinesE
         EXPECT_EQ(columnTexts(hidden->console(), 0), c.others);
     }
     EXPECT_EQ(editor->watch()->rowCount(), 0);
+}
+
+// A trace record or console line of megabytes shows by its head and holds
+// the window no longer than the limit of one message.
+TEST_F(ScriptEditorTest, LongTraceAndConsoleTextsShowByTheirHeadWithoutHoldingTheWindow)
+{
+    FB_Lua_Script_Editor* editor = open(block);
+    const std::string longText = "LUA::Hello" + std::string(3 << 20, 'x');
+    const std::string trace = "t0\tlvl\t" + longText + "\tRest";
+    const std::string console = id() + "#" + longText + "#Rest";
+    const std::string hashes = id() + "#" + std::string(3 << 20, '#');
+    Network_Message header;
+    auto hand = [&](int command, const std::string& text) {
+        header.init(command, static_cast<int>(text.size()));
+        editor->onRuntimeMessage(&header, text.data());
+    };
+    ThreadClock clock;
+    clock.start();
+    hand(Command::Text_Record, trace);
+    hand(Command::Script_Console, console);
+    hand(Command::Script_Console, hashes);
+    hand(Command::Script_Watch, hashes);
+    const qint64 held = clock.restart();
+    EXPECT_LE(held, WindowHoldLimitMs) << "four long texts held the window " << held << " ms";
+
+    const QStringList rows = columnTexts(editor->console(), 0);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Helloxxx"))) << "the marker is taken out";
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("LUA::Helloxxx"))) << "a console line is shown as it is";
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(rows[row].size(), FB_Lua_Script_Editor::ShownCharacters + 1);
+        EXPECT_TRUE(rows[row].endsWith(QChar(0x2026)));
+    }
+    EXPECT_EQ(rows[2], QString()) << "an empty console text after the id";
+    EXPECT_EQ(editor->watch()->rowCount(), 0) << "a watch of more than three fields is none";
 }
 
 TEST_F(ScriptEditorTest, WatchUpdatesANameInPlaceAndAppendsNewNames)

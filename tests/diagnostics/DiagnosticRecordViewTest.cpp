@@ -55,15 +55,16 @@ class RecordViewTest : public ::testing::Test
 protected:
     void SetUp() override { panel = std::make_unique<Diagnostic_Main_Ui>(); }
 
-    // A text record with its zero byte, sent at the given time.
-    void deliver(const QByteArray& text, std::int64_t seconds = 1700000000, std::int64_t microseconds = 0)
+    // A text record with its zero byte, sent at the given time. A record
+    // made for the call gets its zero in place, not in a copy of megabytes.
+    void deliver(QByteArray text, std::int64_t seconds = 1700000000, std::int64_t microseconds = 0)
     {
         Network_Message header;
         header.init(Command::Text_Record, text.size() + 1);
         header.seconds = seconds;
         header.microseconds = microseconds;
-        QByteArray bytes = text + '\0';
-        panel->onNetworkMessage(&header, reinterpret_cast<unsigned char*>(bytes.data()));
+        text.append('\0');
+        panel->onNetworkMessage(&header, reinterpret_cast<unsigned char*>(text.data()));
     }
 
     QTableWidget* messages() const { return panel->messagesView()->table(); }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -49,6 +50,11 @@ TEST(LinkPayloadTest, ReadsOnlyWhatTheDataLengthCounts)
 
         EXPECT_EQ(linkPayloadSize(header, payload), row.size);
         EXPECT_EQ(linkPayloadText(header, payload), row.text);
+        const std::string_view view = linkPayloadTextView(header, payload);
+        EXPECT_EQ(view, row.text);
+        if (!view.empty()) {
+            EXPECT_EQ(static_cast<const void*>(view.data()), static_cast<const void*>(payload)) << "read where it lies";
+        }
         std::int32_t value = 12345;
         EXPECT_EQ(linkPayloadInt32(header, payload, value), row.hasInt);
         EXPECT_EQ(value, row.hasInt ? row.value : 12345);

@@ -26,7 +26,7 @@ const std::string FortyDigits(40, '9');
 class CodecProbe : public Widget_Settings_Base
 {
 public:
-    void parse(const std::string& settingsText) override { tokens = takeText(settingsText); }
+    void parse(std::string_view settingsText) override { tokens = takeText(settingsText); }
     std::string serialize() override { return text; }
     Tokens tokens;
 };
@@ -431,7 +431,10 @@ TEST(Widget_Settings, LongTextsAreReadByTheirHeadOnly)
     EXPECT_EQ(weather.hasData, 1);
     for (const std::string& value : weather.values)
         EXPECT_TRUE(value.empty());
-    EXPECT_EQ(weather.text.size(), hashes.size()) << "the text itself is kept whole";
+    EXPECT_EQ(weather.text, std::string(20, '#')) << "the text is kept as far as it was read";
+    Widget_Settings_Weather_Current oneToken;
+    oneToken.parse(std::string(4 << 20, 'x'));
+    EXPECT_EQ(oneToken.text, std::string(Widget_Settings_Base::MaxTextBytes, 'x')) << "and never more than its limit";
 
     Widget_Settings_RGBW_Block colours;
     colours.parse(hashes);

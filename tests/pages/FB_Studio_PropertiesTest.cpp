@@ -10,6 +10,7 @@
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Type_Id.h"
+#include "LongTextLine.h"
 #include "Simulator_Blocks.h"
 #include "StudioServicesFake.h"
 
@@ -264,6 +265,44 @@ TEST_F(FB_Studio_PropertiesTest, LineEditStoresEveryKeystroke)
     EXPECT_EQ(block->changes, 7);
     name->insert(QStringLiteral("ü"));
     EXPECT_EQ(block->control().parameters().at(PanelBlock::Param_Name).value, "Kesselü");
+}
+
+// A value or comment of megabytes (a controller's, a damaged file's) is shown
+// by its head in an editor that cannot change it, and stays whole through
+// every store; a short one is edited again in the same controls.
+TEST_F(FB_Studio_PropertiesTest, LongTextsShowByTheirHeadAndStayWhole)
+{
+    const std::string longName(200 * 1024, 'n');
+    const std::string longComment(4 << 20, 'k');
+    PanelBlock* block = newBlock();
+    block->control().parameter(PanelBlock::Param_Name)->value = longName;
+    block->control().comment = longComment;
+    panel->rebuildParameters(block, false);
+
+    QLineEdit* name = editor<QLineEdit>(PanelBlock::Param_Name);
+    QLineEdit* comment = commentEditor(panel);
+    ASSERT_TRUE(name && comment);
+    for (QLineEdit* line : {name, comment}) {
+        EXPECT_TRUE(line->isReadOnly());
+        EXPECT_LE(line->text().size(), LongTextLine::ShownCharacters + 1);
+        EXPECT_TRUE(line->text().endsWith(QChar(0x2026)));
+    }
+    panel->applyEditors(block);
+    emit name->editingFinished();
+    emit comment->editingFinished();
+    EXPECT_EQ(block->control().parameters().at(PanelBlock::Param_Name).value, longName);
+    EXPECT_EQ(block->control().comment, longComment);
+    EXPECT_EQ(block->changes, 1) << "only the applying stored the block";
+
+    const std::string edge(LongTextLine::MostEditedBytes, 'e');
+    PanelBlock* other = blockWith(PanelBlock::Param_Name, QString::fromStdString(edge));
+    panel->rebuildParameters(other, false);
+    ASSERT_EQ(editor<QLineEdit>(PanelBlock::Param_Name), name) << "the same type keeps its controls";
+    EXPECT_FALSE(name->isReadOnly());
+    EXPECT_FALSE(comment->isReadOnly());
+    EXPECT_EQ(name->text(), QString::fromStdString(edge)) << "a text at the limit is edited whole";
+    QTest::keyClicks(name, QStringLiteral("x"));
+    EXPECT_EQ(other->control().parameters().at(PanelBlock::Param_Name).value, edge + "x");
 }
 
 // ---- Rows ----

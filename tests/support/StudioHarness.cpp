@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cstring>
+
 namespace {
 
 // The program settings and the window geometry stores; the windows write
@@ -185,19 +187,20 @@ void StudioHarness::logIn()
     }
 }
 
-void StudioHarness::deliver(int command, const QByteArray& payload)
+void StudioHarness::deliver(int command, QByteArray payload)
 {
     Network_Message header;
     header.init(command, payload.size());
-    QByteArray bytes = payload;
-    currentMainWindow()->onNetworkReadSlot(&header,
-                                           bytes.isEmpty() ? nullptr : reinterpret_cast<unsigned char*>(bytes.data()));
+    currentMainWindow()->onNetworkReadSlot(
+        &header, payload.isEmpty() ? nullptr : reinterpret_cast<unsigned char*>(payload.data()));
 }
 
 QByteArray StudioHarness::text(const std::string& value)
 {
-    QByteArray bytes(value.data(), static_cast<int>(value.size()));
-    bytes.append('\0');
+    // Made at its full size at once: a text of megabytes is copied once.
+    QByteArray bytes(static_cast<int>(value.size()) + 1, Qt::Uninitialized);
+    std::memcpy(bytes.data(), value.data(), value.size());
+    bytes[static_cast<int>(value.size())] = '\0';
     return bytes;
 }
 

@@ -123,8 +123,10 @@ protected:
     void logIn();
 
     // Hands the window a message as the link client does: a header with the
-    // payload's length, a null payload when there is none.
-    void deliver(int command, const QByteArray& payload = QByteArray());
+    // payload's length, a null payload when there is none. Taken by value:
+    // a payload made for the call (megabytes in the probes) is handed on
+    // without a copy, one the caller keeps is copied so it stays untouched.
+    void deliver(int command, QByteArray payload = QByteArray());
     // A text payload with its terminating zero.
     static QByteArray text(const std::string& value);
     static QByteArray int32(std::int32_t value);

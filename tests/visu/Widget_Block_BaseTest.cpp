@@ -33,6 +33,7 @@
 #include <QTranslator>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -82,9 +83,9 @@ public:
             requestBlockData();
     }
     QString blockDataKey() const override { return key; }
-    bool parseBlockData(const std::string& settingsText) override
+    bool parseBlockData(std::string_view settingsText) override
     {
-        taken.push_back(settingsText);
+        taken.emplace_back(settingsText);
         return !settingsText.empty();
     }
 

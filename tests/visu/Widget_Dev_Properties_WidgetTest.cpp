@@ -9,6 +9,7 @@
 
 #include "Widget_Studio_Properties_Widget_Address.h"
 #include "Widget_Studio_Properties_Widget_Address_DropTree.h"
+#include "LongTextLine.h"
 #include "StandInCalls.h"
 #include "Widget_Param_Kind.h"
 #include "WidgetTypeRegistry.h"
@@ -214,6 +215,34 @@ TEST_F(PropertiesPanelTest, ShowingAndRefreshingWritesNoParameter)
     EXPECT_EQ(a->applied, appliedA) << "nothing marked modified";
     EXPECT_FALSE(page->isModified());
     EXPECT_TRUE(editor<QCheckBox>(PanelTestWidget::Param_Shown)->isChecked()) << "anything but \"0\" shows checked";
+}
+
+// A text of megabytes (a damaged file's) shows by its head in a row that
+// cannot change it; an edit of another row leaves it whole, and a text of
+// an editable length is edited in the same row again.
+TEST_F(PropertiesPanelTest, ALongTextShowsByItsHeadAndStaysWhole)
+{
+    PanelTestWidget* a = place("a", Panel_Type_A);
+    PanelTestWidget* b = place("b", Panel_Type_A);
+    const std::string longLabel(1 << 20, 'h');
+    setValue(a, PanelTestWidget::Param_Label, longLabel);
+    select({a});
+    panel->showWidget(a, false);
+    auto* label = editor<Widget_Studio_Properties_Text>(PanelTestWidget::Param_Label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isReadOnly());
+    EXPECT_EQ(label->text().size(), LongTextLine::ShownCharacters + 1);
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+    emit label->textChanged(label);
+    emit label->editingFinished();
+    PropertiesPanelProbe::click(editor<QCheckBox>(PanelTestWidget::Param_Shown));
+    EXPECT_EQ(value(a, PanelTestWidget::Param_Shown), "0") << "the other row is stored";
+    EXPECT_EQ(a->record.parameters.at(PanelTestWidget::Param_Label).value, longLabel);
+
+    panel->showWidget(b, false);
+    EXPECT_EQ(editor<Widget_Studio_Properties_Text>(PanelTestWidget::Param_Label), label) << "rows kept for the type";
+    EXPECT_FALSE(label->isReadOnly());
+    EXPECT_EQ(label->text(), "Hallo");
 }
 
 TEST_F(PropertiesPanelTest, AnEditChangesTheSelectedWidgetsOfTheShownType)

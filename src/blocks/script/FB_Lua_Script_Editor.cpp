@@ -11,6 +11,7 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "StringUtils.h"
+#include "Utf8Text.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
@@ -32,6 +33,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -198,7 +202,7 @@ QString FB_Lua_Script_Editor::geometryName()
 void FB_Lua_Script_Editor::updateTitle()
 {
     // "Scriptprogrammierung: <comment>", without the colon when there is no comment.
-    const QString comment = QString::fromStdString(m_block->control().comment).trimmed();
+    const QString comment = shownPart(m_block->control().comment, ShownCharacters, ShownLines).trimmed();
     setWindowTitle(comment.isEmpty() ? tr("Scriptprogrammierung")
                                      : tr("Scriptprogrammierung") + QStringLiteral(": ") + comment);
 }
@@ -314,34 +318,58 @@ void FB_Lua_Script_Editor::onRuntimeMessage(Network_Message* message, const char
     if (command != Network_Command::Script_Console && command != Network_Command::Script_Watch &&
         command != Network_Command::Text_Record)
         return;
-    const std::string text = linkPayloadText(*message, reinterpret_cast<const unsigned char*>(payload));
+    const std::string_view text = linkPayloadTextView(*message, reinterpret_cast<const unsigned char*>(payload));
     if (command == Network_Command::Text_Record) {
         traceLine(text);
         return;
     }
-    const std::vector<std::string> fields = splitString(text.c_str(), '#');
+    // Only the fields the message can have are split off: a text of
+    // megabytes ("#" repeated) costs one scan, not one string per "#".
     if (command == Network_Command::Script_Console) {
+        const std::vector<std::string_view> fields = splitStringHead(text, '#', 2);
         if (fields.size() < 2)
             traceLine(text);
         else if (fields[0] == m_block->control().id)
-            addConsoleRow(QString::fromStdString(fields[1]));
+            addConsoleRow(shownPart(fields[1], ShownCharacters, ShownLines));
         return;
     }
+    const std::vector<std::string_view> fields = splitStringHead(text, '#', 4);
     if (fields.size() == 3 && fields[0] == m_block->control().id)
-        watchValue(QString::fromStdString(fields[1]), QString::fromStdString(fields[2]));
+        watchValue(shownPart(fields[1], ShownCharacters, ShownLines), shownPart(fields[2], ShownCharacters, ShownLines));
 }
 
-void FB_Lua_Script_Editor::traceLine(const std::string& text)
+void FB_Lua_Script_Editor::traceLine(std::string_view text)
 {
-    QString line = QString::fromStdString(text);
-    line.remove(QLatin1Char('\n'));
-    const QString marker = QStringLiteral("LUA::");
-    if (!line.contains(marker))
+    // Shown is the third TAB field of the line without its line feeds and
+    // without every "LUA::", when the line has that marker. Neither takes a
+    // TAB away, so the line is read in its bytes where it lies and only the
+    // field is copied; a trace of megabytes is not turned into text.
+    static constexpr std::string_view Marker = "LUA::";
+    std::size_t matched = 0; // characters of the marker read so far, line feeds skipped
+    for (const char c : text) {
+        if (c == '\n')
+            continue;
+        matched = c == Marker[matched] ? matched + 1 : c == Marker[0] ? 1 : 0;
+        if (matched == Marker.size())
+            break;
+    }
+    if (matched != Marker.size())
         return;
-    line.remove(marker);
-    const QStringList parts = line.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
-    if (parts.size() > 2)
-        addConsoleRow(parts.at(2));
+    const std::size_t firstTab = text.find('\t');
+    const std::size_t secondTab = firstTab == std::string_view::npos ? firstTab : text.find('\t', firstTab + 1);
+    if (secondTab == std::string_view::npos)
+        return;
+    const std::string_view raw = text.substr(secondTab + 1, text.find('\t', secondTab + 1) - secondTab - 1);
+    std::string line;
+    line.reserve(raw.size());
+    std::remove_copy(raw.begin(), raw.end(), std::back_inserter(line), '\n');
+    std::string field;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t marker = std::min(line.find(Marker, at), line.size());
+        field.append(line, at, marker - at);
+        at = marker == line.size() ? marker : marker + Marker.size();
+    }
+    addConsoleRow(shownPart(field, ShownCharacters, ShownLines));
 }
 
 void FB_Lua_Script_Editor::addConsoleRow(const QString& text)

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <string>
+#include <string_view>
 
 class FB_Lua_Script;
 class FB_Lua_Script_TextEdit;
@@ -31,6 +32,11 @@ public:
     // The most console rows kept; one more drops the oldest DroppedRows.
     static constexpr int MostConsoleRows = 400;
     static constexpr int DroppedRows = 10;
+    // The most characters and lines a console or watch cell shows of a
+    // text; a cell of megabytes would hold the window each time the column
+    // is fitted.
+    static constexpr int ShownCharacters = 1000;
+    static constexpr int ShownLines = 20;
 
     // Console lines (529), watched variables (530) and trace records (40)
     // from the controller; a null payload and anything else is ignored.
@@ -72,7 +78,7 @@ public slots:
     void resetWatch();
 
 private:
-    void traceLine(const std::string& text);
+    void traceLine(std::string_view text);
     void addConsoleRow(const QString& text);
     void watchValue(const QString& name, const QString& value);
 

@@ -187,6 +187,7 @@ Settings settingsAtRest(const std::string& text)
     Settings first;
     first.parse(text);
     check(first.hasData == (text.empty() ? 0 : 1));
+    check(first.text.size() <= Widget_Settings_Base::MaxTextBytes && text.compare(0, first.text.size(), first.text) == 0);
     const std::string written = first.serialize();
     Settings second;
     second.parse(written);
