@@ -14,13 +14,18 @@ int linkPayloadSize(const Network_Message& header, const unsigned char* payload)
 
 std::string linkPayloadText(const Network_Message& header, const unsigned char* payload)
 {
+    return std::string(linkPayloadView(header, payload));
+}
+
+std::string_view linkPayloadView(const Network_Message& header, const unsigned char* payload)
+{
     const int size = linkPayloadSize(header, payload);
     if (size == 0)
         return {};
     const char* text = reinterpret_cast<const char*>(payload);
     const void* end = std::memchr(text, '\0', static_cast<std::size_t>(size));
-    return std::string(text, end ? static_cast<std::size_t>(static_cast<const char*>(end) - text)
-                                 : static_cast<std::size_t>(size));
+    return std::string_view(text, end ? static_cast<std::size_t>(static_cast<const char*>(end) - text)
+                                      : static_cast<std::size_t>(size));
 }
 
 bool linkPayloadInt32(const Network_Message& header, const unsigned char* payload, std::int32_t& value)

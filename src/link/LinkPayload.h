@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class Network_Message;
 
@@ -16,6 +17,8 @@ int linkPayloadSize(const Network_Message& header, const unsigned char* payload)
 // A text payload: its bytes up to the terminating zero, or all of its data
 // when the zero is missing; empty without a payload.
 std::string linkPayloadText(const Network_Message& header, const unsigned char* payload);
+// The same text in place: valid while the payload is.
+std::string_view linkPayloadView(const Network_Message& header, const unsigned char* payload);
 
 // The int32 at the start of the payload, little-endian; false (and `value`
 // untouched) when the payload holds fewer than 4 bytes.
