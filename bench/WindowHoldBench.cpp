@@ -66,14 +66,16 @@ double longestHold(Page* page, bool (Page::*pending)() const, DB_Data_Base& reco
     return static_cast<double>(longest) / 1e9;
 }
 
+// The project's record is reached once the bench has opened the project.
 template <class Page>
-void measureAnswer(benchmark::State& state, bool (Page::*pending)() const, DB_Data_Base& record,
-                   const std::string& answer)
+void measureAnswer(benchmark::State& state, bool (Page::*pending)() const,
+                   DB_Data_Base& (*record)(DB_Project_File&), const std::string& answer)
 {
     SetupPageBench bench(QSize(900, 600));
     Page* page = bench.show(new Page(nullptr));
+    DB_Data_Base& taken = record(*currentProject());
     for (auto _ : state)
-        state.SetIterationTime(longestHold(page, pending, record, answer));
+        state.SetIterationTime(longestHold(page, pending, taken, answer));
 }
 
 std::string sparseSlaveAnswer()
@@ -126,8 +128,9 @@ void BM_WindowHoldModbusSlave(benchmark::State& state)
 {
     const std::string answer = sparseSlaveAnswer();
     state.counters["bytes"] = static_cast<double>(answer.size());
-    measureAnswer<Service_Setup_Modbus_Slave>(state, &Service_Setup_Modbus_Slave::rowsPending,
-                                              currentProject()->modbusSlave(), answer);
+    measureAnswer<Service_Setup_Modbus_Slave>(
+        state, &Service_Setup_Modbus_Slave::rowsPending,
+        [](DB_Project_File& project) -> DB_Data_Base& { return project.modbusSlave(); }, answer);
 }
 BENCHMARK(BM_WindowHoldModbusSlave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -135,7 +138,9 @@ void BM_WindowHoldKorra(benchmark::State& state)
 {
     const std::string answer = sparseKorraAnswer();
     state.counters["bytes"] = static_cast<double>(answer.size());
-    measureAnswer<Service_Setup_Korra>(state, &Service_Setup_Korra::itemsPending, currentProject()->korra(), answer);
+    measureAnswer<Service_Setup_Korra>(
+        state, &Service_Setup_Korra::itemsPending,
+        [](DB_Project_File& project) -> DB_Data_Base& { return project.korra(); }, answer);
 }
 BENCHMARK(BM_WindowHoldKorra)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -143,8 +148,9 @@ void BM_WindowHoldModbusMaster(benchmark::State& state)
 {
     const std::string answer = fullMasterAnswer();
     state.counters["bytes"] = static_cast<double>(answer.size());
-    measureAnswer<Service_Setup_Modbus_Master>(state, &Service_Setup_Modbus_Master::devicesPending,
-                                               currentProject()->modbusMaster(), answer);
+    measureAnswer<Service_Setup_Modbus_Master>(
+        state, &Service_Setup_Modbus_Master::devicesPending,
+        [](DB_Project_File& project) -> DB_Data_Base& { return project.modbusMaster(); }, answer);
 }
 BENCHMARK(BM_WindowHoldModbusMaster)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -260,7 +260,7 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
     const auto takeRecord = [this, header, payload](DB_Data_Base& record) {
         if (!hasPayload(header, payload))
             return;
-        record.setText(payloadText(header, payload));
+        record.setText(linkPayloadTextView(*header, payload));
         setModified(true);
     };
 

@@ -256,9 +256,9 @@ void DB_Data_Base::clear()
     parse();
 }
 
-void DB_Data_Base::setText(const std::string& text)
+void DB_Data_Base::setText(std::string_view text)
 {
-    m_text = text;
+    m_text.assign(text);
     parse();
 }
 

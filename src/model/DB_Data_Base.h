@@ -67,8 +67,10 @@ public:
 
     // Empties the text and parses, so every member takes its default.
     virtual void clear();
-    // Replaces the text and parses; leaves the search position alone.
-    virtual void setText(const std::string& text);
+    // Replaces the text and parses; leaves the search position alone. The
+    // text is copied once, into the record's own buffer (a large answer of
+    // the controller is read in place from its message).
+    virtual void setText(std::string_view text);
     // Rewrites the text from the members and returns a copy of it.
     virtual std::string serialize();
     // Reads the members back from the text, defaults for missing fields.

@@ -4,6 +4,8 @@
 #include "RecordFields.h"
 #include "SetupKeys.h"
 
+#include <utility>
+
 namespace {
 
 // The key texts of one serialize or parse, decoded once for all elements.
@@ -92,12 +94,13 @@ std::string DB_Korra::serialize()
             if (module.type < 0)
                 continue;
             module.position = j + 1;
-            putInt(composedKey(modulePrefix, j, k.type), module.type);
-            putInt(composedKey(modulePrefix, j, k.active), module.active);
-            putInt(composedKey(modulePrefix, j, k.pollCycle), module.pollCycle);
-            putString(composedKey(modulePrefix, j, k.name), module.name);
-            putString(composedKey(modulePrefix, j, k.parameters), module.parameters);
-            putInt(composedKey(modulePrefix, j, k.fieldBusId), module.id);
+            ComposedKeys key(modulePrefix, j);
+            putInt(key(k.type), module.type);
+            putInt(key(k.active), module.active);
+            putInt(key(k.pollCycle), module.pollCycle);
+            putString(key(k.name), module.name);
+            putString(key(k.parameters), module.parameters);
+            putInt(key(k.fieldBusId), module.id);
             ++j;
         }
         ++i;
@@ -115,12 +118,9 @@ void DB_Korra::parse()
 
     const Keys k;
     for (int i = 0; i < static_cast<int>(MaxInterfaces); ++i) {
-        auto ifInt = [&](const std::string& field, int def) {
-            return fields.getInt(composedKey(k.interfacePrefix, i, field), def, i);
-        };
-        auto ifString = [&](const std::string& field) {
-            return fields.getString(composedKey(k.interfacePrefix, i, field), std::string(), i);
-        };
+        ComposedKeys key(k.interfacePrefix, i);
+        auto ifInt = [&](const std::string& field, int def) { return fields.getInt(key(field), def, i); };
+        auto ifString = [&](const std::string& field) { return fields.getString(key(field), std::string(), i); };
         const int type = ifInt(k.type, -1);
         if (type < 0)
             break;
@@ -144,19 +144,20 @@ void DB_Korra::parse()
 
         const std::string modulePrefix = composedKey(k.interfacePrefix, i, k.modulePrefix);
         for (int j = 0; j < static_cast<int>(MaxModules); ++j) {
+            ComposedKeys key(modulePrefix, j);
             MODULE module;
-            module.type = fields.getInt(composedKey(modulePrefix, j, k.type), -1);
+            module.type = fields.getInt(key(k.type), -1);
             if (module.type < 0)
                 break;
-            module.active = fields.getInt(composedKey(modulePrefix, j, k.active), 1);
-            module.pollCycle = fields.getInt(composedKey(modulePrefix, j, k.pollCycle), 0);
-            module.name = fields.getString(composedKey(modulePrefix, j, k.name), std::string());
-            module.parameters = fields.getString(composedKey(modulePrefix, j, k.parameters), std::string());
-            module.id = fields.getInt(composedKey(modulePrefix, j, k.fieldBusId), 1);
+            module.active = fields.getInt(key(k.active), 1);
+            module.pollCycle = fields.getInt(key(k.pollCycle), 0);
+            module.name = fields.getString(key(k.name), std::string());
+            module.parameters = fields.getString(key(k.parameters), std::string());
+            module.id = fields.getInt(key(k.fieldBusId), 1);
             module.position = j + 1;
-            itf.modules.add(module);
+            itf.modules.add(std::move(module));
         }
-        interfaces.add(itf);
+        interfaces.add(std::move(itf));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "SetupKeys.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -173,9 +174,9 @@ void DB_Setup_Modbus_MA::parse()
             reg.registerAddress = fields.getInt(r.address, 0, j);
             reg.registersPerVariable = fields.getInt(r.perVariable, 0, j);
             reg.internalDataType = fields.getInt(r.internalType, DataType_Float64, j);
-            device.registers.add(reg);
+            device.registers.add(std::move(reg));
         }
-        devices.add(device);
+        devices.add(std::move(device));
     }
 }
 

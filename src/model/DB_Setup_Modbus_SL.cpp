@@ -4,8 +4,6 @@
 #include "SetupKeys.h"
 
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -64,47 +62,25 @@ void DB_Setup_Modbus_SL::parse()
     // One pass through the text however sparse the entries are: a register
     // given by its address alone takes the defaults for the rest.
     const RecordFields fields(*this);
-    const REGISTER blank;
     active = fields.getInt(setupKey(SetupKey::Active), 0);
     slaveId = fields.getInt(setupKey(SetupKey::Id), 0);
     tcpPort = fields.getInt(setupKey(SetupKey::SlaveTcpPort), 502);
     protocol = fields.getInt(setupKey(SetupKey::SlaveProtocol), 0);
     serialSettings = fields.getString(setupKey(SetupKey::SlaveSerial), std::string());
 
-    // The fields of every register first, the registers after: the map then
-    // grows once instead of moving every register made before at each step.
-    struct RegisterFields {
-        int address;
-        int function;
-        int count;
-        int floatFlag;
-        double factor;
-        std::string_view variable;
-    };
-    std::vector<RegisterFields> found;
     const RegisterKeys k;
     for (int i = 0; i < static_cast<int>(MaxRegisters); ++i) {
         const int address = fields.getInt(k.address, -1, i);
         if (address < 0)
             break;
-        RegisterFields& reg = found.emplace_back();
-        reg.address = address;
-        reg.function = fields.getInt(k.function, 1, i);
+        REGISTER reg;
+        reg.registerAddress = address;
+        reg.functionCode = fields.getInt(k.function, 1, i);
         reg.factor = fields.getDouble(k.factor, 1.0, i);
-        reg.count = fields.getInt(k.count, 1, i);
+        reg.registerCount = fields.getInt(k.count, 1, i);
         reg.floatFlag = fields.getInt(k.floatFlag, 0, i);
-        reg.variable = fields.findField(k.variable, i).value_or(std::string_view());
-    }
-    registers.reserve(found.size());
-    for (const RegisterFields& from : found) {
-        REGISTER reg = blank;
-        reg.registerAddress = from.address;
-        reg.functionCode = from.function;
-        reg.factor = from.factor;
-        reg.registerCount = from.count;
-        reg.floatFlag = from.floatFlag;
-        reg.variable.setAddress(parseGroupAddress(from.variable));
-        registers.add(std::move(reg));
+        reg.variable.setAddress(parseGroupAddress(fields.findField(k.variable, i).value_or(std::string_view())));
+        registers.add(reg);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "BoundVariable.h"
 #include "Bounded_List.h"
-#include "DB_Address_Sub_Group.h"
 #include "DB_MODBUS_Base.h"
 #include "Serial_Port_Settings.h"
 
@@ -27,7 +27,7 @@ public:
         int floatFlag = 0;              //!< flag: the register holds a float, else an integer
         double factor = 1.0;            //!< register = factor * variable
         double reserveDouble = 0.0;     //!< in memory only
-        DB_Address_Sub_Group variable;  //!< the mapped variable; only its address is stored
+        BoundVariable variable;         //!< the mapped variable, by its address (all that is stored)
     };
 
     using Register_List = Bounded_List<REGISTER, MaxRegisters>;

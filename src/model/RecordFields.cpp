@@ -83,30 +83,62 @@ std::optional<std::string_view> RecordFields::findField(const FieldKey& key, int
 void RecordFields::makeIndex() const
 {
     m_indexed = true;
-    // Field numbers are kept in 32 bits; a text of more fields (some
-    // gigabytes) is read up to there.
-    constexpr std::size_t MaxFields = std::numeric_limits<std::uint32_t>::max() - 1;
-    for (std::optional<Field> field = fieldAt(m_text, 0); field && m_fields.size() < MaxFields;
-         field = fieldAt(m_text, field->next))
-        m_fields.push_back(*field);
+    // Field offsets are kept in 32 bits; the fields of a longer text (some
+    // gigabytes) are indexed up to there.
+    constexpr std::size_t MaxStart = std::numeric_limits<std::uint32_t>::max() - 1;
+    // Sized once for every field there can be (one per end mark), so the
+    // table is never rebuilt while it fills.
+    std::size_t marks = 0;
+    const char* end = m_text.data() + m_text.size();
+    for (const char* at = findByte(m_text.data(), end, FieldEnd); at; at = findByte(at + 1, end, FieldEnd))
+        ++marks;
     std::size_t capacity = 16;
-    while (capacity < 2 * m_fields.size())
+    while (capacity < 2 * marks)
         capacity *= 2;
     m_slots.assign(capacity, Slot());
     const std::size_t mask = capacity - 1;
-    for (std::size_t n = 0; n < m_fields.size(); ++n) {
-        const std::uint32_t hash = headHash(m_fields[n].head);
+    for (std::optional<Field> field = fieldAt(m_text, 0); field; field = fieldAt(m_text, field->next)) {
+        const std::size_t start = static_cast<std::size_t>(field->head.data() - m_text.data());
+        if (start > MaxStart)
+            break;
+        const std::uint32_t hash = headHash(field->head);
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             Slot& at = m_slots[slot];
-            if (at.field == 0) {
-                at.field = static_cast<std::uint32_t>(n + 1);
+            if (at.start == 0) {
+                at.start = static_cast<std::uint32_t>(start + 1);
                 at.hash = hash;
                 break;
             }
-            if (at.hash == hash && m_fields[at.field - 1].head == m_fields[n].head)
+            if (at.hash == hash && fieldAt(m_text, at.start - 1)->head == field->head)
                 break; // the first field with this head keeps the slot
         }
     }
+}
+
+std::optional<RecordFields::Field> RecordFields::searchText(std::string_view head) const
+{
+    for (std::optional<Field> field = fieldAt(m_text, 0); field; field = fieldAt(m_text, field->next)) {
+        if (field->head == head)
+            return field;
+    }
+    return std::nullopt;
+}
+
+std::optional<RecordFields::Field> RecordFields::searchIndex(std::string_view head) const
+{
+    if (!m_indexed)
+        makeIndex();
+    const std::size_t mask = m_slots.size() - 1;
+    const std::uint32_t hash = headHash(head);
+    for (std::size_t slot = hash & mask; m_slots[slot].start != 0; slot = (slot + 1) & mask) {
+        if (m_slots[slot].hash != hash)
+            continue;
+        // Indexed fields are whole: read again from their start.
+        std::optional<Field> field = fieldAt(m_text, m_slots[slot].start - 1);
+        if (field && field->head == head)
+            return field;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string_view> RecordFields::lookUp(std::string_view head) const
@@ -120,19 +152,16 @@ std::optional<std::string_view> RecordFields::lookUp(std::string_view head) cons
         m_nextRead = false;
         return m_next->value;
     }
-    if (!m_indexed)
-        makeIndex();
-    const std::size_t mask = m_slots.size() - 1;
-    const std::uint32_t hash = headHash(head);
-    for (std::size_t slot = hash & mask; m_slots[slot].field != 0; slot = (slot + 1) & mask) {
-        if (m_slots[slot].hash != hash)
-            continue;
-        const Field& field = m_fields[m_slots[slot].field - 1];
-        if (field.head == head) {
-            m_walk = field.next;
-            m_nextRead = false;
-            return field.value;
-        }
+    std::optional<Field> field;
+    if (!m_indexed && m_textSearches < MaxTextSearches) {
+        ++m_textSearches;
+        field = searchText(head);
+    } else {
+        field = searchIndex(head);
     }
-    return std::nullopt;
+    if (!field)
+        return std::nullopt;
+    m_walk = field->next;
+    m_nextRead = false;
+    return field->value;
 }

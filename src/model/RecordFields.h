@@ -6,11 +6,12 @@
 // Fields are taken by their whole head (key + index suffix): the next field
 // after the last one read is tried first, so a record read in its written
 // order is one forward pass. A field that is not there (a sparse entry, the
-// end of a list) is looked up in a table of every head, made in one pass the
-// first time a field is not where the walk expected it, instead of searching
-// the text to its end and again from the front. Of two fields with the same
-// head, the one right after the last field read wins, else the first in the
-// text.
+// end of a list) is searched for in the text from its start the first few
+// times (a list read to its end misses once, and one such search costs a
+// tenth of a table), then in a table of every head, made in one pass, so
+// that any number of misses keeps the read linear. Of two fields with the
+// same head, the one right after the last field read wins, else the first
+// in the text.
 //
 // The text must outlive the reader and not change while it is in use.
 
@@ -47,19 +48,27 @@ public:
 
 private:
     std::optional<std::string_view> lookUp(std::string_view head) const;
+    std::optional<Field> searchText(std::string_view head) const;
+    std::optional<Field> searchIndex(std::string_view head) const;
     void makeIndex() const;
+
+    // Misses searched for in the text before the table is made.
+    static constexpr int MaxTextSearches = 4;
 
     std::string_view m_text;
     mutable std::size_t m_walk = 0; //!< offset after the last field read
     mutable std::optional<Field> m_next; //!< the field at m_walk, once read
     mutable bool m_nextRead = false;     //!< m_next is that of m_walk
+    mutable int m_textSearches = 0;
     mutable bool m_indexed = false;
-    // Made on the first miss: every field of the text, and an open hash
-    // table over their heads; the first field with a head holds its slot.
+    // Made on the first miss, in one pass: an open hash table over the heads
+    // of every field of the text; the first field with a head holds its
+    // slot. A slot keeps only where its field starts, so the table is all
+    // the index holds: a text of 400,000 fields makes 8 MB of it, no list
+    // of fields beside.
     struct Slot {
-        std::uint32_t field = 0; //!< field number + 1; 0 for a free slot
+        std::uint32_t start = 0; //!< offset of the field + 1; 0 for a free slot
         std::uint32_t hash = 0;  //!< of the head, so most probes skip without reading the field
     };
-    mutable std::vector<Field> m_fields;
     mutable std::vector<Slot> m_slots;
 };

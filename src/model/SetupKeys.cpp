@@ -80,11 +80,32 @@ std::vector<std::string> allSetupKeys()
     return keys;
 }
 
+namespace {
+
+void appendFieldKey(std::string& key, const std::string& fieldKey)
+{
+    // The field's own "@" is dropped: a composed key has one "@", at its start.
+    key.append(fieldKey, fieldKey.empty() || fieldKey[0] != '@' ? 0 : 1, std::string::npos);
+}
+
+} // namespace
+
 std::string composedKey(const std::string& prefix, int index, const std::string& fieldKey)
 {
     std::string key = prefix;
     key += keyIndexSuffix(index);
-    // The field's own "@" is dropped: a composed key has one "@", at its start.
-    key.append(fieldKey, fieldKey.empty() || fieldKey[0] != '@' ? 0 : 1, std::string::npos);
+    appendFieldKey(key, fieldKey);
     return key;
+}
+
+ComposedKeys::ComposedKeys(const std::string& prefix, int index)
+    : m_element(prefix + keyIndexSuffix(index))
+{
+}
+
+const std::string& ComposedKeys::operator()(const std::string& fieldKey)
+{
+    m_key.assign(m_element);
+    appendFieldKey(m_key, fieldKey);
+    return m_key;
 }

@@ -78,3 +78,19 @@ std::vector<std::string> allSetupKeys();
 
 // prefix + keyIndexSuffix(index) + fieldKey without its leading "@".
 std::string composedKey(const std::string& prefix, int index, const std::string& fieldKey);
+
+// The composed keys of one element, for reading or writing its fields one
+// after the other: its prefix and index are put together once, and each
+// field's key is made in the same buffer, so that tens of thousands of
+// elements make no text per field.
+class ComposedKeys
+{
+public:
+    ComposedKeys(const std::string& prefix, int index);
+    // composedKey(prefix, index, fieldKey); valid until the next call.
+    const std::string& operator()(const std::string& fieldKey);
+
+private:
+    std::string m_element; //!< prefix and index suffix
+    std::string m_key;     //!< the last key made
+};

@@ -16,6 +16,7 @@
 #include "Service_Setup_Korra_BusRead.h"
 #include "Service_Setup_Korra_Param.h"
 #include "SetupNumberText.h"
+#include "SlicedItemDelete.h"
 #include "Studio_Services.h"
 #include "TraceLog.h"
 
@@ -176,6 +177,7 @@ Service_Setup_Korra::Service_Setup_Korra(Dev_Service_Setup_Main_Ui* container)
     , m_checkedIcon(QStringLiteral(":/icons/checkbox_checked.png"))
     , m_uncheckedIcon(QStringLiteral(":/icons/checkbox_unchecked.png"))
     , m_fill(this, [this](std::size_t from) { return buildInterfaces(from); }, [this] { itemsFinished(); })
+    , m_oldItems(new SlicedItemDelete(this))
 {
     updating = true;
     ui->setupUi(this);
@@ -697,7 +699,7 @@ void Service_Setup_Korra::loadEditors()
     QTreeWidget* tree = ui->treeWidget;
     m_fill.cancel();
     showFilling(false);
-    tree->clear();
+    m_oldItems->takeAll(tree);
     ++m_loads;
     ui->stackedWidget_Main->setCurrentIndex(Page_None);
     m_treeEdited = false;

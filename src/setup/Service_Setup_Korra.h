@@ -34,6 +34,8 @@
 
 #include <cstddef>
 
+class SlicedItemDelete;
+
 namespace Ui {
 class Service_Setup_Korra;
 }
@@ -211,6 +213,7 @@ private:
     bool m_treeEdited = true;               //!< the items changed since they were last loaded or stored
     bool m_recordRewritten = true;          //!< the last saveEditors() wrote the interfaces anew
     SlicedFill m_fill;                      //!< puts the record's interfaces into the tree
+    SlicedItemDelete* m_oldItems;           //!< the items of the last load, deleted in slices
 
     // ---- channel variables ----
 public:

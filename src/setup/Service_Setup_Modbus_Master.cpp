@@ -16,6 +16,7 @@
 #include "NumberText.h"
 #include "Service_Setup_Serial_Port_Dlg.h"
 #include "SetupNumberText.h"
+#include "SlicedItemDelete.h"
 #include "Studio_Services.h"
 
 #include <QAbstractItemModel>
@@ -118,6 +119,7 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     , m_activeIcon(QStringLiteral(":/icons/checkbox_checked.png"))
     , m_inactiveIcon(QStringLiteral(":/icons/checkbox_unchecked.png"))
     , m_fill(this, [this](std::size_t from) { return buildDevices(from); }, [this] { devicesFinished(); })
+    , m_oldItems(new SlicedItemDelete(this))
 {
     updating = true;
     ui->setupUi(this);
@@ -254,7 +256,7 @@ void Service_Setup_Modbus_Master::loadEditors()
     m_fill.cancel();
     showFilling(false);
     m_removingItems = true;
-    ui->treeWidget->clear();
+    m_oldItems->takeAll(ui->treeWidget);
     m_removingItems = false;
     m_treeEdited = false;
     // A hidden page shows no devices; its show loads it again.

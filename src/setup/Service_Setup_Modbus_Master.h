@@ -26,6 +26,8 @@
 
 #include <cstddef>
 
+class SlicedItemDelete;
+
 namespace Ui {
 class Service_Setup_Modbus_Master;
 }
@@ -210,4 +212,5 @@ private:
     QIcon m_activeIcon;          //!< decoration of an active device
     QIcon m_inactiveIcon;        //!< decoration of an inactive device
     SlicedFill m_fill;           //!< puts the record's devices into the tree
+    SlicedItemDelete* m_oldItems; //!< the items of the last load, deleted in slices
 };

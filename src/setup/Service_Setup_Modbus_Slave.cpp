@@ -19,6 +19,7 @@
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Service_Setup_Serial_Port_Dlg.h"
 #include "SetupNumberText.h"
+#include "SlicedItemDelete.h"
 #include "SpinBoxAction.h"
 #include "Studio_Services.h"
 #include "Utf8Text.h"
@@ -130,6 +131,7 @@ Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
     , SetupRecordPage(container)
     , ui(new Ui::Service_Setup_Modbus_Slave)
     , m_fill(this, [this](std::size_t from) { return buildRows(from); }, [this] { rowsFinished(); })
+    , m_oldItems(new SlicedItemDelete(this))
 {
     updating = true;
     ui->setupUi(this);
@@ -300,7 +302,7 @@ void Service_Setup_Modbus_Slave::loadEditors()
     m_fill.cancel();
     showFilling(false);
     m_rowSources.clear();
-    m_tree->clear();
+    m_oldItems->takeAll(m_tree);
     m_recordAsLoaded = true;
     ui->Active->setChecked(slave.active != 0);
     ui->SlavePort->setValue(slave.tcpPort);

@@ -27,6 +27,8 @@
 #include <cstddef>
 #include <vector>
 
+class SlicedItemDelete;
+
 namespace Ui {
 class Service_Setup_Modbus_Slave;
 }
@@ -171,6 +173,7 @@ private:
     Ui::Service_Setup_Modbus_Slave* ui = nullptr;  //!< the form, owned
     std::vector<RowSource> m_rowSources;           //!< the rows of the last load, in tree order
     SlicedFill m_fill;                             //!< puts m_rowSources into the tree
+    SlicedItemDelete* m_oldItems;                  //!< the items of the last load, deleted in slices
     Service_Setup_Modbus_Slave_DropTree* m_tree = nullptr; //!< child of the page
     QList<QStringList> m_copyList;                 //!< filled by Copy, read by Paste
     double m_shownFactor = 1;                      //!< the factor editor's value as loadItemToForm set it

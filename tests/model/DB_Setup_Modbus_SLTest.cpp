@@ -1,5 +1,6 @@
 #include "DB_Setup_Modbus_SL.h"
 
+#include "DB_Address_Sub_Group.h"
 #include "SetupKeys.h"
 #include "SetupRecordCheck.h"
 
@@ -70,7 +71,7 @@ TEST(DB_Setup_Modbus_SL, RegisterDefaultsFromConstructorAndFromText)
     EXPECT_EQ(constructed.floatFlag, 0);
     EXPECT_EQ(constructed.factor, 1.0);
     EXPECT_EQ(constructed.reserveDouble, 0.0);
-    EXPECT_EQ(constructed.variable, DB_Address_Sub_Group());
+    EXPECT_EQ(constructed.variable.address(), DB_Address());
 
     DB_Setup_Modbus_SL slave;
     slave.setText(registerAddressByHand(0, 7));
@@ -81,7 +82,7 @@ TEST(DB_Setup_Modbus_SL, RegisterDefaultsFromConstructorAndFromText)
     EXPECT_EQ(read.functionCode, 1);
     EXPECT_EQ(read.floatFlag, 0);
     EXPECT_EQ(read.factor, 1.0);
-    EXPECT_EQ(read.variable, DB_Address_Sub_Group());
+    EXPECT_EQ(read.variable.address(), DB_Address());
 }
 
 TEST(DB_Setup_Modbus_SL, RegisterMapRoundTripsInOrder)

@@ -57,15 +57,22 @@ TEST(RecordFields, FindsEachFieldByItsWholeHead)
         {"empty_text", "", {{"a", -1, {}}}},
         {"value_holding_a_separator", "a" + Sep + "x" + Sep + "y" + End, {{"a", -1, "x" + Sep + "y"}}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const RecordFields fields{std::string_view(row.text)};
-        for (const Lookup& lookup : row.lookups) {
-            SCOPED_TRACE(lookup.key + keyIndexSuffix(lookup.index));
-            const std::optional<std::string_view> found = fields.findField(lookup.key, lookup.index);
-            ASSERT_EQ(found.has_value(), lookup.value.has_value());
-            if (found) {
-                EXPECT_EQ(std::string(*found), *lookup.value);
+    // A miss moves nothing: after a run of misses (the first few search the
+    // text, the later ones a table of every head) each lookup finds what it
+    // finds without them.
+    for (const int misses : {0, 1, 12}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + ", after misses: " + std::to_string(misses));
+            const RecordFields fields{std::string_view(row.text)};
+            for (int i = 0; i < misses; ++i)
+                ASSERT_FALSE(fields.findField("absent", i).has_value());
+            for (const Lookup& lookup : row.lookups) {
+                SCOPED_TRACE(lookup.key + keyIndexSuffix(lookup.index));
+                const std::optional<std::string_view> found = fields.findField(lookup.key, lookup.index);
+                ASSERT_EQ(found.has_value(), lookup.value.has_value());
+                if (found) {
+                    EXPECT_EQ(std::string(*found), *lookup.value);
+                }
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "Modbus_Function_Code.h"
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
+#include "SetupKeys.h"
 #include "SpinBoxAction.h"
 #include "StudioResources.h"
 #include "ThreadClock.h"
@@ -516,6 +517,40 @@ TEST_F(ModbusSlavePageTest, AFullMapFromTheControllerNeverHoldsTheWindow)
     ASSERT_EQ(tree()->topLevelItemCount(), count);
     EXPECT_EQ(row(count - 1)->text(Page::Col_Address), "70000");
     EXPECT_EQ(record().serialize(), changed) << "no commit rewrote the map";
+}
+
+// A map of every register, each given by its address alone (the sparse form
+// a controller may send): the registers take the defaults of the missing
+// fields, and neither the read nor the rows hold the window.
+TEST_F(ModbusSlavePageTest, ASparseMapFromTheControllerNeverHoldsTheWindow)
+{
+    openWith({makeRegister(1)});
+    connectToSimulator();
+    choose(2);
+    const int count = static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters);
+    std::string sparse = formatField(setupKey(SetupKey::Active), 1, -1);
+    for (int i = 0; i < count; ++i)
+        sparse += formatField(setupKey(SetupKey::SlaveRegAddress), count - i, i);
+
+    WindowHoldProbe probe;
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Slave,
+                                        QByteArray(sparse.c_str(), static_cast<int>(sparse.size()) + 1)),
+              1);
+    ASSERT_TRUE(linktest::waitFor(
+        [&] { return record().registers.size() == static_cast<std::size_t>(count) && !page()->rowsPending(); },
+        300000));
+    linktest::spin(50);
+    EXPECT_LE(probe.longest(), WindowHoldLimitMs) << "the map held the window " << probe.longest() << " ms";
+    ASSERT_EQ(tree()->topLevelItemCount(), count);
+    for (const int at : {0, count - 1}) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(row(at)->text(Page::Col_Address), Page::addressText(at + 1));
+        EXPECT_EQ(row(at)->text(Page::Col_Variable), "0/0/0");
+        EXPECT_EQ(row(at)->text(Page::Col_Code), "1");
+        EXPECT_EQ(row(at)->text(Page::Col_Factor), "1");
+        EXPECT_EQ(row(at)->text(Page::Col_Count), "1");
+    }
+    EXPECT_FALSE(page()->isModified()) << "a map only shown is no change";
 }
 
 // A variable's comment of megabytes (a damaged file) bound to thousands of
