@@ -15,13 +15,21 @@
 
 namespace {
 
-// The palette of a shade panel in that colour.
-QPalette shadePalette(const QColor& colour)
+// The palette of a shade panel in that colour. Block borders are drawn on
+// every telegram of a live widget, nearly always in the colour of the last
+// call: that palette is kept rather than built again (painting runs on the
+// GUI thread only).
+const QPalette& shadePalette(const QColor& colour)
 {
-    QPalette palette;
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Light, colour.lighter(150));
-    palette.setColor(QPalette::Dark, colour.darker(200));
+    static QColor lastColour;
+    static QPalette palette;
+    if (!lastColour.isValid() || colour != lastColour) {
+        palette = QPalette();
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Light, colour.lighter(150));
+        palette.setColor(QPalette::Dark, colour.darker(200));
+        lastColour = colour;
+    }
     return palette;
 }
 
@@ -47,8 +55,7 @@ void Widget_Base::fillBackground(QPainter* painter, const QColor& colour) const
 void Widget_Base::drawBorder(QPainter* painter, const QColor& colour) const
 {
     if (isBlockType(record.typeId)) {
-        const QPalette palette = shadePalette(colour);
-        qDrawShadePanel(painter, 0, 0, width(), height(), palette, false, 1, nullptr);
+        qDrawShadePanel(painter, 0, 0, width(), height(), shadePalette(colour), false, 1, nullptr);
         return;
     }
     painter->save();
