@@ -8,6 +8,7 @@
 #include "Widget_Colour_Scheme.h"
 #include "Widget_Frame3D.h"
 
+#include <QBrush>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
@@ -67,7 +68,13 @@ void Widget_Base::drawBorder(QPainter* painter, const QColor& colour) const
 
 void Widget_Base::drawSeparator(QPainter* painter, const QColor& colour, float y) const
 {
-    painter->save();
+    // Only these four settings change: putting them back costs far less than
+    // a save and restore of the whole state, and separators are drawn on
+    // every telegram of a live block widget.
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    const QBrush brush = painter->brush();
+    const qreal opacity = painter->opacity();
+    const QPen pen = painter->pen();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setBrush(Qt::NoBrush);
     painter->setOpacity(record.transparency / 100.0);
@@ -76,7 +83,10 @@ void Widget_Base::drawSeparator(QPainter* painter, const QColor& colour, float y
     const int lineY = static_cast<int>(y);
     const double margin = 0.06 * width();
     painter->drawLine(static_cast<int>(margin), lineY, static_cast<int>(width() - margin), lineY);
-    painter->restore();
+    painter->setPen(pen);
+    painter->setOpacity(opacity);
+    painter->setBrush(brush);
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 QFont Widget_Base::scaledFont(float size, float percent) const
