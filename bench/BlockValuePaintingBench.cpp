@@ -7,6 +7,12 @@
 //   against filling the page's background, then 200 rectangles of the same
 //   size, and drawing one number text in each with a bare QPainter.
 //   Goal: ratio <= 4.0.
+//
+//   BM_BlockValuePaintingFloor: the same page rendered the same way with 200
+//   plain children of the same size that paint nothing, beside the others
+//   without a goal. It is what Qt's render of a page with 200 child widgets
+//   costs before any widget draws, so the part of the ratio that no value
+//   display can take off.
 
 #include "BenchRatios.h"
 #include "BlockWidgetClasses.h"
@@ -25,13 +31,17 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QRegion>
+#include <QWidget>
 
 #include <memory>
 
 namespace {
 
-const bool goals = BenchRatios::add("BM_BlockValuePainting", "BM_BlockValuePaintingBaseline", 4.0);
+const bool goals = BenchRatios::add("BM_BlockValuePainting", "BM_BlockValuePaintingBaseline", 4.0) &&
+                   BenchRatios::add("BM_BlockValuePaintingFloor", "BM_BlockValuePaintingBaseline", 0) &&
+                   BenchRatios::add("BM_BlockValuePainting", "BM_BlockValuePaintingFloor", 0);
 
 constexpr int Widgets = 200;
 constexpr int Columns = 20;
@@ -100,6 +110,42 @@ struct ValuePage {
     QImage image;
 };
 
+// A page that fills its background, as the visualization page does.
+class FilledPage : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+    }
+};
+
+struct FloorPage {
+    FloorPage()
+    {
+        page.resize(Columns * Side, Widgets / Columns * Side);
+        for (int i = 0; i < Widgets; ++i) {
+            auto* child = new QWidget(&page);
+            // As the visualization widgets are.
+            child->setAttribute(Qt::WA_TranslucentBackground);
+            child->setAutoFillBackground(false);
+            child->setGeometry((i % Columns) * Side, (i / Columns) * Side, Side, Side);
+        }
+        image = QImage(page.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+    }
+
+    void paint()
+    {
+        page.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+
+    FilledPage page;
+    QImage image;
+};
+
 void BM_BlockValuePainting(benchmark::State& state)
 {
     ValuePage fixture;
@@ -118,5 +164,15 @@ void BM_BlockValuePaintingBaseline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Widgets);
 }
 BENCHMARK(BM_BlockValuePaintingBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_BlockValuePaintingFloor(benchmark::State& state)
+{
+    FloorPage fixture;
+    fixture.paint();
+    for (auto _ : state)
+        fixture.paint();
+    state.SetItemsProcessed(state.iterations() * Widgets);
+}
+BENCHMARK(BM_BlockValuePaintingFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Widget_Colour_Scheme.h"
 #include "Widget_Frame3D.h"
 
+#include <QBrush>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
@@ -15,13 +16,21 @@
 
 namespace {
 
-// The palette of a shade panel in that colour.
-QPalette shadePalette(const QColor& colour)
+// The palette of a shade panel in that colour. Block borders are drawn on
+// every telegram of a live widget, nearly always in the colour of the last
+// call: that palette is kept rather than built again (painting runs on the
+// GUI thread only).
+const QPalette& shadePalette(const QColor& colour)
 {
-    QPalette palette;
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Light, colour.lighter(150));
-    palette.setColor(QPalette::Dark, colour.darker(200));
+    static QColor lastColour;
+    static QPalette palette;
+    if (!lastColour.isValid() || colour != lastColour) {
+        palette = QPalette();
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Light, colour.lighter(150));
+        palette.setColor(QPalette::Dark, colour.darker(200));
+        lastColour = colour;
+    }
     return palette;
 }
 
@@ -47,8 +56,7 @@ void Widget_Base::fillBackground(QPainter* painter, const QColor& colour) const
 void Widget_Base::drawBorder(QPainter* painter, const QColor& colour) const
 {
     if (isBlockType(record.typeId)) {
-        const QPalette palette = shadePalette(colour);
-        qDrawShadePanel(painter, 0, 0, width(), height(), palette, false, 1, nullptr);
+        qDrawShadePanel(painter, 0, 0, width(), height(), shadePalette(colour), false, 1, nullptr);
         return;
     }
     painter->save();
@@ -60,7 +68,13 @@ void Widget_Base::drawBorder(QPainter* painter, const QColor& colour) const
 
 void Widget_Base::drawSeparator(QPainter* painter, const QColor& colour, float y) const
 {
-    painter->save();
+    // Only these four settings change: putting them back costs far less than
+    // a save and restore of the whole state, and separators are drawn on
+    // every telegram of a live block widget.
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    const QBrush brush = painter->brush();
+    const qreal opacity = painter->opacity();
+    const QPen pen = painter->pen();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setBrush(Qt::NoBrush);
     painter->setOpacity(record.transparency / 100.0);
@@ -69,7 +83,10 @@ void Widget_Base::drawSeparator(QPainter* painter, const QColor& colour, float y
     const int lineY = static_cast<int>(y);
     const double margin = 0.06 * width();
     painter->drawLine(static_cast<int>(margin), lineY, static_cast<int>(width() - margin), lineY);
-    painter->restore();
+    painter->setPen(pen);
+    painter->setOpacity(opacity);
+    painter->setBrush(brush);
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 QFont Widget_Base::scaledFont(float size, float percent) const

@@ -396,6 +396,11 @@ void Widget_Base::dropNewWidget(QDropEvent* event)
 
 void Widget_Base::paintEvent(QPaintEvent*)
 {
+    const bool designing = inStudio() && !inOperatingMode();
+    // Live widgets repaint on every telegram: without a decoration to draw,
+    // no second painter is opened on the widget.
+    if (!dropHighlight && !designing)
+        return;
     QPainter painter(this);
     if (dropHighlight) {
         painter.setRenderHint(QPainter::Antialiasing, true);
@@ -404,7 +409,6 @@ void Widget_Base::paintEvent(QPaintEvent*)
         painter.drawRect(QRect(QPoint(1, 1), QPoint(width() - 2, height() - 2)));
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const bool designing = inStudio() && !inOperatingMode();
     if (selected && designing) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::white);
