@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -391,7 +392,8 @@ void FB_Base::onRuntimeMessage(Network_Message* message, const char* payload)
     const int command = message->command;
     if (command != Network_Command::Block_Changed && command != Network_Command::Block_Values)
         return;
-    const std::string text = linkPayloadText(*message, reinterpret_cast<const unsigned char*>(payload));
+    // Read where it lies: a definition can carry megabytes of parameters.
+    const std::string_view text = linkPayloadTextView(*message, reinterpret_cast<const unsigned char*>(payload));
     // The page has read the id when it hands the message over; anyone else
     // may hand any message. An empty id never names a block, also not a block
     // whose record has none.
@@ -403,7 +405,7 @@ void FB_Base::onRuntimeMessage(Network_Message* message, const char* payload)
     if (command == Network_Command::Block_Changed)
         m_control.updateParameters(text);
     else
-        m_control.updatePortValues(text);
+        m_control.updatePortValues(std::string(text));
     if (m_page)
         m_page->update();
     update();

@@ -190,17 +190,19 @@ void DB_FB_Control::clearParameters()
     m_parameters.clear();
 }
 
-void DB_FB_Control::updateParameters(const std::string& text)
+void DB_FB_Control::updateParameters(std::string_view text)
 {
-    m_text = text;
-    comment = getString(PageKeys::Comment(), std::string());
-    blockFlag = getInt(PageKeys::BlockFlag(), 0);
-    cyclicPeriod = getInt(PageKeys::Cyclic(), 0);
+    m_text.assign(text);
+    // In the order a definition is written: one pass over a text of any size.
+    const RecordFields fields(*this);
     for (std::size_t i = 0; i < m_parameters.size(); ++i) {
         const int index = static_cast<int>(i);
-        m_parameters[i].label = getString(PageKeys::ParameterLabel(), std::string(), index);
-        m_parameters[i].value = getString(PageKeys::ParameterValue(), std::string(), index);
+        m_parameters[i].label = fields.getString(PageKeys::ParameterLabel(), std::string(), index);
+        m_parameters[i].value = fields.getString(PageKeys::ParameterValue(), std::string(), index);
     }
+    comment = fields.getString(PageKeys::Comment(), std::string());
+    blockFlag = fields.getInt(PageKeys::BlockFlag(), 0);
+    cyclicPeriod = fields.getInt(PageKeys::Cyclic(), 0);
 }
 
 void DB_FB_Control::updatePortValues(const std::string& text)

@@ -4,6 +4,7 @@
 #include "DB_Data_Base.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One function block of a program page. It names its page by the page's id
@@ -74,7 +75,7 @@ public:
     // the text becomes the record text unparsed; comment, block flag, cyclic
     // period and the label and value of every parameter the block already has
     // are read from it. Everything else stays.
-    void updateParameters(const std::string& text);
+    void updateParameters(std::string_view text);
     // Takes a port values text (its id already checked): the id, and the live
     // value of every port, also set as its variable's value; a missing value
     // is 0. The record text and the port lists stay.
