@@ -36,14 +36,23 @@ DB_FB_Control::PORT boundPort(int main, int middle, int sub, const std::string& 
 
 // Hands the window a controller message as the link client does; its base
 // passes it on to the pages.
-void deliverToPages(int command, const std::string* text)
+// A message as the link hands it over: its bytes where they lie, none for
+// an empty frame.
+void deliverFrameToPages(int command, QByteArray& frame)
 {
     Network_Message header;
+    header.init(command, frame.size());
+    currentMainWindow()->onNetworkReadSlot(&header,
+                                           frame.isEmpty() ? nullptr : reinterpret_cast<unsigned char*>(frame.data()));
+}
+
+// A text with its zero byte; no payload for none.
+void deliverToPages(int command, const std::string* text)
+{
     QByteArray bytes;
     if (text)
         bytes = QByteArray(text->c_str(), static_cast<int>(text->size()) + 1);
-    header.init(command, bytes.size());
-    currentMainWindow()->onNetworkReadSlot(&header, text ? reinterpret_cast<unsigned char*>(bytes.data()) : nullptr);
+    deliverFrameToPages(command, bytes);
 }
 
 std::vector<double> values(const std::vector<DB_FB_Control::PORT>& ports)
@@ -471,10 +480,12 @@ TEST_F(FB_BaseTest, BlockDefinitionOfLongTextsHoldsTheWindowBriefly)
     for (int i = 0; i < 10; ++i)
         sent.parameter(i)->value = std::string(200 * 1024, static_cast<char>('a' + i));
     const std::string text = sent.serialize();
+    // Made before the clock starts: the frame is the test's work.
+    QByteArray frame(text.c_str(), static_cast<int>(text.size()) + 1);
 
     ThreadClock clock;
     clock.start();
-    deliverToPages(Network_Command::Block_Changed, &text);
+    deliverFrameToPages(Network_Command::Block_Changed, frame);
     const qint64 taken = clock.restart();
     block->repaint();
     const qint64 drawn = clock.restart();

@@ -55,16 +55,20 @@ class RecordViewTest : public ::testing::Test
 protected:
     void SetUp() override { panel = std::make_unique<Diagnostic_Main_Ui>(); }
 
-    // A text record with its zero byte, sent at the given time. A record
-    // made for the call gets its zero in place, not in a copy of megabytes.
+    // A text record with its zero byte, sent at the given time.
     void deliver(QByteArray text, std::int64_t seconds = 1700000000, std::int64_t microseconds = 0)
     {
+        text.append('\0');
+        deliverFrame(text, seconds, microseconds);
+    }
+    // A record that ends with its zero byte already, handed over where it lies.
+    void deliverFrame(QByteArray& frame, std::int64_t seconds = 1700000000, std::int64_t microseconds = 0)
+    {
         Network_Message header;
-        header.init(Command::Text_Record, text.size() + 1);
+        header.init(Command::Text_Record, frame.size());
         header.seconds = seconds;
         header.microseconds = microseconds;
-        text.append('\0');
-        panel->onNetworkMessage(&header, reinterpret_cast<unsigned char*>(text.data()));
+        panel->onNetworkMessage(&header, reinterpret_cast<unsigned char*>(frame.data()));
     }
 
     QTableWidget* messages() const { return panel->messagesView()->table(); }
@@ -164,11 +168,16 @@ TEST_F(RecordViewTest, LongRecordsShowByTheirHeadWithoutHoldingTheWindow)
 {
     const QByteArray longText = QByteArray("Überlauf ") + QByteArray(3 * 1024 * 1024, 'x');
     const QByteArray manyLines = QByteArray("Zeile\n").repeated(500000);
+    // Made before the clock starts: the records are the test's work.
+    const QByteArray end(1, '\0');
+    std::vector<QByteArray> records(4, "1:5\tt\t" + longText + "\tRest" + end);
+    for (QByteArray& record : records)
+        record.detach();
+    records.push_back("0:6\tt\t" + manyLines + end);
     ThreadClock clock;
     clock.start();
-    for (int i = 0; i < 4; ++i)
-        deliver("1:5\tt\t" + longText + "\tRest");
-    deliver("0:6\tt\t" + manyLines);
+    for (QByteArray& record : records)
+        deliverFrame(record);
     const qint64 held = clock.restart();
     EXPECT_LE(held, WindowHoldLimitMs) << "five long records held the window " << held << " ms";
 

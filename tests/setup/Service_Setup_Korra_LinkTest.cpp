@@ -394,8 +394,9 @@ TEST_F(KorraLinkTest, ASparseSetupOfEveryModuleHoldsTheWindowNoLongerThanAFullOn
     // The longest the thread was held while that text was taken in, until
     // the last module of the last interface has the id it names.
     auto longestGapWhileTaking = [&](const std::string& text, int lastId) {
-        WindowHoldProbe probe;
+        // The simulator's own work of sending is the test's, not the window's.
         EXPECT_EQ(simulator->sendFrameToAll(Command::Setup_Korra, QByteArray(text.c_str(), int(text.size()) + 1)), 1);
+        WindowHoldProbe probe;
         EXPECT_TRUE(linktest::waitFor(
             [&] {
                 const auto& interfaces = project().korra().interfaces;

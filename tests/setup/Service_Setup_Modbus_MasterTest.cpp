@@ -855,8 +855,9 @@ TEST_F(ModbusMasterPageTest, ALargeSetupFromTheControllerNeverHoldsTheWindow)
                   1);
     };
 
-    WindowHoldProbe probe;
+    // Sent before the probe starts: the simulator's work is the test's.
     send(sent);
+    WindowHoldProbe probe;
     ASSERT_TRUE(linktest::waitFor(
         [&] { return record().devices.size() == Devices && !page()->devicesPending(); }, 300000));
     linktest::spin(50);

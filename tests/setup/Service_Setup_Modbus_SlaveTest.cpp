@@ -488,8 +488,9 @@ TEST_F(ModbusSlavePageTest, AFullMapFromTheControllerNeverHoldsTheWindow)
     ASSERT_GT(text.size(), 2000000u);
     const QByteArray frame(text.c_str(), static_cast<int>(text.size()) + 1);
 
-    WindowHoldProbe probe;
+    // Sent before the probe starts: the simulator's work is the test's.
     ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Slave, frame), 1);
+    WindowHoldProbe probe;
     ASSERT_TRUE(linktest::waitFor(
         [&] { return record().registers.size() == full.registers.size() && !page()->rowsPending(); }, 300000));
     linktest::spin(50);
@@ -532,10 +533,10 @@ TEST_F(ModbusSlavePageTest, ASparseMapFromTheControllerNeverHoldsTheWindow)
     for (int i = 0; i < count; ++i)
         sparse += formatField(setupKey(SetupKey::SlaveRegAddress), count - i, i);
 
-    WindowHoldProbe probe;
     ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Slave,
                                         QByteArray(sparse.c_str(), static_cast<int>(sparse.size()) + 1)),
               1);
+    WindowHoldProbe probe;
     ASSERT_TRUE(linktest::waitFor(
         [&] { return record().registers.size() == static_cast<std::size_t>(count) && !page()->rowsPending(); },
         300000));

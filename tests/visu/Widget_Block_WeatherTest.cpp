@@ -17,6 +17,7 @@
 #include <QTranslator>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -152,11 +153,13 @@ TEST_F(WeatherWidgetTest, ARecordOfMegabytesHoldsTheWindowBriefly)
 {
     Widget_Block_Weather* widget = weather("Wetter1");
     const std::string hashes(4 * 1024 * 1024, '#');
+    // Made before the clock starts: the records are the test's work.
+    QByteArray records[] = {text("Wetter1_c;" + hashes), text("Wetter1_c;" + weatherRecord("-3.5", "10") + hashes),
+                            text("Wetter2_c;" + hashes)};
     ThreadClock clock;
     clock.start();
-    deliver(Network_Command::Widget_Data, text("Wetter1_c;" + hashes));
-    deliver(Network_Command::Widget_Data, text("Wetter1_c;" + weatherRecord("-3.5", "10") + hashes));
-    deliver(Network_Command::Widget_Data, text("Wetter2_c;" + hashes));
+    for (QByteArray& record : records)
+        deliver(Network_Command::Widget_Data, std::move(record));
     const qint64 held = clock.restart();
     EXPECT_LE(held, WindowHoldLimitMs) << "three records of 4 MB held the window " << held << " ms";
     EXPECT_EQ(widget->windText(), QStringLiteral("36 km/h"));
