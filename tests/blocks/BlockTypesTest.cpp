@@ -21,8 +21,9 @@ TEST_F(BlockTypesTest, EveryTypeSurvivesStoreAndReload)
         EXPECT_FALSE(block->size().isEmpty());
         const QString help = block->helpFile();
         EXPECT_TRUE(help.endsWith(QLatin1String(".html")) && help.size() > 5) << help.toStdString();
-        if (type.typeId != FB_Type_Id::Comment) // built by the counting block, which names its own
+        if (type.typeId != FB_Type_Id::Comment) { // built by the counting block, which names its own
             EXPECT_EQ(help, QString::fromLatin1(type.helpFile)) << "the row's help page, not a class's own";
+        }
         if (type.create) {
             EXPECT_GE(block->height(), block->unit());
         } else {

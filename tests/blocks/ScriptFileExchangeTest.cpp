@@ -149,8 +149,9 @@ TEST_F(ScriptFileExchangeTest, ATypedNameWithoutEndingIsSavedAsAScriptFileTheImp
         SCOPED_TRACE(row.typed);
         exportFrom(block, path(QString::fromUtf8(row.typed)));
         EXPECT_TRUE(QFileInfo::exists(path(QString::fromUtf8(row.written))));
-        if (std::string(row.typed) != row.written)
+        if (std::string(row.typed) != row.written) {
             EXPECT_FALSE(QFileInfo::exists(path(QString::fromUtf8(row.typed))));
+        }
     }
     settings->scriptFolder = folder.path();
     importInto(other, path(QStringLiteral("heizung.zscr")));
@@ -212,7 +213,7 @@ TEST_F(ScriptFileExchangeTest, ScriptAndHeaderValuesReturnByteForByte)
     exportFrom(block, file);
     ASSERT_TRUE(QFileInfo::exists(file));
 
-    importInto(other, file, {[](const Dialog_Seam::Request& r) {
+    importInto(other, file, {[](const Dialog_Seam::Request&) {
                    Dialog_Seam::Answer a;
                    a.accepted = true;
                    a.text = QStringLiteral("pässwort");

@@ -188,8 +188,9 @@ TEST_F(KorraEditingTest, TheContextMenuFollowsTheTypeOfTheInterface)
         tree()->clear();
         QTreeWidgetItem* interfaceItem = page->addInterfaceItem(row.interfaceType);
         ASSERT_NE(interfaceItem, nullptr);
-        if (row.onModule)
+        if (row.onModule) {
             ASSERT_NE(page->addModuleItem(interfaceItem, row.interfaceType == 31 ? 104 : 2), nullptr);
+        }
 
         DialogScript script;
         QStringList entries;

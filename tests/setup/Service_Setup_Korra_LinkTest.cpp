@@ -224,8 +224,9 @@ TEST_F(KorraLinkTest, TheOperatingModeClearsThePagesFlagOnlyWhenTheSetupWentOut)
         tree()->setCurrentItem(tree()->topLevelItem(0));
         editor<QSpinBox>("spinBox_Telegram_Sleeptime")->setValue(++spacing); // reaches the entry when saved
         page()->updateData(true);
-        if (row.connected)
+        if (row.connected) {
             ASSERT_TRUE(received(Command::Setup_Korra_Sent, 1));
+        }
         linktest::spin(100);
         EXPECT_EQ(project().korra().interfaces.at(0)->telegramSpacing, spacing);
         EXPECT_EQ(page()->isModified(), row.modifiedAfter);

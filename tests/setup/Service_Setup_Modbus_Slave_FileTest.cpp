@@ -292,7 +292,7 @@ TEST_F(ModbusSlaveFileTest, AFileWithAValueTheMapCannotHoldIsRefusedAsAWhole)
 TEST_F(ModbusSlaveFileTest, AFileWithAnotherSeparatorIsRefusedSayingSo)
 {
     showWith({});
-    for (const QByteArray separator : {QByteArray(","), QByteArray("\t")}) {
+    for (const QByteArray& separator : {QByteArray(","), QByteArray("\t")}) {
         SCOPED_TRACE(separator.toStdString());
         QByteArray text = Header;
         text.replace(';', separator);
