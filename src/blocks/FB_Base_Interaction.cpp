@@ -17,6 +17,7 @@
 #include "Main_Window_Base.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
+#include "Utf8Text.h"
 #include "ValueEncoding.h"
 
 #include <QCursor>
@@ -34,6 +35,12 @@
 #include <cstddef>
 
 namespace {
+
+// A port's tip shows the head of its variable's comment: a comment of
+// megabytes (a damaged file) would make a tip the size of the screen and
+// hold the window while it is laid out.
+constexpr int TipCharacters = 500;
+constexpr int TipLines = 10;
 
 bool programGridOn()
 {
@@ -444,7 +451,7 @@ QString FB_Base::portToolTip(const DB_FB_Control::PORT& port)
                             QString::number(port.value, 'f', 6));
     const std::string& comment = port.variable.comment();
     if (!comment.empty() && !isInternalConnection(comment))
-        text += QString::fromStdString(comment).toHtmlEscaped() + QStringLiteral("<br>");
+        text += shownPart(comment, TipCharacters, TipLines).toHtmlEscaped() + QStringLiteral("<br>");
     const DB_Address address = port.variable.address();
     if (address.isSet())
         text += QString::fromStdString(address.toString()) + QStringLiteral("<br>");

@@ -18,6 +18,7 @@
 #include "Main_Window_Base.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
+#include "Utf8Text.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Page.h"
 
@@ -28,6 +29,9 @@
 #include <QMouseEvent>
 
 namespace {
+
+// A menu entry names a block by the head of its comment, on one line.
+constexpr int EntryCharacters = 80;
 
 // Data of the caption entry; no page id looks like it.
 const char* const TakeCaptionMarker = "<Seitentitel>";
@@ -92,7 +96,7 @@ void Widget_Block_Base::showBlockLinkMenu()
                 pageMenu = menu->addMenu(QIcon(QStringLiteral(":/icons/io_input_output.png")),
                                          QString::fromUtf8(programPage.caption.c_str()));
             const QString name = block.comment.empty() ? FB_Base::blockCaption(block.typeId)
-                                                       : QString::fromUtf8(block.comment.c_str());
+                                                       : shownPart(block.comment, EntryCharacters, 1);
             QAction* entry = pageMenu->addAction(entryText(static_cast<int>(position), name));
             const bool chosen = !linked.empty() && block.id == linked;
             entry->setCheckable(true);
