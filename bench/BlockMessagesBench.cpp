@@ -7,6 +7,7 @@
 //   handling must do at least: the values of the same texts applied to
 //   1,000 records that have their five ports. Goal: ratio <= 1.5.
 
+#include "BareProgramPage.h"
 #include "BenchRatios.h"
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
@@ -60,13 +61,8 @@ std::vector<std::string> valueTexts(const std::vector<DB_FB_Control>& records)
 
 void BM_PagePortValues(benchmark::State& state)
 {
-    Main_Settings settings;
-    setMainSettings(&settings);
-    auto window = std::make_unique<Main_Window_Base>();
-    DB_FB_Page pageRecord;
-    pageRecord.id = "{page}";
-    pageRecord.caption = "Seite";
-    auto page = std::make_unique<FB_Page>(nullptr, nullptr, pageRecord);
+    BareProgramPage bare;
+    FB_Page* page = bare.page.get();
     std::vector<DB_FB_Control> records;
     for (int i = 0; i < Blocks; ++i) {
         records.push_back(blockRecord(i));
@@ -85,9 +81,6 @@ void BM_PagePortValues(benchmark::State& state)
             page->onNetworkMessage(&headers[i], payloads[i].data());
     }
     benchmark::DoNotOptimize(page->blocks.back()->control().outputs.back().value);
-    page.reset();
-    window.reset();
-    setMainSettings(nullptr);
 }
 
 void BM_PortValuesBaseline(benchmark::State& state)

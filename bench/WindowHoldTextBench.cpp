@@ -13,6 +13,7 @@
 //
 // Goal: every one below 200 ms.
 
+#include "BareProgramPage.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
@@ -82,13 +83,8 @@ DB_FB_Control longBlock(const std::string& id)
 
 void BM_WindowHoldBlockDefinition(benchmark::State& state)
 {
-    Main_Settings settings;
-    setMainSettings(&settings);
-    auto window = std::make_unique<Main_Window_Base>();
-    DB_FB_Page pageRecord;
-    pageRecord.id = "{page}";
-    pageRecord.caption = "Seite";
-    auto page = std::make_unique<FB_Page>(nullptr, nullptr, pageRecord);
+    BareProgramPage bare;
+    FB_Page* page = bare.page.get();
     DB_FB_Control record;
     record.typeId = 300;
     record.id = "{block}";
@@ -110,9 +106,6 @@ void BM_WindowHoldBlockDefinition(benchmark::State& state)
         painter.end();
         state.SetIterationTime(secondsSince(start));
     }
-    page.reset();
-    window.reset();
-    setMainSettings(nullptr);
 }
 BENCHMARK(BM_WindowHoldBlockDefinition)->Unit(benchmark::kMillisecond)->UseManualTime();
 
