@@ -222,7 +222,7 @@ void BM_ModbusSlaveAdd(benchmark::State& state)
     QToolButton* add = page->findChild<QToolButton*>(QStringLiteral("Add"));
     for (auto _ : state) {
         state.PauseTiming();
-        page->updateData(false);
+        loadWhole(page);
         page->registerTree()->setCurrentItem(page->registerTree()->topLevelItem(AddAfter));
         state.ResumeTiming();
         add->click();
@@ -301,15 +301,20 @@ void answerFilesWith(const QString& path)
 void BM_ModbusSlaveImport(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    Bench bench(0);
+    // The variables the list names are in the project (an import refuses a
+    // list of unknown ones); the map starts empty.
+    Bench bench(rows);
+    currentProject()->modbusSlave().registers.clear();
     answerFilesWith(writeList(bench.folder.filePath(QStringLiteral("liste.csv")), rows));
     Page* page = bench.showPage();
     QToolButton* import = page->findChild<QToolButton*>(QStringLiteral("Import"));
     for (auto _ : state) {
         state.PauseTiming();
-        page->updateData(false);
+        loadWhole(page);
         state.ResumeTiming();
         import->click();
+        while (page->rowsPending())
+            QCoreApplication::processEvents();
     }
     if (page->registerTree()->topLevelItemCount() != rows)
         state.SkipWithError("the rows were not imported");
