@@ -9,6 +9,7 @@
 #include "Studio_Services.h"
 
 #include <QAbstractItemModel>
+#include <QWidget>
 
 namespace {
 bool projectOpen()
@@ -80,6 +81,13 @@ void Service_Setup_Base::runUpdateData(bool save)
 {
     if (save && !mayCommit())
         return;
+    // The controller's record came in after the editors were loaded: it is
+    // the newer one and replaces them, as it would have had it come a moment
+    // earlier.
+    if (save && m_reloadPosted) {
+        m_reloadPosted = false;
+        save = false;
+    }
     pushBusyCursor();
     updating = true;
     DB_Data_Base* record = setupRecord();
@@ -200,6 +208,20 @@ void Service_Setup_Base::storeActive(int* activeFlag, bool on)
 
 void Service_Setup_Base::reloadOnSetupCommand(const Network_Message* header)
 {
-    if (header && header->command == setupCommand())
-        updateData(false);
+    if (!header || header->command != setupCommand() || m_reloadPosted)
+        return;
+    // The record takes the controller's text inside the link's handler; the
+    // editors follow from the event loop, so reading a large record and
+    // building its editors never hold the window in one turn (and the
+    // record has surely taken the text by then, whoever handles it first).
+    m_reloadPosted = true;
+    QMetaObject::invokeMethod(
+        dynamic_cast<QWidget*>(this),
+        [this] {
+            if (m_reloadPosted) {
+                m_reloadPosted = false;
+                updateData(false);
+            }
+        },
+        Qt::QueuedConnection);
 }

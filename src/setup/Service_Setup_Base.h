@@ -106,8 +106,10 @@ protected:
     // in the operating mode then clears the page's flag. Every page but one
     // that tracks its sends says yes.
     virtual bool changeDelivered() const;
-    // Reloads when the message is the page's own setup command.
+    // Reloads, from the event loop, when the message is the page's own setup command.
     void reloadOnSetupCommand(const Network_Message* header);
+    // A received record waits for its reload.
+    bool reloadPending() const { return m_reloadPosted; }
     // The contract's setActive on the record's active flag (null without a
     // project): store, mark modified, commit, refresh the navigation marks.
     // A page that may not commit shows its record again instead.
@@ -126,4 +128,5 @@ private:
     bool m_loadedOpenProject = false; //!< the last load read an open project
     std::string m_editorsText;        //!< record text the editors gave at the last load or commit
     bool m_editorsGaveSnapshot = false; //!< the editors gave `snapshot`; m_editorsText holds nothing (no copy of a large text)
+    bool m_reloadPosted = false;      //!< the controller sent the record; the editors load it from the event loop
 };

@@ -752,7 +752,7 @@ void Service_Setup_Korra::itemsFinished()
 
 bool Service_Setup_Korra::itemsPending() const
 {
-    return m_fill.pending();
+    return reloadPending() || m_fill.pending();
 }
 
 void Service_Setup_Korra::showFilling(bool filling)

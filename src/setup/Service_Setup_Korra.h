@@ -89,7 +89,8 @@ public:
     void renumberModuleItems(QTreeWidgetItem* interfaceItem);
 
     QTreeWidget* treeWidget() const;
-    // Interfaces of the last load that are not in the tree yet.
+    // Interfaces of the last load that are not in the tree yet, or a
+    // received record the page has still to load.
     bool itemsPending() const;
 
 protected:

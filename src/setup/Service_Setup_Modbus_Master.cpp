@@ -308,7 +308,7 @@ void Service_Setup_Modbus_Master::devicesFinished()
 
 bool Service_Setup_Modbus_Master::devicesPending() const
 {
-    return m_fill.pending();
+    return reloadPending() || m_fill.pending();
 }
 
 void Service_Setup_Modbus_Master::showFilling(bool filling)

@@ -102,7 +102,8 @@ public:
     static QString itemText(const QTreeWidgetItem* item);
     // The texts the last Copy took, in order.
     const QStringList& copyList() const { return m_copyList; }
-    // Devices of the last load that are not in the tree yet.
+    // Devices of the last load that are not in the tree yet, or a
+    // received record the page has still to load.
     bool devicesPending() const;
 
 protected:

@@ -373,7 +373,7 @@ void Service_Setup_Modbus_Slave::rowsFinished()
 
 bool Service_Setup_Modbus_Slave::rowsPending() const
 {
-    return m_fill.pending();
+    return reloadPending() || m_fill.pending();
 }
 
 void Service_Setup_Modbus_Slave::showFilling(bool filling)

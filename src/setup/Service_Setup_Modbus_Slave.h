@@ -88,7 +88,8 @@ public:
     bool roomFor(int more);
     // The header of the register list file, in file order.
     static QStringList registerListHeader();
-    // Rows of the last load that are not in the tree yet.
+    // Rows of the last load that are not in the tree yet, or a
+    // received record the page has still to load.
     bool rowsPending() const;
 
 protected:

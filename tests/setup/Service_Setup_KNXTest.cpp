@@ -1,7 +1,9 @@
 #include "SetupAreaHarness.h"
 
+#include "Main_Window_Base.h"
 #include "Main_Window_Studio_UI.h"
 #include "Network_Command.h"
+#include "Network_Message.h"
 
 #include <QFrame>
 #include <QAction>
@@ -141,6 +143,28 @@ TEST_F(KnxSetupTest, ARecordFromTheControllerShowsAtOnceAndOnPagesCreatedLater)
     EXPECT_FALSE(activeBox()->isChecked());
     EXPECT_FALSE(knxPage()->isModified());
     EXPECT_EQ(project().knx().serialize(), knxText(0, DB_Address(9, 8, 7), 77));
+}
+
+// The editors load a received record from the event loop; a commit that
+// comes first (the user leaves the page at that moment) writes nothing of the
+// editors over it: the controller's record is the newer one.
+TEST_F(KnxSetupTest, ACommitBeforeAReceivedRecordIsShownKeepsTheControllersRecord)
+{
+    openInStudio();
+    choose(0);
+    pause()->setValue(123);
+    const std::string received = knxText(1, DB_Address(2, 3, 4), 55);
+    QByteArray payload = text(received);
+    Network_Message header;
+    header.init(Command::Setup_Knx, payload.size());
+    currentMainWindow()->onNetworkReadSlot(&header, reinterpret_cast<unsigned char*>(payload.data()));
+
+    knxPage()->updateData(true);
+    EXPECT_EQ(project().knx().serialize(), received);
+    EXPECT_EQ(pause()->value(), 55) << "the editors show the received record";
+    linktest::spin(50);
+    EXPECT_EQ(project().knx().serialize(), received);
+    EXPECT_EQ(pause()->value(), 55);
 }
 
 TEST_F(KnxSetupTest, EditorsAreEnabledOnlyWhenActiveAndNotOperating)

@@ -886,7 +886,8 @@ TEST_F(ModbusMasterPageTest, ALargeSetupFromTheControllerNeverHoldsTheWindow)
     large.devices.at(Devices - 1)->name = "Zuletzt";
     const std::string changed = large.serialize();
     send(changed);
-    ASSERT_TRUE(linktest::waitFor([&] { return record().devices.at(Devices - 1)->name == "Zuletzt"; }, 300000));
+    ASSERT_TRUE(linktest::waitFor(
+        [&] { return record().devices.at(Devices - 1)->name == "Zuletzt" && !page()->devicesPending(); }, 300000));
     EXPECT_EQ(tree()->topLevelItemCount(), 0);
     choose(1);
     ASSERT_TRUE(linktest::waitFor([&] { return !page()->devicesPending(); }, 300000));

@@ -511,7 +511,8 @@ TEST_F(ModbusSlavePageTest, AFullMapFromTheControllerNeverHoldsTheWindow)
     ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Slave,
                                         QByteArray(changed.c_str(), static_cast<int>(changed.size()) + 1)),
               1);
-    ASSERT_TRUE(linktest::waitFor([&] { return record().registers.at(0)->registerAddress == 70000; }, 300000));
+    ASSERT_TRUE(linktest::waitFor(
+        [&] { return record().registers.at(0)->registerAddress == 70000 && !page()->rowsPending(); }, 300000));
     EXPECT_EQ(tree()->topLevelItemCount(), 0);
     choose(2);
     ASSERT_TRUE(linktest::waitFor([&] { return !page()->rowsPending(); }, 300000));

@@ -3,7 +3,9 @@
 #include "Network_Message.h"
 #include "PasswordDigest.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -193,6 +195,9 @@ void StudioHarness::deliver(int command, QByteArray payload)
     header.init(command, payload.size());
     currentMainWindow()->onNetworkReadSlot(
         &header, payload.isEmpty() ? nullptr : reinterpret_cast<unsigned char*>(payload.data()));
+    // What the handlers left for the event loop runs as it would right
+    // after the message (a setup page loads a received record so).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 QByteArray StudioHarness::text(const std::string& value)
