@@ -41,6 +41,17 @@ bool DB_FB_Page::operator==(const DB_FB_Page& other) const
         && controls == other.controls;
 }
 
+DB_FB_Page DB_FB_Page::withoutControls() const
+{
+    DB_FB_Page page;
+    static_cast<DB_Data_Base&>(page) = *this;
+    page.id = id;
+    page.caption = caption;
+    page.startDelay = startDelay;
+    page.zoom = zoom;
+    return page;
+}
+
 DB_FB_Control* DB_FB_Page::findControl(const std::string& controlId)
 {
     return findRecordById(controls, controlId);

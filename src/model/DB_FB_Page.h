@@ -29,6 +29,10 @@ public:
     bool operator==(const DB_FB_Page& other) const;
     bool operator!=(const DB_FB_Page& other) const { return !(*this == other); }
 
+    // A copy of the page's own record, without its blocks' records (which
+    // may hold megabytes of texts the copy would take along for nothing).
+    DB_FB_Page withoutControls() const;
+
     // The first block of this page with that id, or null.
     DB_FB_Control* findControl(const std::string& controlId);
     // Appends a copy; a block of the same id takes the new one's record text

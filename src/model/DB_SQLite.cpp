@@ -34,6 +34,11 @@ bool DB_SQLite::open(const char* path)
         return false;
     }
     m_db = db;
+    // A save rewrites every row in one transaction. Spilling the page cache
+    // while it runs writes and syncs the journal again and again (a project
+    // of megabytes of texts took most of its save so); the pages are held
+    // until the commit instead. A failure here costs speed only.
+    sqlite3_exec(m_db, "PRAGMA cache_spill = OFF", nullptr, nullptr, nullptr);
     return true;
 }
 

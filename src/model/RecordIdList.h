@@ -31,3 +31,22 @@ void addOrOverwriteById(std::vector<Record>& records, Given&& record)
     }
     records.push_back(std::forward<Given>(record));
 }
+
+// Makes `stored` the records `current` points to, in that order, added as
+// above. A stored record equal to the one given stays as it is instead of
+// being copied again: a save stores every page, and a record may hold
+// megabytes of texts.
+template <typename Record>
+void storeRecordsById(std::vector<Record>& stored, const std::vector<const Record*>& current)
+{
+    std::vector<Record> before = std::move(stored);
+    stored.clear();
+    stored.reserve(current.size());
+    for (const Record* record : current) {
+        Record* same = findRecordById(before, record->id);
+        if (same && *same == *record)
+            addOrOverwriteById(stored, std::move(*same));
+        else
+            addOrOverwriteById(stored, *record);
+    }
+}

@@ -24,6 +24,7 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "PortLinkIndex.h"
+#include "RecordIdList.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
@@ -46,6 +47,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -59,10 +61,9 @@ FB_Page::FB_Page(QScrollArea* host, Studio_Main_Pages_Ui* area, const DB_FB_Page
     , zoom(record.zoom)
     , hostScrollArea(host)
     , pageArea(area)
-    , m_record(record)
+    , m_record(record.withoutControls())
     , m_undo(std::make_unique<FB_Page_Undo>(this))
 {
-    m_record.controls.clear();
     undo = m_undo.get();
     // A new page ends any pending connection; the cursor keeps its shape.
     FB_Page_Pending_Connection::clear();
@@ -131,9 +132,11 @@ void FB_Page::syncWithProject(bool store)
             stored->controls = m_held.controls;
             return;
         }
-        stored->controls.clear();
+        std::vector<const DB_FB_Control*> current;
+        current.reserve(static_cast<std::size_t>(blocks.size()));
         for (const FB_Base* block : qAsConst(blocks))
-            stored->addControl(block->control());
+            current.push_back(&block->control());
+        storeRecordsById(stored->controls, current);
         return;
     }
     // Loading runs only on a page just made, so there are no blocks to forget.

@@ -27,6 +27,7 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
 #include "TextWidgetRules.h"
+#include "ThreadClock.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
 #include "Widget_Text_Value.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTreeWidgetItem>
 #include <QUuid>
 
@@ -498,6 +500,87 @@ TEST_F(PagesBuiltWhenNeededTest, TheCheckReadsAVisualizationPageNeverShown)
     search()->checkValidAddresses();
     EXPECT_EQ(rows(), unshown);
     EXPECT_FALSE(studio->isModified());
+}
+
+// A file of texts of megabytes (a damaged file's or a controller's): a block
+// comment of 4 MB, ten block parameters of 200 kB, widget texts of 1 MB.
+// Opening it, showing its pages and saving it never hold the window long, and
+// the save keeps every text whole.
+TEST_F(PagesBuiltWhenNeededTest, LongTextsNeverHoldTheWindowAndAreSavedWhole)
+{
+    const std::string comment(4 << 20, 'k');
+    const std::string parameter(200 * 1024, 'p');
+    const std::string label(1 << 20, 't');
+    const QString file = path(QStringLiteral("Lang.zpro"));
+    {
+        DB_Project_File written;
+        ASSERT_TRUE(written.open(file.toUtf8().constData()));
+        DB_FB_Page program;
+        program.id = "{programm}";
+        program.caption = "Programm";
+        written.fbPages().addPage(program);
+        DB_FB_Control block;
+        block.typeId = FB_Type_Id::Addition;
+        block.id = "{block}";
+        block.pageId = program.id;
+        block.x = 40;
+        block.y = 40;
+        block.comment = comment;
+        for (int i = 0; i < 10; ++i)
+            block.addParameter({"P" + std::to_string(i), parameter, ""});
+        written.fbPages().addControl(block);
+        DB_Widget_Page visu;
+        visu.id = "{bild}";
+        visu.caption = "Bild";
+        written.widgetPages().addPage(visu);
+        DB_Widget widget;
+        widget.typeId = 1;
+        widget.id = "{widget}";
+        widget.pageId = visu.id;
+        for (int i = 0; i < 4; ++i)
+            widget.parameters.push_back({"T" + std::to_string(i), label, ""});
+        written.widgetPages().addWidget(widget);
+        ASSERT_TRUE(written.save(false));
+    }
+
+    // What the window does after each step runs before the next one.
+    const auto settle = [] {
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 50)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    WindowHoldProbe probe;
+    openInStudio(QStringLiteral("Lang.zpro"));
+    settle();
+    area()->selectPage(QStringLiteral("{bild}"));
+    settle();
+    area()->selectPage(QStringLiteral("{programm}"));
+    settle();
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+    }
+    settle();
+    EXPECT_LE(probe.longest(), WindowHoldLimitMs) << "the texts held the window " << probe.longest() << " ms";
+    EXPECT_FALSE(studio->isModified());
+    studio->onFileCloseTriggered();
+
+    DB_Project_File saved;
+    ASSERT_TRUE(saved.open(file.toUtf8().constData()));
+    ASSERT_EQ(saved.fbPages().pages.size(), 1u);
+    ASSERT_EQ(saved.fbPages().pages[0].controls.size(), 1u);
+    DB_FB_Control& block = saved.fbPages().pages[0].controls[0];
+    EXPECT_TRUE(block.comment == comment) << "the comment is saved whole";
+    ASSERT_EQ(block.parameterCount(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(block.parameter(i)->value == parameter) << i;
+    ASSERT_EQ(saved.widgetPages().pages.size(), 1u);
+    ASSERT_EQ(saved.widgetPages().pages[0].widgets.size(), 1u);
+    const DB_Widget& widget = saved.widgetPages().pages[0].widgets[0];
+    ASSERT_GE(widget.parameters.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(widget.parameters[i].value == label) << i;
 }
 
 } // namespace

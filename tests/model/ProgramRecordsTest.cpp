@@ -3,6 +3,7 @@
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
 #include "DB_Page_Keys.h"
+#include "RecordIdList.h"
 #include "RecordRoundTrip.h"
 #include "ThreadClock.h"
 
@@ -74,6 +75,26 @@ TEST(DB_FB_Page, RoundTripsEveryField)
 {
     expectRoundTrip(samplePage("{p1}"));
     expectRoundTrip(DB_FB_Page());
+}
+
+// The page's own record copied apart from its blocks: every field of the
+// page, its record text, and not one block.
+TEST(DB_FB_Page, WithoutControlsCopiesThePageAlone)
+{
+    DB_FB_Page page = samplePage("{p1}");
+    page.serialize();
+    DB_FB_Control block;
+    block.id = "{b1}";
+    block.comment = "Kommentar";
+    page.addControl(block);
+
+    const DB_FB_Page alone = page.withoutControls();
+    EXPECT_TRUE(alone.controls.empty());
+    EXPECT_EQ(alone.recordText(), page.recordText());
+    DB_FB_Page expected = page;
+    expected.controls.clear();
+    EXPECT_EQ(alone, expected) << "every field of the page";
+    EXPECT_EQ(page.controls.size(), 1u) << "the page keeps its blocks";
 }
 
 TEST(DB_FB_Page, ZoomIsKeptWithinOneToFour)
@@ -318,6 +339,34 @@ TEST(DB_FB_Page, AddControlReplacesABlockOfTheSameIdInPlace)
     EXPECT_EQ(page.controls[1].id, "{b2}");
     EXPECT_EQ(page.findControl("{b2}"), &page.controls[1]);
     EXPECT_EQ(page.findControl("{b9}"), nullptr);
+}
+
+// Storing a page's blocks keeps a stored record equal to its block's as it
+// is (its texts are not copied again), takes changed and new ones, follows
+// the blocks' order, and lets a second block of an id overwrite the first as
+// adding does.
+TEST(DB_FB_Page, StoringBlocksKeepsTheRecordsThatDidNotChange)
+{
+    DB_FB_Page page;
+    DB_FB_Control kept = sampleBlock("{kept}", "{p}");
+    kept.comment = std::string(1 << 20, 'k');
+    page.addControl(kept);
+    page.addControl(sampleBlock("{changed}", "{p}"));
+    const char* keptText = page.controls[0].comment.data();
+
+    DB_FB_Control changed = sampleBlock("{changed}", "{p}");
+    changed.x = 999;
+    DB_FB_Control added = sampleBlock("{added}", "{p}");
+    DB_FB_Control twice = sampleBlock("{added}", "{p}");
+    twice.comment = "zweiter";
+    storeRecordsById(page.controls, {&changed, &kept, &added, &twice});
+
+    ASSERT_EQ(page.controls.size(), 3u);
+    EXPECT_EQ(page.controls[0], changed);
+    EXPECT_EQ(page.controls[1], kept);
+    EXPECT_EQ(page.controls[1].comment.data(), keptText) << "the unchanged record was not copied";
+    EXPECT_EQ(page.controls[2].id, "{added}");
+    EXPECT_EQ(page.controls[2].comment, "zweiter");
 }
 
 TEST(DB_FB_Page_List, AddPageWithAnExistingIdKeepsItsBlocks)

@@ -1,5 +1,6 @@
 #include "WidgetDrawing.h"
 
+#include "Utf8Text.h"
 #include "WidgetGeometry.h"
 
 #include <QColor>
@@ -124,11 +125,19 @@ void drawSymbol(QPainter* painter, double x, double y, double w, double h, const
 
 } // namespace
 
+QString drawnPart(const QString& text)
+{
+    // More than a page of the largest size holds in the smallest font.
+    constexpr int DrawnCharacters = 4096;
+    constexpr int DrawnLines = 256;
+    return shownPart(text, DrawnCharacters, DrawnLines);
+}
+
 QString fitFont(QPainter* painter, double x, double y, double w, double h, const QString& text, float percent,
                 int mode)
 {
     const bool oneLine = mode == 1;
-    QString fitted = text;
+    QString fitted = drawnPart(text);
     if (oneLine)
         fitted.remove(QLatin1Char('\n'));
     QFont font = painter->font();

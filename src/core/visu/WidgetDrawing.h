@@ -12,11 +12,17 @@ class QPainter;
 class QPixmap;
 class QRect;
 
+// What a widget lays out of a text of any length (a damaged file's or a
+// controller's megabytes): at most the characters and lines a widget box can
+// show, an ellipsis where it was cut. Laying out the whole text would hold
+// the window on every paint.
+QString drawnPart(const QString& text);
+
 // Sets on the painter a copy of its current font sized so the text fits.
 // Mode 1: one line (line feeds removed), only the height is fitted to h, or
 // to percent of h when percent is not 0; a long line may be wider than w.
 // Any other mode: a box of w x h (or percent of both), line breaks kept.
-// Returns the text as fitted, which is what is to be drawn. The chosen size is
+// Returns the text as fitted (its drawn part), which is what is to be drawn. The chosen size is
 // remembered per text, size, percent, mode and font, because value widgets
 // repaint on every telegram.
 QString fitFont(QPainter* painter, double x, double y, double w, double h, const QString& text, float percent,

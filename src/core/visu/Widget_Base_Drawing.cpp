@@ -125,7 +125,7 @@ void Widget_Base::drawTextFlags(QPainter* painter, const QString& text, double x
     const QRect box(pageCoordinate(static_cast<int>(x) + static_cast<double>(record.textCorrectionX)),
                     pageCoordinate(static_cast<int>(y) + static_cast<double>(record.textCorrectionY)),
                     pageExtent(w), pageExtent(h));
-    painter->drawText(box, flags | Qt::TextExpandTabs, text);
+    painter->drawText(box, flags | Qt::TextExpandTabs, drawnPart(text));
 }
 
 void Widget_Base::drawSwitchWithLabel(QPainter* painter, double x, double y, double w, double h, bool on,

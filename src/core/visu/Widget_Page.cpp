@@ -5,6 +5,7 @@
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "PageGrid.h"
+#include "RecordIdList.h"
 #include "Studio_Services.h"
 #include "WidgetColourText.h"
 #include "WidgetPlacement.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -176,9 +178,11 @@ void Widget_Page::syncWithProject(bool store)
             stored->widgets = m_held.widgets;
             return;
         }
-        stored->widgets.clear();
+        std::vector<const DB_Widget*> current;
+        current.reserve(static_cast<std::size_t>(m_widgets.size()));
         for (const Widget_Base* widget : m_widgets)
-            stored->addWidget(widget->record);
+            current.push_back(&widget->record);
+        storeRecordsById(stored->widgets, current);
         return;
     }
     m_held.widgets.clear();
