@@ -376,6 +376,9 @@ int Diagnostic_Search::searchConnection(const QString& name)
     if (name.isEmpty())
         return 0;
     const std::string wanted = name.toStdString();
+    // The rows name the connection by its head: a name of megabytes (a
+    // damaged file's) is compared whole but never laid out.
+    const QString shownName = LongTextLine::shown(wanted);
     const DB_Project_File* project = currentProject();
     forEachPort([&](FB_Page* page, const DB_FB_Control& block, bool output, int index,
                     const DB_FB_Control::PORT& port, bool held) {
@@ -387,7 +390,7 @@ int Diagnostic_Search::searchConnection(const QString& name)
                 ? project->addressDatabase().getSubGroup(address.main, address.middle, address.sub)
                 : nullptr;
         if ((variable ? variable->comment() : port.variable.comment()) == wanted)
-            results.addBlock(page, block, LongTextLine::shown(block.comment), kindText(output), index, name);
+            results.addBlock(page, block, LongTextLine::shown(block.comment), kindText(output), index, shownName);
     });
     return results.count();
 }

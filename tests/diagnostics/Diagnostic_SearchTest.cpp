@@ -293,10 +293,11 @@ TEST_F(DiagnosticSearchTest, CommentsOfMegabytesAreSearchedWholeAndShownByTheirH
         each.run();
         ASSERT_EQ(list()->topLevelItemCount(), 2);
         for (int i = 0; i < 2; ++i) {
-            const QString shown = list()->topLevelItem(i)->text(Diagnostic_Search::Column_Comment);
-            EXPECT_TRUE(shown.contains("Flur xxx"));
+            const QTreeWidgetItem* row = list()->topLevelItem(i);
+            EXPECT_TRUE(row->text(Diagnostic_Search::Column_Comment).contains("Flur xxx"));
             // The text search's rows show the comment twice.
-            EXPECT_LE(shown.size(), 2 * 1001 + 1);
+            for (int column = 0; column < Diagnostic_Search::ColumnCount; ++column)
+                EXPECT_LE(row->text(column).size(), 2 * 1001 + 1) << column;
         }
     }
     EXPECT_EQ(hall->control().comment, huge);
