@@ -15,12 +15,14 @@
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
+#include "DB_Address_Sub_Group.h"
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
 #include "Item_MainGroup.h"
 #include "Item_Middle_Group.h"
 #include "Item_SubGroup.h"
 #include "LiteralCode.h"
+#include "LongTextLine.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
@@ -356,9 +358,20 @@ void Address_Main_Window::on_buttonSearch_clicked()
 
 void Address_Main_Window::searchText(const QString& text)
 {
+    const DB_Project_File* project = currentProject();
     for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
         QTreeWidgetItem* row = *it;
-        if (!row->text(Column_Comment).contains(text, Qt::CaseInsensitive))
+        // A variable's row may show only the head of its comment: the
+        // comment itself is searched.
+        const auto* variableRow = dynamic_cast<const Item_SubGroup*>(row);
+        const DB_Address_Sub_Group* variable =
+            variableRow && project ? project->addressDatabase().findSubGroup(variableRow->mainNumber(),
+                                                                             variableRow->middleNumber(),
+                                                                             variableRow->subNumber())
+                                   : nullptr;
+        const bool found = variable ? LongTextLine::contains(variable->comment(), text)
+                                    : row->text(Column_Comment).contains(text, Qt::CaseInsensitive);
+        if (!found)
             continue;
         row->setExpanded(true);
         row->setSelected(true);

@@ -9,6 +9,7 @@
 #include "DB_Data_Type.h"
 #include "Dialog_Seam.h"
 #include "Item_SubGroup.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "Studio_Services.h"
 #include "VariableUseText.h"
@@ -106,7 +107,8 @@ bool Address_Properties_SUG::loadSelection()
     ui->Signed->setChecked(variable->signedFlag() != 0);
     ui->readOnStartup->setChecked(variable->readAtStartup() != 0);
     ui->addressValue->setValue(variable->address().sub);
-    ui->comment->setText(QString::fromStdString(variable->comment()));
+    // A comment of megabytes shows by its head, read-only.
+    LongTextLine::show(ui->comment, variable->comment());
 
     m_list->clear();
     for (const DB_Address& address : variable->connectedAddresses())

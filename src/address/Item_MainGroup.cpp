@@ -3,6 +3,7 @@
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Project_File.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "VariableRowIcons.h"
 #include "VariableRowText.h"
@@ -44,7 +45,7 @@ void Item_MainGroup::update(bool toRecord, DB_Address_Main_Group* record)
     }
     m_main = record->main();
     setText(0, QString::number(m_main));
-    setText(2, QString::fromStdString(record->name()));
+    setText(2, LongTextLine::shown(record->name()));
 }
 
 void Item_MainGroup::refresh(bool toRecord)

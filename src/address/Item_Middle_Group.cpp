@@ -3,6 +3,7 @@
 #include "DB_Address_Database.h"
 #include "DB_Address_Middle_Group.h"
 #include "DB_Project_File.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "VariableRowIcons.h"
 #include "VariableRowText.h"
@@ -42,7 +43,7 @@ void Item_Middle_Group::update(bool toRecord, DB_Address_Middle_Group* record)
     setText(0, VariableRowText::fullAddressDisplay()
                    ? QString::number(m_main) + QLatin1Char('/') + QString::number(m_middle)
                    : QString::number(m_middle));
-    setText(2, QString::fromStdString(record->name()));
+    setText(2, LongTextLine::shown(record->name()));
 }
 
 void Item_Middle_Group::refresh(bool toRecord)

@@ -4,6 +4,7 @@
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Project_File.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "VariableRowIcons.h"
 #include "VariableRowText.h"
@@ -91,7 +92,9 @@ void Item_SubGroup::update(bool toRecord, DB_Address_Sub_Group* variable)
     }
     // Column 2 before column 1: a change of column 1 stores column 2 into
     // the record, which must be the new comment by then.
-    setText(2, QString::fromStdString(variable->comment()));
+    // A comment of megabytes shows by its head; update(true) keeps the
+    // stored comment while the cell still shows that head.
+    setText(2, LongTextLine::shown(variable->comment()));
     valueText(this, variable);
     setText(5, QString::number(static_cast<double>(variable->cyclicReadPeriod()), 'g', 6));
     setText(6, VariableRowText::address(a.main, a.middle, a.sub));

@@ -2,6 +2,7 @@
 
 #include "DB_Address_Sub_Group.h"
 #include "DB_Data_Type.h"
+#include "LongTextLine.h"
 #include "Main_Settings.h"
 
 #include <QTreeWidget>
@@ -76,7 +77,7 @@ QString VariableRowText::connectedAddresses(const DB_Address_Sub_Group& variable
 
 bool VariableRowText::differs(const QString& shown, const std::string& stored)
 {
-    return shown != QString::fromStdString(stored);
+    return LongTextLine::changes(shown, stored);
 }
 
 int VariableRowText::sortColumn(const QTreeWidget* tree)

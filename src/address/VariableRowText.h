@@ -34,7 +34,8 @@ public:
     // Whether a row's column-2 text would change the stored name or comment.
     // Stored text that is no valid UTF-8 (older projects, records from the
     // controller) reads the same after decoding and so is never rewritten
-    // with the decoded form.
+    // with the decoded form; a text too long to edit, shown by its head, is
+    // never rewritten with that head.
     static bool differs(const QString& shown, const std::string& stored);
 
     // The sort column of the row's tree, 0 without a tree.

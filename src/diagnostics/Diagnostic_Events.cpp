@@ -8,6 +8,7 @@
 #include "DB_Project_File.h"
 #include "Diagnostic_Events_FilterTree.h"
 #include "Dialog_Seam.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "Network_Message.h"
 #include "SourceName.h"
@@ -184,7 +185,7 @@ void Diagnostic_Events::onTelegram(Network_Message* message, DB_Address_Network_
     cell(table, row, Column_Size, QStringLiteral("%1").arg(telegram->valueSize()));
 
     if (variable) {
-        cell(table, row, Column_Comment, QString::fromStdString(variable->comment()));
+        cell(table, row, Column_Comment, LongTextLine::shown(variable->comment()));
         if (telegram->mode() != DB_Address_Network_Telegram::Mode_Read) {
             variable->applyTelegram(*telegram);
             cell(table, row, Column_Value, valueText(*variable, *telegram));

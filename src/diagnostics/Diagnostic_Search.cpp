@@ -12,6 +12,7 @@
 #include "DuplicateOutputFinder.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
@@ -196,7 +197,7 @@ public:
     void addPort(FB_Page* page, const DB_FB_Control& block, bool output, int index, const DB_FB_Control::PORT& port)
     {
         const QString kind = kindText(output);
-        addBlock(page, block, QString::fromStdString(block.comment) + QLatin1Char(' ') + kind, kind, index,
+        addBlock(page, block, LongTextLine::shown(block.comment) + QLatin1Char(' ') + kind, kind, index,
                  addressText(port.variable.address()));
     }
 
@@ -359,10 +360,11 @@ void Diagnostic_Search::searchText(const QString& text)
         }
         for (FB_Page* page : pages->programPages()) {
             for (FB_Base* block : page->blocks) {
-                const QString comment = QString::fromStdString(block->control().comment);
-                if (comment.contains(text, Qt::CaseInsensitive))
-                    results.addBlock(page, block->control(), comment + QLatin1Char(' ') + comment, comment, 0,
-                                     QString());
+                // The comment itself is searched, its row shows the head.
+                if (!LongTextLine::contains(block->control().comment, text))
+                    continue;
+                const QString comment = LongTextLine::shown(block->control().comment);
+                results.addBlock(page, block->control(), comment + QLatin1Char(' ') + comment, comment, 0, QString());
             }
         }
     }
@@ -374,6 +376,9 @@ int Diagnostic_Search::searchConnection(const QString& name)
     if (name.isEmpty())
         return 0;
     const std::string wanted = name.toStdString();
+    // The rows name the connection by its head: a name of megabytes (a
+    // damaged file's) is compared whole but never laid out.
+    const QString shownName = LongTextLine::shown(wanted);
     const DB_Project_File* project = currentProject();
     forEachPort([&](FB_Page* page, const DB_FB_Control& block, bool output, int index,
                     const DB_FB_Control::PORT& port, bool held) {
@@ -385,7 +390,7 @@ int Diagnostic_Search::searchConnection(const QString& name)
                 ? project->addressDatabase().getSubGroup(address.main, address.middle, address.sub)
                 : nullptr;
         if ((variable ? variable->comment() : port.variable.comment()) == wanted)
-            results.addBlock(page, block, QString::fromStdString(block.comment), kindText(output), index, name);
+            results.addBlock(page, block, LongTextLine::shown(block.comment), kindText(output), index, shownName);
     });
     return results.count();
 }
@@ -431,7 +436,7 @@ int Diagnostic_Search::checkValidAddresses()
         if (address.isSet() && !held(address) && port.variable.comment().find(marker) == std::string::npos) {
             // The row names the port as the block shows it (counted from 1) and why it is listed.
             QString where = kindText(output) + QLatin1Char(' ') + QString::number(index + 1);
-            const QString comment = QString::fromStdString(block.comment);
+            const QString comment = LongTextLine::shown(block.comment);
             if (!comment.isEmpty())
                 where = comment + QLatin1Char(' ') + where;
             results.addBlock(page, block, missingText(where), kindText(output), index, addressText(address));
@@ -496,7 +501,7 @@ int Diagnostic_Search::checkModbusSlaveRegisters()
     const DB_Address_Database& tree = project->addressDatabase();
     const auto commentOf = [&tree](const DB_Address& address) {
         const DB_Address_Sub_Group* variable = tree.findSubGroup(address.main, address.middle, address.sub);
-        return variable ? QString::fromStdString(variable->comment()) : QString();
+        return variable ? LongTextLine::shown(variable->comment()) : QString();
     };
     for (const auto& group : byRegister) {
         const auto& entries = group.second;

@@ -11,6 +11,7 @@
 #include "FB_Page_Undo.h"
 #include "FB_Studio_Properties_Address_TreeWidget.h"
 #include "LinkEdit.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "Studio_Services.h"
 #include "ValueEncoding.h"
@@ -145,7 +146,9 @@ void FB_Studio_Properties_Address::addRow(bool output, int index)
     row->setText(Col_Port, QStringLiteral("[%1]").arg(fromUtf8(port.shortName)));
     row->setIcon(Col_Port, portIcon(output));
     row->setText(Col_Label, fromUtf8(port.label));
-    const QString comment = fromUtf8(port.variable.comment());
+    // A comment of megabytes shows by its head; the internal connection's
+    // cell keeps its whole name, which binding the rows reads back.
+    const QString comment = LongTextLine::shown(port.variable.comment());
     if (port.variable.address().isSet()) {
         row->setText(Col_Address, fromUtf8(port.variable.address().toString('/')));
         row->setText(Col_Comment, comment);
@@ -153,7 +156,7 @@ void FB_Studio_Properties_Address::addRow(bool output, int index)
     } else if (isInternalConnection(port.variable.comment())) {
         row->setIcon(Col_Address, QIcon(QStringLiteral(":/icons/io_internal_connection.png")));
         row->setIcon(Col_Remove, removeIcon());
-        row->setText(Col_Internal, comment);
+        LongTextLine::showInCell(row, Col_Internal, port.variable.comment());
     } else {
         row->setText(Col_Address, comment);
         row->setText(Col_Comment, comment);
@@ -202,7 +205,7 @@ bool FB_Studio_Properties_Address::rebindFromRows(FB_Base* block, bool ask)
             wanted = *variable;
         } else {
             // Keeps an internal connection by its name, unbinds every other port.
-            wanted.setComment(row->text(Col_Internal).toStdString());
+            wanted.setComment(LongTextLine::cellText(row, Col_Internal));
         }
         const DB_Address_Sub_Group& bound = port->variable;
         if (wanted.address() != bound.address() || (!wanted.address().isSet() && wanted.comment() != bound.comment()))
@@ -247,7 +250,7 @@ void FB_Studio_Properties_Address::on_customContextMenuRequested(const QPoint& p
     const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
     if (inOperatingMode() || selected.isEmpty())
         return;
-    const QString name = selected.first()->text(Col_Internal);
+    const QString name = QString::fromStdString(LongTextLine::cellText(selected.first(), Col_Internal));
     QMenu menu(this);
     menu.addAction(removeIcon(), tr("Verknüpfung löschen"))->setData(Menu_Delete);
     if (!name.isEmpty())
@@ -300,7 +303,7 @@ void FB_Studio_Properties_Address::on_itemChanged(QTreeWidgetItem* row, int colu
     row->setIcon(Col_Address, QIcon());
     if (variable) {
         row->setText(Col_Address, fromUtf8(variable->address().toString('/')));
-        row->setText(Col_Comment, fromUtf8(variable->comment()));
+        row->setText(Col_Comment, LongTextLine::shown(variable->comment()));
         row->setIcon(Col_Remove, removeIcon());
     } else {
         // The typed text stays, so the user sees what found nothing.

@@ -6,6 +6,7 @@
 #include "DB_Address_Sub_Group.h"
 #include "DB_Project_File.h"
 #include "FB_Studio_Properties_Address.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 
 #include <QDragEnterEvent>
@@ -28,7 +29,7 @@ void nameVariable(QTreeWidgetItem* row, const DB_Address& address)
     if (DB_Project_File* project = currentProject()) {
         if (const DB_Address_Sub_Group* variable =
                 project->addressDatabase().getSubGroup(address.main, address.middle, address.sub))
-            comment = QString::fromStdString(variable->comment());
+            comment = LongTextLine::shown(variable->comment());
     }
     row->setIcon(Panel::Col_Remove, QIcon(QStringLiteral(":/icons/remove_cancel.png")));
     row->setText(Panel::Col_Address, QString::fromStdString(address.toString('/')));

@@ -10,6 +10,7 @@
 #include "DB_Data_Type.h"
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "Modbus_Function_Code.h"
 #include "Network_Command.h"
@@ -383,7 +384,8 @@ void Service_Setup_Modbus_Master::registerToItem(QTreeWidgetItem* item, Register
 {
     if (masterCodeForcesOneVariable(entry.functionCode))
         entry.variablesPerRequest = 1;
-    item->setText(Col_Name, QString::fromStdString(entry.comment));
+    // A comment of megabytes shows by its head; the item keeps it whole.
+    LongTextLine::showInCell(item, Col_Name, entry.comment);
     item->setText(Col_RegisterActive, number(entry.active));
     item->setText(Col_Address, number(entry.registerAddress));
     item->setText(Col_PerVariable, number(entry.registersPerVariable));
@@ -427,7 +429,7 @@ void Service_Setup_Modbus_Master::registerFromItem(QTreeWidgetItem* item, Regist
     entry.internalDataType = columnInt(item, Col_InternalType);
     entry.factor = columnFloat(item, Col_Factor);
     entry.pollingInterval = columnInt(item, Col_Polling);
-    entry.comment = item->text(Col_Name).toStdString();
+    entry.comment = LongTextLine::cellText(item, Col_Name);
     if (masterCodeForcesOneVariable(entry.functionCode)) {
         entry.variablesPerRequest = 1;
         setColumn(item, Col_PerRequest, QStringLiteral("1"));

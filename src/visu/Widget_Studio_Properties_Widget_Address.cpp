@@ -6,6 +6,7 @@
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "Dialog_Seam.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "Studio_Services.h"
 #include "Widget_Base.h"
@@ -148,7 +149,7 @@ void Widget_Studio_Properties_Widget_Address::createLinkRow(int linkIndex, const
     row->setText(Col_Caption, caption);
     if (const DB_Address_Sub_Group* variable = variableAt(address)) {
         row->setText(Col_Address, addressText(variable->address()));
-        row->setText(Col_Comment, QString::fromStdString(variable->comment()));
+        row->setText(Col_Comment, LongTextLine::shown(variable->comment()));
         row->setIcon(Col_Remove, removeIcon());
     } else if (address.isSet()) {
         row->setText(Col_Address, addressText(address));
@@ -225,7 +226,7 @@ void Widget_Studio_Properties_Widget_Address::onitemChanged(QTreeWidgetItem* ite
     const DB_Address typed = parseGroupAddress(item->text(Col_Comment).trimmed().toStdString());
     if (const DB_Address_Sub_Group* variable = typed.isSet() ? variableAt(typed) : nullptr) {
         item->setText(Col_Address, addressText(variable->address()));
-        item->setText(Col_Comment, QString::fromStdString(variable->comment()));
+        item->setText(Col_Comment, LongTextLine::shown(variable->comment()));
         item->setIcon(Col_Remove, removeIcon());
     } else {
         item->setText(Col_Comment, QString());

@@ -14,6 +14,7 @@
 #include "Item_SubGroup.h"
 #include "Main_Settings.h"
 #include "StudioResources.h"
+#include "ThreadClock.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
+#include <QWidget>
 
 #include <string>
 
@@ -523,6 +525,64 @@ TEST_F(AddressWindowTest, BrokenCommentSurvivesLiveValuesAndRebuild)
     ASSERT_TRUE(currentProject()->save(false));
     ASSERT_TRUE(currentProject()->open(folder.filePath(QStringLiteral("anlage.zpro")).toUtf8().constData()));
     EXPECT_EQ(project().findSubGroup(1, 1, 1)->comment(), broken);
+}
+
+TEST_F(AddressWindowTest, CommentOfMegabytesShowsByItsHeadAndStaysWhole)
+{
+    // Built before the probe: only the window's work is measured.
+    std::string huge = "Kommentar ";
+    while (huge.size() < 4 * 1024 * 1024)
+        huge += "Zeile Licht Flur\n";
+    huge += "ENDE";
+    openProject([&](DB_Address_Database& v) {
+        addVariable(v, 1, 1, 1, huge, DataType_Float16);
+        addVariable(v, 1, 1, 2, "Kurz", DataType_Float16);
+    });
+
+    ThreadClock clock;
+    clock.start();
+    makeWindow();
+    window->resize(700, 500);
+    window->setCentralWidget(variables);
+    window->show();
+    tree()->expandAll();
+    QCoreApplication::processEvents();
+    const qint64 held = clock.restart();
+    EXPECT_LE(held, WindowHoldLimitMs) << "the comment held the window " << held << " ms";
+
+    Item_SubGroup* row = variables->findItem(1, 1, 1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->text(2).startsWith("Kommentar Zeile Licht Flur"));
+    EXPECT_TRUE(row->text(2).endsWith(QChar(0x2026)));
+    EXPECT_LE(row->text(2).size(), 1001);
+
+    // A value changes column 1, which stores column 2: the head is no edit.
+    variables->updateValue(telegram(DB_Address_Network_Telegram::Mode_Write, DB_Address(1, 1, 1), 5, 4));
+    EXPECT_EQ(row->text(1), "4.0");
+    EXPECT_EQ(project().findSubGroup(1, 1, 1)->comment(), huge);
+    variables->fillTree(false);
+    variables->updateValue(telegram(DB_Address_Network_Telegram::Mode_Write, DB_Address(1, 1, 1), 5, 5));
+    EXPECT_EQ(project().findSubGroup(1, 1, 1)->comment(), huge);
+
+    // The search reads the comment itself, its end too.
+    auto* field = variables->findChild<QLineEdit*>("search");
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("ende"));
+    variables->on_buttonSearch_clicked();
+    EXPECT_EQ(selectedAddresses(), QStringList{"1/1/1"});
+
+    ASSERT_TRUE(currentProject()->save(false));
+    ASSERT_TRUE(currentProject()->open(folder.filePath(QStringLiteral("anlage.zpro")).toUtf8().constData()));
+    EXPECT_EQ(project().findSubGroup(1, 1, 1)->comment(), huge);
+
+    // A real edit of the cell still replaces the comment, long or short.
+    variables->fillTree(false);
+    for (const int sub : {1, 2}) {
+        SCOPED_TRACE(sub);
+        variables->findItem(1, 1, sub)->setText(2, QStringLiteral("Neu"));
+        variables->updateValue(telegram(DB_Address_Network_Telegram::Mode_Write, DB_Address(1, 1, sub), 5, 6));
+        EXPECT_EQ(project().findSubGroup(1, 1, sub)->comment(), "Neu");
+    }
 }
 
 TEST_F(AddressWindowTest, EnglishTexts)

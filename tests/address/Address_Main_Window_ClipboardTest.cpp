@@ -223,6 +223,22 @@ TEST_F(AddressClipboardTest, PasteNumbersTheCopiesIntoTheTargetMiddleGroup)
     EXPECT_TRUE(showsIcon(variables->findItem(1, 3, 10), nullptr));
 }
 
+TEST_F(AddressClipboardTest, ACommentOfMegabytesIsCopiedFromTheRecordWhole)
+{
+    const std::string huge = "Decke " + std::string(4 * 1024 * 1024, 'x');
+    project().findSubGroup(1, 2, 3)->setComment(huge);
+    variables->fillTree(false);
+    select({"1/2/3"});
+    ASSERT_TRUE(variables->onEdit_Copy());
+    EXPECT_EQ(clipboardText(), "1/2/3");
+    tree()->setCurrentItem(row("1/3"));
+    ASSERT_TRUE(variables->onEdit_Paste());
+    ASSERT_TRUE(holds(1, 3, 8));
+    EXPECT_EQ(project().findSubGroup(1, 3, 8)->comment(), huge);
+    EXPECT_TRUE(row("1/3/8")->text(2).startsWith("Decke xxx"));
+    EXPECT_LE(row("1/3/8")->text(2).size(), 1001);
+}
+
 TEST_F(AddressClipboardTest, PasteAfterARebuildOrAfterAVariableHasGone)
 {
     select({"1/2/3", "1/2/4", "2/0/1"});

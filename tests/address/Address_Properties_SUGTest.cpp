@@ -191,6 +191,30 @@ TEST_F(AddressPropertiesSugTest, CommentGoesToEverySelectedVariableKeystrokeByKe
     EXPECT_TRUE(variables->isModified());
 }
 
+TEST_F(AddressPropertiesSugTest, CommentOfMegabytesShowsByItsHeadReadOnlyAndStaysWhole)
+{
+    const std::string huge = "Decke " + std::string(4 * 1024 * 1024, 'x');
+    variable(1, 2, 3)->setComment(huge);
+    variables->findItem(1, 2, 3)->refresh(false);
+    openFor({row(1, 2, 3)});
+    auto* comment = get<QLineEdit>("comment");
+    EXPECT_TRUE(comment->isReadOnly());
+    EXPECT_TRUE(comment->text().startsWith("Decke xxx"));
+    EXPECT_LE(comment->text().size(), 1001);
+    QTest::keyClicks(comment, "Flur");
+    get<QCheckBox>("readOnStartup")->click();
+    clickOk();
+    EXPECT_EQ(variable(1, 2, 3)->comment(), huge);
+    EXPECT_EQ(variable(1, 2, 3)->readAtStartup(), 1);
+
+    // The next variable's short comment is edited again.
+    openFor({row(1, 2, 4)});
+    EXPECT_FALSE(comment->isReadOnly());
+    comment->setText(QStringLiteral("Gang"));
+    EXPECT_EQ(variable(1, 2, 4)->comment(), "Gang");
+    EXPECT_EQ(variable(1, 2, 3)->comment(), huge);
+}
+
 TEST_F(AddressPropertiesSugTest, SelectionStopsAtTheFirstRowOfAnotherKind)
 {
     openFor({row(1, 2, 3), row(1, 2, 4), variables->findMainGroupItem(2), row(1, 2, 6)});

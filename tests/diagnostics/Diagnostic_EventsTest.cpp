@@ -194,6 +194,19 @@ TEST_F(TelegramMonitorTest, UnknownAddressGivesARedRowWithTheBytesAsValue)
     EXPECT_EQ(lastText(Column::Column_Mode), "<none>");
 }
 
+TEST_F(TelegramMonitorTest, ACommentOfMegabytesShowsByItsHeadAndStaysWhole)
+{
+    const std::string huge = "Licht Flur " + std::string(4 * 1024 * 1024, 'x');
+    variable(1, 1, 1)->setComment(huge);
+    variables()->fillTree(false);
+    receive(telegramTo(Telegram::Mode_Write, DB_Address(1, 1, 1), {1}));
+    ASSERT_EQ(table()->rowCount(), 1);
+    EXPECT_TRUE(text(0, Column::Column_Comment).startsWith("Licht Flur xxx"));
+    EXPECT_LE(text(0, Column::Column_Comment).size(), 1001);
+    EXPECT_EQ(text(0, Column::Column_Value), "1");
+    EXPECT_EQ(variable(1, 1, 1)->comment(), huge);
+}
+
 TEST_F(TelegramMonitorTest, FilterListsOnlyItsVariables)
 {
     addToFilter({variables()->findItem(1, 1, 1)});

@@ -256,6 +256,54 @@ TEST_F(DiagnosticSearchTest, TextSearchFindsBlockCommentsIgnoringCase)
     EXPECT_EQ(rows(), QStringList{});
 }
 
+TEST_F(DiagnosticSearchTest, CommentsOfMegabytesAreSearchedWholeAndShownByTheirHead)
+{
+    const std::string huge = "Flur " + std::string(4 * 1024 * 1024, 'x') + " Ende";
+    FB_Page* page = programPage("Erdgeschoss");
+    FB_Base* hall = block(page, huge);
+    FB_Base* stairs = block(page, huge);
+    block(page, "Heizung");
+    // Bound twice as an output, and missing from the variable window.
+    const DB_Address_Sub_Group lamp = variable({1, 2, 3}, huge);
+    bind(hall, true, 0, lamp);
+    bind(stairs, true, 0, lamp);
+    variable({1, 2, 4}, huge);
+    DB_Setup_Modbus_SL::Register_List& registers = project().modbusSlave().registers;
+    for (const DB_Address& address : {DB_Address(1, 2, 3), DB_Address(1, 2, 4)}) {
+        DB_Setup_Modbus_SL::REGISTER entry;
+        entry.registerAddress = 7;
+        entry.variable.setAddress(address);
+        registers.add(entry);
+    }
+
+    const QString name = QString::fromStdString(huge);
+    struct View {
+        const char* name;
+        std::function<void()> run;
+    };
+    const View views[] = {
+        {"text_search_finds_the_end", [&] { view()->searchText("ende"); }},
+        {"connection_search", [&] { view()->searchConnection(name); }},
+        {"address_check", [&] { view()->checkValidAddresses(); }},
+        {"multiple_output_check", [&] { view()->checkMultipleOutputs(); }},
+        {"register_check", [&] { refreshVariables(); view()->checkModbusSlaveRegisters(); }},
+    };
+    for (const View& each : views) {
+        SCOPED_TRACE(each.name);
+        each.run();
+        ASSERT_EQ(list()->topLevelItemCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QTreeWidgetItem* row = list()->topLevelItem(i);
+            EXPECT_TRUE(row->text(Diagnostic_Search::Column_Comment).contains("Flur xxx"));
+            // The text search's rows show the comment twice.
+            for (int column = 0; column < Diagnostic_Search::ColumnCount; ++column)
+                EXPECT_LE(row->text(column).size(), 2 * 1001 + 1) << column;
+        }
+    }
+    EXPECT_EQ(hall->control().comment, huge);
+    EXPECT_EQ(project().addressDatabase().findSubGroup(1, 2, 3)->comment(), huge);
+}
+
 TEST_F(DiagnosticSearchTest, ConnectionSearchComparesTheWholeNameWithCase)
 {
     FB_Page* page = programPage("Erdgeschoss");

@@ -265,6 +265,55 @@ TEST_F(FB_Studio_Properties_AddressTest, RowsShowBoundInternalAndUnboundPorts)
     EXPECT_EQ(panel->shownBlock(), nullptr);
 }
 
+TEST_F(FB_Studio_Properties_AddressTest, CommentsOfMegabytesShowByTheirHeadAndStayWhole)
+{
+    const std::string tail(4 * 1024 * 1024, 'x');
+    const std::string huge = "Decke " + tail;
+    const std::string joint = internalName("{7}") + tail;
+    project().addressDatabase().findSubGroup(1, 2, 3)->setComment(huge);
+    FB_Base* b = block(3, 0);
+    b->control().inputs[0].variable = variable(Decke, "Decke");
+    b->control().inputs[1].variable.setComment(joint);
+    FB_Base* noted = block(1, 0, "{N}");
+    noted->control().inputs[0].variable.setComment("Notiz " + tail);
+
+    struct Cell {
+        const char* name;
+        FB_Base* block;
+        int row;
+        int column;
+        std::string head;
+    };
+    const Cell cells[] = {
+        {"bound_variable", b, 0, Panel::Col_Comment, "Decke xxx"},
+        {"internal_connection", b, 1, Panel::Col_Internal, internalName("{7}") + "xxx"},
+        {"unbound_note", noted, 0, Panel::Col_Address, "Notiz xxx"},
+        {"unbound_note_comment", noted, 0, Panel::Col_Comment, "Notiz xxx"},
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.name);
+        panel->showBlock(c.block, false);
+        const QString shown = row(c.row)->text(c.column);
+        EXPECT_LE(shown.size(), 1001);
+        EXPECT_TRUE(shown.startsWith(QString::fromStdString(c.head)));
+    }
+
+    // Binding the rows again keeps the internal connection's whole name:
+    // no port changes, so there is nothing to undo.
+    panel->showBlock(b, false);
+    panel->showBlock(b, true);
+    EXPECT_EQ(b->control().inputs[1].variable.comment(), joint);
+    EXPECT_EQ(b->control().inputs[0].variable.comment(), huge);
+    EXPECT_TRUE(page->undo->isEmpty());
+
+    // A typed variable shows its comment's head; the port takes it whole.
+    type(rowOf(false, 2), QStringLiteral("1/2/3"));
+    EXPECT_TRUE(rowOf(false, 2)->text(Panel::Col_Comment).startsWith("Decke xxx"));
+    EXPECT_LE(rowOf(false, 2)->text(Panel::Col_Comment).size(), 1001);
+    EXPECT_EQ(b->control().inputs[2].variable.comment(), huge);
+    EXPECT_EQ(b->control().inputs[1].variable.comment(), joint);
+}
+
 TEST_F(FB_Studio_Properties_AddressTest, ShowingTakesTheVariablesNewCommentWithoutAChange)
 {
     FB_Base* b = block(1, 0);

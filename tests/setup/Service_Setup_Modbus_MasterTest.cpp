@@ -727,6 +727,37 @@ TEST_F(ModbusMasterPageTest, TextsAndFactorsKeepEveryCharacterAndDigit)
     EXPECT_EQ(device(1)->text(Page::Col_Name), QStringLiteral("Pumpe ü"));
 }
 
+TEST_F(ModbusMasterPageTest, ACommentOfMegabytesShowsByItsHeadAndIsWrittenBackWhole)
+{
+    const std::string huge = "Strom " + std::string(4 * 1024 * 1024, 'x');
+    openWith({makeDevice(7, 0, "Pumpe", {makeRegister(100, huge), makeRegister(200, "Leistung")})});
+    choose(1);
+    ASSERT_TRUE(linktest::waitFor([&] { return !page()->devicesPending(); }));
+    EXPECT_TRUE(registerItem(0, 0)->text(Page::Col_Name).startsWith("Strom xxx"));
+    EXPECT_LE(registerItem(0, 0)->text(Page::Col_Name).size(), 1001);
+
+    // The register's form takes the head and writes it back into the item
+    // when another item becomes current; the tree is written back whole
+    // because another register was edited.
+    click(registerItem(0, 0));
+    EXPECT_TRUE(field<QLineEdit>("RegisterComment")->text().startsWith("Strom xxx"));
+    field<QDoubleSpinBox>("RegisterFactor")->setValue(2.5);
+    click(registerItem(0, 1));
+    field<QLineEdit>("RegisterComment")->setText(QStringLiteral("Leistung 2"));
+    commitAndReload();
+    EXPECT_EQ(record().devices.at(0)->registers.at(0)->comment, huge);
+    EXPECT_EQ(record().devices.at(0)->registers.at(0)->factor, 2.5f);
+    EXPECT_EQ(record().devices.at(0)->registers.at(1)->comment, "Leistung 2");
+    ASSERT_TRUE(linktest::waitFor([&] { return !page()->devicesPending(); }));
+    EXPECT_TRUE(registerItem(0, 0)->text(Page::Col_Name).startsWith("Strom xxx"));
+
+    // A real edit of the long comment replaces it.
+    click(registerItem(0, 0));
+    field<QLineEdit>("RegisterComment")->setText(QStringLiteral("Strom"));
+    commitAndReload();
+    EXPECT_EQ(record().devices.at(0)->registers.at(0)->comment, "Strom");
+}
+
 TEST_F(ModbusMasterPageTest, HexShowsTheAddressInBase16WithoutChangingIt)
 {
     openTwoDevices();

@@ -185,6 +185,26 @@ TEST_F(LinkPanelTest, RowsShowUnlinkedLinkedAndUnknownAddresses)
     EXPECT_EQ(panel()->shownWidget(), nullptr);
 }
 
+TEST_F(LinkPanelTest, ACommentOfMegabytesShowsByItsHeadAndStaysWhole)
+{
+    const std::string huge = "Decke " + std::string(4 * 1024 * 1024, 'x');
+    project().addressDatabase().findSubGroup(1, 2, 3)->setComment(huge);
+    Widget_Base* widget = place("w", {Unlinked, Wand, Unknown});
+    showOnly(widget);
+    // Typed as an address, then shown with the widget.
+    type(row(0), QStringLiteral("1/2/3"));
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        if (again)
+            panel()->showWidget(widget, false);
+        const QString shown = row(0)->text(Panel::Col_Comment);
+        EXPECT_TRUE(shown.startsWith("Decke xxx"));
+        EXPECT_LE(shown.size(), 1001);
+    }
+    EXPECT_EQ(widget->record.link(0)->address, Decke);
+    EXPECT_EQ(project().addressDatabase().findSubGroup(1, 2, 3)->comment(), huge);
+}
+
 TEST_F(LinkPanelTest, DropLinksItsRowAndCopiesEveryLinkToTheSelectedWidgetsOfTheType)
 {
     Widget_Base* shown = place("a", {Unlinked, Decke, Unknown});
