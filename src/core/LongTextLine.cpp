@@ -41,6 +41,9 @@ void show(QLineEdit* editor, const std::string& stored)
 {
     editor->setReadOnly(tooLong(stored));
     editor->setText(shown(stored));
+    // The head is what a cut text is shown for, so it is what the field shows.
+    if (editor->isReadOnly())
+        editor->setCursorPosition(0);
 }
 
 std::string edited(const QLineEdit* editor, const std::string& stored)

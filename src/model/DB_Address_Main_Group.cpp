@@ -12,7 +12,7 @@ DB_Address_Main_Group::DB_Address_Main_Group(int main, const std::string& name)
 
 DB_Address_Main_Group::~DB_Address_Main_Group() = default;
 
-std::string DB_Address_Main_Group::serialize()
+const std::string& DB_Address_Main_Group::serialize()
 {
     DB_Data_Base::serialize();
     putInt(AddressKeys::mainGroupMain(), m_main);

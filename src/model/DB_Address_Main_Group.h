@@ -22,7 +22,7 @@ public:
     ~DB_Address_Main_Group() override;
 
     // Number and name only; the middle groups are records of their own.
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     // Field by field, the middle groups included; the record text is not compared.

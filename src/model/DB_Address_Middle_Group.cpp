@@ -13,7 +13,7 @@ DB_Address_Middle_Group::DB_Address_Middle_Group(int main, int middle, const std
 
 DB_Address_Middle_Group::~DB_Address_Middle_Group() = default;
 
-std::string DB_Address_Middle_Group::serialize()
+const std::string& DB_Address_Middle_Group::serialize()
 {
     DB_Data_Base::serialize();
     putInt(AddressKeys::middleGroupMain(), m_main);

@@ -23,7 +23,7 @@ public:
     ~DB_Address_Middle_Group() override;
 
     // Number and name only; the variables are records of their own.
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     // Field by field, the variables included; the record text is not compared.

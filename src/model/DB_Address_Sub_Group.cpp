@@ -62,7 +62,7 @@ DB_Address_Sub_Group::DB_Address_Sub_Group(const std::string& text)
 
 DB_Address_Sub_Group::~DB_Address_Sub_Group() = default;
 
-std::string DB_Address_Sub_Group::serialize()
+const std::string& DB_Address_Sub_Group::serialize()
 {
     DB_Data_Base::serialize();
     putUInt(AddressKeys::initialValueFlag(), static_cast<unsigned>(m_initialValueFlag));

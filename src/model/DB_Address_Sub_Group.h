@@ -40,7 +40,7 @@ public:
     DB_Address_Sub_Group& operator=(DB_Address_Sub_Group&&) noexcept = default;
     ~DB_Address_Sub_Group() override;
 
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     // Field by field; the record text is not compared.

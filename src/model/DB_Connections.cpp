@@ -23,7 +23,7 @@ DB_Connections::DB_Connections(const std::string& text)
 
 DB_Connections::~DB_Connections() = default;
 
-std::string DB_Connections::serialize()
+const std::string& DB_Connections::serialize()
 {
     DB_Data_Base::serialize();
     // Written unsigned: a current index of -1 reads back through the same

@@ -38,7 +38,7 @@ public:
     explicit DB_Connections(const std::string& text);
     ~DB_Connections() override;
 
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     bool operator==(const DB_Connections& other) const;

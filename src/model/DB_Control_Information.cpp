@@ -12,7 +12,7 @@ DB_Control_Information::DB_Control_Information(const std::string& text)
 
 DB_Control_Information::~DB_Control_Information() = default;
 
-std::string DB_Control_Information::serialize()
+const std::string& DB_Control_Information::serialize()
 {
     DB_Data_Base::serialize();
     putString(ProjectKeys::SerialNumber(), serialNumber);

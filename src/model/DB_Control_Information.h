@@ -13,7 +13,7 @@ public:
     explicit DB_Control_Information(const std::string& text);
     ~DB_Control_Information() override;
 
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     bool operator==(const DB_Control_Information& other) const;

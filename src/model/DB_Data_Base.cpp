@@ -262,7 +262,7 @@ void DB_Data_Base::setText(std::string_view text)
     parse();
 }
 
-std::string DB_Data_Base::serialize()
+const std::string& DB_Data_Base::serialize()
 {
     g_searchPosition = 0;
     m_text.clear();

@@ -71,8 +71,9 @@ public:
     // text is copied once, into the record's own buffer (a large answer of
     // the controller is read in place from its message).
     virtual void setText(std::string_view text);
-    // Rewrites the text from the members and returns a copy of it.
-    virtual std::string serialize();
+    // Rewrites the text from the members and returns it: the record's own
+    // text, which a caller that keeps it copies.
+    virtual const std::string& serialize();
     // Reads the members back from the text, defaults for missing fields.
     virtual void parse();
 

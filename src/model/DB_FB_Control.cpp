@@ -114,7 +114,7 @@ DB_FB_Control::DB_FB_Control(const std::string& text)
 
 DB_FB_Control::~DB_FB_Control() = default;
 
-std::string DB_FB_Control::serialize()
+const std::string& DB_FB_Control::serialize()
 {
     DB_Data_Base::serialize();
     for (std::size_t i = 0; i < m_parameters.size(); ++i) {

@@ -56,7 +56,7 @@ public:
     DB_FB_Control& operator=(DB_FB_Control&&) noexcept = default;
     ~DB_FB_Control() override;
 
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     bool operator==(const DB_FB_Control& other) const;

@@ -13,7 +13,7 @@ DB_FB_Page::DB_FB_Page(const std::string& text)
 
 DB_FB_Page::~DB_FB_Page() = default;
 
-std::string DB_FB_Page::serialize()
+const std::string& DB_FB_Page::serialize()
 {
     DB_Data_Base::serialize();
     putString(PageKeys::Caption(), caption);

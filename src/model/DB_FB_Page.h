@@ -22,7 +22,7 @@ public:
     DB_FB_Page& operator=(DB_FB_Page&&) noexcept = default;
     ~DB_FB_Page() override;
 
-    std::string serialize() override;
+    const std::string& serialize() override;
     // Keeps the zoom within MinZoom..MaxZoom; leaves the blocks alone.
     void parse() override;
 

@@ -53,7 +53,7 @@ DB_Korra::DB_Korra() = default;
 
 DB_Korra::~DB_Korra() = default;
 
-std::string DB_Korra::serialize()
+const std::string& DB_Korra::serialize()
 {
     DB_Data_Base::serialize();
     putInt(setupKey(SetupKey::Active), active);

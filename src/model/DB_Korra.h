@@ -71,7 +71,7 @@ public:
 
     // Also renumbers what it writes: interface index from 0, module position
     // from 1, counting written elements only.
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     bool operator==(const DB_Korra& other) const;

@@ -47,7 +47,7 @@ std::string DB_Project::currentProgramVersion()
     return "1.278";
 }
 
-std::string DB_Project::serialize()
+const std::string& DB_Project::serialize()
 {
     DB_Data_Base::serialize();
     marker = std::string(1, '\x01');

@@ -18,7 +18,7 @@ public:
 
     // Rewrites the marker and the program version before writing them, so a
     // header always says which program wrote it.
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     bool operator==(const DB_Project& other) const;

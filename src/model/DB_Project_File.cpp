@@ -219,6 +219,8 @@ bool DB_Project_File::save(bool stampTime)
     // Program pages never read are not in the model: their rows stay.
     const bool written = saveAddressTree(true) && saveWidgetPages(true) && (!m_programPagesRead || saveFbPages(true))
         && writeSingleRecords() && commitTransaction();
+    // The buffer is as large as the largest record: not kept between saves.
+    std::string().swap(m_scrambled);
     if (!written) {
         rollbackTransaction();
         return false;
@@ -269,11 +271,12 @@ DB_SQLite_Statement DB_Project_File::prepareInsert(ProjectTable table)
 
 bool DB_Project_File::insertRow(DB_SQLite_Statement& insert, DB_Data_Base& record, bool scramble)
 {
-    // serialize() leaves the record text in the record; scramble from there
-    // instead of from a second copy.
-    record.serialize();
-    const std::string text = scramble ? scrambleText(record.recordText()) : record.recordText();
-    const bool done = insert.bindText(1, text) && insert.step() == SQLITE_DONE;
+    // serialize() gives the record's own text, no copy; the stored form is
+    // scrambled into one buffer that the whole save reuses.
+    const std::string& text = record.serialize();
+    if (scramble)
+        scrambleInto(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()), m_scrambled);
+    const bool done = insert.bindText(1, scramble ? m_scrambled : text) && insert.step() == SQLITE_DONE;
     if (!done)
         keepSQLiteError();
     insert.reset();

@@ -155,6 +155,7 @@ private:
     DB_SQLite_Statement prepareInsert(ProjectTable table);
 
     DB_Widget_Page_List m_widgetPages;           //!< visualization pages with their widgets
+    std::string m_scrambled;                     //!< a record's stored text while a save writes it
     DB_FB_Page_List m_fbPages;                   //!< program pages with their blocks
     DB_Project m_project;                        //!< project header
     DB_Control_Information m_controlInformation; //!< what the controller reports; never stored

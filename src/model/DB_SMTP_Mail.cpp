@@ -6,7 +6,7 @@ DB_SMTP_Mail::DB_SMTP_Mail() = default;
 
 DB_SMTP_Mail::~DB_SMTP_Mail() = default;
 
-std::string DB_SMTP_Mail::serialize()
+const std::string& DB_SMTP_Mail::serialize()
 {
     DB_Data_Base::serialize();
     putInt(setupKey(SetupKey::MailPort), port);

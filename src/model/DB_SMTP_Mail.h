@@ -12,7 +12,7 @@ public:
     DB_SMTP_Mail();
     ~DB_SMTP_Mail() override;
 
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     bool operator==(const DB_SMTP_Mail& other) const;

@@ -6,7 +6,7 @@ DB_Setup_KNX::DB_Setup_KNX() = default;
 
 DB_Setup_KNX::~DB_Setup_KNX() = default;
 
-std::string DB_Setup_KNX::serialize()
+const std::string& DB_Setup_KNX::serialize()
 {
     DB_Data_Base::serialize();
     putInt(setupKey(SetupKey::Active), active);

@@ -13,7 +13,7 @@ public:
     DB_Setup_KNX();
     ~DB_Setup_KNX() override;
 
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     bool operator==(const DB_Setup_KNX& other) const;

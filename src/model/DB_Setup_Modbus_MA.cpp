@@ -80,7 +80,7 @@ DB_Setup_Modbus_MA::DB_Setup_Modbus_MA() = default;
 
 DB_Setup_Modbus_MA::~DB_Setup_Modbus_MA() = default;
 
-std::string DB_Setup_Modbus_MA::serialize()
+const std::string& DB_Setup_Modbus_MA::serialize()
 {
     writeText();
     return m_text;

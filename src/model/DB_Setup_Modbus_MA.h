@@ -69,7 +69,7 @@ public:
     DB_Setup_Modbus_MA();
     ~DB_Setup_Modbus_MA() override;
 
-    std::string serialize() override;
+    const std::string& serialize() override;
     // Rewrites the record text as serialize() does, without returning a
     // copy: the text of a record of the largest size is many megabytes;
     // recordText() then holds it.

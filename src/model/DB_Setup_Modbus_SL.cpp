@@ -33,7 +33,7 @@ DB_Setup_Modbus_SL::DB_Setup_Modbus_SL() = default;
 
 DB_Setup_Modbus_SL::~DB_Setup_Modbus_SL() = default;
 
-std::string DB_Setup_Modbus_SL::serialize()
+const std::string& DB_Setup_Modbus_SL::serialize()
 {
     DB_Data_Base::serialize();
     putInt(setupKey(SetupKey::Active), active);

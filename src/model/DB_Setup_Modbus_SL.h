@@ -35,7 +35,7 @@ public:
     DB_Setup_Modbus_SL();
     ~DB_Setup_Modbus_SL() override;
 
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     bool operator==(const DB_Setup_Modbus_SL& other) const;

@@ -32,7 +32,7 @@ DB_Widget::DB_Widget(const std::string& text)
 
 DB_Widget::~DB_Widget() = default;
 
-std::string DB_Widget::serialize()
+const std::string& DB_Widget::serialize()
 {
     DB_Data_Base::serialize();
     // An unlinked slot writes 0/0/0, so the indices of later slots stay.

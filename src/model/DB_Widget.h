@@ -52,7 +52,7 @@ public:
     DB_Widget& operator=(DB_Widget&&) noexcept = default;
     ~DB_Widget() override;
 
-    std::string serialize() override;
+    const std::string& serialize() override;
     void parse() override;
 
     bool operator==(const DB_Widget& other) const;

@@ -20,7 +20,7 @@ DB_Widget_Page::DB_Widget_Page(const std::string& text)
 
 DB_Widget_Page::~DB_Widget_Page() = default;
 
-std::string DB_Widget_Page::serialize()
+const std::string& DB_Widget_Page::serialize()
 {
     DB_Data_Base::serialize();
     putString(PageKeys::Id(), id);

@@ -19,7 +19,7 @@ public:
     DB_Widget_Page& operator=(DB_Widget_Page&&) noexcept = default;
     ~DB_Widget_Page() override;
 
-    std::string serialize() override;
+    const std::string& serialize() override;
     // Leaves the widgets alone; the zoom is taken as it is.
     void parse() override;
 

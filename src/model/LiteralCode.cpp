@@ -73,8 +73,15 @@ bool isCodeCharacter(char c)
 std::string scrambleText(const unsigned char* bytes, int count)
 {
     std::string out;
+    scrambleInto(bytes, count, out);
+    return out;
+}
+
+void scrambleInto(const unsigned char* bytes, int count, std::string& out)
+{
+    out.clear();
     if (!bytes || count <= 0)
-        return out;
+        return;
     // Every record text of a project passes through here on each save:
     // whole groups first, written straight into the sized result.
     const auto n = static_cast<std::size_t>(count);
@@ -98,7 +105,6 @@ std::string scrambleText(const unsigned char* bytes, int count)
         *o++ = i + 1 < n ? alphabet[(group >> 6) & 63] : studio::literal_detail::Fill;
         *o++ = studio::literal_detail::Fill;
     }
-    return out;
 }
 
 std::string scrambleText(const char* text)

@@ -126,6 +126,9 @@ private:
 std::string scrambleText(const unsigned char* bytes, int count);
 std::string scrambleText(const char* text);
 std::string scrambleText(const std::string& bytes);
+// The same written into `out`, whose buffer is reused: a save scrambles
+// every record through one buffer instead of a fresh one per record.
+void scrambleInto(const unsigned char* bytes, int count, std::string& out);
 void scrambleInPlace(std::string& bytes);
 
 std::string unscrambleText(const std::string& scrambled);

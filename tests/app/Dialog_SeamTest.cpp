@@ -230,8 +230,9 @@ TEST(DialogSeam, AMessageBoxIsWideEnoughForItsWholeTitle)
         EXPECT_EQ(box->windowTitle(), request.title);
         EXPECT_EQ(box->text(), request.text);
         EXPECT_EQ(box->standardButtons(), row.buttons);
-        if (row.defaultButton != QMessageBox::NoButton)
+        if (row.defaultButton != QMessageBox::NoButton) {
             EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(row.defaultButton));
+        }
         box->adjustSize();
         const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(request.title);
         EXPECT_GE(box->width(), titleWidth + Dialog_Seam::TitleBarButtonsWidth);

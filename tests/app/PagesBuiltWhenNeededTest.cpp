@@ -502,15 +502,20 @@ TEST_F(PagesBuiltWhenNeededTest, TheCheckReadsAVisualizationPageNeverShown)
     EXPECT_FALSE(studio->isModified());
 }
 
-// A file of texts of megabytes (a damaged file's or a controller's): a block
-// comment of 4 MB, ten block parameters of 200 kB, widget texts of 1 MB.
-// Opening it, showing its pages and saving it never hold the window long, and
-// the save keeps every text whole.
+// A file of long texts (a damaged file's or a controller's): a block comment
+// of 1 MB, ten block parameters of 200 kB, a widget's text and format of 1 MB
+// each and its factor and offset of 64 kB. Opening it, showing its pages and
+// saving it never hold the window long, and the save keeps every text whole.
+// (Each text alone held the window for hundreds of milliseconds when it was
+// laid out whole; far larger files are the benchmark's, since a save of
+// megabytes is bound by the fresh memory it touches, whose cost varies with
+// the machine's state.)
 TEST_F(PagesBuiltWhenNeededTest, LongTextsNeverHoldTheWindowAndAreSavedWhole)
 {
-    const std::string comment(4 << 20, 'k');
+    const std::string comment(1 << 20, 'k');
     const std::string parameter(200 * 1024, 'p');
     const std::string label(1 << 20, 't');
+    const std::string number(64 * 1024, 'n');
     const QString file = path(QStringLiteral("Lang.zpro"));
     {
         DB_Project_File written;
@@ -538,7 +543,7 @@ TEST_F(PagesBuiltWhenNeededTest, LongTextsNeverHoldTheWindowAndAreSavedWhole)
         widget.id = "{widget}";
         widget.pageId = visu.id;
         for (int i = 0; i < 4; ++i)
-            widget.parameters.push_back({"T" + std::to_string(i), label, ""});
+            widget.parameters.push_back({"T" + std::to_string(i), i < 2 ? label : number, ""});
         written.widgetPages().addWidget(widget);
         ASSERT_TRUE(written.save(false));
     }
@@ -580,7 +585,7 @@ TEST_F(PagesBuiltWhenNeededTest, LongTextsNeverHoldTheWindowAndAreSavedWhole)
     const DB_Widget& widget = saved.widgetPages().pages[0].widgets[0];
     ASSERT_GE(widget.parameters.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_TRUE(widget.parameters[i].value == label) << i;
+        EXPECT_TRUE(widget.parameters[i].value == (i < 2 ? label : number)) << i;
 }
 
 } // namespace

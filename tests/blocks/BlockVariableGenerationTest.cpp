@@ -342,8 +342,9 @@ TEST_F(BlockVariableGenerationTest, EveryClassGeneratesItsTableIntoAnEmptyProjec
         }
         for (auto* ports : {&block->control().inputs, &block->control().outputs})
             for (const DB_FB_Control::PORT& port : *ports)
-                if (!named.count(&port))
+                if (!named.count(&port)) {
                     EXPECT_EQ(port.variable.address().main, 1) << port.label;
+                }
     }
 
     // Nothing but the table's variables; the fixed addresses outside the

@@ -1709,8 +1709,9 @@ protected:
         app->onShowMainPopupMenu();
         App_Main_Menu* menu = app->mainMenu();
         EXPECT_NE(menu, nullptr);
-        if (menu)
+        if (menu) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        }
         return menu;
     }
     template <class T>

@@ -114,8 +114,9 @@ TEST(LongTextLineTest, ContainsIgnoresCaseAsTheDecodedTextWould)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LongTextLine::contains(c.stored, c.needle), c.found);
-        if (c.stored.size() < 100)
+        if (c.stored.size() < 100) {
             EXPECT_EQ(QString::fromStdString(c.stored).contains(c.needle, Qt::CaseInsensitive), c.found);
+        }
     }
 }
 

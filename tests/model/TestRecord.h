@@ -45,7 +45,7 @@ public:
 
     static constexpr int MaxItems = 100;
 
-    std::string serialize() override
+    const std::string& serialize() override
     {
         using namespace TestRecordKeys;
         DB_Data_Base::serialize();

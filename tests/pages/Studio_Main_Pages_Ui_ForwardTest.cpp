@@ -98,8 +98,9 @@ TEST_F(PageAreaForwardTest, EveryForwardReachesEveryPageOnceInTabOrder)
 
         row.act();
         EXPECT_EQ(takeCalls(), (QStringList{"First::" + row.call, "Second::" + row.call}));
-        if (row.refreshesMarker)
+        if (row.refreshesMarker) {
             EXPECT_EQ(area->modifiedMarker(), "*");
+        }
     }
     EXPECT_EQ(area->portLabelMode(), 1);
 }

@@ -89,8 +89,9 @@ TEST_F(SystemMenuWidgetTest, NewWidgetHasItsParametersAndDesignerRows)
     for (std::size_t i = 0; i < p.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(p[i].caption, captions[i]);
-        if (values[i])
+        if (values[i]) {
             EXPECT_EQ(p[i].value, values[i]);
+        }
     }
     EXPECT_EQ(widget->record.linkCount(), 0);
     EXPECT_TRUE(widget->showToolbarEntry && widget->showConnectionEntry && widget->showSettingsEntry);

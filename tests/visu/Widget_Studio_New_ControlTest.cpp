@@ -135,11 +135,13 @@ TEST(WidgetPalette, SearchSelectsAndOpensEveryMatchingName)
             QTest::keyClick(palette.searchField(), Qt::Key_Return);
         EXPECT_EQ(selectedTexts(tree), row.selected);
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            if ((*it)->isSelected() && (*it)->parent())
+            if ((*it)->isSelected() && (*it)->parent()) {
                 EXPECT_TRUE((*it)->parent()->isExpanded()) << "its category opened";
+            }
         }
-        if (row.selected.isEmpty())
+        if (row.selected.isEmpty()) {
             EXPECT_EQ(expandedCount(tree), 0) << "collapsed";
+        }
     }
 }
 

@@ -189,8 +189,9 @@ bool grabScreen(const QString& path)
     return true;
 }
 
-// The block chosen in a block properties panel of its own beside the page.
-bool grabBlockPanel(FB_Base* block, const QString& path)
+// The block chosen in a block properties panel of its own beside the page;
+// `expanded` opens every group of the panel.
+bool grabBlockPanel(FB_Base* block, const QString& path, bool expanded = false)
 {
     if (block->page())
         block->page()->onProcessClearSelection(nullptr);
@@ -200,6 +201,10 @@ bool grabBlockPanel(FB_Base* block, const QString& path)
     panel.move(560, 80);
     panel.show();
     panel.rebuildParameters(block, true);
+    if (expanded) {
+        for (QTreeWidget* tree : panel.findChildren<QTreeWidget*>())
+            tree->expandAll();
+    }
     settle(500);
     return grabScreen(path);
 }
@@ -652,9 +657,13 @@ void counterBlocks(Shots& shots)
     window.pageArea()->addProgramPage(QStringLiteral("Zähler"));
     if (FB_Page* counters = !window.pageArea()->programPages().isEmpty() ? window.pageArea()->programPages().last() : nullptr) {
         FB_Base* csv = counters->createNewBlock(FB_Type_Id::Counter_CSV_File, 48, 48);
-        counters->createNewBlock(FB_Type_Id::Staircase_Timer, 320, 48);
+        FB_Base* stairs = counters->createNewBlock(FB_Type_Id::Staircase_Timer, 320, 48);
         counters->createNewBlock(FB_Type_Id::KNX_Time_Server, 320, 200);
         shots.record(grabBlockPanel(csv, shots.path("block-csv")));
+        // block-long-comment.png: a comment too long to edit in a line shows
+        // its head, read-only.
+        stairs->control().comment = "Treppenhaus Nord, Zeitschaltung " + std::string(8000, 'x');
+        shots.record(grabBlockPanel(stairs, shots.path("block-long-comment"), true));
     }
 }
 
@@ -1211,7 +1220,7 @@ int main(int argc, char** argv)
         window.move(0, 0);
         window.show();
         settle(1000);
-        Shots shots{window, folder, suffix, english};
+        Shots shots{window, folder, suffix, english, true, {}, false};
         for (Scene scene : scenes)
             scene(shots);
         ok = shots.ok;
