@@ -50,14 +50,18 @@ long long threadNanoseconds()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// The longest step of taking `answer` into `record` and `page`, in seconds.
+// The longest step of taking `answer` into `record` and `page`, in seconds:
+// as in the studio, the record reads the answer in the link's handler and the
+// page loads it in a turn of the event loop of its own, then fills in slices.
 template <class Page>
 double longestHold(Page* page, bool (Page::*pending)() const, DB_Data_Base& record, const std::string& answer)
 {
     long long start = threadNanoseconds();
     record.setText(answer);
-    page->updateData(false);
     long long longest = threadNanoseconds() - start;
+    start = threadNanoseconds();
+    page->updateData(false);
+    longest = std::max(longest, threadNanoseconds() - start);
     while ((page->*pending)()) {
         start = threadNanoseconds();
         QCoreApplication::processEvents();
