@@ -84,6 +84,7 @@ TEST(LongTextLineTest, EditorShowsTheHeadReadOnly)
     LongTextLine::show(&editor, huge());
     EXPECT_TRUE(editor.isReadOnly());
     EXPECT_EQ(editor.text(), QStringLiteral("Kopf") + QChar(0x2026));
+    EXPECT_EQ(editor.cursorPosition(), 0) << "the field shows the head's start";
     EXPECT_EQ(LongTextLine::edited(&editor, huge()), huge());
     LongTextLine::show(&editor, "Kurz");
     EXPECT_FALSE(editor.isReadOnly());
