@@ -657,7 +657,7 @@ void Main_Window_App::takeProjectFile(const Network_Message& header, const unsig
         return;
     const QString target = storedCopyPath(controllerProject.projectName);
     if (target.isEmpty() || !currentProject()) {
-        finishStore(target, StoreResult::NotWritten);
+        finishStore(target, StoreResult::NotWritten, false);
         return;
     }
     // The link reuses its buffer: the bytes are copied once, then written
@@ -668,10 +668,11 @@ void Main_Window_App::takeProjectFile(const Network_Message& header, const unsig
     auto data = std::make_shared<QByteArray>(reinterpret_cast<const char*>(payload) + FileNameFieldSize,
                                              size - FileNameFieldSize);
     auto result = std::make_shared<StoreResult>(StoreResult::NotWritten);
+    auto moved = std::make_shared<bool>(false);
     const QString part = target + QStringLiteral(".part");
     m_store.running = true;
     m_store.part = part;
-    QThread* thread = QThread::create([part, data, result] {
+    QThread* thread = QThread::create([part, target, data, result, moved] {
         QString error;
         if (!ProjectFileCopy::writeFile(part, *data, &error)) {
             *result = StoreResult::NotWritten;
@@ -681,25 +682,32 @@ void Main_Window_App::takeProjectFile(const Network_Message& header, const unsig
         // Every table must read before the open project and its file are
         // given up: the target may be the very file that is open.
         *result = opensWhole(part) ? StoreResult::Stored : StoreResult::Damaged;
-        if (*result == StoreResult::Damaged)
+        if (*result == StoreResult::Damaged) {
             QFile::remove(part);
+            return;
+        }
+        // The copy into place is as long as the file. The file replaces the
+        // target whole (written beside it, then renamed), which an open
+        // project on it does not notice; where the system refuses to
+        // replace an open file, the window moves it after the close.
+        *moved = ProjectFileCopy::moveFile(part, target, &error);
     });
     m_store.thread = thread;
-    connect(thread, &QThread::finished, this, [this, thread, target, result] {
+    connect(thread, &QThread::finished, this, [this, thread, target, result, moved] {
         thread->deleteLater();
         const bool headerWaiting = m_store.headerWaiting;
         m_store = StoreJob();
-        finishStore(target, *result);
+        finishStore(target, *result, *moved);
         if (headerWaiting)
             followControllerProject();
     });
     thread->start();
 }
 
-void Main_Window_App::finishStore(const QString& target, StoreResult result)
+void Main_Window_App::finishStore(const QString& target, StoreResult result, bool inPlace)
 {
     if (result == StoreResult::Stored)
-        result = openInPlace(target, target + QStringLiteral(".part"));
+        result = openInPlace(target, inPlace ? QString() : target + QStringLiteral(".part"));
     if (result == StoreResult::Stored)
         rebuildCountdown = 500;
     const DB_Project_File* project = currentProject();

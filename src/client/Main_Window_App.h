@@ -224,9 +224,9 @@ private:
     // What the controller's project header asks for: the open project
     // synchronised, a stored copy opened, or the project requested.
     void followControllerProject();
-    // The checked received file at `target` (or the reason it is not)
-    // becomes the open project; the box says what failed and what is open.
-    void finishStore(const QString& target, StoreResult result);
+    // The checked received file (at `target` when `inPlace`, else beside it)
+    // becomes the open project, or the box says what failed and what is open.
+    void finishStore(const QString& target, StoreResult result, bool inPlace);
     // Closes the open project and opens `path` in its place, `from` first
     // moved there when given. On any failure the previous project opens
     // again; the project setting is written only after a successful open.
