@@ -2,6 +2,7 @@
 
 #include "Main_Window_App.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,8 +30,17 @@ App_System_Menu::App_System_Menu(QWidget* parent)
         button->setStyleSheet(QString::fromLatin1(buttonStyle));
         connect(button, &QPushButton::clicked, this, slot);
         layout->addWidget(button);
+        return button;
     };
-    addButton(tr("Projekt erneut laden"), &App_System_Menu::onReloadProject);
+    QPushButton* reload = addButton(tr("Projekt erneut laden"), &App_System_Menu::onReloadProject);
+    // Offered when the window's own entry is: without a connection there
+    // is nobody to load the project from.
+    if (Main_Window_App* window = appWindow()) {
+        if (QAction* action = window->reloadAction()) {
+            reload->setEnabled(action->isEnabled());
+            connect(action, &QAction::changed, reload, [reload, action] { reload->setEnabled(action->isEnabled()); });
+        }
+    }
     addButton(tr("Verbindung Assistent"), &App_System_Menu::onShowConnectionAssistant);
     addButton(tr("Verbindung wählen"), &App_System_Menu::onShowSelectConnectionDlg);
     addButton(tr("Einstellungen"), &App_System_Menu::onShowSettingsDlg);

@@ -21,6 +21,7 @@
 #include "ProjectFileCopy.h"
 #include "ProjectFileFormat.h"
 #include "TraceLog.h"
+#include "Utf8Text.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
 
@@ -43,11 +44,13 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -81,6 +84,26 @@ bool openForOperation(DB_Project_File& project, const QString& path)
         }
     }
     return true;
+}
+
+// A file opens as a project with every table read: a disk fault or an
+// interrupted copy can leave a file whose header and table list read and
+// whose tables do not. Runs on any thread: it opens a project of its own.
+bool opensWhole(const QString& path)
+{
+    if (ProjectFileFormat::check(path) != ProjectFileFormat::Kind::Project)
+        return false;
+    DB_Project_File trial;
+    const bool opens = trial.open(path.toUtf8().constData());
+    trial.close();
+    return opens;
+}
+
+// A path or name in a box: a controller may announce a project name of
+// megabytes, and a box measures and draws all it is given.
+QString shownName(const QString& text)
+{
+    return shownPart(text, 200, 1);
 }
 
 } // namespace
@@ -256,6 +279,12 @@ Main_Window_App::Main_Window_App(QWidget* parent)
 
 Main_Window_App::~Main_Window_App()
 {
+    // A store still running writes only its own file beside the target.
+    if (m_store.thread) {
+        m_store.thread->wait();
+        delete m_store.thread;
+        QFile::remove(m_store.part);
+    }
     if (appClient() == this)
         setAppClient(nullptr);
     // The pages go while the project they show still exists.
@@ -319,8 +348,16 @@ void Main_Window_App::onTimer(int interval)
             return;
         }
     }
-    if (interval == 1000 && m_fileRequest.outstanding)
-        ++m_fileRequest.seconds;
+    if (interval == 1000 && m_fileRequest.outstanding && ++m_fileRequest.seconds >= FileRequestPatienceSeconds
+        && !m_fileRequest.progressed) {
+        // The watchdog is off until the first progress; a controller that
+        // never answers must not leave "Lade Projekt von Steuerung" shown
+        // for good.
+        m_fileRequest = FileRequest();
+        m_infoFrame->hide();
+        showBoxLater(Box::FileUnavailable, Dialog_Seam::Kind::Information,
+                     QCoreApplication::translate("QMainWindow", "Daten konnten nicht geladen werden."));
+    }
     if (interval == 1000 && linkWatchdog > 0) {
         --linkWatchdog;
         if (linkWatchdog == 0)
@@ -335,8 +372,7 @@ void Main_Window_App::updateWindowTitle()
     const QString name = QString::fromStdString(currentConnection().shownName());
     const bool connected = networkClient() && networkClient()->isConnected();
     setWindowTitle(programTitle()
-                   + (connected ? QStringLiteral(" [%1] - (verbunden) ") : QStringLiteral(" [%1] - (nicht verbunden) "))
-                         .arg(name));
+                   + QStringLiteral(" [%1] - %2 ").arg(name, connected ? tr("(verbunden)") : tr("(nicht verbunden)")));
 }
 
 void Main_Window_App::onNetworkConnect(bool connected, DB_Connections::ITEM)
@@ -481,16 +517,22 @@ QString Main_Window_App::storedCopyPath(const std::string& projectName)
 
 void Main_Window_App::requestProject()
 {
+    // Without a link nothing can be requested: the strip keeps showing the
+    // connect in progress instead of a load that never comes.
+    Main_Network_Client* client = networkClient();
+    if (!client || !client->isConnected())
+        return;
     showInfo(tr("Lade Projekt von Steuerung"), 30);
     // One request at a time: a controller repeating its reload (650) must
     // not have the client ask (and then store) the project again and again.
     // A request for another project, or one unanswered for long, is
-    // replaced by the new one.
+    // replaced by the new one. The file being stored answers a reload too.
+    if (m_store.running)
+        return;
     if (m_fileRequest.outstanding && m_fileRequest.name == controllerProject.projectName
         && m_fileRequest.seconds < FileRequestPatienceSeconds)
         return;
-    Main_Network_Client* client = networkClient();
-    if (!client || !client->sendString(Command::File_Request, controllerProjectFileName().c_str()))
+    if (!client->sendString(Command::File_Request, controllerProjectFileName().c_str()))
         return;
     m_fileRequest.outstanding = true;
     m_fileRequest.name = controllerProject.projectName;
@@ -511,6 +553,17 @@ void Main_Window_App::takeProjectHeader(const Network_Message& header, const uns
     if (assistantOpen || linkPayloadSize(header, payload) <= 0)
         return;
     controllerProject = DB_Project(linkPayloadText(header, payload));
+    // The file being stored may be the very project announced; what follows
+    // is decided once it is in place.
+    if (m_store.running) {
+        m_store.headerWaiting = true;
+        return;
+    }
+    followControllerProject();
+}
+
+void Main_Window_App::followControllerProject()
+{
     DB_Project_File* project = currentProject();
     Main_Network_Client* client = networkClient();
     if (!project)
@@ -526,32 +579,58 @@ void Main_Window_App::takeProjectHeader(const Network_Message& header, const uns
         return;
     }
     if (controllerProject.projectName != project->project().projectName) {
-        // A copy stored at an earlier visit; only a real project file is taken.
+        // A copy stored at an earlier visit takes the place of the open
+        // project only once it has opened whole; a damaged one leaves the
+        // open project (and the setting that opens it at the next start)
+        // as it was, and the project is requested.
         const QString copy = storedCopyPath(controllerProject.projectName);
-        if (!copy.isEmpty() && ProjectFileFormat::check(copy) == ProjectFileFormat::Kind::Project) {
-            project->close();
-            openForOperation(*project, copy);
-            if (Main_Settings* settings = mainSettings()) {
-                settings->clientProjectFile = copy;
-                settings->save();
-            }
-            if (matches()) {
-                rebuildCountdown = 500;
-                linkWatchdog = 15;
-                if (client)
-                    client->sendCommand(Command::Sync_Request);
-                return;
-            }
+        if (!copy.isEmpty() && QFileInfo(copy).isFile() && opensWhole(copy)
+            && openInPlace(copy) == StoreResult::Stored && matches()) {
+            rebuildCountdown = 500;
+            linkWatchdog = 15;
+            if (client)
+                client->sendCommand(Command::Sync_Request);
+            return;
         }
     }
     linkWatchdog = 0;
     requestProject();
 }
 
+Main_Window_App::StoreResult Main_Window_App::openInPlace(const QString& path, const QString& from)
+{
+    DB_Project_File* project = currentProject();
+    if (!project)
+        return StoreResult::NotWritten;
+    const QString previous = QString::fromUtf8(project->filePath());
+    project->close();
+    QString error;
+    StoreResult result = StoreResult::Stored;
+    if (!from.isEmpty() && !ProjectFileCopy::moveFile(from, path, &error))
+        result = StoreResult::NotWritten;
+    else if (!openForOperation(*project, path))
+        result = StoreResult::Damaged;
+    if (result != StoreResult::Stored) {
+        if (!from.isEmpty())
+            QFile::remove(from);
+        if (!previous.isEmpty())
+            openForOperation(*project, previous);
+        return result;
+    }
+    // Written only now: a setting naming a file that does not open would
+    // start the client on an empty window.
+    if (Main_Settings* settings = mainSettings()) {
+        settings->clientProjectFile = path;
+        settings->save();
+    }
+    return result;
+}
+
 void Main_Window_App::takeFileProgress(const Network_Message& header, const unsigned char* payload)
 {
     linkWatchdog = 20;
     m_fileRequest.seconds = 0;
+    m_fileRequest.progressed = m_fileRequest.outstanding;
     if (linkPayloadSize(header, payload) <= 0)
         return;
     const QStringList parts = QString::fromStdString(linkPayloadText(header, payload)).split(QLatin1Char(';'));
@@ -576,9 +655,64 @@ void Main_Window_App::takeProjectFile(const Network_Message& header, const unsig
     const int size = linkPayloadSize(header, payload);
     if (size <= FileNameFieldSize)
         return;
-    const QByteArray data(reinterpret_cast<const char*>(payload) + FileNameFieldSize, size - FileNameFieldSize);
     const QString target = storedCopyPath(controllerProject.projectName);
-    switch (storeProjectFile(target, data)) {
+    if (target.isEmpty() || !currentProject()) {
+        finishStore(target, StoreResult::NotWritten, false);
+        return;
+    }
+    // The link reuses its buffer: the bytes are copied once, then written
+    // and checked on a thread of their own, so a file of hundreds of
+    // megabytes never holds the window. Only one store runs at a time: the
+    // client's request that it answers is no longer outstanding, so a
+    // second file is dropped, and a new request waits for the store.
+    auto data = std::make_shared<QByteArray>(reinterpret_cast<const char*>(payload) + FileNameFieldSize,
+                                             size - FileNameFieldSize);
+    auto result = std::make_shared<StoreResult>(StoreResult::NotWritten);
+    auto moved = std::make_shared<bool>(false);
+    const QString part = target + QStringLiteral(".part");
+    m_store.running = true;
+    m_store.part = part;
+    QThread* thread = QThread::create([part, target, data, result, moved] {
+        QString error;
+        if (!ProjectFileCopy::writeFile(part, *data, &error)) {
+            *result = StoreResult::NotWritten;
+            return;
+        }
+        data->clear();
+        // Every table must read before the open project and its file are
+        // given up: the target may be the very file that is open.
+        *result = opensWhole(part) ? StoreResult::Stored : StoreResult::Damaged;
+        if (*result == StoreResult::Damaged) {
+            QFile::remove(part);
+            return;
+        }
+        // The copy into place is as long as the file. The file replaces the
+        // target whole (written beside it, then renamed), which an open
+        // project on it does not notice; where the system refuses to
+        // replace an open file, the window moves it after the close.
+        *moved = ProjectFileCopy::moveFile(part, target, &error);
+    });
+    m_store.thread = thread;
+    connect(thread, &QThread::finished, this, [this, thread, target, result, moved] {
+        thread->deleteLater();
+        const bool headerWaiting = m_store.headerWaiting;
+        m_store = StoreJob();
+        finishStore(target, *result, *moved);
+        if (headerWaiting)
+            followControllerProject();
+    });
+    thread->start();
+}
+
+void Main_Window_App::finishStore(const QString& target, StoreResult result, bool inPlace)
+{
+    if (result == StoreResult::Stored)
+        result = openInPlace(target, inPlace ? QString() : target + QStringLiteral(".part"));
+    if (result == StoreResult::Stored)
+        rebuildCountdown = 500;
+    const DB_Project_File* project = currentProject();
+    const bool previousOpen = project && project->isOpen();
+    switch (result) {
     case StoreResult::Stored:
         break;
     case StoreResult::NotWritten: {
@@ -588,63 +722,22 @@ void Main_Window_App::takeProjectFile(const Network_Message& header, const unsig
         m_infoFrame->hide();
         showBoxLater(Box::FileNotSaved, Dialog_Seam::Kind::Critical,
                      QCoreApplication::translate("QMainWindow", "Fehler beim Speichern der Datei")
-                         + QStringLiteral(": ") + shown);
+                         + QStringLiteral(": ") + shownName(shown));
         break;
     }
     case StoreResult::Damaged:
         m_infoFrame->hide();
         showBoxLater(Box::FileDamaged, Dialog_Seam::Kind::Critical,
-                     tr("Die Projektdatei der Steuerung ist beschädigt und wurde nicht übernommen. "
-                        "Das bisherige Projekt bleibt geöffnet."));
+                     previousOpen ? tr("Die Projektdatei der Steuerung ist beschädigt und wurde nicht übernommen. "
+                                       "Das bisherige Projekt bleibt geöffnet.")
+                                  : tr("Die Projektdatei der Steuerung ist beschädigt und wurde nicht übernommen. "
+                                       "Es ist kein Projekt geöffnet."));
         break;
     }
     m_infoLabel->setText(tr("Datenabgleich..."));
     m_progress->setValue(75);
     if (networkClient())
         networkClient()->sendCommand(Command::Sync_Request);
-}
-
-Main_Window_App::StoreResult Main_Window_App::storeProjectFile(const QString& target, const QByteArray& data)
-{
-    DB_Project_File* project = currentProject();
-    if (target.isEmpty() || !project)
-        return StoreResult::NotWritten;
-    // The received bytes become a file beside the target and must open as a
-    // project there, every table read, before the open project and its file
-    // are given up: the target may be the very file that is open.
-    const QString part = target + QStringLiteral(".part");
-    QString error;
-    if (!ProjectFileCopy::writeFile(part, data, &error))
-        return StoreResult::NotWritten;
-    bool opens = ProjectFileFormat::check(part) == ProjectFileFormat::Kind::Project;
-    if (opens) {
-        DB_Project_File trial;
-        opens = trial.open(part.toUtf8().constData());
-        trial.close();
-    }
-    if (!opens) {
-        QFile::remove(part);
-        return StoreResult::Damaged;
-    }
-    const QString previous = QString::fromUtf8(project->filePath());
-    project->close();
-    if (!ProjectFileCopy::moveFile(part, target, &error)) {
-        QFile::remove(part);
-        if (!previous.isEmpty())
-            openForOperation(*project, previous);
-        return StoreResult::NotWritten;
-    }
-    if (!openForOperation(*project, target)) {
-        if (!previous.isEmpty() && previous != target)
-            openForOperation(*project, previous);
-        return StoreResult::Damaged;
-    }
-    if (Main_Settings* settings = mainSettings()) {
-        settings->clientProjectFile = target;
-        settings->save();
-    }
-    rebuildCountdown = 500;
-    return StoreResult::Stored;
 }
 
 Main_Window_Base::PageList Main_Window_App::messagePages()
@@ -920,10 +1013,14 @@ void Main_Window_App::onShowMainSettingsDone()
         m_settingsDialog->hide();
     const bool fullScreen = mainSettings() && mainSettings()->clientFullScreen;
     m_fileMenu->menuAction()->setVisible(!fullScreen);
+    // Full screen on top of the state the window has, and off back to it:
+    // a maximized window stays maximized (showNormal() would give it its
+    // normal size, on a first start the whole screen plus the frame).
     if (fullScreen)
-        showFullScreen();
+        setWindowState(windowState() | Qt::WindowFullScreen);
     else
-        showNormal();
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    show();
     setOrientation(orientation);
     rebuildCountdown = 500;
 }

@@ -38,6 +38,7 @@ class QPaintEvent;
 class QProgressBar;
 class QResizeEvent;
 class QShowEvent;
+class QThread;
 class QTimer;
 class Widget_Page;
 class Widget_Page_Background_SV;
@@ -145,6 +146,8 @@ public:
     QAction* reloadAction() const { return m_reloadAction; }
     // The client's own request for the project file (25) waits for its answer.
     bool fileRequestOutstanding() const { return m_fileRequest.outstanding; }
+    // A received project file is being written and checked off the window's thread.
+    bool storingProjectFile() const { return m_store.running; }
     const QString& previousPageId() const { return m_previousPageId; }
 
     // The version the about box and the main menu show.
@@ -194,10 +197,17 @@ private:
     // or about to open, however often the controller repeats itself.
     enum class Box { LoginRefused, FileUnavailable, FileNotSaved, FileDamaged, Count };
     enum class StoreResult { Stored, NotWritten, Damaged };
+    struct StoreJob {
+        bool running = false;       //!< a received file is being written and checked
+        bool headerWaiting = false; //!< a project header came meanwhile
+        QThread* thread = nullptr;  //!< the thread writing and checking it
+        QString part;               //!< the file it writes
+    };
     struct FileRequest {
         bool outstanding = false; //!< a 25 went out and has had no 26 or 27 yet
         std::string name;         //!< the announced project name it was sent for
         int seconds = 0;          //!< since it went out or the last progress (28)
+        bool progressed = false;  //!< a progress (28) came; the watchdog runs from then on
     };
     // Traces a file answer (26, 27) that answers no request; once per run of
     // them, so a flood does not flood the trace as well.
@@ -211,10 +221,16 @@ private:
     void takeProjectHeader(const Network_Message& header, const unsigned char* payload);
     void takeFileProgress(const Network_Message& header, const unsigned char* payload);
     void takeProjectFile(const Network_Message& header, const unsigned char* payload);
-    // The received project bytes become `target` and the open project, but
-    // only once they have opened as a project under a temporary name; on any
-    // failure the previous file and project stay.
-    StoreResult storeProjectFile(const QString& target, const QByteArray& data);
+    // What the controller's project header asks for: the open project
+    // synchronised, a stored copy opened, or the project requested.
+    void followControllerProject();
+    // The checked received file (at `target` when `inPlace`, else beside it)
+    // becomes the open project, or the box says what failed and what is open.
+    void finishStore(const QString& target, StoreResult result, bool inPlace);
+    // Closes the open project and opens `path` in its place, `from` first
+    // moved there when given. On any failure the previous project opens
+    // again; the project setting is written only after a successful open.
+    StoreResult openInPlace(const QString& path, const QString& from = QString());
     void requestProject();
     // "app_" + the name with every character that a file name cannot hold
     // (folder separators, the characters Windows refuses, control
@@ -254,6 +270,7 @@ private:
     Conection_Assistant* m_assistant = nullptr;            //!< made once, a child
     App_System_Menu* m_systemMenu = nullptr;               //!< made once, a child
     FileRequest m_fileRequest;                             //!< the client's own 25
+    StoreJob m_store;                                      //!< the received file being stored
     int m_droppedAnswers = 0;                              //!< answers dropped since the last request
     bool m_boxPending[static_cast<int>(Box::Count)] = {};  //!< a box of that kind is open or about to open
     QString m_previousPageId; //!< the page the last jump left; one window per process

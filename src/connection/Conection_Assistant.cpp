@@ -151,7 +151,8 @@ void Conection_Assistant::applyDarkStyle()
         "solid white;}; QLabel{background-color: black; color: white;}; QLineEdit{background-color: white; color: "
         "black;};"));
     const QString buttonStyle =
-        QStringLiteral("color: white; background-color: black; border: 0px solid white; padding: 6%;");
+        QStringLiteral("color: white; background-color: black; border: 1px solid white; padding: 6%; "
+                       "border-radius: 6%;");
     for (QWidget* button : {static_cast<QWidget*>(ui->Cancel), static_cast<QWidget*>(ui->PageNext),
                             static_cast<QWidget*>(ui->Search_Controller), static_cast<QWidget*>(ui->Manual),
                             static_cast<QWidget*>(ui->VPN_service)})

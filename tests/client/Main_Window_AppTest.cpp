@@ -66,6 +66,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -73,6 +74,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -1310,6 +1312,13 @@ protected:
     {
         peer.write(linktest::RawPeer::frame(command, payload));
     }
+    // A file message handed over as the link does; back once the window has
+    // written and checked it (off its thread) and taken it, or dropped it.
+    void deliverFile(const QByteArray& bytes)
+    {
+        deliver(Network_Command::File_Data, fileMessage(bytes));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app->storingProjectFile(); }, 10000));
+    }
     // The same message without payload `count` times, in one write.
     void sayAgain(int command, int count) { peer.write(linktest::RawPeer::frame(command, QByteArray()).repeated(count)); }
 
@@ -1479,7 +1488,7 @@ TEST_F(ClientScriptedTest, FailedStoreKeepsThePreviousFileAndProject)
         DialogScript script;
         script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical, row.box));
         app->rebuildCountdown = 0;
-        deliver(Network_Command::File_Data, fileMessage(bytes));
+        deliverFile(bytes);
         ProjectFileCopy::setWriteFault({});
         EXPECT_EQ(openPath(), before);
         EXPECT_EQ(currentProject()->project().projectName, ControllerProjectName) << "the project stays open";
@@ -1493,6 +1502,129 @@ TEST_F(ClientScriptedTest, FailedStoreKeepsThePreviousFileAndProject)
         unprivileged.reset();
         QFile::setPermissions(folder.path(), UnprivilegedScope::traversable() | QFile::WriteOwner);
     }
+}
+
+// A damaged copy of the announced project in the client's folder (a disk
+// fault or an interrupted copy leaves such files) never takes the open
+// project's place: the project is asked for, and whatever the controller
+// answers, the previous project stays open, the box says what is true and
+// the next start opens the previous project again.
+TEST_F(ClientScriptedTest, DamagedStoredCopyLeavesThePreviousProjectOpenAlsoAfterARestart)
+{
+    const QByteArray damaged = damagedProject();
+    struct Row {
+        const char* name;
+        int answer;
+        Dialog_Seam::Kind kind;
+        QString box;
+    };
+    const Row rows[] = {
+        {"file_unavailable", Network_Command::File_Unavailable, Dialog_Seam::Kind::Information,
+         "Daten konnten nicht geladen werden."},
+        {"damaged_file", Network_Command::File_Data, Dialog_Seam::Kind::Critical, DamagedText},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString previous = writeProject(QStringLiteral("app_Vorher.zpro"), [](DB_Project_File& file) {
+            file.project().projectName = "Vorher";
+            file.widgetPages().pages.push_back(pageRecord("{vorher}", 0));
+        });
+        ASSERT_TRUE(ProjectFileCopy::writeFile(path(QStringLiteral("app_Anlage Nord.zpro")), damaged, nullptr));
+        reopenOn(QStringLiteral("app_Vorher.zpro"));
+        settings->save();
+        usePeer();
+        ASSERT_EQ(openPath(), previous);
+
+        DialogScript script;
+        script.step(DialogScript::expectBox(row.kind, row.box));
+        const int requests = heard(Network_Command::File_Request);
+        logInAndAnnounce(ControllerProjectName, ControllerSaveTime);
+        ASSERT_TRUE(waitHeard(Network_Command::File_Request, requests + 1)) << "the project is asked for";
+        EXPECT_EQ(openPath(), previous) << "the damaged copy did not replace it";
+        EXPECT_EQ(Main_Settings().clientProjectFile, previous);
+        if (row.answer == Network_Command::File_Data)
+            say(row.answer, fileMessage(damaged));
+        else
+            say(row.answer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0 && !app->storingProjectFile(); }, 5000));
+        EXPECT_EQ(openPath(), previous);
+        EXPECT_EQ(currentProject()->project().projectName, "Vorher");
+        ASSERT_EQ(app->pages().size(), 1);
+        EXPECT_EQ(app->pages().value(0)->pageId(), "{vorher}");
+        EXPECT_EQ(Main_Settings().clientProjectFile, previous) << "the setting still names the previous project";
+
+        // The next start shows the previous project, not an empty window.
+        settings->load();
+        app = &createWindow<Main_Window_App>();
+        EXPECT_EQ(openPath(), previous);
+        ASSERT_EQ(app->pages().size(), 1);
+        EXPECT_EQ(app->pages().value(0)->pageId(), "{vorher}");
+    }
+}
+
+// A received file is written and checked on a thread of its own: the
+// window's timers run meanwhile, a project header that comes meanwhile is
+// followed once the file is in place, and a reload asks nothing twice.
+TEST_F(ClientScriptedTest, ReceivedFileIsStoredOffTheWindowsThread)
+{
+    const QByteArray sound = soundProject(ControllerSaveTime);
+    const QString stored = path(QStringLiteral("app_Anlage Nord.zpro"));
+    std::atomic<bool> writing{false};
+    std::atomic<bool> release{false};
+    ProjectFileCopy::setWriteFault([&](const QString&, qint64) {
+        writing = true;
+        while (!release)
+            QThread::msleep(1);
+        return true;
+    });
+    logInAndAnnounce(ControllerProjectName, ControllerSaveTime);
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1));
+    int ticks = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start();
+    deliver(Network_Command::File_Data, fileMessage(sound));
+    EXPECT_TRUE(app->storingProjectFile());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return writing && ticks >= 5; }, 5000))
+        << "the window's timers run while the file is written";
+    deliver(Network_Command::Project_Complete);
+    deliver(Network_Command::Project_Header, header("Anlage Süd", 5));
+    QTest::qWait(20);
+    EXPECT_EQ(heard(Network_Command::File_Request), 1) << "nothing is asked for while the file is stored";
+    EXPECT_NE(openPath(), stored);
+
+    release = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->storingProjectFile(); }, 5000));
+    ProjectFileCopy::setWriteFault({});
+    EXPECT_EQ(openPath(), stored);
+    EXPECT_EQ(readAll(stored), sound);
+    EXPECT_TRUE(waitHeard(Network_Command::File_Request, 2)) << "the header that came meanwhile is followed";
+    EXPECT_TRUE(app->fileRequestOutstanding());
+    EXPECT_EQ(app->controllerProject.projectName, "Anlage Süd");
+}
+
+// A controller may announce a project name of megabytes: the box that the
+// file cannot be stored shows the path by its head.
+TEST_F(ClientScriptedTest, BoxShowsALongPathByItsHead)
+{
+    const std::string name = "Anlage " + std::string(4 * 1024 * 1024, 'n');
+    const QString head = "Fehler beim Speichern der Datei: " + path(QStringLiteral("app_Anlage nnn"));
+    DialogScript script;
+    script.step([&](const Dialog_Seam::Request& r) {
+        EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::Critical));
+        EXPECT_TRUE(r.text.startsWith(head)) << r.text.left(300).toStdString();
+        EXPECT_LT(r.text.size(), 1000);
+        EXPECT_TRUE(r.text.endsWith(QChar(0x2026)));
+        Dialog_Seam::Answer answer;
+        answer.button = QMessageBox::Ok;
+        return answer;
+    });
+    const QString before = openPath();
+    askFor(name);
+    deliverFile(soundProject(ControllerSaveTime));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
+    EXPECT_EQ(openPath(), before);
 }
 
 TEST_F(ClientScriptedTest, ReceivedNamesAreMappedIntoTheProjectFolder)
@@ -1516,10 +1648,10 @@ TEST_F(ClientScriptedTest, ReceivedNamesAreMappedIntoTheProjectFolder)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         askFor(row.announced);
-        deliver(Network_Command::File_Data, fileMessage(project));
+        deliverFile(project);
         EXPECT_EQ(openPath(), path(row.stored));
         EXPECT_EQ(readAll(path(row.stored)), project);
-        EXPECT_EQ(app->rebuildCountdown, 500);
+        EXPECT_GT(app->rebuildCountdown, 0) << "500, less the base timer's ticks while the file was stored";
     }
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("app_Haus_b.zpro"))))
         << "\"Haus/b\" and \"Garage/b\" keep a file each";
@@ -1535,7 +1667,7 @@ TEST_F(ClientScriptedTest, ReceivedNamesAreMappedIntoTheProjectFolder)
     const QString before = openPath();
     askFor("");
     app->rebuildCountdown = 0;
-    deliver(Network_Command::File_Data, fileMessage(project));
+    deliverFile(project);
     ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
     EXPECT_EQ(openPath(), before);
     EXPECT_EQ(app->rebuildCountdown, 0);
@@ -1580,17 +1712,17 @@ TEST_F(ClientScriptedTest, ProjectFileNobodyAskedForIsDropped)
     // A second answer to one request.
     askFor(ControllerProjectName);
     const QByteArray sound = soundProject(ControllerSaveTime);
-    deliver(Network_Command::File_Data, fileMessage(sound));
+    deliverFile(sound);
     ASSERT_EQ(openPath(), stored);
     EXPECT_FALSE(app->fileRequestOutstanding());
-    deliver(Network_Command::File_Data, fileMessage(other));
+    deliverFile(other);
     EXPECT_EQ(readAll(stored), sound);
     EXPECT_EQ(currentProject()->project().projectName, ControllerProjectName);
 
     // An answer for a project other than the one asked for.
     askFor(ControllerProjectName);
     app->controllerProject.projectName = "Fremd";
-    deliver(Network_Command::File_Data, fileMessage(other));
+    deliverFile(other);
     EXPECT_EQ(openPath(), stored);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("app_Fremd.zpro"))));
 }
@@ -1665,6 +1797,33 @@ TEST_F(ClientScriptedTest, FloodOfRefusalsOpensOneBox)
         EXPECT_TRUE(app->infoFrame()->isHidden());
         EXPECT_EQ(QFileInfo(openPath()).fileName(), "app.zpro") << "the project stays";
     }
+}
+
+// Until the first progress the watchdog is off: a request the controller
+// never answers ends after a while with the box, instead of "Lade Projekt
+// von Steuerung" shown for good. A transfer in progress is left to the
+// watchdog.
+TEST_F(ClientScriptedTest, UnansweredRequestDoesNotLoadForGood)
+{
+    logInAndAnnounce("Anlage Süd", 5);
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1));
+    EXPECT_EQ(app->infoLabel()->text(), "Lade Projekt von Steuerung");
+    EXPECT_EQ(app->linkWatchdog, 0);
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Daten konnten nicht geladen werden."));
+    for (int second = 0; second < Main_Window_App::FileRequestPatienceSeconds; ++second)
+        app->onTimer(1000);
+    EXPECT_FALSE(app->fileRequestOutstanding());
+    EXPECT_TRUE(app->infoFrame()->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
+
+    app->onReloadProject();
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 2)) << "asked for again";
+    deliver(Network_Command::File_Progress, text("x;4000000"));
+    for (int second = 0; second < Main_Window_App::FileRequestPatienceSeconds; ++second)
+        app->onTimer(1000);
+    EXPECT_TRUE(app->fileRequestOutstanding()) << "a transfer under way is left to the watchdog";
+    EXPECT_FALSE(app->infoFrame()->isHidden());
 }
 
 // A frame announced as 256 MB of which 1 MB arrives: the link ends once
@@ -1999,6 +2158,78 @@ TEST_F(ClientMenuTest, SettingsDialogStoresLoadsAndApplies)
     EXPECT_FALSE(app->fileMenu()->menuAction()->isVisible());
 }
 
+// Saving the settings (even unchanged) after a maximized first start keeps
+// the window maximized on the free screen, full screen on and off again
+// comes back to it, and the next start restores it maximized.
+TEST_F(ClientMenuTest, SavingTheSettingsKeepsAMaximizedWindowMaximized)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    ASSERT_TRUE(app->windowState() & Qt::WindowMaximized) << "a first start";
+    const QRect maximized = app->geometry();
+    ASSERT_TRUE(available.contains(maximized));
+    app->onShowMainSettings();
+    App_Settings_Dlg* dialog = app->settingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    click(dialog, "Ok");
+    EXPECT_TRUE(app->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(app->isFullScreen());
+    EXPECT_EQ(app->geometry(), maximized) << "not the screen's size plus a frame";
+
+    auto* fullScreen = child<QCheckBox>(dialog, "Maximized");
+    app->onShowMainSettings();
+    fullScreen->setChecked(true);
+    click(dialog, "Ok");
+    EXPECT_TRUE(app->isFullScreen());
+    app->onShowMainSettings();
+    fullScreen->setChecked(false);
+    click(dialog, "Ok");
+    EXPECT_FALSE(app->isFullScreen());
+    EXPECT_TRUE(app->windowState() & Qt::WindowMaximized) << "back to maximized";
+    EXPECT_EQ(app->geometry(), maximized);
+
+    app->close();
+    EXPECT_TRUE(QSettings(QStringLiteral("APP-MAIN"), QStringLiteral("f3f3f747-3527-41cb-9018-e12d0f9a92d7"))
+                    .contains(QStringLiteral("APP-MAIN")));
+    reopenOn(QStringLiteral("gone.zpro"));
+    EXPECT_TRUE(app->windowState() & Qt::WindowMaximized) << "the stored geometry comes back maximized";
+}
+
+// The system menu offers "Projekt erneut laden" when the file menu does:
+// not without a connection. Pressed while the link is down it leaves the
+// strip showing the connect, not a load that cannot come.
+TEST_F(ClientMenuTest, SystemMenuReloadIsOfferedAsTheFileMenusEntry)
+{
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    app->onShowSystemMenu();
+    App_System_Menu* menu = app->systemMenu();
+    ASSERT_NE(menu, nullptr);
+    QPushButton* reload = nullptr;
+    for (QPushButton* button : menu->findChildren<QPushButton*>())
+        if (button->text() == "Projekt erneut laden")
+            reload = button;
+    ASSERT_NE(reload, nullptr);
+    EXPECT_FALSE(app->reloadAction()->isEnabled());
+    EXPECT_FALSE(reload->isEnabled()) << "no connection";
+    QTest::mouseClick(reload, Qt::LeftButton);
+    EXPECT_TRUE(menu->isVisible()) << "a disabled button does nothing";
+    EXPECT_NE(app->infoLabel()->text(), "Lade Projekt von Steuerung");
+
+    // A connection nobody answers: offered, and pressed it shows no load.
+    settings->clientLastConnection =
+        QString::fromStdString(DB_Connections::itemToText(linktest::directEntry("127.0.0.1:1")));
+    app->connectTo(Main_Window_App::currentConnection());
+    EXPECT_TRUE(app->reloadAction()->isEnabled());
+    EXPECT_TRUE(reload->isEnabled());
+    QTest::mouseClick(reload, Qt::LeftButton);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(app->infoLabel()->text(), "Verbinde...");
+    EXPECT_NE(app->progressBar()->value(), 30);
+    EXPECT_FALSE(app->fileRequestOutstanding());
+}
+
 // In full screen, without a tool bar, an operator still reaches the system
 // menu: through "Extras", and by resting a finger on the info strip.
 TEST_F(ClientMenuTest, SystemMenuOpensFromExtrasAndFromAFingerRestingOnTheInfoStrip)
@@ -2062,7 +2293,6 @@ TEST_F(ClientMenuTest, EachSystemMenuButtonClosesTheMenuThenAsksTheWindow)
         std::function<bool()> done;
     };
     const std::vector<Row> rows = {
-        {"Projekt erneut laden", [&] { return app->infoLabel()->text() == "Lade Projekt von Steuerung"; }},
         {"Verbindung Assistent", sawAssistant},
         {"Verbindung wählen", sawSelection},
         {"Einstellungen", sawSettings},
@@ -2122,6 +2352,8 @@ TEST_F(ClientWindowTest, EnglishTextsOfTheWindowAndItsDialogs)
     app->connectTo(linktest::directEntry("127.0.0.1:1"));
     EXPECT_EQ(app->infoLabel()->text(), "Connecting...");
     client().disconnectFromRuntime();
+    app->updateWindowTitle();
+    EXPECT_TRUE(app->windowTitle().endsWith(" - (not connected) ")) << app->windowTitle().toStdString();
     deliver(Network_Command::Login_Accepted);
     EXPECT_EQ(app->infoLabel()->text(), "Login successful, updating the data");
 

@@ -11,6 +11,7 @@
 #include "App_Settings_Dlg.h"
 #include "App_System_Menu.h"
 #include "BlockWidgetClasses.h"
+#include "Conection_Assistant.h"
 #include "DB_Connections.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
@@ -25,12 +26,16 @@
 #include <QByteArray>
 #include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QHostAddress>
 #include <QMenu>
 #include <QMenuBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,6 +44,9 @@
 #include <memory>
 
 namespace {
+
+// A loopback port where no controller answers.
+constexpr quint16 DiscoveryProbePort = 9;
 
 void settle(int ms)
 {
@@ -174,6 +182,37 @@ int main(int argc, char** argv)
         window.onShowSystemMenu();
         ok = save(window.systemMenu(), folder + "/client-system-menu" + suffix) && ok;
         window.systemMenu()->hide();
+
+        // The connection assistant in the client's dark look; a search it
+        // might start stays on loopback.
+        Conection_Assistant::setSearchEndpointsForTesting(
+            0, {Discovery_Target{QHostAddress(QHostAddress::LocalHost), DiscoveryProbePort}});
+        window.onShowConnectionAssistant();
+        ok = save(window.connectionAssistant(), folder + "/client-assistant" + suffix) && ok;
+        // Its address page, with the buttons to go back and on.
+        if (auto* manual = window.connectionAssistant()->findChild<QPushButton*>(QStringLiteral("Manual")))
+            manual->click();
+        ok = save(window.connectionAssistant(), folder + "/client-assistant-address" + suffix) && ok;
+        window.connectionAssistant()->hide();
+
+        // The whole screen: on a virtual X server with a window manager the
+        // window's frame shows its title (the connection and its state).
+        DB_Connections::ITEM shown;
+        shown.address = "192.168.0.20";
+        settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(shown));
+        window.updateWindowTitle();
+        window.move(20, 20);
+        settle(300);
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QPixmap picture = screen->grabWindow(0);
+            const QString path = folder + "/client-window-frame" + suffix;
+            if (picture.isNull() || !picture.save(path)) {
+                std::fprintf(stderr, "studio-client-screenshot: cannot save %s\n", qPrintable(path));
+                ok = false;
+            } else {
+                std::printf("%s\n", qPrintable(path));
+            }
+        }
     }
     setMainSettings(nullptr);
     return ok ? 0 : 1;

@@ -1092,6 +1092,18 @@
         <source>Die Projektdatei der Steuerung ist beschädigt und wurde nicht übernommen. Das bisherige Projekt bleibt geöffnet.</source>
         <translation>The controller&apos;s project file is damaged and was not taken over. The previous project stays open.</translation>
     </message>
+    <message>
+        <source>Die Projektdatei der Steuerung ist beschädigt und wurde nicht übernommen. Es ist kein Projekt geöffnet.</source>
+        <translation>The controller&apos;s project file is damaged and was not taken over. No project is open.</translation>
+    </message>
+    <message>
+        <source>(verbunden)</source>
+        <translation>(connected)</translation>
+    </message>
+    <message>
+        <source>(nicht verbunden)</source>
+        <translation>(not connected)</translation>
+    </message>
 </context>
 <context>
     <name>App_Main_Menu</name>
