@@ -24,7 +24,6 @@
 #include "DB_Connections.h"
 #include "DB_Project.h"
 #include "DB_Project_File.h"
-#include "Dialog_Seam.h"
 #include "GapProbe.h"
 #include "LinkPeer.h"
 #include "Main_Network_Client.h"
@@ -37,14 +36,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,27 +56,6 @@ constexpr int TimeoutMs = 180000;
 constexpr int SettleMs = 100;
 // The client builds the pages of a new project from its timer, 500 ms on.
 constexpr int RebuildSettleMs = 800;
-
-int boxes = 0; //!< boxes asked so far
-
-// Every box is shown for real (what it costs the window is part of the
-// hold) and answered with OK.
-void showBoxes()
-{
-    Dialog_Seam::setHandler([](const Dialog_Seam::Request& request) {
-        Dialog_Seam::Answer answer;
-        if (request.kind >= Dialog_Seam::Kind::Information && request.kind <= Dialog_Seam::Kind::Critical) {
-            std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(request);
-            box->show();
-            box->repaint();
-            box->close();
-            answer.button = QMessageBox::Ok;
-        }
-        ++boxes;
-        std::fprintf(stderr, "asked: %.200s\n", request.text.toUtf8().constData());
-        return answer;
-    });
-}
 
 // A project file of `bytes` at `path`: a small project whose file was grown
 // by a large row, since deleted (SQLite keeps the free pages).
@@ -148,7 +124,8 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     registerVisuWidgetClasses();
     registerBlockWidgetClasses();
-    showBoxes();
+    int boxes = 0;
+    GapProbe::showBoxes(&boxes);
 
     QTemporaryDir folder;
     LinkPeer peer;

@@ -12,6 +12,8 @@
 // program's own standard output is moved elsewhere first, as the studio
 // writes trace lines there.
 
+#include "Dialog_Seam.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include <time.h>
 #include <unistd.h>
@@ -98,6 +101,26 @@ inline Gap measure(const std::function<void()>& start, const std::function<bool(
     }
     tick.stop();
     return gap;
+}
+
+// Every box the work asks is shown for real (what it costs the window is
+// part of the hold) and answered with its safe button; `asked` counts them.
+inline void showBoxes(int* asked = nullptr)
+{
+    Dialog_Seam::setHandler([asked](const Dialog_Seam::Request& request) {
+        Dialog_Seam::Answer answer;
+        if (request.kind >= Dialog_Seam::Kind::Information && request.kind <= Dialog_Seam::Kind::Critical) {
+            std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(request);
+            box->show();
+            box->repaint();
+            box->close();
+            answer.button = request.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+        }
+        if (asked)
+            ++*asked;
+        std::fprintf(stderr, "asked: %.200s\n", request.text.toUtf8().constData());
+        return answer;
+    });
 }
 
 // The exchange's own stream: a copy of the standard output the program was

@@ -40,7 +40,6 @@
 #include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "Dev_Service_Setup_Main_Ui.h"
-#include "Dialog_Seam.h"
 #include "GapProbe.h"
 #include "LinkPeer.h"
 #include "LongTexts.h"
@@ -60,7 +59,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -88,29 +86,12 @@ constexpr int Unasked = 3000;
 constexpr int StallMs = 1000;
 constexpr int TimeoutMs = 120000;
 constexpr int SettleMs = 100;
+constexpr int OpenSettleMs = 300;
 
 // A project is open in the studio: it has a working copy.
 bool isOpen()
 {
     return currentProject() && currentProject()->filePath()[0] != '\0';
-}
-
-// Every box the work asks is shown for real (what it costs the window is
-// part of the hold) and answered with its safe button.
-void showBoxes()
-{
-    Dialog_Seam::setHandler([](const Dialog_Seam::Request& request) {
-        Dialog_Seam::Answer answer;
-        if (request.kind >= Dialog_Seam::Kind::Information && request.kind <= Dialog_Seam::Kind::Critical) {
-            std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(request);
-            box->show();
-            box->repaint();
-            box->close();
-            answer.button = request.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
-        }
-        std::fprintf(stderr, "asked: %.200s\n", request.text.toUtf8().constData());
-        return answer;
-    });
 }
 
 // The standard output and error on a pipe nobody reads for `StallMs`, as
@@ -425,7 +406,6 @@ int unaskedAnswers(Studio& studio)
 
 int projectOpen(Studio& studio)
 {
-    showBoxes();
     return rounds(
         [&] {
             if (isOpen())
@@ -434,18 +414,21 @@ int projectOpen(Studio& studio)
             return !(isOpen());
         },
         [&] {
-            return GapProbe::measure([&] { studio.window->onFileOpenTriggered(studio.path); },
-                                     [&] {
-                                         Studio_Page_Base* page = studio.window->pageArea()->currentPage();
-                                         return page && page->isVisible();
-                                     },
-                                     SettleMs, TimeoutMs);
+            // What the open leaves to later turns (pages and rows filled
+            // from the event loop) is counted for a while after it.
+            bool opened = false;
+            return GapProbe::measure(
+                [&] {
+                    studio.window->onFileOpenTriggered(studio.path);
+                    opened = true;
+                },
+                [&] { return opened && isOpen() && studio.window->pageArea()->currentPage(); }, OpenSettleMs,
+                TimeoutMs);
         });
 }
 
 int firstSave(Studio& studio)
 {
-    showBoxes();
     bool saved = false;
     return rounds(
         [&] {
@@ -481,10 +464,7 @@ int main(int argc, char** argv)
     registerBlockClassFamilies();
     registerVisuWidgetClasses();
     registerBlockWidgetClasses();
-    Dialog_Seam::setHandler([](const Dialog_Seam::Request& request) {
-        std::fprintf(stderr, "asked: %.200s\n", request.text.toUtf8().constData());
-        return Dialog_Seam::Answer();
-    });
+    GapProbe::showBoxes();
     const std::string row = argv[1];
     using Fields = SetupAnswers::SlaveFields;
     constexpr int FullMap = static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters);
