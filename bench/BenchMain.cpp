@@ -87,7 +87,8 @@ public:
                 printRatio(goal);
         }
         if (!BenchRatios::limits().empty()) {
-            std::printf("\nLongest hold of the window's thread (median, its own CPU time; wall clock beside it):\n");
+            std::printf("\nLongest hold of the window's thread (median of its own CPU time unless the benchmark's "
+                        "label names the wall clock; the wall clock beside it):\n");
             for (const BenchRatios::Limit& limit : BenchRatios::limits())
                 printLimit(limit);
         }

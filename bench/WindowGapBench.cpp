@@ -5,7 +5,9 @@
 // time (manual time) is the longest gap between two ticks, from the first
 // byte until the page is complete, in the window thread's own CPU time;
 // gap_wall_ms beside it is the same gap by the wall clock (on one shared
-// core it also counts what else ran there). Each benchmark starts a probe
+// core it also counts what else ran there). Where the window waits on
+// something else than its own work (a pipe nobody reads), the wall clock is
+// the iteration's time. Each benchmark starts a probe
 // program of its own (StudioGapProbeMain.cpp, ClientGapProbeMain.cpp),
 // which sets the window up untimed and then measures one gap per iteration.
 //
@@ -109,7 +111,10 @@ private:
     bool m_ready = false;
 };
 
-void measure(benchmark::State& state, const char* program, const char* row)
+// Which clock an iteration's time is taken from.
+enum class Clock { ThreadCpu, Wall };
+
+void measure(benchmark::State& state, const char* program, const char* row, Clock clock = Clock::ThreadCpu)
 {
     Probe probe(program, row);
     if (!probe.ready()) {
@@ -125,17 +130,17 @@ void measure(benchmark::State& state, const char* program, const char* row)
             state.SkipWithError(answer.c_str());
             return;
         }
-        state.SetIterationTime(static_cast<double>(cpu) / 1e9);
+        state.SetIterationTime(static_cast<double>(clock == Clock::Wall ? wall : cpu) / 1e9);
         wallMs += static_cast<double>(wall) / 1e6;
     }
     state.counters["gap_wall_ms"] = wallMs / static_cast<double>(state.iterations());
     state.counters["goal_ms"] = GoalMs;
-    state.SetLabel("goal <= 200 ms");
+    state.SetLabel(clock == Clock::Wall ? "goal <= 200 ms (wall clock)" : "goal <= 200 ms (thread CPU)");
 }
 
-void studio(benchmark::State& state, const char* row)
+void studio(benchmark::State& state, const char* row, Clock clock = Clock::ThreadCpu)
 {
-    measure(state, STUDIO_GAP_PROBE_PROGRAM, row);
+    measure(state, STUDIO_GAP_PROBE_PROGRAM, row, clock);
 }
 
 void client(benchmark::State& state, const char* row)
@@ -182,7 +187,8 @@ BENCHMARK(BM_WindowGapFirstSave)->Iterations(3)->Unit(benchmark::kMillisecond)->
 
 void BM_WindowGapUnasked(benchmark::State& state)
 {
-    studio(state, "unasked");
+    // Blocked on the pipe the window uses no CPU time.
+    studio(state, "unasked", Clock::Wall);
 }
 BENCHMARK(BM_WindowGapUnasked)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
