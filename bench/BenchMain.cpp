@@ -86,7 +86,10 @@ public:
             for (const BenchRatios::Goal& goal : goals)
                 printRatio(goal);
         }
-        if (!BenchRatios::limits().empty()) {
+        bool anyLimit = false;
+        for (const BenchRatios::Limit& limit : BenchRatios::limits())
+            anyLimit = anyLimit || find(limit.measured) || failed(limit.measured);
+        if (anyLimit) {
             std::printf("\nLongest hold of the window's thread (median of its own CPU time unless the benchmark's "
                         "label names the wall clock; the wall clock beside it):\n");
             for (const BenchRatios::Limit& limit : BenchRatios::limits())

@@ -3,7 +3,7 @@
 //   BM_WidgetTelegrams vs BM_WidgetTelegramsBaseline: a page of 1,000
 //   widgets with two link slots each, every slot on a variable of its own;
 //   1,000 write telegrams, each applied to the variable tree and then handed
-//   to every widget, as the page does. The baseline, the floor of any
+//   to the page, which hands it on to the widgets it concerns. The baseline, the floor of any
 //   dispatch: the same telegrams applied to the tree, each looked up in a
 //   plain map from linked address to widgets made before the timing, and
 //   handed to the widgets found. Goal: ratio <= 1.5.
@@ -100,15 +100,12 @@ void BM_WidgetTelegrams(benchmark::State& state)
     LiveSetup setup;
     LivePage live;
     DB_Address_Database& tree = currentProject()->addressDatabase();
-    const QList<Widget_Base*> widgets = live.page.widgets();
     for (auto _ : state) {
-        int matched = 0;
         for (const DB_Address_Network_Telegram& telegram : setup.telegrams) {
             tree.applyTelegram(telegram);
-            for (Widget_Base* widget : widgets)
-                matched += widget->onTelegram(telegram) ? 1 : 0;
+            live.page.onTelegram(telegram);
         }
-        benchmark::DoNotOptimize(matched);
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_WidgetTelegrams)->Unit(benchmark::kMillisecond);
