@@ -11,6 +11,7 @@
 // Both windows are shown (offscreen), collapsed as a rebuild leaves them.
 
 #include "Address_Main_Window.h"
+#include "BenchRatios.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
@@ -32,6 +33,9 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_FillTree", "BM_FillTreeBaseline", 2.0)
+                   && BenchRatios::add("BM_UpdateValue/50000", "BM_UpdateValue/500", 1.5);
 
 constexpr int MainGroups = 10;
 constexpr int MiddleGroups = 50;

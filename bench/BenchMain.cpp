@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ bool given(int argc, char** argv, const char* flag)
     return false;
 }
 
-// The console report, plus each benchmark's median real time (or its only
-// run's time without repetitions), for the ratios at the end.
+// The console report, plus each benchmark's median times (or its only
+// run's times without repetitions), for the goals at the end.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -42,16 +43,21 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred)
+            const std::string name = BenchRatios::shortName(run.run_name.str());
+            if (run.error_occurred) {
+                m_failed.insert(name);
                 continue;
-            const std::string name = run.run_name.str();
+            }
             const double factor = unitFactor(run.time_unit);
-            Times times{run.GetAdjustedRealTime() * factor, run.GetAdjustedCPUTime() * factor};
+            Times times{run.GetAdjustedRealTime() * factor, run.GetAdjustedCPUTime() * factor, -1};
             // A benchmark that times a process of its own reports that
             // process's CPU time; its own is only waiting.
             const auto childCpu = run.counters.find("child_cpu_ms");
             if (childCpu != run.counters.end())
                 times.cpu = childCpu->second.value * 1e6;
+            const auto wallGap = run.counters.find("gap_wall_ms");
+            if (wallGap != run.counters.end())
+                times.wallGapMs = wallGap->second.value;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 m_medians[name] = times;
             else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
@@ -69,34 +75,80 @@ public:
             baseline.insert(slash, "Baseline");
             bool named = false;
             for (const BenchRatios::Goal& goal : goals)
-                named = named || goal.measured == entry.first;
+                named = named || BenchRatios::shortName(goal.measured) == entry.first;
             if (!named && m_medians.count(baseline))
                 goals.push_back({entry.first, baseline, 0.0});
         }
-        if (goals.empty())
-            return;
-        // CPU time beside real time: on a shared machine the real time of
-        // one core also counts what else ran on it.
-        std::printf("\nRatios of median times (measured / baseline), real and CPU:\n");
-        for (const BenchRatios::Goal& goal : goals) {
-            const auto measured = m_medians.find(goal.measured);
-            const auto baseline = m_medians.find(goal.baseline);
-            if (measured == m_medians.end() || baseline == m_medians.end() || baseline->second.real <= 0
-                || baseline->second.cpu <= 0)
-                continue;
-            const double real = measured->second.real / baseline->second.real / goal.items;
-            const double cpu = measured->second.cpu / baseline->second.cpu / goal.items;
-            const std::string name =
-                goal.items != 1 ? goal.measured + " per item vs " + goal.baseline : goal.measured;
-            if (goal.limit > 0)
-                std::printf("  %-52s real %6.2fx  cpu %6.2fx  goal <= %.2fx  %s\n", name.c_str(), real, cpu,
-                            goal.limit, std::min(real, cpu) <= goal.limit ? "met" : "MISSED");
-            else
-                std::printf("  %-52s real %6.2fx  cpu %6.2fx\n", name.c_str(), real, cpu);
+        if (!goals.empty()) {
+            // A goal is judged on CPU time: on a shared machine the real time
+            // of one core also counts what else ran on it.
+            std::printf("\nRatios of median times (measured / baseline), real and CPU; goals judged on CPU time:\n");
+            for (const BenchRatios::Goal& goal : goals)
+                printRatio(goal);
+        }
+        bool anyLimit = false;
+        for (const BenchRatios::Limit& limit : BenchRatios::limits())
+            anyLimit = anyLimit || find(limit.measured) || failed(limit.measured);
+        if (anyLimit) {
+            std::printf("\nLongest hold of the window's thread (median of its own CPU time unless the benchmark's "
+                        "label names the wall clock; the wall clock beside it):\n");
+            for (const BenchRatios::Limit& limit : BenchRatios::limits())
+                printLimit(limit);
         }
     }
 
 private:
+    struct Times {
+        double real;      //!< ns
+        double cpu;       //!< ns
+        double wallGapMs; //!< longest gap between timer ticks by the wall clock; -1 for none
+    };
+
+    bool failed(const std::string& name) const { return m_failed.count(BenchRatios::shortName(name)) != 0; }
+
+    const Times* find(const std::string& name) const
+    {
+        const auto found = m_medians.find(BenchRatios::shortName(name));
+        return found == m_medians.end() ? nullptr : &found->second;
+    }
+
+    void printRatio(const BenchRatios::Goal& goal) const
+    {
+        const Times* measured = find(goal.measured);
+        const Times* baseline = find(goal.baseline);
+        if (!measured || !baseline || baseline->real <= 0 || baseline->cpu <= 0) {
+            // A filtered run leaves out both sides.
+            if (failed(goal.measured) || failed(goal.baseline))
+                std::printf("  %-52s FAILED its check  goal <= %.2fx\n", goal.measured.c_str(), goal.limit);
+            return;
+        }
+        const double real = measured->real / baseline->real / goal.items;
+        const double cpu = measured->cpu / baseline->cpu / goal.items;
+        const std::string name = goal.items != 1 ? goal.measured + " per item" : goal.measured;
+        const std::string against = "vs " + goal.baseline;
+        if (goal.limit > 0)
+            std::printf("  %-52s real %6.2fx  cpu %6.2fx  goal <= %.2fx  %s  (%s)\n", name.c_str(), real, cpu,
+                        goal.limit, cpu <= goal.limit ? "met" : "MISSED", against.c_str());
+        else
+            std::printf("  %-52s real %6.2fx  cpu %6.2fx  (%s)\n", name.c_str(), real, cpu, against.c_str());
+    }
+
+    void printLimit(const BenchRatios::Limit& limit) const
+    {
+        const Times* measured = find(limit.measured);
+        if (!measured) {
+            if (failed(limit.measured))
+                std::printf("  %-52s FAILED its check  goal <= %.0f ms\n", limit.measured.c_str(), limit.milliseconds);
+            return;
+        }
+        const double ms = measured->real / 1e6;
+        std::string wall;
+        if (measured->wallGapMs >= 0)
+            wall = "  wall " + std::to_string(static_cast<long long>(measured->wallGapMs + 0.5)) + " ms";
+        std::printf("  %-52s %8.1f ms%s  goal <= %.0f ms  %s\n", limit.measured.c_str(), ms, wall.c_str(),
+                    limit.milliseconds, ms <= limit.milliseconds ? "met" : "MISSED");
+    }
+
     static double unitFactor(benchmark::TimeUnit unit)
     {
         switch (unit) {
@@ -111,11 +163,8 @@ private:
         }
     }
 
-    struct Times {
-        double real; //!< ns
-        double cpu;  //!< ns
-    };
     std::map<std::string, Times> m_medians; //!< benchmark name -> median times
+    std::set<std::string> m_failed;         //!< benchmarks that failed their own check
 };
 
 } // namespace

@@ -34,6 +34,8 @@
 
 namespace {
 
+const bool pageGoals = BenchRatios::add("BM_PagePainting", "BM_PagePaintingBaseline", 2.5);
+
 constexpr int Blocks = 2000;
 constexpr int Columns = 40;
 constexpr float Zoom = 0.5f;

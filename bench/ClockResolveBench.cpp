@@ -10,6 +10,7 @@
 //   comparing their ids. Goal: ratio <= 3.0 (the pages are stored once per
 //   showing, not once per widget).
 
+#include "BenchRatios.h"
 #include "BlockWidgetClasses.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
@@ -35,6 +36,8 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_ClockPageShow", "BM_ClockPageShowBaseline", 3.0);
 
 constexpr int Pages = 200;
 constexpr int BlocksPerPage = 25;

@@ -7,6 +7,7 @@
 //   with plain QString formatting and removes the oldest rows in one call.
 //   Goal: ratio <= 1.5.
 
+#include "BenchRatios.h"
 #include "Diagnostic_MODBUS_Master.h"
 #include "Diagnostic_Main_Ui.h"
 #include "Network_Command.h"
@@ -20,6 +21,8 @@
 #include <ctime>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_FrameMonitor", "BM_FrameMonitorBaseline", 1.5);
 
 constexpr int Frames = 20000;
 constexpr int FrameBytes = 8;

@@ -8,6 +8,7 @@
 //   tree rebuild after the import is the variable window's benchmark.
 
 #include "Address_ODBC_Import_Dlg.h"
+#include "BenchRatios.h"
 #include "DB_Address.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
@@ -27,6 +28,8 @@
 #include <memory>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_EsfImport", "BM_EsfImportBaseline", 2.0);
 
 // The first runs in a process take their large lists as fresh pages from the
 // system, later ones reuse the heap: each benchmark runs its work once before

@@ -11,6 +11,7 @@
 //
 // Page and bare tree are shown (offscreen) in windows of the same size.
 
+#include "BenchRatios.h"
 #include "DB_Korra.h"
 #include "DB_Project_File.h"
 #include "KorraTree.h"
@@ -29,6 +30,9 @@
 #include <string>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_KorraLoad", "BM_KorraLoadBaseline", 2.0)
+                   && BenchRatios::add("BM_KorraSave", "BM_KorraSaveBaseline", 2.0);
 
 using Col = KorraTreeColumn;
 using Interface = DB_Korra::INTERFACE;

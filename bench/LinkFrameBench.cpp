@@ -234,6 +234,8 @@ void BM_LinkFrame_RatioToBare(benchmark::State& state)
     state.counters["ratio"] = bareMs > 0 ? framesMs / bareMs : 0;
     state.counters["ratio_both_ways"] = bareMs + inverseMs > 0 ? framesMs / (bareMs + inverseMs) : 0;
     state.counters["floor_ratio"] = bareMs > 0 ? floorMs / bareMs : 0;
+    const bool met = bareMs > 0 && framesMs / bareMs <= 3.0;
+    state.SetLabel(met ? "goal ratio <= 3.0: met" : "goal ratio <= 3.0: MISSED");
 }
 BENCHMARK(BM_LinkFrame_RatioToBare)->Unit(benchmark::kMillisecond);
 

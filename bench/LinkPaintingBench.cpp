@@ -14,6 +14,7 @@
 //   every repaint, so that the links of all five pages are found anew (a
 //   figure, no goal).
 
+#include "BenchRatios.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_FB_Control.h"
 #include "FB_Base.h"
@@ -35,6 +36,8 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_LinkPainting", "BM_LinkPaintingBaseline", 3.0);
 
 constexpr int Pages = 5;
 constexpr int BlocksPerPage = 2000;

@@ -9,10 +9,11 @@
 //   one register's name was edited in the tree against the bare tree's items
 //   read back into a record, which is then serialized. Goal: ratio <= 2.0.
 //   BM_ModbusMasterCommitUnchanged vs BM_ModbusMasterCommitUnchangedBaseline:
-//   a commit without a change against a bare comparison of the record with
-//   the text it had (serialized and compared). Goal: ratio <= 1.1.
-//   Printed beside it, without a goal: against the record's rows compared
-//   field by field with a copy (BM_ModbusMasterCommitUnchangedFieldsBaseline).
+//   a commit without a change against the record's rows compared field by
+//   field with a copy, nothing written: the floor of finding that nothing
+//   changed. Goal: ratio <= 1.1. Printed beside it, without a goal: against
+//   the record serialized and compared with the text it had
+//   (BM_ModbusMasterCommitUnchangedTexts).
 //
 // Page and bare tree are shown (offscreen) in windows of the same size.
 
@@ -42,7 +43,7 @@ using Page = Service_Setup_Modbus_Master;
 const bool goals = BenchRatios::add("BM_ModbusMasterLoad", "BM_ModbusMasterLoadBaseline", 1.5)
                    && BenchRatios::add("BM_ModbusMasterCommit", "BM_ModbusMasterCommitBaseline", 2.0)
                    && BenchRatios::add("BM_ModbusMasterCommitUnchanged", "BM_ModbusMasterCommitUnchangedBaseline", 1.1)
-                   && BenchRatios::add("BM_ModbusMasterCommitUnchanged", "BM_ModbusMasterCommitUnchangedFieldsBaseline", 0);
+                   && BenchRatios::add("BM_ModbusMasterCommitUnchanged", "BM_ModbusMasterCommitUnchangedTexts", 0);
 
 constexpr int Devices = 255;
 constexpr int Registers = 512;
@@ -195,7 +196,8 @@ void BM_ModbusMasterCommitUnchanged(benchmark::State& state)
 }
 BENCHMARK(BM_ModbusMasterCommitUnchanged)->Unit(benchmark::kMillisecond);
 
-void BM_ModbusMasterCommitUnchangedBaseline(benchmark::State& state)
+// The record serialized and compared with the text it had.
+void BM_ModbusMasterCommitUnchangedTexts(benchmark::State& state)
 {
     Bench bench;
     DB_Setup_Modbus_MA& master = currentProject()->modbusMaster();
@@ -206,11 +208,11 @@ void BM_ModbusMasterCommitUnchangedBaseline(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * Items);
 }
-BENCHMARK(BM_ModbusMasterCommitUnchangedBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModbusMasterCommitUnchangedTexts)->Unit(benchmark::kMillisecond);
 
-// The floor below the comparison of texts: the record's rows compared with
-// a copy of them, field by field, nothing written.
-void BM_ModbusMasterCommitUnchangedFieldsBaseline(benchmark::State& state)
+// The floor of an unchanged commit: the record's rows compared with a copy
+// of them, field by field, nothing written.
+void BM_ModbusMasterCommitUnchangedBaseline(benchmark::State& state)
 {
     Bench bench;
     DB_Setup_Modbus_MA& master = currentProject()->modbusMaster();
@@ -219,7 +221,7 @@ void BM_ModbusMasterCommitUnchangedFieldsBaseline(benchmark::State& state)
         benchmark::DoNotOptimize(master == held);
     state.SetItemsProcessed(state.iterations() * Items);
 }
-BENCHMARK(BM_ModbusMasterCommitUnchangedFieldsBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModbusMasterCommitUnchangedBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_ModbusMasterCommitBaseline(benchmark::State& state)
 {

@@ -10,10 +10,9 @@
 //   loaded until its last row is in) against a bare read of the same text
 //   into a record and the bare tree filled from it. Goal: ratio <= 1.5.
 //   BM_ModbusSlaveAdd vs BM_ModbusSlaveAddBaseline: Add of 999 rows after the
-//   selected row of a 10,000-row map against inserting 999 prepared items at
-//   that place. Goal: ratio <= 3. BM_ModbusSlaveAddBuiltBaseline builds
-//   those rows inside the timing: the floor of any Add, which has to make
-//   its rows.
+//   selected row of a 10,000-row map against making 999 bare items with the
+//   same texts and inserting them at that place: the floor of any Add, which
+//   has to make its rows. Goal: ratio <= 3.
 //   BM_ModbusSlaveImport vs BM_ModbusSlaveImportBaseline: Import of a
 //   register list file of 1,000 and 10,000 rows into an empty page against
 //   the CSV reader alone plus inserting the same rows into a bare
@@ -25,15 +24,17 @@
 //   Goal: ratio <= 2.
 //   BM_ModbusSlaveDrop vs BM_ModbusSlaveDropBaseline: 1,000 variables
 //   dragged from the variable window onto the last row of a map of 1,000
-//   and 10,000 rows against appending 1,000 prepared rows to a bare
-//   QTreeWidget of the same size. Goal: ratio <= 3 at both sizes.
-//   BM_ModbusSlaveDropBuiltBaseline builds those rows inside the timing: the
-//   floor of any drop, which has to make its rows.
+//   and 10,000 rows against making the same rows with their texts and
+//   appending them to a bare QTreeWidget of the same size: the floor of any
+//   drop, which has to make its rows. Goal: ratio <= 3 at both sizes.
+//
+// Every benchmark on the page waits for its sliced fill before it is timed.
 //
 // Page and bare tree are shown (offscreen) in windows of the same size.
 
 #include "Address_Drag_Seam.h"
 #include "Address_Main_Window.h"
+#include "BenchRatios.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
@@ -79,6 +80,16 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_ModbusSlaveLoad", "BM_ModbusSlaveLoadBaseline", 1.5)
+                   && BenchRatios::add("BM_ModbusSlaveAnswer", "BM_ModbusSlaveAnswerBaseline", 1.5)
+                   && BenchRatios::add("BM_ModbusSlaveAdd", "BM_ModbusSlaveAddBaseline", 3.0)
+                   && BenchRatios::add("BM_ModbusSlaveImport/1000", "BM_ModbusSlaveImportBaseline/1000", 3.0)
+                   && BenchRatios::add("BM_ModbusSlaveImport/10000", "BM_ModbusSlaveImportBaseline/10000", 3.0)
+                   && BenchRatios::add("BM_ModbusSlaveExport/6553", "BM_ModbusSlaveExportBaseline/6553", 2.0)
+                   && BenchRatios::add("BM_ModbusSlaveExport/65535", "BM_ModbusSlaveExportBaseline/65535", 2.0)
+                   && BenchRatios::add("BM_ModbusSlaveDrop/1000", "BM_ModbusSlaveDropBaseline/1000", 3.0)
+                   && BenchRatios::add("BM_ModbusSlaveDrop/10000", "BM_ModbusSlaveDropBaseline/10000", 3.0);
 
 using Register = DB_Setup_Modbus_SL::REGISTER;
 using Page = Service_Setup_Modbus_Slave;
@@ -233,28 +244,9 @@ void BM_ModbusSlaveAdd(benchmark::State& state)
 }
 BENCHMARK(BM_ModbusSlaveAdd)->Unit(benchmark::kMillisecond);
 
+// The floor of any Add, which has to make its rows: the rows built and
+// inserted inside the timing.
 void BM_ModbusSlaveAddBaseline(benchmark::State& state)
-{
-    Bench bench(AddMap);
-    QTreeWidget* tree = bench.showBareTree();
-    const Register prototype;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fillBareTree(*tree, currentProject()->modbusSlave());
-        QList<QTreeWidgetItem*> rows;
-        for (int i = 0; i < Added; ++i)
-            rows.append(bareRow(prototype, QString()));
-        state.ResumeTiming();
-        for (int i = 0; i < Added; ++i)
-            tree->insertTopLevelItem(AddAfter + 1 + i, rows.at(i));
-    }
-    state.SetItemsProcessed(state.iterations() * Added);
-}
-BENCHMARK(BM_ModbusSlaveAddBaseline)->Unit(benchmark::kMillisecond);
-
-// The floor of any Add, which has to make its rows: the same rows built
-// inside the timing.
-void BM_ModbusSlaveAddBuiltBaseline(benchmark::State& state)
 {
     Bench bench(AddMap);
     QTreeWidget* tree = bench.showBareTree();
@@ -268,7 +260,7 @@ void BM_ModbusSlaveAddBuiltBaseline(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * Added);
 }
-BENCHMARK(BM_ModbusSlaveAddBuiltBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModbusSlaveAddBaseline)->Unit(benchmark::kMillisecond);
 
 // ---- Register list file ----
 
@@ -354,7 +346,7 @@ void BM_ModbusSlaveExport(benchmark::State& state)
     const QString path = bench.folder.filePath(QStringLiteral("export.csv"));
     answerFilesWith(path);
     Page* page = bench.showPage();
-    page->updateData(false);
+    loadWhole(page);
     QToolButton* exporter = page->findChild<QToolButton*>(QStringLiteral("Export"));
     // The first commit stores the map in the page's order: a change that
     // the export of an unchanged page does not meet.
@@ -418,7 +410,7 @@ void BM_ModbusSlaveDrop(benchmark::State& state)
     data.setText(QStringLiteral("1/0/0"));
     for (auto _ : state) {
         state.PauseTiming();
-        page->updateData(false);
+        loadWhole(page);
         QTreeWidgetItem* last = tree->topLevelItem(tree->topLevelItemCount() - 1);
         tree->scrollToItem(last);
         const QPoint point = tree->visualItemRect(last).center();
@@ -440,30 +432,24 @@ void BM_ModbusSlaveDrop(benchmark::State& state)
 }
 BENCHMARK(BM_ModbusSlaveDrop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Appends 999 rows after the map in a bare tree (1,000 variables less the
-// one the last row takes); `built` builds them inside the timing.
-void appendBareRows(benchmark::State& state, bool built)
+// The floor of a drop: 999 rows (1,000 variables less the one the last row
+// takes) made with their texts and appended after the map in a bare tree.
+void BM_ModbusSlaveDropBaseline(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     Bench bench(rows);
     QTreeWidget* tree = bench.showBareTree();
     const Register prototype;
-    const auto build = [&] {
-        QList<QTreeWidgetItem*> added;
-        for (int i = 0; i < Dropped - 1; ++i)
-            added.append(bareRow(prototype, QStringLiteral("Variable %1").arg(i)));
-        return added;
-    };
     // Filled once: refilling the map for every (short) iteration made the
     // untimed part of a run last minutes. Each iteration takes its rows off
     // again, untimed, which leaves the map as it was filled.
     fillBareTree(*tree, currentProject()->modbusSlave());
     const int filled = tree->topLevelItemCount();
     for (auto _ : state) {
-        state.PauseTiming();
-        QList<QTreeWidgetItem*> added = built ? QList<QTreeWidgetItem*>() : build();
-        state.ResumeTiming();
-        tree->addTopLevelItems(built ? build() : added);
+        QList<QTreeWidgetItem*> added;
+        for (int i = 0; i < Dropped - 1; ++i)
+            added.append(bareRow(prototype, QStringLiteral("Variable %1").arg(i)));
+        tree->addTopLevelItems(added);
         state.PauseTiming();
         if (tree->topLevelItemCount() != filled + Dropped - 1) {
             state.SkipWithError("the rows were not appended");
@@ -474,18 +460,6 @@ void appendBareRows(benchmark::State& state, bool built)
     }
     state.SetItemsProcessed(state.iterations() * Dropped);
 }
-
-void BM_ModbusSlaveDropBaseline(benchmark::State& state)
-{
-    appendBareRows(state, false);
-}
 BENCHMARK(BM_ModbusSlaveDropBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-// The floor of a drop: the rows built with their texts inside the timing.
-void BM_ModbusSlaveDropBuiltBaseline(benchmark::State& state)
-{
-    appendBareRows(state, true);
-}
-BENCHMARK(BM_ModbusSlaveDropBuiltBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 //   variable records with addSubGroup in one pass into the same tree.
 //   Goal: each run's ratio to the baseline <= 2.0.
 
+#include "BenchRatios.h"
 #include "ChannelVariableGenerator.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
@@ -22,6 +23,9 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_ModuleChannelsFirstRun", "BM_ModuleChannelsBaseline", 2.0)
+                   && BenchRatios::add("BM_ModuleChannelsReRun", "BM_ModuleChannelsBaseline", 2.0);
 
 constexpr int Interfaces = 32;
 constexpr int ModulesPerInterface = 30;

@@ -9,6 +9,7 @@
 //   many bare child widgets with their geometry on 200 parent widgets.
 //   Goal: ratio <= 3.0.
 
+#include "BenchRatios.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
@@ -30,6 +31,8 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_ProgramPagesStoreLoad", "BM_ProgramPagesStoreLoadBaseline", 3.0);
 
 constexpr int Pages = 200;
 constexpr int BlocksPerPage = 25;

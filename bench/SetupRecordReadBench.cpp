@@ -10,6 +10,7 @@
 //   BM_ModbusSlaveRecordViewSplit: the split into views without a copy, for
 //   reference (the registers alone, some 480 bytes each, weigh more).
 
+#include "BenchRatios.h"
 #include "DB_Address.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "SetupKeys.h"
@@ -21,6 +22,9 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_ModbusSlaveRecordSparse", "BM_ModbusSlaveRecordFull", 1.5)
+                   && BenchRatios::add("BM_ModbusSlaveRecordFull", "BM_ModbusSlaveRecordSplitBaseline", 2.0);
 
 constexpr int Registers = static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters);
 

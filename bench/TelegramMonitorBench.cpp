@@ -11,6 +11,7 @@
 //   Both sides check that every telegram was listed: the last row is the
 //   last telegram's.
 
+#include "BenchRatios.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
@@ -38,6 +39,9 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_TelegramMonitor/0", "BM_TelegramMonitorBaseline/0", 2.0)
+                   && BenchRatios::add("BM_TelegramMonitor/50", "BM_TelegramMonitorBaseline/50", 2.0);
 
 constexpr int Variables = 50000;
 constexpr int Telegrams = 10000;

@@ -5,10 +5,11 @@
 //   BM_WeatherAnswerToPages: one 601 (a current-weather record) delivered to
 //   30 pages holding 300 weather widgets, one of them with the key of the
 //   answer.
-//   BM_WeatherAnswerBareKeys: the bare loop of the same decision, the
-//   answer's key compared with 300 key strings.
-// Goal: the first at most 4 x the second (a widget whose key does not match
-// decides without splitting the payload or allocating).
+//   BM_WeatherAnswerKeyLookup: the floor of handing the answer on: its key
+//   (the text up to ";") looked up among the 300 widgets' keys in a plain
+//   hash map made before the timing, the one widget found.
+// Goal: the first at most 4 x the second (the answer reaches the widget of
+// its key without a visit to every widget).
 
 #include "BenchRatios.h"
 #include "DB_Widget.h"
@@ -22,14 +23,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 // The baseline's name does not end in "Baseline": the ratio is named here.
-const bool goals = BenchRatios::add("BM_WeatherAnswerToPages", "BM_WeatherAnswerBareKeys", 4.0);
+const bool goals = BenchRatios::add("BM_WeatherAnswerToPages", "BM_WeatherAnswerKeyLookup", 4.0);
 
 constexpr int Pages = 30;
 constexpr int Widgets = 300;
@@ -96,18 +99,20 @@ void BM_WeatherAnswerToPages(benchmark::State& state)
 }
 BENCHMARK(BM_WeatherAnswerToPages)->Unit(benchmark::kMicrosecond);
 
-void BM_WeatherAnswerBareKeys(benchmark::State& state)
+void BM_WeatherAnswerKeyLookup(benchmark::State& state)
 {
     WeatherPages setup;
+    std::unordered_map<std::string, int> widgets;
+    for (std::size_t i = 0; i < setup.keys.size(); ++i)
+        widgets.emplace(setup.keys[i], static_cast<int>(i));
     const char* text = reinterpret_cast<const char*>(setup.payload.data());
     for (auto _ : state) {
-        int matched = 0;
-        for (const std::string& key : setup.keys)
-            matched += key.compare(0, key.size(), text, key.size()) == 0 && text[key.size()] == ';' ? 1 : 0;
-        benchmark::DoNotOptimize(matched);
+        const char* end = std::strchr(text, ';');
+        const auto found = widgets.find(std::string(text, end ? static_cast<std::size_t>(end - text) : 0));
+        benchmark::DoNotOptimize(found == widgets.end() ? -1 : found->second);
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_WeatherAnswerBareKeys)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WeatherAnswerKeyLookup)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -33,6 +33,8 @@
 
 namespace {
 
+const bool goals = BenchRatios::add("BM_VisuPagesLoad", "BM_VisuPagesLoadBaseline", 3.0);
+
 constexpr int Pages = 100;
 constexpr int WidgetsPerPage = 50;
 

@@ -10,6 +10,7 @@
 //   map per page from linked address to widgets, built before the timing,
 //   and handed to the widgets found.
 
+#include "BenchRatios.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Address_Sub_Group.h"
@@ -32,6 +33,8 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_VisuPagesTelegrams/5000", "BM_VisuPagesTelegrams/500", 1.5);
 
 constexpr int Pages = 20;
 constexpr int Telegrams = 1024;

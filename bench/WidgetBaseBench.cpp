@@ -3,10 +3,10 @@
 //   BM_WidgetTelegrams vs BM_WidgetTelegramsBaseline: a page of 1,000
 //   widgets with two link slots each, every slot on a variable of its own;
 //   1,000 write telegrams, each applied to the variable tree and then handed
-//   to every widget, as the page does. The baseline applies the same
-//   telegrams and looks up the two link addresses of every widget in the
-//   tree, which any widget must do to learn whether a telegram concerns it.
-//   Goal: ratio <= 1.5.
+//   to the page, which hands it on to the widgets it concerns. The baseline, the floor of any
+//   dispatch: the same telegrams applied to the tree, each looked up in a
+//   plain map from linked address to widgets made before the timing, and
+//   handed to the widgets found. Goal: ratio <= 1.5.
 //   BM_AttachContainers/N: a page of N widgets made from their records, half
 //   of them nested one by one into the other half by name, and nested as a
 //   page build nests them. Goal: the time per widget at 8,000 at most 1.3x
@@ -30,11 +30,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_WidgetTelegrams", "BM_WidgetTelegramsBaseline", 1.5);
 
 constexpr int Widgets = 1000;
 
@@ -69,27 +73,39 @@ struct LiveSetup {
     std::vector<DB_Address_Network_Telegram> telegrams;
 };
 
+// The page of the widgets, each linked to two variables of its own.
+struct LivePage {
+    LivePage()
+        : record(pageRecord())
+        , page(nullptr, nullptr, record)
+    {
+        for (int i = 0; i < Widgets; ++i) {
+            auto* widget = new BenchWidget(&page, DB_Widget());
+            widget->record.link(0)->address = variableAddress(2 * i);
+            widget->record.link(1)->address = variableAddress(2 * i + 1);
+        }
+    }
+    static DB_Widget_Page pageRecord()
+    {
+        DB_Widget_Page record;
+        record.id = "{page}";
+        return record;
+    }
+    DB_Widget_Page record;
+    Widget_Page page;
+};
+
 void BM_WidgetTelegrams(benchmark::State& state)
 {
     LiveSetup setup;
-    DB_Widget_Page record;
-    record.id = "{page}";
-    Widget_Page page(nullptr, nullptr, record);
-    for (int i = 0; i < Widgets; ++i) {
-        auto* widget = new BenchWidget(&page, DB_Widget());
-        widget->record.link(0)->address = variableAddress(2 * i);
-        widget->record.link(1)->address = variableAddress(2 * i + 1);
-    }
+    LivePage live;
     DB_Address_Database& tree = currentProject()->addressDatabase();
-    const QList<Widget_Base*> widgets = page.widgets();
     for (auto _ : state) {
-        int matched = 0;
         for (const DB_Address_Network_Telegram& telegram : setup.telegrams) {
             tree.applyTelegram(telegram);
-            for (Widget_Base* widget : widgets)
-                matched += widget->onTelegram(telegram) ? 1 : 0;
+            live.page.onTelegram(telegram);
         }
-        benchmark::DoNotOptimize(matched);
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_WidgetTelegrams)->Unit(benchmark::kMillisecond);
@@ -97,17 +113,29 @@ BENCHMARK(BM_WidgetTelegrams)->Unit(benchmark::kMillisecond);
 void BM_WidgetTelegramsBaseline(benchmark::State& state)
 {
     LiveSetup setup;
+    LivePage live;
     DB_Address_Database& tree = currentProject()->addressDatabase();
+    const auto key = [](const DB_Address& a) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.main)) << 40)
+               ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.middle)) << 20)
+               ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.sub));
+    };
+    std::unordered_map<std::uint64_t, std::vector<Widget_Base*>> byAddress;
+    for (Widget_Base* widget : live.page.widgets()) {
+        for (const DB_Widget::LINK& link : widget->record.links())
+            byAddress[key(link.address)].push_back(widget);
+    }
     for (auto _ : state) {
-        int found = 0;
+        int matched = 0;
         for (const DB_Address_Network_Telegram& telegram : setup.telegrams) {
             tree.applyTelegram(telegram);
-            for (int i = 0; i < 2 * Widgets; ++i) {
-                const DB_Address a = variableAddress(i);
-                found += tree.getSubGroup(a.main, a.middle, a.sub) ? 1 : 0;
-            }
+            const auto found = byAddress.find(key(telegram.groupAddress()));
+            if (found == byAddress.end())
+                continue;
+            for (Widget_Base* widget : found->second)
+                matched += widget->onTelegram(telegram) ? 1 : 0;
         }
-        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(matched);
     }
 }
 BENCHMARK(BM_WidgetTelegramsBaseline)->Unit(benchmark::kMillisecond);

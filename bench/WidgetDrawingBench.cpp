@@ -11,6 +11,7 @@
 //   drawText of the same new strings at the size settled for the first
 //   ones. Goal: ratio <= 3.0.
 
+#include "BenchRatios.h"
 #include "DB_Widget.h"
 #include "Widget_Base.h"
 #include "WidgetDrawing.h"
@@ -27,6 +28,9 @@
 #include <vector>
 
 namespace {
+
+const bool goals = BenchRatios::add("BM_FittedTexts", "BM_FittedTextsBaseline", 3.0)
+                   && BenchRatios::add("BM_FittedTextsLive", "BM_FittedTextsLiveBaseline", 3.0);
 
 constexpr int Texts = 500;
 

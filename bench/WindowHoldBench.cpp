@@ -13,21 +13,19 @@
 //   BM_WindowHoldTextRecord: one text record (40) of 3 MB taken in by the
 //   diagnostics panel (its message and error views).
 //
-// Goal: every one below 200 ms.
+// Goal: every one below 200 ms (printed beside it after the run).
 
+#include "BenchRatios.h"
 #include "DB_Data_Base.h"
-#include "DB_Korra.h"
 #include "DB_Project_File.h"
-#include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "Diagnostic_Main_Ui.h"
-#include "KorraKeys.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Modbus_Master.h"
 #include "Service_Setup_Modbus_Slave.h"
-#include "SetupKeys.h"
+#include "SetupAnswers.h"
 #include "SetupPageBench.h"
 
 #include <benchmark/benchmark.h>
@@ -42,6 +40,11 @@
 #include <time.h>
 
 namespace {
+
+const bool goals = BenchRatios::addLimit("BM_WindowHoldModbusSlave", 200)
+                   && BenchRatios::addLimit("BM_WindowHoldKorra", 200)
+                   && BenchRatios::addLimit("BM_WindowHoldModbusMaster", 200)
+                   && BenchRatios::addLimit("BM_WindowHoldTextRecord", 200);
 
 long long threadNanoseconds()
 {
@@ -82,55 +85,10 @@ void measureAnswer(benchmark::State& state, bool (Page::*pending)() const,
         state.SetIterationTime(longestHold(page, pending, taken, answer));
 }
 
-std::string sparseSlaveAnswer()
-{
-    std::string text = formatField(setupKey(SetupKey::Active), 1, -1);
-    for (int i = 0; i < static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters); ++i)
-        text += formatField(setupKey(SetupKey::SlaveRegAddress), i, i);
-    return text;
-}
-
-std::string sparseKorraAnswer()
-{
-    const std::string interfacePrefix = korraKey(KorraKey::InterfacePrefix);
-    const std::string modulePrefix = korraKey(KorraKey::ModulePrefix);
-    const std::string type = korraKey(KorraKey::Type);
-    std::string text = formatField(setupKey(SetupKey::Active), 1, -1);
-    for (int i = 0; i < static_cast<int>(DB_Korra::MaxInterfaces); ++i) {
-        text += formatField(composedKey(interfacePrefix, i, type), 32, i);
-        const std::string modules = composedKey(interfacePrefix, i, modulePrefix);
-        for (int j = 0; j < static_cast<int>(DB_Korra::MaxModules); ++j)
-            text += formatField(composedKey(modules, j, type), 104, -1);
-    }
-    return text;
-}
-
-std::string fullMasterAnswer()
-{
-    DB_Setup_Modbus_MA master;
-    master.active = 1;
-    for (int d = 0; d < static_cast<int>(DB_Setup_Modbus_MA::MaxDevices); ++d) {
-        DB_Setup_Modbus_MA::DEVICE device;
-        device.modbusId = d + 1;
-        device.deviceNumber = d;
-        device.name = "Gerät " + std::to_string(d);
-        device.ipAddress = "192.168.0." + std::to_string(d);
-        for (int r = 0; r < static_cast<int>(DB_Setup_Modbus_MA::MaxRegisters); ++r) {
-            DB_Setup_Modbus_MA::REGISTER entry;
-            entry.active = 1;
-            entry.functionCode = 3;
-            entry.registerAddress = r;
-            entry.comment = "Register " + std::to_string(r);
-            device.registers.add(entry);
-        }
-        master.devices.add(device);
-    }
-    return master.serialize();
-}
-
 void BM_WindowHoldModbusSlave(benchmark::State& state)
 {
-    const std::string answer = sparseSlaveAnswer();
+    const std::string answer =
+        SetupAnswers::modbusSlave(static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters), SetupAnswers::SlaveFields::Address);
     state.counters["bytes"] = static_cast<double>(answer.size());
     measureAnswer<Service_Setup_Modbus_Slave>(
         state, &Service_Setup_Modbus_Slave::rowsPending,
@@ -140,7 +98,7 @@ BENCHMARK(BM_WindowHoldModbusSlave)->Unit(benchmark::kMillisecond)->UseManualTim
 
 void BM_WindowHoldKorra(benchmark::State& state)
 {
-    const std::string answer = sparseKorraAnswer();
+    const std::string answer = SetupAnswers::sparseKorra();
     state.counters["bytes"] = static_cast<double>(answer.size());
     measureAnswer<Service_Setup_Korra>(
         state, &Service_Setup_Korra::itemsPending,
@@ -150,7 +108,7 @@ BENCHMARK(BM_WindowHoldKorra)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_WindowHoldModbusMaster(benchmark::State& state)
 {
-    const std::string answer = fullMasterAnswer();
+    const std::string answer = SetupAnswers::fullModbusMaster();
     state.counters["bytes"] = static_cast<double>(answer.size());
     measureAnswer<Service_Setup_Modbus_Master>(
         state, &Service_Setup_Modbus_Master::devicesPending,

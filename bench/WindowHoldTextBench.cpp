@@ -11,17 +11,16 @@
 //   whose block has a comment of 4 MB and ten parameters of 200 kB and whose
 //   widget has texts of 1 MB, opened and saved.
 //
-// Goal: every one below 200 ms.
+// Goal: every one below 200 ms (printed beside it after the run).
 
 #include "BareProgramPage.h"
+#include "BenchRatios.h"
 #include "DB_FB_Control.h"
-#include "DB_FB_Page.h"
-#include "DB_FB_Page_List.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
-#include "DB_Widget_Page_List.h"
 #include "FB_Page.h"
+#include "LongTexts.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
@@ -34,7 +33,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -43,6 +41,12 @@
 #include <time.h>
 
 namespace {
+
+const bool goals = BenchRatios::addLimit("BM_WindowHoldBlockDefinition", 200)
+                   && BenchRatios::addLimit("BM_WindowHoldWeatherRecord", 200)
+                   && BenchRatios::addLimit("BM_WindowHoldClockRecord", 200)
+                   && BenchRatios::addLimit("BM_WindowHoldLongTextsOpen", 200)
+                   && BenchRatios::addLimit("BM_WindowHoldLongTextsSave", 200);
 
 long long threadNanoseconds()
 {
@@ -68,19 +72,6 @@ struct TextMessage {
     Network_Message header;
 };
 
-DB_FB_Control longBlock(const std::string& id)
-{
-    DB_FB_Control control;
-    control.typeId = 300;
-    control.id = id;
-    control.x = 40;
-    control.y = 40;
-    control.comment = std::string(4 << 20, 'k');
-    for (int i = 0; i < 10; ++i)
-        control.addParameter({"P" + std::to_string(i), std::string(200 * 1024, static_cast<char>('a' + i)), ""});
-    return control;
-}
-
 void BM_WindowHoldBlockDefinition(benchmark::State& state)
 {
     BareProgramPage bare;
@@ -95,7 +86,7 @@ void BM_WindowHoldBlockDefinition(benchmark::State& state)
     page->createBlock(&record);
     page->resize(800, 600);
     QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
-    const TextMessage message(Network_Command::Block_Changed, longBlock("{block}").serialize());
+    const TextMessage message(Network_Command::Block_Changed, LongTexts::block("{block}").serialize());
     state.counters["bytes"] = static_cast<double>(message.bytes.size());
     for (auto _ : state) {
         const long long start = threadNanoseconds();
@@ -149,39 +140,9 @@ void BM_WindowHoldClockRecord(benchmark::State& state)
 }
 BENCHMARK(BM_WindowHoldClockRecord)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// A project file with the long block and a widget of long texts.
-struct LongTextsProject {
-    LongTextsProject()
-    {
-        path = dir.filePath(QStringLiteral("long.zpro")).toStdString();
-        DB_Project_File project;
-        project.open(path.c_str());
-        DB_FB_Page programPage;
-        programPage.id = "{page}";
-        programPage.caption = "Seite";
-        project.fbPages().addPage(programPage);
-        DB_FB_Control block = longBlock("{block}");
-        block.pageId = programPage.id;
-        project.fbPages().addControl(block);
-        DB_Widget_Page visuPage;
-        visuPage.id = "{visu}";
-        project.widgetPages().addPage(visuPage);
-        DB_Widget widget;
-        widget.typeId = 1;
-        widget.id = "{widget}";
-        widget.pageId = visuPage.id;
-        for (int i = 0; i < 4; ++i)
-            widget.parameters.push_back({"T" + std::to_string(i), std::string(1 << 20, static_cast<char>('p' + i)), ""});
-        project.widgetPages().addWidget(widget);
-        project.save(false);
-    }
-    QTemporaryDir dir;
-    std::string path;
-};
-
 void BM_WindowHoldLongTextsOpen(benchmark::State& state)
 {
-    const LongTextsProject file;
+    const LongTexts::Project file;
     DB_Project_File project;
     for (auto _ : state) {
         const long long start = threadNanoseconds();
@@ -194,7 +155,7 @@ BENCHMARK(BM_WindowHoldLongTextsOpen)->Unit(benchmark::kMillisecond)->UseManualT
 
 void BM_WindowHoldLongTextsSave(benchmark::State& state)
 {
-    const LongTextsProject file;
+    const LongTexts::Project file;
     DB_Project_File project;
     if (!project.open(file.path.c_str()))
         state.SkipWithError("open failed");

@@ -1,0 +1,211 @@
+// The operating client receiving its project from the controller, in a
+// process of its own, for the window-gap benchmarks (WindowGapBench.cpp),
+// which start this program and read what it measures.
+//
+//   studio_client_gap_probe ROW
+//
+// The client window is made with a small local project in a temporary
+// folder (the settings' project folder) and connects to a scripted
+// controller on loopback (LinkPeer). Every round (GapProbe.h) the
+// controller reports its project by name (103), the client asks for the
+// file, and the longest gap between two ticks of a 10 ms timer on the
+// window's thread is measured from the first byte of the file (26) until
+// the client is done with it:
+//
+//   file-damaged   a file of 200 MB that is no project: checked, refused,
+//                  the box shown
+//   file-project   a project file of 200 MB (its pages mostly free space):
+//                  stored, opened, its pages built
+//   long-name      a small project file under a project name of 4 MB,
+//                  which no file system takes: the box "Fehler beim
+//                  Speichern der Datei" shown
+
+#include "BlockWidgetClasses.h"
+#include "DB_Connections.h"
+#include "DB_Project.h"
+#include "DB_Project_File.h"
+#include "GapProbe.h"
+#include "LinkPeer.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
+#include "Main_Window_App.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "VisuWidgetClasses.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ProbeClock.h"
+
+namespace {
+
+using Command = Network_Command;
+
+constexpr int NameField = 255;
+constexpr int TimeoutMs = 180000;
+constexpr int SettleMs = 100;
+// The client builds the pages of a new project from its timer, 500 ms on.
+constexpr int RebuildSettleMs = 800;
+
+// A project file of `bytes` at `path`: a small project whose file was grown
+// by a large row, since deleted (SQLite keeps the free pages).
+bool writeProjectFile(const QString& path, long long bytes)
+{
+    {
+        DB_Project_File project;
+        if (!project.open(path.toUtf8().constData()))
+            return false;
+        project.project().projectName = "Anlage";
+        project.save(true);
+        project.close();
+    }
+    if (bytes <= 0)
+        return true;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
+        return false;
+    const std::string grow = "CREATE TABLE padding(bytes BLOB); INSERT INTO padding VALUES(zeroblob("
+                             + std::to_string(bytes) + ")); DROP TABLE padding;";
+    const bool grown = sqlite3_exec(db, grow.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return grown;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<unsigned char> projectHeader(const std::string& name, int saveTime)
+{
+    DB_Project header;
+    header.projectName = name;
+    header.saveTime = saveTime;
+    std::vector<unsigned char> bytes;
+    LinkPeer::appendFrame(bytes, Command::Project_Header, header.serialize());
+    return bytes;
+}
+
+std::vector<unsigned char> fileData(const QByteArray& content)
+{
+    std::vector<unsigned char> payload(NameField, 0);
+    payload.insert(payload.end(), content.begin(), content.end());
+    std::vector<unsigned char> bytes;
+    LinkPeer::appendFrame(bytes, Command::File_Data, payload.data(), static_cast<int>(payload.size()));
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    GapProbe::takeStandardOutput();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: studio_client_gap_probe file-damaged|file-project|long-name\n");
+        return 1;
+    }
+    const std::string row = argv[1];
+    if (row != "file-damaged" && row != "file-project" && row != "long-name") {
+        std::fprintf(stderr, "unknown row %s\n", row.c_str());
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    registerVisuWidgetClasses();
+    registerBlockWidgetClasses();
+    int boxes = 0;
+    GapProbe::showBoxes(&boxes);
+
+    QTemporaryDir folder;
+    LinkPeer peer;
+    const QString local = folder.filePath(QStringLiteral("local.zpro"));
+    if (!peer.port() || !writeProjectFile(local, 0))
+        return 3;
+    auto* settings = new Main_Settings();
+    setMainSettings(settings);
+    settings->projectFolder = folder.path() + QStringLiteral("/");
+    settings->clientProjectFile = local;
+    DB_Connections::ITEM entry;
+    entry.address = "127.0.0.1:" + std::to_string(peer.port());
+    settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(entry));
+
+    // What the controller sends: the file, and for "long-name" the name.
+    QByteArray content;
+    if (row == "file-damaged")
+        content = QByteArray(200 << 20, 'x');
+    else {
+        const QString sent = folder.filePath(QStringLiteral("sent.zpro"));
+        if (!writeProjectFile(sent, row == "file-project" ? (200LL << 20) : 0))
+            return 3;
+        content = fileBytes(sent);
+        QFile::remove(sent);
+    }
+    const std::vector<unsigned char> file = fileData(content);
+    content.clear();
+    std::fprintf(stderr, "26 of %zu bytes\n", file.size());
+
+    int headers = 0;
+    auto* window = new Main_Window_App();
+    QObject::connect(networkClient(),
+                     qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead), window,
+                     [&headers](Network_Message* header, unsigned char*) {
+                         if (header->command == Command::Project_Header)
+                             ++headers;
+                     },
+                     Qt::DirectConnection);
+    window->resize(1024, 800);
+    window->show();
+    runUntilIdle();
+    QElapsedTimer clock;
+    clock.start();
+    while (!(peer.connected() && networkClient()->isConnected()) && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!peer.connected())
+        return 4;
+
+    GapProbe::report("ready");
+    int round = 0;
+    while (GapProbe::nextRound()) {
+        // The controller names a project the client does not hold, and the
+        // client asks for its file. A new name every round: a project once
+        // stored is opened from its copy instead.
+        ++round;
+        const std::string name = row == "long-name" ? std::string(4 << 20, 'n') : "Anlage " + std::to_string(round);
+        const QString stored = settings->projectFolder + QStringLiteral("app_")
+                               + QString::fromStdString(name) + QStringLiteral(".zpro");
+        const int before = headers;
+        peer.send(projectHeader(name, 1600000000 + round));
+        clock.restart();
+        while (headers == before && clock.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        runUntilIdle();
+        if (headers == before) {
+            GapProbe::report("fail the project was not named");
+            continue;
+        }
+        const int boxesBefore = boxes;
+        const auto done = [&] {
+            if (row == "file-project")
+                return settings->clientProjectFile == stored;
+            return boxes > boxesBefore;
+        };
+        const GapProbe::Gap gap = GapProbe::measure([&] { peer.send(file); }, done,
+                                                    row == "file-project" ? RebuildSettleMs : SettleMs, TimeoutMs);
+        GapProbe::reportGap(gap);
+        // The stored copies of earlier rounds are not needed again.
+        if (row == "file-project" && round > 1)
+            QFile::remove(settings->projectFolder + QStringLiteral("app_Anlage %1.zpro").arg(round - 1));
+    }
+    std::_Exit(0);
+}

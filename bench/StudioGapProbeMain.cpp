@@ -1,0 +1,495 @@
+// The studio window under large or many controller messages and a large
+// project file, in a process of its own, for the window-gap benchmarks
+// (WindowGapBench.cpp), which start this program and read what it measures.
+//
+//   studio_gap_probe ROW
+//
+// The window is built and shown with a project of its own in a temporary
+// folder, logged in to nobody but connected to a scripted controller on
+// loopback (LinkPeer), the page of the row shown. Every round (GapProbe.h)
+// measures the longest gap between two ticks of a 10 ms timer on the
+// window's thread from the first byte sent until the page is complete:
+//
+//   slave-sparse   172 with 66,000 registers, each with its address,
+//                  function code and variable, on the Modbus slave page
+//   slave-full     172 with 65,535 registers, every field given
+//   slave-address  172 with 65,535 registers given by their address alone
+//   korra-sparse   350 with 32 interfaces of 1,024 modules, each given by
+//                  its type alone, on the module system page
+//   korra-full     the same with every field given
+//   master         170 with 255 devices of 512 registers, every field
+//                  given, on the Modbus master page
+//   blocks         six 523 of 2 MB each, sent at once, for the six blocks of
+//                  the shown program page
+//   unasked        3,000 answers 356, 358 and 359 nobody asked for, to the
+//                  module system page, while the standard output and error
+//                  go to a pipe nobody reads for a second
+//   open           the project file of 10 MB of texts opened as the File
+//                  menu does, up to its first page shown
+//   save           the first save after that open
+//
+// Between rounds the page is emptied (or the project closed), untimed.
+
+#include "BlockClassFamilies.h"
+#include "BlockWidgetClasses.h"
+#include "DB_Connections.h"
+#include "DB_FB_Page.h"
+#include "DB_FB_Page_List.h"
+#include "DB_Korra.h"
+#include "DB_Project_File.h"
+#include "DB_Setup_Modbus_MA.h"
+#include "DB_Setup_Modbus_SL.h"
+#include "Dev_Service_Setup_Main_Ui.h"
+#include "GapProbe.h"
+#include "LinkPeer.h"
+#include "LongTexts.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
+#include "Main_Window_Studio.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "Service_Setup_Korra.h"
+#include "Service_Setup_Modbus_Master.h"
+#include "Service_Setup_Modbus_Slave.h"
+#include "Service_Setup_Modbus_Slave_DropTree.h"
+#include "SetupAnswers.h"
+#include "Studio_Main_Pages_Ui.h"
+#include "Studio_Page_Base.h"
+#include "VisuWidgetClasses.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ProbeClock.h"
+
+namespace {
+
+using Command = Network_Command;
+
+constexpr int SetupModbusMaster = 1;
+constexpr int SetupModbusSlave = 2;
+constexpr int SetupKorra = 3;
+constexpr int Blocks = 6;
+constexpr int Unasked = 3000;
+constexpr int StallMs = 1000;
+constexpr int TimeoutMs = 120000;
+constexpr int SettleMs = 100;
+constexpr int OpenSettleMs = 300;
+
+// A project is open in the studio: it has a working copy.
+bool isOpen()
+{
+    return currentProject() && currentProject()->filePath()[0] != '\0';
+}
+
+// The standard output and error on a pipe nobody reads for `StallMs`, as
+// when the studio was started by something that does not read them; then
+// a reader empties it until the end.
+class StalledOutput
+{
+public:
+    StalledOutput()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        if (pipe(m_pipe) != 0)
+            return;
+        m_saved[0] = dup(1);
+        m_saved[1] = dup(2);
+        dup2(m_pipe[1], 1);
+        dup2(m_pipe[1], 2);
+        m_reader = std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(StallMs));
+            char bytes[4096];
+            while (read(m_pipe[0], bytes, sizeof bytes) > 0) {
+            }
+        });
+    }
+    ~StalledOutput()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        dup2(m_saved[0], 1);
+        dup2(m_saved[1], 2);
+        close(m_saved[0]);
+        close(m_saved[1]);
+        close(m_pipe[1]);
+        if (m_reader.joinable())
+            m_reader.join();
+        close(m_pipe[0]);
+    }
+    StalledOutput(const StalledOutput&) = delete;
+    StalledOutput& operator=(const StalledOutput&) = delete;
+
+private:
+    int m_pipe[2] = {-1, -1};
+    int m_saved[2] = {-1, -1};
+    std::thread m_reader;
+};
+
+// The studio window with a project in a temporary folder.
+class Studio
+{
+public:
+    explicit Studio(const std::string& projectPath = std::string())
+    {
+        settings = new Main_Settings();
+        setMainSettings(settings);
+        settings->projectFolder = folder.path() + QStringLiteral("/");
+        window = new Main_Window_Studio();
+        window->resize(1280, 800);
+        window->show();
+        runUntilIdle();
+        path = projectPath.empty() ? folder.filePath(QStringLiteral("Anlage.zpro")) : QString::fromStdString(projectPath);
+    }
+
+    // Writes the project file (when `fill` is given) and opens it as the
+    // File menu does.
+    bool open(const std::function<void(DB_Project_File&)>& fill = {})
+    {
+        if (!QFileInfo::exists(path)) {
+            DB_Project_File file;
+            file.open(path.toUtf8().constData());
+            if (fill)
+                fill(file);
+            file.save(false);
+            file.close();
+        }
+        window->onFileOpenTriggered(path);
+        runUntilIdle();
+        return isOpen();
+    }
+
+    // Connected to the scripted controller; every message counted by command.
+    bool connect()
+    {
+        if (!peer.port())
+            return false;
+        DB_Connections& connections = currentProject()->connections();
+        DB_Connections::ITEM entry;
+        entry.address = "127.0.0.1:" + std::to_string(peer.port());
+        connections.clearItems();
+        connections.addItem(entry);
+        connections.setCurrent(0);
+        QObject::connect(networkClient(),
+                         qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
+                         window, [this](Network_Message* header, unsigned char*) { ++received[header->command]; },
+                         Qt::DirectConnection);
+        networkClient()->connectToRuntime(connections.currentItem());
+        QElapsedTimer clock;
+        clock.start();
+        while (!(peer.connected() && networkClient()->isConnected()) && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        runUntilIdle();
+        return peer.connected() && networkClient()->isConnected();
+    }
+
+    void showSetupPage(int type)
+    {
+        window->setWorkplace(Studio_Services::Setup_Workplace);
+        window->setupContainer()->showSetupPage(type);
+        runUntilIdle();
+    }
+    template <class Page>
+    Page* setupPage(int type) const
+    {
+        return dynamic_cast<Page*>(window->setupContainer()->pageWidget(type));
+    }
+
+    // The longest gap from the bytes sent until `complete` holds.
+    GapProbe::Gap send(const std::vector<unsigned char>& bytes, const std::function<bool()>& complete)
+    {
+        return GapProbe::measure([this, &bytes] { peer.send(bytes); }, complete, SettleMs, TimeoutMs);
+    }
+
+    int count(int command) const
+    {
+        const auto found = received.find(command);
+        return found == received.end() ? 0 : found->second;
+    }
+
+    QTemporaryDir folder;
+    QString path;
+    Main_Settings* settings = nullptr;
+    Main_Window_Studio* window = nullptr;
+    LinkPeer peer;
+    std::map<int, int> received; //!< messages delivered, by command
+};
+
+// The rounds of a row: `reset` (untimed) and `measure`, for every "go".
+int rounds(const std::function<bool()>& reset, const std::function<GapProbe::Gap()>& measure)
+{
+    GapProbe::report("ready");
+    while (GapProbe::nextRound()) {
+        if (!reset()) {
+            GapProbe::report("fail the page could not be emptied");
+            continue;
+        }
+        GapProbe::reportGap(measure());
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+std::vector<unsigned char> frame(int command, const std::string& text)
+{
+    std::vector<unsigned char> bytes;
+    LinkPeer::appendFrame(bytes, command, text);
+    return bytes;
+}
+
+int modbusSlave(Studio& studio, int registers, SetupAnswers::SlaveFields fields)
+{
+    if (!studio.open() || !studio.connect())
+        return 3;
+    studio.showSetupPage(SetupModbusSlave);
+    auto* page = studio.setupPage<Service_Setup_Modbus_Slave>(SetupModbusSlave);
+    if (!page)
+        return 4;
+    const std::vector<unsigned char> bytes = frame(Command::Setup_Modbus_Slave, SetupAnswers::modbusSlave(registers, fields));
+    const int expected = std::min(registers, static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters));
+    std::fprintf(stderr, "172 of %zu bytes\n", bytes.size());
+    const auto filled = [page](int rows) {
+        return !page->rowsPending() && page->registerTree()->topLevelItemCount() == rows
+               && static_cast<int>(currentProject()->modbusSlave().registers.size()) == rows;
+    };
+    return rounds(
+        [&] {
+            currentProject()->modbusSlave().setText(SetupAnswers::modbusSlave(0, fields));
+            studio.window->setupContainer()->updateAll(false);
+            return GapProbe::measure([] {}, [&] { return filled(0); }, 0, TimeoutMs).complete;
+        },
+        [&] { return studio.send(bytes, [&] { return filled(expected); }); });
+}
+
+int korra(Studio& studio, const std::string& answer)
+{
+    if (!studio.open() || !studio.connect())
+        return 3;
+    studio.showSetupPage(SetupKorra);
+    auto* page = studio.setupPage<Service_Setup_Korra>(SetupKorra);
+    if (!page)
+        return 4;
+    const std::vector<unsigned char> bytes = frame(Command::Setup_Korra, answer);
+    std::fprintf(stderr, "350 of %zu bytes\n", bytes.size());
+    const auto filled = [page](int interfaces) {
+        QTreeWidget* tree = page->treeWidget();
+        const int last = static_cast<int>(DB_Korra::MaxInterfaces) - 1;
+        return !page->itemsPending() && tree->topLevelItemCount() == interfaces
+               && static_cast<int>(currentProject()->korra().interfaces.size()) == interfaces
+               && (interfaces == 0 || tree->topLevelItem(last)->childCount() == static_cast<int>(DB_Korra::MaxModules));
+    };
+    return rounds(
+        [&] {
+            DB_Korra blank;
+            currentProject()->korra().setText(blank.serialize());
+            studio.window->setupContainer()->updateAll(false);
+            return GapProbe::measure([] {}, [&] { return filled(0); }, 0, TimeoutMs).complete;
+        },
+        [&] { return studio.send(bytes, [&] { return filled(static_cast<int>(DB_Korra::MaxInterfaces)); }); });
+}
+
+int modbusMaster(Studio& studio)
+{
+    if (!studio.open() || !studio.connect())
+        return 3;
+    studio.showSetupPage(SetupModbusMaster);
+    auto* page = studio.setupPage<Service_Setup_Modbus_Master>(SetupModbusMaster);
+    QTreeWidget* tree = page ? page->findChild<QTreeWidget*>() : nullptr;
+    if (!tree)
+        return 4;
+    const std::vector<unsigned char> bytes = frame(Command::Setup_Modbus_Master, SetupAnswers::fullModbusMaster());
+    std::fprintf(stderr, "170 of %zu bytes\n", bytes.size());
+    const auto filled = [page, tree](int devices) {
+        return !page->devicesPending() && tree->topLevelItemCount() == devices
+               && static_cast<int>(currentProject()->modbusMaster().devices.size()) == devices;
+    };
+    return rounds(
+        [&] {
+            DB_Setup_Modbus_MA blank;
+            currentProject()->modbusMaster().setText(blank.serialize());
+            studio.window->setupContainer()->updateAll(false);
+            return GapProbe::measure([] {}, [&] { return filled(0); }, 0, TimeoutMs).complete;
+        },
+        [&] { return studio.send(bytes, [&] { return filled(static_cast<int>(DB_Setup_Modbus_MA::MaxDevices)); }); });
+}
+
+std::string blockId(int i)
+{
+    return "{block-" + std::to_string(i) + "}";
+}
+
+int blockDefinitions(Studio& studio)
+{
+    const bool opened = studio.open([](DB_Project_File& file) {
+        DB_FB_Page page;
+        page.id = "{page}";
+        page.caption = "Seite";
+        file.fbPages().addPage(page);
+        for (int i = 0; i < Blocks; ++i) {
+            DB_FB_Control control = LongTexts::block(blockId(i), 16, 16);
+            control.pageId = page.id;
+            control.x = 40 + 160 * i;
+            file.fbPages().addControl(control);
+        }
+    });
+    if (!opened || !studio.connect())
+        return 3;
+    studio.window->setWorkplace(Studio_Services::Pages_Workplace);
+    studio.window->pageArea()->selectPage(QStringLiteral("{page}"));
+    runUntilIdle();
+    Studio_Page_Base* shown = studio.window->pageArea()->currentPage();
+    if (!shown || !shown->isVisible())
+        return 4;
+    int round = 0;
+    // Six definitions of 2 MB each (a comment of 1 MB, ten parameters of
+    // 100 kB), new texts every round, in one write.
+    const auto definitions = [](int round) {
+        std::vector<unsigned char> bytes;
+        for (int i = 0; i < Blocks; ++i) {
+            DB_FB_Control control = LongTexts::block(blockId(i), 1 << 20, 100 * 1024);
+            control.comment[0] = static_cast<char>('a' + round % 26);
+            control.pageId = "{page}";
+            control.x = 40 + 160 * i;
+            LinkPeer::appendFrame(bytes, Command::Block_Changed, control.serialize());
+        }
+        return bytes;
+    };
+    std::vector<unsigned char> bytes;
+    return rounds(
+        [&] {
+            bytes = definitions(++round);
+            return true;
+        },
+        [&] {
+            const int before = studio.count(Command::Block_Changed);
+            return studio.send(bytes, [&] { return studio.count(Command::Block_Changed) == before + Blocks; });
+        });
+}
+
+int unaskedAnswers(Studio& studio)
+{
+    if (!studio.open() || !studio.connect())
+        return 3;
+    studio.showSetupPage(SetupKorra);
+    if (!studio.setupPage<Service_Setup_Korra>(SetupKorra))
+        return 4;
+    std::vector<unsigned char> bytes;
+    const int commands[] = {Command::Bus_Scan_Failed, Command::Counter_Cleared, Command::Counter_Clear_Failed};
+    for (int i = 0; i < Unasked; ++i)
+        LinkPeer::appendFrame(bytes, commands[i % 3], nullptr, 0);
+    const auto answered = [&] {
+        int total = 0;
+        for (int command : commands)
+            total += studio.count(command);
+        return total;
+    };
+    return rounds([] { return true; },
+                  [&] {
+                      const int before = answered();
+                      StalledOutput stalled;
+                      return studio.send(bytes, [&] { return answered() == before + Unasked; });
+                  });
+}
+
+int projectOpen(Studio& studio)
+{
+    return rounds(
+        [&] {
+            if (isOpen())
+                studio.window->onFileCloseTriggered();
+            runUntilIdle();
+            return !(isOpen());
+        },
+        [&] {
+            // What the open leaves to later turns (pages and rows filled
+            // from the event loop) is counted for a while after it.
+            bool opened = false;
+            return GapProbe::measure(
+                [&] {
+                    studio.window->onFileOpenTriggered(studio.path);
+                    opened = true;
+                },
+                [&] { return opened && isOpen() && studio.window->pageArea()->currentPage(); }, OpenSettleMs,
+                TimeoutMs);
+        });
+}
+
+int firstSave(Studio& studio)
+{
+    bool saved = false;
+    return rounds(
+        [&] {
+            if (isOpen())
+                studio.window->onFileCloseTriggered();
+            runUntilIdle();
+            studio.window->onFileOpenTriggered(studio.path);
+            runUntilIdle();
+            saved = false;
+            return isOpen();
+        },
+        [&] {
+            return GapProbe::measure(
+                [&] {
+                    studio.window->onFileSaveTriggered();
+                    saved = true;
+                },
+                [&] { return saved; }, SettleMs, TimeoutMs);
+        });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    GapProbe::takeStandardOutput();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: studio_gap_probe ROW (see the source)\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    registerBlockClassFamilies();
+    registerVisuWidgetClasses();
+    registerBlockWidgetClasses();
+    GapProbe::showBoxes();
+    const std::string row = argv[1];
+    using Fields = SetupAnswers::SlaveFields;
+    constexpr int FullMap = static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters);
+    if (row == "open" || row == "save") {
+        static LongTexts::Project file;
+        Studio studio(file.path);
+        return row == "open" ? projectOpen(studio) : firstSave(studio);
+    }
+    Studio studio;
+    if (row == "slave-sparse")
+        return modbusSlave(studio, 66000, Fields::AddressVariable);
+    if (row == "slave-full")
+        return modbusSlave(studio, FullMap, Fields::Every);
+    if (row == "slave-address")
+        return modbusSlave(studio, FullMap, Fields::Address);
+    if (row == "korra-sparse")
+        return korra(studio, SetupAnswers::sparseKorra());
+    if (row == "korra-full")
+        return korra(studio, SetupAnswers::fullKorra());
+    if (row == "master")
+        return modbusMaster(studio);
+    if (row == "blocks")
+        return blockDefinitions(studio);
+    if (row == "unasked")
+        return unaskedAnswers(studio);
+    std::fprintf(stderr, "unknown row %s\n", row.c_str());
+    return 1;
+}
