@@ -43,9 +43,9 @@
 #include <QMenu>
 #include <QPair>
 #include <QSet>
-#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -105,6 +105,8 @@ Address_Main_Window::Address_Main_Window(QWidget* parent)
             &Address_Main_Window::onMainTree_customContextMenuRequested);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &Address_Main_Window::onMainTree_itemDoubleClicked);
     connect(m_tree, &QTreeWidget::itemChanged, this, &Address_Main_Window::onMainTree_itemChanged);
+    // A group's variable rows are made when it is first opened.
+    connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* row) { makeVariableRows(row); });
     // An emptied search line leaves no row marked as found.
     connect(ui->search, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.trimmed().isEmpty())
@@ -147,25 +149,20 @@ void Address_Main_Window::fillTree(bool commit)
     m_tree->clear();
 
     // The rows are made outside the tree and go in at once: one insertion,
-    // and no row tells anyone of its texts while it is being filled.
+    // and no row tells anyone of its texts while it is being filled. The
+    // groups' variable rows come when a group is opened or a variable is
+    // looked for (makeVariableRows): a tree of 50,000 variables shows its
+    // groups collapsed, and nobody needs the rest at once.
     QList<QTreeWidgetItem*> mainRows;
     if (project) {
         DB_Address_Database& variables = project->addressDatabase();
-        m_tree->rowIndex().reserve(variables.countSubGroups());
         mainRows.reserve(variables.mainGroupCount());
         for (int m = 0; m < variables.mainGroupCount(); ++m) {
             DB_Address_Main_Group& mainGroup = variables.mainGroupAt(m);
             auto* mainRow = new Item_MainGroup(Item_MainGroup::ItemType, &mainGroup, m_tree);
             mainRows.append(mainRow);
-            for (int g = 0; g < mainGroup.middleGroupCount(); ++g) {
-                DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(g);
-                auto* middleRow = new Item_Middle_Group(mainRow, Item_Middle_Group::ItemType, &middleGroup, m_tree);
-                for (int v = 0; v < middleGroup.variableCount(); ++v) {
-                    auto* row = new Item_SubGroup(middleRow, Item_SubGroup::ItemType, &middleGroup.variableAt(v),
-                                                  m_tree);
-                    row->setTextAlignment(Column_Value, Qt::AlignCenter);
-                }
-            }
+            for (int g = 0; g < mainGroup.middleGroupCount(); ++g)
+                new Item_Middle_Group(mainRow, Item_Middle_Group::ItemType, &mainGroup.middleGroupAt(g), m_tree);
         }
     }
     m_tree->addTopLevelItems(mainRows);
@@ -211,7 +208,72 @@ bool Address_Main_Window::isAddressTree(const QObject* object) const
     return object && object == m_tree;
 }
 
-Item_SubGroup* Address_Main_Window::findItem(int main, int middle, int sub)
+void Address_Main_Window::makeVariableRows(QTreeWidgetItem* row)
+{
+    auto* middleRow = dynamic_cast<Item_Middle_Group*>(row);
+    if (!middleRow || middleRow->variableRowsMade())
+        return;
+    middleRow->setVariableRowsMade();
+    DB_Project_File* project = currentProject();
+    DB_Address_Middle_Group* group =
+        project ? project->addressDatabase().findMiddleGroup(middleRow->mainNumber(), middleRow->middleNumber())
+                : nullptr;
+    if (!group)
+        return;
+    // A row put under the group before (a dialog, a paste) stays the only
+    // one of its variable.
+    QSet<int> present;
+    for (int i = 0; i < middleRow->childCount(); ++i) {
+        if (const auto* variableRow = dynamic_cast<const Item_SubGroup*>(middleRow->child(i)))
+            present.insert(variableRow->subNumber());
+    }
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(group->variableCount());
+    for (int v = 0; v < group->variableCount(); ++v) {
+        DB_Address_Sub_Group& variable = group->variableAt(v);
+        if (present.contains(variable.address().sub))
+            continue;
+        auto* variableRow = new Item_SubGroup(nullptr, Item_SubGroup::ItemType, &variable, m_tree);
+        variableRow->setTextAlignment(Column_Value, Qt::AlignCenter);
+        rows.append(variableRow);
+    }
+    // In the order the tree shows them, as a sort of the whole tree would
+    // put them (stable, siblings only).
+    if (m_tree->isSortingEnabled()) {
+        if (m_tree->header()->sortIndicatorOrder() == Qt::AscendingOrder)
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return *a < *b; });
+        else
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return *b < *a; });
+    }
+    const bool rebuilding = m_rebuilding;
+    m_rebuilding = true;
+    middleRow->addChildren(rows);
+    m_rebuilding = rebuilding;
+}
+
+Item_Middle_Group* Address_Main_Window::middleGroupRow(int main, int middle) const
+{
+    Item_MainGroup* mainRow = findMainGroupItem(main);
+    for (int i = 0; mainRow && i < mainRow->childCount(); ++i) {
+        auto* row = dynamic_cast<Item_Middle_Group*>(mainRow->child(i));
+        if (row && row->middleNumber() == middle)
+            return row;
+    }
+    return nullptr;
+}
+
+Item_Middle_Group* Address_Main_Window::groupWaitingForRows(const DB_Address& address) const
+{
+    const DB_Project_File* project = currentProject();
+    if (!project || !project->addressDatabase().findSubGroup(address.main, address.middle, address.sub))
+        return nullptr;
+    Item_Middle_Group* row = middleGroupRow(address.main, address.middle);
+    return row && !row->variableRowsMade() ? row : nullptr;
+}
+
+Item_SubGroup* Address_Main_Window::existingRow(int main, int middle, int sub) const
 {
     const VariableRowIndex::Lookup lookup = m_tree->rowIndex().find(DB_Address(main, middle, sub));
     if (lookup.ambiguous)
@@ -220,9 +282,21 @@ Item_SubGroup* Address_Main_Window::findItem(int main, int middle, int sub)
     return lookup.row;
 }
 
+Item_SubGroup* Address_Main_Window::findItem(int main, int middle, int sub)
+{
+    if (Item_SubGroup* row = existingRow(main, middle, sub))
+        return row;
+    // Looked for, the variable's group makes its rows.
+    Item_Middle_Group* group = groupWaitingForRows(DB_Address(main, middle, sub));
+    if (!group)
+        return nullptr;
+    makeVariableRows(group);
+    return existingRow(main, middle, sub);
+}
+
 bool Address_Main_Window::hasRow(const DB_Address& address) const
 {
-    return m_tree->rowIndex().contains(address);
+    return m_tree->rowIndex().contains(address) || groupWaitingForRows(address);
 }
 
 Item_SubGroup* Address_Main_Window::walkForItem(int main, int middle, int sub) const
@@ -279,7 +353,7 @@ void Address_Main_Window::selectAddressRange(int main, int middle, int sub, int 
     }
 }
 
-Item_MainGroup* Address_Main_Window::findMainGroupItem(int main)
+Item_MainGroup* Address_Main_Window::findMainGroupItem(int main) const
 {
     for (int m = 0; m < m_tree->topLevelItemCount(); ++m) {
         auto* row = dynamic_cast<Item_MainGroup*>(m_tree->topLevelItem(m));
@@ -291,13 +365,9 @@ Item_MainGroup* Address_Main_Window::findMainGroupItem(int main)
 
 QTreeWidgetItem* Address_Main_Window::findMiddleGroupItem(int main, int middle)
 {
-    Item_MainGroup* mainRow = findMainGroupItem(main);
-    for (int i = 0; mainRow && i < mainRow->childCount(); ++i) {
-        auto* row = dynamic_cast<Item_Middle_Group*>(mainRow->child(i));
-        if (row && row->middleNumber() == middle)
-            return row;
-    }
-    return nullptr;
+    Item_Middle_Group* row = middleGroupRow(main, middle);
+    makeVariableRows(row);
+    return row;
 }
 
 void Address_Main_Window::resizeColumns()
@@ -320,9 +390,10 @@ void Address_Main_Window::updateValue(DB_Address_Network_Telegram telegram)
         return;
     // The project hands back only variables it holds, so each one's row is
     // all that is left to find.
+    // A row not made yet shows the value when it is made.
     for (const DB_Address_Sub_Group* variable : project->addressDatabase().applyTelegram(telegram)) {
         const DB_Address& a = variable->address();
-        if (Item_SubGroup* row = findItem(a.main, a.middle, a.sub))
+        if (Item_SubGroup* row = existingRow(a.main, a.middle, a.sub))
             Item_SubGroup::valueText(row, variable);
     }
 }
@@ -359,8 +430,27 @@ void Address_Main_Window::on_buttonSearch_clicked()
 void Address_Main_Window::searchText(const QString& text)
 {
     const DB_Project_File* project = currentProject();
-    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
-        QTreeWidgetItem* row = *it;
+    // The rows in the tree's order. A group whose variable rows are not made
+    // yet is searched in the project; only when a comment there matches are
+    // its rows made, to be selected.
+    std::vector<QTreeWidgetItem*> pending;
+    for (int m = m_tree->topLevelItemCount() - 1; m >= 0; --m)
+        pending.push_back(m_tree->topLevelItem(m));
+    while (!pending.empty()) {
+        QTreeWidgetItem* row = pending.back();
+        pending.pop_back();
+        if (auto* middleRow = dynamic_cast<Item_Middle_Group*>(row); middleRow && !middleRow->variableRowsMade()) {
+            const DB_Address_Middle_Group* group =
+                project ? project->addressDatabase().findMiddleGroup(middleRow->mainNumber(),
+                                                                     middleRow->middleNumber())
+                        : nullptr;
+            for (int v = 0; group && v < group->variableCount(); ++v) {
+                if (LongTextLine::contains(group->variableAt(v).comment(), text)) {
+                    makeVariableRows(middleRow);
+                    break;
+                }
+            }
+        }
         // A variable's row may show only the head of its comment: the
         // comment itself is searched.
         const auto* variableRow = dynamic_cast<const Item_SubGroup*>(row);
@@ -371,11 +461,13 @@ void Address_Main_Window::searchText(const QString& text)
                                    : nullptr;
         const bool found = variable ? LongTextLine::contains(variable->comment(), text)
                                     : row->text(Column_Comment).contains(text, Qt::CaseInsensitive);
-        if (!found)
-            continue;
-        row->setExpanded(true);
-        row->setSelected(true);
-        m_tree->scrollToItem(row);
+        if (found) {
+            row->setExpanded(true);
+            row->setSelected(true);
+            m_tree->scrollToItem(row);
+        }
+        for (int c = row->childCount() - 1; c >= 0; --c)
+            pending.push_back(row->child(c));
     }
 }
 
@@ -712,6 +804,8 @@ bool Address_Main_Window::onEdit_Paste()
     QTreeWidgetItem* target = pasteTarget();
     if (!target)
         return true;
+    // The numbers taken are found among the group's rows, all of them made.
+    makeVariableRows(target);
     const auto* targetRow = dynamic_cast<const Item_Middle_Group*>(target);
     int next = 0;
     for (int i = 0; i < target->childCount(); ++i) {

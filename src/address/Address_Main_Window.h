@@ -31,6 +31,7 @@ class Address_Properties_SUG;
 class Address_Main_Window_Tree;
 class DB_Address_Database;
 class Item_MainGroup;
+class Item_Middle_Group;
 class Item_SubGroup;
 class QPoint;
 class QTreeWidgetItem;
@@ -66,7 +67,8 @@ public:
     // drag asks for (Address_Drag_Seam).
     bool isAddressTree(const QObject* object) const;
 
-    // The row of the address, or null; changes nothing.
+    // The row of the address, or null. A variable of the project whose
+    // group has not made its rows yet has them made now; nothing else changes.
     Item_SubGroup* findItem(int main, int middle, int sub);
     Item_SubGroup* getItem(int main, int middle, int sub) { return findItem(main, middle, sub); }
     // Whether the tree has a row of the address, without finding it: the
@@ -80,8 +82,9 @@ public:
     // of the same middle group that exist.
     void selectAddressRange(int main, int middle, int sub, int count);
     void showAddressRange(int main, int middle, int sub, int count) { selectAddressRange(main, middle, sub, count); }
-    Item_MainGroup* findMainGroupItem(int main);
-    // The first row of the middle group under its main group's row, or null.
+    Item_MainGroup* findMainGroupItem(int main) const;
+    // The first row of the middle group under its main group's row, with
+    // its variable rows made, or null.
     QTreeWidgetItem* findMiddleGroupItem(int main, int middle);
 
     void resizeColumns();
@@ -139,6 +142,16 @@ private:
     void setColumnsBySettings();
     // Walks the rows for an address, as findItem does when two rows share it.
     Item_SubGroup* walkForItem(int main, int middle, int sub) const;
+    // The address's row among the rows made so far, or null.
+    Item_SubGroup* existingRow(int main, int middle, int sub) const;
+    // Makes the variable rows of a middle-group row that has not made them
+    // yet, from the project's group; anything else is left alone.
+    void makeVariableRows(QTreeWidgetItem* row);
+    // The middle-group row of these numbers, as it is, or null.
+    Item_Middle_Group* middleGroupRow(int main, int middle) const;
+    // The row of the group that holds the project's variable of the address
+    // and has not made its variable rows yet, or null.
+    Item_Middle_Group* groupWaitingForRows(const DB_Address& address) const;
     void searchText(const QString& text);
     void runContextEntry(int entry);
     void addPersistentGroup();

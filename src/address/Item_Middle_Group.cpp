@@ -14,6 +14,18 @@ Item_Middle_Group::Item_Middle_Group(QTreeWidgetItem* parent, int type, DB_Addre
 {
     update(false, record);
     updateIcon(record);
+    if (record && record->variableCount() > 0) {
+        m_variableRowsMade = false;
+        setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    }
+}
+
+void Item_Middle_Group::setVariableRowsMade()
+{
+    if (m_variableRowsMade)
+        return;
+    m_variableRowsMade = true;
+    setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
 Item_Middle_Group::~Item_Middle_Group() = default;

@@ -31,8 +31,16 @@ public:
     int mainNumber() const { return m_main; }
     int middleNumber() const { return m_middle; }
 
+    // The rows of the group's variables are made when someone reaches them
+    // (the group expanded, a variable looked for), not with the row: until
+    // then the row shows that it can be expanded. A row made for a group
+    // without variables has them all from the start.
+    bool variableRowsMade() const { return m_variableRowsMade; }
+    void setVariableRowsMade();
+
 private:
     QTreeWidget* m_tree = nullptr; //!< owning tree, whose sort column counts; not owned
     int m_main = 0;                //!< main group number
     int m_middle = 0;              //!< middle group number
+    bool m_variableRowsMade = true; //!< the rows of the group's variables exist
 };

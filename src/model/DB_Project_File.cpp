@@ -28,22 +28,26 @@ std::string insertData(const std::string& quotedTable)
 
 // The variable tree from its three tables: groups first, then the variables,
 // which create the groups they miss.
-bool readAddressTree(DB_SQLite& db, DB_Address_Database& tree, bool unscramble)
+bool readAddressTree(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows stored[3])
 {
     tree.beginLoading();
-    const bool read = readTableRows(db, ProjectTable::MainGroups,
-                                    [&](std::string_view text) {
-                                        DB_Address_Main_Group mainGroup;
-                                        readRowInto(mainGroup, text, unscramble);
-                                        tree.addMainGroup(mainGroup);
-                                    })
-        && readTableRows(db, ProjectTable::MiddleGroups,
-                         [&](std::string_view text) {
-                             DB_Address_Middle_Group middleGroup;
-                             readRowInto(middleGroup, text, unscramble);
-                             tree.addMiddleGroup(middleGroup);
-                         })
-        && readVariableRows(db, tree, unscramble);
+    const bool read = readTableRows(
+                          db, ProjectTable::MainGroups,
+                          [&](std::string_view text) {
+                              DB_Address_Main_Group mainGroup;
+                              readRowInto(mainGroup, text, unscramble);
+                              tree.addMainGroup(mainGroup);
+                          },
+                          RowsWanted::All, &stored[0])
+        && readTableRows(
+                          db, ProjectTable::MiddleGroups,
+                          [&](std::string_view text) {
+                              DB_Address_Middle_Group middleGroup;
+                              readRowInto(middleGroup, text, unscramble);
+                              tree.addMiddleGroup(middleGroup);
+                          },
+                          RowsWanted::All, &stored[1])
+        && readVariableRows(db, tree, unscramble, &stored[2]);
     if (!read)
         return false;
     tree.endLoading();
@@ -64,16 +68,19 @@ struct ItemLosses {
 template <typename List, typename Page, typename Item>
 bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(const Page&), void (Page::*addItem)(Item&&),
                std::vector<Item> Page::*items, ProjectTable pageTable, ProjectTable itemTable, bool unscramble,
-               const char* kind, ItemLosses& losses)
+               const char* kind, ItemLosses& losses, StoredRows stored[2])
 {
     Page* page = nullptr;
-    return readTableRows(db, pageTable,
-                         [&](std::string_view text) {
-                             Page record;
-                             readRowInto(record, text, unscramble);
-                             (list.*addPage)(record);
-                         })
-        && readTableRows(db, itemTable, [&](std::string_view text) {
+    return readTableRows(
+               db, pageTable,
+               [&](std::string_view text) {
+                   Page record;
+                   readRowInto(record, text, unscramble);
+                   (list.*addPage)(record);
+               },
+               RowsWanted::All, &stored[0])
+        && readTableRows(
+               db, itemTable, [&](std::string_view text) {
                Item item;
                readRowInto(item, text, unscramble);
                if (!page || page->id != item.pageId)
@@ -94,22 +101,29 @@ bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(const Page&), vo
                                 "project file: %s id %.64s is taken on page %.64s; the earlier one is dropped\n", kind,
                                 id.c_str(), page->id.c_str());
                }
-           });
+           },
+               RowsWanted::All, &stored[1]);
 }
 
-bool readWidgetPages(DB_SQLite& db, DB_Widget_Page_List& list, bool unscramble, ItemLosses& losses)
+bool readWidgetPages(DB_SQLite& db, DB_Widget_Page_List& list, bool unscramble, ItemLosses& losses,
+                     StoredRows stored[2])
 {
     return readPages<DB_Widget_Page_List, DB_Widget_Page, DB_Widget>(
         db, list, &DB_Widget_Page_List::addPage, &DB_Widget_Page::addWidget, &DB_Widget_Page::widgets,
-        ProjectTable::WidgetPages, ProjectTable::Widgets, unscramble, "widget", losses);
+        ProjectTable::WidgetPages, ProjectTable::Widgets, unscramble, "widget", losses, stored);
 }
 
-bool readFbPages(DB_SQLite& db, DB_FB_Page_List& list, bool unscramble, ItemLosses& losses)
+bool readFbPages(DB_SQLite& db, DB_FB_Page_List& list, bool unscramble, ItemLosses& losses, StoredRows stored[2])
 {
     return readPages<DB_FB_Page_List, DB_FB_Page, DB_FB_Control>(
         db, list, &DB_FB_Page_List::addPage, &DB_FB_Page::addControl, &DB_FB_Page::controls, ProjectTable::FbPages,
-        ProjectTable::FbControls, unscramble, "block", losses);
+        ProjectTable::FbControls, unscramble, "block", losses, stored);
 }
+
+// The record tables a save writes, in the order it writes them.
+constexpr ProjectTable AddressTables[] = {ProjectTable::MainGroups, ProjectTable::MiddleGroups,
+                                          ProjectTable::Variables};
+constexpr ProjectTable ProgramPageTables[] = {ProjectTable::FbPages, ProjectTable::FbControls};
 
 } // namespace
 
@@ -149,6 +163,7 @@ bool DB_Project_File::open(const char* path, OpenParts parts)
         setError(error);
         return false;
     }
+    noteStoredRowsCurrent();
     return true;
 }
 
@@ -176,6 +191,7 @@ bool DB_Project_File::close()
     m_path.clear();
     m_openLosses = OpenLosses();
     m_programPagesRead = true;
+    forgetStoredRows();
     return closed;
 }
 
@@ -208,24 +224,174 @@ bool DB_Project_File::save(bool stampTime)
         setClosedError();
         return false;
     }
+    // Asked before this save runs a statement of its own.
+    bool storedCurrent = storedRowsCurrent();
     if (!createTables())
         return false;
     if (stampTime)
         m_project.saveTime = static_cast<int>(std::time(nullptr));
-    if (!beginTransaction())
-        return false;
     // The first failure ends the save: committing the rest would put an
-    // incomplete project over the stored one.
-    // Program pages never read are not in the model: their rows stay.
-    const bool written = saveAddressTree(true) && saveWidgetPages(true) && (!m_programPagesRead || saveFbPages(true))
-        && writeSingleRecords() && commitTransaction();
+    // incomplete project over the stored one. A table found to hold other
+    // rows than the stored rows say is read again and written once more.
+    TableRowWriter::Result result = TableRowWriter::Result::Failed;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!beginTransaction())
+            break;
+        m_tableWritten.fill(false);
+        result = storedCurrent || readStoredRows() ? writeTables() : TableRowWriter::Result::Failed;
+        if (result == TableRowWriter::Result::Written && commitTransaction()) {
+            for (std::size_t i = 0; i < m_stored.size(); ++i) {
+                if (m_tableWritten[i])
+                    m_stored[i] = std::move(m_written[i]);
+                m_written[i].clear();
+            }
+            noteStoredRowsCurrent();
+            std::string().swap(m_scrambled);
+            return true;
+        }
+        rollbackTransaction();
+        forgetStoredRows();
+        if (result != TableRowWriter::Result::Mismatch)
+            break;
+        storedCurrent = false;
+    }
+    if (result == TableRowWriter::Result::Mismatch)
+        setError("Die Projektdatei hält andere Zeilen als gelesen; sie wurde nicht geändert.");
     // The buffer is as large as the largest record: not kept between saves.
     std::string().swap(m_scrambled);
-    if (!written) {
-        rollbackTransaction();
-        return false;
+    for (StoredRows& written : m_written)
+        written.clear();
+    return false;
+}
+
+DB_Project_File::FileState DB_Project_File::fileState()
+{
+    FileState state;
+    state.execs = execCount();
+    state.changes = rowsChangedSinceOpen();
+    state.dataVersion = dataVersion();
+    state.schemaVersion = schemaVersion();
+    return state;
+}
+
+bool DB_Project_File::storedRowsCurrent()
+{
+    return m_storedKnown && isOpen() && fileState() == m_storedState;
+}
+
+void DB_Project_File::noteStoredRowsCurrent()
+{
+    m_storedState = fileState();
+    m_storedKnown = true;
+}
+
+void DB_Project_File::forgetStoredRows()
+{
+    m_storedKnown = false;
+    for (StoredRows& stored : m_stored)
+        stored.clear();
+}
+
+bool DB_Project_File::readStoredRows()
+{
+    for (int i = 0; i < ProjectTableCount; ++i) {
+        const ProjectTable table = projectTableAt(i);
+        if (table == ProjectTable::Files)
+            continue;
+        if (!m_programPagesRead && (table == ProjectTable::FbPages || table == ProjectTable::FbControls))
+            continue;
+        if (!storedRows(table).read(*this, projectTableName(table)))
+            return false;
     }
     return true;
+}
+
+template <typename Operation>
+bool DB_Project_File::keepingStoredRows(Operation operation)
+{
+    const bool current = storedRowsCurrent();
+    const bool done = operation();
+    if (current)
+        noteStoredRowsCurrent();
+    return done;
+}
+
+template <typename AddRecords>
+TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecords addRecords)
+{
+    TableRowWriter writer(*this, projectTableName(table), true, m_scrambled);
+    addRecords(writer);
+    const auto i = static_cast<std::size_t>(table);
+    m_tableWritten[i] = true;
+    return writer.write(m_stored[i], m_written[i]);
+}
+
+TableRowWriter::Result DB_Project_File::writeTables()
+{
+    using Result = TableRowWriter::Result;
+    Result result = writeAddressTree();
+    if (result == Result::Written)
+        result = writePages(m_widgetPages.pages, &DB_Widget_Page::widgets, ProjectTable::WidgetPages,
+                            ProjectTable::Widgets);
+    // Program pages never read are not in the model: their rows stay.
+    if (result == Result::Written && m_programPagesRead)
+        result = writePages(m_fbPages.pages, &DB_FB_Page::controls, ProjectTable::FbPages, ProjectTable::FbControls);
+    for (const SingleRecord& single : singleRecords()) {
+        if (result != Result::Written)
+            break;
+        result = writeTable(single.table, [&](TableRowWriter& writer) { writer.add(*single.record); });
+    }
+    return result;
+}
+
+TableRowWriter::Result DB_Project_File::writeAddressTree()
+{
+    using Result = TableRowWriter::Result;
+    DB_Address_Database& tree = m_addressDatabase;
+    Result result = writeTable(ProjectTable::MainGroups, [&](TableRowWriter& writer) {
+        for (int mi = 0; mi < tree.mainGroupCount(); ++mi)
+            writer.add(tree.mainGroupAt(mi));
+    });
+    if (result == Result::Written) {
+        result = writeTable(ProjectTable::MiddleGroups, [&](TableRowWriter& writer) {
+            for (int mi = 0; mi < tree.mainGroupCount(); ++mi) {
+                DB_Address_Main_Group& mainGroup = tree.mainGroupAt(mi);
+                for (int di = 0; di < mainGroup.middleGroupCount(); ++di)
+                    writer.add(mainGroup.middleGroupAt(di));
+            }
+        });
+    }
+    if (result == Result::Written) {
+        result = writeTable(ProjectTable::Variables, [&](TableRowWriter& writer) {
+            for (int mi = 0; mi < tree.mainGroupCount(); ++mi) {
+                DB_Address_Main_Group& mainGroup = tree.mainGroupAt(mi);
+                for (int di = 0; di < mainGroup.middleGroupCount(); ++di) {
+                    DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(di);
+                    for (int si = 0; si < middleGroup.variableCount(); ++si)
+                        writer.add(middleGroup.variableAt(si));
+                }
+            }
+        });
+    }
+    return result;
+}
+
+template <typename Page, typename Item>
+TableRowWriter::Result DB_Project_File::writePages(std::vector<Page>& pages, std::vector<Item> Page::*items,
+                                                   ProjectTable pageTable, ProjectTable itemTable)
+{
+    const TableRowWriter::Result result = writeTable(pageTable, [&](TableRowWriter& writer) {
+        for (Page& page : pages)
+            writer.add(page);
+    });
+    if (result != TableRowWriter::Result::Written)
+        return result;
+    return writeTable(itemTable, [&](TableRowWriter& writer) {
+        for (Page& page : pages) {
+            for (Item& item : page.*items)
+                writer.add(item);
+        }
+    });
 }
 
 std::array<DB_Project_File::SingleRecord, 7> DB_Project_File::singleRecords()
@@ -241,46 +407,14 @@ std::array<DB_Project_File::SingleRecord, 7> DB_Project_File::singleRecords()
     }};
 }
 
-bool DB_Project_File::writeSingleRecords()
-{
-    for (const SingleRecord& single : singleRecords()) {
-        if (!writeRecord(projectTableName(single.table), *single.record, true, true))
-            return false;
-    }
-    return true;
-}
-
 bool DB_Project_File::readSingleRecords()
 {
     for (const SingleRecord& single : singleRecords()) {
-        if (readFirstRow(projectTableName(single.table), *single.record, true) == ReadResult::Failed)
+        if (readFirstRow(projectTableName(single.table), *single.record, true, &storedRows(single.table))
+            == ReadResult::Failed)
             return false;
     }
     return true;
-}
-
-bool DB_Project_File::deleteRows(ProjectTable table)
-{
-    return exec("DELETE FROM " + tableName(table));
-}
-
-DB_SQLite_Statement DB_Project_File::prepareInsert(ProjectTable table)
-{
-    return prepare(insertData(tableName(table)));
-}
-
-bool DB_Project_File::insertRow(DB_SQLite_Statement& insert, DB_Data_Base& record, bool scramble)
-{
-    // serialize() gives the record's own text, no copy; the stored form is
-    // scrambled into one buffer that the whole save reuses.
-    const std::string& text = record.serialize();
-    if (scramble)
-        scrambleInto(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()), m_scrambled);
-    const bool done = insert.bindText(1, scramble ? m_scrambled : text) && insert.step() == SQLITE_DONE;
-    if (!done)
-        keepSQLiteError();
-    insert.reset();
-    return done;
 }
 
 bool DB_Project_File::writeRecord(const char* table, DB_Data_Base& record, bool deleteAll, bool scramble)
@@ -294,7 +428,17 @@ bool DB_Project_File::writeRecord(const char* table, DB_Data_Base& record, bool 
     if (deleteAll && !exec("DELETE FROM " + quoted))
         return false;
     DB_SQLite_Statement insert = prepare(insertData(quoted));
-    return insert.isValid() && insertRow(insert, record, scramble);
+    if (!insert.isValid())
+        return false;
+    const std::string& text = record.serialize();
+    std::string scrambled;
+    if (scramble)
+        scrambleInto(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()), scrambled);
+    if (!insert.bindText(1, scramble ? scrambled : text) || insert.step() != SQLITE_DONE) {
+        keepSQLiteError();
+        return false;
+    }
+    return true;
 }
 
 bool DB_Project_File::writeRecord(const std::string& table, DB_Data_Base& record, bool deleteAll, bool scramble)
@@ -302,7 +446,8 @@ bool DB_Project_File::writeRecord(const std::string& table, DB_Data_Base& record
     return writeRecord(table.c_str(), record, deleteAll, scramble);
 }
 
-DB_Project_File::ReadResult DB_Project_File::readFirstRow(const char* table, DB_Data_Base& record, bool unscramble)
+DB_Project_File::ReadResult DB_Project_File::readFirstRow(const char* table, DB_Data_Base& record, bool unscramble,
+                                                          StoredRows* stored)
 {
     bool found = false;
     const bool read = readTableRows(
@@ -311,7 +456,7 @@ DB_Project_File::ReadResult DB_Project_File::readFirstRow(const char* table, DB_
             readRowInto(record, text, unscramble);
             found = true;
         },
-        RowsWanted::FirstWithData);
+        RowsWanted::FirstWithData, stored);
     if (!read)
         return ReadResult::Failed;
     return found ? ReadResult::Row : ReadResult::NoRow;
@@ -328,72 +473,15 @@ bool DB_Project_File::readRecord(const std::string& table, DB_Data_Base& record,
     return readRecord(table.c_str(), record, unscramble);
 }
 
-bool DB_Project_File::saveAddressTree(bool scramble)
-{
-    if (!deleteRows(ProjectTable::MainGroups) || !deleteRows(ProjectTable::MiddleGroups)
-        || !deleteRows(ProjectTable::Variables))
-        return false;
-    DB_SQLite_Statement insertMain = prepareInsert(ProjectTable::MainGroups);
-    DB_SQLite_Statement insertMiddle = prepareInsert(ProjectTable::MiddleGroups);
-    DB_SQLite_Statement insertVariable = prepareInsert(ProjectTable::Variables);
-    if (!insertMain.isValid() || !insertMiddle.isValid() || !insertVariable.isValid())
-        return false;
-    for (int mi = 0; mi < m_addressDatabase.mainGroupCount(); ++mi) {
-        DB_Address_Main_Group& mainGroup = m_addressDatabase.mainGroupAt(mi);
-        if (!insertRow(insertMain, mainGroup, scramble))
-            return false;
-        for (int di = 0; di < mainGroup.middleGroupCount(); ++di) {
-            DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(di);
-            if (!insertRow(insertMiddle, middleGroup, scramble))
-                return false;
-            for (int si = 0; si < middleGroup.variableCount(); ++si) {
-                if (!insertRow(insertVariable, middleGroup.variableAt(si), scramble))
-                    return false;
-            }
-        }
-    }
-    return true;
-}
-
-template <typename Page, typename Item>
-bool DB_Project_File::savePages(std::vector<Page>& pages, std::vector<Item> Page::*items, ProjectTable pageTable,
-                                ProjectTable itemTable, bool scramble)
-{
-    if (!deleteRows(itemTable) || !deleteRows(pageTable))
-        return false;
-    DB_SQLite_Statement insertPage = prepareInsert(pageTable);
-    DB_SQLite_Statement insertItem = prepareInsert(itemTable);
-    if (!insertPage.isValid() || !insertItem.isValid())
-        return false;
-    for (Page& page : pages) {
-        if (!insertRow(insertPage, page, scramble))
-            return false;
-        for (Item& item : page.*items) {
-            if (!insertRow(insertItem, item, scramble))
-                return false;
-        }
-    }
-    return true;
-}
-
-bool DB_Project_File::saveWidgetPages(bool scramble)
-{
-    return savePages(m_widgetPages.pages, &DB_Widget_Page::widgets, ProjectTable::WidgetPages, ProjectTable::Widgets,
-                     scramble);
-}
-
-bool DB_Project_File::saveFbPages(bool scramble)
-{
-    return savePages(m_fbPages.pages, &DB_FB_Page::controls, ProjectTable::FbPages, ProjectTable::FbControls,
-                     scramble);
-}
-
 bool DB_Project_File::loadAddressTree(bool unscramble)
 {
     DB_Address_Database tree;
-    if (!readAddressTree(*this, tree, unscramble))
+    StoredRows stored[3];
+    if (!readAddressTree(*this, tree, unscramble, stored))
         return false;
     m_addressDatabase = std::move(tree);
+    for (std::size_t i = 0; i < 3; ++i)
+        storedRows(AddressTables[i]) = std::move(stored[i]);
     return true;
 }
 
@@ -401,9 +489,12 @@ bool DB_Project_File::loadWidgetPages(bool unscramble)
 {
     DB_Widget_Page_List list;
     ItemLosses losses;
-    if (!readWidgetPages(*this, list, unscramble, losses))
+    StoredRows stored[2];
+    if (!readWidgetPages(*this, list, unscramble, losses, stored))
         return false;
     m_widgetPages = std::move(list);
+    storedRows(ProjectTable::WidgetPages) = std::move(stored[0]);
+    storedRows(ProjectTable::Widgets) = std::move(stored[1]);
     m_openLosses.widgetsWithoutPage = losses.withoutPage;
     m_openLosses.widgetsWithTakenId = losses.takenId;
     return true;
@@ -413,15 +504,23 @@ bool DB_Project_File::loadFbPages(bool unscramble)
 {
     DB_FB_Page_List list;
     ItemLosses losses;
-    if (!readFbPages(*this, list, unscramble, losses))
+    StoredRows stored[2];
+    if (!readFbPages(*this, list, unscramble, losses, stored))
         return false;
     m_fbPages = std::move(list);
+    for (std::size_t i = 0; i < 2; ++i)
+        storedRows(ProgramPageTables[i]) = std::move(stored[i]);
     m_openLosses.blocksWithoutPage = losses.withoutPage;
     m_openLosses.blocksWithTakenId = losses.takenId;
     return true;
 }
 
 bool DB_Project_File::deleteFileByName(const std::string& name)
+{
+    return keepingStoredRows([&] { return deleteFile(name); });
+}
+
+bool DB_Project_File::deleteFile(const std::string& name)
 {
     clearError();
     if (!isOpen())
@@ -438,12 +537,17 @@ bool DB_Project_File::deleteFileByName(const std::string& name)
 
 bool DB_Project_File::putFile(const std::string& name, const unsigned char* data, int size)
 {
+    return keepingStoredRows([&] { return insertFile(name, data, size); });
+}
+
+bool DB_Project_File::insertFile(const std::string& name, const unsigned char* data, int size)
+{
     if (!isOpen())
         return false;
     STUDIO_ASSERT(size >= 0, return false);
     clearError();
     if (!name.empty())
-        deleteFileByName(name);
+        deleteFile(name);
     DB_SQLite_Statement insert = prepare("INSERT INTO " + tableName(ProjectTable::Files) + "(FILENAME,DATA) VALUES(?,?)");
     if (!insert.isValid())
         return false;
@@ -496,5 +600,5 @@ bool DB_Project_File::removeFile(const std::string& name)
 
 bool DB_Project_File::removeAllFiles()
 {
-    return execIfOpen(("DELETE FROM " + tableName(ProjectTable::Files)).c_str());
+    return keepingStoredRows([&] { return execIfOpen(("DELETE FROM " + tableName(ProjectTable::Files)).c_str()); });
 }

@@ -5,10 +5,17 @@
 // text in scrambled form; stored files (the images of the widgets) are blobs
 // in a table of their own.
 //
-// A save rewrites the fourteen record tables in one transaction and stops at
-// the first failing statement, rolling back, so the file never holds half a
-// project. An open that cannot read everything fails and leaves the object
-// closed and empty, so nothing half-read can be saved back over the file.
+// A save brings the fourteen record tables to the model in one transaction
+// and stops at the first failing statement, rolling back, so the file never
+// holds half a project. It writes only the rows that differ from what the
+// file holds: the object keeps a fingerprint of every row it read or wrote
+// (StoredRows) and writes, inserts or deletes only where the model differs
+// (TableRowWriter); the tables then hold exactly what rewriting them whole
+// would give, in the same order. When anything but this object's own open
+// and saves wrote to the file since (another statement, another connection),
+// the save reads the rows' fingerprints again first. An open that cannot
+// read everything fails and leaves the object closed and empty, so nothing
+// half-read can be saved back over the file.
 
 #include "DB_SQLite.h"
 
@@ -23,12 +30,13 @@
 #include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "DB_Widget_Page_List.h"
+#include "ProjectTables.h"
+#include "StoredRows.h"
+#include "TableRowWriter.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-enum class ProjectTable;
 
 class DB_Project_File : public DB_SQLite
 {
@@ -88,9 +96,6 @@ public:
     bool readRecord(const char* table, DB_Data_Base& record, bool unscramble);
     bool readRecord(const std::string& table, DB_Data_Base& record, bool unscramble);
 
-    bool saveAddressTree(bool scramble);
-    bool saveWidgetPages(bool scramble);
-    bool saveFbPages(bool scramble);
     // Each replaces its list only when all of its tables were read.
     bool loadAddressTree(bool unscramble);
     bool loadWidgetPages(bool unscramble);
@@ -138,24 +143,58 @@ private:
         DB_Data_Base* record;  //!< member of this object
     };
 
+    // What tells whether the file still holds what the stored rows say.
+    struct FileState {
+        long long execs = -1;
+        long long changes = -1;
+        long long dataVersion = -1;
+        long long schemaVersion = -1;
+        bool operator==(const FileState& other) const
+        {
+            return execs == other.execs && changes == other.changes && dataVersion == other.dataVersion
+                && schemaVersion == other.schemaVersion;
+        }
+    };
+
     // The one-row records in the order they are written and read.
     std::array<SingleRecord, 7> singleRecords();
-    ReadResult readFirstRow(const char* table, DB_Data_Base& record, bool unscramble);
+    ReadResult readFirstRow(const char* table, DB_Data_Base& record, bool unscramble, StoredRows* stored = nullptr);
     bool readSingleRecords();
-    bool writeSingleRecords();
-    // Deletes the items' rows, then the pages' rows; writes each page's row
-    // followed by the rows of its items.
+
+    // ---- Saving only what changed ----
+    StoredRows& storedRows(ProjectTable table) { return m_stored[static_cast<std::size_t>(table)]; }
+    FileState fileState();
+    // The stored rows are what the file holds: nothing else wrote to it
+    // since the last open or save noted it.
+    bool storedRowsCurrent();
+    void noteStoredRowsCurrent();
+    void forgetStoredRows();
+    // Takes the stored rows of every table a save writes from the file.
+    bool readStoredRows();
+    // Runs an operation on the file table, which leaves the record tables
+    // and so the stored rows as they were.
+    template <typename Operation>
+    bool keepingStoredRows(Operation operation);
+    bool deleteFile(const std::string& name);
+    bool insertFile(const std::string& name, const unsigned char* data, int size);
+    // Every record table to the model; the tables' new stored rows wait in
+    // m_written until the commit.
+    TableRowWriter::Result writeTables();
+    // One table: `addRecords(writer)` adds its records in order.
+    template <typename AddRecords>
+    TableRowWriter::Result writeTable(ProjectTable table, AddRecords addRecords);
+    TableRowWriter::Result writeAddressTree();
     template <typename Page, typename Item>
-    bool savePages(std::vector<Page>& pages, std::vector<Item> Page::*items, ProjectTable pageTable,
-                   ProjectTable itemTable, bool scramble);
-    bool deleteRows(ProjectTable table);
-    // Serializes, scrambles and inserts through a prepared INSERT, which is
-    // reset for the next row.
-    bool insertRow(DB_SQLite_Statement& insert, DB_Data_Base& record, bool scramble);
-    DB_SQLite_Statement prepareInsert(ProjectTable table);
+    TableRowWriter::Result writePages(std::vector<Page>& pages, std::vector<Item> Page::*items,
+                                      ProjectTable pageTable, ProjectTable itemTable);
 
     DB_Widget_Page_List m_widgetPages;           //!< visualization pages with their widgets
     std::string m_scrambled;                     //!< a record's stored text while a save writes it
+    std::array<StoredRows, ProjectTableCount> m_stored;  //!< what each record table holds (by ProjectTable)
+    std::array<StoredRows, ProjectTableCount> m_written; //!< what a save wrote, until it commits
+    std::array<bool, ProjectTableCount> m_tableWritten{}; //!< the save wrote that table
+    FileState m_storedState;                     //!< the file's state when m_stored was last true
+    bool m_storedKnown = false;                  //!< m_stored was true at m_storedState
     DB_FB_Page_List m_fbPages;                   //!< program pages with their blocks
     DB_Project m_project;                        //!< project header
     DB_Control_Information m_controlInformation; //!< what the controller reports; never stored

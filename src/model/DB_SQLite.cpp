@@ -57,6 +57,7 @@ bool DB_SQLite::close()
 
 bool DB_SQLite::exec(const char* sql)
 {
+    ++m_execCount;
     clearError();
     if (!m_db) {
         setClosedError();
@@ -162,6 +163,34 @@ DB_SQLite_Statement DB_SQLite::prepare(const char* sql)
     if (!statement.isValid())
         m_error = statement.prepareResult() == SQLITE_MISUSE ? sqlite3_errstr(SQLITE_MISUSE) : sqlite3_errmsg(m_db);
     return statement;
+}
+
+long long DB_SQLite::rowsChangedSinceOpen() const
+{
+    return m_db ? static_cast<long long>(sqlite3_total_changes64(m_db)) : -1;
+}
+
+long long DB_SQLite::rowsChangedByLast() const
+{
+    return m_db ? static_cast<long long>(sqlite3_changes64(m_db)) : -1;
+}
+
+long long DB_SQLite::pragmaNumber(const char* pragma)
+{
+    if (!m_db)
+        return -1;
+    DB_SQLite_Statement statement(m_db, pragma);
+    return statement.step() == SQLITE_ROW ? statement.columnInt64(0) : -1;
+}
+
+long long DB_SQLite::dataVersion()
+{
+    return pragmaNumber("PRAGMA data_version");
+}
+
+long long DB_SQLite::schemaVersion()
+{
+    return pragmaNumber("PRAGMA schema_version");
 }
 
 bool DB_SQLite::beginTransaction()

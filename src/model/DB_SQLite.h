@@ -51,6 +51,17 @@ public:
     DB_SQLite_Statement prepare(const char* sql);
     DB_SQLite_Statement prepare(const std::string& sql) { return prepare(sql.c_str()); }
 
+    // What tells whether the file still holds what this connection last
+    // saw there: the exec() calls and the rows changed through this
+    // connection since it opened, and SQLite's counters of commits by other
+    // connections and of schema changes. -1 when not open.
+    long long execCount() const { return m_execCount; }
+    long long rowsChangedSinceOpen() const;
+    // Rows the last INSERT, UPDATE or DELETE of this connection changed.
+    long long rowsChangedByLast() const;
+    long long dataVersion();
+    long long schemaVersion();
+
     bool beginTransaction();
     bool commitTransaction();
     // Undoes the open transaction, if any, and keeps the error text of the
@@ -71,9 +82,12 @@ protected:
     bool stepBlob(DB_SQLite_Statement& statement, unsigned char*& data, int& size);
 
 private:
+    long long pragmaNumber(const char* pragma);
+
     std::string m_error;    //!< message of the last failed operation, empty after success
     sqlite3* m_db = nullptr; //!< null while no file is open
     long long m_rowsWithoutData = 0; //!< skipped rows since the open
+    long long m_execCount = 0;       //!< exec() calls since construction
 };
 
 // "`name`": table names are always written between backticks.

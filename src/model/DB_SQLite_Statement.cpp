@@ -106,6 +106,16 @@ long long DB_SQLite_Statement::columnInt64(int column) const
     return m_statement ? sqlite3_column_int64(m_statement, column) : 0;
 }
 
+int DB_SQLite_Statement::columnType(int column) const
+{
+    return m_statement ? sqlite3_column_type(m_statement, column) : SQLITE_NULL;
+}
+
+bool DB_SQLite_Statement::bindInt64(int parameter, long long value)
+{
+    return m_statement && sqlite3_bind_int64(m_statement, parameter, value) == SQLITE_OK;
+}
+
 const unsigned char* DB_SQLite_Statement::columnBlob(int column) const
 {
     return m_statement ? static_cast<const unsigned char*>(sqlite3_column_blob(m_statement, column)) : nullptr;

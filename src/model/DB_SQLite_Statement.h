@@ -32,6 +32,7 @@ public:
     bool bindText(int parameter, const std::string& text);
     // A null `data` binds SQL NULL; `size` must not be negative.
     bool bindBlob(int parameter, const void* data, int size);
+    bool bindInt64(int parameter, long long value);
 
     // SQLITE_ROW, SQLITE_DONE or the error code; SQLITE_MISUSE when not prepared.
     int step();
@@ -46,6 +47,9 @@ public:
     std::string_view columnTextView(int column) const;
     // SQL NULL and texts that are no number read as 0.
     long long columnInt64(int column) const;
+    // SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL ... as stored; asked before any
+    // other column call on the value, which may convert it.
+    int columnType(int column) const;
     const unsigned char* columnBlob(int column) const;
     int columnBytes(int column) const;
 

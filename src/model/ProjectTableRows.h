@@ -6,6 +6,7 @@
 #include "DB_Data_Base.h"
 #include "DB_SQLite.h"
 #include "ProjectTables.h"
+#include "StoredRows.h"
 
 #include <sqlite3.h>
 
@@ -39,13 +40,18 @@ enum class RowsWanted {
 
 // Calls `add(rowText)` for the rows with data of the table (by its name) in
 // stored order; the text is SQLite's own and lives until the call returns.
+// With `stored`, that takes every row of the table (also those not wanted).
 // False, with the error kept on the connection, when SQLite fails.
 template <typename Add>
-bool readTableRows(DB_SQLite& db, const char* table, Add add, RowsWanted wanted = RowsWanted::All)
+bool readTableRows(DB_SQLite& db, const char* table, Add add, RowsWanted wanted = RowsWanted::All,
+                   StoredRows* stored = nullptr)
 {
+    if (stored)
+        stored->clear();
     DB_SQLite_Statement select = db.prepare(selectDataSql(quotedTableName(table)));
     if (!select.isValid())
         return false;
+    bool wantMore = true;
     for (;;) {
         const int rc = select.step();
         if (rc == SQLITE_DONE)
@@ -54,6 +60,10 @@ bool readTableRows(DB_SQLite& db, const char* table, Add add, RowsWanted wanted 
             db.keepSQLiteError();
             return false;
         }
+        if (stored)
+            stored->addFrom(select);
+        if (!wantMore)
+            continue;
         const std::string_view text = select.columnTextView(0);
         if (text.empty()) {
             traceRowWithoutData(table, select.columnInt64(1));
@@ -61,13 +71,17 @@ bool readTableRows(DB_SQLite& db, const char* table, Add add, RowsWanted wanted 
             continue;
         }
         add(text);
-        if (wanted == RowsWanted::FirstWithData)
-            return true;
+        if (wanted == RowsWanted::FirstWithData) {
+            if (!stored)
+                return true;
+            wantMore = false;
+        }
     }
 }
 
 template <typename Add>
-bool readTableRows(DB_SQLite& db, ProjectTable table, Add add, RowsWanted wanted = RowsWanted::All)
+bool readTableRows(DB_SQLite& db, ProjectTable table, Add add, RowsWanted wanted = RowsWanted::All,
+                   StoredRows* stored = nullptr)
 {
-    return readTableRows(db, projectTableName(table), add, wanted);
+    return readTableRows(db, projectTableName(table), add, wanted, stored);
 }

@@ -32,7 +32,7 @@ void addRun(DB_Address_Database& tree, VariableRun& run)
 // the rows are parsed into a run of one middle group, which is added as a
 // whole when the next group starts. A long run is added in parts, so the
 // parsed records never pile up. The run's list keeps its room from run to run.
-bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble)
+bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows* stored)
 {
     constexpr std::size_t MaxRun = 1024;
     VariableRun run;
@@ -49,7 +49,7 @@ bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble)
             addRun(tree, run);
             run.push_back(std::move(next));
         }
-    });
+    }, RowsWanted::All, stored);
     if (read)
         addRun(tree, run);
     return read;

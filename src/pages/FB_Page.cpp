@@ -128,10 +128,10 @@ void FB_Page::syncWithProject(bool store)
     if (!stored)
         return;
     if (store) {
-        if (!isBuilt()) {
-            stored->controls = m_held.controls;
+        // A page not built yet holds no blocks of its own: the controls in
+        // its record are the ones it holds.
+        if (!isBuilt())
             return;
-        }
         std::vector<const DB_FB_Control*> current;
         current.reserve(static_cast<std::size_t>(blocks.size()));
         for (const FB_Base* block : qAsConst(blocks))
@@ -140,7 +140,6 @@ void FB_Page::syncWithProject(bool store)
         return;
     }
     // Loading runs only on a page just made, so there are no blocks to forget.
-    m_held.controls.clear();
     setBuilt(true);
     makeBlocks(stored->controls);
     setModified(false);
@@ -148,22 +147,36 @@ void FB_Page::syncWithProject(bool store)
 
 void FB_Page::holdProjectRecord()
 {
-    DB_Project_File* project = currentProject();
-    const DB_FB_Page* stored = project ? project->fbPages().findPage(m_record.id) : nullptr;
-    if (!stored)
+    if (!projectRecord())
         return;
-    m_held.controls = stored->controls;
     setBuilt(false);
     setModified(false);
+}
+
+const DB_FB_Page* FB_Page::projectRecord() const
+{
+    DB_Project_File* project = currentProject();
+    return project ? project->fbPages().findPage(m_record.id) : nullptr;
+}
+
+const std::vector<DB_FB_Control>& FB_Page::heldControls() const
+{
+    static const std::vector<DB_FB_Control> none;
+    const DB_FB_Page* stored = isBuilt() ? nullptr : projectRecord();
+    return stored ? stored->controls : none;
 }
 
 void FB_Page::buildHeldElements()
 {
     // Building is no change: the page keeps its mark, and the marker, the
     // titles and the project's mark stay as they are. The port link indexes
-    // see the new blocks by themselves.
-    std::vector<DB_FB_Control> controls = std::move(m_held.controls);
-    m_held.controls.clear();
+    // see the new blocks by themselves. The blocks are made from a copy: a
+    // block may rewrite its record (an unknown type), the project's stays
+    // as stored until the next store.
+    const DB_FB_Page* stored = projectRecord();
+    if (!stored)
+        return;
+    std::vector<DB_FB_Control> controls = stored->controls;
     makeBlocks(controls);
 }
 
@@ -229,9 +242,10 @@ void FB_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
     // A message for a block of a page not built yet is rare: the page is
     // built so that the block takes it as it always does.
     if (!isBuilt()) {
-        const auto held = std::find_if(m_held.controls.cbegin(), m_held.controls.cend(),
+        const std::vector<DB_FB_Control>& controls = heldControls();
+        const auto held = std::find_if(controls.cbegin(), controls.cend(),
                                        [&](const DB_FB_Control& control) { return control.id == *id; });
-        if (held == m_held.controls.cend())
+        if (held == controls.cend())
             return;
         ensureBuilt();
     }

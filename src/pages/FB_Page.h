@@ -89,8 +89,9 @@ public:
     // Blocks of the type on every program page of the page area (this one
     // alone without an area); a page not built yet counts its held controls.
     int countBlocksOfType(int typeId);
-    // The controls the page holds while it is not built; empty once it is.
-    const std::vector<DB_FB_Control>& heldControls() const { return m_held.controls; }
+    // The controls the page holds while it is not built: those of its record
+    // in the project, which it does not copy; empty once it is built.
+    const std::vector<DB_FB_Control>& heldControls() const;
     // The selected blocks in page order; with none the current block is cleared.
     QList<FB_Base*> selectedBlocks();
 
@@ -171,6 +172,8 @@ protected:
     void buildHeldElements() override;
 
 private:
+    // The project's record of this page, or null.
+    const DB_FB_Page* projectRecord() const;
     void setZoom(float zoomValue);
     // createBlock() without the modified mark: a page made from its record
     // is not changed by that, and a mark per block would refresh the page
@@ -183,7 +186,6 @@ private:
     int paletteTypeOf(const QDropEvent* event, bool* fromPalette) const;
 
     DB_FB_Page m_record;                  //!< own copy; its block list is not used
-    DB_FB_Page m_held;                    //!< controls held until the page is built; empty after
     std::unique_ptr<FB_Page_Undo> m_undo; //!< what `undo` points to
     QRect m_rubberBand;                   //!< selection rectangle, null while none is drawn
     QPoint m_bandStart;                   //!< left press on the empty page; (0, 0) no selection drag

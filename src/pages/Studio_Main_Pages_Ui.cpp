@@ -58,6 +58,18 @@ QString tabText(const QString& caption)
     return QStringLiteral("  ") + caption.trimmed() + QString(13, QLatin1Char(' '));
 }
 
+// The blocks or widgets the project's record of the page held before a
+// store go into the record the page gives: a page not built yet has none
+// of its own, and a built one replaces them by its live ones.
+template <typename Page, typename Element>
+void takeElementsOf(std::vector<Page>& before, Page& record, std::vector<Element> Page::*elements)
+{
+    const auto old =
+        std::find_if(before.begin(), before.end(), [&](const Page& each) { return each.id == record.id; });
+    if (old != before.end())
+        record.*elements = std::move((*old).*elements);
+}
+
 } // namespace
 
 Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elementPanels)
@@ -807,9 +819,14 @@ void Studio_Main_Pages_Ui::syncProgramPages(bool store)
         if (project)
             selectPage(QString::fromStdString(project->project().currentPage));
     } else if (project) {
+        // A page puts its live blocks into its record; a page not built yet
+        // keeps the blocks its record in the project holds (moved, not copied).
+        std::vector<DB_FB_Page> before = std::move(project->fbPages().pages);
         project->fbPages().clear();
         for (FB_Page* page : heldProgramPages()) {
-            project->fbPages().pages.push_back(page->record());
+            DB_FB_Page record = page->record();
+            takeElementsOf(before, record, &DB_FB_Page::controls);
+            project->fbPages().pages.push_back(std::move(record));
             page->syncWithProject(true);
         }
         Main_Network_Client* link = networkClient();
@@ -855,10 +872,7 @@ void Studio_Main_Pages_Ui::syncVisuPages(bool store)
             if (!page)
                 continue;
             DB_Widget_Page record = page->pageRecord();
-            const auto old = std::find_if(before.begin(), before.end(),
-                                          [&](const DB_Widget_Page& each) { return each.id == record.id; });
-            if (old != before.end())
-                record.widgets = std::move(old->widgets);
+            takeElementsOf(before, record, &DB_Widget_Page::widgets);
             project->widgetPages().pages.push_back(std::move(record));
             page->syncWithProject(true);
         }

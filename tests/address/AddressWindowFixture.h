@@ -73,9 +73,13 @@ protected:
     Address_Main_Window_Tree* tree() const { return variables->tree(); }
     static DB_Address_Database& project() { return currentProject()->addressDatabase(); }
 
-    // The column texts of a row's children, or of the top-level rows.
+    // The column texts of a row's children, or of the top-level rows. The
+    // row is opened first, as a user reaches its children: a group makes its
+    // variable rows when it is.
     QStringList texts(const QTreeWidgetItem* parent, int column) const
     {
+        if (parent)
+            const_cast<QTreeWidgetItem*>(parent)->setExpanded(true);
         QStringList list;
         const int count = parent ? parent->childCount() : tree()->topLevelItemCount();
         for (int i = 0; i < count; ++i)

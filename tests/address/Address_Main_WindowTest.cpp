@@ -598,3 +598,73 @@ TEST_F(AddressWindowTest, EnglishTexts)
     EXPECT_EQ(variables->toolTip(), "Variables: 0");
     QCoreApplication::removeTranslator(&english);
 }
+
+// A rebuild makes the group rows only; a group's variable rows come when it
+// is opened or one of its variables is looked for, and then show the project
+// as it is by then. Search and values read the project, not the rows.
+TEST_F(AddressWindowTest, VariableRowsAreMadeWhenAGroupIsReached)
+{
+    openProject([](DB_Address_Database& v) {
+        for (int middle = 0; middle < 4; ++middle) {
+            for (int sub = 1; sub <= 3; ++sub)
+                addVariable(v, 1, middle, sub, "Licht " + std::to_string(middle * 10 + sub));
+        }
+        addVariable(v, 1, 3, 9, "Heizung Bad");
+        v.addMiddleGroup(DB_Address_Middle_Group(1, 7, "Leer"));
+    });
+    makeWindow();
+    const auto groupRow = [&](int middle) {
+        return dynamic_cast<Item_Middle_Group*>(variables->findMainGroupItem(1)->child(middle));
+    };
+    const auto made = [&] {
+        QList<int> groups;
+        for (int middle = 0; middle < 5; ++middle) {
+            if (groupRow(middle)->childCount() > 0)
+                groups << middle;
+        }
+        return groups;
+    };
+    EXPECT_EQ(made(), QList<int>());
+    EXPECT_EQ(groupRow(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator) << "it can be opened";
+    EXPECT_TRUE(groupRow(4)->variableRowsMade()) << "a group without variables has nothing to make";
+    EXPECT_TRUE(variables->hasRow(DB_Address(1, 2, 3)));
+    EXPECT_FALSE(variables->hasRow(DB_Address(1, 2, 4)));
+    EXPECT_EQ(variables->toolTip(), "Variablen: 13");
+
+    // A value for a variable without a row changes no row; the row made
+    // later shows it.
+    variables->updateValue(telegram(DB_Address_Network_Telegram::Mode_Write, DB_Address(1, 1, 2), 1, 1));
+    EXPECT_EQ(made(), QList<int>());
+
+    // Opened by the user.
+    groupRow(1)->setExpanded(true);
+    EXPECT_EQ(made(), QList<int>({1}));
+    EXPECT_EQ(texts(groupRow(1), 2), QStringList({"Licht 11", "Licht 12", "Licht 13"}));
+    EXPECT_EQ(variables->findItem(1, 1, 2)->text(1), "1");
+    EXPECT_EQ(variables->findItem(1, 1, 2)->textAlignment(1), int(Qt::AlignCenter));
+
+    // Looked for by address: only that group makes its rows, sorted as the
+    // tree sorts (here by the comment, descending).
+    tree()->sortByColumn(2, Qt::DescendingOrder);
+    Item_SubGroup* row = variables->selectAddress(1, 2, 3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(tree()->currentItem(), row);
+    EXPECT_EQ(texts(row->parent(), 2), QStringList({"Licht 23", "Licht 22", "Licht 21"}));
+    tree()->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(made().size(), 2);
+
+    // A search by comment makes the rows of the groups where it matches.
+    auto* field = variables->findChild<QLineEdit*>("search");
+    ASSERT_NE(field, nullptr);
+    field->setText("heizung");
+    variables->on_buttonSearch_clicked();
+    EXPECT_EQ(selectedAddresses(), QStringList({"1/3/9"}));
+    EXPECT_TRUE(groupRow(3)->variableRowsMade());
+    EXPECT_FALSE(groupRow(0)->variableRowsMade()) << "nothing there matched";
+
+    // A row a dialog put under a group before it made its rows stays alone.
+    DB_Address_Sub_Group* added = project().createSubGroup(1, 0, 8);
+    new Item_SubGroup(groupRow(0), Item_SubGroup::ItemType, added, tree());
+    groupRow(0)->setExpanded(true);
+    EXPECT_EQ(texts(groupRow(0), 0), QStringList({"1", "2", "3", "8"}));
+}

@@ -177,6 +177,7 @@ TEST_F(AddressClipboardTest, PasteNumbersTheCopiesIntoTheTargetMiddleGroup)
         QString current;                            //!< empty: no current row
         std::function<void(DB_Address_Database&)> before; //!< a change the rows do not show
         std::vector<DB_Address> created;
+        bool opened = true; //!< every group opened before the change, so its rows exist
     };
     const Case cases[] = {
         {"middle_group_after_its_highest", "1/3", {}, {{1, 3, 8}, {1, 3, 9}}},
@@ -189,10 +190,19 @@ TEST_F(AddressClipboardTest, PasteNumbersTheCopiesIntoTheTargetMiddleGroup)
          "1/3",
          [](DB_Address_Database& v) { v.addSubGroup(DB_Address_Sub_Group(1, 3, 9, "ohne Zeile", 1, 1)); },
          {{1, 3, 8}, {1, 3, 10}}},
+        // A group that has not made its rows yet makes them from the project
+        // as it is at the paste: the change shows there.
+        {"group_not_opened_makes_its_rows_with_the_change",
+         "1/3",
+         [](DB_Address_Database& v) { v.addSubGroup(DB_Address_Sub_Group(1, 3, 9, "ohne Zeile", 1, 1)); },
+         {{1, 3, 10}, {1, 3, 11}},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startOverWithSameProject();
+        if (c.opened)
+            tree()->expandAll();
         select({"1/2/3", "1/2/4"});
         ASSERT_TRUE(variables->onEdit_Copy());
         if (c.before)

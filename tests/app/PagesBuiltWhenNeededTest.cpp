@@ -249,7 +249,13 @@ TEST_F(PagesBuiltWhenNeededTest, TheOpenBuildsOnlyTheShownPage)
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->blocks.size(), 2);
-    EXPECT_EQ(qobject_cast<FB_Page*>(pageCalled("Jalousie"))->heldControls().size(), 2u);
+    auto* held = qobject_cast<FB_Page*>(pageCalled("Jalousie"));
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->heldControls().size(), 2u);
+    // Held where the project keeps them: an open copies no page's blocks.
+    const DB_FB_Page* stored = currentProject()->fbPages().findPage(held->pageId().toStdString());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(&held->heldControls(), &stored->controls);
     // Titles, marks and the navigation read the pages without building them.
     EXPECT_FALSE(area()->isAnyPageModified());
     EXPECT_EQ(area()->modifiedMarker(), " ");

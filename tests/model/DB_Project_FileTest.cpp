@@ -13,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -895,29 +897,34 @@ TEST_F(ProjectFileTest, AFailingStatementRollsTheWholeSaveBack)
     saveFixture(file);
     {
         // The widgets are written after the variable tree: the tree's rows
-        // are already replaced inside the transaction when this fires.
+        // are already written inside the transaction when this fires. A save
+        // writes only the rows that changed: a widget changes, so its row is.
         RawFile raw(file);
-        raw.exec("CREATE TRIGGER refuse BEFORE INSERT ON " + quoted(ProjectTable::Widgets)
-                 + " BEGIN SELECT RAISE(ABORT, 'Widget abgelehnt'); END");
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            raw.exec(std::string("CREATE TRIGGER refuse_") + change + " BEFORE " + change + " ON "
+                     + quoted(ProjectTable::Widgets) + " BEGIN SELECT RAISE(ABORT, 'Widget abgelehnt'); END");
     }
     const std::string before = fileBytes(file);
     DB_Project_File project;
     ASSERT_TRUE(project.open(file.c_str()));
     project.addressDatabase().findOrCreateSubGroup(9, 9, 9);
     project.project().projectName = "geändert";
+    project.widgetPages().pages.at(0).widgets.at(0).x = 99;
     EXPECT_FALSE(project.save(true));
     EXPECT_NE(std::string(project.lastError()).find("Widget abgelehnt"), std::string::npos) << project.lastError();
     EXPECT_EQ(fileBytes(file), before);
 
     {
         RawFile raw(file);
-        raw.exec("DROP TRIGGER refuse");
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            raw.exec(std::string("DROP TRIGGER refuse_") + change);
     }
     EXPECT_TRUE(project.save(true)) << "the project stays usable: " << project.lastError();
     DB_Project_File reopened;
     ASSERT_TRUE(reopened.open(file.c_str()));
     EXPECT_NE(reopened.addressDatabase().findSubGroup(9, 9, 9), nullptr);
     EXPECT_EQ(reopened.project().projectName, "geändert");
+    EXPECT_EQ(reopened.widgetPages().pages.at(0).widgets.at(0).x, 99);
 }
 
 namespace {
@@ -1244,4 +1251,298 @@ TEST_F(ProjectFileTest, OpenCountsWhatItCouldNotTakeOver)
     EXPECT_FALSE(project.openLosses().any());
     ASSERT_TRUE(project.open(path("ganz.zpro").c_str())) << project.lastError();
     EXPECT_FALSE(project.openLosses().any());
+}
+
+// ---- A save writes only what changed ----
+
+namespace {
+
+using TableCells = std::vector<std::vector<std::string>>;
+
+// What a save that rewrote every record table would leave there: each
+// record's stored text, in the model's order.
+TableCells rewrittenTables(DB_Project_File& project)
+{
+    TableCells cells = recordTexts(project);
+    for (std::vector<std::string>& table : cells) {
+        for (std::string& text : table)
+            text = scrambleText(text);
+    }
+    return cells;
+}
+
+// The fourteen record tables as SQLite reads them, in rowid order.
+TableCells storedTables(const std::string& file)
+{
+    RawFile raw(file);
+    TableCells cells;
+    for (int i = 0; i + 1 < ProjectTableCount; ++i)
+        cells.push_back(raw.dataCells(projectTableAt(i)));
+    return cells;
+}
+
+void expectTablesOf(DB_Project_File& project, const std::string& file)
+{
+    const TableCells wanted = rewrittenTables(project);
+    const TableCells stored = storedTables(file);
+    for (int i = 0; i + 1 < ProjectTableCount; ++i) {
+        SCOPED_TRACE(projectTableRole(projectTableAt(i)));
+        EXPECT_EQ(stored[static_cast<std::size_t>(i)], wanted[static_cast<std::size_t>(i)]);
+    }
+}
+
+// The fixture with long tables: 40 middle groups of 25 variables and 20
+// blocks on each of its program pages, so edits land between many rows.
+void fillLongFixture(DB_Project_File& project)
+{
+    fillFixture(project);
+    DB_Address_Database& tree = project.addressDatabase();
+    for (int g = 0; g < 40; ++g) {
+        for (int s = 0; s < 25; ++s)
+            tree.addSubGroup(DB_Address_Sub_Group(10 + g / 8, g % 8, s, "V" + std::to_string(g * 25 + s),
+                                                  DataType_Switch, 0));
+    }
+    for (DB_FB_Page& page : project.fbPages().pages) {
+        for (int b = 0; b < 20; ++b)
+            page.addControl(block(page.id + "-block-" + std::to_string(b), page.id, 10 + b));
+    }
+}
+
+DB_Address_Middle_Group& middleGroupAt(DB_Project_File& project, int index)
+{
+    DB_Address_Database& tree = project.addressDatabase();
+    for (int m = 0; m < tree.mainGroupCount(); ++m) {
+        DB_Address_Main_Group& mainGroup = tree.mainGroupAt(m);
+        if (index < mainGroup.middleGroupCount())
+            return mainGroup.middleGroupAt(index);
+        index -= mainGroup.middleGroupCount();
+    }
+    return tree.mainGroupAt(tree.mainGroupCount() - 1).middleGroupAt(0);
+}
+
+struct SaveEdit {
+    const char* name;
+    std::function<void(DB_Project_File&)> edit;
+};
+
+const SaveEdit SaveEdits[] = {
+    {"nothing", [](DB_Project_File&) {}},
+    {"one variable changed in the middle",
+     [](DB_Project_File& p) { middleGroupAt(p, 20).variableAt(10).setComment("geändert"); }},
+    {"a variable added in the middle",
+     [](DB_Project_File& p) {
+         DB_Address_Middle_Group& group = middleGroupAt(p, 20);
+         p.addressDatabase().addSubGroup(
+             DB_Address_Sub_Group(group.main(), group.middle(), 100 + group.variableCount(), "neu", DataType_Switch, 0));
+     }},
+    {"variables added to the first and the last group",
+     [](DB_Project_File& p) {
+         DB_Address_Database& tree = p.addressDatabase();
+         for (int g : {0, 42}) {
+             DB_Address_Middle_Group& group = middleGroupAt(p, g);
+             tree.addSubGroup(DB_Address_Sub_Group(group.main(), group.middle(), 200 + group.variableCount(), "x",
+                                                   DataType_Switch, 0));
+         }
+     }},
+    {"a middle group removed", [](DB_Project_File& p) {
+         DB_Address_Middle_Group& group = middleGroupAt(p, 12);
+         p.addressDatabase().removeMiddleGroup(group.main(), group.middle());
+     }},
+    {"variables removed here and there",
+     [](DB_Project_File& p) {
+         for (int g : {3, 17, 30}) {
+             DB_Address_Middle_Group& group = middleGroupAt(p, g);
+             if (group.variableCount() > 0)
+                 p.addressDatabase().removeSubGroup(group.variableAt(group.variableCount() / 2).address());
+         }
+     }},
+    {"a program page put in front, with blocks",
+     [](DB_Project_File& p) {
+         DB_FB_Page page;
+         page.id = "front-" + std::to_string(p.fbPages().pages.size());
+         page.caption = "Vorne";
+         for (int b = 0; b < 3; ++b)
+             page.controls.push_back(block(page.id + "-" + std::to_string(b), page.id, 1));
+         p.fbPages().pages.insert(p.fbPages().pages.begin(), page);
+     }},
+    {"visualization pages swapped",
+     [](DB_Project_File& p) { std::swap(p.widgetPages().pages.front(), p.widgetPages().pages.back()); }},
+    {"blocks reversed on a page",
+     [](DB_Project_File& p) {
+         std::vector<DB_FB_Control>& controls = p.fbPages().pages.back().controls;
+         std::reverse(controls.begin(), controls.end());
+     }},
+    {"a block twice, with the same id, next to itself",
+     [](DB_Project_File& p) {
+         std::vector<DB_FB_Control>& controls = p.fbPages().pages.back().controls;
+         controls.insert(controls.begin() + 1, controls.front());
+     }},
+    {"a program page twice, with the same id",
+     [](DB_Project_File& p) { p.fbPages().pages.push_back(p.fbPages().pages.front()); }},
+    {"the header, the connections and a widget changed",
+     [](DB_Project_File& p) {
+         p.project().projectName += "+";
+         p.connections().setCurrent(0);
+         p.widgetPages().pages.front().widgets.front().x += 1;
+     }},
+    {"every block of a page removed", [](DB_Project_File& p) { p.fbPages().pages.front().controls.clear(); }},
+    {"every variable removed", [](DB_Project_File& p) { p.addressDatabase().clear(); }},
+};
+
+void PrintTo(const SaveEdit& edit, std::ostream* out)
+{
+    *out << edit.name;
+}
+
+class ProjectSaveEditTest : public ProjectFileTest, public ::testing::WithParamInterface<SaveEdit>
+{
+};
+
+} // namespace
+
+// Each edit twice on an open project (the second save starts from what the
+// first one wrote), then once after a reopen (from what the open read):
+// every table holds what rewriting it whole would, and a save without a
+// change after that writes nothing at all.
+TEST_P(ProjectSaveEditTest, TablesEqualAWholeRewrite)
+{
+    const std::string file = path("lang.zpro");
+    {
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str()));
+        fillLongFixture(project);
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+        expectTablesOf(project, file);
+    }
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        GetParam().edit(project);
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+        expectTablesOf(project, file);
+    }
+    ASSERT_TRUE(project.close());
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    GetParam().edit(project);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    expectTablesOf(project, file);
+
+    const std::string before = fileBytes(file);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    EXPECT_EQ(fileBytes(file), before) << "an unchanged project rewrites no row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ProjectSaveEditTest, ::testing::ValuesIn(SaveEdits),
+                         [](const ::testing::TestParamInfo<SaveEdit>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// Many random edits of every kind in a row, each saved and compared.
+TEST_F(ProjectFileTest, RandomEditsSaveAsAWholeRewriteWould)
+{
+    const std::string file = path("zufall.zpro");
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str()));
+    fillLongFixture(project);
+    unsigned seed = 4711;
+    const auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return range == 0 ? 0u : (seed >> 16) % range;
+    };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        for (int edits = 1 + static_cast<int>(next(4)); edits > 0; --edits) {
+            std::vector<DB_FB_Page>& pages = project.fbPages().pages;
+            DB_FB_Page& page = pages[next(static_cast<unsigned>(pages.size()))];
+            std::vector<DB_FB_Control>& controls = page.controls;
+            const auto at = [&](unsigned extra) { return controls.begin() + next(static_cast<unsigned>(controls.size()) + extra); };
+            switch (next(7)) {
+            case 0:
+                controls.insert(at(1), block(page.id + "-r" + std::to_string(round), page.id, 3));
+                break;
+            case 1:
+                if (!controls.empty())
+                    controls.erase(at(0));
+                break;
+            case 2:
+                if (!controls.empty())
+                    at(0)->x += 7;
+                break;
+            case 3:
+                if (controls.size() > 1)
+                    std::iter_swap(at(0), at(0));
+                break;
+            case 4:
+                if (!controls.empty())
+                    controls.insert(at(1), controls[next(static_cast<unsigned>(controls.size()))]);
+                break;
+            case 5: {
+                DB_Address_Middle_Group& group = middleGroupAt(project, static_cast<int>(next(40)));
+                if (group.variableCount() > 0 && next(2) == 0)
+                    project.addressDatabase().removeSubGroup(group.variableAt(0).address());
+                else
+                    project.addressDatabase().addSubGroup(DB_Address_Sub_Group(
+                        group.main(), group.middle(), 300 + round, "r" + std::to_string(round), DataType_Switch, 0));
+                break;
+            }
+            default:
+                std::rotate(pages.begin(), pages.begin() + 1, pages.end());
+                break;
+            }
+        }
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+        expectTablesOf(project, file);
+        if (round % 10 == 9) {
+            ASSERT_TRUE(project.close());
+            ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+        }
+    }
+}
+
+// Rows written past this object (another connection, a statement of its
+// own, a compaction) are read again before a save decides what to write.
+TEST_F(ProjectFileTest, ASaveSeesRowsWrittenPastIt)
+{
+    const std::string file = path("fremd.zpro");
+    saveFixture(file);
+    struct Case {
+        const char* name;
+        std::function<void(DB_Project_File&)> write;
+    };
+    const Case cases[] = {
+        {"another connection adds and changes rows",
+         [&](DB_Project_File&) {
+             RawFile raw(file);
+             DB_Address_Sub_Group stray(7, 7, 7, "fremd", DataType_Switch, 0);
+             raw.insertRecord(ProjectTable::Variables, stray);
+             raw.exec("UPDATE " + quoted(ProjectTable::Widgets) + " SET DATA = 'x' WHERE rowid = 1");
+             raw.exec("DELETE FROM " + quoted(ProjectTable::FbPages));
+         }},
+        {"a row written by the project's own statement",
+         [](DB_Project_File& p) {
+             DB_Address_Sub_Group stray(7, 7, 8, "eigen", DataType_Switch, 0);
+             ASSERT_TRUE(p.writeRecord(projectTableName(ProjectTable::Variables), stray, false, true));
+             ASSERT_TRUE(p.writeRecord(projectTableName(ProjectTable::Project), p.project(), true, true));
+         }},
+        {"the file compacted", [](DB_Project_File& p) { ASSERT_TRUE(p.execIfOpen("VACUUM")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+        c.write(project);
+        project.addressDatabase().findOrCreateSubGroup(9, 9, 9);
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+        expectTablesOf(project, file);
+        // Stored files go into their own table: what the model knows stays true.
+        const unsigned char bytes[] = {1, 2, 3};
+        ASSERT_TRUE(project.putFile("neu.png", bytes, 3));
+        const std::string before = fileBytes(file);
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+        EXPECT_EQ(fileBytes(file), before);
+    }
 }

@@ -96,15 +96,28 @@ QRect backgroundImageRect(QSizeF page, QSize pixmap, QSizeF zoomedRecord, bool s
     return QRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(dw), static_cast<int>(dh));
 }
 
+namespace {
+
+// The page's own fields; its widgets stay where they are, uncopied.
+DB_Widget_Page pageFieldsOf(DB_Widget_Page& record)
+{
+    std::vector<DB_Widget> widgets = std::move(record.widgets);
+    record.widgets.clear();
+    DB_Widget_Page fields = record;
+    record.widgets = std::move(widgets);
+    return fields;
+}
+
+} // namespace
+
 Widget_Page::Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, DB_Widget_Page& record)
     : Studio_Page_Base(host)
-    , m_record(record)
+    , m_record(pageFieldsOf(record))
     , m_pageArea(area)
     , m_host(qobject_cast<QAbstractScrollArea*>(host))
     , m_hostWidget(host)
 {
     setPageType(1);
-    m_record.widgets.clear();
     if (record.id.empty()) {
         // Both the caller's record (the project's, when loading) and the
         // page's copy carry the new id, and so do the widget records, so the
@@ -174,10 +187,10 @@ void Widget_Page::syncWithProject(bool store)
     if (!stored)
         return;
     if (store) {
-        if (!isBuilt()) {
-            stored->widgets = m_held.widgets;
+        // A page not built yet holds no widgets of its own: the widgets in
+        // its record are the ones it holds.
+        if (!isBuilt())
             return;
-        }
         std::vector<const DB_Widget*> current;
         current.reserve(static_cast<std::size_t>(m_widgets.size()));
         for (const Widget_Base* widget : m_widgets)
@@ -185,29 +198,41 @@ void Widget_Page::syncWithProject(bool store)
         storeRecordsById(stored->widgets, current);
         return;
     }
-    m_held.widgets.clear();
     setBuilt(true);
     for (DB_Widget& widget : stored->widgets)
         createWidget(widget);
     onProcessClearSelection(nullptr);
 }
 
-void Widget_Page::holdProjectRecord()
+const DB_Widget_Page* Widget_Page::projectRecord() const
 {
     DB_Project_File* project = currentProject();
-    const DB_Widget_Page* stored = project ? project->widgetPages().findPage(m_record.id) : nullptr;
-    if (!stored)
-        return;
-    m_held.widgets = stored->widgets;
-    setBuilt(false);
+    return project ? project->widgetPages().findPage(m_record.id) : nullptr;
+}
+
+void Widget_Page::holdProjectRecord()
+{
+    if (projectRecord())
+        setBuilt(false);
+}
+
+const std::vector<DB_Widget>& Widget_Page::heldWidgets() const
+{
+    static const std::vector<DB_Widget> none;
+    const DB_Widget_Page* stored = isBuilt() ? nullptr : projectRecord();
+    return stored ? stored->widgets : none;
 }
 
 void Widget_Page::buildHeldElements()
 {
-    // Building is no change: the page keeps the mark it had.
+    // Building is no change: the page keeps the mark it had. The widgets are
+    // made from a copy: a widget may rewrite its record (an unknown type),
+    // the project's stays as stored until the next store.
+    const DB_Widget_Page* stored = projectRecord();
+    if (!stored)
+        return;
     const bool modified = m_modified;
-    std::vector<DB_Widget> records = std::move(m_held.widgets);
-    m_held.widgets.clear();
+    std::vector<DB_Widget> records = stored->widgets;
     for (DB_Widget& widget : records)
         createWidget(widget);
     attachContainers();

@@ -81,8 +81,9 @@ public:
     // Building later makes the widgets, nests them and gives each the
     // current values of its links from the project's variables.
     void holdProjectRecord() override;
-    // The widget records the page holds while it is not built; empty once it is.
-    const std::vector<DB_Widget>& heldWidgets() const { return m_held.widgets; }
+    // The widget records the page holds while it is not built: those of its
+    // record in the project, which it does not copy; empty once it is built.
+    const std::vector<DB_Widget>& heldWidgets() const;
     void updatePage() override;
     QString pageId() override;
     // The selected widgets in list order; with none the current widget is cleared.
@@ -203,6 +204,8 @@ public:
     void invalidateTickIndex() { m_tickIndex.invalidate(); }
 
 private:
+    // The project's record of this page, or null.
+    const DB_Widget_Page* projectRecord() const;
     bool operatingModeOn() const;
     // Calls each widget of a copied list that is still on the page when its
     // turn comes: a widget's reaction may delete or add widgets. Those that
@@ -217,7 +220,6 @@ private:
     int m_savedScrollX = 0;                      //!< host's scroll position while hidden
     int m_savedScrollY = 0;                      //!< host's scroll position while hidden
     DB_Widget_Page m_record;                     //!< own copy; its widget list is not used
-    DB_Widget_Page m_held;                       //!< widgets held until the page is built; empty after
     Studio_Main_Pages_Ui* m_pageArea = nullptr;  //!< not owned; null outside the studio
     QAbstractScrollArea* m_host = nullptr;       //!< the hosting scroll area, not owned
     QWidget* m_hostWidget = nullptr;             //!< the same as the Qt parent it was given, not owned
