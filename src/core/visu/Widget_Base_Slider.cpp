@@ -12,6 +12,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -48,6 +49,14 @@ void Widget_Base_Slider::setValue(double v)
 {
     percent = sliderPercentOfValue(v, minimum, maximum);
     update();
+}
+
+void Widget_Base_Slider::takeOutsideValue(double v)
+{
+    if (dragging)
+        lastEmittedValue = std::numeric_limits<double>::quiet_NaN();
+    else
+        setValue(v);
 }
 
 double Widget_Base_Slider::value() const

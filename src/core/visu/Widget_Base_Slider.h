@@ -30,6 +30,11 @@ public:
 
     // Moves the knob to the value (limited to the range) without a report.
     void setValue(double v);
+    // A value that came from elsewhere (the controller): moves the knob like
+    // setValue() unless the knob is held; while held the knob stays under
+    // the finger, and the release reports its value even when that was the
+    // last one reported, so the operator's choice wins.
+    void takeOutsideValue(double v);
     double value() const;
     void setOrientation(int orientation);
 
