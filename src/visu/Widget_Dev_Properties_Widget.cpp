@@ -497,6 +497,10 @@ void Widget_Dev_Properties_Widget::onParamtext(Widget_Studio_Properties_Text* ed
     // which must not lose the stored PIN.
     if (editor->pin && !isCompletePin(editor->text()))
         return;
+    // Any other masked row likewise stores only complete input; emptied, it
+    // is stored when the user leaves it empty (eventFilter).
+    if (!editor->inputMask().isEmpty() && !editor->hasAcceptableInput())
+        return;
     writeParam(editor->row->paramIndex, editor->text());
 }
 
@@ -507,6 +511,10 @@ bool Widget_Dev_Properties_Widget::eventFilter(QObject* watched, QEvent* event)
         const auto* key = event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
         if (event->type() == QEvent::FocusOut || (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)))
             finishPinEntry(text);
+    } else if (text && event->type() == QEvent::FocusOut && !m_updating && m_shownWidget && text->row
+               && !text->inputMask().isEmpty() && text->text().isEmpty()
+               && !valueOf(m_shownWidget, text->row->paramIndex).isEmpty()) {
+        writeParam(text->row->paramIndex, QString());
     }
     return QWidget::eventFilter(watched, event);
 }
