@@ -434,7 +434,9 @@ void Main_Window_Studio::onEditPasteTriggered()
 
 void Main_Window_Studio::onEditDeleteTriggered()
 {
-    if (operatingMode || m_variableWindow->onEdit_Delete())
+    // The variable window is asked in the operating mode too: with its tree
+    // focused it says why nothing is deleted instead of staying silent.
+    if (m_variableWindow->onEdit_Delete() || operatingMode)
         return;
     m_pageArea->programAddressPanel()->onEdit_Delete();
     m_pageArea->visuAddressPanel()->onEdit_Delete();

@@ -281,6 +281,8 @@ void FB_Base::keyPressEvent(QKeyEvent* event)
         dy = 1;
         break;
     default:
+        // Other keys go on to the page's holders: Ctrl+Tab steps the page tabs.
+        event->ignore();
         return;
     }
     if (!m_page || isOperatingMode())

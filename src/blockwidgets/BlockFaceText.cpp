@@ -49,6 +49,26 @@ FittedText fitTextToWidth(const QFont& font, const QString& text, int width)
     return fitted;
 }
 
+QFont fontFittingLines(const QFont& font, const QString& text, int width)
+{
+    const QFontMetrics metrics(font);
+    QString widest;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest))
+            widest = line;
+    }
+    return fitTextToWidth(font, widest, width).font;
+}
+
+FittedText fitLabelledValue(const QFont& font, const QString& label, const QString& value, int width)
+{
+    const QString whole = label + value;
+    FittedText fitted = fitTextToWidth(font, whole, width);
+    if (fitted.text == whole)
+        return fitted;
+    return fitTextToWidth(font, value, width);
+}
+
 void drawTextFitting(QPainter* painter, const QRect& rect, int flags, const QString& text)
 {
     if (!painter || rect.isEmpty())

@@ -31,6 +31,16 @@ struct FittedText {
 };
 FittedText fitTextToWidth(const QFont& font, const QString& text, int width);
 
+// The font at which every line of the text fits the width: the font as it
+// is when it does, else shrunk as fitTextToWidth() shrinks it (never below
+// half its size). The text itself is never cut.
+QFont fontFittingLines(const QFont& font, const QString& text, int width);
+
+// A value behind its label ("Ist: 29.5") fitted into a width: the whole text
+// as fitTextToWidth() fits it when that keeps it whole; else the value alone,
+// so a long label (a translation) never cuts the value short.
+FittedText fitLabelledValue(const QFont& font, const QString& label, const QString& value, int width);
+
 // The text drawn into the rectangle with the alignment flags, fitted to its
 // width with the painter's font (fitTextToWidth). The painter's font stays.
 void drawTextFitting(QPainter* painter, const QRect& rect, int flags, const QString& text);

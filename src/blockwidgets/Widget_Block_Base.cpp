@@ -1,5 +1,6 @@
 #include "Widget_Block_Base.h"
 
+#include "BlockFaceText.h"
 #include "BlockWidgetTypes.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
@@ -200,11 +201,19 @@ void Widget_Block_Base::gotoLinkedPage()
         window->gotoPage(page ? page->pageId() : QString(), linkedPageId);
 }
 
+void Widget_Block_Base::drawCaption(QPainter* painter, const QRectF& band) const
+{
+    // A caption longer than the face is wide (a long type name, a
+    // translation) shrinks rather than run over the face's edge.
+    const QFont sized = scaledFont(static_cast<float>(band.height()), text.contains(QLatin1Char('\n')) ? 40 : 50);
+    painter->setFont(fontFittingLines(sized, text, static_cast<int>(band.width())));
+    drawText(painter, text, band.x(), band.y(), band.width(), band.height());
+}
+
 void Widget_Block_Base::drawCaptionAndFrame(QPainter* painter, const QRectF& caption, float upperSeparator,
                                             float lowerSeparator) const
 {
-    painter->setFont(scaledFont(static_cast<float>(caption.height()), text.contains(QLatin1Char('\n')) ? 40 : 50));
-    drawText(painter, text, caption.x(), caption.y(), caption.width(), caption.height());
+    drawCaption(painter, caption);
     drawSeparator(painter, backgroundColor, upperSeparator);
     drawSeparator(painter, backgroundColor, lowerSeparator);
     drawBorder(painter, backgroundColor);

@@ -159,10 +159,12 @@ public:
     Widget_Settings_Base* blockSettings() const { return m_settings; }
     // The information box "Bedienelement nicht mit Funktionsbaustein verknüpft.".
     void tellNotLinked();
-    // The lower end of a face, drawn last: the caption in its band with the
-    // painter's pen (font 50 % of the band's height, 40 % when it holds a
-    // line feed), then the two separators and the border in the background
-    // colour.
+    // The caption in its band with the painter's pen and the widget's
+    // alignment: font 50 % of the band's height (40 % when it holds a line
+    // feed), smaller when its widest line would not fit the band's width.
+    void drawCaption(QPainter* painter, const QRectF& band) const;
+    // The lower end of a face, drawn last: the caption (drawCaption()), then
+    // the two separators and the border in the background colour.
     void drawCaptionAndFrame(QPainter* painter, const QRectF& caption, float upperSeparator,
                              float lowerSeparator) const;
     // The first block of the project's program pages of a listed type whose

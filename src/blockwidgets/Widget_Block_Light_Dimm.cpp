@@ -41,8 +41,6 @@ void Widget_Block_Light_Dimm::resized(int, int)
     separators[2] = static_cast<float>(gridRectF(3, 0, 1, 4, 0.0f).top());
     actualFont = scaledFont(static_cast<float>(actualRow.height()), 60.0f);
     setFont = scaledFont(static_cast<float>(setRow.height()), 60.0f);
-    captionFont = scaledFont(static_cast<float>(captionBand.height()),
-                             text.contains(QLatin1Char('\n')) ? 40.0f : 50.0f);
 }
 
 void Widget_Block_Light_Dimm::onLinkValueChanged(int slot, double value)
@@ -99,6 +97,11 @@ QString Widget_Block_Light_Dimm::actualText() const
     return tr("Ist") + QStringLiteral(": %1").arg(dimmingText());
 }
 
+FittedText Widget_Block_Light_Dimm::shownActual() const
+{
+    return fitLabelledValue(actualFont, tr("Ist") + QStringLiteral(": "), dimmingText(), actualTextRect.width());
+}
+
 void Widget_Block_Light_Dimm::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -109,8 +112,9 @@ void Widget_Block_Light_Dimm::paintEvent(QPaintEvent* event)
     drawPixmapInRect(&painter, lampCell, lit ? lampOn : lampOff, Qt::AlignLeft | Qt::AlignVCenter, true, 0.0f);
     if (isLinked(Link_Dimming)) {
         drawPixmapInRect(&painter, gearCell, gear, Qt::AlignRight | Qt::AlignVCenter, true, 0.0f);
-        painter.setFont(actualFont);
-        drawTextFitting(&painter, actualTextRect, Qt::AlignCenter, actualText());
+        const FittedText actual = shownActual();
+        painter.setFont(actual.font);
+        painter.drawText(actualTextRect, Qt::AlignCenter, actual.text);
         painter.setFont(setFont);
         painter.drawText(setRow, Qt::AlignCenter, QStringLiteral("%1: %2%").arg(tr("Soll"), dimmingText()));
     }
@@ -121,8 +125,7 @@ void Widget_Block_Light_Dimm::paintEvent(QPaintEvent* event)
     }
     for (float y : separators)
         drawSeparator(&painter, backgroundColor, y);
-    painter.setFont(captionFont);
-    drawText(&painter, text, captionBand.x(), captionBand.y(), captionBand.width(), captionBand.height());
+    drawCaption(&painter, captionBand);
     drawBorder(&painter, backgroundColor);
     painter.end();
     Widget_Base::paintEvent(event);

@@ -7,6 +7,7 @@
 // the dialog while slot 1 is linked. A widget made fully transparent is an
 // invisible button for the dialog: every click opens it.
 
+#include "BlockFaceText.h"
 #include "Widget_Block_Base.h"
 
 #include <QFont>
@@ -37,6 +38,9 @@ public:
     QString dimmingText() const;
     // "Ist: " and the dimming value, the text of the top row.
     QString actualText() const;
+    // The top row's text and font as drawn: fitted between the icons, the
+    // value alone where label and value do not fit whole.
+    FittedText shownActual() const;
     bool isLinked(int slot) const { return linkAddress(slot).isSet(); }
 
     double switchValue = 0.0;   //!< last value received for slot 0, or toggled
@@ -54,7 +58,6 @@ public:
     float separators[3] = {0, 0, 0}; //!< under row 0, over row 2, over row 3
     QFont actualFont;            //!< 60 % of the actual row
     QFont setFont;               //!< 60 % of the set row
-    QFont captionFont;           //!< 50 % of the caption band, 40 % with a line feed
 
 protected:
     void paintEvent(QPaintEvent* event) override;

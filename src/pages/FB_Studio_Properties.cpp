@@ -12,6 +12,7 @@
 #include "FB_Type_Id.h"
 #include "LinkEdit.h"
 #include "LongTextLine.h"
+#include "NameColumnFitter.h"
 #include "NumberText.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
@@ -105,7 +106,8 @@ FB_Studio_Properties::FB_Studio_Properties(QWidget* parent)
     auto* commentRow = new QTreeWidgetItem(m_generalGroup, QStringList(tr("Kommentar")), Row_Comment);
     ui->treeWidget_FB->setItemWidget(commentRow, 1, m_commentEditor);
 
-    ui->treeWidget_FB->resizeColumnToContents(0);
+    NameColumnFitter::watch(ui->treeWidget_FB);
+    NameColumnFitter::fit(ui->treeWidget_FB);
     ui->treeWidget_FB->resizeColumnToContents(1);
     ui->splitter->setStretchFactor(0, 1);
     ui->splitter->setStretchFactor(1, 9);
@@ -156,6 +158,7 @@ void FB_Studio_Properties::rebuildParameters(FB_Base* block, bool force)
         block->setupParameterEditors(this);
         refreshEditors();
         m_parameterGroup->setExpanded(true);
+        NameColumnFitter::fit(ui->treeWidget_FB);
         m_commentEditor->setEnabled(type != FB_Type_Id::Constant_Value);
     }
     m_builtBlock = block;
@@ -508,7 +511,7 @@ void FB_Studio_Properties::onFBName_editingFinished()
 
 void FB_Studio_Properties::on_treeWidget_FB_itemExpanded(QTreeWidgetItem*)
 {
-    ui->treeWidget_FB->resizeColumnToContents(0);
+    NameColumnFitter::fit(ui->treeWidget_FB);
 }
 
 // ---- Page rows ----

@@ -3,7 +3,9 @@
 
 #include "LongTextLine.h"
 #include "Main_Window_Base.h"
+#include "NameColumnFitter.h"
 #include "NumberText.h"
+#include "PinParamRow.h"
 #include "Widget_Base.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
 #include "Widget_Page.h"
@@ -20,9 +22,13 @@
 #include "Dialog_Seam.h"
 #include "PanelWheelFilter.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -61,9 +67,10 @@ Widget_Dev_Properties_Widget::Widget_Dev_Properties_Widget(QWidget* parent)
     // The panel scrolls under the wheel; its boxes change only when focused.
     PanelWheelFilter::watch(ui->treeWidget_Page);
     PanelWheelFilter::watch(ui->treeWidget_Widget);
+    NameColumnFitter::watch(ui->treeWidget_Widget);
     buildFixedRows();
     m_updating = false;
-    ui->treeWidget_Widget->resizeColumnToContents(0);
+    NameColumnFitter::fit(ui->treeWidget_Widget);
     ui->treeWidget_Widget->resizeColumnToContents(1);
     ui->splitter->setStretchFactor(0, 1);
     ui->splitter->setStretchFactor(1, 8);
@@ -127,7 +134,7 @@ void Widget_Dev_Properties_Widget::showWidget(Widget_Base* widget, bool rebuild)
     loadFixedWidgetRows(widget);
     const Main_Window_Base* window = currentMainWindow();
     ui->treeWidget_Widget->setVisible(!(window && window->operatingMode));
-    ui->treeWidget_Widget->resizeColumnToContents(0);
+    NameColumnFitter::fit(ui->treeWidget_Widget);
     m_updating = false;
 }
 
@@ -349,7 +356,7 @@ void Widget_Dev_Properties_Widget::finishParamGroups()
 {
     for (const std::unique_ptr<GROUP>& group : m_groups)
         group->item->setExpanded(group->expanded);
-    ui->treeWidget_Widget->resizeColumnToContents(0);
+    NameColumnFitter::fit(ui->treeWidget_Widget);
     m_updating = false;
     refreshParamValues();
 }
@@ -383,7 +390,14 @@ void Widget_Dev_Properties_Widget::loadEditor(const ROW* row, QWidget* editor)
     case Param_Text:
         if (auto* line = qobject_cast<Widget_Studio_Properties_Text*>(editor)) {
             const DB_Widget::PARAMETER* parameter = parameterOf(m_shownWidget, row->paramIndex);
-            LongTextLine::show(line, parameter ? parameter->value : std::string());
+            std::string value = parameter ? parameter->value : std::string();
+            // The widget shows its texts through the translation of its class
+            // (a stored default "Seite" reads "Page" in English): the row
+            // shows them as the face does. An edit stores what is typed.
+            if (!line->pin && !value.empty() && m_shownWidget)
+                value = QCoreApplication::translate(m_shownWidget->metaObject()->className(), value.c_str())
+                            .toStdString();
+            LongTextLine::show(line, value);
         }
         break;
     case Param_Color:
@@ -477,10 +491,14 @@ void Widget_Dev_Properties_Widget::onParamtext(Widget_Studio_Properties_Text* ed
 {
     if (m_updating || !editor || !editor->row || editor->isReadOnly())
         return;
-    // A masked row (a PIN, say) stores only complete input, never what is
-    // half typed; the previous value stays meanwhile. Emptied, it is stored
-    // when the user leaves it empty (eventFilter): a secret row's line edit
-    // empties itself at the first key, which must not lose the stored value.
+    // A PIN row stores only a complete PIN, never what is half typed; the
+    // previous value stays meanwhile. Leaving the field settles the rest
+    // (finishPinEntry): a password field empties itself at the first key,
+    // which must not lose the stored PIN.
+    if (editor->pin && !isCompletePin(editor->text()))
+        return;
+    // Any other masked row likewise stores only complete input; emptied, it
+    // is stored when the user leaves it empty (eventFilter).
     if (!editor->inputMask().isEmpty() && !editor->hasAcceptableInput())
         return;
     writeParam(editor->row->paramIndex, editor->text());
@@ -488,13 +506,47 @@ void Widget_Dev_Properties_Widget::onParamtext(Widget_Studio_Properties_Text* ed
 
 bool Widget_Dev_Properties_Widget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !m_updating && m_shownWidget) {
-        auto* text = qobject_cast<Widget_Studio_Properties_Text*>(watched);
-        if (text && text->row && !text->inputMask().isEmpty() && text->text().isEmpty() &&
-            !valueOf(m_shownWidget, text->row->paramIndex).isEmpty())
-            writeParam(text->row->paramIndex, QString());
+    auto* text = qobject_cast<Widget_Studio_Properties_Text*>(watched);
+    if (text && text->pin) {
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
+        if (event->type() == QEvent::FocusOut || (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)))
+            finishPinEntry(text);
+    } else if (text && event->type() == QEvent::FocusOut && !m_updating && m_shownWidget && text->row
+               && !text->inputMask().isEmpty() && text->text().isEmpty()
+               && !valueOf(m_shownWidget, text->row->paramIndex).isEmpty()) {
+        writeParam(text->row->paramIndex, QString());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Widget_Dev_Properties_Widget::finishPinEntry(Widget_Studio_Properties_Text* editor)
+{
+    if (m_updating || !m_shownWidget || !editor->row || editor->isReadOnly())
+        return;
+    const int index = editor->row->paramIndex;
+    const QString stored = valueOf(m_shownWidget, index);
+    switch (pinEntry(editor->text(), stored)) {
+    case PinEntry::Unchanged:
+        return;
+    case PinEntry::Store:
+        writeParam(index, editor->text());
+        return;
+    case PinEntry::Clear:
+        writeParam(index, QString());
+        return;
+    case PinEntry::Refused:
+        break;
+    }
+    // The field shows at once what is in force; the box comes once the
+    // focus has settled, not in the middle of its change.
+    {
+        const QScopedValueRollback<bool> loading(m_updating, true);
+        editor->setText(stored);
+    }
+    const QString message = pinRefusalText(stored);
+    QTimer::singleShot(0, this, [this, message] {
+        Dialog_Seam::information(this, Main_Window_Base::programTitle(), message, QMessageBox::Ok);
+    });
 }
 
 void Widget_Dev_Properties_Widget::onParamColor(Widget_Studio_Properties_Color* editor)

@@ -159,10 +159,13 @@ public slots:
     void onWidgetEditTextOffset(int value);
 
 protected:
-    // A masked text row left empty stores the empty text.
+    // A PIN row left (focus or Return) settles its entry: finishPinEntry().
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Four digits are stored, an emptied field clears the PIN, anything else
+    // is refused: the field shows the stored PIN again and a box says why.
+    void finishPinEntry(Widget_Studio_Properties_Text* editor);
     // The parameter row of `paramIndex` in `group` with its tree item; null
     // when there is no shown widget, the group does not exist or the index
     // is out of range.

@@ -91,8 +91,7 @@ bool Widget_Slider_Base::onTelegram(DB_Address_Network_Telegram telegram)
 void Widget_Slider_Base::onLinkValueChanged(int, double value)
 {
     // The knob stays under the operator's finger; only the text follows.
-    if (!slider->dragging)
-        slider->setValue(value);
+    slider->takeOutsideValue(value);
 }
 
 void Widget_Slider_Base::takeLinkValues()

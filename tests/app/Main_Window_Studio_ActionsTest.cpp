@@ -238,8 +238,19 @@ TEST_F(StudioActionsTest, EditActionsGoToThePanelsInTheirOrder)
         focusVariableTree(row.treeFocus);
         studio->operatingMode = row.operatingMode;
         takeCalls();
+        // Delete on the focused tree in the operating mode says why nothing
+        // happens, as "+" does there.
+        const bool refusalSaid =
+            row.action == &Main_Window_Studio_UI::actionEditDelete && row.operatingMode && row.treeFocus;
+        DialogScript script;
+        if (refusalSaid)
+            script.button(QMessageBox::Ok);
         (ui().*row.action)->trigger();
         EXPECT_EQ(takeCalls(), row.calls);
+        if (refusalSaid) {
+            ASSERT_EQ(script.requests().size(), 1u);
+            EXPECT_EQ(script.requests().front().text, "Nicht möglich, wenn der Bedienmodus aktiv ist!");
+        }
     }
 }
 

@@ -212,4 +212,48 @@ TEST(WidgetHandles, ASelectionMovesOnlyAsFarAsItsEdgeWidgetsAllow)
     }
 }
 
+TEST(WidgetHandles, ASelectionOnTheGridMovesAsOneAndStopsWholeAtTheEdge)
+{
+    const QSize page(1024, 768);
+    // A row of two: the lead at the left, the outermost widget 24 pixels
+    // (horizontally) and 68 pixels (vertically) short of the page's edges.
+    const std::vector<PlacedWidgetRect> pair = {{{10, 10, 90, 60}, page}, {{910, 640, 90, 60}, page}};
+    struct Row {
+        const char* name;
+        std::vector<PlacedWidgetRect> group;
+        QPointF step;
+        int lead;
+        float grid;
+        QPointF expected;
+    };
+    const Row rows[] = {
+        {"a_grid_step_with_room", pair, {10, 0}, 0, 10.0f, {10, 0}},
+        {"the_lead_off_the_grid_lands_on_it", {{{13, 17, 90, 60}, page}}, {10, 0}, 0, 10.0f, {17, 3}},
+        {"the_step_that_would_squeeze_stops_at_the_edge", {{{20, 10, 90, 60}, page}, {{930, 640, 90, 60}, page}},
+         {10, 0},
+         0,
+         10.0f,
+         {4, 0}},
+        {"down_stops_whole_at_the_bottom", {{{10, 700, 90, 60}, page}, {{910, 700, 90, 60}, page}},
+         {0, 10},
+         0,
+         10.0f,
+         {0, 8}},
+        {"at_the_edge_nothing_moves", {{{10, 10, 90, 60}, page}, {{934, 640, 90, 60}, page}},
+         {10, 0},
+         0,
+         10.0f,
+         {0, 0}},
+        {"left_lands_on_the_grid", {{{14, 10, 90, 60}, page}}, {-10, 0}, 0, 10.0f, {-4, 0}},
+        {"left_at_zero_stays", {{{0, 10, 90, 60}, page}}, {-10, 0}, 0, 10.0f, {0, 0}},
+        {"without_grid_the_step_as_allowed", {{{13, 17, 90, 60}, page}}, {10, 0}, 0, 0.0f, {10, 0}},
+        {"without_a_lead_no_grid", {{{13, 17, 90, 60}, page}}, {10, 0}, -1, 10.0f, {10, 0}},
+        {"zoom_one_and_a_half_steps_fifteen", {{{15, 15, 90, 60}, page}}, {15, 0}, 0, 15.0f, {15, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(widgetGroupWay(row.group, row.step, row.lead, row.grid), row.expected);
+    }
+}
+
 } // namespace

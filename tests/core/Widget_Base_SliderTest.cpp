@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(SliderTest, ClickReportsTwiceInTheOperatingModeOnly)
+TEST_F(SliderTest, ClickReportsOnceInTheOperatingModeOnly)
 {
     Widget_Base_Slider* s = slider(Widget_Base_Slider::Vertical, 40, 200);
     QSignalSpy spy(s, &Widget_Base_Slider::valueChanged);
@@ -78,8 +78,9 @@ TEST_F(SliderTest, ClickReportsTwiceInTheOperatingModeOnly)
     QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(20, 58));
     EXPECT_FALSE(page->scrollLock);
     EXPECT_FALSE(s->dragging);
-    // Track 16 .. 184: y 58 is a quarter down, so 75 %.
-    EXPECT_EQ(values(spy), (std::vector<double>{75, 75}));
+    // Track 16 .. 184: y 58 is a quarter down, so 75 %. The release at the
+    // same place repeats nothing.
+    EXPECT_EQ(values(spy), (std::vector<double>{75}));
 
     page->scrollLock = true;
     operating(false);
@@ -112,7 +113,7 @@ TEST_F(SliderTest, EndsByOrientationAndDirection)
         QSignalSpy spy(s, &Widget_Base_Slider::valueChanged);
         QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, row.first);
         QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, row.second);
-        EXPECT_EQ(values(spy), (std::vector<double>{row.atFirst, row.atFirst, row.atSecond, row.atSecond}));
+        EXPECT_EQ(values(spy), (std::vector<double>{row.atFirst, row.atSecond})) << "a click reports once";
         EXPECT_DOUBLE_EQ(s->value(), row.atSecond);
     }
 }
@@ -126,7 +127,7 @@ TEST_F(SliderTest, StepGivesWholeValuesAndSetValueIsLimited)
     QSignalSpy spy(s, &Widget_Base_Slider::valueChanged);
     for (int x = 0; x <= 200; x += 7)
         QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, QPoint(x, 20));
-    ASSERT_EQ(spy.count(), 2 * 29);
+    ASSERT_EQ(spy.count(), 29) << "one report per click";
     for (double v : values(spy)) {
         EXPECT_EQ(v, std::floor(v));
         EXPECT_GE(v, 0);
@@ -156,7 +157,7 @@ TEST_F(SliderTest, EmptyRangeStaysAtTheMinimum)
     EXPECT_EQ(s->value(), 20);
     QSignalSpy spy(s, &Widget_Base_Slider::valueChanged);
     QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, QPoint(20, 50));
-    EXPECT_EQ(values(spy), (std::vector<double>{20, 20}));
+    EXPECT_EQ(values(spy), (std::vector<double>{20}));
     const QImage picture = s->grab().toImage();
     EXPECT_FALSE(picture.isNull()) << "painted without ticks or a division by zero";
 }
@@ -181,27 +182,53 @@ TEST_F(SliderTest, DragReportsAtMostEvery300Ms)
     EXPECT_LE(intermediate, 4);
     EXPECT_TRUE(page->scrollLock);
     QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
-    EXPECT_EQ(spy.count(), intermediate + 2);
-    EXPECT_EQ(spy.last().at(0).toDouble(), 50);
+    const int afterRelease = spy.count();
+    EXPECT_LE(afterRelease, intermediate + 2);
+    EXPECT_EQ(spy.last().at(0).toDouble(), 50) << "the value where the knob was let go";
+    const std::vector<double> sent = values(spy);
+    for (std::size_t i = 1; i < sent.size(); ++i)
+        EXPECT_NE(sent[i], sent[i - 1]) << "no value twice in a row, at " << i;
     EXPECT_FALSE(page->scrollLock);
     QTest::qWait(400);
-    EXPECT_EQ(spy.count(), intermediate + 2) << "the timer ends with the release";
+    EXPECT_EQ(spy.count(), afterRelease) << "the timer ends with the release";
 }
 
-TEST_F(SliderTest, AReleaseRightAfterAReportOfTheSameValueReportsItOnceMore)
+TEST_F(SliderTest, EachValueIsReportedOnceWhileDraggingAndOnRelease)
 {
-    // The release always writes where the knob was let go, also when the
-    // last report of the drag already wrote that value: once, not twice.
+    // On a step of 10 several positions give one value: a position that
+    // moved without changing the value reports nothing, and the release
+    // repeats nothing the drag already reported.
     operating(true);
     Widget_Base_Slider* s = slider(Widget_Base_Slider::Horizontal, 200, 40);
+    s->step = 10;
     QSignalSpy spy(s, &Widget_Base_Slider::valueChanged);
     QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, QPoint(16, 20));
-    dragTo(s, QPoint(100, 20));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 2; }, 5000)) << "the drag's report";
-    QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
-    EXPECT_EQ(values(spy), (std::vector<double>{0, 50, 50}));
+    struct Move {
+        int x;          //!< track 16 .. 184
+        double reports; //!< the value then reported; -1 none
+    };
+    const Move moves[] = {{86, 40}, {90, -1}, {93, -1}, {100, 50}, {104, -1}};
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.x);
+        const int before = spy.count();
+        dragTo(s, QPoint(move.x, 20));
+        QTest::qWait(360); // past the next report
+        if (move.reports < 0) {
+            EXPECT_EQ(spy.count(), before);
+        } else {
+            ASSERT_EQ(spy.count(), before + 1);
+            EXPECT_EQ(spy.last().at(0).toDouble(), move.reports);
+        }
+    }
+    QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(104, 20));
+    EXPECT_EQ(values(spy), (std::vector<double>{0, 40, 50}));
+
+    // A release on a new value reports it, once.
+    QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, QPoint(16, 20));
+    QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(184, 20));
+    EXPECT_EQ(values(spy), (std::vector<double>{0, 40, 50, 0, 100}));
     QTest::qWait(400);
-    EXPECT_EQ(spy.count(), 3) << "nothing after the release";
+    EXPECT_EQ(spy.count(), 5) << "nothing after the release";
 }
 
 TEST_F(SliderTest, HeldSliderDeletedGivesThePageBack)

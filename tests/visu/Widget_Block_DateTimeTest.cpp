@@ -389,9 +389,9 @@ TEST_F(DateTimeWidgetTest, DesignerRowsShowSecondsAndAMaskedPin)
     ASSERT_NE(pinRow, nullptr);
     auto* pin = PropertiesPanelProbe::editor<Widget_Studio_Properties_Text>(panel, 3);
     ASSERT_NE(pin, nullptr);
-    EXPECT_EQ(pin->inputMask(), "9999");
+    EXPECT_TRUE(pin->pin);
     EXPECT_EQ(pin->placeholderText(), "kein PIN");
-    EXPECT_EQ(pin->echoMode(), QLineEdit::Normal) << "empty: the mask's blanks show as blanks";
+    EXPECT_TRUE(pin->displayText().isEmpty()) << "empty: nothing over the placeholder";
     EXPECT_NE(PropertiesPanelProbe::findRow(panel, QStringLiteral("Sekunden"), "Anzeige"), nullptr);
 }
 

@@ -7,18 +7,24 @@
 
 #include "PageNavigationFixture.h"
 
+#include "DialogScript.h"
 #include "Main_Window_Base.h"
+#include "PinParamRow.h"
 #include "PropertiesPanelProbe.h"
 #include "Widget_Block_GoTo_Page.h"
 #include "Widget_Block_Page_Caption.h"
+#include "Widget_Common_Button_GoTo_Page.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
 #include "Widget_Param_Kind.h"
+#include "Widget_Studio_Properties_Text.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QStyle>
+#include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -74,6 +80,19 @@ protected:
         auto* made = qobject_cast<Widget_Block_Page_Caption*>(on->createNewWidget(2008, 0, 0));
         EXPECT_NE(made, nullptr);
         return made;
+    }
+    // The tile selected and shown in the properties panel, the keys in its window: its PIN row.
+    Widget_Studio_Properties_Text* pinRowOf(Widget_Block_GoTo_Page* goTo)
+    {
+        page->onProcessClearSelection(nullptr);
+        goTo->setSelected(true);
+        Widget_Dev_Properties_Widget* panel = area()->visuProperties();
+        panel->showWidget(goTo, true);
+        auto* pin =
+            PropertiesPanelProbe::editor<Widget_Studio_Properties_Text>(panel, Widget_Block_GoTo_Page::Param_Pin);
+        if (pin)
+            QApplication::setActiveWindow(pin->window());
+        return pin;
     }
     static void set(Widget_Base* widget, int index, const std::string& value)
     {
@@ -234,7 +253,7 @@ TEST_F(PageNavigationTest, PinRowTakesFourDigitsOnly)
 
     auto* pin = PropertiesPanelProbe::editor<Widget_Studio_Properties_Text>(panel, Widget_Block_GoTo_Page::Param_Pin);
     ASSERT_NE(pin, nullptr);
-    EXPECT_EQ(pin->inputMask(), "9999");
+    EXPECT_TRUE(pin->pin);
     QApplication::setActiveWindow(pin->window());
     pin->setFocus();
     EXPECT_EQ(pin->echoMode(), QLineEdit::PasswordEchoOnEdit) << "typed as a secret";
@@ -290,6 +309,138 @@ TEST_F(PageNavigationTest, AnEmptyPinFieldLooksEmptyAndASetPinHidden)
     page->setFocus();
     EXPECT_EQ(goTo->record.parameters[Widget_Block_GoTo_Page::Param_Pin].value, "");
     EXPECT_TRUE(looksEmpty()) << pin->displayText().toStdString();
+}
+
+TEST_F(PageNavigationTest, ANewGoToPageWidgetReadsAlikeOnThePageAndInItsTextRow)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    struct Row {
+        const char* name;
+        bool inEnglish;
+        int type;
+        const char* text; //!< on the face and in the Text row alike
+    };
+    const Row rows[] = {
+        {"button_german", false, 121, "Seite"},
+        {"button_english", true, 121, "Page"},
+        {"tile_german", false, 2007, "Seite..."},
+        {"tile_english", true, 2007, "Page..."},
+    };
+    Widget_Dev_Properties_Widget* panel = area()->visuProperties();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.inEnglish)
+            QCoreApplication::installTranslator(&english);
+        Widget_Base* widget = page->createNewWidget(row.type, 10, 10);
+        ASSERT_NE(widget, nullptr);
+        panel->showWidget(widget, true);
+        auto* textRow = PropertiesPanelProbe::editor<Widget_Studio_Properties_Text>(panel, 0);
+        ASSERT_NE(textRow, nullptr);
+        const QString face = row.type == 121 ? qobject_cast<Widget_Common_Button_GoTo_Page*>(widget)->text
+                                             : qobject_cast<Widget_Block_GoTo_Page*>(widget)->text;
+        QCoreApplication::removeTranslator(&english);
+        EXPECT_EQ(face.toStdString(), row.text);
+        EXPECT_EQ(textRow->text().toStdString(), row.text);
+        EXPECT_EQ(widget->record.parameters[0].value, row.type == 121 ? "Seite" : "Seite...")
+            << "the stored default stays German: every language shows it in its own";
+    }
+}
+
+TEST(PinEntry, FourDigitsOrNothing)
+{
+    struct Row {
+        const char* name;
+        const char* typed;
+        const char* stored;
+        PinEntry expected;
+    };
+    const Row rows[] = {
+        {"four_digits_over_none_are_stored", "1234", "", PinEntry::Store},
+        {"four_digits_over_a_pin_are_stored", "1234", "4711", PinEntry::Store},
+        {"the_stored_pin_left_alone", "4711", "4711", PinEntry::Unchanged},
+        {"nothing_left_empty", "", "", PinEntry::Unchanged},
+        {"emptied_clears_the_pin", "", "4711", PinEntry::Clear},
+        {"two_digits_over_none_are_refused", "12", "", PinEntry::Refused},
+        {"two_digits_over_a_pin_are_refused", "12", "4711", PinEntry::Refused},
+        {"five_digits_are_refused", "12345", "", PinEntry::Refused},
+        {"letters_are_refused", "12ab", "", PinEntry::Refused},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(pinEntry(QString::fromLatin1(row.typed), QString::fromLatin1(row.stored)), row.expected);
+    }
+    EXPECT_EQ(pinRefusalText(QString()), "Ein PIN hat genau vier Ziffern. Es ist weiterhin kein PIN gesetzt.");
+    EXPECT_EQ(pinRefusalText(QStringLiteral("4711")), "Ein PIN hat genau vier Ziffern. Der bisherige PIN bleibt gültig.");
+}
+
+TEST_F(PageNavigationTest, APinOfFewerDigitsIsRefusedAndTheFieldShowsWhatIsStored)
+{
+    Widget_Block_GoTo_Page* goTo = tile(page);
+    Widget_Studio_Properties_Text* pin = pinRowOf(goTo);
+    ASSERT_NE(pin, nullptr);
+    const QChar secret(pin->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pin));
+    const QString hidden(4, secret);
+    const auto stored = [&] { return goTo->record.parameters[Widget_Block_GoTo_Page::Param_Pin].value; };
+
+    struct Row {
+        const char* name;
+        const char* before; //!< the stored PIN
+        const char* typed;
+        int leaveBy;        //!< Qt::Key_Tab or Qt::Key_Return
+        const char* after;  //!< the stored PIN afterwards
+        const char* told;   //!< the box's text; empty: none
+    };
+    const Row rows[] = {
+        {"two_digits_over_none_by_tab", "", "12", Qt::Key_Tab, "",
+         "Ein PIN hat genau vier Ziffern. Es ist weiterhin kein PIN gesetzt."},
+        {"two_digits_over_a_pin_by_tab", "4711", "12", Qt::Key_Tab, "4711",
+         "Ein PIN hat genau vier Ziffern. Der bisherige PIN bleibt gültig."},
+        {"three_digits_over_a_pin_by_return", "4711", "123", Qt::Key_Return, "4711",
+         "Ein PIN hat genau vier Ziffern. Der bisherige PIN bleibt gültig."},
+        {"four_digits_over_a_pin", "4711", "0815", Qt::Key_Tab, "0815", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        set(goTo, Widget_Block_GoTo_Page::Param_Pin, row.before);
+        goTo->applyParams();
+        pin = pinRowOf(goTo);
+        ASSERT_NE(pin, nullptr);
+        DialogScript script;
+        if (*row.told)
+            script.button(QMessageBox::Ok);
+        pin->setFocus();
+        ASSERT_TRUE(pin->hasFocus());
+        QTest::keyClicks(pin, QString::fromLatin1(row.typed)); // typed over the PIN: the field empties at the first key
+        QTest::keyClick(pin, static_cast<Qt::Key>(row.leaveBy));
+        if (row.leaveBy == Qt::Key_Return)
+            page->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(pin->hasFocus());
+        EXPECT_EQ(stored(), row.after);
+        EXPECT_EQ(goTo->pinText.toStdString(), row.after);
+        EXPECT_EQ(pin->text().toStdString(), row.after) << "the field shows what is stored";
+        EXPECT_EQ(pin->displayText(), *row.after ? hidden : QString()) << "dots only for a set PIN";
+        ASSERT_EQ(script.requests().size(), *row.told ? 1u : 0u);
+        if (*row.told) {
+            EXPECT_EQ(script.requests().front().text.toStdString(), row.told);
+        }
+    }
+}
+
+TEST_F(PageNavigationTest, ClickingIntoAnEmptyPinFieldDrawsNoDotsOverItsPlaceholder)
+{
+    Widget_Block_GoTo_Page* goTo = tile(page);
+    Widget_Studio_Properties_Text* pin = pinRowOf(goTo);
+    ASSERT_NE(pin, nullptr);
+    QTest::mouseClick(pin, Qt::LeftButton, Qt::NoModifier, pin->rect().center());
+    ASSERT_TRUE(pin->hasFocus());
+    // What the line edit draws: nothing, so its placeholder shows alone.
+    EXPECT_TRUE(pin->displayText().isEmpty()) << pin->displayText().toStdString();
+    EXPECT_EQ(pin->placeholderText(), "kein PIN");
+    page->setFocus();
+    EXPECT_TRUE(pin->displayText().isEmpty());
+    EXPECT_EQ(goTo->record.parameters[Widget_Block_GoTo_Page::Param_Pin].value, "") << "nothing stored";
 }
 
 // ---- The tile's value ----

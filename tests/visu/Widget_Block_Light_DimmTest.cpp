@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 // Pixels of the lit lamp's warm yellow.
@@ -101,6 +103,75 @@ TEST_F(LightDimmTest, TheActualTextStaysBetweenTheLampAndTheGearInEveryLanguage)
         expectTextClearOfIcons(widget->actualTextRect, widget->actualRow, {widget->lampCell, widget->gearCell},
                                widget->actualFont, widget->actualText());
         QCoreApplication::removeTranslator(&english);
+    }
+}
+
+TEST_F(LightDimmTest, AtItsDefaultSizeTheValueAndTheCaptionAreWhole)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("en.qm"), QStringLiteral(":/translations/")));
+    struct Row {
+        const char* name;
+        bool inEnglish;
+        const char* actual; //!< the top row's text as drawn; null: any that ends with the whole value
+    };
+    const Row rows[] = {{"german", false, "Ist: 29.5"}, {"english", true, nullptr}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.inEnglish)
+            QCoreApplication::installTranslator(&english);
+        Widget_Block_Light_Dimm* widget = dimmer(true, true);
+        ASSERT_NE(widget, nullptr);
+        widget->setGeometryInt(10, 10, 140, 140); // 135 on the grid
+        widget->takeDimming(29.5);
+        const QImage shot = shotOf(widget); // laid out at its size, as drawn
+        const FittedText actual = widget->shownActual();
+        QCoreApplication::removeTranslator(&english);
+        // The longer English label shrinks the text or, where even that
+        // would cut the value ("Actual: 2…"), leaves the value alone.
+        if (row.actual) {
+            EXPECT_EQ(actual.text.toStdString(), row.actual);
+        }
+        EXPECT_TRUE(actual.text.endsWith(QStringLiteral("29.5"))) << actual.text.toStdString();
+        EXPECT_FALSE(actual.text.contains(QChar(0x2026))) << "nothing cut";
+        EXPECT_LE(QFontMetrics(actual.font).horizontalAdvance(actual.text), widget->actualTextRect.width());
+
+        // The caption "Beleuchtung/Dimmer" (or its translation) shrinks into
+        // its band rather than run over the face's edge.
+        const QRect band = widget->captionBand;
+        int rightmostInk = -1;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = 1; x < shot.width() - 1; ++x) // inside the border
+                if (qGray(shot.pixel(x, y)) < 128)
+                    rightmostInk = std::max(rightmostInk, x);
+        EXPECT_GE(rightmostInk, band.left() + band.width() / 2) << "a caption is drawn";
+        EXPECT_LE(rightmostInk, band.right()) << "and ends inside its band";
+    }
+}
+
+TEST(BlockFaceText, ALabelGivesWayBeforeItsValueIsCut)
+{
+    QFont font;
+    font.setPixelSize(40);
+    const QString label = QStringLiteral("Actual: ");
+    const QString value = QStringLiteral("29.5");
+    const int whole = QFontMetrics(font).horizontalAdvance(label + value);
+    const int valueAlone = QFontMetrics(font).horizontalAdvance(value);
+    struct Row {
+        const char* name;
+        int width;
+        bool labelled; //!< label and value shown; else the value alone
+    };
+    const Row rows[] = {
+        {"room_for_both", whole + 4, true},
+        {"both_a_little_smaller", whole * 3 / 4, true},
+        {"only_the_value_whole", std::max(valueAlone, whole / 3), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FittedText fitted = fitLabelledValue(font, label, value, row.width);
+        EXPECT_EQ(fitted.text, row.labelled ? label + value : value);
+        EXPECT_LE(QFontMetrics(fitted.font).horizontalAdvance(fitted.text), row.width);
     }
 }
 
@@ -296,7 +367,7 @@ TEST_F(LightDimmTest, KeypadAndSliderWriteTheDimmingValue)
     const QPoint low(dialog->slider->width() / 2, static_cast<int>(dialog->slider->positionOfPercent(25)));
     click(dialog->slider, low);
     EXPECT_EQ(widget->dimmingValue, 25);
-    EXPECT_EQ(writtenTo(second()), (std::vector<double>{25, 25})) << "press and release";
+    EXPECT_EQ(writtenTo(second()), std::vector<double>{25}) << "press and release, the value once";
     EXPECT_TRUE(writtenTo(first()).empty()) << "the slider leaves the switch alone";
 
     // The slider is set from the dimming value at the next opening.

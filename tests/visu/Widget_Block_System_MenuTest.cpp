@@ -103,9 +103,9 @@ TEST_F(SystemMenuWidgetTest, NewWidgetHasItsParametersAndDesignerRows)
     EXPECT_NE(PropertiesPanelProbe::findRow(panel, QStringLiteral("Beenden"), "Menü"), nullptr);
     auto* pin = PropertiesPanelProbe::editor<Widget_Studio_Properties_Text>(panel, 3);
     ASSERT_NE(pin, nullptr);
-    EXPECT_EQ(pin->inputMask(), "9999");
+    EXPECT_TRUE(pin->pin);
     EXPECT_EQ(pin->placeholderText(), "kein PIN");
-    EXPECT_EQ(pin->echoMode(), QLineEdit::Normal) << "empty: the mask's blanks show as blanks";
+    EXPECT_TRUE(pin->displayText().isEmpty()) << "empty: nothing over the placeholder";
 }
 
 TEST_F(SystemMenuWidgetTest, MenuStacksTheEntriesThatAreSwitchedOn)

@@ -477,7 +477,7 @@ TEST_F(GoToPageDesignerTest, PinRowStoresOnlyFourDigitsAndEchoesAsPassword)
 {
     auto* pin = editor<Widget_Studio_Properties_Text>(Widget_Common_Button_GoTo_Page::Param_Pin);
     ASSERT_NE(pin, nullptr);
-    EXPECT_EQ(pin->inputMask(), "9999");
+    EXPECT_TRUE(pin->pin);
     EXPECT_EQ(pin->echoMode(), QLineEdit::PasswordEchoOnEdit);
     EXPECT_EQ(pin->text(), "4711");
     EXPECT_NE(pin->displayText(), "4711") << "hidden while not edited";

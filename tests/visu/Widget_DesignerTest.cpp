@@ -11,7 +11,12 @@
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
+#include "BlockClassFamilies.h"
+#include "Dev_Main_Pages_Ui_TabBar.h"
+#include "FB_Base.h"
+#include "FB_Page.h"
 #include "FB_Studio_New_Control.h"
+#include "FB_Type_Id.h"
 #include "Item_SubGroup.h"
 #include "Main_Settings.h"
 #include "StandInCalls.h"
@@ -28,6 +33,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 
 #include <vector>
 
@@ -405,6 +411,101 @@ TEST_F(WidgetDesignerTest, ArrowKeysStopAtThePageEdge)
         EXPECT_EQ(widget->pos(), row.expected);
     }
     settings->designerGrid = 0;
+}
+
+TEST_F(WidgetDesignerTest, ASelectAllPushedAgainstThePageEdgesMovesAsOneAndStopsWhole)
+{
+    // Ten by ten widgets of 90 x 60, 10 apart: the right column ends 24
+    // pixels, the bottom row 68 pixels short of the page's edges.
+    std::vector<TestWidget*> widgets;
+    std::vector<QPoint> starts;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            TestWidget* widget = place("w" + std::to_string(row * 10 + column), 0, 0);
+            widget->setGeometryInt(10 + 100 * column, 10 + 70 * row, 90, 60);
+            widgets.push_back(widget);
+            starts.push_back(widget->pos());
+        }
+    }
+    settings->designerGrid = 1;
+    QApplication::setActiveWindow(page->window());
+    page->setFocus();
+    page->onEdit_SelectAll();
+    ASSERT_EQ(selection(page).size(), 100);
+    const auto pressTimes = [&](int code, int times) {
+        for (int i = 0; i < times; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : widgets.front(), static_cast<Qt::Key>(code));
+        }
+    };
+    const auto expectMovedBy = [&](QPoint way) {
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(widgets[i]->pos(), starts[i] + way);
+            EXPECT_EQ(widgets[i]->size(), QSize(90, 60));
+        }
+    };
+    pressTimes(Qt::Key_Right, 30);
+    expectMovedBy(QPoint(24, 0));
+    EXPECT_EQ(widgets.back()->geometry().right(), page->width() - 1) << "the outermost meets the edge";
+    pressTimes(Qt::Key_Down, 30);
+    expectMovedBy(QPoint(24, 68));
+    EXPECT_EQ(widgets.back()->geometry().bottom(), page->height() - 1);
+    pressTimes(Qt::Key_Left, 40);
+    expectMovedBy(QPoint(-10, 68)); // back at the left edge, every gap kept
+    EXPECT_FLOAT_EQ(widgets.front()->record.x, 0.0f);
+    settings->designerGrid = 0;
+}
+
+TEST_F(WidgetDesignerTest, CtrlTabStepsThroughThePagesWithTheTabBarHidden)
+{
+    registerBlockClassFamilies();
+    QTabWidget* tabs = area()->pageTabs();
+    ASSERT_TRUE(area()->pageTabBar()->isHidden()) << "hidden, as by default";
+    TestWidget* widget = place("w", 10, 10);
+    area()->addProgramPage(QStringLiteral("Programm"));
+    FB_Page* program = area()->currentProgramPage();
+    ASSERT_NE(program, nullptr);
+    FB_Base* block = program->createNewBlock(FB_Type_Id::Timer_TON, 40, 40);
+    ASSERT_NE(block, nullptr);
+    newPage(QStringLiteral("Letzte"));
+    const int count = tabs->count();
+    ASSERT_GE(count, 3);
+    int first = -1;
+    for (int i = 0; i < count; ++i)
+        if (tabs->widget(i)->isAncestorOf(widget))
+            first = i;
+    ASSERT_GE(first, 0);
+    QApplication::setActiveWindow(tabs->window());
+
+    // From a focused widget: the next tab.
+    tabs->setCurrentIndex(first);
+    widget->setFocus();
+    ASSERT_TRUE(widget->hasFocus());
+    QTest::keyClick(widget, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), (first + 1) % count);
+
+    // From a focused block of the program page: back, and round the end.
+    for (int i = 0; i < count; ++i) {
+        if (tabs->widget(i)->isAncestorOf(block)) {
+            tabs->setCurrentIndex(i);
+            break;
+        }
+    }
+    const int blockTab = tabs->currentIndex();
+    ASSERT_TRUE(tabs->widget(blockTab)->isAncestorOf(block));
+    block->setFocus();
+    ASSERT_TRUE(block->hasFocus());
+    QTest::keyClick(block, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs->currentIndex(), (blockTab + count - 1) % count);
+
+    tabs->setCurrentIndex(0);
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs->currentIndex(), count - 1) << "round from the first to the last";
+    focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : tabs, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 0) << "round from the last to the first";
 }
 
 TEST_F(WidgetDesignerTest, AHandleDraggedBeyondThePageStopsAtItsEdge)

@@ -20,8 +20,12 @@
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTreeWidget>
 #include <QScrollBar>
+#include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -181,4 +185,63 @@ TEST_F(PageRuntimeTest, DialogIsCentredOnTheWholeZoomedPageWhateverIsInView)
     EXPECT_NEAR(dialog->panelRect.center().x(), 1024.0, 0.01);
     EXPECT_NEAR(dialog->panelRect.center().y(), 768.0, 0.01);
     EXPECT_EQ(dialog->geometry(), QRect(0, 0, 2048, 1536));
+}
+
+TEST_F(PageRuntimeTest, AfterLeavingAndReenteringTheOperatingModeTheFirstTapOpensABlockDialog)
+{
+    showPages();
+    Widget_Page* page = newPage(QStringLiteral("Wohnen"));
+    struct Row {
+        const char* name;
+        int type;
+        QPoint tap; //!< on the face of 135 x 135
+    };
+    const Row rows[] = {
+        {"alarm_memory", 2013, {60, 60}},
+        {"scene", 2011, {60, 12}},
+        {"dimmer", 2003, {60, 45}},
+    };
+    std::vector<Widget_Base*> widgets;
+    for (const Row& row : rows) {
+        Widget_Base* widget = page->createNewWidget(row.type, 10 + 150 * static_cast<float>(widgets.size()), 10);
+        ASSERT_NE(widget, nullptr) << row.name;
+        widget->record.link(1)->address = DB_Address(1, 2, 3); // the dimmer opens only with its dimming slot linked
+        widget->applyParams();
+        widgets.push_back(widget);
+    }
+    const auto tap = [](QWidget* widget, QPoint at) {
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    const auto dialogShown = [](Widget_Base* widget) {
+        for (const QPointer<Widget_Dialog_Base>& dialog : widget->dialogs)
+            if (dialog && dialog->isVisible())
+                return true;
+        return false;
+    };
+
+    // F5, a click on a widget in the designer, F5: the page was changed, so
+    // the page area tells the pages the mode again on the third second.
+    studio->onControlPlayTriggered(true);
+    studio->onControlPlayTriggered(false);
+    tap(widgets.front(), QPoint(60, 60));
+    ASSERT_EQ(selected(page), QList<Widget_Base*>{widgets.front()});
+    page->setModified(true);
+    studio->onControlPlayTriggered(true);
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        tap(widgets[i], rows[i].tap);
+        EXPECT_TRUE(dialogShown(widgets[i])) << "the first tap";
+        for (int second = 0; second < 3; ++second)
+            area()->onTimerTick(1000);
+        EXPECT_TRUE(dialogShown(widgets[i])) << "still open when the pages hear the mode again";
+        for (const QPointer<Widget_Dialog_Base>& dialog : widgets[i]->dialogs)
+            if (dialog)
+                dialog->hideDialog();
+        page->setModified(true);
+        studio->onControlPlayTriggered(false);
+        studio->onControlPlayTriggered(true);
+    }
+    studio->onControlPlayTriggered(false);
+    EXPECT_EQ(selected(page), QList<Widget_Base*>{widgets.front()}) << "the selection comes back after all";
 }

@@ -1,7 +1,10 @@
 #include "WidgetHandles.h"
 
+#include "PageGrid.h"
+
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 std::array<QRect, Handle_Count> widgetHandleRects(int width, int height, float zoom)
 {
@@ -137,7 +140,33 @@ struct AxisRange {
         high = std::min(high, static_cast<double>(extent - start - length));
     }
     double clamp(double way) const { return std::min(std::max(way, low), high); }
+    bool holds(double way) const { return way >= low && way <= high; }
 };
+
+// Both axes' ranges of the ways that keep the group inside.
+std::pair<AxisRange, AxisRange> groupRanges(const std::vector<PlacedWidgetRect>& group)
+{
+    AxisRange across;
+    AxisRange down;
+    for (const PlacedWidgetRect& placed : group) {
+        if (!placed.bounds.isValid())
+            continue;
+        across.hold(placed.geometry.x(), placed.geometry.width(), placed.bounds.width());
+        down.hold(placed.geometry.y(), placed.geometry.height(), placed.bounds.height());
+    }
+    return {across, down};
+}
+
+// The way along one axis that puts `start` on the grid, when the range
+// allows it; else the way as it was.
+double wayOntoGrid(const AxisRange& range, int start, double way, float gridStep)
+{
+    const double target = start + way;
+    if (target < 0)
+        return way;
+    const double snapped = static_cast<double>(snapToGrid(static_cast<float>(target), gridStep)) - start;
+    return range.holds(snapped) ? snapped : way;
+}
 
 int keptInside(int start, int length, int extent)
 {
@@ -148,17 +177,20 @@ int keptInside(int start, int length, int extent)
 
 QPointF widgetGroupStep(const std::vector<PlacedWidgetRect>& group, QPointF step)
 {
-    AxisRange across;
-    AxisRange down;
-    for (const PlacedWidgetRect& placed : group) {
-        if (!placed.bounds.isValid())
-            continue;
-        across.hold(placed.geometry.x(), placed.geometry.width(), placed.bounds.width());
-        down.hold(placed.geometry.y(), placed.geometry.height(), placed.bounds.height());
-    }
+    const auto [across, down] = groupRanges(group);
     // Every range holds 0, since each span counted lies inside: the clamp
     // never turns a way round.
     return {across.clamp(step.x()), down.clamp(step.y())};
+}
+
+QPointF widgetGroupWay(const std::vector<PlacedWidgetRect>& group, QPointF step, int lead, float gridStep)
+{
+    const auto [across, down] = groupRanges(group);
+    QPointF way(across.clamp(step.x()), down.clamp(step.y()));
+    if (gridStep <= 0 || lead < 0 || lead >= static_cast<int>(group.size()))
+        return way;
+    const QRect& start = group[static_cast<std::size_t>(lead)].geometry;
+    return {wayOntoGrid(across, start.x(), way.x(), gridStep), wayOntoGrid(down, start.y(), way.y(), gridStep)};
 }
 
 QPoint widgetKeptInside(const QRect& geometry, QSize bounds)

@@ -63,6 +63,13 @@ struct PlacedWidgetRect {
 // others back on no axis: widgetKeptInside() brings it in afterwards.
 QPointF widgetGroupStep(const std::vector<PlacedWidgetRect>& group, QPointF step);
 
+// The way a selection moves as one: the step as widgetGroupStep() allows it
+// and, with a grid (`gridStep` above 0), raised so that the lead widget
+// (group[lead]) lands on the grid. Where landing on the grid would take a
+// member out of its holder the step as allowed stands, so the group stops
+// whole with its outermost widget at the edge instead of being squeezed.
+QPointF widgetGroupWay(const std::vector<PlacedWidgetRect>& group, QPointF step, int lead, float gridStep);
+
 // Where the rectangle lies wholly inside a holder of `bounds`, moved as
 // little as possible; one larger than the holder on an axis starts at 0 there.
 QPoint widgetKeptInside(const QRect& geometry, QSize bounds);

@@ -8,6 +8,7 @@
 #include "DB_Project_File.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
+#include "PageGrid.h"
 #include "Studio_Services.h"
 #include "WidgetHandles.h"
 #include "Widget_Page.h"
@@ -24,6 +25,7 @@
 #include <QResizeEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -175,28 +177,41 @@ bool Widget_Base::moveSelection(float dx, float dy)
         group.push_back({geometry(), widgetHolderSize(this)});
     for (const Widget_Base* other : qAsConst(others))
         group.push_back({other->geometry(), widgetHolderSize(other)});
-    const QPointF way = widgetGroupStep(group, QPointF(dx, dy));
+    // This widget leads: it lands on the grid, and every other one goes the
+    // same way, so the selection keeps its shape up to the edge.
+    const bool gridOn = designerGridOn() && page && !page->gridSuspended();
+    const float gridStep = gridOn ? 10.0f * zoom() : 0.0f;
+    const QPointF way = widgetGroupWay(group, QPointF(dx, dy), selected ? 0 : -1, gridStep);
     dx = static_cast<float>(way.x());
     dy = static_cast<float>(way.y());
 
     bool changed = false;
     if (selected) {
-        const QPoint before = pos();
-        moveTo(static_cast<float>(x()) + dx, static_cast<float>(y()) + dy);
-        snapIfGridOn();
+        const QRect before = geometry();
+        // Negative positions become 0, as moveTo() makes them.
+        const float toX = std::max(0.0f, static_cast<float>(before.x()) + dx);
+        const float toY = std::max(0.0f, static_cast<float>(before.y()) + dy);
+        moveTo(toX, toY);
+        if (gridOn) {
+            // The grid settles the size only: the way is the group's.
+            snapIfGridOn();
+            const QSize holder = widgetHolderSize(this);
+            const QRect snapped(QPoint(pageCoordinate(toX), pageCoordinate(toY)), size());
+            if (holder.isValid() && !QRect(QPoint(), holder).contains(snapped))
+                setGeometryF(toX, toY, static_cast<float>(before.width()), static_cast<float>(before.height()));
+            else
+                moveTo(toX, toY);
+        }
         keepWidgetInside(this);
         update();
-        dx = static_cast<float>(x() - before.x());
-        dy = static_cast<float>(y() - before.y());
-        changed = pos() != before;
+        changed = geometry() != before;
     }
     if (!page)
         return false;
     for (Widget_Base* other : qAsConst(others)) {
         const QPoint before = other->pos();
         other->moveTo(static_cast<float>(other->x()) + dx, static_cast<float>(other->y()) + dy);
-        // One that lay beyond its holder, or that the grid step of this one
-        // would push out, comes inside.
+        // One that lay beyond its holder comes inside.
         keepWidgetInside(other);
         other->update();
         changed = changed || other->pos() != before;
@@ -270,7 +285,9 @@ void Widget_Base::keyPressEvent(QKeyEvent* event)
         dy = step;
         break;
     default:
-        break;
+        // Other keys go on to the page's holders: Ctrl+Tab steps the page tabs.
+        QWidget::keyPressEvent(event);
+        return;
     }
     moveSelection(dx, dy);
     refreshPanels(this);

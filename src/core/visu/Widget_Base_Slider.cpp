@@ -12,6 +12,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -48,6 +49,14 @@ void Widget_Base_Slider::setValue(double v)
 {
     percent = sliderPercentOfValue(v, minimum, maximum);
     update();
+}
+
+void Widget_Base_Slider::takeOutsideValue(double v)
+{
+    if (dragging)
+        lastEmittedValue = std::numeric_limits<double>::quiet_NaN();
+    else
+        setValue(v);
 }
 
 double Widget_Base_Slider::value() const
@@ -110,9 +119,20 @@ void Widget_Base_Slider::mousePressEvent(QMouseEvent* event)
     m_timerId = startTimer(RepeatMs);
     lockPageScrolling();
     dragging = true;
-    percent = lastEmittedPercent = percentAt(event->localPos().x(), event->localPos().y());
-    emit valueChanged(valueOfPercent(percent));
+    percent = percentAt(event->localPos().x(), event->localPos().y());
+    lastEmittedValue = valueOfPercent(percent);
+    emit valueChanged(lastEmittedValue);
     update();
+}
+
+void Widget_Base_Slider::reportIfChanged()
+{
+    // On a step several positions give one value: each value is sent once.
+    const double current = valueOfPercent(percent);
+    if (current == lastEmittedValue)
+        return;
+    lastEmittedValue = current;
+    emit valueChanged(current);
 }
 
 void Widget_Base_Slider::mouseMoveEvent(QMouseEvent* event)
@@ -131,10 +151,7 @@ void Widget_Base_Slider::timerEvent(QTimerEvent* event)
         QWidget::timerEvent(event);
         return;
     }
-    if (percent != lastEmittedPercent) {
-        lastEmittedPercent = percent;
-        emit valueChanged(valueOfPercent(percent));
-    }
+    reportIfChanged();
 }
 
 void Widget_Base_Slider::mouseReleaseEvent(QMouseEvent* event)
@@ -142,8 +159,8 @@ void Widget_Base_Slider::mouseReleaseEvent(QMouseEvent* event)
     stopTimer();
     if (dragging) {
         dragging = false;
-        percent = lastEmittedPercent = percentAt(event->localPos().x(), event->localPos().y());
-        emit valueChanged(valueOfPercent(percent));
+        percent = percentAt(event->localPos().x(), event->localPos().y());
+        reportIfChanged();
         update();
     }
     unlockPageScrolling();

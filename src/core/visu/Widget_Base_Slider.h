@@ -3,8 +3,9 @@
 // The self-drawn slider of the slider widgets and of several block widget
 // dialogs. Its position is a whole percent of the track; in the operating
 // mode a left press reports the value at once, every 300 ms while the held
-// knob has moved, and once more on release, and keeps the owner's page from
-// scrolling meanwhile.
+// knob has moved to another value, and on release when the value differs
+// from the last one reported (no value is reported twice in a row), and
+// keeps the owner's page from scrolling meanwhile.
 
 #include <QColor>
 #include <QPointer>
@@ -29,6 +30,11 @@ public:
 
     // Moves the knob to the value (limited to the range) without a report.
     void setValue(double v);
+    // A value that came from elsewhere (the controller): moves the knob like
+    // setValue() unless the knob is held; while held the knob stays under
+    // the finger, and the release reports its value even when that was the
+    // last one reported, so the operator's choice wins.
+    void takeOutsideValue(double v);
     double value() const;
     void setOrientation(int orientation);
 
@@ -47,7 +53,7 @@ public:
     QColor knobColour;            //!< knob outline
     int orientation = Vertical;   //!< 1 vertical, 0 horizontal
     double percent = 0;           //!< knob position, 0 to 100
-    double lastEmittedPercent = 0; //!< position of the last report
+    double lastEmittedValue = 0;  //!< value of the last report
     bool dragging = false;        //!< the left button is down on the slider
     Widget_Base* owner = nullptr; //!< the widget the slider serves; not owned
 
@@ -66,6 +72,8 @@ private:
     void lockPageScrolling();
     void unlockPageScrolling();
     void stopTimer();
+    // Reports the knob's value unless it is the last one reported.
+    void reportIfChanged();
 
     int m_timerId = -1;               //!< repeat timer while held; -1 none
     QPointer<Widget_Page> m_lockedPage; //!< the page this slider keeps from scrolling; null when none

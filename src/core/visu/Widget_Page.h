@@ -230,6 +230,7 @@ private:
     QColor m_frameColor;                         //!< around the page in the operating client
     QColor m_backgroundColor;                    //!< page fill
     QList<Widget_Base*> m_rememberedSelection;   //!< kept while the operating mode is on
+    bool m_operatingModeApplied = false;         //!< the mode the page last applied to itself and its widgets
     Widget_Base* m_currentWidget = nullptr;      //!< last selected widget; null when none
     float m_pasteOffset = 0.0f;                  //!< shift of pasted widgets, pixels
     QPoint m_lastDragPoint;                      //!< global position of the last drag-scroll step

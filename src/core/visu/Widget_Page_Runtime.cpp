@@ -53,6 +53,15 @@ void Widget_Page::forEachStaying(const List& widgets, Call call)
 
 void Widget_Page::setOperatingMode(bool on)
 {
+    // The page area tells every page the mode once more a few seconds after
+    // play (so program pages renew their live values): for this page nothing
+    // changed then, and a dialog opened meanwhile stays open, the
+    // remembered selection remembered.
+    if (on == m_operatingModeApplied) {
+        update();
+        return;
+    }
+    m_operatingModeApplied = on;
     const bool visible = isVisible();
     if (on) {
         m_rememberedSelection = visible ? selectedWidgetList() : QList<Widget_Base*>();

@@ -2,11 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
-    <name>PinFieldLook</name>
+    <name>PinParamRow</name>
     <message>
         <source>kein PIN</source>
         <extracomment>Shown in an empty PIN field of the properties panel.</extracomment>
         <translation>no PIN</translation>
+    </message>
+    <message>
+        <source>Ein PIN hat genau vier Ziffern.</source>
+        <translation>A PIN has exactly four digits.</translation>
+    </message>
+    <message>
+        <source>Es ist weiterhin kein PIN gesetzt.</source>
+        <translation>There is still no PIN set.</translation>
+    </message>
+    <message>
+        <source>Der bisherige PIN bleibt gültig.</source>
+        <translation>The previous PIN stays in force.</translation>
     </message>
 </context>
 <context>
