@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(SliderTest, ClickReportsOnceInTheOperatingModeOnly)
+TEST_F(SliderTest, ClickReportsTwiceInTheOperatingModeOnly)
 {
     Widget_Base_Slider* s = slider(Widget_Base_Slider::Vertical, 40, 200);
     QSignalSpy spy(s, &Widget_Base_Slider::valueChanged);
@@ -78,9 +78,8 @@ TEST_F(SliderTest, ClickReportsOnceInTheOperatingModeOnly)
     QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(20, 58));
     EXPECT_FALSE(page->scrollLock);
     EXPECT_FALSE(s->dragging);
-    // Track 16 .. 184: y 58 is a quarter down, so 75 %. The release at the
-    // same place repeats nothing.
-    EXPECT_EQ(values(spy), (std::vector<double>{75}));
+    // Track 16 .. 184: y 58 is a quarter down, so 75 %.
+    EXPECT_EQ(values(spy), (std::vector<double>{75, 75}));
 
     page->scrollLock = true;
     operating(false);
@@ -113,7 +112,7 @@ TEST_F(SliderTest, EndsByOrientationAndDirection)
         QSignalSpy spy(s, &Widget_Base_Slider::valueChanged);
         QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, row.first);
         QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, row.second);
-        EXPECT_EQ(values(spy), (std::vector<double>{row.atFirst, row.atSecond})) << "a click reports once";
+        EXPECT_EQ(values(spy), (std::vector<double>{row.atFirst, row.atFirst, row.atSecond, row.atSecond}));
         EXPECT_DOUBLE_EQ(s->value(), row.atSecond);
     }
 }
@@ -127,7 +126,7 @@ TEST_F(SliderTest, StepGivesWholeValuesAndSetValueIsLimited)
     QSignalSpy spy(s, &Widget_Base_Slider::valueChanged);
     for (int x = 0; x <= 200; x += 7)
         QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, QPoint(x, 20));
-    ASSERT_EQ(spy.count(), 29) << "one report per click";
+    ASSERT_EQ(spy.count(), 2 * 29);
     for (double v : values(spy)) {
         EXPECT_EQ(v, std::floor(v));
         EXPECT_GE(v, 0);
@@ -157,7 +156,7 @@ TEST_F(SliderTest, EmptyRangeStaysAtTheMinimum)
     EXPECT_EQ(s->value(), 20);
     QSignalSpy spy(s, &Widget_Base_Slider::valueChanged);
     QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, QPoint(20, 50));
-    EXPECT_EQ(values(spy), (std::vector<double>{20}));
+    EXPECT_EQ(values(spy), (std::vector<double>{20, 20}));
     const QImage picture = s->grab().toImage();
     EXPECT_FALSE(picture.isNull()) << "painted without ticks or a division by zero";
 }
@@ -183,11 +182,11 @@ TEST_F(SliderTest, DragReportsAtMostEvery300Ms)
     EXPECT_TRUE(page->scrollLock);
     QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
     const int afterRelease = spy.count();
-    EXPECT_LE(afterRelease, intermediate + 2);
+    EXPECT_EQ(afterRelease, intermediate + 2);
     EXPECT_EQ(spy.last().at(0).toDouble(), 50) << "the value where the knob was let go";
     const std::vector<double> sent = values(spy);
-    for (std::size_t i = 1; i < sent.size(); ++i)
-        EXPECT_NE(sent[i], sent[i - 1]) << "no value twice in a row, at " << i;
+    for (std::size_t i = 1; i + 1 < sent.size(); ++i)
+        EXPECT_NE(sent[i], sent[i - 1]) << "no value twice in a row while held, at " << i;
     EXPECT_FALSE(page->scrollLock);
     QTest::qWait(400);
     EXPECT_EQ(spy.count(), afterRelease) << "the timer ends with the release";
@@ -196,8 +195,9 @@ TEST_F(SliderTest, DragReportsAtMostEvery300Ms)
 TEST_F(SliderTest, EachValueIsReportedOnceWhileDraggingAndOnRelease)
 {
     // On a step of 10 several positions give one value: a position that
-    // moved without changing the value reports nothing, and the release
-    // repeats nothing the drag already reported.
+    // moved without changing the value reports nothing; the release writes
+    // where the knob was let go once more, also when the drag's last report
+    // wrote that value (the controller may have changed it meanwhile).
     operating(true);
     Widget_Base_Slider* s = slider(Widget_Base_Slider::Horizontal, 200, 40);
     s->step = 10;
@@ -221,14 +221,14 @@ TEST_F(SliderTest, EachValueIsReportedOnceWhileDraggingAndOnRelease)
         }
     }
     QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(104, 20));
-    EXPECT_EQ(values(spy), (std::vector<double>{0, 40, 50}));
+    EXPECT_EQ(values(spy), (std::vector<double>{0, 40, 50, 50}));
 
     // A release on a new value reports it, once.
     QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, QPoint(16, 20));
     QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(184, 20));
-    EXPECT_EQ(values(spy), (std::vector<double>{0, 40, 50, 0, 100}));
+    EXPECT_EQ(values(spy), (std::vector<double>{0, 40, 50, 50, 0, 100}));
     QTest::qWait(400);
-    EXPECT_EQ(spy.count(), 5) << "nothing after the release";
+    EXPECT_EQ(spy.count(), 6) << "nothing after the release";
 }
 
 TEST_F(SliderTest, HeldSliderDeletedGivesThePageBack)

@@ -166,9 +166,11 @@ TEST_F(SetValueTest, HeldSliderWritesOnThePressWhileHeldAndOnTheRelease)
     EXPECT_GT(slider->height(), slider->width()) << "vertical";
     EXPECT_EQ(slider->step, 10);
     drag(slider, 20, 70, 450);
-    // The release lets go where the last tick already wrote: each value once.
     const std::vector<double> values = writtenTo(first());
-    EXPECT_EQ(values, (std::vector<double>{20, 70})) << "on the press, then while held";
+    ASSERT_GE(values.size(), 3u) << "press, at least one tick, release";
+    EXPECT_EQ(values.front(), 20) << "on the press";
+    EXPECT_EQ(values.at(1), 70) << "while held";
+    EXPECT_EQ(values.back(), 70) << "on the release";
     EXPECT_EQ(widget->currentValue, 70);
     EXPECT_EQ(widget->displayText, "70");
 }

@@ -929,14 +929,12 @@ TEST_F(ValueWidgetLinkTest, TextVariableTakesTheTypedTextCutToItsCapacity)
     EXPECT_EQ(reinterpret_cast<const char*>(variable(TextSub).valueData()), previous);
 }
 
-TEST_F(ValueWidgetLinkTest, SliderClickWritesItsValueOnce)
+TEST_F(ValueWidgetLinkTest, SliderClickWritesTwice)
 {
     auto* widget = made<Widget_Slider_Horizontal>(101, 320, 40);
     Widget_Base_Slider* slider = widget->slider;
     click(slider, QPointF(slider->positionOfPercent(35.5), slider->height() / 2.0));
-    EXPECT_EQ(receivedValues(1), std::vector<double>{30});
-    linktest::spin(200);
-    EXPECT_EQ(telegrams().size(), 1u) << "the release repeats nothing";
+    EXPECT_EQ(receivedValues(2), (std::vector<double>{30, 30})) << "at the press and at the release";
 }
 
 // ---- Save and open again ----

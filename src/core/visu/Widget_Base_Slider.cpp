@@ -12,7 +12,6 @@
 #include <QTimerEvent>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -53,9 +52,9 @@ void Widget_Base_Slider::setValue(double v)
 
 void Widget_Base_Slider::takeOutsideValue(double v)
 {
-    if (dragging)
-        lastEmittedValue = std::numeric_limits<double>::quiet_NaN();
-    else
+    // While held the knob stays under the finger; the release writes the
+    // operator's value anyway.
+    if (!dragging)
         setValue(v);
 }
 
@@ -159,8 +158,12 @@ void Widget_Base_Slider::mouseReleaseEvent(QMouseEvent* event)
     stopTimer();
     if (dragging) {
         dragging = false;
+        // The release always writes where the knob was let go, also when the
+        // last report of the drag already wrote that value: the controller may
+        // have changed it meanwhile.
         percent = percentAt(event->localPos().x(), event->localPos().y());
-        reportIfChanged();
+        lastEmittedValue = valueOfPercent(percent);
+        emit valueChanged(lastEmittedValue);
         update();
     }
     unlockPageScrolling();

@@ -3,9 +3,9 @@
 // The self-drawn slider of the slider widgets and of several block widget
 // dialogs. Its position is a whole percent of the track; in the operating
 // mode a left press reports the value at once, every 300 ms while the held
-// knob has moved to another value, and on release when the value differs
-// from the last one reported (no value is reported twice in a row), and
-// keeps the owner's page from scrolling meanwhile.
+// knob has moved to another value (a move within one step reports nothing),
+// and once more on release, and keeps the owner's page from scrolling
+// meanwhile.
 
 #include <QColor>
 #include <QPointer>
@@ -32,8 +32,7 @@ public:
     void setValue(double v);
     // A value that came from elsewhere (the controller): moves the knob like
     // setValue() unless the knob is held; while held the knob stays under
-    // the finger, and the release reports its value even when that was the
-    // last one reported, so the operator's choice wins.
+    // the finger.
     void takeOutsideValue(double v);
     double value() const;
     void setOrientation(int orientation);
