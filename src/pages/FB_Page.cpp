@@ -10,7 +10,6 @@
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
 #include "FB_Base.h"
-#include "FB_Comment.h"
 #include "FB_Page_Pending_Connection.h"
 #include "FB_Page_Undo.h"
 #include "FB_Studio_New_Control.h"
@@ -27,6 +26,7 @@
 #include "RecordIdList.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
+#include "UnknownBlock.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -153,6 +153,8 @@ void FB_Page::holdProjectRecord()
     if (!stored)
         return;
     m_held.controls = stored->controls;
+    // Saved as held until the page is built.
+    UnknownBlock::keepUnknown(m_held.controls);
     setBuilt(false);
     setModified(false);
 }
@@ -282,23 +284,15 @@ FB_Base* FB_Page::createBlock(DB_FB_Control* control)
 FB_Base* FB_Page::makeBlock(DB_FB_Control* control)
 {
     const BlockType* type = BlockTypeRegistry::find(control->typeId);
-    const bool unknown = !type;
-    if (unknown) {
-        control->typeId = FB_Type_Id::Comment;
-        control->comment.clear();
-        type = BlockTypeRegistry::find(FB_Type_Id::Comment);
-    }
     FB_Base* block = nullptr;
-    if (type && type->create) {
+    if (!type) {
+        // A type of a newer version: its record comes back whole with the
+        // next save, whatever else changes on the page.
+        block = new UnknownBlock(this, control);
+    } else if (type->create) {
         block = type->create(this, control);
     } else {
         block = new FB_Base(this, *control);
-        block->updateBlockGeometry();
-    }
-    if (unknown) {
-        // The comment block shows its "Text" parameter; its first parameter is the width.
-        block->setParamText(FB_Comment::Param_Text,
-                            QStringLiteral("\n") + tr("Unbekannter Funktionsbaustein") + QStringLiteral("\n"));
         block->updateBlockGeometry();
     }
     block->refreshBoundVariables();

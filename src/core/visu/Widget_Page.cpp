@@ -7,6 +7,7 @@
 #include "PageGrid.h"
 #include "RecordIdList.h"
 #include "Studio_Services.h"
+#include "UnknownWidget.h"
 #include "WidgetColourText.h"
 #include "WidgetPlacement.h"
 #include "WidgetTypeRegistry.h"
@@ -199,6 +200,8 @@ void Widget_Page::holdProjectRecord()
     if (!stored)
         return;
     m_held.widgets = stored->widgets;
+    // Saved as held until the page is built.
+    UnknownWidget::keepUnknown(m_held.widgets);
     setBuilt(false);
 }
 
@@ -294,22 +297,9 @@ void Widget_Page::onProcessClearSelection(QWidget* element)
 Widget_Base* Widget_Page::createWidget(DB_Widget& record)
 {
     const WidgetType* type = WidgetTypeRegistry::find(record.typeId);
-    Widget_Base* widget = nullptr;
-    if (type && type->create) {
-        widget = type->create(this, record);
-    } else {
-        // A type this program has no class for is kept as a static text in
-        // the scheme's colours, and stays type 0 from now on.
-        record.typeId = Widget_Type_Id::Text_Static;
-        const WidgetType* text = WidgetTypeRegistry::find(Widget_Type_Id::Text_Static);
-        if (!text || !text->create)
-            return nullptr;
-        widget = text->create(this, record);
-        widget->addColorParam(3, tr("Hintergrund"), QString(), QString());
-        widget->addColorParam(4, tr("Schrift"), QString(), QString());
-        widget->record.parameters[3].value = Widget_Base::themeColorName(QString(), 0).toStdString();
-        widget->record.parameters[4].value = Widget_Base::themeColorName(QString(), 2).toStdString();
-    }
+    // A type of a newer version: its record comes back whole with the next
+    // save, whatever else changes on the page.
+    Widget_Base* widget = type && type->create ? type->create(this, record) : new UnknownWidget(this, record);
     widget->show();
     addWidget(widget);
     widget->applyParams();
