@@ -10,6 +10,7 @@
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Type_Id.h"
+#include "StudioServicesFake.h"
 #include "UnknownBlock.h"
 #include "ValueEncoding.h"
 
@@ -405,6 +406,7 @@ TEST_F(FB_Page_EditTest, UndoWalksBackEveryRecordedStateAndMarksThePageModified)
 // nothing of it, a copy leaves it out, and its stored text comes back whole.
 TEST_F(FB_Page_EditTest, APlaceholderMovesAndGoesWithUndoButIsNotEdited)
 {
+    StudioServicesFake studio; // blocks take the mouse only in the studio
     DB_FB_Control made;
     made.typeId = 9998;
     made.id = "{neu}";
@@ -440,6 +442,9 @@ TEST_F(FB_Page_EditTest, APlaceholderMovesAndGoesWithUndoButIsNotEdited)
     const std::string y = formatField(PageKeys::Y(), 48.0, -1);
     moved.replace(moved.find(y), y.size(), formatField(PageKeys::Y(), static_cast<double>(block->control().y), -1));
     EXPECT_EQ(written(block), moved) << "a move changes the position fields only";
+    // The press recorded the place before the drag, the release the place
+    // after it: two steps back.
+    page->onEdit_Undo();
     page->onEdit_Undo();
     EXPECT_EQ(block->control().x, 48.0f);
     EXPECT_EQ(written(block), text);
