@@ -3,6 +3,7 @@
 #include "WidgetTypeRegistry.h"
 
 #include <QDragEnterEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 
@@ -45,11 +46,19 @@ void UnknownWidget::paintEvent(QPaintEvent*)
     painter.setBrush(QColor(0xd8, 0xd8, 0xd8));
     painter.setPen(selected ? QPen(QColor(0x30, 0x60, 0xd0), 3) : QPen(Qt::darkGray, 1, Qt::DashLine));
     painter.drawRect(QRect(0, 0, width() - 1, height() - 1));
+    // Smaller until the text fits: the widget keeps the size it was stored with.
     QFont face = font;
     face.setBold(false);
+    const QRect room = rect().adjusted(2, 2, -2, -2);
+    for (int pixels = face.pixelSize(); pixels > 6; --pixels) {
+        face.setPixelSize(pixels);
+        const QRect needed = QFontMetrics(face).boundingRect(room, Qt::AlignCenter, placeholderText());
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+    }
     painter.setFont(face);
     painter.setPen(Qt::black);
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, placeholderText());
+    painter.drawText(room, Qt::AlignCenter, placeholderText());
 }
 
 void UnknownWidget::resizeEvent(QResizeEvent* event)
