@@ -11,7 +11,6 @@
 
 #include "Diagnostic_Main_Ui.h"
 
-#include "BlockTypeRegistry.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
@@ -33,7 +32,8 @@
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "DB_Widget_Page_List.h"
-#include "WidgetTypeRegistry.h"
+#include "UnknownBlock.h"
+#include "UnknownWidget.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
 
 #include <QAction>
@@ -180,20 +180,20 @@ struct UnknownTypes {
 void Main_Window_Studio::showOpenLosses(const DB_Project_File& project, int unboundPorts)
 {
     const DB_Project_File::OpenLosses& losses = project.openLosses();
-    // Blocks and widgets of types this program does not know show on no
-    // page, and a page that is shown stores itself without them: the box
-    // names them before anything is saved.
+    // Blocks and widgets of types this program does not know are kept as
+    // read and show as placeholders that cannot be edited: the box says so
+    // before anyone wonders.
     UnknownTypes blocks;
     for (const DB_FB_Page& page : project.fbPages().pages) {
         for (const DB_FB_Control& block : page.controls) {
-            if (!BlockTypeRegistry::find(block.typeId))
+            if (block.keepsStoredText())
                 blocks.note(block.typeId);
         }
     }
     UnknownTypes widgets;
     for (const DB_Widget_Page& page : project.widgetPages().pages) {
         for (const DB_Widget& widget : page.widgets) {
-            if (!WidgetTypeRegistry::find(widget.typeId))
+            if (widget.keepsStoredText())
                 widgets.note(widget.typeId);
         }
     }
@@ -223,16 +223,16 @@ void Main_Window_Studio::showOpenLosses(const DB_Project_File& project, int unbo
                                                     .arg(losses.rowsWithoutData));
     }
     if (blocks.count > 0) {
-        lines << (blocks.count == 1 ? tr("1 Baustein unbekannter Art (Typ %1) wird nicht angezeigt.")
+        lines << (blocks.count == 1 ? tr("1 Baustein unbekannter Art (Typ %1) wird als Platzhalter angezeigt.")
                                           .arg(blocks.numberList())
-                                    : tr("%1 Bausteine unbekannter Art (Typ %2) werden nicht angezeigt.")
+                                    : tr("%1 Bausteine unbekannter Art (Typ %2) werden als Platzhalter angezeigt.")
                                           .arg(blocks.count)
                                           .arg(blocks.numberList()));
     }
     if (widgets.count > 0) {
-        lines << (widgets.count == 1 ? tr("1 Element unbekannter Art (Typ %1) wird nicht angezeigt.")
+        lines << (widgets.count == 1 ? tr("1 Element unbekannter Art (Typ %1) wird als Platzhalter angezeigt.")
                                            .arg(widgets.numberList())
-                                     : tr("%1 Elemente unbekannter Art (Typ %2) werden nicht angezeigt.")
+                                     : tr("%1 Elemente unbekannter Art (Typ %2) werden als Platzhalter angezeigt.")
                                            .arg(widgets.count)
                                            .arg(widgets.numberList()));
     }
@@ -250,8 +250,8 @@ void Main_Window_Studio::showOpenLosses(const DB_Project_File& project, int unbo
                     "Protokoll.");
     }
     if (blocks.count > 0 || widgets.count > 0) {
-        lines << tr("Sobald ihre Seite gezeigt wird, fehlen die Teile unbekannter Art beim nächsten Speichern. "
-                    "Die Datei stammt vielleicht von einer neueren Programmversion.");
+        lines << tr("Die Teile unbekannter Art bleiben beim Speichern unverändert erhalten und können hier nicht "
+                    "bearbeitet werden. Die Datei stammt vielleicht von einer neueren Programmversion.");
     }
     Dialog_Seam::warning(this, boxTitle(), lines.join(QLatin1Char('\n')));
 }
@@ -400,6 +400,16 @@ bool Main_Window_Studio::openProject(const QString& path)
         return false;
     }
 
+    // Blocks and widgets of types this program does not know (a newer
+    // version's) are written back as they were read, from here on.
+    for (DB_FB_Page& page : project->fbPages().pages)
+        UnknownBlock::keepUnknown(page.controls);
+    for (DB_Widget_Page& page : project->widgetPages().pages)
+        UnknownWidget::keepUnknown(page.widgets);
+    // The project file reads whole: copies that a save broke off at the
+    // wrong moment left beside it are of no use any more.
+    ProjectFileCopy::removeLeftovers(path);
+    ProjectFileCopy::removeLeftovers(copy);
     // A port whose wire lost its other end (a block or page gone in an older
     // version) would stay linked to nothing: it is unbound, and said so.
     const int unboundPorts = LoneConnections::repair(project->fbPages());

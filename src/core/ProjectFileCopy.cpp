@@ -2,9 +2,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -101,13 +104,20 @@ bool sameBytes(QIODevice& first, QIODevice& second)
     }
 }
 
+// The name of a temporary copy beside the target ends in eight hex digits.
+constexpr int TemporaryDigits = 8;
+
+QString temporaryPrefix(const QFileInfo& target)
+{
+    return QStringLiteral(".~part.%1.").arg(target.fileName());
+}
+
 // A new file beside the target that no other writer uses.
 bool createTemporary(const QFileInfo& target, QFile& temp, QString& reason)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name = QStringLiteral("%1/.~part.%2.%3")
-                                 .arg(target.absolutePath(), target.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString name = target.absolutePath() + QLatin1Char('/') + temporaryPrefix(target)
+            + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), TemporaryDigits, 16, QLatin1Char('0'));
         temp.setFileName(name);
         if (temp.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered))
             return true;
@@ -182,6 +192,27 @@ bool ProjectFileCopy::copyFile(const QString& source, const QString& target, QSt
         return false;
     }
     return writeThroughTemporary(in, target, error);
+}
+
+int ProjectFileCopy::removeLeftovers(const QString& target)
+{
+    const QFileInfo targetInfo(target);
+    const QString prefix = temporaryPrefix(targetInfo);
+    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-LeftoverAgeSeconds);
+    const QRegularExpression digits(QStringLiteral("\\A[0-9a-f]{%1}\\z").arg(TemporaryDigits));
+    int removed = 0;
+    const QDir folder = targetInfo.absoluteDir();
+    for (const QFileInfo& entry : folder.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        const QString name = entry.fileName();
+        // The pattern's wildcards would also take a name with more after it.
+        if (!name.startsWith(prefix) || !digits.match(name.mid(prefix.size())).hasMatch())
+            continue;
+        if (entry.lastModified().toUTC() > settled)
+            continue;
+        if (QFile::remove(entry.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 bool ProjectFileCopy::moveFile(const QString& source, const QString& target, QString* error)

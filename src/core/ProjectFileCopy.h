@@ -27,6 +27,15 @@ public:
     // Writes `data` as the new content of `target`.
     static bool writeFile(const QString& target, const QByteArray& data, QString* error = nullptr);
 
+    // Removes the temporary copies for `target` that writes broken off at the
+    // wrong moment (a killed program, a power cut) left beside it, and
+    // returns how many. Only names this class makes are touched, and only
+    // copies that have not been written to for LeftoverAgeSeconds, so a
+    // write of another program still under way keeps its copy. SQLite's
+    // journal beside a database is no such copy and stays.
+    static int removeLeftovers(const QString& target);
+    static constexpr int LeftoverAgeSeconds = 120;
+
     // True when both files exist and hold the same bytes.
     static bool sameContent(const QString& first, const QString& second);
 

@@ -387,6 +387,41 @@ std::optional<std::string_view> DB_Data_Base::findValueView(std::string_view tex
     return text.substr(separator + 1, end - separator - 1);
 }
 
+namespace {
+
+// The value of the first field of that key in `text` becomes the value of
+// `field` (the whole field as formatField writes it); a text without the
+// field gets it appended.
+void replaceFieldValue(std::string& text, const FieldKey& key, const std::string& field)
+{
+    g_searchPosition = 0;
+    const std::optional<std::string_view> old = DB_Data_Base::findValueView(text, key, -1);
+    if (!old) {
+        text += field;
+        return;
+    }
+    // The field's head is what a field of no value holds before its end mark.
+    const std::size_t head = formatField(key, std::string(), -1).size() - 1;
+    const auto at = static_cast<std::size_t>(old->data() - text.data());
+    text.replace(at, old->size(), field, head, field.size() - head - 1);
+}
+
+} // namespace
+
+void DB_Data_Base::followMember(const FieldKey& key, float member, double def)
+{
+    g_searchPosition = 0;
+    if (static_cast<float>(getDouble(key, def)) != member)
+        replaceFieldValue(m_text, key, formatField(key, static_cast<double>(member), -1));
+}
+
+void DB_Data_Base::followMember(const FieldKey& key, const std::string& member)
+{
+    g_searchPosition = 0;
+    if (getString(key, std::string()) != member)
+        replaceFieldValue(m_text, key, formatField(key, member, -1));
+}
+
 std::size_t DB_Data_Base::searchPosition()
 {
     return g_searchPosition;

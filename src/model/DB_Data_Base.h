@@ -131,6 +131,12 @@ public:
     static void setSearchPosition(std::size_t position);
 
 protected:
+    // For a record written back as it was read: the field takes the member's
+    // value only where the text reads as another one (`def` when it lacks the
+    // field), rewritten in place or appended, so every other byte stays.
+    void followMember(const FieldKey& key, float member, double def);
+    void followMember(const FieldKey& key, const std::string& member);
+
     std::string m_text; //!< the record text, any bytes
 };
 

@@ -114,8 +114,24 @@ DB_FB_Control::DB_FB_Control(const std::string& text)
 
 DB_FB_Control::~DB_FB_Control() = default;
 
+void DB_FB_Control::keepStoredText()
+{
+    if (m_keepsStoredText)
+        return;
+    if (m_text.empty() || getInt(PageKeys::Type(), 0) != typeId)
+        serialize();
+    m_keepsStoredText = true;
+}
+
 const std::string& DB_FB_Control::serialize()
 {
+    if (m_keepsStoredText) {
+        followMember(PageKeys::X(), x, 0.0);
+        followMember(PageKeys::Y(), y, 0.0);
+        followMember(PageKeys::Id(), id);
+        followMember(PageKeys::PageId(), pageId);
+        return m_text;
+    }
     DB_Data_Base::serialize();
     for (std::size_t i = 0; i < m_parameters.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -139,6 +155,9 @@ const std::string& DB_FB_Control::serialize()
 
 void DB_FB_Control::parse()
 {
+    // A text of nothing (a cleared record) has nothing to keep.
+    if (m_text.empty())
+        m_keepsStoredText = false;
     const RecordFields fields(*this);
     m_parameters.clear();
     for (int i = 0; i < MaxParameters; ++i) {
@@ -167,7 +186,8 @@ bool DB_FB_Control::operator==(const DB_FB_Control& other) const
     return typeId == other.typeId && x == other.x && y == other.y && id == other.id && pageId == other.pageId
         && comment == other.comment && blockFlag == other.blockFlag && cyclicPeriod == other.cyclicPeriod
         && reserve == other.reserve && inputs == other.inputs && outputs == other.outputs
-        && m_parameters == other.m_parameters;
+        && m_parameters == other.m_parameters && m_keepsStoredText == other.m_keepsStoredText
+        && (!m_keepsStoredText || m_text == other.m_text);
 }
 
 DB_FB_Control::PARAMETER* DB_FB_Control::parameter(int index)

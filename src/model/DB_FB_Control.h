@@ -62,6 +62,15 @@ public:
     bool operator==(const DB_FB_Control& other) const;
     bool operator!=(const DB_FB_Control& other) const { return !(*this == other); }
 
+    // A block of a type this program has no class for (one of a newer
+    // version) keeps the text it was read with: serialize writes it back byte
+    // for byte, fields this program does not know included, and only the id,
+    // the page and the position follow the members (a move, a page that got a
+    // new id). A record not read from a text takes its text from the members
+    // first.
+    void keepStoredText();
+    bool keepsStoredText() const { return m_keepsStoredText; }
+
     const std::vector<PARAMETER>& parameters() const { return m_parameters; }
     int parameterCount() const { return static_cast<int>(m_parameters.size()); }
     // Pointer into the parameter list, or null when the index is out of range.
@@ -98,4 +107,5 @@ public:
 
 private:
     std::vector<PARAMETER> m_parameters; //!< index 0 first, at most MaxParameters
+    bool m_keepsStoredText = false;      //!< serialize writes the text as read; see keepStoredText()
 };

@@ -32,8 +32,25 @@ DB_Widget::DB_Widget(const std::string& text)
 
 DB_Widget::~DB_Widget() = default;
 
+void DB_Widget::keepStoredText()
+{
+    if (m_keepsStoredText)
+        return;
+    if (m_text.empty() || getInt(PageKeys::Type(), 0) != typeId)
+        serialize();
+    m_keepsStoredText = true;
+}
+
 const std::string& DB_Widget::serialize()
 {
+    if (m_keepsStoredText) {
+        followMember(PageKeys::X(), x, 0.0);
+        followMember(PageKeys::Y(), y, 0.0);
+        followMember(PageKeys::Id(), id);
+        followMember(PageKeys::PageId(), pageId);
+        followMember(PageKeys::Container(), containerId);
+        return m_text;
+    }
     DB_Data_Base::serialize();
     // An unlinked slot writes 0/0/0, so the indices of later slots stay.
     for (std::size_t i = 0; i < m_links.size(); ++i) {
@@ -63,6 +80,9 @@ const std::string& DB_Widget::serialize()
 
 void DB_Widget::parse()
 {
+    // A text of nothing (a cleared record) has nothing to keep.
+    if (m_text.empty())
+        m_keepsStoredText = false;
     const RecordFields fields(*this);
     m_links.clear();
     parameters.clear();
@@ -103,7 +123,8 @@ bool DB_Widget::operator==(const DB_Widget& other) const
         && height == other.height && transparency == other.transparency && textAlignment == other.textAlignment
         && textCorrectionX == other.textCorrectionX && textCorrectionY == other.textCorrectionY
         && id == other.id && containerId == other.containerId && pageId == other.pageId
-        && parameters == other.parameters && m_links == other.m_links;
+        && parameters == other.parameters && m_links == other.m_links
+        && m_keepsStoredText == other.m_keepsStoredText && (!m_keepsStoredText || m_text == other.m_text);
 }
 
 DB_Widget::LINK* DB_Widget::link(int index)

@@ -58,6 +58,14 @@ public:
     bool operator==(const DB_Widget& other) const;
     bool operator!=(const DB_Widget& other) const { return !(*this == other); }
 
+    // A widget of a type this program has no class for (one of a newer
+    // version) keeps the text it was read with: serialize writes it back byte
+    // for byte, fields this program does not know included, and only the id,
+    // the page, the container and the position follow the members. A record
+    // not read from a text takes its text from the members first.
+    void keepStoredText();
+    bool keepsStoredText() const { return m_keepsStoredText; }
+
     const std::vector<LINK>& links() const { return m_links; }
     int linkCount() const { return static_cast<int>(m_links.size()); }
     // Pointer into the link list, or null when the index is out of range.
@@ -82,5 +90,6 @@ public:
     std::vector<PARAMETER> parameters; //!< index 0 first; no limit
 
 private:
-    std::vector<LINK> m_links; //!< slot 0 first, at most MaxLinks
+    std::vector<LINK> m_links;      //!< slot 0 first, at most MaxLinks
+    bool m_keepsStoredText = false; //!< serialize writes the text as read; see keepStoredText()
 };

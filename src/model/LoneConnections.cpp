@@ -58,6 +58,19 @@ std::set<std::string> LoneConnections::find(const std::vector<const DB_FB_Contro
         if (!carried.first || !carried.second)
             lone.insert(name);
     }
+    // The ports of a block this program has no class for are not known: a
+    // name its stored text holds anywhere may be one of them, so a port of
+    // another block that carries it stays linked.
+    for (const DB_FB_Control* control : controls) {
+        if (!control->keepsStoredText())
+            continue;
+        for (auto name = lone.begin(); name != lone.end();) {
+            if (control->recordText().find(*name) != std::string::npos)
+                name = lone.erase(name);
+            else
+                ++name;
+        }
+    }
     return lone;
 }
 

@@ -20,7 +20,9 @@ public:
     static std::string wireName(const DB_Address_Sub_Group& variable);
     // The internal connection names the block's ports carry, in port order.
     static std::vector<std::string> wireNames(const DB_FB_Control& control);
-    // Every name among the controls' ports that no output and input carry together.
+    // Every name among the controls' ports that no output and input carry
+    // together; a name that the stored text of a block kept as read
+    // (DB_FB_Control::keepsStoredText) holds is never lone.
     static std::set<std::string> find(const std::vector<const DB_FB_Control*>& controls);
     // Unbinds every port of the pages whose name no output and input carry
     // together (a project as opened); the number of ports unbound.

@@ -10,7 +10,6 @@
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
 #include "FB_Base.h"
-#include "FB_Comment.h"
 #include "FB_Page_Pending_Connection.h"
 #include "FB_Page_Undo.h"
 #include "FB_Studio_New_Control.h"
@@ -27,6 +26,7 @@
 #include "RecordIdList.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
+#include "UnknownBlock.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -147,8 +147,13 @@ void FB_Page::syncWithProject(bool store)
 
 void FB_Page::holdProjectRecord()
 {
-    if (!projectRecord())
+    DB_Project_File* project = currentProject();
+    DB_FB_Page* stored = project ? project->fbPages().findPage(m_record.id) : nullptr;
+    if (!stored)
         return;
+    // Saved from the project's record until the page is built: a block of
+    // a type this program does not know is written back as it was read.
+    UnknownBlock::keepUnknown(stored->controls);
     setBuilt(false);
     setModified(false);
 }
@@ -296,23 +301,15 @@ FB_Base* FB_Page::createBlock(DB_FB_Control* control)
 FB_Base* FB_Page::makeBlock(DB_FB_Control* control)
 {
     const BlockType* type = BlockTypeRegistry::find(control->typeId);
-    const bool unknown = !type;
-    if (unknown) {
-        control->typeId = FB_Type_Id::Comment;
-        control->comment.clear();
-        type = BlockTypeRegistry::find(FB_Type_Id::Comment);
-    }
     FB_Base* block = nullptr;
-    if (type && type->create) {
+    if (!type) {
+        // A type of a newer version: its record comes back whole with the
+        // next save, whatever else changes on the page.
+        block = new UnknownBlock(this, control);
+    } else if (type->create) {
         block = type->create(this, control);
     } else {
         block = new FB_Base(this, *control);
-        block->updateBlockGeometry();
-    }
-    if (unknown) {
-        // The comment block shows its "Text" parameter; its first parameter is the width.
-        block->setParamText(FB_Comment::Param_Text,
-                            QStringLiteral("\n") + tr("Unbekannter Funktionsbaustein") + QStringLiteral("\n"));
         block->updateBlockGeometry();
     }
     block->refreshBoundVariables();

@@ -19,6 +19,7 @@
 #include "LoneConnections.h"
 #include "Main_Window_Base.h"
 #include "Studio_Main_Pages_Ui.h"
+#include "UnknownBlock.h"
 #include "ValueEncoding.h"
 
 #include <QApplication>
@@ -44,8 +45,12 @@ std::string newUuidText()
 void copyToClipboard(const QList<FB_Base*>& blocks)
 {
     std::vector<std::string> records;
-    for (FB_Base* block : blocks)
-        records.push_back(block->control().serialize());
+    for (FB_Base* block : blocks) {
+        // A paste gives the copy new ids and rewires its ports; the ports of
+        // a block kept as read are not known, so it is not copied.
+        if (!block->control().keepsStoredText())
+            records.push_back(block->control().serialize());
+    }
     putRecordsOnClipboard(ClipboardFormat, records);
 }
 
@@ -151,6 +156,10 @@ void FB_Page::onEdit_Paste()
     QList<FB_Base*> pasted;
     for (const std::string& text : records) {
         DB_FB_Control control(text);
+        // A block of a type this program does not know (copied in a newer
+        // version) cannot be given new wires: it is left out.
+        if (UnknownBlock::isUnknownType(control.typeId))
+            continue;
         FB_Page_Undo::notePasted(control.id);
         control.id = newUuidText();
         control.pageId = ownId;
@@ -168,6 +177,8 @@ void FB_Page::onEdit_Paste()
         block->setSelected(true);
         pasted.append(block);
     }
+    if (pasted.isEmpty())
+        return;
     renameInternalConnections(pasted);
     if (samePage) {
         for (FB_Base* block : qAsConst(pasted)) {

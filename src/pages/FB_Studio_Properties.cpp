@@ -133,6 +133,10 @@ QString FB_Studio_Properties::spinBoxText(double value)
 
 void FB_Studio_Properties::rebuildParameters(FB_Base* block, bool force)
 {
+    // A block kept as read (of a type this program does not know) has
+    // nothing that could be edited here.
+    if (block && block->control().keepsStoredText())
+        block = nullptr;
     m_updating = true;
     m_shownBlock = block;
     if (!block) {

@@ -167,6 +167,9 @@ void FB_Studio_Properties_Address::showBlock(FB_Base* block, bool refresh)
 {
     if (m_updating)
         return;
+    // The ports of a block kept as read are not known.
+    if (block && block->control().keepsStoredText())
+        block = nullptr;
     m_updating = true;
     m_block = block;
     if (!block) {

@@ -114,6 +114,12 @@ void Widget_Dev_Properties_Widget::showWidget(Widget_Base* widget, bool rebuild)
 {
     if (!widget)
         return;
+    // A widget kept as read (of a type this program does not know) has
+    // nothing that could be edited here.
+    if (widget->record.keepsStoredText()) {
+        clearWidget();
+        return;
+    }
     m_shownWidget = widget;
     const bool sameWidget = m_lastBuiltWidget == widget;
     if (!sameWidget && widget->record.typeId == m_lastBuiltType && !rebuild) {

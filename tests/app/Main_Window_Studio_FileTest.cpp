@@ -747,8 +747,9 @@ TEST_F(StudioFileTest, SaveAsGoesOnWithTheNewFileAndLeavesTheOldOneAsLastSaved)
     EXPECT_EQ(settings->recentProjects.value(0), path("Kopie.zpro"));
 }
 
-// Blocks and widgets of types this program does not know are named before
-// anything is saved, whether their page is ever shown or not.
+// Blocks and widgets of types this program does not know are named when the
+// project opens, whether their page is ever shown or not, with what becomes
+// of them.
 TEST_F(StudioFileTest, UnknownBlockAndWidgetTypesAreNamedWhenTheProjectOpens)
 {
     const QString file = path("Haus.zpro");
@@ -779,10 +780,10 @@ TEST_F(StudioFileTest, UnknownBlockAndWidgetTypesAreNamedWhenTheProjectOpens)
     const Dialog_Seam::Request& box = script.requests().front();
     EXPECT_EQ(box.kind, Dialog_Seam::Kind::Warning);
     EXPECT_EQ(box.text.toStdString(),
-              "2 Bausteine unbekannter Art (Typ 9998) werden nicht angezeigt.\n"
-              "1 Element unbekannter Art (Typ 9999) wird nicht angezeigt.\n"
-              "Sobald ihre Seite gezeigt wird, fehlen die Teile unbekannter Art beim nächsten Speichern. "
-              "Die Datei stammt vielleicht von einer neueren Programmversion.");
+              "2 Bausteine unbekannter Art (Typ 9998) werden als Platzhalter angezeigt.\n"
+              "1 Element unbekannter Art (Typ 9999) wird als Platzhalter angezeigt.\n"
+              "Die Teile unbekannter Art bleiben beim Speichern unverändert erhalten und können hier nicht "
+              "bearbeitet werden. Die Datei stammt vielleicht von einer neueren Programmversion.");
     EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(file));
 }
 

@@ -20,8 +20,8 @@
 #include "FB_Page.h"
 #include "FB_Type_Id.h"
 #include "Main_Window_Studio.h"
+#include "PageTableRows.h"
 #include "PortLinkIndex.h"
-#include "ProjectTables.h"
 #include "StudioNotifier.h"
 #include "StudioWindowHarness.h"
 #include "Studio_Main_Pages_Ui.h"
@@ -39,8 +39,6 @@
 #include <QTreeWidgetItem>
 #include <QUuid>
 
-#include <sqlite3.h>
-
 #include <map>
 #include <string>
 #include <tuple>
@@ -52,33 +50,6 @@ const DB_Address Lamp(1, 1, 1);
 const DB_Address Heating(1, 1, 2);
 const DB_Address Blinds(1, 1, 3);
 const DB_Address Missing(9, 9, 9); // no variable of the project
-
-// Every row of the page tables in rowid order, as the file holds them.
-std::map<std::string, std::vector<QByteArray>> pageRows(const QString& file)
-{
-    std::map<std::string, std::vector<QByteArray>> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return rows;
-    }
-    for (ProjectTable table : {ProjectTable::FbPages, ProjectTable::FbControls, ProjectTable::WidgetPages,
-                               ProjectTable::Widgets}) {
-        const std::string name = projectTableName(table);
-        const std::string sql = "SELECT DATA FROM `" + name + "` ORDER BY rowid";
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-            continue;
-        std::vector<QByteArray>& list = rows[projectTableRole(table)];
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            list.push_back(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, 0)),
-                                      sqlite3_column_bytes(statement, 0)));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
-}
 
 class PagesBuiltWhenNeededTest : public StudioWindowHarness
 {
@@ -345,7 +316,7 @@ TEST_F(PagesBuiltWhenNeededTest, APageShownForTheFirstTimeIsComplete)
 TEST_F(PagesBuiltWhenNeededTest, APageNeverShownIsSavedAsItWasOpened)
 {
     const QString file = writeProject();
-    const auto before = pageRows(file);
+    const auto before = pageTableRows(file);
     ASSERT_EQ(before.at(projectTableRole(ProjectTable::FbControls)).size(), 5u);
     ASSERT_EQ(before.at(projectTableRole(ProjectTable::Widgets)).size(), 2u);
     reopen();
@@ -355,7 +326,7 @@ TEST_F(PagesBuiltWhenNeededTest, APageNeverShownIsSavedAsItWasOpened)
     studio->onFileSaveTriggered();
     EXPECT_FALSE(studio->isModified());
     EXPECT_EQ(builtCaptions(), QStringList{"Licht"});
-    EXPECT_EQ(pageRows(file), before);
+    EXPECT_EQ(pageTableRows(file), before);
 }
 
 // Building a page is no change either: it refreshes no marker, no page
@@ -394,7 +365,7 @@ TEST_F(PagesBuiltWhenNeededTest, BuildingAPageTellsNobodyOfAChange)
 TEST_F(PagesBuiltWhenNeededTest, ShowingSearchingAndCheckingMarkNothingChanged)
 {
     const QString file = writeProject();
-    const auto before = pageRows(file);
+    const auto before = pageTableRows(file);
     const auto showEveryPage = [this] {
         for (Studio_Page_Base* page : area()->heldPages()) {
             area()->selectPage(page->pageId());
@@ -435,7 +406,7 @@ TEST_F(PagesBuiltWhenNeededTest, ShowingSearchingAndCheckingMarkNothingChanged)
         DialogScript none;
         studio->setModified(true);
         studio->onFileSaveTriggered();
-        EXPECT_EQ(pageRows(file), before);
+        EXPECT_EQ(pageTableRows(file), before);
         studio->onFileCloseTriggered();
     }
     // Quitting after only looking asks nothing.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -225,6 +226,47 @@ TEST_F(ProjectFileCopyTest, SameContentComparesEveryByte)
         }
         EXPECT_EQ(ProjectFileCopy::sameContent(path("first"), path("second")), row.same);
     }
+}
+
+// A save killed between writing its copy and renaming it leaves the copy
+// beside the target; only such copies of that very target go, and only
+// once no write can still be under way.
+TEST_F(ProjectFileCopyTest, LeftoversOfTheTargetAreRemovedAndNothingElse)
+{
+    struct Row {
+        const char* name;
+        const char* file;
+        bool fresh;   //!< written to a moment ago
+        bool removed;
+    };
+    const Row rows[] = {
+        {"copy_left_by_a_killed_save", ".~part.Haus.zpro.0a1b2c3d", false, true},
+        {"another_one", ".~part.Haus.zpro.ffffffff", false, true},
+        {"copy_still_being_written", ".~part.Haus.zpro.12345678", true, false},
+        {"copy_for_the_working_copy", ".~part..~lock.Haus.zpro.tmp.0a1b2c3d", false, false},
+        {"copy_of_another_project", ".~part.Garten.zpro.0a1b2c3d", false, false},
+        {"more_after_the_digits", ".~part.Haus.zpro.0a1b2c3d.alt", false, false},
+        {"too_few_digits", ".~part.Haus.zpro.0a1b2c3", false, false},
+        {"not_hex_digits", ".~part.Haus.zpro.0a1b2c3g", false, false},
+        {"sqlite_journal", "Haus.zpro-journal", false, false},
+        {"the_project_itself", "Haus.zpro", false, false},
+    };
+    for (const Row& row : rows) {
+        QFile file(path(row.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush(); // a write after the time would set it anew
+        if (!row.fresh) {
+            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * ProjectFileCopy::LeftoverAgeSeconds),
+                                         QFileDevice::FileModificationTime));
+        }
+    }
+    EXPECT_EQ(ProjectFileCopy::removeLeftovers(path("Haus.zpro")), 2);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(QFile::exists(path(row.file)), !row.removed);
+    }
+    EXPECT_EQ(ProjectFileCopy::removeLeftovers(path("Fehlt.zpro")), 0) << "a target that does not exist";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "StudioServicesFake.h"
+#include "UnknownBlock.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -188,18 +189,17 @@ TEST_F(DisplayBlocksTest, LabelFollowsTheLiveValue)
     EXPECT_GT(label->width(), narrow);
 }
 
-TEST_F(DisplayBlocksTest, UnknownTypeLoadsAsComment)
+TEST_F(DisplayBlocksTest, UnknownTypeShowsAPlaceholderHoldingItsText)
 {
     DB_FB_Control record;
     record.typeId = 107;
     record.id = "{U}";
-    FB_Base* block = place(record);
-    auto* comment = qobject_cast<FB_Comment*>(block);
-    ASSERT_TRUE(comment);
-    EXPECT_EQ(block->control().typeId, FB_Type_Id::Comment);
-    EXPECT_TRUE(comment->commentText().split(QLatin1Char('\n')).contains(QStringLiteral("Unbekannter Funktionsbaustein")));
-    // Three lines need more than the minimum height of two units.
-    EXPECT_GT(comment->height(), 3 * QFontMetrics(FB_Base::portFont(16)).height());
+    auto* placeholder = qobject_cast<UnknownBlock*>(place(record));
+    ASSERT_TRUE(placeholder);
+    const QRect text = QFontMetrics(FB_Base::portFont(16)).boundingRect(QRect(), Qt::AlignCenter,
+                                                                       placeholder->placeholderText());
+    EXPECT_GT(placeholder->width(), text.width());
+    EXPECT_GT(placeholder->height(), text.height());
 }
 
 // Geometry from a damaged project file or program load: any stored position

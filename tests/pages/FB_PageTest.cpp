@@ -10,6 +10,7 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "StudioServicesFake.h"
+#include "UnknownBlock.h"
 
 #include <QScrollArea>
 #include <QUuid>
@@ -20,21 +21,28 @@ namespace Id = FB_Type_Id;
 
 using FB_PageTest = BlockFixture;
 
-TEST_F(FB_PageTest, UnknownTypeIdLoadsAsCommentBlock)
+// A type of a newer version is no comment block: a placeholder that names
+// the type, with the record kept as it was read.
+TEST_F(FB_PageTest, UnknownTypeIdLoadsAsAPlaceholderKeepingItsRecord)
 {
-    DB_FB_Control record;
-    record.typeId = 107;
-    record.id = "{A}";
+    DB_FB_Control record = countRecord(107, "{A}", 2, 1);
     record.comment = "Ventil";
+    record.inputs.resize(3);
     page->setModified(false);
     FB_Base* block = page->createBlock(&record);
     EXPECT_TRUE(page->isModified());
-    // The record itself now names the comment block; storing the page keeps it so.
-    EXPECT_EQ(record.typeId, Id::Comment);
-    EXPECT_EQ(record.comment, "");
-    EXPECT_EQ(block->control().typeId, Id::Comment);
+    auto* placeholder = qobject_cast<UnknownBlock*>(block);
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(placeholder->placeholderText(), "Unbekannter Baustein\nTyp 107");
+    EXPECT_EQ(block->control().typeId, 107);
+    EXPECT_TRUE(block->control().keepsStoredText());
+    EXPECT_EQ(DB_FB_Control(block->control().serialize()).comment, "Ventil");
+    EXPECT_TRUE(block->inputRects().isEmpty()) << "its ports are not known";
+    EXPECT_TRUE(block->outputRects().isEmpty());
+    EXPECT_TRUE(block->helpFile().isEmpty());
     EXPECT_EQ(page->blocks, (QList<FB_Base*>{block}));
     EXPECT_EQ(block->parent(), page);
+    EXPECT_FALSE(BlockTypeRegistry::find(107)) << "no row the palette could offer";
 }
 
 TEST_F(FB_PageTest, DroppedBlockGetsANewIdAndItsTypesPeriod)

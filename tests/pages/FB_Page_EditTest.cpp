@@ -4,15 +4,22 @@
 #include "BlockFixture.h"
 
 #include "DB_Address_Sub_Group.h"
+#include "DB_Page_Keys.h"
 #include "DialogScript.h"
 #include "FB_Page_Undo.h"
+#include "FB_Studio_Properties.h"
+#include "FB_Studio_Properties_Address.h"
 #include "FB_Type_Id.h"
+#include "StudioServicesFake.h"
+#include "UnknownBlock.h"
 #include "ValueEncoding.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QTest>
 
 #include <set>
 #include <string>
@@ -392,4 +399,71 @@ TEST_F(FB_Page_EditTest, UndoWalksBackEveryRecordedStateAndMarksThePageModified)
     page->onEdit_Undo();
     EXPECT_TRUE(page->undo->isEmpty());
     EXPECT_EQ(page->blocks.size(), 1);
+}
+
+// A block of a type this program does not know is moved and deleted like
+// any block, both undone, but nothing of it is edited: the panels show
+// nothing of it, a copy leaves it out, and its stored text comes back whole.
+TEST_F(FB_Page_EditTest, APlaceholderMovesAndGoesWithUndoButIsNotEdited)
+{
+    StudioServicesFake studio; // blocks take the mouse only in the studio
+    DB_FB_Control made;
+    made.typeId = 9998;
+    made.id = "{neu}";
+    made.pageId = page->pageId().toStdString();
+    made.x = 48;
+    made.y = 48;
+    const std::string text = made.serialize() + formatField("@Neu", "von morgen", -1);
+    FB_Base* shown = blockAt("{bekannt}", 300, 10);
+    area->programProperties()->rebuildParameters(shown, false);
+    area->programAddressPanel()->showBlock(shown, false);
+    ASSERT_EQ(area->programProperties()->shownBlock(), shown);
+    ASSERT_EQ(area->programAddressPanel()->shownBlock(), shown);
+    FB_Base* block = place(DB_FB_Control(text));
+    block->show();
+    ASSERT_TRUE(qobject_cast<UnknownBlock*>(block));
+    const auto written = [](FB_Base* of) {
+        DB_FB_Control copy = of->control();
+        return copy.serialize();
+    };
+
+    QTest::mousePress(block, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(block->isSelected());
+    EXPECT_EQ(area->programProperties()->shownBlock(), nullptr) << "no properties to edit";
+    EXPECT_EQ(area->programAddressPanel()->shownBlock(), nullptr) << "no ports to bind";
+    QMouseEvent drag(QEvent::MouseMove, QPoint(60, 36), block->mapToGlobal(QPoint(60, 36)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(block, &drag);
+    QTest::mouseRelease(block, Qt::LeftButton, Qt::NoModifier, QPoint(60, 36));
+    ASSERT_NE(block->control().x, 48.0f);
+    std::string moved = text;
+    const std::string x = formatField(PageKeys::X(), 48.0, -1);
+    moved.replace(moved.find(x), x.size(), formatField(PageKeys::X(), static_cast<double>(block->control().x), -1));
+    const std::string y = formatField(PageKeys::Y(), 48.0, -1);
+    moved.replace(moved.find(y), y.size(), formatField(PageKeys::Y(), static_cast<double>(block->control().y), -1));
+    EXPECT_EQ(written(block), moved) << "a move changes the position fields only";
+    // The press recorded the place before the drag, the release the place
+    // after it: two steps back.
+    page->onEdit_Undo();
+    page->onEdit_Undo();
+    EXPECT_EQ(block->control().x, 48.0f);
+    EXPECT_EQ(written(block), text);
+
+    focus(page);
+    page->onProcessClearSelection(nullptr);
+    block->setSelected(true);
+    page->onEdit_Copy();
+    EXPECT_EQ(clipboardData().count('\0'), 0) << "its ports cannot be rewired in a copy";
+    setClipboard(withZero(text)); // as a newer version copies it
+    const int blocks = page->blocks.size();
+    page->onEdit_Paste();
+    EXPECT_EQ(page->blocks.size(), blocks);
+
+    block->setSelected(true);
+    page->onEdit_Delete();
+    EXPECT_FALSE(page->blockWithId("{neu}"));
+    page->onEdit_Undo();
+    FB_Base* back = page->blockWithId("{neu}");
+    ASSERT_TRUE(qobject_cast<UnknownBlock*>(back));
+    EXPECT_EQ(written(back), text);
 }

@@ -7,10 +7,10 @@
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
 #include "DB_Project_File.h"
-#include "FB_Comment.h"
 #include "FB_Page_Background_SV.h"
 #include "FB_Type_Id.h"
 #include "StudioServicesFake.h"
+#include "UnknownBlock.h"
 
 #include <QRegularExpression>
 
@@ -110,30 +110,36 @@ TEST_F(FB_Page_StoreTest, NewBlocksGetTheirTypesDefaults)
     }
 }
 
-TEST_F(FB_Page_StoreTest, UnknownTypeLoadsAsCommentAndStaysOneAfterSaving)
+// A block of a newer version's type comes back as it was stored, fields this
+// program does not know included, however often its page is stored.
+TEST_F(FB_Page_StoreTest, UnknownTypeComesBackAsItWasStoredAfterSaving)
 {
     const QString file = openProject();
     DB_FB_Page record = page->record();
-    DB_FB_Control unknown;
-    unknown.typeId = 107;
-    unknown.id = "{unbekannt}";
-    unknown.pageId = record.id;
-    unknown.comment = "Ventil";
-    unknown.x = 32;
+    DB_FB_Control made;
+    made.typeId = 107;
+    made.id = "{unbekannt}";
+    made.pageId = record.id;
+    made.comment = "Ventil";
+    made.x = 32;
+    const std::string text = made.serialize() + formatField("@Neu", "von morgen", -1);
+    DB_FB_Control unknown(text);
+    unknown.keepStoredText();
     record.addControl(unknown);
     project().fbPages().addPage(record);
 
     FB_Page* loaded = reopen(file);
     ASSERT_TRUE(loaded);
-    // The first reopen finds the type as stored; the page turns it into a comment.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(loaded->blocks.size(), 1);
         const FB_Base* block = loaded->blocks.front();
-        EXPECT_EQ(block->control().typeId, Id::Comment);
+        ASSERT_TRUE(qobject_cast<const UnknownBlock*>(block));
+        EXPECT_EQ(block->control().typeId, 107);
         EXPECT_EQ(block->control().id, "{unbekannt}");
         EXPECT_EQ(block->control().x, 32.0f);
-        EXPECT_EQ(block->paramText(FB_Comment::Param_Text), "\nUnbekannter Funktionsbaustein\n");
+        DB_FB_Control written = block->control();
+        EXPECT_EQ(written.serialize(), text);
         EXPECT_FALSE(loaded->isModified());
         store(loaded);
         loaded = reopen(file);

@@ -5,13 +5,17 @@
 
 #include "VisuPageFixture.h"
 
+#include "DB_Page_Keys.h"
 #include "Main_Settings.h"
+#include "UnknownWidget.h"
+#include "Widget_Dev_Properties_Widget.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
+#include <QTest>
 #include <QUuid>
 #include <QWheelEvent>
 
@@ -479,7 +483,8 @@ TEST_F(WidgetPageEditTest, RecordsFromElsewhereTakeTheLoadersPath)
     const QList<Widget_Base*> pasted = page->widgets();
     ASSERT_GE(pasted.size(), 3);
     const Widget_Base* text = pasted[pasted.size() - 3];
-    EXPECT_EQ(text->record.typeId, 0) << "a type without a class pastes as a static text";
+    EXPECT_TRUE(qobject_cast<const UnknownWidget*>(text)) << "a type without a class pastes as a placeholder";
+    EXPECT_EQ(text->record.typeId, 9999);
     EXPECT_EQ(text->record.y, 30.0f);
     for (const Widget_Base* widget : pasted.mid(pasted.size() - 2))
         EXPECT_EQ(widget->parentWidget(), page) << "the pair naming each other stays on the page";
@@ -670,4 +675,47 @@ TEST_F(WidgetPageEditTest, CtrlWheelZoomsThePageUnderTheMouseOnly)
         EXPECT_FLOAT_EQ(page->zoom(), row.expected);
     }
     EXPECT_FLOAT_EQ(other->zoom(), 1.0f);
+}
+
+// A widget of a type this program does not know is moved, copied and deleted
+// like any widget, but nothing of it is edited: the properties panel shows
+// nothing of it, it has no resize handles, takes no variables, and its stored
+// text comes back whole with only its position following a move.
+TEST_F(WidgetPageEditTest, APlaceholderMovesAndGoesButIsNotEdited)
+{
+    DB_Widget made = record(page, 9999, "neu", 40, 40);
+    const std::string text = made.serialize() + formatField("@Neu", "von morgen", -1);
+    Widget_Base* known = put("bekannt", 300, 10);
+    known->setSelected(true);
+    ASSERT_EQ(area()->visuProperties()->shownWidget(), known);
+    DB_Widget stored(text);
+    auto* widget = qobject_cast<UnknownWidget*>(page->createWidget(stored));
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->placeholderText(), "Unbekanntes Element\nTyp 9999");
+    const auto written = [](const Widget_Base* of) {
+        DB_Widget copy = of->record;
+        return copy.serialize();
+    };
+    EXPECT_EQ(written(widget), text);
+
+    const QPoint corner(1, 1);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, corner);
+    EXPECT_TRUE(widget->selected);
+    EXPECT_EQ(area()->visuProperties()->shownWidget(), nullptr) << "no properties to edit";
+    EXPECT_EQ(widget->resizeHandle, -1) << "a press on the corner resizes nothing";
+    QMouseEvent drag(QEvent::MouseMove, corner + QPoint(30, 20), widget->mapToGlobal(corner + QPoint(30, 20)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drag);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, corner + QPoint(30, 20));
+    ASSERT_NE(widget->record.x, 40.0f);
+    EXPECT_EQ(widget->record.width, made.width);
+    DB_Widget moved = widget->record;
+    EXPECT_NE(moved.serialize().find(formatField("@Neu", "von morgen", -1)), std::string::npos);
+    EXPECT_EQ(DB_Widget(moved.serialize()).x, widget->record.x);
+
+    page->setFocus();
+    page->onProcessClearSelection(nullptr);
+    widget->setSelected(true);
+    page->onEdit_Delete();
+    EXPECT_TRUE(page->widgetsNamed("neu").isEmpty());
 }

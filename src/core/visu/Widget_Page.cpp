@@ -7,6 +7,7 @@
 #include "PageGrid.h"
 #include "RecordIdList.h"
 #include "Studio_Services.h"
+#include "UnknownWidget.h"
 #include "WidgetColourText.h"
 #include "WidgetPlacement.h"
 #include "WidgetTypeRegistry.h"
@@ -212,8 +213,14 @@ const DB_Widget_Page* Widget_Page::projectRecord() const
 
 void Widget_Page::holdProjectRecord()
 {
-    if (projectRecord())
-        setBuilt(false);
+    DB_Project_File* project = currentProject();
+    DB_Widget_Page* stored = project ? project->widgetPages().findPage(m_record.id) : nullptr;
+    if (!stored)
+        return;
+    // Saved from the project's record until the page is built: a widget of
+    // a type this program does not know is written back as it was read.
+    UnknownWidget::keepUnknown(stored->widgets);
+    setBuilt(false);
 }
 
 const std::vector<DB_Widget>& Widget_Page::heldWidgets() const
@@ -319,22 +326,9 @@ void Widget_Page::onProcessClearSelection(QWidget* element)
 Widget_Base* Widget_Page::createWidget(DB_Widget& record)
 {
     const WidgetType* type = WidgetTypeRegistry::find(record.typeId);
-    Widget_Base* widget = nullptr;
-    if (type && type->create) {
-        widget = type->create(this, record);
-    } else {
-        // A type this program has no class for is kept as a static text in
-        // the scheme's colours, and stays type 0 from now on.
-        record.typeId = Widget_Type_Id::Text_Static;
-        const WidgetType* text = WidgetTypeRegistry::find(Widget_Type_Id::Text_Static);
-        if (!text || !text->create)
-            return nullptr;
-        widget = text->create(this, record);
-        widget->addColorParam(3, tr("Hintergrund"), QString(), QString());
-        widget->addColorParam(4, tr("Schrift"), QString(), QString());
-        widget->record.parameters[3].value = Widget_Base::themeColorName(QString(), 0).toStdString();
-        widget->record.parameters[4].value = Widget_Base::themeColorName(QString(), 2).toStdString();
-    }
+    // A type of a newer version: its record comes back whole with the next
+    // save, whatever else changes on the page.
+    Widget_Base* widget = type && type->create ? type->create(this, record) : new UnknownWidget(this, record);
     widget->show();
     addWidget(widget);
     widget->applyParams();

@@ -744,24 +744,24 @@
         <translation>Offline</translation>
     </message>
     <message>
-        <source>1 Baustein unbekannter Art (Typ %1) wird nicht angezeigt.</source>
-        <translation>1 block of an unknown kind (type %1) is not shown.</translation>
+        <source>1 Baustein unbekannter Art (Typ %1) wird als Platzhalter angezeigt.</source>
+        <translation>1 block of an unknown kind (type %1) is shown as a placeholder.</translation>
     </message>
     <message>
-        <source>%1 Bausteine unbekannter Art (Typ %2) werden nicht angezeigt.</source>
-        <translation>%1 blocks of an unknown kind (type %2) are not shown.</translation>
+        <source>%1 Bausteine unbekannter Art (Typ %2) werden als Platzhalter angezeigt.</source>
+        <translation>%1 blocks of an unknown kind (type %2) are shown as placeholders.</translation>
     </message>
     <message>
-        <source>1 Element unbekannter Art (Typ %1) wird nicht angezeigt.</source>
-        <translation>1 element of an unknown kind (type %1) is not shown.</translation>
+        <source>1 Element unbekannter Art (Typ %1) wird als Platzhalter angezeigt.</source>
+        <translation>1 element of an unknown kind (type %1) is shown as a placeholder.</translation>
     </message>
     <message>
-        <source>%1 Elemente unbekannter Art (Typ %2) werden nicht angezeigt.</source>
-        <translation>%1 elements of an unknown kind (type %2) are not shown.</translation>
+        <source>%1 Elemente unbekannter Art (Typ %2) werden als Platzhalter angezeigt.</source>
+        <translation>%1 elements of an unknown kind (type %2) are shown as placeholders.</translation>
     </message>
     <message>
-        <source>Sobald ihre Seite gezeigt wird, fehlen die Teile unbekannter Art beim nächsten Speichern. Die Datei stammt vielleicht von einer neueren Programmversion.</source>
-        <translation>Once their page is shown, the parts of an unknown kind are missing at the next save. The file may come from a newer program version.</translation>
+        <source>Die Teile unbekannter Art bleiben beim Speichern unverändert erhalten und können hier nicht bearbeitet werden. Die Datei stammt vielleicht von einer neueren Programmversion.</source>
+        <translation>The parts of an unknown kind are kept unchanged when saving and cannot be edited here. The file may come from a newer program version.</translation>
     </message>
 </context>
 <context>

@@ -455,4 +455,14 @@
         <translation>Network</translation>
     </message>
 </context>
+<context>
+    <name>UnknownBlock</name>
+    <message>
+        <source>Unbekannter Baustein
+Typ %1</source>
+        <extracomment>A block of a type this program does not know; %1 is its type number.</extracomment>
+        <translation>Unknown block
+Type %1</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>UnknownWidget</name>
+    <message>
+        <source>Unbekanntes Element
+Typ %1</source>
+        <extracomment>A widget of a type this program does not know; %1 is its type number.</extracomment>
+        <translation>Unknown element
+Type %1</translation>
+    </message>
+</context>
+<context>
     <name>Widget_Base</name>
     <message>
         <source>Statisch</source>
@@ -130,17 +140,6 @@
     <message>
         <source>Datum/Zeit einstellen</source>
         <translation>Set the date / time</translation>
-    </message>
-</context>
-<context>
-    <name>Widget_Page</name>
-    <message>
-        <source>Hintergrund</source>
-        <translation>Background</translation>
-    </message>
-    <message>
-        <source>Schrift</source>
-        <translation>Font</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,6 @@
 <context>
     <name>FB_Page</name>
     <message>
-        <source>Unbekannter Funktionsbaustein</source>
-        <translation>Unknown function block</translation>
-    </message>
-    <message>
         <source>Funktionsbaustein bereits vorhanden, diese Baustein darf nur einmal im Projekt vorhanden sein!</source>
         <translation>Function block already exists, this block may only exist once in the project!</translation>
     </message>
