@@ -3,6 +3,7 @@
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Setup_KNX.h"
+#include "EventLoopTurn.h"
 #include "Network_Command.h"
 #include "RelayHost.h"
 
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QMetaObject>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTcpSocket>
@@ -29,6 +29,11 @@ QString builtInRelayHost()
 {
     return QString::fromUtf8(relayHostName().c_str());
 }
+
+// A frame of at least this many payload bytes (a block definition, a setup
+// record) ends the read loop once delivered: the next one waits for the next
+// turn of the event loop.
+constexpr int LargeFrameBytes = 64 * 1024;
 
 // Where the read loop lets other events run; socket notifications stay out
 // so the loop is not entered again and frames keep their order.
@@ -208,6 +213,9 @@ void Main_Network_Client::onConnectTimeout()
 
 void Main_Network_Client::onSocketConnectionOk()
 {
+    // Nothing to retry while the link is up: an idle link wakes nobody. A
+    // loss starts the retry again.
+    m_retryTimer->stop();
     m_connected = true;
     m_reading = false;
     emit onProcessNetworkConnect(true, m_entry);
@@ -215,6 +223,8 @@ void Main_Network_Client::onSocketConnectionOk()
 
 void Main_Network_Client::onSocketConnectionClosed()
 {
+    if (m_reconnect && !m_retryTimer->isActive())
+        m_retryTimer->start(m_retryIntervalMs);
     m_reading = false;
     m_connected = false;
     m_pending.reset();
@@ -302,7 +312,9 @@ bool Main_Network_Client::sendFile(int command, QString path)
 
 void Main_Network_Client::onSocketConnectionReadyRead()
 {
-    if (!m_reading)
+    // A loop cut short goes on in its own turn, after the ticks and input
+    // due meanwhile; new bytes do not bring it forward.
+    if (!m_reading && !m_continuePosted)
         readMessages();
 }
 
@@ -320,7 +332,9 @@ void Main_Network_Client::continueReadingLater()
     if (m_continuePosted)
         return;
     m_continuePosted = true;
-    QMetaObject::invokeMethod(this, &Main_Network_Client::onReadContinued, Qt::QueuedConnection);
+    // After the ticks and input due meanwhile, which a posted call would
+    // leave waiting until it has run.
+    EventLoopTurn::next(this, [this] { onReadContinued(); });
 }
 
 void Main_Network_Client::readMessages()
@@ -345,9 +359,13 @@ void Main_Network_Client::readMessages()
         if (step == LinkFrameReader::Step::Frame) {
             waits = 0;
             m_pending = *m_reader.header();
+            const bool large = m_pending.paddedLength() >= LargeFrameBytes;
             const bool lookAtTime = deliverFrame() ? m_telegramCount == 0 : ++undelivered % TelegramsPerPause == 0;
             m_pending.reset();
-            if (lookAtTime && slice.elapsed() >= ReadSliceMs) {
+            // Each large message has a turn of its own: several in one read
+            // of the socket would otherwise hold the window as long as all
+            // of them together.
+            if (large || (lookAtTime && slice.elapsed() >= ReadSliceMs)) {
                 continueReadingLater();
                 break;
             }

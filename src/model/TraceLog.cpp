@@ -3,12 +3,16 @@
 #include "LiteralCode.h"
 #include "SourceName.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -75,13 +79,28 @@ std::string prefixOf(int kind, unsigned component)
     return prefix;
 }
 
-// Call with the lock held.
+// A console nobody reads (a pipe whose reader has stopped, a halted
+// terminal) gets nothing rather than hold the thread that traces, which is
+// mostly the window's: the line is dropped. A pipe with room takes a write
+// of up to PIPE_BUF bytes whole and at once, so a longer line is cut there.
+void writeWithoutWaiting(int descriptor, const std::string& line)
+{
+    pollfd ready{};
+    ready.fd = descriptor;
+    ready.events = POLLOUT;
+    if (::poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0)
+        return;
+    const std::size_t size = std::min(line.size(), static_cast<std::size_t>(PIPE_BUF));
+    while (::write(descriptor, line.data(), size) < 0 && errno == EINTR) {
+    }
+}
+
+// Call with the lock held. Straight to the descriptors: no buffer of the C
+// library keeps a line back, and none waits to be flushed.
 void writeConsole(const std::string& line)
 {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fflush(stderr);
+    writeWithoutWaiting(STDOUT_FILENO, line);
+    writeWithoutWaiting(STDERR_FILENO, line);
 }
 
 } // namespace

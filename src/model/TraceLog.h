@@ -8,7 +8,9 @@
 // here); traceToFile also appends them to the trace file, which lies in the
 // working directory as it was at the first trace call. No line break is
 // added: the format supplies one when it wants one. One lock covers a whole
-// line, so lines written from several threads never mix.
+// line, so lines written from several threads never mix. A console that
+// takes nothing now (a pipe nobody reads) loses the line instead of holding
+// the caller.
 //
 // Formats come from the program only; pass outside text through "%s" (or
 // traceError), never as the format.

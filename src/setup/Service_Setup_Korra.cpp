@@ -19,6 +19,7 @@
 #include "SlicedItemDelete.h"
 #include "Studio_Services.h"
 #include "TraceLog.h"
+#include "TraceRateLimit.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -270,7 +271,17 @@ void Service_Setup_Korra::informAfterHandler(AnswerBox kind, const QString& text
 
 void Service_Setup_Korra::traceUnasked(int command)
 {
-    traceMessage(TraceKindMessage, 0, ModuleBusComponent, "Antwort %d ohne Anfrage verworfen\n", command);
+    // Thousands of them must not flood the console nor, written one by
+    // one, hold the window.
+    static TraceRateLimit limit;
+    unsigned held = 0;
+    if (!limit.admit(command, TraceRateLimit::Clock::now(), held))
+        return;
+    if (held == 0)
+        traceMessage(TraceKindMessage, 0, ModuleBusComponent, "Antwort %d ohne Anfrage verworfen\n", command);
+    else
+        traceMessage(TraceKindMessage, 0, ModuleBusComponent,
+                     "Antwort %d ohne Anfrage verworfen (%u weitere seit der letzten Meldung)\n", command, held);
 }
 
 bool Service_Setup_Korra::confirmDelete()

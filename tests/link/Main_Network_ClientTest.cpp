@@ -13,6 +13,7 @@
 #include "Network_Command.h"
 #include "RelayHost.h"
 #include "SimulatorProcess.h"
+#include "TurnProbe.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -414,6 +415,31 @@ TEST_F(ClientOnPeer, ListenerThatDisconnectsLeavesTheFrameToTheNextListener)
         ASSERT_TRUE(peer.waitForConnection(peer.accepted + 1));
         ASSERT_TRUE(waitFor([this] { return client.isConnected(); }));
     }
+}
+
+// Six block definitions of 2 MB sent at once: each has a turn of the event
+// loop of its own, with the ticks due meanwhile in between, rather than all
+// six holding the window in one read.
+TEST_F(ClientOnPeer, LargeMessagesSentAtOnceAreTakenOnePerTurn)
+{
+    constexpr int Count = 6;
+    constexpr int Size = 2 * 1024 * 1024;
+    TurnProbe probe;
+    recorder.onMessage = [&](const Message&) { probe.step(); };
+    QByteArray burst;
+    for (int i = 0; i < Count; ++i)
+        burst += RawPeer::frame(523, QByteArray(Size, static_cast<char>('a' + i)));
+    peer.write(burst);
+
+    ASSERT_TRUE(waitFor([&] { return recorder.messages.size() >= Count; }, 60000));
+    ASSERT_EQ(recorder.messages.size(), static_cast<std::size_t>(Count));
+    for (int i = 0; i < Count; ++i) {
+        const Message& m = recorder.messages[static_cast<std::size_t>(i)];
+        EXPECT_EQ(m.command, 523) << i;
+        ASSERT_EQ(m.data.size(), Size) << i;
+        EXPECT_EQ(m.data.count(static_cast<char>('a' + i)), Size) << i;
+    }
+    EXPECT_EQ(probe.firstStepWithoutTick(), -1) << "a message followed the one before in the same turn";
 }
 
 TEST(MainNetworkClientStream, SteadyStreamOfTextRecordsLeavesTheThreadItsTimers)

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <regex>
 #include <set>
@@ -16,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -183,6 +187,58 @@ TEST_F(TraceLogTest, FourThreadsWriteWholeLines)
         }
         EXPECT_EQ(seen.size(), static_cast<std::size_t>(Threads * Lines));
     }
+}
+
+// A console nobody reads: standard output and error on a pipe that is full.
+// Thousands of lines neither hold the caller nor reach the pipe; once the
+// pipe has room again, lines reach it again.
+TEST_F(TraceLogTest, AFullPipeNobodyReadsHoldsNoCaller)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const int readEnd = ends[0];
+    const int writeEnd = ends[1];
+    // Filled without waiting, then left blocking as a console is.
+    const int flags = ::fcntl(writeEnd, F_GETFL);
+    ASSERT_EQ(::fcntl(writeEnd, F_SETFL, flags | O_NONBLOCK), 0);
+    const std::string block(4096, 'x');
+    while (::write(writeEnd, block.data(), block.size()) > 0) {
+    }
+    ASSERT_EQ(::fcntl(writeEnd, F_SETFL, flags), 0);
+
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = ::dup(STDOUT_FILENO);
+    const int savedErr = ::dup(STDERR_FILENO);
+    ::dup2(writeEnd, STDOUT_FILENO);
+    ::dup2(writeEnd, STDERR_FILENO);
+
+    auto traced = std::async(std::launch::async, [] {
+        for (int n = 0; n < 3000; ++n)
+            traceMessage(TraceKindMessage, 0, 13, "Antwort %d ohne Anfrage verworfen\n", 356);
+    });
+    const bool finished = traced.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    // A caller that did wait is let go, so the test ends either way.
+    std::string drained;
+    ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) | O_NONBLOCK);
+    char buffer[65536];
+    for (ssize_t got; (got = ::read(readEnd, buffer, sizeof buffer)) > 0;)
+        drained.append(buffer, static_cast<std::size_t>(got));
+    traced.wait();
+    traceMessage(TraceKindMessage, 0, 13, "after the pipe was read\n");
+    for (ssize_t got; (got = ::read(readEnd, buffer, sizeof buffer)) > 0;)
+        drained.append(buffer, static_cast<std::size_t>(got));
+
+    ::dup2(savedOut, STDOUT_FILENO);
+    ::dup2(savedErr, STDERR_FILENO);
+    ::close(savedOut);
+    ::close(savedErr);
+    ::close(writeEnd);
+    ::close(readEnd);
+
+    EXPECT_TRUE(finished) << "the trace waited for a pipe nobody reads";
+    EXPECT_TRUE(linesWith(drained, "ohne Anfrage").empty()) << "a line went into a full pipe";
+    EXPECT_EQ(linesWith(drained, "after the pipe was read").size(), 2u) << "standard output and error";
 }
 
 // Eleven components report under names of their own; every other number,

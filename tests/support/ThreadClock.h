@@ -9,15 +9,18 @@
 #include <algorithm>
 #include <ctime>
 
-// The longest the window's thread may be held by one message or file: 200 ms
-// of its own CPU time. The sanitizers make allocation-heavy work (a tree of
-// tens of thousands of items) ten to twenty times slower, so there the probe
-// allows for that: it still tells a linear reader from one that rescans its
-// input (minutes), while the benchmarks measure the real figure.
+// A guard against the old faults of seconds (a reader that rescans its
+// input, a page built in one go), not a measure of the window's hold: the
+// benchmarks measure that, on one core. A thread's own CPU time still grows
+// with the load of a shared machine (page faults of fresh memory), so an
+// optimized build allows 1,000 ms, five times the 200 ms the window may be
+// held. The sanitizers make allocation-heavy work (a tree of tens of
+// thousands of items) ten to twenty times slower; there the probe allows
+// for that and still tells a linear reader from one that rescans (minutes).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 WindowHoldLimitMs = 200 * 20;
 #else
-constexpr qint64 WindowHoldLimitMs = 200;
+constexpr qint64 WindowHoldLimitMs = 1000;
 #endif
 
 // Milliseconds of CPU time the calling thread has used, from the last start:
