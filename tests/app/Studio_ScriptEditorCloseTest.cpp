@@ -124,7 +124,12 @@ TEST_F(StudioScriptEditorCloseTest, EveryWayOutAsksAboutTheTypedScriptFirst)
                  if (!QString::fromUtf8(project().filePath()).isEmpty())
                      QCoreApplication::exit(1);
              });
-             QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+             // A quit that never comes would leave the loop to this timer,
+             // which goes with this row.
+             QTimer never;
+             never.setSingleShot(true);
+             QObject::connect(&never, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+             never.start(5000);
              const int ended = QCoreApplication::exec();
              EXPECT_NE(ended, 99);
          }},
