@@ -6,7 +6,7 @@ set -euo pipefail
 STUDIO_PACKAGES=(cmake g++ make ccache pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libsqlite3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-    locales xvfb xauth clang libclang-rt-14-dev
+    locales xvfb xauth openbox clang libclang-rt-14-dev
     fonts-dejavu-core)
 
 missing=()

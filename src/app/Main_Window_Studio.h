@@ -156,7 +156,7 @@ public slots:
     void onFileOpenTriggered() override;
     void onFileOpenTriggered(QString path) override;
     void onFileRecentTriggered(QAction* action);
-    void onFileSaveTriggered();
+    void onFileSaveTriggered() override;
     void onFileSaveAsTriggered();
     void onFileCloseTriggered();
     void onFileQuitTriggered();

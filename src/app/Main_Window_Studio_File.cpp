@@ -18,6 +18,7 @@
 #include "DB_Project_File.h"
 #include "Dev_Welcome_Main_Ui.h"
 #include "Dialog_Seam.h"
+#include "FB_Lua_Script_Editor.h"
 #include "LinkFixedTexts.h"
 #include "LiteralCode.h"
 #include "LoneConnections.h"
@@ -304,6 +305,10 @@ bool Main_Window_Studio::closeProject()
     // The project being opened is not the user's to close yet.
     if (m_openInProgress)
         return false;
+    // A script typed but not stored in its block would go with the pages;
+    // stored, the project's own question below covers it.
+    if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea))
+        return false;
     m_ui->setProjectActionsEnabled(false);
     const QString copy = openWorkingCopy();
     if (copy.isEmpty())
@@ -573,6 +578,11 @@ void Main_Window_Studio::closeEvent(QCloseEvent* event)
         return;
     }
     storeWindowGeometry();
+    // Before the project's questions, which then see what was stored.
+    if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea)) {
+        event->ignore();
+        return;
+    }
 
     if (isModified() && networkClient() && networkClient()->isConnected()
         && Dialog_Seam::question(nullptr, boxTitle(), tr("Projekt wurde verändert, permanent auf Steuerung speichern?"),

@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -493,6 +494,14 @@ void Main_Window_Studio_UI::createStatusBar()
         tr("Ziehen Sie eine Variable vom Variablenfenster in dieses Fenster um nach dieser Variable zu suchen"));
     connect(searchLine, &QLineEdit::editingFinished, studio,
             qOverload<>(&Main_Window_Studio::onEditSearchTriggered));
+    // The status text and progress of a connect take their share of the bar
+    // from the frame, and the buttons keep theirs: without a width of its
+    // own the line would shrink to a few letters ("/2/1"). It keeps the
+    // room of its hint, which holds any address and a few words.
+    const QFontMetrics searchMetrics(searchLine->font());
+    const int searchFrame = searchLine->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    searchLine->setMinimumWidth(searchMetrics.horizontalAdvance(searchLine->placeholderText())
+                                + 2 * searchMetrics.averageCharWidth() + 2 * searchFrame);
     layout->addWidget(searchLine);
 
     diagnosticButtonGroup = new QButtonGroup();

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -46,6 +47,16 @@ bool programGridOn()
 {
     const Main_Settings* settings = mainSettings();
     return settings && settings->programGrid != 0;
+}
+
+// Where the blocks a press may drag stood at the press. Recorded as one undo
+// step at the release, and only when they moved: a press alone, or a second
+// entry with the place they were dropped at, would give Rückgängig nothing
+// to take back. One drag at a time, as there is one mouse.
+std::vector<DB_FB_Control>& dragStart()
+{
+    static std::vector<DB_FB_Control> start;
+    return start;
 }
 
 // Main groups of variables that only one output may drive.
@@ -93,9 +104,10 @@ void FB_Base::leftPress(QMouseEvent* event)
     m_snapReference = event->pos();
     m_pressed = true;
     setSelected(true);
-    if (m_page && m_page->undo) {
+    dragStart().clear();
+    if (m_page) {
         for (FB_Base* block : m_page->selectedBlocks())
-            m_page->undo->push(FB_Page_Undo::Changed, block->control());
+            dragStart().push_back(block->control());
     }
 
     m_hoveredOutput = outputPortAt(event->pos().x(), event->pos().y());
@@ -238,10 +250,17 @@ void FB_Base::mouseReleaseEvent(QMouseEvent*)
     if (m_moving && m_page) {
         m_page->updateMinimumSize();
         if (m_page->undo) {
-            for (FB_Base* block : m_page->selectedBlocks())
-                m_page->undo->push(FB_Page_Undo::Changed, block->control());
+            FB_Page_Undo::Step step(m_page);
+            for (const FB_Base* block : m_page->selectedBlocks()) {
+                const DB_FB_Control& now = block->m_control;
+                for (const DB_FB_Control& start : dragStart()) {
+                    if (start.id == now.id && (start.x != now.x || start.y != now.y))
+                        m_page->undo->push(FB_Page_Undo::Changed, start);
+                }
+            }
         }
     }
+    dragStart().clear();
     if (m_page)
         m_page->update();
     update();

@@ -2,17 +2,19 @@
 
 #include "StudioAssert.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMenu>
 #include <QtDebug>
 
-#include <algorithm>
 
 namespace {
 
@@ -22,20 +24,20 @@ Dialog_Seam::Handler& handlerSlot()
     return handler;
 }
 
-// The input box of a request of kind InputText. As wide as its short label
-// wants, the title bar would cut the title ("Seiten… schrift"): room for the
-// whole title beside the bar's buttons, as the message boxes have.
-std::unique_ptr<QInputDialog> inputDialog(const Dialog_Seam::Request& request, int titleBarButtons)
+// A box sizes itself by its contents only, and a short label or question
+// leaves the window manager too little room for the title ("Seiten…
+// schrift"). A row of the title's width in the title bar, beside the bar's
+// buttons, keeps the whole title. (A minimum width set on the box itself
+// would not hold: the input box's layout sets the box's minimum size.)
+void keepTitleWhole(QLayout* layout, const QString& title)
 {
-    auto dialog = std::make_unique<QInputDialog>(request.parent);
-    dialog->setInputMode(QInputDialog::TextInput);
-    dialog->setWindowTitle(request.title);
-    dialog->setLabelText(request.text);
-    dialog->setTextEchoMode(static_cast<QLineEdit::EchoMode>(request.intValue));
-    dialog->setTextValue(request.value);
-    const int titleWidth = QFontMetrics(dialog->font()).horizontalAdvance(request.title) + titleBarButtons;
-    dialog->setMinimumWidth(std::max(dialog->minimumSizeHint().width(), titleWidth));
-    return dialog;
+    if (!layout)
+        return;
+    auto* row = new QSpacerItem(Dialog_Seam::titleBarWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(row, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(row);
 }
 
 // What pressing Escape would give: Cancel, else No, else Ok.
@@ -94,20 +96,17 @@ Dialog_Seam::Answer Dialog_Seam::ask(const Request& request)
         answer.button = clicked != QMessageBox::NoButton ? clicked : escapeButton(request.buttons);
         break;
     }
-    case Kind::InputText: {
-        const std::unique_ptr<QInputDialog> dialog = inputDialog(request, Dialog_Seam::TitleBarButtonsWidth);
+    case Kind::InputText:
+    case Kind::InputInt:
+    case Kind::InputItem: {
+        const std::unique_ptr<QInputDialog> dialog = inputBox(request);
         answer.accepted = dialog->exec() == QDialog::Accepted;
-        answer.text = answer.accepted ? dialog->textValue() : QString();
+        if (answer.accepted) {
+            answer.text = dialog->textValue();
+            answer.intValue = dialog->intValue();
+        }
         break;
     }
-    case Kind::InputInt:
-        answer.intValue = QInputDialog::getInt(request.parent, request.title, request.text, request.intValue,
-                                               request.minimum, request.maximum, 1, &answer.accepted);
-        break;
-    case Kind::InputItem:
-        answer.text = QInputDialog::getItem(request.parent, request.title, request.text, request.items,
-                                            request.intValue, request.maximum != 0, &answer.accepted);
-        break;
     case Kind::OpenFile:
         answer.text = QFileDialog::getOpenFileName(request.parent, request.title, request.value, request.filter);
         answer.accepted = !answer.text.isEmpty();
@@ -152,16 +151,52 @@ std::unique_ptr<QMessageBox> Dialog_Seam::messageBox(const Request& request)
     auto box = std::make_unique<QMessageBox>(icon, request.title, request.text, buttons, request.parent);
     if (request.defaultButton != QMessageBox::NoButton)
         box->setDefaultButton(request.defaultButton);
-    // A message box sizes itself by its text and buttons only, so a short
-    // question cuts the title. A row of that width keeps the whole title
-    // beside the title bar's buttons (about 150 pixels in common window
-    // styles); the title bar's font is not known to Qt, the box's stands in.
-    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
-        const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(request.title) + TitleBarButtonsWidth;
-        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
-                      1, grid->columnCount());
-    }
+    keepTitleWhole(box->layout(), request.title);
     return box;
+}
+
+std::unique_ptr<QInputDialog> Dialog_Seam::inputBox(const Request& request)
+{
+    auto dialog = std::make_unique<QInputDialog>(request.parent);
+    dialog->setWindowTitle(request.title);
+    if (request.kind == Kind::InputInt) {
+        dialog->setInputMode(QInputDialog::IntInput);
+        dialog->setIntRange(request.minimum, request.maximum);
+        dialog->setIntValue(request.intValue);
+        dialog->setIntStep(1);
+    } else if (request.kind == Kind::InputItem) {
+        dialog->setComboBoxItems(request.items);
+        dialog->setComboBoxEditable(request.maximum != 0);
+        if (request.intValue >= 0 && request.intValue < request.items.size())
+            dialog->setTextValue(request.items.at(request.intValue));
+    } else {
+        dialog->setInputMode(QInputDialog::TextInput);
+        dialog->setTextEchoMode(static_cast<QLineEdit::EchoMode>(request.intValue));
+        dialog->setTextValue(request.value);
+    }
+    dialog->setLabelText(request.text);
+    dialog->minimumSizeHint(); // builds the box's layout
+    keepTitleWhole(dialog->layout(), request.title);
+    return dialog;
+}
+
+QFont Dialog_Seam::titleBarFont()
+{
+    // Window managers draw titles in a bold face of about the desktop's
+    // size; Qt knows neither, so the bold title font of the platform (the
+    // program's font where the platform names none) stands in, never
+    // narrower than the boxes' own text.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    const QFont own = QApplication::font();
+    if (font.pointSizeF() > 0 && own.pointSizeF() > font.pointSizeF())
+        font.setPointSizeF(own.pointSizeF());
+    font.setBold(true);
+    return font;
+}
+
+int Dialog_Seam::titleBarWidth(const QString& title)
+{
+    return QFontMetrics(titleBarFont()).horizontalAdvance(title) + TitleBarButtonsWidth;
 }
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include <QColor>
 #include <QColorDialog>
+#include <QFont>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPoint>
@@ -126,8 +128,18 @@ public:
     // icon, title, text, buttons and default, and wide enough for the whole
     // title beside the window buttons of the title bar.
     static std::unique_ptr<QMessageBox> messageBox(const Request& request);
-    // Room the title bar's own buttons take beside a title, pixels.
+    // The input box a request of kind InputText, InputInt or InputItem
+    // shows: title, label, the initial value or items, and as wide as a
+    // message box for its title.
+    static std::unique_ptr<QInputDialog> inputBox(const Request& request);
+    // Room the title bar's own buttons take beside a title, pixels: the
+    // window icon and three buttons with their gaps and the frame's edges in
+    // common window manager themes (about 100 pixels), and some to spare.
     static constexpr int TitleBarButtonsWidth = 160;
+    // The font a window manager's title bar stands for, and the width a
+    // window needs to show `title` whole in it, pixels.
+    static QFont titleBarFont();
+    static int titleBarWidth(const QString& title);
 
 private:
     static bool answerWithoutScreen(const Request& request, Answer& answer);

@@ -52,6 +52,17 @@ QAbstractScrollArea* PanelWheelFilter::panelOf(QWidget* widget)
     return nullptr;
 }
 
+QAbstractScrollArea* PanelWheelFilter::scrolledBy(QWidget* editor, QAbstractScrollArea* panel)
+{
+    // A table or list inside the panel (the rows of a setup page) scrolls
+    // before the panel around it does.
+    for (QWidget* widget = editor->parentWidget(); widget && widget != panel; widget = widget->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+            return area;
+    }
+    return panel;
+}
+
 bool PanelWheelFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -76,6 +87,6 @@ bool PanelWheelFilter::eventFilter(QObject* watched, QEvent* event)
     }
     if (editor->hasFocus())
         return false;
-    QCoreApplication::sendEvent(panel->viewport(), event);
+    QCoreApplication::sendEvent(scrolledBy(editor, panel)->viewport(), event);
     return true;
 }

@@ -4,8 +4,9 @@
 // mouse merely passes over would otherwise take the turn and change a setting
 // the user never chose (and mark the project changed); inside a watched panel
 // such a box changes under the wheel only while it has the focus, and
-// otherwise hands the turn to the panel's scroll bars. The boxes no longer
-// take the focus from the wheel either: a click or the Tab key gives it.
+// otherwise hands the turn to the scroll bars of the panel (or of the table
+// inside it that holds the box). The boxes no longer take the focus from the
+// wheel either: a click or the Tab key gives it.
 //
 // One filter on the application serves every panel, including the editors a
 // panel creates later (rows built when a widget is selected):
@@ -34,4 +35,7 @@ private:
     static QWidget* editorOf(QWidget* widget);
     // The watched panel that holds `widget`; null outside every panel.
     static QAbstractScrollArea* panelOf(QWidget* widget);
+    // Where a turn over `editor` goes instead: the innermost scroll area
+    // between it and `panel`, else the panel.
+    static QAbstractScrollArea* scrolledBy(QWidget* editor, QAbstractScrollArea* panel);
 };

@@ -114,10 +114,12 @@ public:
     // ---- Project commands: the welcome page and the operating mode ----
 
     // The project file commands: new project, open through the file dialog,
-    // open that file.
+    // open that file, save the open project (Strg+S in a window of its own,
+    // such as the script editor, saves as in the studio window).
     virtual void onFileNewTriggered() = 0;
     virtual void onFileOpenTriggered() = 0;
     virtual void onFileOpenTriggered(QString path) = 0;
+    virtual void onFileSaveTriggered() = 0;
 
     // Switches the operating mode on or off as the Play action does (its
     // check state follows); nothing when the mode already has that state.

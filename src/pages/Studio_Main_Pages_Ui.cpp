@@ -793,7 +793,9 @@ void Studio_Main_Pages_Ui::finishSync(bool store)
 {
     syncTabOrder(store);
     m_syncRunning = false;
-    if (isVisible())
+    // Only a load can change the current page; a store (every save) keeps
+    // the panels as the user left them ("Eigenschaften" stays in front).
+    if (!store && isVisible())
         onTabcurrentChanged(m_pages->currentIndex());
 }
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -233,8 +235,69 @@ TEST(DialogSeam, AMessageBoxIsWideEnoughForItsWholeTitle)
         if (row.defaultButton != QMessageBox::NoButton) {
             EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(row.defaultButton));
         }
-        box->adjustSize();
-        const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(request.title);
-        EXPECT_GE(box->width(), titleWidth + Dialog_Seam::TitleBarButtonsWidth);
+        // Sized as shown (adjustSize() alone stops at two thirds of the screen).
+        box->show();
+        EXPECT_GE(box->width(), Dialog_Seam::titleBarWidth(request.title));
+        box->hide();
+    }
+}
+
+// The title bar's bold face is wider than the boxes' own text.
+TEST(DialogSeam, TheTitleBarWidthHoldsTheTitleInABoldFaceBesideTheButtons)
+{
+    const QString title = QStringLiteral("Projekt aus Steuerung laden");
+    EXPECT_TRUE(Dialog_Seam::titleBarFont().bold());
+    EXPECT_GE(Dialog_Seam::titleBarWidth(title),
+              QFontMetrics(QApplication::font()).horizontalAdvance(title) + Dialog_Seam::TitleBarButtonsWidth);
+}
+
+// Every input box is as wide as its whole title in the title bar needs,
+// however short its label, shown as the user gets it, and still gives the
+// typed, chosen or counted value.
+TEST(DialogSeam, AnInputBoxIsWideEnoughForItsWholeTitle)
+{
+    struct Row {
+        const char* name;
+        Dialog_Seam::Kind kind;
+        const char* title;
+        const char* label;
+        QString typed; // what the user leaves in the box
+        QString text;  // what the box gives
+        int number;
+    };
+    const Row rows[] = {
+        {"new_page_caption", Dialog_Seam::Kind::InputText, "Seitenüberschrift", "Name", "Licht", "Licht", 0},
+        {"received_project_name", Dialog_Seam::Kind::InputText, "Datei speichern", "Name", "Haus", "Haus", 0},
+        {"long_title", Dialog_Seam::Kind::InputText, "Projekt permanent auf Steuerung speichern", "x", "", "", 0},
+        {"number", Dialog_Seam::Kind::InputInt, "Anzahl der Eingänge festlegen", "Anzahl", "", "", 12},
+        {"item", Dialog_Seam::Kind::InputItem, "Datentyp der neuen Variablen wählen", "Typ", "Zwei", "Zwei", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog_Seam::Request request;
+        request.kind = row.kind;
+        request.title = QString::fromUtf8(row.title);
+        request.text = QString::fromUtf8(row.label);
+        request.items = QStringList{QStringLiteral("Eins"), QStringLiteral("Zwei")};
+        request.minimum = 0;
+        request.maximum = 99;
+        request.intValue = row.kind == Dialog_Seam::Kind::InputInt ? 3 : 0;
+        const std::unique_ptr<QInputDialog> box = Dialog_Seam::inputBox(request);
+        EXPECT_EQ(box->windowTitle(), request.title);
+        EXPECT_EQ(box->labelText(), request.text);
+        box->show();
+        EXPECT_GE(box->width(), Dialog_Seam::titleBarWidth(request.title));
+        if (row.kind == Dialog_Seam::Kind::InputInt) {
+            EXPECT_EQ(box->intValue(), 3);
+            box->setIntValue(row.number);
+            EXPECT_EQ(box->intValue(), row.number);
+        } else {
+            box->setTextValue(row.typed);
+            EXPECT_EQ(box->textValue(), row.text);
+        }
+        if (row.kind == Dialog_Seam::Kind::InputItem) {
+            EXPECT_EQ(box->comboBoxItems(), request.items);
+        }
+        box->hide();
     }
 }

@@ -17,8 +17,10 @@
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Dev_Welcome_Main_Ui.h"
 #include "Diagnostic_Main_Ui.h"
+#include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Studio_Properties_Address.h"
+#include "FB_Type_Id.h"
 #include "Main_Window_Dev_Navigation.h"
 #include "Service_Setup_ControllerInfo.h"
 #include "Service_Setup_Password_Runtime_Dlg.h"
@@ -26,8 +28,11 @@
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Write_Persistent_Project_Dlg.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
+#include "Widget_Base.h"
 #include "Widget_Page.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
+#include "TextWidgetRules.h"
+#include "Widget_Type_Id.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -43,6 +48,7 @@
 #include <QScreen>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QSettings>
 #include <QSpinBox>
@@ -50,6 +56,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -300,6 +307,61 @@ TEST_F(StudioWindowTest, ShowSidePanelTabAndElementPanel)
         EXPECT_EQ(area->panelStack()->currentIndex(), c.expectedSide);
         EXPECT_EQ(area->panelTabs(0)->currentIndex(), c.programTab);
         EXPECT_EQ(area->panelTabs(1)->currentIndex(), c.visuTab);
+    }
+}
+
+// A save (Strg+S) stores every page but changes none of them: the element
+// the user was editing keeps "Eigenschaften" in front, on either side.
+TEST_F(StudioWindowTest, SavingKeepsThePropertiesInFront)
+{
+    registerTextWidgetClasses();
+    createStudio(Ticks::ByTest).show();
+    openInStudio();
+    Studio_Main_Pages_Ui* area = studio->pageArea();
+    area->addProgramPage("Seite");
+    FB_Page* programPage = area->currentProgramPage();
+    ASSERT_TRUE(programPage);
+    QWidget* block = programPage->createNewBlock(FB_Type_Id::AND, 40, 40);
+    area->addVisuPage("Übersicht", 1024, 768);
+    Widget_Page* visuPage = area->currentVisuPage();
+    ASSERT_TRUE(visuPage);
+    QWidget* widget = visuPage->createNewWidget(Widget_Type_Id::Text_Static, 40, 40);
+    ASSERT_TRUE(block);
+    ASSERT_TRUE(widget);
+    QApplication::setActiveWindow(studio.get());
+
+    const struct {
+        const char* name;
+        QString page;
+        QWidget* element;
+        int side;
+    } rows[] = {
+        {"program_block", programPage->pageId(), block, 0},
+        {"visualization_widget", visuPage->pageId(), widget, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        area->selectPage(row.page);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), row.element->mapToGlobal(QPoint(4, 4)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(row.element, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(4, 4), row.element->mapToGlobal(QPoint(4, 4)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(row.element, &release);
+        ASSERT_EQ(area->panelStack()->currentIndex(), row.side);
+        ASSERT_EQ(area->panelTabs(row.side)->currentIndex(), 1) << "Eigenschaften";
+        const int pageTab = area->pageTabs()->currentIndex();
+
+        studio->setModified(true);
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : studio.get();
+        {
+            DialogScript none;
+            QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+        }
+        EXPECT_FALSE(studio->isModified()) << "saved";
+        EXPECT_EQ(area->panelStack()->currentIndex(), row.side);
+        EXPECT_EQ(area->panelTabs(row.side)->currentIndex(), 1) << "still Eigenschaften";
+        EXPECT_EQ(area->pageTabs()->currentIndex(), pageTab);
     }
 }
 

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QFontMetrics>
 #include <QToolTip>
 #include <QMimeData>
 #include <QPalette>
@@ -216,6 +218,29 @@ TEST_F(StudioStatusBarTest, ProgressComesWithTheBusyCursorAndGoesAtOnce)
     ui().showProgress("Empfange...", 55);
     popBusyCursor(false);
     EXPECT_EQ(studio->cursor().shape(), Qt::ArrowCursor);
+    ui().hideProgress();
+}
+
+// While a connect shows its text and progress beside it, the search line
+// keeps the room of its hint, and the text and the progress are still shown
+// whole. (The test's fonts are wider than a desktop's; the picture
+// status-connect.png of the screenshot tool shows the whole bar.)
+TEST_F(StudioStatusBarTest, TheSearchLineStaysReadableWhileTheConnectProgressShows)
+{
+    createStudio();
+    studio->show();
+    studio->setWorkplace(1);
+    studio->resize(1280, 768);
+    ui().showProgress("Verbindung hergestellt, lade Daten...", 18);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QLineEdit* line = ui().searchLine;
+    const QFontMetrics metrics(line->font());
+    EXPECT_GE(line->width(), metrics.horizontalAdvance(line->placeholderText()));
+    EXPECT_GE(line->width(), metrics.horizontalAdvance("2000/255/255 Licht Flur"));
+    QLabel* label = ui().statusLabel;
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    EXPECT_LE(ui().progressBar->geometry().right(), studio->statusBar()->width());
     ui().hideProgress();
 }
 

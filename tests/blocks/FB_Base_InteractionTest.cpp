@@ -33,6 +33,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QStringList>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
@@ -234,14 +235,14 @@ TEST_F(FB_Base_InteractionTest, MouseDragStartsAtNinePixelsAndMovesTheSelectedGr
     }
 }
 
-TEST_F(FB_Base_InteractionTest, GroupStopsAtTheLeftAndTopEdgeAndRecordsOneUndoEntryPerBlock)
+TEST_F(FB_Base_InteractionTest, GroupStopsAtTheLeftAndTopEdgeAndOneUndoTakesTheDragBack)
 {
     FB_Base* near = block("{A}", 5, 30);
     FB_Base* far = block("{B}", 200, 100);
     press(far, bodyPoint(far));
     press(near, bodyPoint(near), Qt::LeftButton, Qt::ShiftModifier);
     const std::size_t before = page->undo->entries().size();
-    EXPECT_EQ(before, 2u) << "the press keeps a copy of each selected block";
+    EXPECT_EQ(before, 0u) << "a press alone records nothing";
 
     const QPoint start = near->pos() + bodyPoint(near);
     dragTo(near, start + QPoint(-20, -50));
@@ -251,17 +252,30 @@ TEST_F(FB_Base_InteractionTest, GroupStopsAtTheLeftAndTopEdgeAndRecordsOneUndoEn
     EXPECT_EQ(page->undo->entries().size(), before) << "nothing recorded before the release";
     release(near, start - near->pos());
 
+    // Where each block started, as one step.
     ASSERT_EQ(page->undo->entries().size(), before + 2);
-    EXPECT_EQ(page->undo->entries().at(before).control.id, "{A}");
-    EXPECT_EQ(page->undo->entries().at(before).control.y, 0.0f);
-    EXPECT_EQ(page->undo->entries().at(before + 1).control.id, "{B}");
-    EXPECT_EQ(page->undo->entries().at(before + 1).control.x, 195.0f);
+    QStringList recorded;
+    for (const FB_Page_Undo_Entry& entry : page->undo->entries())
+        recorded << QStringLiteral("%1 %2,%3")
+                        .arg(QString::fromStdString(entry.control.id))
+                        .arg(entry.control.x)
+                        .arg(entry.control.y);
+    recorded.sort();
+    EXPECT_EQ(recorded, (QStringList{"{A} 5,30", "{B} 200,100"}));
+    EXPECT_NE(page->undo->entries().at(before).step, 0u);
+    EXPECT_EQ(page->undo->entries().at(before).step, page->undo->entries().at(before + 1).step);
     EXPECT_GE(page->minimumWidth(), 500);
 
     // A press and release without a move records nothing more.
     press(near, bodyPoint(near));
     release(near, bodyPoint(near));
     EXPECT_EQ(page->undo->entries().size(), before + 2);
+
+    // One undo puts the whole group back.
+    page->undo->undo();
+    EXPECT_EQ(near->pos(), QPoint(5, 30));
+    EXPECT_EQ(far->pos(), QPoint(200, 100));
+    EXPECT_TRUE(page->undo->isEmpty());
 }
 
 TEST_F(FB_Base_InteractionTest, ArrowKeysMoveTheSelectedBlocks)
@@ -761,7 +775,7 @@ TEST_F(FB_Base_InteractionTest, ControlPressOnAPortOfAnotherBlockGrowsTheSelecti
     EXPECT_TRUE(FB_Page_Pending_Connection::active());
     EXPECT_EQ(FB_Page_Pending_Connection::sourceSide(), FB_Page_Pending_Connection::Output);
     EXPECT_EQ(FB_Page_Pending_Connection::sourcePort(), 1);
-    EXPECT_EQ(studio->asked, (QStringList{"showSidePanelTab(1)", "showElementPanel(0,1)", "setUndoEnabled(true)"}));
+    EXPECT_EQ(studio->asked, (QStringList{"showSidePanelTab(1)", "showElementPanel(0,1)"}));
     EXPECT_TRUE(b->hasFocus() || QApplication::focusWidget() == nullptr);
     // A move while pressed on a port drags nothing.
     dragTo(b, b->pos() + outputPoint(b, 1) + QPoint(40, 40));

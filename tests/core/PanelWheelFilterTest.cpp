@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
@@ -95,6 +98,36 @@ TEST_F(PanelWheelFilterTest, AFocusedBoxStillTurns)
     ASSERT_TRUE(spin->hasFocus());
     turnWheel(spin, 1);
     EXPECT_EQ(spin->value(), 51);
+}
+
+// A page in a watched scroll area holding a table of boxes: the turn over a
+// box in the table scrolls the table, not the page around it.
+TEST(PanelWheelFilterNested, ABoxInATableScrollsTheTable)
+{
+    QScrollArea area;
+    area.resize(300, 200);
+    area.setWidgetResizable(true);
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* table = new QTableWidget(100, 1);
+    table->setMinimumHeight(150);
+    layout->addWidget(table);
+    auto* spin = new QSpinBox;
+    spin->setValue(7);
+    table->setCellWidget(0, 0, spin);
+    page->setMinimumHeight(600); // the page scrolls too
+    area.setWidget(page);
+    PanelWheelFilter::watch(&area);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    table->setFocus();
+    ASSERT_GT(area.verticalScrollBar()->maximum(), 0);
+    ASSERT_GT(table->verticalScrollBar()->maximum(), 0);
+
+    turnWheel(spin);
+    EXPECT_EQ(spin->value(), 7);
+    EXPECT_GT(table->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 0);
 }
 
 TEST_F(PanelWheelFilterTest, BoxesOutsideEveryPanelAreLeftAlone)

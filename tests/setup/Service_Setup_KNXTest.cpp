@@ -5,11 +5,15 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QAction>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <vector>
@@ -165,6 +169,90 @@ TEST_F(KnxSetupTest, ACommitBeforeAReceivedRecordIsShownKeepsTheControllersRecor
     linktest::spin(50);
     EXPECT_EQ(project().knx().serialize(), received);
     EXPECT_EQ(pause()->value(), 55);
+}
+
+// One notch of the wheel (down) over `target`, as Qt hands it on.
+void turnWheel(QWidget* target, int notches = -1)
+{
+    const QPointF inside(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent wheel(inside, target->mapToGlobal(inside.toPoint()), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &wheel);
+}
+
+// What a spin or combo box shows.
+QString shownValue(const QWidget* box)
+{
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(box))
+        return spin->text();
+    const auto* combo = qobject_cast<const QComboBox*>(box);
+    return combo ? QString::number(combo->currentIndex()) + QLatin1Char(' ') + combo->currentText() : QString();
+}
+
+// The wheel over a box the user did not click into scrolls the page; the
+// box keeps its value and the project stays unchanged, on every setup page.
+TEST_F(KnxSetupTest, TheWheelOverAnUnfocusedBoxChangesNothing)
+{
+    openInStudio();
+    project().knx().active = 1;
+    project().modbusMaster().active = 1;
+    project().modbusSlave().active = 1;
+    project().korra().active = 1;
+
+    // The KNX page as the user met it: the address field focused, one notch
+    // over "Telegramm Pausenzeit".
+    choose(0);
+    studio->setModified(false);
+    QApplication::setActiveWindow(studio.get());
+    QSpinBox* address = knxEditor<QSpinBox>("spinBox_PhysicalAddr_MainGroup");
+    address->setFocus();
+    ASSERT_TRUE(address->hasFocus());
+    ASSERT_TRUE(pause()->isEnabled());
+    const int before = pause()->value();
+    turnWheel(pause());
+    EXPECT_EQ(pause()->value(), before);
+    EXPECT_TRUE(address->hasFocus()) << "the wheel takes no focus";
+    choose(3); // commits the KNX page
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_EQ(project().knx().telegramPause, before);
+
+    // Every box of every page that is open to editing (the Modbus master and
+    // the module system open theirs for a chosen device or interface).
+    int turned = 0;
+    for (int type = 0; type < Dev_Service_Setup_Main_Ui::SetupTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        choose(type);
+        studio->setModified(false);
+        QWidget* page = setup().pageWidget(type);
+        ASSERT_TRUE(page);
+        page->setFocus();
+        QList<QWidget*> boxes;
+        for (QAbstractSpinBox* spin : page->findChildren<QAbstractSpinBox*>())
+            boxes << spin;
+        for (QComboBox* combo : page->findChildren<QComboBox*>())
+            boxes << combo;
+        for (QWidget* box : boxes) {
+            if (!box->isVisible() || !box->isEnabled() || box->hasFocus())
+                continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            const QString shown = shownValue(box);
+            turnWheel(box);
+            turnWheel(box, 1);
+            turnWheel(box, 1);
+            EXPECT_EQ(shownValue(box), shown);
+            ++turned;
+        }
+        choose(type == 0 ? 1 : 0); // commits the page
+        EXPECT_FALSE(studio->isModified());
+    }
+    EXPECT_GE(turned, 5) << "the KNX boxes and those of the Modbus slave";
+
+    // A box the user clicked into still turns.
+    choose(0);
+    pause()->setFocus();
+    ASSERT_TRUE(pause()->hasFocus());
+    turnWheel(pause(), 1);
+    EXPECT_EQ(pause()->value(), before + 1);
 }
 
 TEST_F(KnxSetupTest, EditorsAreEnabledOnlyWhenActiveAndNotOperating)

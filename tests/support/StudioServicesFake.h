@@ -79,6 +79,7 @@ public:
     void onFileNewTriggered() override { asked << QStringLiteral("onFileNewTriggered()"); }
     void onFileOpenTriggered() override { asked << QStringLiteral("onFileOpenTriggered()"); }
     void onFileOpenTriggered(QString path) override { asked << QStringLiteral("onFileOpenTriggered(%1)").arg(path); }
+    void onFileSaveTriggered() override { asked << QStringLiteral("onFileSaveTriggered()"); }
     void onControlPlayTriggered(bool on) override
     {
         asked << QStringLiteral("onControlPlayTriggered(%1)").arg(on ? "true" : "false");

@@ -8,6 +8,10 @@
 //   program-page.png  a program page with blocks, two of them selected by a
 //                     selection rectangle still being drawn
 //   block-palette.png the same with the block palette's search for "zeit" ("time")
+//   input-program-page.png, input-visu-page.png, input-received-project.png
+//                     the input boxes of a new program page, a new
+//                     visualization page and a project from the controller
+//   status-connect.png   the status bar while a connect shows its progress
 //   setup-knx.png     the interface setup area with the KNX page
 //   setup-korra.png   the module system page with three interfaces and their modules
 //   setup-korra-menu.png   its context menu on a module
@@ -75,7 +79,9 @@
 //                     with the PIN row of that tile (no PIN) and of the tile
 //                     with a PIN in the properties panel
 //   visu-navigation-pin.png   the PIN keypad of a go-to-page tile over that page
-// Run it on an X server (scripts/screenshot.sh starts a virtual one); it uses
+// Run it on an X server (scripts/screenshot.sh starts a virtual one, with a
+// window manager when openbox is installed, so the pictures show the title
+// bars the user sees); it uses
 // the settings store of the user it runs as, so the script points HOME at a
 // scratch folder.
 //
@@ -113,6 +119,7 @@
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
+#include "Main_Window_Dev_UI_Edit_Search.h"
 #include "Main_Window_Studio_UI.h"
 #include "MenuMnemonics.h"
 #include "Network_Command.h"
@@ -374,6 +381,46 @@ void programPage(Shots& shots)
     shots.grab("block-palette");
     palette->searchField()->clear();
     palette->Search();
+}
+
+// input-program-page.png, input-visu-page.png, input-received-project.png:
+// the input boxes of a new program page, a new visualization page and a
+// project loaded from the controller, as the user gets them (under a window
+// manager with its title bar, which must show the whole title); then
+// status-connect.png: the status bar while a connect shows its progress.
+void inputBoxesAndProgress(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    QString name;
+    Dialog_Seam::setHandler([&](const Dialog_Seam::Request& request) {
+        if (request.kind == Dialog_Seam::Kind::InputText) {
+            const std::unique_ptr<QInputDialog> box = Dialog_Seam::inputBox(request);
+            box->show();
+            settle(500);
+            shots.grab(name);
+            box->hide();
+            settle(200);
+        }
+        return Dialog_Seam::Answer(); // Abbrechen: nothing is made
+    });
+    name = QStringLiteral("input-program-page");
+    window.pageArea()->toolButton_add_program_clicked();
+    name = QStringLiteral("input-visu-page");
+    window.pageArea()->toolButton_add_gui_clicked_hor(false);
+    // The name of the received project is asked in the studio window's words.
+    name = QStringLiteral("input-received-project");
+    Dialog_Seam::getText(&window, QCoreApplication::translate("Main_Window_Studio", "Datei speichern"),
+                         QCoreApplication::translate("Main_Window_Studio", "Name"), QLineEdit::Normal,
+                         QStringLiteral("Anlage Nord"));
+    Dialog_Seam::setHandler({});
+
+    window.ui()->searchLine->setText(QStringLiteral("1/2/3"));
+    window.ui()->showProgress(
+        QCoreApplication::translate("Main_Window_Studio", "Verbindung hergestellt, lade Daten..."), 18);
+    settle(500);
+    shots.grab("status-connect");
+    window.ui()->hideProgress();
+    window.ui()->searchLine->clear();
 }
 
 // The page tabs of both kinds with the marker of unsaved pages; the
@@ -696,12 +743,9 @@ void scriptBlock(Shots& shots)
                     settle(300);
                     shots.grab("block-script-export");
                 } else if (request.kind == Dialog_Seam::Kind::InputText) {
-                    QInputDialog input(&window);
-                    input.setWindowTitle(request.title);
-                    input.setLabelText(request.text);
-                    input.setTextEchoMode(static_cast<QLineEdit::EchoMode>(request.intValue));
-                    input.setTextValue(QStringLiteral("geheim"));
-                    input.show();
+                    const std::unique_ptr<QInputDialog> input = Dialog_Seam::inputBox(request);
+                    input->setTextValue(QStringLiteral("geheim"));
+                    input->show();
                     settle(300);
                     shots.grab("block-script-password");
                 } else if (request.kind == Dialog_Seam::Kind::SaveFile || request.kind == Dialog_Seam::Kind::OpenFile) {
@@ -1162,6 +1206,7 @@ using Scene = void (*)(Shots& shots);
 const Scene scenes[] = {
     &welcomeAndMenus,
     &programPage,
+    &inputBoxesAndProgress,
     &pageTabs,
     &setupKnx,
     &moduleSystem,
@@ -1220,6 +1265,13 @@ int main(int argc, char** argv)
         window.move(0, 0);
         window.show();
         settle(1000);
+        // Under a window manager the frame takes its share of the screen: the
+        // window keeps whole, status bar included.
+        const int frame = window.frameGeometry().height() - window.height();
+        if (frame > 0) {
+            window.resize(1280, 800 - frame);
+            settle(500);
+        }
         Shots shots{window, folder, suffix, english, true, {}, false};
         for (Scene scene : scenes)
             scene(shots);

@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -154,6 +155,12 @@ FB_Lua_Script_Editor::FB_Lua_Script_Editor(FB_Lua_Script* block)
     auto* save = new QAction(QIcon(QStringLiteral(":/icons/disk.png")), tr("Speichern und ausführen"), this);
     connect(save, &QAction::triggered, this, &FB_Lua_Script_Editor::onSave);
     m_toolBar->addAction(save);
+    // The editor is a window of its own: the studio window's Strg+S does
+    // not reach it.
+    auto* saveProjectKey = new QAction(this);
+    saveProjectKey->setShortcut(QKeySequence::Save);
+    connect(saveProjectKey, &QAction::triggered, this, &FB_Lua_Script_Editor::saveProject);
+    addAction(saveProjectKey);
     m_commandButton = new QToolButton;
     m_commandButton->setText(tr("Befehle/Funktion"));
     connect(m_commandButton, &QToolButton::clicked, this, &FB_Lua_Script_Editor::onInsertCallbackFunction);
@@ -218,18 +225,33 @@ void FB_Lua_Script_Editor::onReadScript()
 
 void FB_Lua_Script_Editor::onSave()
 {
+    // Emptied first: what the controller reports after the new definition
+    // belongs to the new script.
+    resetTrace();
+    resetWatch();
+    storeScript();
+    if (Studio_Services* studio = studioServices())
+        studio->onControlPlayTriggered(true);
+}
+
+void FB_Lua_Script_Editor::storeScript()
+{
     m_block->recordUndoState();
     m_block->setParamText(FB_Lua_Script::Param_Script, scriptText(m_textEdit->document()));
     m_textEdit->document()->setModified(false);
-    resetTrace();
-    resetWatch();
     m_block->parametersChanged();
     if (Studio_Main_Pages_Ui* area = m_block->pageArea()) {
         if (FB_Studio_Properties_Address* ports = area->programAddressPanel())
             ports->showBlock(m_block, false);
     }
+}
+
+void FB_Lua_Script_Editor::saveProject()
+{
+    if (m_textEdit->document()->isModified())
+        storeScript();
     if (Studio_Services* studio = studioServices())
-        studio->onControlPlayTriggered(true);
+        studio->onFileSaveTriggered();
 }
 
 void FB_Lua_Script_Editor::onInsertCallbackFunction()
@@ -287,12 +309,35 @@ void FB_Lua_Script_Editor::reject()
 
 bool FB_Lua_Script_Editor::confirmClose()
 {
+    return askAndClose(&FB_Lua_Script_Editor::onSave);
+}
+
+bool FB_Lua_Script_Editor::closeAllUnsaved(QWidget* root)
+{
+    if (!root)
+        return true;
+    for (FB_Lua_Script_Editor* editor : root->findChildren<FB_Lua_Script_Editor*>()) {
+        if (!editor->isVisible() || !editor->m_textEdit->document()->isModified())
+            continue;
+        // Which script the question is about shows in front of it.
+        editor->raise();
+        editor->activateWindow();
+        // Stored only: the operating mode is not switched on for a project
+        // about to close.
+        if (!editor->askAndClose(&FB_Lua_Script_Editor::storeScript))
+            return false;
+    }
+    return true;
+}
+
+bool FB_Lua_Script_Editor::askAndClose(void (FB_Lua_Script_Editor::*store)())
+{
     if (m_textEdit->document()->isModified()) {
         const int answer = Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Änderungen speichern?"),
                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                                  QMessageBox::Cancel);
         if (answer == QMessageBox::Yes) {
-            onSave();
+            (this->*store)();
         } else if (answer == QMessageBox::No) {
             // The next opening shows the script the block holds.
             onReadScript();

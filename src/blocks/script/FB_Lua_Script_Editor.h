@@ -48,6 +48,13 @@ public:
     // save: Ja saves, Nein drops the changes, Abbrechen (the default) keeps
     // the window open. Then hides; false when it stays open.
     bool confirmClose();
+    // Before the project closes (Datei › Schließen, quitting, closing the
+    // studio window, opening another project): asks about every open editor
+    // under `root` whose text changed, each brought to the front. Ja stores
+    // the text into its block, so the project's own question sees the
+    // change; Nein drops it; either closes that editor. False as soon as one
+    // is answered Abbrechen: it and the ones not asked yet stay open as they are.
+    static bool closeAllUnsaved(QWidget* root);
     // Keeps the window geometry and hides the window; it is not destroyed.
     void hideEditor();
     // The comment line above a callback function ("onCreate", ...) in the
@@ -78,6 +85,14 @@ public slots:
     void resetWatch();
 
 private:
+    // The text into the block (its parameter, its ports, the block
+    // definition to the controller), without running it.
+    void storeScript();
+    // The close question; Ja runs `store`.
+    bool askAndClose(void (FB_Lua_Script_Editor::*store)());
+    // Strg+S: the text into the block, then the project saved as the studio
+    // window's Strg+S saves it.
+    void saveProject();
     void traceLine(std::string_view text);
     void addConsoleRow(const QString& text);
     void watchValue(const QString& name, const QString& value);
