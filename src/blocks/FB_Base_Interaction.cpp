@@ -92,11 +92,8 @@ void FB_Base::leftPress(QMouseEvent* event)
     m_pressPosition = event->pos();
     m_snapReference = event->pos();
     m_pressed = true;
+    // Selecting is no edit: only a drag that follows records the blocks.
     setSelected(true);
-    if (m_page && m_page->undo) {
-        for (FB_Base* block : m_page->selectedBlocks())
-            m_page->undo->push(FB_Page_Undo::Changed, block->control());
-    }
 
     m_hoveredOutput = outputPortAt(event->pos().x(), event->pos().y());
     m_hoveredInput = inputPortAt(event->pos().x(), event->pos().y());
@@ -168,6 +165,8 @@ void FB_Base::rightPressOnPort(bool output, int port)
 
 void FB_Base::invertPort(bool output, int port)
 {
+    FB_Page_Undo::Step step(m_page);
+    recordUndoState();
     DB_FB_Control::PORT& target = (output ? m_control.outputs : m_control.inputs)[static_cast<std::size_t>(port)];
     target.inverted = !target.inverted;
     updateBlockGeometry();
@@ -192,8 +191,12 @@ void FB_Base::mouseMoveEvent(QMouseEvent* event)
     if (FB_Page_Pending_Connection::active() && m_page)
         m_page->update();
     if (!m_moving && m_pressed && m_hoveredInput < 0 && m_hoveredOutput < 0 && !FB_Page_Pending_Connection::active()
-        && BlockMoveRules::startsDrag(m_pressPosition, point))
+        && BlockMoveRules::startsDrag(m_pressPosition, point)) {
         m_moving = true;
+        // The whole drag is one edit, recorded when it ends.
+        if (m_page && m_page->undo)
+            m_page->undo->beginMove(m_page->selectedBlocks());
+    }
     if (m_moving) {
         // The block moves under the pointer, so in its own coordinates the
         // offset from the press point is the distance since the last step.
@@ -237,10 +240,8 @@ void FB_Base::mouseReleaseEvent(QMouseEvent*)
 {
     if (m_moving && m_page) {
         m_page->updateMinimumSize();
-        if (m_page->undo) {
-            for (FB_Base* block : m_page->selectedBlocks())
-                m_page->undo->push(FB_Page_Undo::Changed, block->control());
-        }
+        if (m_page->undo)
+            m_page->undo->endMove();
     }
     if (m_page)
         m_page->update();
@@ -290,6 +291,10 @@ void FB_Base::keyPressEvent(QKeyEvent* event)
         return;
     const bool grid = programGridOn();
     const float step = BlockMoveRules::arrowKeyStep(grid, zoom());
+    // Keys pressed one after the other on the same blocks are one move.
+    FB_Page_Undo::Step edit(m_page, FB_Page_Undo::Step::KeyMove);
+    for (FB_Base* block : selected)
+        block->recordUndoState();
     for (FB_Base* block : selected) {
         float x = std::max(0.0f, static_cast<float>(block->x()) + static_cast<float>(dx) * step);
         float y = std::max(0.0f, static_cast<float>(block->y()) + static_cast<float>(dy) * step);

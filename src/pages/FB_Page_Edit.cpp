@@ -103,10 +103,10 @@ void FB_Page::onEdit_Delete()
         if (FB_Studio_Properties* properties = pageArea->programProperties())
             properties->clearBlock();
     }
+    // The deletion is one undo step with the partners the blocks' wires
+    // leave alone, which are unbound: no port stays linked to a block that is gone.
+    FB_Page_Undo::Step step(this);
     for (FB_Base* block : selectedBlocks()) {
-        // Each block is one undo step with the partners its wires leave
-        // alone, which are unbound: no port stays linked to a block that is gone.
-        FB_Page_Undo::Step step(this);
         const std::vector<std::string> wires = LoneConnections::wireNames(block->control());
         undo->push(FB_Page_Undo::Deleted, block->control());
         if (blocks.removeAll(block) > 0)
@@ -148,6 +148,8 @@ void FB_Page::onEdit_Paste()
     const std::string ownId = m_record.id;
     const bool samePage = DB_FB_Control(records.front()).pageId == ownId;
 
+    // The paste is one undo step, which removes the pasted blocks again.
+    FB_Page_Undo::Step step(this);
     QList<FB_Base*> pasted;
     for (const std::string& text : records) {
         DB_FB_Control control(text);
@@ -166,6 +168,7 @@ void FB_Page::onEdit_Paste()
         FB_Base* block = createBlock(&control);
         block->show();
         block->setSelected(true);
+        undo->push(FB_Page_Undo::Added, block->control());
         pasted.append(block);
     }
     renameInternalConnections(pasted);

@@ -191,7 +191,7 @@ void FB_Studio_Properties_Address::showBlock(FB_Base* block, bool refresh)
     block->update();
 }
 
-bool FB_Studio_Properties_Address::rebindFromRows(FB_Base* block, bool ask)
+bool FB_Studio_Properties_Address::rebindFromRows(FB_Base* block, bool ask, const std::map<int, DB_Address>& dropped)
 {
     m_updating = true;
     LinkEdit edit(block->page());
@@ -200,8 +200,10 @@ bool FB_Studio_Properties_Address::rebindFromRows(FB_Base* block, bool ask)
         const DB_FB_Control::PORT* port = portOf(row);
         if (!port)
             continue;
+        const auto drop = dropped.find(i);
+        const QString named = drop != dropped.end() ? fromUtf8(drop->second.toString('/')) : row->text(Col_Address);
         DB_Address_Sub_Group wanted;
-        if (const DB_Address_Sub_Group* variable = variableNamed(row->text(Col_Address))) {
+        if (const DB_Address_Sub_Group* variable = variableNamed(named)) {
             wanted = *variable;
         } else {
             // Keeps an internal connection by its name, unbinds every other port.
@@ -219,6 +221,9 @@ bool FB_Studio_Properties_Address::rebindFromRows(FB_Base* block, bool ask)
     }
     edit.apply();
     m_updating = false;
+    // The rows show what the ports took.
+    if (!dropped.empty())
+        showBlock(block, false);
     block->update();
     return true;
 }

@@ -234,14 +234,14 @@ TEST_F(FB_Base_InteractionTest, MouseDragStartsAtNinePixelsAndMovesTheSelectedGr
     }
 }
 
-TEST_F(FB_Base_InteractionTest, GroupStopsAtTheLeftAndTopEdgeAndRecordsOneUndoEntryPerBlock)
+TEST_F(FB_Base_InteractionTest, GroupStopsAtTheLeftAndTopEdgeAndIsOneUndoStep)
 {
     FB_Base* near = block("{A}", 5, 30);
     FB_Base* far = block("{B}", 200, 100);
     press(far, bodyPoint(far));
     press(near, bodyPoint(near), Qt::LeftButton, Qt::ShiftModifier);
     const std::size_t before = page->undo->entries().size();
-    EXPECT_EQ(before, 2u) << "the press keeps a copy of each selected block";
+    EXPECT_EQ(before, 0u) << "selecting is no edit";
 
     const QPoint start = near->pos() + bodyPoint(near);
     dragTo(near, start + QPoint(-20, -50));
@@ -251,17 +251,30 @@ TEST_F(FB_Base_InteractionTest, GroupStopsAtTheLeftAndTopEdgeAndRecordsOneUndoEn
     EXPECT_EQ(page->undo->entries().size(), before) << "nothing recorded before the release";
     release(near, start - near->pos());
 
+    // One step holding each block before the drag and after it.
     ASSERT_EQ(page->undo->entries().size(), before + 2);
-    EXPECT_EQ(page->undo->entries().at(before).control.id, "{A}");
-    EXPECT_EQ(page->undo->entries().at(before).control.y, 0.0f);
-    EXPECT_EQ(page->undo->entries().at(before + 1).control.id, "{B}");
-    EXPECT_EQ(page->undo->entries().at(before + 1).control.x, 195.0f);
+    const FB_Page_Undo_Entry& first = page->undo->entries().at(before);
+    const FB_Page_Undo_Entry& second = page->undo->entries().at(before + 1);
+    EXPECT_EQ(first.step, second.step);
+    EXPECT_NE(first.step, 0u);
+    EXPECT_EQ(first.control.id, "{A}");
+    EXPECT_EQ(first.control.y, 30.0f);
+    EXPECT_EQ(first.after.y, 0.0f);
+    EXPECT_EQ(second.control.id, "{B}");
+    EXPECT_EQ(second.control.x, 200.0f);
+    EXPECT_EQ(second.after.x, 195.0f);
     EXPECT_GE(page->minimumWidth(), 500);
 
     // A press and release without a move records nothing more.
     press(near, bodyPoint(near));
     release(near, bodyPoint(near));
     EXPECT_EQ(page->undo->entries().size(), before + 2);
+
+    // One undo puts both back.
+    page->undo->undo();
+    EXPECT_EQ(near->pos(), QPoint(5, 30));
+    EXPECT_EQ(far->pos(), QPoint(200, 100));
+    EXPECT_TRUE(page->undo->isEmpty());
 }
 
 TEST_F(FB_Base_InteractionTest, ArrowKeysMoveTheSelectedBlocks)
@@ -286,7 +299,7 @@ TEST_F(FB_Base_InteractionTest, ArrowKeysMoveTheSelectedBlocks)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         mainSettings()->programGrid = row.grid ? 1 : 0;
-        FB_Base* b = block("{A}", static_cast<float>(row.from.x()), static_cast<float>(row.from.y()));
+        FB_Base* b = block(row.name, static_cast<float>(row.from.x()), static_cast<float>(row.from.y()));
         press(b, bodyPoint(b));
         release(b, bodyPoint(b));
         page->setModified(false);
@@ -297,7 +310,8 @@ TEST_F(FB_Base_InteractionTest, ArrowKeysMoveTheSelectedBlocks)
         EXPECT_EQ(b->pos(), row.expected);
         EXPECT_EQ(QPointF(b->control().x, b->control().y), QPointF(row.expected));
         EXPECT_EQ(page->isModified(), !row.operating && row.key != Qt::Key_A) << "also when nothing moved";
-        EXPECT_EQ(page->undo->entries().size(), undoEntries) << "keys record no undo entry";
+        // A move is one undo step; keys that move nothing record none.
+        EXPECT_EQ(page->undo->entries().size(), undoEntries + (row.expected != row.from ? 1 : 0));
         delete b;
     }
 }
@@ -426,7 +440,7 @@ TEST_F(FB_Base_InteractionTest, RightPressInvertsOrUnlinksThePortUnderTheMouse)
     EXPECT_EQ(a->inputRects().at(0).width(), u + h) << "an inverted port is half a unit wider";
     EXPECT_EQ(a->control().inputs[0].variable.address(), DB_Address(1, 2, 3));
     EXPECT_TRUE(page->isModified());
-    EXPECT_EQ(page->undo->entries().size(), undoEntries);
+    EXPECT_EQ(page->undo->entries().size(), undoEntries + 1) << "the inversion is one undo step";
     EXPECT_TRUE(a->isSelected());
     EXPECT_TRUE(studio->asked.contains("showElementPanel(0,1)"));
 

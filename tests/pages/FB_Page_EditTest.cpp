@@ -221,7 +221,7 @@ TEST_F(FB_Page_EditTest, PasteTakesOnlyZeroEndedRecordsOfTheFormat)
     setClipboard(QByteArray(1, '\0') + withZero(text) + QByteArray::fromStdString(text));
     page->onEdit_Paste();
     EXPECT_EQ(page->blocks.size(), 1);
-    EXPECT_TRUE(page->undo->isEmpty()) << "a paste records no undo";
+    EXPECT_EQ(page->undo->entries().size(), 1u) << "the paste is one undo step";
 
     // Without the focus nothing is pasted; in the operating mode neither.
     setClipboard(withZero(text));
@@ -255,7 +255,7 @@ TEST_F(FB_Page_EditTest, RandomClipboardBytesMakeAtMostBlocksOfKnownKinds)
         EXPECT_TRUE(BlockTypeRegistry::find(block->control().typeId)) << block->control().typeId;
 }
 
-TEST_F(FB_Page_EditTest, CutBlocksComeBackWithTheirIdsTheLastDeletedFirst)
+TEST_F(FB_Page_EditTest, CutBlocksComeBackWithTheirIdsInOneUndo)
 {
     useCountBlockFor(Id::Comment);
     FB_Base* first = blockAt("{eins}", 10, 10);
@@ -272,10 +272,9 @@ TEST_F(FB_Page_EditTest, CutBlocksComeBackWithTheirIdsTheLastDeletedFirst)
     ASSERT_EQ(page->undo->entries().size(), 2u);
     EXPECT_EQ(clipboardData().count('\0'), 2);
 
+    // One cut is one edit: one undo brings both back, in the order they stood.
     page->onEdit_Undo();
-    EXPECT_EQ(idsOf(page->blocks), (std::vector<std::string>{"{bleibt}", "{zwei}"}));
-    page->onEdit_Undo();
-    EXPECT_EQ(idsOf(page->blocks), (std::vector<std::string>{"{bleibt}", "{zwei}", "{eins}"}));
+    EXPECT_EQ(idsOf(page->blocks), (std::vector<std::string>{"{bleibt}", "{eins}", "{zwei}"}));
     EXPECT_EQ(page->blocks.back()->control().inputs[0].variable.address(), variableAt(1, 1, 1).address());
     EXPECT_EQ(page->selectedBlocks().size(), 2) << "each restored block is selected";
     EXPECT_TRUE(page->undo->isEmpty());
