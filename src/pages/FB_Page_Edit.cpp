@@ -153,8 +153,9 @@ void FB_Page::onEdit_Paste()
     QList<FB_Base*> pasted;
     for (const std::string& text : records) {
         DB_FB_Control control(text);
-        FB_Page_Undo::notePasted(control.id);
+        const std::string copiedFrom = control.id;
         control.id = newUuidText();
+        FB_Page_Undo::notePasted(copiedFrom, control.id);
         control.pageId = ownId;
         // A copy never writes to the variables of the block it was copied from.
         for (DB_FB_Control::PORT& output : control.outputs) {

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,11 +37,12 @@ std::uint64_t openStep = 0;
 std::uint64_t lastStep = 0;
 bool openKeyMove = false;
 
-// Ids of blocks pasted from the clipboard in this run of the program.
-std::set<std::string>& pastedIds()
+// The ids of the copies pasted from the clipboard in this run of the
+// program, by the id of the block they were copied from.
+std::multimap<std::string, std::string>& pastedCopies()
 {
-    static std::set<std::string> ids;
-    return ids;
+    static std::multimap<std::string, std::string> copies;
+    return copies;
 }
 
 FB_Page_Undo_Entry entryOf(int kind, const DB_FB_Control& control, std::uint64_t step)
@@ -320,8 +322,11 @@ void FB_Page_Undo::undo()
         return;
     // The newest entry, with every other entry of its step (newest first).
     const std::vector<FB_Page_Undo_Entry> edit = popNewestStep();
-    const bool pastedCut = std::any_of(edit.begin(), edit.end(), [](const FB_Page_Undo_Entry& entry) {
-        return entry.kind == Deleted && entry.cut && pastedIds().count(entry.control.id) > 0;
+    const bool pastedCut = std::any_of(edit.begin(), edit.end(), [this](const FB_Page_Undo_Entry& entry) {
+        if (entry.kind != Deleted || !entry.cut)
+            return false;
+        const auto copies = pastedCopies().equal_range(entry.control.id);
+        return std::any_of(copies.first, copies.second, [this](const auto& copy) { return findBlock(copy.second); });
     });
     if (pastedCut) {
         // Pasted elsewhere it exists already: bringing it back would make it twice.
@@ -554,9 +559,9 @@ void FB_Page_Undo::markCut(const std::vector<std::string>& ids)
     }
 }
 
-void FB_Page_Undo::notePasted(const std::string& id)
+void FB_Page_Undo::notePasted(const std::string& id, const std::string& copyId)
 {
-    pastedIds().insert(id);
+    pastedCopies().emplace(id, copyId);
 }
 
 void FB_Page_Undo::updateUndoAction() const

@@ -88,9 +88,10 @@ public:
 
     // The newest Deleted entries of these blocks came from a cut.
     void markCut(const std::vector<std::string>& ids);
-    // A block of that id was pasted: a block lives on one page at a time, so
-    // the undo of its cut is refused from now on (with a message).
-    static void notePasted(const std::string& id);
+    // A block of that id was pasted as the block `copyId`: a block lives on
+    // one page at a time, so the undo of its cut is refused (with a message)
+    // while the copy exists.
+    static void notePasted(const std::string& id, const std::string& copyId);
 
     // The studio's undo action is enabled while there is something to undo.
     void updateUndoAction() const;

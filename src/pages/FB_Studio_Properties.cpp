@@ -12,6 +12,7 @@
 #include "FB_Studio_Properties_SpinBox.h"
 #include "FB_Type_Id.h"
 #include "LinkEdit.h"
+#include "LoneConnections.h"
 #include "LongTextLine.h"
 #include "NumberText.h"
 #include "Studio_Main_Pages_Ui.h"
@@ -426,12 +427,15 @@ void FB_Studio_Properties::parameterEdited(int index, const QString& text)
     };
     // A smaller count removes ports: a wire goes with them only when the
     // installer says so (the question names the bindings too), asked before
-    // the block, the page or the port list shows anything of the edit.
+    // the block, the page or the port list shows anything of the edit. Only
+    // a block with a wire can lose one.
     int wires = 0;
     int bindings = 0;
     std::vector<std::string> names;
-    const DB_FB_Control after = BlockTrial::outcome(block, edit);
-    LinkEdit::droppedLinks(block->control(), after, page, &wires, &bindings, &names);
+    if (!LoneConnections::wireNames(block->control()).empty()) {
+        const DB_FB_Control after = BlockTrial::outcome(block, edit);
+        LinkEdit::droppedLinks(block->control(), after, page, &wires, &bindings, &names);
+    }
     // Asked when a wire goes; bound ports alone go with the count asked for.
     QPointer<FB_Base> shown(block);
     if (wires > 0 && !LinkEdit::confirmCounts(block, wires, bindings, tr("Trotzdem ändern?"))) {

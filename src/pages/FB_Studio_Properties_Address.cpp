@@ -146,6 +146,16 @@ void FB_Studio_Properties_Address::addRow(bool output, int index)
     row->setText(Col_Port, QStringLiteral("[%1]").arg(fromUtf8(port.shortName)));
     row->setIcon(Col_Port, portIcon(output));
     row->setText(Col_Label, fromUtf8(port.label));
+    showBinding(row, port);
+}
+
+void FB_Studio_Properties_Address::showBinding(QTreeWidgetItem* row, const DB_FB_Control::PORT& port)
+{
+    row->setIcon(Col_Address, QIcon());
+    row->setIcon(Col_Remove, QIcon());
+    row->setText(Col_Address, QString());
+    row->setText(Col_Comment, QString());
+    LongTextLine::showInCell(row, Col_Internal, std::string());
     // A comment of megabytes shows by its head; the internal connection's
     // cell keeps its whole name, which binding the rows reads back.
     const QString comment = LongTextLine::shown(port.variable.comment());
@@ -220,10 +230,13 @@ bool FB_Studio_Properties_Address::rebindFromRows(FB_Base* block, bool ask, cons
         return false;
     }
     edit.apply();
+    // The dropped rows show what their ports took.
+    for (const auto& drop : dropped) {
+        QTreeWidgetItem* row = m_tree->topLevelItem(drop.first);
+        if (const DB_FB_Control::PORT* port = portOf(row))
+            showBinding(row, *port);
+    }
     m_updating = false;
-    // The rows show what the ports took.
-    if (!dropped.empty())
-        showBlock(block, false);
     block->update();
     return true;
 }

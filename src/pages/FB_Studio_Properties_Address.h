@@ -81,6 +81,8 @@ public slots:
 
 private:
     void addRow(bool output, int index);
+    // The row's address, comment, remove icon and internal connection as the port holds them.
+    void showBinding(QTreeWidgetItem* row, const DB_FB_Control::PORT& port);
     // The ports bound anew from what the rows name, as one undo step; a
     // replaced wire or variable is asked about first when `ask`. `dropped`
     // names variables for some rows (by row index) that the rows do not show

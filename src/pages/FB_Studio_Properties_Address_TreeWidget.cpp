@@ -65,8 +65,11 @@ void FB_Studio_Properties_Address_TreeWidget::dropEvent(QDropEvent* event)
             }
         }
     }
-    FB_Base* block = m_owner->shownBlock();
-    if (block && !dropped.empty())
-        m_owner->rebindFromRows(block, true, dropped);
+    if (FB_Base* block = m_owner->shownBlock()) {
+        if (dropped.empty())
+            m_owner->showBlock(block, true);
+        else
+            m_owner->rebindFromRows(block, true, dropped);
+    }
     m_owner->resizeColumns();
 }

@@ -275,15 +275,17 @@ TEST_F(FB_Page_EditTest, CutBlocksComeBackWithTheirIdsInOneUndo)
     // One cut is one edit: one undo brings both back, in the order they stood.
     page->onEdit_Undo();
     EXPECT_EQ(idsOf(page->blocks), (std::vector<std::string>{"{bleibt}", "{eins}", "{zwei}"}));
-    EXPECT_EQ(page->blocks.back()->control().inputs[0].variable.address(), variableAt(1, 1, 1).address());
+    ASSERT_TRUE(page->blockWithId("{eins}"));
+    EXPECT_EQ(page->blockWithId("{eins}")->control().inputs[0].variable.address(), variableAt(1, 1, 1).address());
     EXPECT_EQ(page->selectedBlocks().size(), 2) << "each restored block is selected";
     EXPECT_TRUE(page->undo->isEmpty());
 }
 
-// A block lives on one page at a time: once a cut block was pasted, on
-// another page or its own, the undo of the cut is refused with a message
-// (and the entry goes), so no second copy comes back.
-TEST_F(FB_Page_EditTest, UndoOfACutThatWasPastedIsRefused)
+// A block lives on one page at a time: while the pasted copy of a cut block
+// exists on another page, the undo of the cut is refused with a message (and
+// the entry goes), so no second copy comes back. Pasted on its own page, the
+// first undo takes the paste back, and the next one brings the block back.
+TEST_F(FB_Page_EditTest, UndoOfACutThatWasPastedIsRefusedWhileTheCopyExists)
 {
     useCountBlockFor(Id::Comment);
     area->addProgramPage(QStringLiteral("Heizung Küche"));
@@ -320,6 +322,14 @@ TEST_F(FB_Page_EditTest, UndoOfACutThatWasPastedIsRefused)
         area->selectPage(page->pageId());
         focus(page);
         const int blocksBefore = page->blocks.size();
+        if (!row.pasteElsewhere) {
+            page->onEdit_Undo();
+            EXPECT_EQ(page->blocks.size(), blocksBefore - 1) << "the paste is taken back";
+            page->onEdit_Undo();
+            ASSERT_TRUE(page->blockWithId(id)) << "no copy left: the cut block comes back";
+            EXPECT_EQ(feeder->control().outputs[0].variable, internalLink(row.name)) << "with its wire";
+            continue;
+        }
         DialogScript script;
         script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information,
                                             "Der ausgeschnittene Baustein wurde bereits wieder eingefügt und "
