@@ -775,7 +775,8 @@ TEST_F(FB_Base_InteractionTest, ControlPressOnAPortOfAnotherBlockGrowsTheSelecti
     EXPECT_TRUE(FB_Page_Pending_Connection::active());
     EXPECT_EQ(FB_Page_Pending_Connection::sourceSide(), FB_Page_Pending_Connection::Output);
     EXPECT_EQ(FB_Page_Pending_Connection::sourcePort(), 1);
-    EXPECT_EQ(studio->asked, (QStringList{"showSidePanelTab(1)", "showElementPanel(0,1)", "setUndoEnabled(true)"}));
+    // Selecting and beginning a link are no edits: nothing for undo.
+    EXPECT_EQ(studio->asked, (QStringList{"showSidePanelTab(1)", "showElementPanel(0,1)"}));
     EXPECT_TRUE(b->hasFocus() || QApplication::focusWidget() == nullptr);
     // A move while pressed on a port drags nothing.
     dragTo(b, b->pos() + outputPoint(b, 1) + QPoint(40, 40));

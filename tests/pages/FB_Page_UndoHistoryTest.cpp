@@ -445,6 +445,21 @@ TEST_F(FB_Page_UndoHistoryTest, APastedBlockIsSelectedSoEntfDeletesIt)
     undo();
     ASSERT_EQ(page->blocks.size(), 1);
     EXPECT_EQ(page->blocks.first(), gate);
+
+    // Copied on one page, pasted through the menu on another: the same.
+    area->addProgramPage(QStringLiteral("Seite 2"));
+    FB_Page* second = area->programPages().value(1);
+    ASSERT_TRUE(second);
+    area->selectPage(page->pageId());
+    click(gate, bodyPoint(gate));
+    ui().actionEditCopy->trigger();
+    area->selectPage(second->pageId());
+    QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    ui().actionEditPaste->trigger();
+    ASSERT_EQ(second->blocks.size(), 1);
+    EXPECT_TRUE(second->blocks.first()->isSelected());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_TRUE(second->blocks.isEmpty());
 }
 
 // ---- The long history ----
