@@ -329,7 +329,7 @@ void FB_Page_Undo::undo()
         return std::any_of(copies.first, copies.second, [this](const auto& copy) { return findBlock(copy.second); });
     });
     if (pastedCut) {
-        // Pasted elsewhere it exists already: bringing it back would make it twice.
+        // A pasted copy of it exists: bringing it back would make it twice.
         if (m_page)
             Dialog_Seam::information(m_page, Main_Window_Base::programTitle(),
                                      QCoreApplication::translate("FB_Page_Undo",
