@@ -84,6 +84,19 @@ void planBindings(LinkEdit& edit, FB_Base* block, const BlockVariableTable& tabl
     }
 }
 
+// The groups and the variable at the address that do not exist yet are
+// noted for the undo of the generation, which removes them again when
+// nothing uses them by then.
+void noteNew(const DB_Address_Database& tree, const DB_Address& address, bool variable)
+{
+    if (!tree.findMainGroup(address.main))
+        FB_Page_Undo::noteCreatedMainGroup(address.main);
+    if (!tree.findMiddleGroup(address.main, address.middle))
+        FB_Page_Undo::noteCreatedMiddleGroup(address.main, address.middle);
+    if (variable && !tree.findSubGroup(address.main, address.middle, address.sub))
+        FB_Page_Undo::noteCreatedVariable(address);
+}
+
 GeneratedVariable row(int sub, const char* name, int dataType, GeneratedVariable::Side side, int port,
                       bool translated)
 {
@@ -132,17 +145,21 @@ void BlockVariableGenerator::generate(FB_Base* block, const BlockVariableTable& 
     DB_Project_File* project = currentProject();
     if (project) {
         DB_Address_Database& tree = project->addressDatabase();
+        noteNew(tree, DB_Address(table.mainGroup, middle, 0), false);
         tree.addMainGroup(DB_Address_Main_Group(table.mainGroup, table.mainGroupName));
         tree.addMiddleGroup(
             DB_Address_Middle_Group(table.mainGroup, middle, middleGroupName(block->control().comment)));
         if (table.editors == BlockVariableTable::Editors::AfterGroups)
             applyEditors(block);
-        if (table.extraMain != 0)
+        if (table.extraMain != 0) {
+            noteNew(tree, DB_Address(table.extraMain, table.extraMiddle, 0), false);
             tree.addMiddleGroup(DB_Address_Middle_Group(table.extraMain, table.extraMiddle, table.extraName));
+        }
 
         LinkEdit edit(block->page());
         for (const GeneratedVariable& row : table.variables) {
             const DB_Address address = addressOf(table, row, middle);
+            noteNew(tree, address, true);
             const DB_Address_Sub_Group* stored =
                 store(tree, DB_Address_Sub_Group(address.main, address.middle, address.sub,
                                                  variableName(block, row), row.dataType, GeneratedDecimals));

@@ -2,6 +2,7 @@
 
 #include "Address_Main_Window.h"
 #include "BlockFaceCache.h"
+#include "BlockTrial.h"
 #include "BlockTypeRegistry.h"
 #include "DB_Address_Database.h"
 #include "DB_Data_Type.h"
@@ -417,6 +418,10 @@ void FB_Base::setupParameterEditors(FB_Studio_Properties*)
 
 void FB_Base::parametersChanged()
 {
+    if (BlockTrial::running()) {
+        updateBlockGeometry();
+        return;
+    }
     if (m_page)
         m_page->setModified(true);
     updateBlockGeometry();

@@ -33,7 +33,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <vector>
 
 namespace {
 
@@ -47,16 +46,6 @@ bool programGridOn()
 {
     const Main_Settings* settings = mainSettings();
     return settings && settings->programGrid != 0;
-}
-
-// Where the blocks a press may drag stood at the press. Recorded as one undo
-// step at the release, and only when they moved: a press alone, or a second
-// entry with the place they were dropped at, would give Rückgängig nothing
-// to take back. One drag at a time, as there is one mouse.
-std::vector<DB_FB_Control>& dragStart()
-{
-    static std::vector<DB_FB_Control> start;
-    return start;
 }
 
 // Main groups of variables that only one output may drive.
@@ -103,12 +92,8 @@ void FB_Base::leftPress(QMouseEvent* event)
     m_pressPosition = event->pos();
     m_snapReference = event->pos();
     m_pressed = true;
+    // Selecting is no edit: only a drag that follows records the blocks.
     setSelected(true);
-    dragStart().clear();
-    if (m_page) {
-        for (FB_Base* block : m_page->selectedBlocks())
-            dragStart().push_back(block->control());
-    }
 
     m_hoveredOutput = outputPortAt(event->pos().x(), event->pos().y());
     m_hoveredInput = inputPortAt(event->pos().x(), event->pos().y());
@@ -180,6 +165,8 @@ void FB_Base::rightPressOnPort(bool output, int port)
 
 void FB_Base::invertPort(bool output, int port)
 {
+    FB_Page_Undo::Step step(m_page);
+    recordUndoState();
     DB_FB_Control::PORT& target = (output ? m_control.outputs : m_control.inputs)[static_cast<std::size_t>(port)];
     target.inverted = !target.inverted;
     updateBlockGeometry();
@@ -204,8 +191,12 @@ void FB_Base::mouseMoveEvent(QMouseEvent* event)
     if (FB_Page_Pending_Connection::active() && m_page)
         m_page->update();
     if (!m_moving && m_pressed && m_hoveredInput < 0 && m_hoveredOutput < 0 && !FB_Page_Pending_Connection::active()
-        && BlockMoveRules::startsDrag(m_pressPosition, point))
+        && BlockMoveRules::startsDrag(m_pressPosition, point)) {
         m_moving = true;
+        // The whole drag is one edit, recorded when it ends.
+        if (m_page && m_page->undo)
+            m_page->undo->beginMove(m_page->selectedBlocks());
+    }
     if (m_moving) {
         // The block moves under the pointer, so in its own coordinates the
         // offset from the press point is the distance since the last step.
@@ -249,18 +240,9 @@ void FB_Base::mouseReleaseEvent(QMouseEvent*)
 {
     if (m_moving && m_page) {
         m_page->updateMinimumSize();
-        if (m_page->undo) {
-            FB_Page_Undo::Step step(m_page);
-            for (const FB_Base* block : m_page->selectedBlocks()) {
-                const DB_FB_Control& now = block->m_control;
-                for (const DB_FB_Control& start : dragStart()) {
-                    if (start.id == now.id && (start.x != now.x || start.y != now.y))
-                        m_page->undo->push(FB_Page_Undo::Changed, start);
-                }
-            }
-        }
+        if (m_page->undo)
+            m_page->undo->endMove();
     }
-    dragStart().clear();
     if (m_page)
         m_page->update();
     update();
@@ -311,6 +293,10 @@ void FB_Base::keyPressEvent(QKeyEvent* event)
         return;
     const bool grid = programGridOn();
     const float step = BlockMoveRules::arrowKeyStep(grid, zoom());
+    // Keys pressed one after the other on the same blocks are one move.
+    FB_Page_Undo::Step edit(m_page, FB_Page_Undo::Step::KeyMove);
+    for (FB_Base* block : selected)
+        block->recordUndoState();
     for (FB_Base* block : selected) {
         float x = std::max(0.0f, static_cast<float>(block->x()) + static_cast<float>(dx) * step);
         float y = std::max(0.0f, static_cast<float>(block->y()) + static_cast<float>(dy) * step);

@@ -595,8 +595,10 @@ void FB_Page::dropEvent(QDropEvent* event)
     const BlockType* row = BlockTypeRegistry::find(type);
     if (row && row->perProjectLimit > 0 && !checkBlockLimit(type, row->perProjectLimit))
         return;
+    FB_Page_Undo::Step step(this);
     FB_Base* block = createNewBlock(type, static_cast<float>(qRound(event->posF().x())),
                                     static_cast<float>(qRound(event->posF().y())));
+    undo->push(FB_Page_Undo::Added, block->control());
     onProcessClearSelection(nullptr);
     block->setSelected(true);
 }

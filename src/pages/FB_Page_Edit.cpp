@@ -108,10 +108,10 @@ void FB_Page::onEdit_Delete()
         if (FB_Studio_Properties* properties = pageArea->programProperties())
             properties->clearBlock();
     }
+    // The deletion is one undo step with the partners the blocks' wires
+    // leave alone, which are unbound: no port stays linked to a block that is gone.
+    FB_Page_Undo::Step step(this);
     for (FB_Base* block : selectedBlocks()) {
-        // Each block is one undo step with the partners its wires leave
-        // alone, which are unbound: no port stays linked to a block that is gone.
-        FB_Page_Undo::Step step(this);
         const std::vector<std::string> wires = LoneConnections::wireNames(block->control());
         undo->push(FB_Page_Undo::Deleted, block->control());
         if (blocks.removeAll(block) > 0)
@@ -153,6 +153,8 @@ void FB_Page::onEdit_Paste()
     const std::string ownId = m_record.id;
     const bool samePage = DB_FB_Control(records.front()).pageId == ownId;
 
+    // The paste is one undo step, which removes the pasted blocks again.
+    FB_Page_Undo::Step step(this);
     QList<FB_Base*> pasted;
     for (const std::string& text : records) {
         DB_FB_Control control(text);
@@ -160,8 +162,9 @@ void FB_Page::onEdit_Paste()
         // version) cannot be given new wires: it is left out.
         if (UnknownBlock::isUnknownType(control.typeId))
             continue;
-        FB_Page_Undo::notePasted(control.id);
+        const std::string copiedFrom = control.id;
         control.id = newUuidText();
+        FB_Page_Undo::notePasted(copiedFrom, control.id);
         control.pageId = ownId;
         // A copy never writes to the variables of the block it was copied from.
         for (DB_FB_Control::PORT& output : control.outputs) {
@@ -175,6 +178,7 @@ void FB_Page::onEdit_Paste()
         FB_Base* block = createBlock(&control);
         block->show();
         block->setSelected(true);
+        undo->push(FB_Page_Undo::Added, block->control());
         pasted.append(block);
     }
     if (pasted.isEmpty())

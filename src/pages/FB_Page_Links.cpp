@@ -7,6 +7,7 @@
 #include "Dialog_Seam.h"
 #include "FB_Base.h"
 #include "FB_Page_Pending_Connection.h"
+#include "FB_Page_Undo.h"
 #include "LinkEdit.h"
 #include "Main_Window_Base.h"
 #include "PortLinkIndex.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -144,24 +146,29 @@ void FB_Page::deleteLink(FB_Base* block, int side, int port)
     DB_FB_Control::PORT* target = portOf(block, side, port);
     if (!target)
         return;
+    // The removal is one undo step that links every port it unbinds again.
+    FB_Page_Undo::Step step(this);
+    block->recordUndoState();
     const std::string name = target->variable.comment();
     if (!isInternalConnection(name)) {
         target->variable.setComment(std::string());
         unbind(*target);
     } else {
         // Only this page: the same connection on other pages keeps its name.
+        const auto carries = [&name](const DB_FB_Control::PORT& port) { return port.variable.comment() == name; };
         for (FB_Base* each : qAsConst(blocks)) {
-            bool changed = false;
+            const DB_FB_Control& record = each->control();
+            if (std::none_of(record.inputs.begin(), record.inputs.end(), carries)
+                && std::none_of(record.outputs.begin(), record.outputs.end(), carries))
+                continue;
+            each->recordUndoState();
             for (std::vector<DB_FB_Control::PORT>* list : {&each->control().inputs, &each->control().outputs}) {
                 for (DB_FB_Control::PORT& other : *list) {
-                    if (other.variable.comment() == name) {
+                    if (carries(other))
                         unbind(other);
-                        changed = true;
-                    }
                 }
             }
-            if (changed)
-                each->update();
+            each->update();
         }
         unbind(*target); // also when the block is not (yet) in the page's list
     }

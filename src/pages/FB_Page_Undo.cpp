@@ -1,66 +1,48 @@
 #include "FB_Page_Undo.h"
 
+#include "Address_Main_Window.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
+#include "DB_Project_File.h"
 #include "Dialog_Seam.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Studio_Properties.h"
+#include "FB_Studio_Properties_Address.h"
+#include "LinkEdit.h"
 #include "Main_Window_Base.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-bool bindingsDiffer(const std::vector<DB_FB_Control::PORT>& a, const std::vector<DB_FB_Control::PORT>& b)
-{
-    const std::size_t both = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < both; ++i) {
-        const DB_Address_Sub_Group& first = a[i].variable;
-        const DB_Address_Sub_Group& second = b[i].variable;
-        // An unbound port's comment names its wire: another name is another wire.
-        if (first.address() != second.address()
-            || (!first.address().isSet() && first.comment() != second.comment()))
-            return true;
-    }
-    return false;
-}
-
-bool valuesDiffer(const std::vector<DB_FB_Control::PARAMETER>& a, const std::vector<DB_FB_Control::PARAMETER>& b)
-{
-    const std::size_t both = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < both; ++i) {
-        if (a[i].value != b[i].value)
-            return true;
-    }
-    return false;
-}
-
-// The whole binding of every port index both lists have.
-void copyBindings(std::vector<DB_FB_Control::PORT>& to, const std::vector<DB_FB_Control::PORT>& from)
-{
-    const std::size_t both = std::min(to.size(), from.size());
-    for (std::size_t i = 0; i < both; ++i)
-        to[i].variable = from[i].variable;
-}
+constexpr int StatusMilliseconds = 10000; //!< how long the status bar says what an undo removed
 
 // The list a step records into, and the step's number; null while none is open.
 FB_Page_Undo* openStepList = nullptr;
 std::uint64_t openStep = 0;
 std::uint64_t lastStep = 0;
+bool openKeyMove = false;
 
-// Ids of blocks pasted from the clipboard in this run of the program.
-std::set<std::string>& pastedIds()
+// The ids of the copies pasted from the clipboard in this run of the
+// program, by the id of the block they were copied from.
+std::multimap<std::string, std::string>& pastedCopies()
 {
-    static std::set<std::string> ids;
-    return ids;
+    static std::multimap<std::string, std::string> copies;
+    return copies;
 }
 
 FB_Page_Undo_Entry entryOf(int kind, const DB_FB_Control& control, std::uint64_t step)
@@ -72,23 +54,73 @@ FB_Page_Undo_Entry entryOf(int kind, const DB_FB_Control& control, std::uint64_t
     return entry;
 }
 
+// The bindings and inversions the edit changed, put back on the ports the
+// block has now; an entry recorded on its own (no `after`) puts back all of
+// them. True when an inversion changed: the ports are laid out anew.
+bool restorePorts(std::vector<DB_FB_Control::PORT>& live, const std::vector<DB_FB_Control::PORT>& before,
+                  const std::vector<DB_FB_Control::PORT>* after)
+{
+    bool inversion = false;
+    const std::size_t both = std::min(live.size(), before.size());
+    for (std::size_t i = 0; i < both; ++i) {
+        const DB_FB_Control::PORT* edited = after && i < after->size() ? &(*after)[i] : nullptr;
+        if (!edited || !(edited->variable == before[i].variable))
+            live[i].variable = before[i].variable;
+        if ((!edited || edited->inverted != before[i].inverted) && live[i].inverted != before[i].inverted) {
+            live[i].inverted = before[i].inverted;
+            inversion = true;
+        }
+    }
+    return inversion;
+}
+
+bool hasVariables(const FB_Page_Undo_Entry& entry)
+{
+    return !entry.createdVariables.empty() || !entry.createdGroups.empty() || !entry.createdMainGroups.empty();
+}
+
+// How many places use the variable: ports, widgets and register entries in
+// the studio, the ports of the pages without one.
+int usesOf(const DB_Address& address, FB_Page* page)
+{
+    if (Studio_Services* studio = studioServices())
+        return studio->variableUses([&address](const DB_Address& each) { return each == address; }).total();
+    int uses = 0;
+    for (FB_Page* each : LinkEdit::pagesOf(page)) {
+        for (const FB_Base* block : qAsConst(each->blocks)) {
+            for (const auto* ports : {&block->control().inputs, &block->control().outputs}) {
+                for (const DB_FB_Control::PORT& port : *ports)
+                    uses += port.variable.address() == address ? 1 : 0;
+            }
+        }
+    }
+    return uses;
+}
+
 } // namespace
 
-FB_Page_Undo::Step::Step(FB_Page* page)
+FB_Page_Undo::Step::Step(FB_Page* page, Join join)
 {
     if (openStep != 0 || !page || !page->undo)
         return;
     m_opened = true;
     openStepList = page->undo;
     openStep = ++lastStep;
+    openKeyMove = join == KeyMove;
 }
 
 FB_Page_Undo::Step::~Step()
 {
     if (!m_opened)
         return;
+    FB_Page_Undo* list = openStepList;
+    const std::uint64_t step = openStep;
+    const bool keyMove = openKeyMove;
     openStepList = nullptr;
     openStep = 0;
+    openKeyMove = false;
+    if (list)
+        list->closeStep(step, keyMove);
 }
 
 FB_Page_Undo::FB_Page_Undo(FB_Page* page)
@@ -103,20 +135,12 @@ FB_Page_Undo::~FB_Page_Undo()
         openStepList = nullptr;
 }
 
-// Compared with the block's newest entry, so a block moved back to an earlier
-// place and on again keeps every step of the way.
 bool FB_Page_Undo::isChanged(const DB_FB_Control& control) const
 {
     const auto newest = std::find_if(m_entries.rbegin(), m_entries.rend(), [&](const FB_Page_Undo_Entry& entry) {
-        return entry.control.id == control.id;
+        return entry.kind != Variables && entry.control.id == control.id;
     });
-    if (newest == m_entries.rend())
-        return true;
-    const DB_FB_Control& before = newest->control;
-    return before.blockFlag != control.blockFlag || before.cyclicPeriod != control.cyclicPeriod
-        || before.reserve != control.reserve || before.x != control.x || before.y != control.y
-        || bindingsDiffer(before.inputs, control.inputs) || bindingsDiffer(before.outputs, control.outputs)
-        || valuesDiffer(before.parameters(), control.parameters());
+    return newest == m_entries.rend() || !(newest->control == control);
 }
 
 void FB_Page_Undo::push(int kind, const DB_FB_Control& control)
@@ -127,29 +151,169 @@ void FB_Page_Undo::push(int kind, const DB_FB_Control& control)
     }
     if (openStep != 0 && openStepList == this) {
         // Within one edit a block's first state is the one an undo puts
-        // back; a deletion after a change keeps that state too.
+        // back; a deletion after a change keeps that state too, and a block
+        // made and deleted in the same edit leaves nothing to undo.
         for (auto entry = m_entries.rbegin(); entry != m_entries.rend() && entry->step == openStep; ++entry) {
-            if (entry->control.id == control.id) {
-                if (kind == Deleted)
-                    entry->kind = Deleted;
-                return;
-            }
+            if (entry->kind == Variables || entry->control.id != control.id)
+                continue;
+            if (kind == Deleted && entry->kind == Added)
+                m_entries.erase(std::next(entry).base());
+            else if (kind == Deleted)
+                entry->kind = Deleted;
+            return;
         }
         m_entries.push_back(entryOf(kind, control, openStep));
-    } else {
-        if (kind == Changed && !isChanged(control))
-            return;
-        m_entries.push_back(entryOf(kind, control, 0));
+        return;
     }
-    if (Studio_Services* studio = studioServices())
-        studio->setUndoEnabled(true);
-    // The oldest edit goes whole, never half of it.
+    if (kind == Changed && !isChanged(control))
+        return;
+    m_entries.push_back(entryOf(kind, control, 0));
+    trim();
+    updateUndoAction();
+}
+
+FB_Page_Undo_Entry* FB_Page_Undo::openVariablesEntry()
+{
+    if (!openStepList || openStep == 0)
+        return nullptr;
+    std::deque<FB_Page_Undo_Entry>& entries = openStepList->m_entries;
+    for (auto entry = entries.rbegin(); entry != entries.rend() && entry->step == openStep; ++entry) {
+        if (entry->kind == Variables)
+            return &*entry;
+    }
+    entries.push_back(entryOf(Variables, DB_FB_Control(), openStep));
+    return &entries.back();
+}
+
+void FB_Page_Undo::noteCreatedVariable(const DB_Address& address)
+{
+    if (FB_Page_Undo_Entry* entry = openVariablesEntry())
+        entry->createdVariables.push_back(address);
+}
+
+void FB_Page_Undo::noteCreatedMiddleGroup(int main, int middle)
+{
+    if (FB_Page_Undo_Entry* entry = openVariablesEntry())
+        entry->createdGroups.push_back(DB_Address(main, middle, 0));
+}
+
+void FB_Page_Undo::noteCreatedMainGroup(int main)
+{
+    if (FB_Page_Undo_Entry* entry = openVariablesEntry())
+        entry->createdMainGroups.push_back(main);
+}
+
+void FB_Page_Undo::closeStep(std::uint64_t step, bool keyMove)
+{
+    std::size_t first = m_entries.size();
+    while (first > 0 && m_entries[first - 1].step == step)
+        --first;
+    for (std::size_t i = first; i < m_entries.size();) {
+        FB_Page_Undo_Entry& entry = m_entries[i];
+        bool keep = true;
+        if (entry.kind == Variables) {
+            keep = hasVariables(entry);
+        } else {
+            const FB_Base* block = findBlock(entry.control.id);
+            if (entry.kind == Deleted) {
+                keep = !block;
+            } else if (!block) {
+                keep = false;
+            } else {
+                entry.after = block->control();
+                entry.hasAfter = true;
+                entry.keyMove = keyMove;
+                keep = entry.kind == Added || !(entry.after == entry.control);
+            }
+        }
+        if (keep)
+            ++i;
+        else
+            m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (keyMove && first < m_entries.size())
+        joinKeyMove(first);
+    trim();
+    updateUndoAction();
+}
+
+bool FB_Page_Undo::joinKeyMove(std::size_t first)
+{
+    if (first == 0)
+        return false;
+    const std::uint64_t previous = m_entries[first - 1].step;
+    std::size_t start = first - 1;
+    while (previous != 0 && start > 0 && m_entries[start - 1].step == previous)
+        --start;
+    std::set<std::string> before;
+    std::set<std::string> now;
+    for (std::size_t i = start; i < first; ++i) {
+        if (!m_entries[i].keyMove || m_entries[i].kind != Changed)
+            return false;
+        before.insert(m_entries[i].control.id);
+    }
+    for (std::size_t i = first; i < m_entries.size(); ++i)
+        now.insert(m_entries[i].control.id);
+    if (before != now || before.size() != first - start || now.size() != m_entries.size() - first)
+        return false;
+    for (std::size_t i = first; i < m_entries.size(); ++i) {
+        for (std::size_t k = start; k < first; ++k) {
+            if (m_entries[k].control.id == m_entries[i].control.id)
+                m_entries[k].after = m_entries[i].after;
+        }
+    }
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(first), m_entries.end());
+    // Moved back to where they stood: the move changed nothing.
+    for (std::size_t i = start; i < m_entries.size();) {
+        if (m_entries[i].after == m_entries[i].control)
+            m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    return true;
+}
+
+void FB_Page_Undo::trim()
+{
     while (static_cast<int>(m_entries.size()) > MaxEntries) {
         const std::uint64_t step = m_entries.front().step;
+        if (step != 0 && m_entries.back().step == step)
+            return;
         m_entries.pop_front();
         while (step != 0 && !m_entries.empty() && m_entries.front().step == step)
             m_entries.pop_front();
     }
+}
+
+void FB_Page_Undo::beginMove(const QList<FB_Base*>& blocks)
+{
+    m_moveStart.clear();
+    for (const FB_Base* block : blocks)
+        m_moveStart.push_back(block->control());
+}
+
+void FB_Page_Undo::endMove()
+{
+    std::vector<DB_FB_Control> start;
+    start.swap(m_moveStart);
+    if (start.empty())
+        return;
+    Step step(m_page);
+    for (const DB_FB_Control& control : start)
+        push(Changed, control);
+}
+
+std::vector<FB_Page_Undo_Entry> FB_Page_Undo::popNewestStep()
+{
+    std::vector<FB_Page_Undo_Entry> edit;
+    if (m_entries.empty())
+        return edit;
+    const std::uint64_t step = m_entries.back().step;
+    do {
+        edit.push_back(m_entries.back());
+        m_entries.pop_back();
+    } while (step != 0 && !m_entries.empty() && m_entries.back().step == step);
+    return edit;
 }
 
 void FB_Page_Undo::undo()
@@ -157,61 +321,76 @@ void FB_Page_Undo::undo()
     if (m_entries.empty())
         return;
     // The newest entry, with every other entry of its step (newest first).
-    const std::uint64_t step = m_entries.back().step;
-    std::vector<FB_Page_Undo_Entry> edit;
-    do {
-        edit.push_back(m_entries.back());
-        m_entries.pop_back();
-    } while (step != 0 && !m_entries.empty() && m_entries.back().step == step);
-
-    const bool pastedCut = std::any_of(edit.begin(), edit.end(), [](const FB_Page_Undo_Entry& entry) {
-        return entry.kind == Deleted && entry.cut && pastedIds().count(entry.control.id) > 0;
+    const std::vector<FB_Page_Undo_Entry> edit = popNewestStep();
+    const bool pastedCut = std::any_of(edit.begin(), edit.end(), [this](const FB_Page_Undo_Entry& entry) {
+        if (entry.kind != Deleted || !entry.cut)
+            return false;
+        const auto copies = pastedCopies().equal_range(entry.control.id);
+        return std::any_of(copies.first, copies.second, [this](const auto& copy) { return findBlock(copy.second); });
     });
     if (pastedCut) {
-        // Pasted elsewhere it exists already: bringing it back would make it twice.
+        // A pasted copy of it exists: bringing it back would make it twice.
         if (m_page)
             Dialog_Seam::information(m_page, Main_Window_Base::programTitle(),
                                      QCoreApplication::translate("FB_Page_Undo",
                                                                  "Der ausgeschnittene Baustein wurde bereits wieder "
                                                                  "eingefügt und wird nicht zurückgeholt."),
                                      QMessageBox::Ok);
-    } else if (m_page && edit.size() == 1) {
-        restore(edit.front(), true);
     } else if (m_page) {
         m_page->onProcessClearSelection(nullptr);
-        for (const FB_Page_Undo_Entry& entry : edit)
-            restore(entry, false);
-        // The block the edit began with (recorded first) is the one shown.
-        if (FB_Base* first = findBlock(edit.back().control.id); first && first->page() == m_page) {
-            first->setSelected(true);
-            showRestored(first);
+        QList<QPointer<FB_Base>> restored; //!< oldest entry first
+        for (auto entry = edit.rbegin(); entry != edit.rend(); ++entry) {
+            if (entry->kind == Variables)
+                continue;
+            if (FB_Base* block = restore(*entry))
+                restored.append(block);
         }
+        // The variables go once the ports no longer use them.
+        int removed = -1;
+        for (const FB_Page_Undo_Entry& entry : edit) {
+            if (entry.kind == Variables)
+                removed = std::max(removed, 0) + removeUnusedVariables(entry);
+        }
+        if (removed >= 0) {
+            if (Main_Window_Base* window = currentMainWindow())
+                window->statusBar()->showMessage(
+                    QCoreApplication::translate("FB_Page_Undo", "Rückgängig: %1 erzeugte Variable(n) entfernt.")
+                        .arg(removed),
+                    StatusMilliseconds);
+        }
+        // The blocks the undo changed are selected; the one the edit began
+        // with shows in the panels and has the keyboard.
+        FB_Base* shown = nullptr;
+        for (const QPointer<FB_Base>& block : qAsConst(restored)) {
+            if (!block || block->page() != m_page)
+                continue;
+            block->setSelected(true);
+            if (!shown)
+                shown = block;
+        }
+        if (shown)
+            showRestored(shown);
+        else if (m_page->isVisible())
+            m_page->setFocus(Qt::OtherFocusReason); // the page keeps the keyboard for the next edit
     }
     updateUndoAction();
     if (m_page)
         m_page->update();
 }
 
-void FB_Page_Undo::takeBack()
+FB_Base* FB_Page_Undo::restore(const FB_Page_Undo_Entry& entry)
 {
-    if (m_entries.empty())
-        return;
-    const std::uint64_t step = m_entries.back().step;
-    do {
-        const FB_Page_Undo_Entry newest = m_entries.back();
-        m_entries.pop_back();
-        if (m_page)
-            restore(newest, false);
-    } while (step != 0 && !m_entries.empty() && m_entries.back().step == step);
-    updateUndoAction();
-}
-
-void FB_Page_Undo::restore(const FB_Page_Undo_Entry& entry, bool select)
-{
-    if (entry.kind == Changed)
-        restoreChanged(entry.control, select);
-    else if (entry.kind == Deleted)
-        restoreDeleted(entry.control);
+    switch (entry.kind) {
+    case Changed:
+        return restoreChanged(entry);
+    case Deleted:
+        return restoreDeleted(entry.control);
+    case Added:
+        removeAdded(entry.control.id);
+        return nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 FB_Base* FB_Page_Undo::findBlock(const std::string& id) const
@@ -235,43 +414,61 @@ FB_Base* FB_Page_Undo::findBlock(const std::string& id) const
     return nullptr;
 }
 
-void FB_Page_Undo::restoreChanged(const DB_FB_Control& snapshot, bool select)
+FB_Base* FB_Page_Undo::restoreChanged(const FB_Page_Undo_Entry& entry)
 {
-    if (select)
-        m_page->onProcessClearSelection(nullptr);
-    FB_Base* block = findBlock(snapshot.id);
+    FB_Base* block = findBlock(entry.control.id);
     if (!block)
-        return;
+        return nullptr;
+    const DB_FB_Control& before = entry.control;
+    // Only what the edit changed goes back: a field a later edit changed
+    // (perhaps one recorded on another page) stays as that edit left it.
+    const DB_FB_Control* after = entry.hasAfter ? &entry.after : nullptr;
     DB_FB_Control& live = block->control();
-    const bool definitionChanged = live.cyclicPeriod != snapshot.cyclicPeriod
-        || valuesDiffer(live.parameters(), snapshot.parameters());
-    live.x = snapshot.x;
-    live.y = snapshot.y;
-    live.blockFlag = snapshot.blockFlag;
-    live.cyclicPeriod = snapshot.cyclicPeriod;
-    live.reserve = snapshot.reserve;
-    const int parameters = std::min(live.parameterCount(), snapshot.parameterCount());
-    for (int i = 0; i < parameters; ++i)
-        live.parameter(i)->value = snapshot.parameters()[static_cast<std::size_t>(i)].value;
+    if (!after || before.x != after->x || before.y != after->y) {
+        live.x = before.x;
+        live.y = before.y;
+    }
+    if (!after || before.blockFlag != after->blockFlag)
+        live.blockFlag = before.blockFlag;
+    if (!after || before.reserve != after->reserve)
+        live.reserve = before.reserve;
+    bool definitionChanged = false;
+    if ((!after || before.cyclicPeriod != after->cyclicPeriod) && live.cyclicPeriod != before.cyclicPeriod) {
+        live.cyclicPeriod = before.cyclicPeriod;
+        definitionChanged = true;
+    }
+    if ((!after || before.comment != after->comment) && live.comment != before.comment) {
+        live.comment = before.comment;
+        definitionChanged = true;
+    }
+    const int parameters = std::min(live.parameterCount(), before.parameterCount());
+    for (int i = 0; i < parameters; ++i) {
+        const std::string& was = before.parameters()[static_cast<std::size_t>(i)].value;
+        const bool edited = !after || i >= after->parameterCount()
+            || after->parameters()[static_cast<std::size_t>(i)].value != was;
+        if (edited && live.parameter(i)->value != was) {
+            live.parameter(i)->value = was;
+            definitionChanged = true;
+        }
+    }
     // Restored counts give the block its ports back (the class lays them out
     // from its parameters), and the controller, which had the edit at once,
     // gets the restored definition; the bindings follow on the ports that
     // exist again.
     if (definitionChanged)
         block->parametersChanged();
-    copyBindings(live.outputs, snapshot.outputs);
-    copyBindings(live.inputs, snapshot.inputs);
+    const bool inputsLaidOut = restorePorts(live.inputs, before.inputs, after ? &after->inputs : nullptr);
+    const bool outputsLaidOut = restorePorts(live.outputs, before.outputs, after ? &after->outputs : nullptr);
+    if (inputsLaidOut || outputsLaidOut)
+        block->updateBlockGeometry();
     FB_Page* page = block->page() ? block->page() : m_page;
-    block->moveTo(page->zoom * snapshot.x, page->zoom * snapshot.y);
+    block->moveTo(page->zoom * live.x, page->zoom * live.y);
     block->refreshBoundVariables();
-    if (select) {
-        block->setSelected(true);
-        showRestored(block);
-    }
     block->update();
     // An undo is a change of the project like any other: saved and autosaved.
     page->setModified(true);
     page->update();
+    return block;
 }
 
 void FB_Page_Undo::showRestored(FB_Base* block)
@@ -286,13 +483,71 @@ void FB_Page_Undo::showRestored(FB_Base* block)
     block->setFocus(Qt::OtherFocusReason);
 }
 
-void FB_Page_Undo::restoreDeleted(const DB_FB_Control& snapshot)
+FB_Base* FB_Page_Undo::restoreDeleted(const DB_FB_Control& snapshot)
 {
     DB_FB_Control control = snapshot;
     FB_Base* block = m_page->createBlock(&control);
     block->show();
-    block->setSelected(true);
-    showRestored(block);
+    return block;
+}
+
+void FB_Page_Undo::removeAdded(const std::string& id)
+{
+    FB_Base* block = findBlock(id);
+    if (!block)
+        return;
+    FB_Page* page = block->page() ? block->page() : m_page;
+    // The panels let go of it first, as a deletion does.
+    if (Studio_Main_Pages_Ui* area = page->pageArea) {
+        FB_Studio_Properties_Address* ports = area->programAddressPanel();
+        if (ports && ports->shownBlock() == block)
+            ports->clear();
+        FB_Studio_Properties* properties = area->programProperties();
+        if (properties && properties->shownBlock() == block)
+            properties->clearBlock();
+    }
+    page->blocks.removeAll(block);
+    delete block;
+    page->setModified(true);
+    page->update();
+}
+
+int FB_Page_Undo::removeUnusedVariables(const FB_Page_Undo_Entry& entry)
+{
+    DB_Project_File* project = currentProject();
+    if (!project)
+        return 0;
+    DB_Address_Database& tree = project->addressDatabase();
+    int removed = 0;
+    bool changed = false;
+    for (const DB_Address& address : entry.createdVariables) {
+        if (!tree.findSubGroup(address.main, address.middle, address.sub) || usesOf(address, m_page) > 0)
+            continue;
+        tree.removeSubGroup(address);
+        ++removed;
+        changed = true;
+    }
+    // Groups the edit made go with their last variable.
+    for (const DB_Address& group : entry.createdGroups) {
+        const DB_Address_Middle_Group* middle = tree.findMiddleGroup(group.main, group.middle);
+        if (middle && middle->variableCount() == 0) {
+            tree.removeMiddleGroup(group.main, group.middle);
+            changed = true;
+        }
+    }
+    for (int main : entry.createdMainGroups) {
+        const DB_Address_Main_Group* group = tree.findMainGroup(main);
+        if (group && group->middleGroupCount() == 0) {
+            tree.removeMainGroup(main);
+            changed = true;
+        }
+    }
+    Studio_Services* studio = studioServices();
+    if (Address_Main_Window* variables = changed && studio ? studio->variableWindow() : nullptr) {
+        variables->fillTree(false);
+        variables->setModified(true);
+    }
+    return removed;
 }
 
 void FB_Page_Undo::markCut(const std::vector<std::string>& ids)
@@ -304,9 +559,9 @@ void FB_Page_Undo::markCut(const std::vector<std::string>& ids)
     }
 }
 
-void FB_Page_Undo::notePasted(const std::string& id)
+void FB_Page_Undo::notePasted(const std::string& id, const std::string& copyId)
 {
-    pastedIds().insert(id);
+    pastedCopies().emplace(id, copyId);
 }
 
 void FB_Page_Undo::updateUndoAction() const

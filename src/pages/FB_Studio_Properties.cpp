@@ -1,6 +1,7 @@
 #include "FB_Studio_Properties.h"
 #include "ui_FB_Studio_Properties.h"
 
+#include "BlockTrial.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Page_Undo.h"
@@ -11,6 +12,7 @@
 #include "FB_Studio_Properties_SpinBox.h"
 #include "FB_Type_Id.h"
 #include "LinkEdit.h"
+#include "LoneConnections.h"
 #include "LongTextLine.h"
 #include "NameColumnFitter.h"
 #include "NumberText.h"
@@ -189,6 +191,7 @@ void FB_Studio_Properties::applyEditors(FB_Base* block)
     if (m_updating || !block || block != m_shownBlock)
         return;
     UpdatingScope updating(m_updating);
+    FB_Page_Undo::Step step(block->page());
     block->recordUndoState();
     for (const EDITOR& editor : qAsConst(m_editors))
         setParameterValue(editor.parameterIndex, storedText(editor));
@@ -425,38 +428,44 @@ void FB_Studio_Properties::parameterEdited(int index, const QString& text)
         return;
     FB_Base* block = m_shownBlock.data();
     FB_Page* page = block->page();
-    const DB_FB_Control before = block->control();
-    bool kept = true;
-    {
-        // The edit and the wires its removed ports leave alone are one undo step.
-        FB_Page_Undo::Step step(page);
-        // The state before the edit is what an undo brings back.
-        block->recordUndoState();
-        if (parameterOf(block, index))
-            setParameterValue(index, text);
-        block->parametersChanged();
-        // A smaller count removes ports: a wire goes with them only when the
-        // installer says so (the question names the bindings too).
-        int wires = 0;
-        int bindings = 0;
-        std::vector<std::string> names;
-        LinkEdit::droppedLinks(before, block->control(), page, &wires, &bindings, &names);
-        // Asked when a wire goes; bound ports alone go with the count asked for.
-        kept = wires == 0 || LinkEdit::confirmCounts(block, wires, bindings, tr("Trotzdem ändern?"));
-        if (kept && !names.empty())
-            LinkEdit::unbindLoneConnections(LinkEdit::pagesOf(page), names);
+    const auto edit = [this, index, &text](FB_Base* edited) {
+        if (parameterOf(edited, index))
+            edited->setParamText(index, text);
+    };
+    // A smaller count removes ports: a wire goes with them only when the
+    // installer says so (the question names the bindings too), asked before
+    // the block, the page or the port list shows anything of the edit. Only
+    // a block with a wire can lose one.
+    int wires = 0;
+    int bindings = 0;
+    std::vector<std::string> names;
+    if (!LoneConnections::wireNames(block->control()).empty()) {
+        const DB_FB_Control after = BlockTrial::outcome(block, edit);
+        LinkEdit::droppedLinks(block->control(), after, page, &wires, &bindings, &names);
     }
-    if (!kept && page && page->undo) {
-        page->undo->takeBack();
+    // Asked when a wire goes; bound ports alone go with the count asked for.
+    QPointer<FB_Base> shown(block);
+    if (wires > 0 && !LinkEdit::confirmCounts(block, wires, bindings, tr("Trotzdem ändern?"))) {
         // The editor that sent the edit is still at work: the panel shows
         // the value kept once it is done.
-        QPointer<FB_Base> shown(block);
         QMetaObject::invokeMethod(
             this, [this, shown] {
                 if (shown && shown == m_shownBlock)
                     rebuildParameters(shown, true);
             },
             Qt::QueuedConnection);
+        return;
+    }
+    if (!shown) // gone while the question was open
+        return;
+    {
+        // The edit and the wires its removed ports leave alone are one undo step.
+        FB_Page_Undo::Step step(page);
+        block->recordUndoState();
+        edit(block);
+        block->parametersChanged();
+        if (!names.empty())
+            LinkEdit::unbindLoneConnections(LinkEdit::pagesOf(page), names);
     }
     showPortsOf(block);
 }
@@ -498,6 +507,7 @@ void FB_Studio_Properties::onCyclic_valueChanged(int value)
 {
     if (m_updating || !m_shownBlock)
         return;
+    FB_Page_Undo::Step step(m_shownBlock->page());
     m_shownBlock->recordUndoState();
     m_shownBlock->control().cyclicPeriod = value;
     m_shownBlock->parametersChanged();
@@ -509,6 +519,8 @@ void FB_Studio_Properties::onFBName_editingFinished()
         return;
     if (m_commentEditor->isReadOnly())
         return;
+    FB_Page_Undo::Step step(m_shownBlock->page());
+    m_shownBlock->recordUndoState();
     m_shownBlock->control().comment = m_commentEditor->text().toStdString();
     m_shownBlock->parametersChanged();
 }

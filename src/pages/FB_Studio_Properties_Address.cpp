@@ -146,6 +146,16 @@ void FB_Studio_Properties_Address::addRow(bool output, int index)
     row->setText(Col_Port, QStringLiteral("[%1]").arg(fromUtf8(port.shortName)));
     row->setIcon(Col_Port, portIcon(output));
     row->setText(Col_Label, fromUtf8(port.label));
+    showBinding(row, port);
+}
+
+void FB_Studio_Properties_Address::showBinding(QTreeWidgetItem* row, const DB_FB_Control::PORT& port)
+{
+    row->setIcon(Col_Address, QIcon());
+    row->setIcon(Col_Remove, QIcon());
+    row->setText(Col_Address, QString());
+    row->setText(Col_Comment, QString());
+    LongTextLine::showInCell(row, Col_Internal, std::string());
     // A comment of megabytes shows by its head; the internal connection's
     // cell keeps its whole name, which binding the rows reads back.
     const QString comment = LongTextLine::shown(port.variable.comment());
@@ -194,7 +204,7 @@ void FB_Studio_Properties_Address::showBlock(FB_Base* block, bool refresh)
     block->update();
 }
 
-bool FB_Studio_Properties_Address::rebindFromRows(FB_Base* block, bool ask)
+bool FB_Studio_Properties_Address::rebindFromRows(FB_Base* block, bool ask, const std::map<int, DB_Address>& dropped)
 {
     m_updating = true;
     LinkEdit edit(block->page());
@@ -203,8 +213,10 @@ bool FB_Studio_Properties_Address::rebindFromRows(FB_Base* block, bool ask)
         const DB_FB_Control::PORT* port = portOf(row);
         if (!port)
             continue;
+        const auto drop = dropped.find(i);
+        const QString named = drop != dropped.end() ? fromUtf8(drop->second.toString('/')) : row->text(Col_Address);
         DB_Address_Sub_Group wanted;
-        if (const DB_Address_Sub_Group* variable = variableNamed(row->text(Col_Address))) {
+        if (const DB_Address_Sub_Group* variable = variableNamed(named)) {
             wanted = *variable;
         } else {
             // Keeps an internal connection by its name, unbinds every other port.
@@ -221,6 +233,12 @@ bool FB_Studio_Properties_Address::rebindFromRows(FB_Base* block, bool ask)
         return false;
     }
     edit.apply();
+    // The dropped rows show what their ports took.
+    for (const auto& drop : dropped) {
+        QTreeWidgetItem* row = m_tree->topLevelItem(drop.first);
+        if (const DB_FB_Control::PORT* port = portOf(row))
+            showBinding(row, *port);
+    }
     m_updating = false;
     block->update();
     return true;

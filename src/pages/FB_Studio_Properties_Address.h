@@ -10,11 +10,14 @@
 // A row names its port through its data roles (side and index), so blocks
 // with any number of inputs bind the port the row shows.
 
+#include "DB_Address.h"
 #include "DB_FB_Control.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <map>
 
 class FB_Base;
 class FB_Studio_Properties_Address_TreeWidget;
@@ -78,10 +81,14 @@ public slots:
 
 private:
     void addRow(bool output, int index);
+    // The row's address, comment, remove icon and internal connection as the port holds them.
+    void showBinding(QTreeWidgetItem* row, const DB_FB_Control::PORT& port);
     // The ports bound anew from what the rows name, as one undo step; a
-    // replaced wire or variable is asked about first when `ask`. False when
-    // the installer keeps the bindings (the rows show them again).
-    bool rebindFromRows(FB_Base* block, bool ask);
+    // replaced wire or variable is asked about first when `ask`. `dropped`
+    // names variables for some rows (by row index) that the rows do not show
+    // yet: they show them only once the ports took them. False when the
+    // installer keeps the bindings (the rows show them again).
+    bool rebindFromRows(FB_Base* block, bool ask, const std::map<int, DB_Address>& dropped = {});
     // The shown block's port a row names; null when it has no such port.
     DB_FB_Control::PORT* portOf(const QTreeWidgetItem* row) const;
     static bool rowIsOutput(const QTreeWidgetItem* row);

@@ -235,14 +235,14 @@ TEST_F(FB_Base_InteractionTest, MouseDragStartsAtNinePixelsAndMovesTheSelectedGr
     }
 }
 
-TEST_F(FB_Base_InteractionTest, GroupStopsAtTheLeftAndTopEdgeAndOneUndoTakesTheDragBack)
+TEST_F(FB_Base_InteractionTest, GroupStopsAtTheLeftAndTopEdgeAndIsOneUndoStep)
 {
     FB_Base* near = block("{A}", 5, 30);
     FB_Base* far = block("{B}", 200, 100);
     press(far, bodyPoint(far));
     press(near, bodyPoint(near), Qt::LeftButton, Qt::ShiftModifier);
     const std::size_t before = page->undo->entries().size();
-    EXPECT_EQ(before, 0u) << "a press alone records nothing";
+    EXPECT_EQ(before, 0u) << "selecting is no edit";
 
     const QPoint start = near->pos() + bodyPoint(near);
     dragTo(near, start + QPoint(-20, -50));
@@ -252,18 +252,18 @@ TEST_F(FB_Base_InteractionTest, GroupStopsAtTheLeftAndTopEdgeAndOneUndoTakesTheD
     EXPECT_EQ(page->undo->entries().size(), before) << "nothing recorded before the release";
     release(near, start - near->pos());
 
-    // Where each block started, as one step.
+    // One step holding each block before the drag and after it.
     ASSERT_EQ(page->undo->entries().size(), before + 2);
-    QStringList recorded;
-    for (const FB_Page_Undo_Entry& entry : page->undo->entries())
-        recorded << QStringLiteral("%1 %2,%3")
-                        .arg(QString::fromStdString(entry.control.id))
-                        .arg(entry.control.x)
-                        .arg(entry.control.y);
-    recorded.sort();
-    EXPECT_EQ(recorded, (QStringList{"{A} 5,30", "{B} 200,100"}));
-    EXPECT_NE(page->undo->entries().at(before).step, 0u);
-    EXPECT_EQ(page->undo->entries().at(before).step, page->undo->entries().at(before + 1).step);
+    const FB_Page_Undo_Entry& first = page->undo->entries().at(before);
+    const FB_Page_Undo_Entry& second = page->undo->entries().at(before + 1);
+    EXPECT_EQ(first.step, second.step);
+    EXPECT_NE(first.step, 0u);
+    EXPECT_EQ(first.control.id, "{A}");
+    EXPECT_EQ(first.control.y, 30.0f);
+    EXPECT_EQ(first.after.y, 0.0f);
+    EXPECT_EQ(second.control.id, "{B}");
+    EXPECT_EQ(second.control.x, 200.0f);
+    EXPECT_EQ(second.after.x, 195.0f);
     EXPECT_GE(page->minimumWidth(), 500);
 
     // A press and release without a move records nothing more.
@@ -271,7 +271,7 @@ TEST_F(FB_Base_InteractionTest, GroupStopsAtTheLeftAndTopEdgeAndOneUndoTakesTheD
     release(near, bodyPoint(near));
     EXPECT_EQ(page->undo->entries().size(), before + 2);
 
-    // One undo puts the whole group back.
+    // One undo puts both back.
     page->undo->undo();
     EXPECT_EQ(near->pos(), QPoint(5, 30));
     EXPECT_EQ(far->pos(), QPoint(200, 100));
@@ -300,7 +300,7 @@ TEST_F(FB_Base_InteractionTest, ArrowKeysMoveTheSelectedBlocks)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         mainSettings()->programGrid = row.grid ? 1 : 0;
-        FB_Base* b = block("{A}", static_cast<float>(row.from.x()), static_cast<float>(row.from.y()));
+        FB_Base* b = block(row.name, static_cast<float>(row.from.x()), static_cast<float>(row.from.y()));
         press(b, bodyPoint(b));
         release(b, bodyPoint(b));
         page->setModified(false);
@@ -311,7 +311,8 @@ TEST_F(FB_Base_InteractionTest, ArrowKeysMoveTheSelectedBlocks)
         EXPECT_EQ(b->pos(), row.expected);
         EXPECT_EQ(QPointF(b->control().x, b->control().y), QPointF(row.expected));
         EXPECT_EQ(page->isModified(), !row.operating && row.key != Qt::Key_A) << "also when nothing moved";
-        EXPECT_EQ(page->undo->entries().size(), undoEntries) << "keys record no undo entry";
+        // A move is one undo step; keys that move nothing record none.
+        EXPECT_EQ(page->undo->entries().size(), undoEntries + (row.expected != row.from ? 1 : 0));
         delete b;
     }
 }
@@ -440,7 +441,7 @@ TEST_F(FB_Base_InteractionTest, RightPressInvertsOrUnlinksThePortUnderTheMouse)
     EXPECT_EQ(a->inputRects().at(0).width(), u + h) << "an inverted port is half a unit wider";
     EXPECT_EQ(a->control().inputs[0].variable.address(), DB_Address(1, 2, 3));
     EXPECT_TRUE(page->isModified());
-    EXPECT_EQ(page->undo->entries().size(), undoEntries);
+    EXPECT_EQ(page->undo->entries().size(), undoEntries + 1) << "the inversion is one undo step";
     EXPECT_TRUE(a->isSelected());
     EXPECT_TRUE(studio->asked.contains("showElementPanel(0,1)"));
 
@@ -775,6 +776,7 @@ TEST_F(FB_Base_InteractionTest, ControlPressOnAPortOfAnotherBlockGrowsTheSelecti
     EXPECT_TRUE(FB_Page_Pending_Connection::active());
     EXPECT_EQ(FB_Page_Pending_Connection::sourceSide(), FB_Page_Pending_Connection::Output);
     EXPECT_EQ(FB_Page_Pending_Connection::sourcePort(), 1);
+    // Selecting and beginning a link are no edits: nothing for undo.
     EXPECT_EQ(studio->asked, (QStringList{"showSidePanelTab(1)", "showElementPanel(0,1)"}));
     EXPECT_TRUE(b->hasFocus() || QApplication::focusWidget() == nullptr);
     // A move while pressed on a port drags nothing.

@@ -180,6 +180,7 @@ TEST_F(FB_PageTest, UndoKeepsChangesOnceAndAtMostAHundred)
     DB_FB_Control a;
     a.id = "{A}";
     a.addParameter({"Anzahl", "2", ""});
+    a.inputs.resize(1);
     DB_FB_Control b = a;
     b.id = "{B}";
 
@@ -195,6 +196,8 @@ TEST_F(FB_PageTest, UndoKeepsChangesOnceAndAtMostAHundred)
     aValue.parameter(0)->value = "3";
     DB_FB_Control aComment = aValue;
     aComment.comment = "nur Kommentar";
+    DB_FB_Control aInverted = aComment;
+    aInverted.inputs[0].inverted = true;
     const Step steps[] = {
         {"first_entry_of_a_block", FB_Page_Undo::Changed, a, 1},
         {"same_record_again", FB_Page_Undo::Changed, a, 1},
@@ -202,8 +205,9 @@ TEST_F(FB_PageTest, UndoKeepsChangesOnceAndAtMostAHundred)
         {"moved", FB_Page_Undo::Changed, aMoved, 3},
         {"back_where_it_was_differs_from_the_newest", FB_Page_Undo::Changed, a, 4},
         {"parameter_value", FB_Page_Undo::Changed, aValue, 5},
-        {"comment_alone_is_no_change", FB_Page_Undo::Changed, aComment, 5},
-        {"deleted_is_always_kept", FB_Page_Undo::Deleted, aValue, 6},
+        {"comment_alone_is_a_change_of_the_record", FB_Page_Undo::Changed, aComment, 6},
+        {"inversion_alone_is_a_change_of_the_record", FB_Page_Undo::Changed, aInverted, 7},
+        {"deleted_is_always_kept", FB_Page_Undo::Deleted, aInverted, 8},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

@@ -228,7 +228,7 @@ TEST_F(FB_Page_EditTest, PasteTakesOnlyZeroEndedRecordsOfTheFormat)
     setClipboard(QByteArray(1, '\0') + withZero(text) + QByteArray::fromStdString(text));
     page->onEdit_Paste();
     EXPECT_EQ(page->blocks.size(), 1);
-    EXPECT_TRUE(page->undo->isEmpty()) << "a paste records no undo";
+    EXPECT_EQ(page->undo->entries().size(), 1u) << "the paste is one undo step";
 
     // Without the focus nothing is pasted; in the operating mode neither.
     setClipboard(withZero(text));
@@ -262,7 +262,7 @@ TEST_F(FB_Page_EditTest, RandomClipboardBytesMakeAtMostBlocksOfKnownKinds)
         EXPECT_TRUE(BlockTypeRegistry::find(block->control().typeId)) << block->control().typeId;
 }
 
-TEST_F(FB_Page_EditTest, CutBlocksComeBackWithTheirIdsTheLastDeletedFirst)
+TEST_F(FB_Page_EditTest, CutBlocksComeBackWithTheirIdsInOneUndo)
 {
     useCountBlockFor(Id::Comment);
     FB_Base* first = blockAt("{eins}", 10, 10);
@@ -279,19 +279,20 @@ TEST_F(FB_Page_EditTest, CutBlocksComeBackWithTheirIdsTheLastDeletedFirst)
     ASSERT_EQ(page->undo->entries().size(), 2u);
     EXPECT_EQ(clipboardData().count('\0'), 2);
 
+    // One cut is one edit: one undo brings both back, in the order they stood.
     page->onEdit_Undo();
-    EXPECT_EQ(idsOf(page->blocks), (std::vector<std::string>{"{bleibt}", "{zwei}"}));
-    page->onEdit_Undo();
-    EXPECT_EQ(idsOf(page->blocks), (std::vector<std::string>{"{bleibt}", "{zwei}", "{eins}"}));
-    EXPECT_EQ(page->blocks.back()->control().inputs[0].variable.address(), variableAt(1, 1, 1).address());
+    EXPECT_EQ(idsOf(page->blocks), (std::vector<std::string>{"{bleibt}", "{eins}", "{zwei}"}));
+    ASSERT_TRUE(page->blockWithId("{eins}"));
+    EXPECT_EQ(page->blockWithId("{eins}")->control().inputs[0].variable.address(), variableAt(1, 1, 1).address());
     EXPECT_EQ(page->selectedBlocks().size(), 2) << "each restored block is selected";
     EXPECT_TRUE(page->undo->isEmpty());
 }
 
-// A block lives on one page at a time: once a cut block was pasted, on
-// another page or its own, the undo of the cut is refused with a message
-// (and the entry goes), so no second copy comes back.
-TEST_F(FB_Page_EditTest, UndoOfACutThatWasPastedIsRefused)
+// A block lives on one page at a time: while the pasted copy of a cut block
+// exists on another page, the undo of the cut is refused with a message (and
+// the entry goes), so no second copy comes back. Pasted on its own page, the
+// first undo takes the paste back, and the next one brings the block back.
+TEST_F(FB_Page_EditTest, UndoOfACutThatWasPastedIsRefusedWhileTheCopyExists)
 {
     useCountBlockFor(Id::Comment);
     area->addProgramPage(QStringLiteral("Heizung Küche"));
@@ -328,6 +329,14 @@ TEST_F(FB_Page_EditTest, UndoOfACutThatWasPastedIsRefused)
         area->selectPage(page->pageId());
         focus(page);
         const int blocksBefore = page->blocks.size();
+        if (!row.pasteElsewhere) {
+            page->onEdit_Undo();
+            EXPECT_EQ(page->blocks.size(), blocksBefore - 1) << "the paste is taken back";
+            page->onEdit_Undo();
+            ASSERT_TRUE(page->blockWithId(id)) << "no copy left: the cut block comes back";
+            EXPECT_EQ(feeder->control().outputs[0].variable, internalLink(row.name)) << "with its wire";
+            continue;
+        }
         DialogScript script;
         script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information,
                                             "Der ausgeschnittene Baustein wurde bereits wieder eingefügt und "

@@ -4,6 +4,7 @@
 #include "Dialog_Seam.h"
 #include "FB_Lua_Script_Editor.h"
 #include "FB_Page.h"
+#include "FB_Page_Undo.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
 #include "Main_Settings.h"
@@ -246,6 +247,7 @@ void FB_Lua_Script::onImport()
     if (!content.password.isEmpty() && !passwordGiven(this, content.password))
         return;
 
+    FB_Page_Undo::Step step(m_page);
     recordUndoState();
     setParamText(Param_Script, content.script);
     setParamText(Param_Inputs, content.inputs);

@@ -4,6 +4,8 @@
 #include "FB_Lua_Script.h"
 #include "FB_Lua_Script_Highlight.h"
 #include "FB_Lua_Script_TextEdit.h"
+#include "FB_Page.h"
+#include "FB_Page_Undo.h"
 #include "FB_Studio_Properties_Address.h"
 #include "LinkPayload.h"
 #include "Main_Settings.h"
@@ -236,6 +238,7 @@ void FB_Lua_Script_Editor::onSave()
 
 void FB_Lua_Script_Editor::storeScript()
 {
+    FB_Page_Undo::Step step(m_block->page());
     m_block->recordUndoState();
     m_block->setParamText(FB_Lua_Script::Param_Script, scriptText(m_textEdit->document()));
     m_textEdit->document()->setModified(false);

@@ -45,6 +45,10 @@
         <source>Der ausgeschnittene Baustein wurde bereits wieder eingefügt und wird nicht zurückgeholt.</source>
         <translation>The cut block has already been pasted again and is not brought back.</translation>
     </message>
+    <message>
+        <source>Rückgängig: %1 erzeugte Variable(n) entfernt.</source>
+        <translation>Undo: %1 generated variable(s) removed.</translation>
+    </message>
 </context>
 <context>
     <name>FB_Studio_Properties</name>
