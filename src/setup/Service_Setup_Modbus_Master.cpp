@@ -162,16 +162,6 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     // next commit reads the tree; a tree untouched since it was loaded or
     // stored already stands in the record.
     watchModelEdits(tree->model(), this, m_treeEdited);
-    // What changed, so that a commit writes the edited entries alone while
-    // the rows stand as loaded.
-    connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) { m_changedItems.insert(item); });
-    const auto rowsChanged = [this] { m_rowsChanged = true; };
-    QAbstractItemModel* model = tree->model();
-    connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
-    connect(model, &QAbstractItemModel::rowsMoved, this, rowsChanged);
-    connect(model, &QAbstractItemModel::layoutChanged, this, rowsChanged);
-    connect(model, &QAbstractItemModel::modelReset, this, rowsChanged);
 
     connect(ui->slave_Queue, &QCheckBox::toggled, this, [this] { on_slave_Queue_valueChanged(); });
     connect(ui->RegisterCount, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -237,19 +227,8 @@ void Service_Setup_Modbus_Master::saveEditors()
     m_recordRewritten = m_treeEdited;
     if (!m_treeEdited)
         return;
-    // One register renamed in a record of 130,000: that entry is written,
-    // the rest stands in the record as loaded, and the commit compares the
-    // fields rather than the texts.
-    if (writeChangedItems(master)) {
-        m_recordRewritten = false;
-        m_treeEdited = false;
-        return;
-    }
 
     // Filled in place: a device of 512 registers is never copied.
-    m_changedItems.clear();
-    m_writtenEntries.clear();
-    m_rowsChanged = false;
     master.devices.clear();
     const int deviceCount = ui->treeWidget->topLevelItemCount();
     for (int row = 0; row < deviceCount; ++row) {
@@ -268,39 +247,6 @@ void Service_Setup_Modbus_Master::saveEditors()
     m_treeEdited = false;
 }
 
-bool Service_Setup_Modbus_Master::writeChangedItems(DB_Setup_Modbus_MA& master)
-{
-    QTreeWidget* tree = ui->treeWidget;
-    const int deviceCount = tree->topLevelItemCount();
-    if (m_rowsChanged || static_cast<std::size_t>(deviceCount) != master.devices.size())
-        return false;
-    // Rows as loaded, but the record may have changed beside the page: the
-    // tree then rewrites it whole.
-    for (int row = 0; row < deviceCount; ++row) {
-        if (static_cast<std::size_t>(tree->topLevelItem(row)->childCount())
-            != master.devices.at(row)->registers.size())
-            return false;
-    }
-    m_writtenEntries.clear();
-    for (QTreeWidgetItem* item : qAsConst(m_changedItems)) {
-        QTreeWidgetItem* deviceItem = deviceOf(item);
-        const int row = tree->indexOfTopLevelItem(deviceItem);
-        if (row < 0)
-            continue;
-        Device& device = *master.devices.at(row);
-        if (item == deviceItem) {
-            deviceFromItem(item, device);
-            m_writtenEntries.push_back({row, -1});
-        } else {
-            const int at = deviceItem->indexOfChild(item);
-            registerFromItem(item, *device.registers.at(at));
-            m_writtenEntries.push_back({row, at});
-        }
-    }
-    m_changedItems.clear();
-    return true;
-}
-
 void Service_Setup_Modbus_Master::loadEditors()
 {
     DB_Setup_Modbus_MA& master = *record();
@@ -314,9 +260,6 @@ void Service_Setup_Modbus_Master::loadEditors()
     m_oldItems->takeAll(ui->treeWidget);
     m_removingItems = false;
     m_treeEdited = false;
-    m_changedItems.clear();
-    m_writtenEntries.clear();
-    m_rowsChanged = false;
     // A hidden page shows no devices; its show loads it again.
     if (!isVisible())
         return;
@@ -350,10 +293,8 @@ std::size_t Service_Setup_Modbus_Master::buildDevices(std::size_t from)
     }
     // The page's own items are no edit.
     const bool edited = m_treeEdited;
-    const bool rowsChanged = m_rowsChanged;
     ui->treeWidget->addTopLevelItems(devices);
     m_treeEdited = edited;
-    m_rowsChanged = rowsChanged;
     if (next < count)
         showFilling(true);
     // A record that lost devices meanwhile ends the fill where it ends.
@@ -397,38 +338,9 @@ bool Service_Setup_Modbus_Master::recordStoresSnapshot()
 void Service_Setup_Modbus_Master::snapshotTaken()
 {
     const DB_Setup_Modbus_MA* master = record();
-    const std::vector<WrittenEntry> written = std::move(m_writtenEntries);
-    m_writtenEntries.clear();
-    if (master && m_snapshotFieldsTaken && !written.empty() && copyWrittenEntries(*master, written)
-        && master->storesSameAs(m_snapshotFields))
-        return;
     m_snapshotFieldsTaken = master != nullptr;
     if (master)
         m_snapshotFields.copyStoredFields(*master);
-}
-
-bool Service_Setup_Modbus_Master::copyWrittenEntries(const DB_Setup_Modbus_MA& master,
-                                                      const std::vector<WrittenEntry>& written)
-{
-    m_snapshotFields.active = master.active;
-    m_snapshotFields.reserveInt = master.reserveInt;
-    if (m_snapshotFields.devices.size() != master.devices.size())
-        return false;
-    for (const WrittenEntry& entry : written) {
-        const Device& from = *master.devices.at(entry.device);
-        Device& to = *m_snapshotFields.devices.at(entry.device);
-        if (from.registers.size() != to.registers.size())
-            return false;
-        // A device of at most 512 registers is copied whole.
-        if (entry.registerAt < 0) {
-            to = from;
-        } else if (static_cast<std::size_t>(entry.registerAt) < to.registers.size()) {
-            *to.registers.at(entry.registerAt) = *from.registers.at(entry.registerAt);
-        } else {
-            return false;
-        }
-    }
-    return true;
 }
 
 void Service_Setup_Modbus_Master::updateEnabled()

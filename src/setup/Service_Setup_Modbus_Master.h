@@ -20,13 +20,11 @@
 
 #include <QIcon>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <cstddef>
-#include <vector>
 
 class SlicedItemDelete;
 
@@ -203,20 +201,6 @@ private:
     // Disables the tree and its editors while a fill runs.
     void showFilling(bool filling);
 
-    // A record entry a commit wrote from its item: a device's own fields
-    // (registerAt -1) or one register.
-    struct WrittenEntry {
-        int device;     //!< row among the devices
-        int registerAt; //!< row among the device's registers; -1 for the device
-    };
-    // Writes the items changed since the last load or commit into their
-    // entries of the record; false, and nothing written, when rows were
-    // added, removed or moved or the record no longer has the tree's shape.
-    bool writeChangedItems(DB_Setup_Modbus_MA& master);
-    // The snapshot's fields take the entries a commit wrote; false when the
-    // snapshot's shape differs and it must be copied whole.
-    bool copyWrittenEntries(const DB_Setup_Modbus_MA& master, const std::vector<WrittenEntry>& written);
-
     Ui::Service_Setup_Modbus_Master* ui = nullptr; //!< the form, owned
     QStringList m_copyList;      //!< filled by Copy, read by Paste
     unsigned m_treeLoads = 0;    //!< counts the rebuilds of the tree, so an action that waited for the user sees whether its items are still there
@@ -230,7 +214,4 @@ private:
     QIcon m_inactiveIcon;        //!< decoration of an inactive device
     SlicedFill m_fill;           //!< puts the record's devices into the tree
     SlicedItemDelete* m_oldItems; //!< the items of the last load, deleted in slices
-    QSet<QTreeWidgetItem*> m_changedItems; //!< items whose texts changed since the last load or commit
-    bool m_rowsChanged = true;    //!< rows were added, removed or moved since the last load or commit
-    std::vector<WrittenEntry> m_writtenEntries; //!< what the last commit wrote alone; empty after a whole rewrite
 };

@@ -68,20 +68,6 @@ Device makeDevice(int id, int position, const std::string& name, const std::vect
     return device;
 }
 
-// An active setup of `devices` devices, each with every register it may have.
-DB_Setup_Modbus_MA largeSetup(int devices)
-{
-    DB_Setup_Modbus_MA large;
-    large.active = 1;
-    for (int d = 0; d < devices; ++d) {
-        std::vector<Register> registers;
-        for (int r = 0; r < static_cast<int>(DB_Setup_Modbus_MA::MaxRegisters); ++r)
-            registers.push_back(makeRegister(r, "Register " + std::to_string(r)));
-        EXPECT_TRUE(large.devices.add(makeDevice(d + 1, d, "Gerät " + std::to_string(d), registers)));
-    }
-    return large;
-}
-
 class ModbusMasterPageTest : public SetupAreaHarness
 {
 protected:
@@ -262,53 +248,6 @@ TEST_F(ModbusMasterPageTest, ARecordChangedBesideThePageIsFoundByTheNextCommit)
     EXPECT_FALSE(page()->isModified());
     linktest::spin(100);
     EXPECT_EQ(masterCommands().size(), 2u);
-}
-
-// While the rows stand as loaded, a commit writes the edited items alone:
-// the rest of the record stays as it holds (also a change made beside the
-// page), and the comparison finds every change. A row added, removed or
-// moved makes the tree write the whole record again.
-TEST_F(ModbusMasterPageTest, EditedItemsAreWrittenAloneWhileTheRowsStandAsLoaded)
-{
-    openTwoDevices();
-    connectToSimulator();
-    choose(1);
-    record().devices.at(1)->name = "Nebenan";
-
-    registerItem(0, 2)->setText(Page::Col_Name, QStringLiteral("Zähler 2"));
-    setup().updateAll(true);
-    EXPECT_EQ(record().devices.at(0)->registers.at(2)->comment, "Z\xc3\xa4hler 2");
-    EXPECT_EQ(record().devices.at(1)->name, "Nebenan") << "the untouched device stays as the record holds it";
-    EXPECT_TRUE(page()->isModified());
-    EXPECT_EQ(page()->snapshot, record().serialize());
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Modbus_Master_Sent) == 1; }));
-    EXPECT_EQ(receivedText(Command::Setup_Modbus_Master), record().serialize());
-
-    // A device's own field, then a commit without an edit: nothing more.
-    device(0)->setText(Page::Col_Name, QStringLiteral("Pumpe 2"));
-    setup().updateAll(true);
-    EXPECT_EQ(record().devices.at(0)->name, "Pumpe 2");
-    EXPECT_EQ(record().devices.at(0)->registers.size(), 3u);
-    EXPECT_EQ(page()->snapshot, record().serialize());
-    page()->setModified(false);
-    setup().updateAll(true);
-    EXPECT_FALSE(page()->isModified());
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Modbus_Master_Sent) == 2; }));
-
-    // A row removed: the whole tree is written, the second device's name
-    // with it.
-    delete device(0)->takeChild(0);
-    setup().updateAll(true);
-    ASSERT_EQ(record().devices.at(0)->registers.size(), 2u);
-    EXPECT_EQ(record().devices.at(0)->registers.at(1)->comment, "Z\xc3\xa4hler 2");
-    EXPECT_EQ(record().devices.at(1)->name, "L\xc3\xbc" "ftung");
-    EXPECT_EQ(page()->snapshot, record().serialize());
-    page()->setModified(false);
-    setup().updateAll(true);
-    EXPECT_FALSE(page()->isModified());
-    ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Modbus_Master_Sent) == 3; }));
-    linktest::spin(100);
-    EXPECT_EQ(simulator->countReceived(Command::Setup_Modbus_Master_Sent), 3);
 }
 
 TEST_F(ModbusMasterPageTest, AChangedDeviceNameGoesToTheControllerOnce)
@@ -932,7 +871,14 @@ TEST_F(ModbusMasterPageTest, ALargeSetupFromTheControllerNeverHoldsTheWindow)
     choose(1);
     constexpr int Devices = 64;
     constexpr int Registers = static_cast<int>(DB_Setup_Modbus_MA::MaxRegisters);
-    DB_Setup_Modbus_MA large = largeSetup(Devices);
+    DB_Setup_Modbus_MA large;
+    large.active = 1;
+    for (int d = 0; d < Devices; ++d) {
+        std::vector<Register> registers;
+        for (int r = 0; r < Registers; ++r)
+            registers.push_back(makeRegister(r, "Register " + std::to_string(r)));
+        ASSERT_TRUE(large.devices.add(makeDevice(d + 1, d, "Gerät " + std::to_string(d), registers)));
+    }
     const std::string sent = large.serialize();
     const auto send = [&](const std::string& setup) {
         ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Master,

@@ -9,6 +9,7 @@
 #include "Main_Settings.h"
 #include "StudioServicesFake.h"
 #include "TestImages.h"
+#include "UnknownWidget.h"
 #include "WidgetTypeRegistry.h"
 #include "Widget_Colour_Scheme.h"
 #include "FB_Studio_New_Control.h"
@@ -29,35 +30,39 @@ class VisuPageTest : public VisuPageFixture
 {
 };
 
-TEST_F(VisuPageTest, TypesWithoutAClassBecomeStaticTextsForGood)
+TEST_F(VisuPageTest, TypesWithoutAClassBecomePlaceholdersThatKeepTheirRecords)
 {
+    // A widget of a type this program has no class for (a newer version's)
+    // is shown as a placeholder; its record, fields this program does not
+    // know included, comes back whole with the next save.
     Widget_Page* page = newPage();
-    const std::string background = Widget_Base::themeColorName(QString(), 0).toStdString();
-    const std::string font = Widget_Base::themeColorName(QString(), 2).toStdString();
+    std::vector<std::string> texts;
     for (int type : {16, 1022, 2010, 2014, 31337}) {
         SCOPED_TRACE(type);
         DB_Widget stored = record(page, type, "w" + std::to_string(type));
-        // Whatever the former type kept at 3 and 4 gives way to the scheme's colours.
         stored.parameters.resize(6);
         stored.parameters[3].value = "123456";
         stored.parameters[4].value = "Pumpe";
-        Widget_Base* widget = page->createWidget(stored);
-        ASSERT_NE(qobject_cast<Widget_Text_Static*>(widget), nullptr);
-        EXPECT_EQ(stored.typeId, 0) << "the caller's record is rewritten too";
-        EXPECT_EQ(widget->record.typeId, 0);
-        EXPECT_EQ(widget->record.parameters[3].value, background);
-        EXPECT_EQ(widget->record.parameters[4].value, font);
+        DB_Widget read(stored.serialize() + "@FutureField\x02" "42\x03");
+        Widget_Base* widget = page->createWidget(read);
+        ASSERT_NE(qobject_cast<UnknownWidget*>(widget), nullptr);
+        EXPECT_EQ(widget->record.typeId, type);
+        EXPECT_EQ(widget->record.parameters[3].value, "123456");
         EXPECT_FALSE(widget->isHidden());
+        texts.push_back(widget->record.serialize());
     }
     page->setModified(true);
     saveAndReopen();
 
     ASSERT_EQ(area()->visuPages().size(), 1);
+    std::size_t i = 0;
     for (int type : {16, 1022, 2010, 2014, 31337}) {
+        SCOPED_TRACE(type);
         Widget_Base* widget = widgetNamed("w" + std::to_string(type));
-        ASSERT_NE(widget, nullptr) << type;
-        EXPECT_EQ(widget->record.typeId, 0) << type;
-        EXPECT_EQ(widget->record.parameters[3].value, background);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_NE(qobject_cast<UnknownWidget*>(widget), nullptr);
+        EXPECT_EQ(widget->record.typeId, type);
+        EXPECT_EQ(widget->record.serialize(), texts.at(i++)) << "written back as it was read";
     }
 }
 
