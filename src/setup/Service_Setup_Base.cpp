@@ -3,6 +3,7 @@
 #include "DB_Data_Base.h"
 #include "DB_Project_File.h"
 #include "Dev_Service_Setup_Main_Ui.h"
+#include "EventLoopTurn.h"
 #include "Main_Network_Client.h"
 #include "Main_Window_Base.h"
 #include "Network_Message.h"
@@ -106,10 +107,12 @@ void Service_Setup_Base::runUpdateData(bool save)
             loadEditors();
         // Into the snapshot's own buffer: a large text is copied, never
         // allocated anew.
-        if (record)
-            snapshot.assign(serializedRecord(*record));
-        else
+        if (!record)
             snapshot.clear();
+        else if (comparesSnapshotFields() && m_loadingReceivedText)
+            snapshot.assign(record->recordText());
+        else
+            snapshot.assign(serializedRecord(*record));
         m_editorsText.clear();
         m_editorsGaveSnapshot = false;
         if (record) {
@@ -121,7 +124,9 @@ void Service_Setup_Base::runUpdateData(bool save)
             saveEditors();
             if (editorsRewroteRecord()) {
                 m_editorsText.assign(serializedRecord(*record));
-                if (m_editorsText != snapshot)
+                // A snapshot taken as the record's own text may be written
+                // otherwise (a sparse answer): equal fields need no return.
+                if (m_editorsText != snapshot && !(comparesSnapshotFields() && m_loadingReceivedText && recordStoresSnapshot()))
                     record->setText(snapshot);
             } else {
                 m_editorsGaveSnapshot = true;
@@ -211,17 +216,20 @@ void Service_Setup_Base::reloadOnSetupCommand(const Network_Message* header)
     if (!header || header->command != setupCommand() || m_reloadPosted)
         return;
     // The record takes the controller's text inside the link's handler; the
-    // editors follow from the event loop, so reading a large record and
-    // building its editors never hold the window in one turn (and the
-    // record has surely taken the text by then, whoever handles it first).
+    // editors follow in a later turn of the event loop, after the ticks and
+    // input due meanwhile, so reading a large record and building its
+    // editors never hold the window in one go (and the record has surely
+    // taken the text by then, whoever handles it first).
     m_reloadPosted = true;
-    QMetaObject::invokeMethod(
-        dynamic_cast<QWidget*>(this),
-        [this] {
-            if (m_reloadPosted) {
-                m_reloadPosted = false;
-                updateData(false);
-            }
-        },
-        Qt::QueuedConnection);
+    EventLoopTurn::next(dynamic_cast<QWidget*>(this), [this] {
+        if (m_reloadPosted) {
+            m_reloadPosted = false;
+            // The record holds the controller's text as it was read: the
+            // snapshot is that text. Elsewhere its members may have been
+            // set without a text and only a fresh one tells what it stores.
+            m_loadingReceivedText = true;
+            updateData(false);
+            m_loadingReceivedText = false;
+        }
+    });
 }

@@ -89,6 +89,12 @@ protected:
     virtual bool recordStoresSnapshot() { return false; }
     // `snapshot` holds what the record stores as it stands now.
     virtual void snapshotTaken() {}
+    // Whether recordStoresSnapshot() tells an unchanged record by its fields
+    // alone. A load of a record the controller sent then takes the text it
+    // was read from as the snapshot instead of writing it anew from the
+    // members (a record of megabytes the page only shows); a commit that
+    // finds a change writes the text then.
+    virtual bool comparesSnapshotFields() const { return false; }
     // Sets `edited` on any change of the model's items or rows (an editor,
     // a menu, a drop, an import), for as long as `receiver` lives.
     static void watchModelEdits(QAbstractItemModel* model, QObject* receiver, bool& edited);
@@ -129,4 +135,5 @@ private:
     std::string m_editorsText;        //!< record text the editors gave at the last load or commit
     bool m_editorsGaveSnapshot = false; //!< the editors gave `snapshot`; m_editorsText holds nothing (no copy of a large text)
     bool m_reloadPosted = false;      //!< the controller sent the record; the editors load it from the event loop
+    bool m_loadingReceivedText = false; //!< the load at hand takes the text the controller sent, as the record read it
 };

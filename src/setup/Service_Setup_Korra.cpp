@@ -17,6 +17,7 @@
 #include "Service_Setup_Korra_Param.h"
 #include "SetupNumberText.h"
 #include "SlicedItemDelete.h"
+#include "StoredFields.h"
 #include "Studio_Services.h"
 #include "TraceLog.h"
 #include "TraceRateLimit.h"
@@ -800,6 +801,22 @@ void Service_Setup_Korra::saveEditors()
     m_treeEdited = false;
 }
 
+bool Service_Setup_Korra::recordStoresSnapshot()
+{
+    // Any edit, by the page or by anyone else, shows in the fields: an
+    // unchanged record is told without writing its text of megabytes.
+    const DB_Korra* korra = record();
+    return korra && m_snapshotFieldsTaken && storesSameAs(*korra, m_snapshotFields);
+}
+
+void Service_Setup_Korra::snapshotTaken()
+{
+    const DB_Korra* korra = record();
+    m_snapshotFieldsTaken = korra != nullptr;
+    if (korra)
+        copyStoredFields(m_snapshotFields, *korra);
+}
+
 void Service_Setup_Korra::updateEnabled()
 {
     ui->frame_Background->setEnabled(ui->Active->isChecked() && !operatingModeOn());
@@ -826,7 +843,7 @@ void Service_Setup_Korra::onNetworkRead(Network_Message* header, unsigned char* 
     // them unasked, or thousands at once, opens no box.
     switch (header->command) {
     case Network_Command::Setup_Korra:
-        updateData(false);
+        reloadOnSetupCommand(header);
         break;
     case Network_Command::Bus_Scan:
         onBusScanReply(header, payload);
@@ -1137,9 +1154,10 @@ void Service_Setup_Korra::openParameters()
                           current);
     const int loads = m_loads;
     const int result = Dialog_Seam::exec(&dialog);
-    // A setup from the controller may have replaced every item meanwhile;
-    // the parameters then belong to an entry that is gone.
-    if (result != QDialog::Accepted || loads != m_loads)
+    // A setup from the controller may have replaced every item meanwhile,
+    // or be about to in the reload waiting for its turn; the parameters
+    // then belong to an entry that is gone.
+    if (result != QDialog::Accepted || loads != m_loads || reloadPending())
         return;
     current->setText(Col::Parameters, dialog.parameterText());
     setModified(true);
@@ -1186,7 +1204,7 @@ void Service_Setup_Korra::generateVariables(QTreeWidgetItem* only)
 {
     const int loads = m_loads;
     bool deleteFirst = false;
-    if (!askDeleteFirst(deleteFirst) || (only && loads != m_loads))
+    if (!askDeleteFirst(deleteFirst) || (only && (loads != m_loads || reloadPending())))
         return;
     renumberItems();
 

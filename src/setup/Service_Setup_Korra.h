@@ -105,6 +105,9 @@ protected:
     void updateEnabled() override;
     bool changeDelivered() const override;
     bool editorsRewroteRecord() const override { return m_recordRewritten; }
+    bool comparesSnapshotFields() const override { return true; }
+    bool recordStoresSnapshot() override;
+    void snapshotTaken() override;
 
 private slots:
     void on_Active_clicked();
@@ -215,6 +218,8 @@ private:
     bool m_recordRewritten = true;          //!< the last saveEditors() wrote the interfaces anew
     SlicedFill m_fill;                      //!< puts the record's interfaces into the tree
     SlicedItemDelete* m_oldItems;           //!< the items of the last load, deleted in slices
+    bool m_snapshotFieldsTaken = false;     //!< m_snapshotFields holds what `snapshot` stores
+    DB_Korra m_snapshotFields;              //!< the record's stored fields at the snapshot, no text
 
     // ---- channel variables ----
 public:

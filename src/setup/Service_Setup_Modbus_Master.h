@@ -120,6 +120,7 @@ protected:
     const std::string& serializedRecord(DB_Data_Base& record) override;
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
+    bool comparesSnapshotFields() const override { return true; }
 
 private slots:
     void on_Active_clicked();

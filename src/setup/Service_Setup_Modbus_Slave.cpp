@@ -21,6 +21,7 @@
 #include "SetupNumberText.h"
 #include "SlicedItemDelete.h"
 #include "SpinBoxAction.h"
+#include "StoredFields.h"
 #include "Studio_Services.h"
 #include "Utf8Text.h"
 
@@ -268,6 +269,22 @@ struct Service_Setup_Modbus_Slave::RowSource {
     int functionCode = 0; //!< 3, 4, 6 or 16
     int registerCount = 0;
 };
+
+bool Service_Setup_Modbus_Slave::recordStoresSnapshot()
+{
+    // Any edit, by the page or by anyone else, shows in the fields: an
+    // unchanged map is told without writing its text of megabytes.
+    const DB_Setup_Modbus_SL* slave = record();
+    return slave && m_snapshotFieldsTaken && storesSameAs(*slave, m_snapshotFields);
+}
+
+void Service_Setup_Modbus_Slave::snapshotTaken()
+{
+    const DB_Setup_Modbus_SL* slave = record();
+    m_snapshotFieldsTaken = slave != nullptr;
+    if (slave)
+        copyStoredFields(m_snapshotFields, *slave);
+}
 
 Register Service_Setup_Modbus_Slave::registerOfRow(const QTreeWidgetItem* row)
 {

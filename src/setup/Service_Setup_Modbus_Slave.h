@@ -102,6 +102,9 @@ protected:
     void saveEditors() override;
     void loadEditors() override;
     bool editorsRewroteRecord() const override { return m_recordRewritten; }
+    bool comparesSnapshotFields() const override { return true; }
+    bool recordStoresSnapshot() override;
+    void snapshotTaken() override;
     void updateEnabled() override;
 
 private slots:
@@ -182,4 +185,6 @@ private:
     bool m_treeEdited = true;                      //!< the rows changed since they were last loaded or stored
     bool m_recordAsLoaded = false;                 //!< the record's registers not stored from the tree since the load
     bool m_recordRewritten = true;                 //!< the last saveEditors() wrote the registers anew
+    bool m_snapshotFieldsTaken = false;            //!< m_snapshotFields holds what `snapshot` stores
+    DB_Setup_Modbus_SL m_snapshotFields;           //!< the record's stored fields at the snapshot, no text
 };

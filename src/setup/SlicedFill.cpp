@@ -1,6 +1,6 @@
 #include "SlicedFill.h"
 
-#include <QTimer>
+#include "EventLoopTurn.h"
 
 #include <utility>
 
@@ -43,7 +43,8 @@ void SlicedFill::buildSlice()
         m_next = next > m_next ? next : m_count;
     }
     if (pending()) {
-        QTimer::singleShot(0, m_owner, [this, generation] {
+        // The ticks and input due meanwhile run before the next slice.
+        EventLoopTurn::next(m_owner, [this, generation] {
             if (generation == m_generation)
                 buildSlice();
         });

@@ -1,9 +1,9 @@
 #include "SlicedItemDelete.h"
 
+#include "EventLoopTurn.h"
 #include "SlicedFill.h"
 
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -31,7 +31,7 @@ void SlicedItemDelete::takeAll(QTreeWidget* tree)
     m_waiting.append(taken);
     if (!m_scheduled) {
         m_scheduled = true;
-        QTimer::singleShot(0, this, &SlicedItemDelete::deleteSlice);
+        EventLoopTurn::next(this, [this] { deleteSlice(); });
     }
 }
 
@@ -47,6 +47,6 @@ void SlicedItemDelete::deleteSlice()
     }
     if (!m_waiting.isEmpty()) {
         m_scheduled = true;
-        QTimer::singleShot(0, this, &SlicedItemDelete::deleteSlice);
+        EventLoopTurn::next(this, [this] { deleteSlice(); });
     }
 }

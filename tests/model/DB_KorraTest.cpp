@@ -4,6 +4,7 @@
 #include "RecordKeyCheck.h"
 #include "SetupKeys.h"
 #include "SetupRecordCheck.h"
+#include "StoredFields.h"
 
 #include <gtest/gtest.h>
 
@@ -324,4 +325,33 @@ TEST(DB_Korra, ReadsBackAfterAPreviousTextLeftThePositionAtItsEnd)
 TEST(DB_Korra, KeysAreSuffixFree)
 {
     expectKeysSuffixFree(allKorraKeys(), "module system");
+}
+
+// A change of any field serialize() writes is told from the fields alone; a
+// place it renumbers or the page's scratch value is no change.
+TEST(DB_Korra, StoredFieldsTellAChangeAsTheTextDoes)
+{
+    struct Row {
+        const char* name;
+        void (*change)(DB_Korra&);
+        bool stored;
+    };
+    const Row rows[] = {
+        {"active", [](DB_Korra& k) { k.active = 0; }, true},
+        {"interface_type", [](DB_Korra& k) { k.interfaces.at(1)->type = korra_type::KMI52; }, true},
+        {"interface_baud", [](DB_Korra& k) { k.interfaces.at(0)->baudIndex = 0; }, true},
+        {"interface_spare_text", [](DB_Korra& k) { k.interfaces.at(1)->spareText += "x"; }, true},
+        {"interface_ip", [](DB_Korra& k) { k.interfaces.at(0)->ipAddress = "10.0.0.1"; }, true},
+        {"module_name", [](DB_Korra& k) { k.interfaces.at(1)->modules.at(2)->name = "Neu"; }, true},
+        {"module_id", [](DB_Korra& k) { k.interfaces.at(0)->modules.at(0)->id = 200; }, true},
+        {"module_parameters", [](DB_Korra& k) { k.interfaces.at(0)->modules.at(1)->parameters.clear(); }, true},
+        {"module_removed", [](DB_Korra& k) { k.interfaces.at(1)->modules.removeAt(0); }, true},
+        {"interface_index_not_stored", [](DB_Korra& k) { k.interfaces.at(0)->index = 5; }, false},
+        {"module_position_not_stored", [](DB_Korra& k) { k.interfaces.at(1)->modules.at(0)->position = 7; }, false},
+        {"module_scratch_not_stored", [](DB_Korra& k) { k.interfaces.at(1)->modules.at(0)->workingInt = 3; }, false},
+    };
+    DB_Korra base = sample();
+    expectStoredFieldsTellAsTheText(
+        base, rows, [](const DB_Korra& a, const DB_Korra& b) { return storesSameAs(a, b); },
+        [](DB_Korra& to, const DB_Korra& from) { copyStoredFields(to, from); });
 }

@@ -3,6 +3,7 @@
 #include "DB_Address_Sub_Group.h"
 #include "SetupKeys.h"
 #include "SetupRecordCheck.h"
+#include "StoredFields.h"
 
 #include <gtest/gtest.h>
 
@@ -223,4 +224,35 @@ TEST(DB_Setup_Modbus_SL, SparseRegistersTakeTheDefaults)
     EXPECT_EQ(slave.registers.items()[1], full.registers.items()[1]);
     EXPECT_EQ(slave.registers.items()[2].registerAddress, 9);
     EXPECT_EQ(slave.registers.items()[2].functionCode, 1);
+}
+
+// A change of any field serialize() writes is told from the fields alone,
+// the factor bit for bit; a field held in memory only is no change.
+TEST(DB_Setup_Modbus_SL, StoredFieldsTellAChangeAsTheTextDoes)
+{
+    struct Row {
+        const char* name;
+        void (*change)(DB_Setup_Modbus_SL&);
+        bool stored;
+    };
+    const Row rows[] = {
+        {"active", [](DB_Setup_Modbus_SL& s) { s.active = 0; }, true},
+        {"protocol", [](DB_Setup_Modbus_SL& s) { s.protocol = 0; }, true},
+        {"serial", [](DB_Setup_Modbus_SL& s) { s.serialSettings += "1"; }, true},
+        {"port", [](DB_Setup_Modbus_SL& s) { s.tcpPort = 502; }, true},
+        {"slave_id", [](DB_Setup_Modbus_SL& s) { s.slaveId = 1; }, true},
+        {"register_address", [](DB_Setup_Modbus_SL& s) { s.registers.at(1)->registerAddress = 101; }, true},
+        {"register_count", [](DB_Setup_Modbus_SL& s) { s.registers.at(2)->registerCount = 2; }, true},
+        {"function_code", [](DB_Setup_Modbus_SL& s) { s.registers.at(0)->functionCode = 3; }, true},
+        {"float_flag", [](DB_Setup_Modbus_SL& s) { s.registers.at(0)->floatFlag = 1; }, true},
+        {"factor_sign_of_zero", [](DB_Setup_Modbus_SL& s) { s.registers.at(1)->factor = -0.0; }, true},
+        {"variable", [](DB_Setup_Modbus_SL& s) { s.registers.at(1)->variable.setAddress(DB_Address(9, 9, 9)); }, true},
+        {"register_removed", [](DB_Setup_Modbus_SL& s) { s.registers.removeAt(2); }, true},
+        {"reserve_not_stored", [](DB_Setup_Modbus_SL& s) { s.registers.at(0)->reserveDouble = 2.5; }, false},
+    };
+    DB_Setup_Modbus_SL base = sample();
+    base.registers.at(1)->factor = 0.0;
+    expectStoredFieldsTellAsTheText(
+        base, rows, [](const DB_Setup_Modbus_SL& a, const DB_Setup_Modbus_SL& b) { return storesSameAs(a, b); },
+        [](DB_Setup_Modbus_SL& to, const DB_Setup_Modbus_SL& from) { copyStoredFields(to, from); });
 }

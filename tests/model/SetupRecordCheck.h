@@ -96,3 +96,26 @@ void expectReadsBackFromAnyPosition(const std::string& text, const Record& expec
         }
     }
 }
+
+// A change of one field of `sample` (a row: name, change, whether the text
+// stores the field) is told from the fields alone exactly when the text
+// tells it, and the fields are copied without the text. `Compare` and
+// `Copy` are the record's storesSameAs and copyStoredFields.
+template <typename Record, typename Row, std::size_t Count, typename Compare, typename Copy>
+void expectStoredFieldsTellAsTheText(const Record& sample, const Row (&rows)[Count], Compare sameAs, Copy copy)
+{
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Record before = sample;
+        Record after = before;
+        row.change(after);
+        EXPECT_EQ(sameAs(after, before), !row.stored);
+        EXPECT_EQ(sameAs(before, after), !row.stored);
+        EXPECT_EQ(after.serialize() != before.serialize(), row.stored);
+
+        Record fields;
+        copy(fields, after);
+        EXPECT_TRUE(sameAs(fields, after));
+        EXPECT_TRUE(fields.recordText().empty());
+    }
+}

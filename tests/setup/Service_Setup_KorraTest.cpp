@@ -640,6 +640,11 @@ TEST_F(KorraPageTest, ARecordFromTheControllerReplacesTheTree)
     Network_Message header;
     header.init(Network_Command::Setup_Korra, 0);
     page->onNetworkRead(&header, nullptr);
+    // Inside the link handler only the record is read; the page follows
+    // from the event loop.
+    EXPECT_EQ(tree()->topLevelItemCount(), 1);
+    EXPECT_TRUE(page->itemsPending());
+    ASSERT_TRUE(linktest::waitFor([&] { return !page->itemsPending(); }));
     EXPECT_EQ(tree()->topLevelItemCount(), 3);
     EXPECT_EQ(tree()->topLevelItem(0)->text(Col::Name), "Küche");
     EXPECT_FALSE(page->isModified());

@@ -494,13 +494,15 @@ TEST_F(KorraEditingTest, ParametersOfAnEntryThatASetupFromTheControllerReplacedA
     DialogScript script;
     script.menuEntry(QStringLiteral("Parameter")).run([&](QDialog*) {
         // The controller's setup arrives while the dialog is open.
-        project().korra() = controller;
+        // As the link takes it in: the record reads the controller's text.
+        project().korra().setText(controller.serialize());
         Network_Message header;
         header.init(Network_Command::Setup_Korra, 0);
         page->onNetworkRead(&header, nullptr);
         return int(QDialog::Accepted);
     });
     openContextMenu();
+    ASSERT_TRUE(linktest::waitFor([&] { return !page->itemsPending(); }));
     ASSERT_EQ(tree()->topLevelItemCount(), 1);
     EXPECT_EQ(tree()->topLevelItem(0)->text(Col::Parameters), "");
     EXPECT_EQ(project().korra(), controller);

@@ -401,7 +401,9 @@ TEST_F(KorraLinkTest, ASparseSetupOfEveryModuleHoldsTheWindowNoLongerThanAFullOn
         EXPECT_TRUE(linktest::waitFor(
             [&] {
                 const auto& interfaces = project().korra().interfaces;
-                return interfaces.size() == DB_Korra::MaxInterfaces
+                // The tree of the answer before stands until the page's
+                // reload has its turn.
+                return !page()->itemsPending() && interfaces.size() == DB_Korra::MaxInterfaces
                        && interfaces.at(31)->modules.size() == DB_Korra::MaxModules
                        && interfaces.at(31)->modules.at(1023)->id == lastId
                        && tree()->topLevelItem(31) && tree()->topLevelItem(31)->childCount() == 1024;
@@ -430,6 +432,45 @@ TEST_F(KorraLinkTest, ASparseSetupOfEveryModuleHoldsTheWindowNoLongerThanAFullOn
     // The tree fills in slices: neither answer holds the window long.
     EXPECT_LE(fullGap, WindowHoldLimitMs);
     EXPECT_LE(sparseGap, WindowHoldLimitMs);
+}
+
+// The read of a large setup, the page's reload (from the event loop, not
+// inside the link handler) and every slice of its items each have a turn of
+// the event loop of their own: a tick that comes due during one fires
+// before the next.
+TEST_F(KorraLinkTest, TicksDueWhileALargeSetupComesInFireBetweenItsSteps)
+{
+    openSample();
+    connectToSimulator();
+    choose(3);
+    constexpr int Interfaces = 8;
+    DB_Korra large;
+    large.active = 1;
+    for (int i = 0; i < Interfaces; ++i) {
+        DB_Korra::INTERFACE gateway;
+        gateway.type = 32;
+        gateway.active = 1;
+        for (int j = 0; j < static_cast<int>(DB_Korra::MaxModules); ++j) {
+            DB_Korra::MODULE module;
+            module.type = 104;
+            module.active = 1;
+            module.name = "Modul " + std::to_string(j);
+            ASSERT_TRUE(gateway.modules.add(module));
+        }
+        ASSERT_TRUE(large.interfaces.add(gateway));
+    }
+    const std::string sent = large.serialize();
+
+    TurnProbe probe;
+    const auto watching = watchTurns(probe, Command::Setup_Korra, tree());
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Korra, QByteArray(sent.c_str(), int(sent.size()) + 1)), 1);
+    ASSERT_TRUE(linktest::waitFor(
+        [&] { return project().korra().interfaces.size() == Interfaces && !page()->itemsPending(); }, 300000));
+    stopWatching(watching);
+    ASSERT_EQ(tree()->topLevelItemCount(), Interfaces);
+    EXPECT_GE(probe.steps(), 4u) << "the read and three slices at least";
+    EXPECT_EQ(probe.firstStepWithoutTick(), -1) << "a step followed the one before in the same go";
+    EXPECT_FALSE(page()->isModified()) << "a setup only shown is no change";
 }
 
 // A setup of every interface and module, taken in by the link handler,

@@ -927,6 +927,30 @@ TEST_F(ModbusMasterPageTest, ALargeSetupFromTheControllerNeverHoldsTheWindow)
     EXPECT_EQ(record().serialize(), changed) << "no commit rewrote the setup";
 }
 
+// The read of a large setup, the page's reload and every slice of its items
+// each have a turn of the event loop of their own: a tick that comes due
+// during one fires before the next.
+TEST_F(ModbusMasterPageTest, TicksDueWhileALargeSetupComesInFireBetweenItsSteps)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(100, "a")})});
+    connectToSimulator();
+    choose(1);
+    constexpr int Devices = 16;
+    const std::string sent = largeSetup(Devices).serialize();
+
+    TurnProbe probe;
+    const auto watching = watchTurns(probe, Command::Setup_Modbus_Master, tree());
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Master,
+                                        QByteArray(sent.c_str(), static_cast<int>(sent.size()) + 1)),
+              1);
+    ASSERT_TRUE(linktest::waitFor(
+        [&] { return record().devices.size() == Devices && !page()->devicesPending(); }, 300000));
+    stopWatching(watching);
+    ASSERT_EQ(tree()->topLevelItemCount(), Devices);
+    EXPECT_GE(probe.steps(), 4u) << "the read and three slices at least";
+    EXPECT_EQ(probe.firstStepWithoutTick(), -1) << "a step followed the one before in the same go";
+}
+
 // ---- Variables of the polled registers ----
 
 class ModbusMasterVariablesTest : public ModbusMasterPageTest

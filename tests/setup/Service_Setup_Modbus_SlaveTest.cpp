@@ -13,6 +13,7 @@
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "SetupKeys.h"
+#include "SlicedFill.h"
 #include "SpinBoxAction.h"
 #include "StudioResources.h"
 #include "ThreadClock.h"
@@ -553,6 +554,33 @@ TEST_F(ModbusSlavePageTest, ASparseMapFromTheControllerNeverHoldsTheWindow)
         EXPECT_EQ(row(at)->text(Page::Col_Count), "1");
     }
     EXPECT_FALSE(page()->isModified()) << "a map only shown is no change";
+}
+
+// The read of a large map, the page's reload and every slice of its rows each
+// have a turn of the event loop of their own: a tick that comes due during
+// one fires before the next.
+TEST_F(ModbusSlavePageTest, TicksDueWhileALargeMapComesInFireBetweenItsSteps)
+{
+    openWith({makeRegister(1)});
+    connectToSimulator();
+    choose(2);
+    constexpr int Count = 5 * static_cast<int>(SlicedFill::UnitsPerSlice);
+    std::string sparse = formatField(setupKey(SetupKey::Active), 1, -1);
+    for (int i = 0; i < Count; ++i)
+        sparse += formatField(setupKey(SetupKey::SlaveRegAddress), Count - i, i);
+
+    TurnProbe probe;
+    const auto watching = watchTurns(probe, Command::Setup_Modbus_Slave, tree());
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Slave,
+                                        QByteArray(sparse.c_str(), static_cast<int>(sparse.size()) + 1)),
+              1);
+    ASSERT_TRUE(linktest::waitFor(
+        [&] { return record().registers.size() == static_cast<std::size_t>(Count) && !page()->rowsPending(); },
+        300000));
+    stopWatching(watching);
+    ASSERT_EQ(tree()->topLevelItemCount(), Count);
+    EXPECT_GE(probe.steps(), 6u) << "the read and five slices";
+    EXPECT_EQ(probe.firstStepWithoutTick(), -1) << "a step followed the one before in the same go";
 }
 
 // A variable's comment of megabytes (a damaged file) bound to thousands of

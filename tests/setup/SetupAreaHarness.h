@@ -4,15 +4,24 @@
 // reaches it: through the interface entries of the navigation.
 
 #include "Dev_Service_Setup_Main_Ui.h"
+#include "Main_Network_Client.h"
+#include "Main_Window_Base.h"
 #include "Main_Window_Dev_Navigation.h"
 #include "Service_Setup_KNX.h"
 #include "StudioWindowHarness.h"
+#include "TurnProbe.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <utility>
+#include <vector>
 
 class SetupAreaHarness : public StudioWindowHarness
 {
@@ -34,6 +43,41 @@ protected:
         logIn();
         linktest::spin(50);
         simulator->clearReceived();
+    }
+
+    // A step of `probe` where the link handler has read a message of
+    // `command` (after the studio's own handler, which takes the record in)
+    // and where `tree` takes in a batch of rows (the reload's first slice,
+    // then every further one). Disconnect what it returns when done.
+    static std::vector<QMetaObject::Connection> watchTurns(TurnProbe& probe, int command, QTreeWidget* tree)
+    {
+        std::vector<QMetaObject::Connection> connections;
+        connections.push_back(QObject::connect(
+            networkClient(), qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
+            [&probe, command](Network_Message* header, unsigned char*) {
+                if (header->command == command)
+                    probe.step();
+            }));
+        connections.push_back(
+            QObject::connect(tree->model(), &QAbstractItemModel::rowsInserted, [&probe](const QModelIndex& parent) {
+                if (!parent.isValid())
+                    probe.step();
+            }));
+        return connections;
+    }
+    static void stopWatching(const std::vector<QMetaObject::Connection>& connections)
+    {
+        for (const QMetaObject::Connection& connection : connections)
+            QObject::disconnect(connection);
+    }
+
+    // A message as the link hands it over; a setup page loads a received
+    // record from a zero timer, which runs here as it would right after the
+    // message.
+    void deliver(int command, QByteArray payload = QByteArray())
+    {
+        StudioHarness::deliver(command, std::move(payload));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
     Dev_Service_Setup_Main_Ui& setup() const { return *studio->setupContainer(); }
