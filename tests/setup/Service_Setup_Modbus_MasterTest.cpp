@@ -68,6 +68,20 @@ Device makeDevice(int id, int position, const std::string& name, const std::vect
     return device;
 }
 
+// An active setup of `devices` devices, each with every register it may have.
+DB_Setup_Modbus_MA largeSetup(int devices)
+{
+    DB_Setup_Modbus_MA large;
+    large.active = 1;
+    for (int d = 0; d < devices; ++d) {
+        std::vector<Register> registers;
+        for (int r = 0; r < static_cast<int>(DB_Setup_Modbus_MA::MaxRegisters); ++r)
+            registers.push_back(makeRegister(r, "Register " + std::to_string(r)));
+        EXPECT_TRUE(large.devices.add(makeDevice(d + 1, d, "Gerät " + std::to_string(d), registers)));
+    }
+    return large;
+}
+
 class ModbusMasterPageTest : public SetupAreaHarness
 {
 protected:
