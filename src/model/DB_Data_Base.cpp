@@ -387,6 +387,34 @@ std::optional<std::string_view> DB_Data_Base::findValueView(std::string_view tex
     return text.substr(separator + 1, end - separator - 1);
 }
 
+bool DB_Data_Base::readsAsFields(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '@')
+            return false;
+        std::size_t separator = i + 1;
+        while (separator < text.size() && text[separator] != FieldSeparator) {
+            const char c = text[separator];
+            if (c == FieldEnd || c == '@')
+                return false;
+            ++separator;
+        }
+        if (separator == i + 1 || separator >= text.size())
+            return false;
+        std::size_t end = separator + 1;
+        while (end < text.size() && text[end] != FieldEnd) {
+            if (text[end] == FieldSeparator)
+                return false;
+            ++end;
+        }
+        if (end >= text.size())
+            return false;
+        i = end + 1;
+    }
+    return true;
+}
+
 namespace {
 
 // The value of the first field of that key in `text` becomes the value of

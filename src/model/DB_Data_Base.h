@@ -102,6 +102,10 @@ public:
     static std::string findValue(const std::string& text, const FieldKey& key, const std::string& def, int index);
     // The lookup under all of the above. With a reader (made on this very
     // text) it takes the field marks from there instead of searching bytes.
+    // Whether the text is nothing but whole fields, each "@key", the
+    // separator, a value and the end mark, with no further "@" in a key: then
+    // a key found anywhere in it is the key of a field, as a parse reads it.
+    static bool readsAsFields(std::string_view text);
     static std::optional<std::string_view> findValueView(std::string_view text, const FieldKey& key, int index,
                                                          const RecordReader* reader = nullptr);
     // What the typed get operations make of a lookup's result: the default

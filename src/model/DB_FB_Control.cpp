@@ -118,7 +118,9 @@ void DB_FB_Control::keepStoredText()
 {
     if (m_keepsStoredText)
         return;
-    if (m_text.empty() || getInt(PageKeys::Type(), 0) != typeId)
+    // A text that is not whole fields cannot be kept as read: what is
+    // written into it would run together with its stray bytes.
+    if (m_text.empty() || !readsAsFields(m_text) || getInt(PageKeys::Type(), 0) != typeId)
         serialize();
     m_keepsStoredText = true;
 }

@@ -202,6 +202,25 @@ TYPED_TEST(KeptRecordTextTest, OverwrittenByIdItStaysKeptAndClearedItIsNoLonger)
 
 // A block kept as read may carry a wire in a field this program does not
 // know: a port of another block on that wire stays linked.
+TYPED_TEST(KeptRecordTextTest, ATextOfStrayBytesIsWrittenFromTheMembersAndThenStaysAsWritten)
+{
+    // Bytes that are no whole fields cannot be kept: a field written into
+    // them would run together with them and read differently next time.
+    for (const std::string& text : {std::string("Z"), std::string("Z") + formatField(PageKeys::Type(), 9998, -1),
+                                    formatField(PageKeys::Type(), 9998, -1) + "@Id\x02{b1}"}) {
+        SCOPED_TRACE(text);
+        TypeParam record(text);
+        record.pageId = "{s9}";
+        record.keepStoredText();
+        const std::string written = record.serialize();
+        EXPECT_TRUE(DB_Data_Base::readsAsFields(written));
+        TypeParam again(written);
+        again.keepStoredText();
+        EXPECT_EQ(again.pageId, "{s9}");
+        EXPECT_EQ(again.serialize(), written) << "read back and written again, the same";
+    }
+}
+
 TEST(KeptRecordTextTest, WiresNamedInAKeptBlockAreNotLone)
 {
     DB_FB_Control known;
