@@ -100,6 +100,85 @@ void BM_ProjectOpen(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The save after an open, as the user's Speichern does it (the header's
+// save time stamped, every other row unchanged), on the 25 MB project of the
+// whole-open benchmarks and on four times that. A save compares every row
+// and writes what changed, so it grows with the project (/4 at most 4.2x
+// /1), and the first save after an open costs what a later one does (at
+// most 1.1x): it neither clears a table nor reads the old rows back.
+const bool saveGoals = BenchRatios::add("BM_ProjectSaveFirst/4", "BM_ProjectSaveFirst/1", 4.2)
+                       && BenchRatios::add("BM_ProjectSaveFirst/1", "BM_ProjectSaveLater/1", 1.1)
+                       && BenchRatios::add("BM_ProjectSaveFirst/4", "BM_ProjectSaveLater/4", 1.1);
+
+struct ScaledProject {
+    QTemporaryDir dir;
+    std::string path;
+
+    explicit ScaledProject(int scale)
+    {
+        path = dir.filePath("scaled.zpro").toStdString();
+        BenchProjectFill::Shape shape;
+        shape.middleGroups = 500 * scale;
+        shape.fbPages = 50 * scale;
+        shape.blocksPerPage = 100;
+        shape.widgetPages = 50 * scale;
+        shape.widgetsPerPage = 100;
+        std::string error;
+        if (!BenchProjectFill::write(path, shape, &error)) {
+            std::fprintf(stderr, "project not written: %s\n", error.c_str());
+            std::abort();
+        }
+    }
+};
+
+ScaledProject& scaledProject(int scale)
+{
+    if (scale == 1) {
+        static ScaledProject single(1);
+        return single;
+    }
+    static ScaledProject fourTimes(4);
+    return fourTimes;
+}
+
+// Each iteration opens the file anew (not timed) and times its first save.
+void BM_ProjectSaveFirst(benchmark::State& state)
+{
+    const ScaledProject& bench = scaledProject(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto project = std::make_unique<DB_Project_File>();
+        const bool opened = project->open(bench.path.c_str());
+        state.ResumeTiming();
+        if (!opened || !project->save(true)) {
+            state.SkipWithError(project->lastError());
+            return;
+        }
+        state.PauseTiming();
+        project.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ProjectSaveFirst)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// One open, then every iteration saves again.
+void BM_ProjectSaveLater(benchmark::State& state)
+{
+    const ScaledProject& bench = scaledProject(static_cast<int>(state.range(0)));
+    DB_Project_File project;
+    if (!project.open(bench.path.c_str()) || !project.save(true)) {
+        state.SkipWithError(project.lastError());
+        return;
+    }
+    for (auto _ : state) {
+        if (!project.save(true)) {
+            state.SkipWithError(project.lastError());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ProjectSaveLater)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
 // Bare SQLite on a file of its own: the same rows, one table.
 struct BareFile {
     QTemporaryDir dir;
