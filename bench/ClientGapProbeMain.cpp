@@ -151,9 +151,9 @@ int main(int argc, char** argv)
         content = fileBytes(sent);
         QFile::remove(sent);
     }
-    const std::vector<unsigned char> file = fileData(content);
+    const LinkPeer::Bytes file = LinkPeer::share(fileData(content));
     content.clear();
-    std::fprintf(stderr, "26 of %zu bytes\n", file.size());
+    std::fprintf(stderr, "26 of %zu bytes\n", file->size());
 
     int headers = 0;
     auto* window = new Main_Window_App();
@@ -185,7 +185,7 @@ int main(int argc, char** argv)
         const QString stored = settings->projectFolder + QStringLiteral("app_")
                                + QString::fromStdString(name) + QStringLiteral(".zpro");
         const int before = headers;
-        peer.send(projectHeader(name, 1600000000 + round));
+        peer.send(LinkPeer::share(projectHeader(name, 1600000000 + round)));
         clock.restart();
         while (headers == before && clock.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

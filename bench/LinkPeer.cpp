@@ -40,9 +40,11 @@ LinkPeer::~LinkPeer()
     }
 }
 
-void LinkPeer::send(std::vector<unsigned char> bytes)
+void LinkPeer::send(Bytes bytes)
 {
-    m_unsent += static_cast<long long>(bytes.size());
+    if (!bytes)
+        return;
+    m_unsent += static_cast<long long>(bytes->size());
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_queue.push_back(std::move(bytes));
@@ -74,11 +76,11 @@ void LinkPeer::appendFrame(std::vector<unsigned char>& bytes, int command, const
 void LinkPeer::run()
 {
     int connection = -1;
-    std::vector<unsigned char> writing;
+    Bytes writing = share({});
     std::size_t written = 0;
     std::vector<unsigned char> dropped(64 * 1024);
     while (!m_stop) {
-        if (written == writing.size()) {
+        if (written == writing->size()) {
             std::lock_guard<std::mutex> guard(m_lock);
             if (!m_queue.empty()) {
                 writing = std::move(m_queue.front());
@@ -87,7 +89,7 @@ void LinkPeer::run()
             }
         }
         pollfd watched[2] = {{m_wake[0], POLLIN, 0}, {connection >= 0 ? connection : m_listener, POLLIN, 0}};
-        if (connection >= 0 && written < writing.size())
+        if (connection >= 0 && written < writing->size())
             watched[1].events |= POLLOUT;
         if (poll(watched, 2, -1) < 0)
             continue;
@@ -115,8 +117,8 @@ void LinkPeer::run()
                 continue;
             }
         }
-        if ((watched[1].revents & POLLOUT) && written < writing.size()) {
-            const ssize_t put = ::send(connection, writing.data() + written, writing.size() - written, MSG_NOSIGNAL);
+        if ((watched[1].revents & POLLOUT) && written < writing->size()) {
+            const ssize_t put = ::send(connection, writing->data() + written, writing->size() - written, MSG_NOSIGNAL);
             if (put > 0) {
                 written += static_cast<std::size_t>(put);
                 m_unsent -= put;

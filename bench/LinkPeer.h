@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,8 +27,16 @@ public:
     std::uint16_t port() const { return m_port; }
     bool connected() const { return m_connected; }
 
+    // Bytes given to the peer are shared, never copied: a copy of a large
+    // answer on the window's thread would be measured as the window's hold.
+    using Bytes = std::shared_ptr<const std::vector<unsigned char>>;
+    static Bytes share(std::vector<unsigned char> bytes)
+    {
+        return std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
+    }
+
     // Writes `bytes` after what was given before; returns at once.
-    void send(std::vector<unsigned char> bytes);
+    void send(Bytes bytes);
     // Everything given has been written.
     bool sent() const { return m_unsent == 0; }
 
@@ -47,6 +56,6 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<long long> m_unsent{0}; //!< bytes given and not written yet
     std::mutex m_lock;                  //!< guards m_queue
-    std::deque<std::vector<unsigned char>> m_queue;
+    std::deque<Bytes> m_queue;
     std::thread m_thread;
 };

@@ -209,7 +209,7 @@ public:
     }
 
     // The longest gap from the bytes sent until `complete` holds.
-    GapProbe::Gap send(const std::vector<unsigned char>& bytes, const std::function<bool()>& complete)
+    GapProbe::Gap send(const LinkPeer::Bytes& bytes, const std::function<bool()>& complete)
     {
         return GapProbe::measure([this, &bytes] { peer.send(bytes); }, complete, SettleMs, TimeoutMs);
     }
@@ -243,11 +243,11 @@ int rounds(const std::function<bool()>& reset, const std::function<GapProbe::Gap
     std::_Exit(0);
 }
 
-std::vector<unsigned char> frame(int command, const std::string& text)
+LinkPeer::Bytes frame(int command, const std::string& text)
 {
     std::vector<unsigned char> bytes;
     LinkPeer::appendFrame(bytes, command, text);
-    return bytes;
+    return LinkPeer::share(std::move(bytes));
 }
 
 int modbusSlave(Studio& studio, int registers, SetupAnswers::SlaveFields fields)
@@ -258,9 +258,9 @@ int modbusSlave(Studio& studio, int registers, SetupAnswers::SlaveFields fields)
     auto* page = studio.setupPage<Service_Setup_Modbus_Slave>(SetupModbusSlave);
     if (!page)
         return 4;
-    const std::vector<unsigned char> bytes = frame(Command::Setup_Modbus_Slave, SetupAnswers::modbusSlave(registers, fields));
+    const LinkPeer::Bytes bytes = frame(Command::Setup_Modbus_Slave, SetupAnswers::modbusSlave(registers, fields));
     const int expected = std::min(registers, static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters));
-    std::fprintf(stderr, "172 of %zu bytes\n", bytes.size());
+    std::fprintf(stderr, "172 of %zu bytes\n", bytes->size());
     const auto filled = [page](int rows) {
         return !page->rowsPending() && page->registerTree()->topLevelItemCount() == rows
                && static_cast<int>(currentProject()->modbusSlave().registers.size()) == rows;
@@ -282,8 +282,8 @@ int korra(Studio& studio, const std::string& answer)
     auto* page = studio.setupPage<Service_Setup_Korra>(SetupKorra);
     if (!page)
         return 4;
-    const std::vector<unsigned char> bytes = frame(Command::Setup_Korra, answer);
-    std::fprintf(stderr, "350 of %zu bytes\n", bytes.size());
+    const LinkPeer::Bytes bytes = frame(Command::Setup_Korra, answer);
+    std::fprintf(stderr, "350 of %zu bytes\n", bytes->size());
     const auto filled = [page](int interfaces) {
         QTreeWidget* tree = page->treeWidget();
         const int last = static_cast<int>(DB_Korra::MaxInterfaces) - 1;
@@ -310,8 +310,8 @@ int modbusMaster(Studio& studio)
     QTreeWidget* tree = page ? page->findChild<QTreeWidget*>() : nullptr;
     if (!tree)
         return 4;
-    const std::vector<unsigned char> bytes = frame(Command::Setup_Modbus_Master, SetupAnswers::fullModbusMaster());
-    std::fprintf(stderr, "170 of %zu bytes\n", bytes.size());
+    const LinkPeer::Bytes bytes = frame(Command::Setup_Modbus_Master, SetupAnswers::fullModbusMaster());
+    std::fprintf(stderr, "170 of %zu bytes\n", bytes->size());
     const auto filled = [page, tree](int devices) {
         return !page->devicesPending() && tree->topLevelItemCount() == devices
                && static_cast<int>(currentProject()->modbusMaster().devices.size()) == devices;
@@ -365,9 +365,9 @@ int blockDefinitions(Studio& studio)
             control.x = 40 + 160 * i;
             LinkPeer::appendFrame(bytes, Command::Block_Changed, control.serialize());
         }
-        return bytes;
+        return LinkPeer::share(std::move(bytes));
     };
-    std::vector<unsigned char> bytes;
+    LinkPeer::Bytes bytes;
     return rounds(
         [&] {
             bytes = definitions(++round);
@@ -386,10 +386,11 @@ int unaskedAnswers(Studio& studio)
     studio.showSetupPage(SetupKorra);
     if (!studio.setupPage<Service_Setup_Korra>(SetupKorra))
         return 4;
-    std::vector<unsigned char> bytes;
+    std::vector<unsigned char> frames;
     const int commands[] = {Command::Bus_Scan_Failed, Command::Counter_Cleared, Command::Counter_Clear_Failed};
     for (int i = 0; i < Unasked; ++i)
-        LinkPeer::appendFrame(bytes, commands[i % 3], nullptr, 0);
+        LinkPeer::appendFrame(frames, commands[i % 3], nullptr, 0);
+    const LinkPeer::Bytes bytes = LinkPeer::share(std::move(frames));
     const auto answered = [&] {
         int total = 0;
         for (int command : commands)

@@ -1,5 +1,7 @@
 #include "LinkFrameReader.h"
 
+#include "LargeText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -78,6 +80,8 @@ void LinkFrameReader::reallocate(std::size_t capacity)
 {
     const std::size_t kept = m_size - m_begin;
     std::shared_ptr<unsigned char[]> grown(new unsigned char[capacity]);
+    if (capacity >= LargeText::HugeFrom)
+        LargeText::adviseHugePages(grown.get(), capacity);
     if (kept > 0)
         std::memcpy(grown.get(), m_buffer.get() + m_begin, kept);
     m_buffer = std::move(grown);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -454,7 +455,11 @@ bool Main_Network_Client::deliverFrame()
         if (!deliverTelegram(header, framePayload))
             return false;
     } else {
+        // A listener may deliver a message of its own meanwhile (a test's
+        // loop, a box): the outer delivery's buffer comes back after it.
+        std::shared_ptr<unsigned char[]> outer = std::exchange(m_delivering, keeper);
         emit onProcessNetworkRead(&header, framePayload);
+        m_delivering = std::move(outer);
     }
     countDelivered();
     return true;

@@ -29,6 +29,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class DB_Address_Database;
 class DB_Setup_KNX;
@@ -105,6 +106,12 @@ public:
     void setIncompleteFrameTimeout(int milliseconds);
     int incompleteFrameTimeout() const { return m_frameTimeoutMs; }
 
+    // While a message is handed to its listeners: the buffer its payload
+    // lies in. A listener that needs the payload after it returns holds
+    // this instead of copying it (a frame may be 256 MiB); the link never
+    // writes into a buffer that is held. Null at any other time.
+    std::shared_ptr<unsigned char[]> deliveredPayloadKeeper() const { return m_delivering; }
+
 signals:
     void onProcessNetworkRead(Network_Message* message, unsigned char* payload);
     void onProcessNetworkRead(DB_Address_Network_Telegram telegram);
@@ -144,6 +151,7 @@ private:
     LinkFrameWriter m_writer;        //!< builds the frames this end sends
     DB_Connections::ITEM m_entry;    //!< entry of the current or last connection
     Network_Message m_pending;       //!< header of the frame being delivered; reset between frames
+    std::shared_ptr<unsigned char[]> m_delivering; //!< buffer of the payload being delivered
     QTcpSocket* m_socket = nullptr;  //!< the connection (child)
     int m_telegramCount = 0;         //!< frames delivered since the last pause
     bool m_continuePosted = false;   //!< a read loop cut short has its continuation queued

@@ -1,5 +1,6 @@
 #include "DB_Data_Base.h"
 
+#include "LargeText.h"
 #include "LiteralCode.h"
 #include "RecordReader.h"
 #include "StringUtils.h"
@@ -258,7 +259,7 @@ void DB_Data_Base::clear()
 
 void DB_Data_Base::setText(std::string_view text)
 {
-    m_text.assign(text);
+    LargeText::assign(m_text, text.data(), text.size());
     parse();
 }
 

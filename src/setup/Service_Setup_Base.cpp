@@ -4,6 +4,7 @@
 #include "DB_Project_File.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "EventLoopTurn.h"
+#include "LargeText.h"
 #include "Main_Network_Client.h"
 #include "Main_Window_Base.h"
 #include "Network_Message.h"
@@ -110,7 +111,7 @@ void Service_Setup_Base::runUpdateData(bool save)
         if (!record)
             snapshot.clear();
         else if (comparesSnapshotFields() && m_loadingReceivedText)
-            snapshot.assign(record->recordText());
+            LargeText::assign(snapshot, record->recordText().data(), record->recordText().size());
         else
             snapshot.assign(serializedRecord(*record));
         m_editorsText.clear();

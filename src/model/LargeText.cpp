@@ -1,0 +1,48 @@
+#include "LargeText.h"
+
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace LargeText {
+
+void adviseHugePages(void* data, std::size_t size)
+{
+#if defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
+    const auto from = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t start = (from + huge - 1) & ~(huge - 1);
+    const std::uintptr_t end = (from + size) & ~(huge - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
+void reserve(std::string& text, std::size_t size)
+{
+    if (size < HugeFrom || text.capacity() >= size) {
+        text.reserve(size);
+        return;
+    }
+    // Freed first, so the old room and the new are never held at once.
+    std::string().swap(text);
+    text.reserve(size);
+    adviseHugePages(text.data(), size);
+}
+
+void assign(std::string& text, const char* data, std::size_t size)
+{
+    if (size >= HugeFrom && text.capacity() < size) {
+        reserve(text, size);
+        text.append(data, size);
+        return;
+    }
+    text.assign(data, size);
+}
+
+} // namespace LargeText

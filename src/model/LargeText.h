@@ -1,0 +1,29 @@
+#pragma once
+
+// Room for a large text before it is copied in. A record of many megabytes
+// copied into fresh memory takes a page fault for every 4 KiB, and on a
+// virtual machine each fault is dear: a 47 MB answer spent most of its copy
+// in them. Memory of such a size is asked for in huge pages where the
+// system grants them on request, a fault per 2 MiB; elsewhere this is a
+// plain reserve.
+
+#include <cstddef>
+#include <string>
+
+namespace LargeText {
+
+// From this size on a text gets its room anew in huge pages.
+constexpr std::size_t HugeFrom = std::size_t(4) << 20;
+
+// Makes `text` hold at least `size` bytes without changing its content's
+// meaning: it is emptied when its room is renewed.
+void reserve(std::string& text, std::size_t size);
+
+// Asks that the memory at [`data`, `data` + `size`) be backed by huge pages
+// (only the whole huge pages inside it); nothing where that is not offered.
+void adviseHugePages(void* data, std::size_t size);
+
+// `text` becomes a copy of [`data`, `data` + `size`).
+void assign(std::string& text, const char* data, std::size_t size);
+
+} // namespace LargeText
