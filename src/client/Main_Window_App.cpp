@@ -45,6 +45,7 @@ namespace {
 using Command = Network_Command;
 
 const char* const GeometryName = "APP-MAIN";
+
 // Scaling mode 0 suits landscape, mode 1 portrait.
 bool suits(const Widget_Page* page, int orientation)
 {
