@@ -1,36 +1,26 @@
 #include "Main_Window_App.h"
 
+#include "AppLinkDialogue.h"
 #include "App_Main_Menu.h"
 #include "App_Select_Connection.h"
 #include "App_Settings_Dlg.h"
 #include "App_System_Menu.h"
-#include "BlockWidgetTypes.h"
 #include "Conection_Assistant.h"
 #include "DB_Project_File.h"
-#include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "Dialog_Seam.h"
 #include "LiteralCode.h"
-#include "LinkFixedTexts.h"
-#include "LinkPayload.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "MenuMnemonics.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
-#include "ProjectFileCopy.h"
-#include "ProjectFileFormat.h"
-#include "TraceLog.h"
-#include "Utf8Text.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
 
 #include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,66 +34,23 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
 using Command = Network_Command;
 
 const char* const GeometryName = "APP-MAIN";
-const char* const NewProjectName = "app.zpro";
-// A file message starts with the file's name in a field of this size.
-constexpr int FileNameFieldSize = 255;
-// Trace lines of the client name the program ("System") as their component.
-constexpr unsigned ClientTraceComponent = 1;
 
 // Scaling mode 0 suits landscape, mode 1 portrait.
 bool suits(const Widget_Page* page, int orientation)
 {
     const int mode = page->pageRecord().scalingMode;
     return (orientation == 2 && mode == 0) || (orientation == 1 && mode == 1);
-}
-
-// The client shows the visualization pages only: the program pages are read
-// just when a block widget of those pages reads its linked block's record.
-bool openForOperation(DB_Project_File& project, const QString& path)
-{
-    if (!project.open(path.toUtf8().constData(), DB_Project_File::OpenParts::WithoutProgramPages))
-        return false;
-    for (const DB_Widget_Page& page : project.widgetPages().pages) {
-        for (const DB_Widget& widget : page.widgets) {
-            const BlockWidgetType* type = BlockWidgetTypes::find(widget.typeId);
-            if (type && type->blockIdParam >= 0)
-                return project.readProgramPages();
-        }
-    }
-    return true;
-}
-
-// A file opens as a project with every table read: a disk fault or an
-// interrupted copy can leave a file whose header and table list read and
-// whose tables do not. Runs on any thread: it opens a project of its own.
-bool opensWhole(const QString& path)
-{
-    if (ProjectFileFormat::check(path) != ProjectFileFormat::Kind::Project)
-        return false;
-    DB_Project_File trial;
-    const bool opens = trial.open(path.toUtf8().constData());
-    trial.close();
-    return opens;
-}
-
-// A path or name in a box: a controller may announce a project name of
-// megabytes, and a box measures and draws all it is given.
-QString shownName(const QString& text)
-{
-    return shownPart(text, 200, 1);
 }
 
 } // namespace
@@ -181,11 +128,28 @@ void Main_Window_App::toolButtonColor::paintEvent(QPaintEvent*)
 
 Main_Window_App::Main_Window_App(QWidget* parent)
     : Main_Window_Base(parent)
+    , m_link(std::make_unique<AppLinkDialogue>(*this))
 {
     setAppClient(this);
     operatingMode = true;
     setWindowIcon(QIcon(QStringLiteral(":/icons/logo_icon_control.png")));
+    buildStrips();
+    buildMenus();
+    buildToolBar();
+    watchLongPress();
+    startUp();
+}
 
+Main_Window_App::~Main_Window_App()
+{
+    if (appClient() == this)
+        setAppClient(nullptr);
+    // The pages go while the project they show still exists.
+    removePages();
+}
+
+void Main_Window_App::buildStrips()
+{
     m_centralFrame = new frameColor(this);
     setCentralWidget(m_centralFrame);
     auto* layout = new QVBoxLayout(m_centralFrame);
@@ -209,18 +173,10 @@ Main_Window_App::Main_Window_App(QWidget* parent)
     layout->addWidget(m_infoFrame, 1);
     layout->addWidget(m_stack, 20);
     layout->addWidget(m_toolBar, 1);
+}
 
-    auto makeButton = [this, toolLayout](const char* icon) {
-        auto* button = new toolButtonColor(m_toolBar);
-        button->setIconPath(QString::fromLatin1(icon));
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        button->setMinimumSize(24, 24);
-        toolLayout->addWidget(button);
-        return button;
-    };
-    toolButtonColor* menuButton = makeButton(":/icons/app_toolbar_main_menu_white.png");
-    connect(menuButton, &QToolButton::clicked, this, &Main_Window_App::onShowMainPopupMenu);
-
+void Main_Window_App::buildMenus()
+{
     // Full screen keeps the file menu out of the menu bar; it stays the
     // menu button's drop-down either way. It is in the bar, hidden, so that
     // switching full screen off brings it back.
@@ -236,7 +192,6 @@ Main_Window_App::Main_Window_App(QWidget* parent)
                           &Main_Window_App::onShowSelectConnection);
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(QCoreApplication::translate("QMainWindow", "Beenden"), this, &QWidget::close);
-    menuButton->setMenu(m_fileMenu);
 
     QMenu* extras = menuBar()->addMenu(QCoreApplication::translate("QMainWindow", "Extras"));
     extras->addAction(QCoreApplication::translate("QMainWindow", "Einstellungen"), this,
@@ -246,7 +201,31 @@ Main_Window_App::Main_Window_App(QWidget* parent)
     extras->addAction(QCoreApplication::translate("QMainWindow", "Über"), this, &Main_Window_App::onShowAboutDialog);
     MenuMnemonics::assign(menuBar());
     MenuMnemonics::addMenuKey(menuBar());
+}
 
+Main_Window_App::toolButtonColor* Main_Window_App::addToolButton(const char* icon)
+{
+    auto* button = new toolButtonColor(m_toolBar);
+    button->setIconPath(QString::fromLatin1(icon));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    button->setMinimumSize(24, 24);
+    m_toolBar->layout()->addWidget(button);
+    return button;
+}
+
+void Main_Window_App::buildToolBar()
+{
+    toolButtonColor* menuButton = addToolButton(":/icons/app_toolbar_main_menu_white.png");
+    connect(menuButton, &QToolButton::clicked, this, &Main_Window_App::onShowMainPopupMenu);
+    menuButton->setMenu(m_fileMenu);
+    toolButtonColor* home = addToolButton(":/icons/app_toolbar_home.png");
+    connect(home, &QToolButton::clicked, this, &Main_Window_App::onShowSartPage);
+    m_connectionButton = addToolButton(":/icons/app_toolbar_wifi_red.png");
+    connect(m_connectionButton, &QToolButton::clicked, this, &Main_Window_App::onSelectConnectionDlg);
+}
+
+void Main_Window_App::watchLongPress()
+{
     // A finger resting on the info strip (shown while connecting and
     // loading, when a reload or another connection is wanted) opens the
     // system menu; the strip's label and bar leave presses to it.
@@ -255,13 +234,11 @@ Main_Window_App::Main_Window_App(QWidget* parent)
     m_longPress->setInterval(LongPressMs);
     connect(m_longPress, &QTimer::timeout, this, &Main_Window_App::onShowSystemMenu);
     m_infoFrame->installEventFilter(this);
+}
 
-    toolButtonColor* home = makeButton(":/icons/app_toolbar_home.png");
-    connect(home, &QToolButton::clicked, this, &Main_Window_App::onShowSartPage);
-    m_connectionButton = makeButton(":/icons/app_toolbar_wifi_red.png");
-    connect(m_connectionButton, &QToolButton::clicked, this, &Main_Window_App::onSelectConnectionDlg);
-
-    openLocalProject();
+void Main_Window_App::startUp()
+{
+    m_link->openLocalProject();
     restoreWindowGeometry(this, QString::fromLatin1(GeometryName));
     if (!testAttribute(Qt::WA_Resized))
         useFirstStartGeometry();
@@ -275,46 +252,6 @@ Main_Window_App::Main_Window_App(QWidget* parent)
     else
         setOrientation(orientation);
     loadPages();
-}
-
-Main_Window_App::~Main_Window_App()
-{
-    // A store still running writes only its own file beside the target.
-    if (m_store.thread) {
-        m_store.thread->wait();
-        delete m_store.thread;
-        QFile::remove(m_store.part);
-    }
-    if (appClient() == this)
-        setAppClient(nullptr);
-    // The pages go while the project they show still exists.
-    pagesReady = false;
-    while (m_stack->count() > 0) {
-        QWidget* container = m_stack->widget(0);
-        m_stack->removeWidget(container);
-        delete container;
-    }
-}
-
-void Main_Window_App::openLocalProject()
-{
-    DB_Project_File* project = currentProject();
-    Main_Settings* settings = mainSettings();
-    if (!project || !settings)
-        return;
-    const QString stored = settings->clientProjectFile;
-    if (!stored.isEmpty() && QFileInfo(stored).isFile()) {
-        openForOperation(*project, stored);
-        return;
-    }
-    const QString path = settings->projectFolder + QString::fromLatin1(NewProjectName);
-    // The settings store gets the path with the next save of the settings.
-    settings->clientProjectFile = path;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!openForOperation(*project, path))
-        return;
-    project->project().projectName = NewProjectName;
-    project->save(true);
 }
 
 void Main_Window_App::useFirstStartGeometry()
@@ -348,21 +285,8 @@ void Main_Window_App::onTimer(int interval)
             return;
         }
     }
-    if (interval == 1000 && m_fileRequest.outstanding && ++m_fileRequest.seconds >= FileRequestPatienceSeconds
-        && !m_fileRequest.progressed) {
-        // The watchdog is off until the first progress; a controller that
-        // never answers must not leave "Lade Projekt von Steuerung" shown
-        // for good.
-        m_fileRequest = FileRequest();
-        m_infoFrame->hide();
-        showBoxLater(Box::FileUnavailable, Dialog_Seam::Kind::Information,
-                     QCoreApplication::translate("QMainWindow", "Daten konnten nicht geladen werden."));
-    }
-    if (interval == 1000 && linkWatchdog > 0) {
-        --linkWatchdog;
-        if (linkWatchdog == 0)
-            connectTo(currentConnection());
-    }
+    if (interval == 1000)
+        m_link->onSecond();
     if (interval == 10000 && loggedIn && networkClient())
         networkClient()->sendCommand(Command::Heartbeat);
 }
@@ -377,22 +301,12 @@ void Main_Window_App::updateWindowTitle()
 
 void Main_Window_App::onNetworkConnect(bool connected, DB_Connections::ITEM)
 {
-    Main_Network_Client* client = networkClient();
     if (connected) {
-        showInfo(tr("Verbunden, Authentifizierung"), 20);
-        m_connectionButton->setIconPath(QStringLiteral(":/icons/app_toolbar_wifi_green.png"));
-        const QString text = currentConnectionText();
-        if (client)
-            client->sendString(currentConnection().isRelay() ? Command::Relay_Login_Client : Command::Login_Client,
-                               text.toUtf8().constData());
-        linkWatchdog = 20;
+        m_link->linkUp();
     } else {
-        m_connectionButton->setIconPath(QStringLiteral(":/icons/app_toolbar_wifi_red.png"));
         loggedIn = false;
-        // Its answer can no longer come.
-        m_fileRequest = FileRequest();
         passLinkLost();
-        linkWatchdog = 8;
+        m_link->linkDown();
     }
     updateWindowTitle();
 }
@@ -401,343 +315,19 @@ void Main_Window_App::onNetworkMessage(Network_Message* header, unsigned char* p
 {
     if (!header)
         return;
-    Main_Network_Client* client = networkClient();
-    switch (header->command) {
-    case Command::Login_Accepted:
-        showInfo(tr("Anmeldung erfolgreich, Aktualisierung der Daten"), 35);
-        loggedIn = true;
-        linkWatchdog = 20;
-        break;
-    case Command::Login_Refused:
-        if (client)
-            client->disconnectFromRuntime();
-        m_infoFrame->hide();
-        linkWatchdog = 0;
-        showBoxLater(Box::LoginRefused, Dialog_Seam::Kind::Critical,
-                     QCoreApplication::translate("QMainWindow", "Falsches Projektpasswort"));
-        break;
-    case Command::File_Data:
-        takeProjectFile(*header, payload);
-        break;
-    case Command::File_Unavailable:
-        // Only the answer to the client's own request says anything; nothing
-        // is loading any more then.
-        if (!m_fileRequest.outstanding) {
-            traceDroppedAnswer("Absage", 0);
-            break;
-        }
-        m_fileRequest = FileRequest();
-        m_infoFrame->hide();
-        showBoxLater(Box::FileUnavailable, Dialog_Seam::Kind::Information,
-                     QCoreApplication::translate("QMainWindow", "Daten konnten nicht geladen werden."));
-        break;
-    case Command::File_Progress:
-        takeFileProgress(*header, payload);
-        break;
-    case Command::Control_Information:
-        if (linkPayloadSize(*header, payload) > 0 && currentProject())
-            currentProject()->controlInformation().setText(linkPayloadText(*header, payload));
-        break;
-    case Command::Sync_Count:
-        linkWatchdog = 25;
-        m_infoLabel->setText(tr("Datenabgleich..."));
-        m_progress->setValue(100);
-        m_infoFrame->hide();
-        break;
-    case Command::Sync_Done:
-        m_progress->setValue(100);
-        m_infoFrame->hide();
-        linkWatchdog = 0;
-        break;
-    case Command::Project_Header:
-        takeProjectHeader(*header, payload);
-        break;
-    case Command::Relay_Controller_Absent:
-        showInfo(tr("Fehler bei Verbindung zur Steuerung"), 100);
-        if (client)
-            client->disconnectFromRuntime();
-        break;
-    case Command::Project_Complete:
-        onReloadProject();
-        break;
-    // The relay refuses the account: unknown, wrong password, not linked.
-    case Command::Relay_Unknown_Id:
-    case Command::Relay_Access_Wrong:
-    case Command::Relay_Not_Linked:
-        showInfo(
-            QCoreApplication::translate("QMainWindow", "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"),
-            100);
-        if (client)
-            client->disconnectFromRuntime();
-        break;
-    case Command::Relay_Controller_Reached:
-        if (client)
-            client->sendString(Command::Login_Client, currentConnectionText().toUtf8().constData());
-        linkWatchdog = 20;
-        break;
-    case Command::Link_Lost:
+    m_link->takeMessage(*header, payload);
+    if (header->command == Command::Link_Lost)
         loggedIn = false;
-        break;
-    default:
-        break;
-    }
 }
 
-void Main_Window_App::showBoxLater(Box box, Dialog_Seam::Kind kind, const QString& text)
+bool Main_Window_App::fileRequestOutstanding() const
 {
-    bool& pending = m_boxPending[static_cast<int>(box)];
-    if (pending)
-        return;
-    pending = true;
-    // Outside the link reader: a modal box must not run its event loop
-    // inside the reader's call.
-    QTimer::singleShot(5, this, [this, box, kind, text] {
-        if (kind == Dialog_Seam::Kind::Critical)
-            Dialog_Seam::critical(this, programTitle(), text);
-        else
-            Dialog_Seam::information(this, programTitle(), text);
-        m_boxPending[static_cast<int>(box)] = false;
-    });
+    return m_link->fileRequestOutstanding();
 }
 
-QString Main_Window_App::storedCopyPath(const std::string& projectName)
+bool Main_Window_App::storingProjectFile() const
 {
-    if (projectName.empty() || !mainSettings())
-        return QString();
-    // Mapped, not cut: "Haus/b" and "Garage/b" stay two files, and nothing
-    // of the name can reach outside the project folder.
-    QString name = QString::fromStdString(projectName);
-    for (QChar& c : name) {
-        const ushort code = c.unicode();
-        if (code < 0x20 || code == 0x7F || QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    }
-    return mainSettings()->projectFolder + QStringLiteral("app_") + name + QStringLiteral(".zpro");
-}
-
-void Main_Window_App::requestProject()
-{
-    // Without a link nothing can be requested: the strip keeps showing the
-    // connect in progress instead of a load that never comes.
-    Main_Network_Client* client = networkClient();
-    if (!client || !client->isConnected())
-        return;
-    showInfo(tr("Lade Projekt von Steuerung"), 30);
-    // One request at a time: a controller repeating its reload (650) must
-    // not have the client ask (and then store) the project again and again.
-    // A request for another project, or one unanswered for long, is
-    // replaced by the new one. The file being stored answers a reload too.
-    if (m_store.running)
-        return;
-    if (m_fileRequest.outstanding && m_fileRequest.name == controllerProject.projectName
-        && m_fileRequest.seconds < FileRequestPatienceSeconds)
-        return;
-    if (!client->sendString(Command::File_Request, controllerProjectFileName().c_str()))
-        return;
-    m_fileRequest.outstanding = true;
-    m_fileRequest.name = controllerProject.projectName;
-    m_fileRequest.seconds = 0;
-    m_droppedAnswers = 0;
-}
-
-void Main_Window_App::traceDroppedAnswer(const char* what, int bytes)
-{
-    if (m_droppedAnswers++ == 0)
-        traceMessage(TraceKindMessage, 0, ClientTraceComponent,
-                     "%s ohne Anforderung verworfen (%d Bytes); weitere ohne Anforderung werden nicht gemeldet\n", what,
-                     bytes);
-}
-
-void Main_Window_App::takeProjectHeader(const Network_Message& header, const unsigned char* payload)
-{
-    if (assistantOpen || linkPayloadSize(header, payload) <= 0)
-        return;
-    controllerProject = DB_Project(linkPayloadText(header, payload));
-    // The file being stored may be the very project announced; what follows
-    // is decided once it is in place.
-    if (m_store.running) {
-        m_store.headerWaiting = true;
-        return;
-    }
-    followControllerProject();
-}
-
-void Main_Window_App::followControllerProject()
-{
-    DB_Project_File* project = currentProject();
-    Main_Network_Client* client = networkClient();
-    if (!project)
-        return;
-    auto matches = [&] {
-        return controllerProject.projectName == project->project().projectName
-            && controllerProject.saveTime == project->project().saveTime;
-    };
-    if (matches()) {
-        linkWatchdog = 20;
-        if (client)
-            client->sendCommand(Command::Sync_Request);
-        return;
-    }
-    if (controllerProject.projectName != project->project().projectName) {
-        // A copy stored at an earlier visit takes the place of the open
-        // project only once it has opened whole; a damaged one leaves the
-        // open project (and the setting that opens it at the next start)
-        // as it was, and the project is requested.
-        const QString copy = storedCopyPath(controllerProject.projectName);
-        if (!copy.isEmpty() && QFileInfo(copy).isFile() && opensWhole(copy)
-            && openInPlace(copy) == StoreResult::Stored && matches()) {
-            rebuildCountdown = 500;
-            linkWatchdog = 15;
-            if (client)
-                client->sendCommand(Command::Sync_Request);
-            return;
-        }
-    }
-    linkWatchdog = 0;
-    requestProject();
-}
-
-Main_Window_App::StoreResult Main_Window_App::openInPlace(const QString& path, const QString& from)
-{
-    DB_Project_File* project = currentProject();
-    if (!project)
-        return StoreResult::NotWritten;
-    const QString previous = QString::fromUtf8(project->filePath());
-    project->close();
-    QString error;
-    StoreResult result = StoreResult::Stored;
-    if (!from.isEmpty() && !ProjectFileCopy::moveFile(from, path, &error))
-        result = StoreResult::NotWritten;
-    else if (!openForOperation(*project, path))
-        result = StoreResult::Damaged;
-    if (result != StoreResult::Stored) {
-        if (!from.isEmpty())
-            QFile::remove(from);
-        if (!previous.isEmpty())
-            openForOperation(*project, previous);
-        return result;
-    }
-    // Written only now: a setting naming a file that does not open would
-    // start the client on an empty window.
-    if (Main_Settings* settings = mainSettings()) {
-        settings->clientProjectFile = path;
-        settings->save();
-    }
-    return result;
-}
-
-void Main_Window_App::takeFileProgress(const Network_Message& header, const unsigned char* payload)
-{
-    linkWatchdog = 20;
-    m_fileRequest.seconds = 0;
-    m_fileRequest.progressed = m_fileRequest.outstanding;
-    if (linkPayloadSize(header, payload) <= 0)
-        return;
-    const QStringList parts = QString::fromStdString(linkPayloadText(header, payload)).split(QLatin1Char(';'));
-    if (parts.size() != 2)
-        return;
-    linkWatchdog = 300;
-    const double kilobytes = parts.at(1).trimmed().toDouble() / 1000;
-    showInfo(tr("Lade %1 kB, bitte warten").arg(QString::number(kilobytes, 'g', 6)), 35);
-}
-
-void Main_Window_App::takeProjectFile(const Network_Message& header, const unsigned char* payload)
-{
-    // Only the answer to the client's own request for the project it asked
-    // for may replace the open project.
-    if (!m_fileRequest.outstanding || m_fileRequest.name != controllerProject.projectName) {
-        traceDroppedAnswer("Projektdatei", header.dataLength());
-        return;
-    }
-    m_fileRequest = FileRequest();
-    linkWatchdog = 20;
-    showInfo(tr("Daten erfolgreich geladen"), 80);
-    const int size = linkPayloadSize(header, payload);
-    if (size <= FileNameFieldSize)
-        return;
-    const QString target = storedCopyPath(controllerProject.projectName);
-    if (target.isEmpty() || !currentProject()) {
-        finishStore(target, StoreResult::NotWritten, false);
-        return;
-    }
-    // The link reuses its buffer: the bytes are copied once, then written
-    // and checked on a thread of their own, so a file of hundreds of
-    // megabytes never holds the window. Only one store runs at a time: the
-    // client's request that it answers is no longer outstanding, so a
-    // second file is dropped, and a new request waits for the store.
-    auto data = std::make_shared<QByteArray>(reinterpret_cast<const char*>(payload) + FileNameFieldSize,
-                                             size - FileNameFieldSize);
-    auto result = std::make_shared<StoreResult>(StoreResult::NotWritten);
-    auto moved = std::make_shared<bool>(false);
-    const QString part = target + QStringLiteral(".part");
-    m_store.running = true;
-    m_store.part = part;
-    QThread* thread = QThread::create([part, target, data, result, moved] {
-        QString error;
-        if (!ProjectFileCopy::writeFile(part, *data, &error)) {
-            *result = StoreResult::NotWritten;
-            return;
-        }
-        data->clear();
-        // Every table must read before the open project and its file are
-        // given up: the target may be the very file that is open.
-        *result = opensWhole(part) ? StoreResult::Stored : StoreResult::Damaged;
-        if (*result == StoreResult::Damaged) {
-            QFile::remove(part);
-            return;
-        }
-        // The copy into place is as long as the file. The file replaces the
-        // target whole (written beside it, then renamed), which an open
-        // project on it does not notice; where the system refuses to
-        // replace an open file, the window moves it after the close.
-        *moved = ProjectFileCopy::moveFile(part, target, &error);
-    });
-    m_store.thread = thread;
-    connect(thread, &QThread::finished, this, [this, thread, target, result, moved] {
-        thread->deleteLater();
-        const bool headerWaiting = m_store.headerWaiting;
-        m_store = StoreJob();
-        finishStore(target, *result, *moved);
-        if (headerWaiting)
-            followControllerProject();
-    });
-    thread->start();
-}
-
-void Main_Window_App::finishStore(const QString& target, StoreResult result, bool inPlace)
-{
-    if (result == StoreResult::Stored)
-        result = openInPlace(target, inPlace ? QString() : target + QStringLiteral(".part"));
-    if (result == StoreResult::Stored)
-        rebuildCountdown = 500;
-    const DB_Project_File* project = currentProject();
-    const bool previousOpen = project && project->isOpen();
-    switch (result) {
-    case StoreResult::Stored:
-        break;
-    case StoreResult::NotWritten: {
-        const QString shown = target.isEmpty() && mainSettings()
-            ? mainSettings()->projectFolder + QStringLiteral("app_.zpro")
-            : target;
-        m_infoFrame->hide();
-        showBoxLater(Box::FileNotSaved, Dialog_Seam::Kind::Critical,
-                     QCoreApplication::translate("QMainWindow", "Fehler beim Speichern der Datei")
-                         + QStringLiteral(": ") + shownName(shown));
-        break;
-    }
-    case StoreResult::Damaged:
-        m_infoFrame->hide();
-        showBoxLater(Box::FileDamaged, Dialog_Seam::Kind::Critical,
-                     previousOpen ? tr("Die Projektdatei der Steuerung ist beschädigt und wurde nicht übernommen. "
-                                       "Das bisherige Projekt bleibt geöffnet.")
-                                  : tr("Die Projektdatei der Steuerung ist beschädigt und wurde nicht übernommen. "
-                                       "Es ist kein Projekt geöffnet."));
-        break;
-    }
-    m_infoLabel->setText(tr("Datenabgleich..."));
-    m_progress->setValue(75);
-    if (networkClient())
-        networkClient()->sendCommand(Command::Sync_Request);
+    return m_link->storingProjectFile();
 }
 
 Main_Window_Base::PageList Main_Window_App::messagePages()
@@ -883,7 +473,7 @@ void Main_Window_App::connectTo(DB_Connections::ITEM entry)
     updateReloadAction();
 }
 
-void Main_Window_App::loadPages()
+void Main_Window_App::removePages()
 {
     pagesReady = false;
     while (m_stack->count() > 0) {
@@ -891,6 +481,11 @@ void Main_Window_App::loadPages()
         m_stack->removeWidget(container);
         delete container;
     }
+}
+
+void Main_Window_App::loadPages()
+{
+    removePages();
     if (DB_Project_File* project = currentProject()) {
         for (DB_Widget_Page& record : project->widgetPages().pages) {
             auto* container = new Widget_Page_Background_SV(m_stack, nullptr, record);
@@ -921,7 +516,7 @@ void Main_Window_App::loadPages()
 
 void Main_Window_App::onReloadProject()
 {
-    requestProject();
+    m_link->requestProject();
 }
 
 void Main_Window_App::onShowAboutDialog()

@@ -7,11 +7,15 @@
 // and a small tool bar below them. It edits nothing: the operating mode is on
 // for good. It is the process's operating client (App_Client_Seam) while it
 // lives, and must be the only main window of its process.
+//
+// The window holds its parts, the page stack and the slots of its menus; its
+// dialogue with the controller (login, the project fetch, the watchdogs and
+// the handlers of the controller's messages) is AppLinkDialogue, which the
+// window hands every link event and the one-second tick.
 
 #include "App_Client_Seam.h"
 #include "DB_Connections.h"
 #include "DB_Project.h"
-#include "Dialog_Seam.h"
 #include "Main_Window_Base.h"
 
 #include <QColor>
@@ -22,15 +26,15 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include <string>
+#include <memory>
 
+class AppLinkDialogue;
 class App_Main_Menu;
 class App_Select_Connection;
 class App_Settings_Dlg;
 class App_System_Menu;
 class Conection_Assistant;
 class QAction;
-class QByteArray;
 class QCloseEvent;
 class QLabel;
 class QMenu;
@@ -38,7 +42,6 @@ class QPaintEvent;
 class QProgressBar;
 class QResizeEvent;
 class QShowEvent;
-class QThread;
 class QTimer;
 class Widget_Page;
 class Widget_Page_Background_SV;
@@ -121,6 +124,9 @@ public:
     // suits the orientation and asks the controller for the live values.
     void loadPages();
 
+    // Shows the info strip with the status text and the progress step.
+    void showInfo(const QString& text, int progress);
+
     // The system menu, made once with the window as parent. An operator
     // reaches it through "Extras", also in full screen, and on a touch
     // panel by holding a finger on the info strip.
@@ -145,9 +151,9 @@ public:
     App_System_Menu* systemMenu() const { return m_systemMenu; }
     QAction* reloadAction() const { return m_reloadAction; }
     // The client's own request for the project file (25) waits for its answer.
-    bool fileRequestOutstanding() const { return m_fileRequest.outstanding; }
+    bool fileRequestOutstanding() const;
     // A received project file is being written and checked off the window's thread.
-    bool storingProjectFile() const { return m_store.running; }
+    bool storingProjectFile() const;
     const QString& previousPageId() const { return m_previousPageId; }
 
     // The version the about box and the main menu show.
@@ -157,9 +163,6 @@ public:
     // A frame of the controller that receives nothing for this long ends
     // the link, which then comes back as after any loss.
     static constexpr int IncompleteFrameTimeoutMs = 20000;
-    // A request for the project file that has had no answer for this long
-    // is taken as lost, so the next request goes out again.
-    static constexpr int FileRequestPatienceSeconds = 60;
 
 public slots:
     void onReloadProject();
@@ -193,54 +196,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The boxes the link dialogue opens; at most one of each kind is open
-    // or about to open, however often the controller repeats itself.
-    enum class Box { LoginRefused, FileUnavailable, FileNotSaved, FileDamaged, Count };
-    enum class StoreResult { Stored, NotWritten, Damaged };
-    struct StoreJob {
-        bool running = false;       //!< a received file is being written and checked
-        bool headerWaiting = false; //!< a project header came meanwhile
-        QThread* thread = nullptr;  //!< the thread writing and checking it
-        QString part;               //!< the file it writes
-    };
-    struct FileRequest {
-        bool outstanding = false; //!< a 25 went out and has had no 26 or 27 yet
-        std::string name;         //!< the announced project name it was sent for
-        int seconds = 0;          //!< since it went out or the last progress (28)
-        bool progressed = false;  //!< a progress (28) came; the watchdog runs from then on
-    };
-    // Traces a file answer (26, 27) that answers no request; once per run of
-    // them, so a flood does not flood the trace as well.
-    void traceDroppedAnswer(const char* what, int bytes);
+    // The construction's steps, in this order: the strips and the page
+    // stack, the menus, the tool bar's buttons, the long press on the info
+    // strip, then the project, the geometry and the pages.
+    void buildStrips();
+    void buildMenus();
+    void buildToolBar();
+    void watchLongPress();
+    void startUp();
+    // A button of the tool bar, after those there.
+    toolButtonColor* addToolButton(const char* icon);
 
-    void openLocalProject();
     // No stored geometry: as large as the screen allows, maximized.
     void useFirstStartGeometry();
     void updateReloadAction();
-    // The link dialogue's steps.
-    void takeProjectHeader(const Network_Message& header, const unsigned char* payload);
-    void takeFileProgress(const Network_Message& header, const unsigned char* payload);
-    void takeProjectFile(const Network_Message& header, const unsigned char* payload);
-    // What the controller's project header asks for: the open project
-    // synchronised, a stored copy opened, or the project requested.
-    void followControllerProject();
-    // The checked received file (at `target` when `inPlace`, else beside it)
-    // becomes the open project, or the box says what failed and what is open.
-    void finishStore(const QString& target, StoreResult result, bool inPlace);
-    // Closes the open project and opens `path` in its place, `from` first
-    // moved there when given. On any failure the previous project opens
-    // again; the project setting is written only after a successful open.
-    StoreResult openInPlace(const QString& path, const QString& from = QString());
-    void requestProject();
-    // "app_" + the name with every character that a file name cannot hold
-    // (folder separators, the characters Windows refuses, control
-    // characters) as "_" + ".zpro" in the project folder; empty for an
-    // empty name.
-    static QString storedCopyPath(const std::string& projectName);
-    // A message box opened a moment later, outside the link reader, unless
-    // one of its kind is open or about to open.
-    void showBoxLater(Box box, Dialog_Seam::Kind kind, const QString& text);
-    void showInfo(const QString& text, int progress);
+    // Deletes every page container; the pages are not built meanwhile.
+    void removePages();
     // Index in the stack of the n-th page suiting the orientation, -1 when none.
     int suitingPageIndex(int orientation, int n);
     Widget_Page_Background_SV* host(int index) const;
@@ -269,11 +240,8 @@ private:
     App_Select_Connection* m_selectConnection = nullptr;   //!< made once, a child
     Conection_Assistant* m_assistant = nullptr;            //!< made once, a child
     App_System_Menu* m_systemMenu = nullptr;               //!< made once, a child
-    FileRequest m_fileRequest;                             //!< the client's own 25
-    StoreJob m_store;                                      //!< the received file being stored
-    int m_droppedAnswers = 0;                              //!< answers dropped since the last request
-    bool m_boxPending[static_cast<int>(Box::Count)] = {};  //!< a box of that kind is open or about to open
     QString m_previousPageId; //!< the page the last jump left; one window per process
+    std::unique_ptr<AppLinkDialogue> m_link;               //!< login, project fetch, watchdogs
 };
 
 // The operating client's window; null in the studio.

@@ -13,6 +13,7 @@
 
 #include "Main_Window_App.h"
 
+#include "AppLinkDialogue.h"
 #include "App_Client_Seam.h"
 #include "App_Main_Menu.h"
 #include "App_Select_Connection.h"
@@ -1811,7 +1812,7 @@ TEST_F(ClientScriptedTest, UnansweredRequestDoesNotLoadForGood)
     EXPECT_EQ(app->linkWatchdog, 0);
     DialogScript script;
     script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Daten konnten nicht geladen werden."));
-    for (int second = 0; second < Main_Window_App::FileRequestPatienceSeconds; ++second)
+    for (int second = 0; second < AppLinkDialogue::FileRequestPatienceSeconds; ++second)
         app->onTimer(1000);
     EXPECT_FALSE(app->fileRequestOutstanding());
     EXPECT_TRUE(app->infoFrame()->isHidden());
@@ -1820,7 +1821,7 @@ TEST_F(ClientScriptedTest, UnansweredRequestDoesNotLoadForGood)
     app->onReloadProject();
     ASSERT_TRUE(waitHeard(Network_Command::File_Request, 2)) << "asked for again";
     deliver(Network_Command::File_Progress, text("x;4000000"));
-    for (int second = 0; second < Main_Window_App::FileRequestPatienceSeconds; ++second)
+    for (int second = 0; second < AppLinkDialogue::FileRequestPatienceSeconds; ++second)
         app->onTimer(1000);
     EXPECT_TRUE(app->fileRequestOutstanding()) << "a transfer under way is left to the watchdog";
     EXPECT_FALSE(app->infoFrame()->isHidden());

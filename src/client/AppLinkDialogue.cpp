@@ -1,0 +1,559 @@
+#include "AppLinkDialogue.h"
+
+#include "BlockWidgetTypes.h"
+#include "DB_Project_File.h"
+#include "DB_Widget.h"
+#include "DB_Widget_Page.h"
+#include "LinkFixedTexts.h"
+#include "LinkPayload.h"
+#include "Main_Network_Client.h"
+#include "Main_Settings.h"
+#include "Main_Window_App.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
+#include "ProjectFileCopy.h"
+#include "ProjectFileFormat.h"
+#include "StudioAssert.h"
+#include "TraceLog.h"
+#include "Utf8Text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+#include <unordered_map>
+
+namespace {
+
+using Command = Network_Command;
+
+const char* const NewProjectName = "app.zpro";
+// A file message starts with the file's name in a field of this size.
+constexpr int FileNameFieldSize = 255;
+// Trace lines of the client name the program ("System") as their component.
+constexpr unsigned ClientTraceComponent = 1;
+
+// The client shows the visualization pages only: the program pages are read
+// just when a block widget of those pages reads its linked block's record.
+bool openForOperation(DB_Project_File& project, const QString& path)
+{
+    if (!project.open(path.toUtf8().constData(), DB_Project_File::OpenParts::WithoutProgramPages))
+        return false;
+    for (const DB_Widget_Page& page : project.widgetPages().pages) {
+        for (const DB_Widget& widget : page.widgets) {
+            const BlockWidgetType* type = BlockWidgetTypes::find(widget.typeId);
+            if (type && type->blockIdParam >= 0)
+                return project.readProgramPages();
+        }
+    }
+    return true;
+}
+
+// A file opens as a project with every table read: a disk fault or an
+// interrupted copy can leave a file whose header and table list read and
+// whose tables do not. Runs on any thread: it opens a project of its own.
+bool opensWhole(const QString& path)
+{
+    if (ProjectFileFormat::check(path) != ProjectFileFormat::Kind::Project)
+        return false;
+    DB_Project_File trial;
+    const bool opens = trial.open(path.toUtf8().constData());
+    trial.close();
+    return opens;
+}
+
+// A path or name in a box: a controller may announce a project name of
+// megabytes, and a box measures and draws all it is given.
+QString shownName(const QString& text)
+{
+    return shownPart(text, 200, 1);
+}
+
+} // namespace
+
+AppLinkDialogue::AppLinkDialogue(Main_Window_App& window)
+    : m_window(window)
+{
+}
+
+AppLinkDialogue::~AppLinkDialogue()
+{
+    if (m_store.thread) {
+        m_store.thread->wait();
+        delete m_store.thread;
+        QFile::remove(m_store.part);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The table
+
+const std::vector<AppLinkDialogue::Row>& AppLinkDialogue::rows()
+{
+    static const std::vector<Row> table = {
+        {Command::Login_Accepted, &AppLinkDialogue::takeLoginAccepted},
+        {Command::Login_Refused, &AppLinkDialogue::takeLoginRefused},
+        {Command::Relay_Controller_Reached, &AppLinkDialogue::takeRelayLoginWanted},
+        // The relay refuses the account: unknown, wrong password, not linked.
+        {Command::Relay_Unknown_Id, &AppLinkDialogue::takeRelayRefused},
+        {Command::Relay_Access_Wrong, &AppLinkDialogue::takeRelayRefused},
+        {Command::Relay_Not_Linked, &AppLinkDialogue::takeRelayRefused},
+        {Command::Relay_Controller_Absent, &AppLinkDialogue::takeControllerAbsent},
+        {Command::Project_Header, &AppLinkDialogue::takeProjectHeader},
+        {Command::File_Progress, &AppLinkDialogue::takeFileProgress},
+        {Command::File_Data, &AppLinkDialogue::takeProjectFile},
+        {Command::File_Unavailable, &AppLinkDialogue::takeFileUnavailable},
+        {Command::Project_Complete, &AppLinkDialogue::takeReload},
+        {Command::Control_Information, &AppLinkDialogue::takeControlInformation},
+        {Command::Sync_Count, &AppLinkDialogue::takeSyncCount},
+        {Command::Sync_Done, &AppLinkDialogue::takeSyncDone},
+    };
+    return table;
+}
+
+const AppLinkDialogue::Row* AppLinkDialogue::findRow(int command)
+{
+    static const std::unordered_map<int, const Row*> byCommand = [] {
+        std::unordered_map<int, const Row*> index;
+        for (const Row& row : rows()) {
+            // The first row of a command answers it; a second is a slip of the table.
+            const bool first = index.emplace(row.command, &row).second;
+            STUDIO_ASSERT(first, );
+        }
+        return index;
+    }();
+    const auto found = byCommand.find(command);
+    return found == byCommand.end() ? nullptr : found->second;
+}
+
+void AppLinkDialogue::takeMessage(const Network_Message& header, const unsigned char* payload)
+{
+    if (const Row* row = findRow(header.command))
+        (this->*row->handler)(header, payload);
+}
+
+// ---------------------------------------------------------------------------
+// Link events and the watchdogs
+
+void AppLinkDialogue::openLocalProject()
+{
+    DB_Project_File* project = currentProject();
+    Main_Settings* settings = mainSettings();
+    if (!project || !settings)
+        return;
+    const QString stored = settings->clientProjectFile;
+    if (!stored.isEmpty() && QFileInfo(stored).isFile()) {
+        openForOperation(*project, stored);
+        return;
+    }
+    const QString path = settings->projectFolder + QString::fromLatin1(NewProjectName);
+    // The settings store gets the path with the next save of the settings.
+    settings->clientProjectFile = path;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!openForOperation(*project, path))
+        return;
+    project->project().projectName = NewProjectName;
+    project->save(true);
+}
+
+void AppLinkDialogue::linkUp()
+{
+    m_window.showInfo(Main_Window_App::tr("Verbunden, Authentifizierung"), 20);
+    m_window.connectionButton()->setIconPath(QStringLiteral(":/icons/app_toolbar_wifi_green.png"));
+    const QString text = Main_Window_App::currentConnectionText();
+    if (Main_Network_Client* client = networkClient())
+        client->sendString(Main_Window_App::currentConnection().isRelay() ? Command::Relay_Login_Client
+                                                                          : Command::Login_Client,
+                           text.toUtf8().constData());
+    m_window.linkWatchdog = 20;
+}
+
+void AppLinkDialogue::linkDown()
+{
+    m_window.connectionButton()->setIconPath(QStringLiteral(":/icons/app_toolbar_wifi_red.png"));
+    // Its answer can no longer come.
+    m_fileRequest = FileRequest();
+    m_window.linkWatchdog = 8;
+}
+
+void AppLinkDialogue::onSecond()
+{
+    if (m_fileRequest.outstanding && ++m_fileRequest.seconds >= FileRequestPatienceSeconds
+        && !m_fileRequest.progressed) {
+        // The watchdog is off until the first progress; a controller that
+        // never answers must not leave "Lade Projekt von Steuerung" shown
+        // for good.
+        reportFileUnavailable();
+    }
+    if (m_window.linkWatchdog > 0) {
+        --m_window.linkWatchdog;
+        if (m_window.linkWatchdog == 0)
+            m_window.connectTo(Main_Window_App::currentConnection());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Login
+
+void AppLinkDialogue::takeLoginAccepted(const Network_Message&, const unsigned char*)
+{
+    m_window.showInfo(Main_Window_App::tr("Anmeldung erfolgreich, Aktualisierung der Daten"), 35);
+    m_window.loggedIn = true;
+    m_window.linkWatchdog = 20;
+}
+
+void AppLinkDialogue::takeLoginRefused(const Network_Message&, const unsigned char*)
+{
+    if (Main_Network_Client* client = networkClient())
+        client->disconnectFromRuntime();
+    m_window.infoFrame()->hide();
+    m_window.linkWatchdog = 0;
+    showBoxLater(Box::LoginRefused, Dialog_Seam::Kind::Critical,
+                 QCoreApplication::translate("QMainWindow", "Falsches Projektpasswort"));
+}
+
+void AppLinkDialogue::takeRelayLoginWanted(const Network_Message&, const unsigned char*)
+{
+    if (Main_Network_Client* client = networkClient())
+        client->sendString(Command::Login_Client, Main_Window_App::currentConnectionText().toUtf8().constData());
+    m_window.linkWatchdog = 20;
+}
+
+void AppLinkDialogue::takeRelayRefused(const Network_Message&, const unsigned char*)
+{
+    m_window.showInfo(
+        QCoreApplication::translate("QMainWindow", "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"), 100);
+    if (Main_Network_Client* client = networkClient())
+        client->disconnectFromRuntime();
+}
+
+void AppLinkDialogue::takeControllerAbsent(const Network_Message&, const unsigned char*)
+{
+    m_window.showInfo(Main_Window_App::tr("Fehler bei Verbindung zur Steuerung"), 100);
+    if (Main_Network_Client* client = networkClient())
+        client->disconnectFromRuntime();
+}
+
+// ---------------------------------------------------------------------------
+// The controller's project
+
+void AppLinkDialogue::takeProjectHeader(const Network_Message& header, const unsigned char* payload)
+{
+    if (m_window.assistantOpen || linkPayloadSize(header, payload) <= 0)
+        return;
+    m_window.controllerProject = DB_Project(linkPayloadText(header, payload));
+    // The file being stored may be the very project announced; what follows
+    // is decided once it is in place.
+    if (m_store.running) {
+        m_store.headerWaiting = true;
+        return;
+    }
+    followControllerProject();
+}
+
+void AppLinkDialogue::followControllerProject()
+{
+    DB_Project_File* project = currentProject();
+    Main_Network_Client* client = networkClient();
+    if (!project)
+        return;
+    const DB_Project& announced = m_window.controllerProject;
+    auto matches = [&] {
+        return announced.projectName == project->project().projectName
+            && announced.saveTime == project->project().saveTime;
+    };
+    if (matches()) {
+        m_window.linkWatchdog = 20;
+        if (client)
+            client->sendCommand(Command::Sync_Request);
+        return;
+    }
+    if (announced.projectName != project->project().projectName) {
+        // A copy stored at an earlier visit takes the place of the open
+        // project only once it has opened whole; a damaged one leaves the
+        // open project (and the setting that opens it at the next start)
+        // as it was, and the project is requested.
+        const QString copy = storedCopyPath(announced.projectName);
+        if (!copy.isEmpty() && QFileInfo(copy).isFile() && opensWhole(copy)
+            && openInPlace(copy) == StoreResult::Stored && matches()) {
+            m_window.rebuildCountdown = 500;
+            m_window.linkWatchdog = 15;
+            if (client)
+                client->sendCommand(Command::Sync_Request);
+            return;
+        }
+    }
+    m_window.linkWatchdog = 0;
+    requestProject();
+}
+
+void AppLinkDialogue::requestProject()
+{
+    // Without a link nothing can be requested: the strip keeps showing the
+    // connect in progress instead of a load that never comes.
+    Main_Network_Client* client = networkClient();
+    if (!client || !client->isConnected())
+        return;
+    m_window.showInfo(Main_Window_App::tr("Lade Projekt von Steuerung"), 30);
+    // One request at a time: a controller repeating its reload (650) must
+    // not have the client ask (and then store) the project again and again.
+    // A request for another project, or one unanswered for long, is
+    // replaced by the new one. The file being stored answers a reload too.
+    if (m_store.running)
+        return;
+    const std::string& name = m_window.controllerProject.projectName;
+    if (m_fileRequest.outstanding && m_fileRequest.name == name && m_fileRequest.seconds < FileRequestPatienceSeconds)
+        return;
+    if (!client->sendString(Command::File_Request, controllerProjectFileName().c_str()))
+        return;
+    m_fileRequest.outstanding = true;
+    m_fileRequest.name = name;
+    m_fileRequest.seconds = 0;
+    m_droppedAnswers = 0;
+}
+
+void AppLinkDialogue::takeReload(const Network_Message&, const unsigned char*)
+{
+    m_window.onReloadProject();
+}
+
+void AppLinkDialogue::takeFileProgress(const Network_Message& header, const unsigned char* payload)
+{
+    m_window.linkWatchdog = 20;
+    m_fileRequest.seconds = 0;
+    m_fileRequest.progressed = m_fileRequest.outstanding;
+    if (linkPayloadSize(header, payload) <= 0)
+        return;
+    const QStringList parts = QString::fromStdString(linkPayloadText(header, payload)).split(QLatin1Char(';'));
+    if (parts.size() != 2)
+        return;
+    m_window.linkWatchdog = 300;
+    const double kilobytes = parts.at(1).trimmed().toDouble() / 1000;
+    m_window.showInfo(Main_Window_App::tr("Lade %1 kB, bitte warten").arg(QString::number(kilobytes, 'g', 6)), 35);
+}
+
+void AppLinkDialogue::takeFileUnavailable(const Network_Message&, const unsigned char*)
+{
+    // Only the answer to the client's own request says anything; nothing
+    // is loading any more then.
+    if (!m_fileRequest.outstanding) {
+        traceDroppedAnswer("Absage", 0);
+        return;
+    }
+    reportFileUnavailable();
+}
+
+void AppLinkDialogue::reportFileUnavailable()
+{
+    m_fileRequest = FileRequest();
+    m_window.infoFrame()->hide();
+    showBoxLater(Box::FileUnavailable, Dialog_Seam::Kind::Information,
+                 QCoreApplication::translate("QMainWindow", "Daten konnten nicht geladen werden."));
+}
+
+void AppLinkDialogue::traceDroppedAnswer(const char* what, int bytes)
+{
+    if (m_droppedAnswers++ == 0)
+        traceMessage(TraceKindMessage, 0, ClientTraceComponent,
+                     "%s ohne Anforderung verworfen (%d Bytes); weitere ohne Anforderung werden nicht gemeldet\n", what,
+                     bytes);
+}
+
+void AppLinkDialogue::takeProjectFile(const Network_Message& header, const unsigned char* payload)
+{
+    // Only the answer to the client's own request for the project it asked
+    // for may replace the open project.
+    if (!m_fileRequest.outstanding || m_fileRequest.name != m_window.controllerProject.projectName) {
+        traceDroppedAnswer("Projektdatei", header.dataLength());
+        return;
+    }
+    m_fileRequest = FileRequest();
+    m_window.linkWatchdog = 20;
+    m_window.showInfo(Main_Window_App::tr("Daten erfolgreich geladen"), 80);
+    const int size = linkPayloadSize(header, payload);
+    if (size <= FileNameFieldSize)
+        return;
+    const QString target = storedCopyPath(m_window.controllerProject.projectName);
+    if (target.isEmpty() || !currentProject()) {
+        finishStore(target, StoreResult::NotWritten, false);
+        return;
+    }
+    storeInBackground(target, payload + FileNameFieldSize, size - FileNameFieldSize);
+}
+
+void AppLinkDialogue::storeInBackground(const QString& target, const unsigned char* bytes, int size)
+{
+    // The link reuses its buffer: the bytes are copied once, then written
+    // and checked on a thread of their own, so a file of hundreds of
+    // megabytes never holds the window. Only one store runs at a time: the
+    // client's request that it answers is no longer outstanding, so a
+    // second file is dropped, and a new request waits for the store.
+    auto data = std::make_shared<QByteArray>(reinterpret_cast<const char*>(bytes), size);
+    auto result = std::make_shared<StoreResult>(StoreResult::NotWritten);
+    auto moved = std::make_shared<bool>(false);
+    const QString part = target + QStringLiteral(".part");
+    m_store.running = true;
+    m_store.part = part;
+    QThread* thread = QThread::create([part, target, data, result, moved] {
+        QString error;
+        if (!ProjectFileCopy::writeFile(part, *data, &error)) {
+            *result = StoreResult::NotWritten;
+            return;
+        }
+        data->clear();
+        // Every table must read before the open project and its file are
+        // given up: the target may be the very file that is open.
+        *result = opensWhole(part) ? StoreResult::Stored : StoreResult::Damaged;
+        if (*result == StoreResult::Damaged) {
+            QFile::remove(part);
+            return;
+        }
+        // The copy into place is as long as the file. The file replaces the
+        // target whole (written beside it, then renamed), which an open
+        // project on it does not notice; where the system refuses to
+        // replace an open file, the window moves it after the close.
+        *moved = ProjectFileCopy::moveFile(part, target, &error);
+    });
+    m_store.thread = thread;
+    connect(thread, &QThread::finished, this, [this, thread, target, result, moved] {
+        thread->deleteLater();
+        const bool headerWaiting = m_store.headerWaiting;
+        m_store = StoreJob();
+        finishStore(target, *result, *moved);
+        if (headerWaiting)
+            followControllerProject();
+    });
+    thread->start();
+}
+
+void AppLinkDialogue::finishStore(const QString& target, StoreResult result, bool inPlace)
+{
+    if (result == StoreResult::Stored)
+        result = openInPlace(target, inPlace ? QString() : target + QStringLiteral(".part"));
+    if (result == StoreResult::Stored)
+        m_window.rebuildCountdown = 500;
+    const DB_Project_File* project = currentProject();
+    const bool previousOpen = project && project->isOpen();
+    switch (result) {
+    case StoreResult::Stored:
+        break;
+    case StoreResult::NotWritten: {
+        const QString shown = target.isEmpty() && mainSettings()
+            ? mainSettings()->projectFolder + QStringLiteral("app_.zpro")
+            : target;
+        m_window.infoFrame()->hide();
+        showBoxLater(Box::FileNotSaved, Dialog_Seam::Kind::Critical,
+                     QCoreApplication::translate("QMainWindow", "Fehler beim Speichern der Datei")
+                         + QStringLiteral(": ") + shownName(shown));
+        break;
+    }
+    case StoreResult::Damaged:
+        m_window.infoFrame()->hide();
+        showBoxLater(Box::FileDamaged, Dialog_Seam::Kind::Critical,
+                     previousOpen ? Main_Window_App::tr("Die Projektdatei der Steuerung ist beschädigt und wurde "
+                                                        "nicht übernommen. Das bisherige Projekt bleibt geöffnet.")
+                                  : Main_Window_App::tr("Die Projektdatei der Steuerung ist beschädigt und wurde "
+                                                        "nicht übernommen. Es ist kein Projekt geöffnet."));
+        break;
+    }
+    m_window.infoLabel()->setText(Main_Window_App::tr("Datenabgleich..."));
+    m_window.progressBar()->setValue(75);
+    if (networkClient())
+        networkClient()->sendCommand(Command::Sync_Request);
+}
+
+AppLinkDialogue::StoreResult AppLinkDialogue::openInPlace(const QString& path, const QString& from)
+{
+    DB_Project_File* project = currentProject();
+    if (!project)
+        return StoreResult::NotWritten;
+    const QString previous = QString::fromUtf8(project->filePath());
+    project->close();
+    QString error;
+    StoreResult result = StoreResult::Stored;
+    if (!from.isEmpty() && !ProjectFileCopy::moveFile(from, path, &error))
+        result = StoreResult::NotWritten;
+    else if (!openForOperation(*project, path))
+        result = StoreResult::Damaged;
+    if (result != StoreResult::Stored) {
+        if (!from.isEmpty())
+            QFile::remove(from);
+        if (!previous.isEmpty())
+            openForOperation(*project, previous);
+        return result;
+    }
+    // Written only now: a setting naming a file that does not open would
+    // start the client on an empty window.
+    if (Main_Settings* settings = mainSettings()) {
+        settings->clientProjectFile = path;
+        settings->save();
+    }
+    return result;
+}
+
+QString AppLinkDialogue::storedCopyPath(const std::string& projectName)
+{
+    if (projectName.empty() || !mainSettings())
+        return QString();
+    // Mapped, not cut: "Haus/b" and "Garage/b" stay two files, and nothing
+    // of the name can reach outside the project folder.
+    QString name = QString::fromStdString(projectName);
+    for (QChar& c : name) {
+        const ushort code = c.unicode();
+        if (code < 0x20 || code == 0x7F || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
+    return mainSettings()->projectFolder + QStringLiteral("app_") + name + QStringLiteral(".zpro");
+}
+
+// ---------------------------------------------------------------------------
+// Live values and controller information
+
+void AppLinkDialogue::takeControlInformation(const Network_Message& header, const unsigned char* payload)
+{
+    if (linkPayloadSize(header, payload) > 0 && currentProject())
+        currentProject()->controlInformation().setText(linkPayloadText(header, payload));
+}
+
+void AppLinkDialogue::takeSyncCount(const Network_Message&, const unsigned char*)
+{
+    m_window.linkWatchdog = 25;
+    m_window.infoLabel()->setText(Main_Window_App::tr("Datenabgleich..."));
+    m_window.progressBar()->setValue(100);
+    m_window.infoFrame()->hide();
+}
+
+void AppLinkDialogue::takeSyncDone(const Network_Message&, const unsigned char*)
+{
+    m_window.progressBar()->setValue(100);
+    m_window.infoFrame()->hide();
+    m_window.linkWatchdog = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Boxes
+
+void AppLinkDialogue::showBoxLater(Box box, Dialog_Seam::Kind kind, const QString& text)
+{
+    bool& pending = m_boxPending[static_cast<int>(box)];
+    if (pending)
+        return;
+    pending = true;
+    // Outside the link reader: a modal box must not run its event loop
+    // inside the reader's call.
+    QTimer::singleShot(5, this, [this, box, kind, text] {
+        Main_Window_App* parent = &m_window;
+        if (kind == Dialog_Seam::Kind::Critical)
+            Dialog_Seam::critical(parent, Main_Window_App::programTitle(), text);
+        else
+            Dialog_Seam::information(parent, Main_Window_App::programTitle(), text);
+        m_boxPending[static_cast<int>(box)] = false;
+    });
+}
