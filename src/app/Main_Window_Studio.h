@@ -25,6 +25,7 @@
 #include <QSize>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class Address_Main_Window;
@@ -195,6 +196,10 @@ private:
                              int divisor, int offset);
     // A setup record the controller sends replaces the project's.
     void takeSetupRecord(const Network_Message& header, const unsigned char* payload, DB_Data_Base& record);
+    // A record of one of the project's tables: `add` puts it into the open
+    // project, which is then modified; nothing without a project or payload.
+    void addTableRecord(const Network_Message& header, const unsigned char* payload,
+                        void (*add)(DB_Project_File& project, const std::string& text));
     // A relay's refusal: the user reads why, then the link is closed.
     void refuseRelay(const QString& text);
     // Closes the connect progress dialog when it shows.

@@ -376,6 +376,16 @@ void Main_Window_Studio::takeSetupRecord(const Network_Message& header, const un
     setModified(true);
 }
 
+void Main_Window_Studio::addTableRecord(const Network_Message& header, const unsigned char* payload,
+                                        void (*add)(DB_Project_File& project, const std::string& text))
+{
+    DB_Project_File* project = currentProject();
+    if (!project || !hasPayload(header, payload))
+        return;
+    add(*project, payloadText(header, payload));
+    setModified(true);
+}
+
 void Main_Window_Studio::refuseRelay(const QString& text)
 {
     Dialog_Seam::information(this, programTitle(), text, QMessageBox::Ok);
@@ -621,33 +631,27 @@ void Main_Window_Studio::handleVariablesBegin(const Network_Message&, const unsi
 
 void Main_Window_Studio::handleMainGroup(const Network_Message& header, const unsigned char* payload)
 {
-    DB_Project_File* project = currentProject();
-    if (!project || !hasPayload(header, payload))
-        return;
-    DB_Address_Main_Group group;
-    group.setText(payloadText(header, payload));
-    project->addressDatabase().addMainGroup(group);
-    setModified(true);
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        DB_Address_Main_Group group;
+        group.setText(text);
+        project.addressDatabase().addMainGroup(group);
+    });
 }
 
 void Main_Window_Studio::handleMiddleGroup(const Network_Message& header, const unsigned char* payload)
 {
-    DB_Project_File* project = currentProject();
-    if (!project || !hasPayload(header, payload))
-        return;
-    DB_Address_Middle_Group group;
-    group.setText(payloadText(header, payload));
-    project->addressDatabase().addMiddleGroup(group);
-    setModified(true);
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        DB_Address_Middle_Group group;
+        group.setText(text);
+        project.addressDatabase().addMiddleGroup(group);
+    });
 }
 
 void Main_Window_Studio::handleVariable(const Network_Message& header, const unsigned char* payload)
 {
-    DB_Project_File* project = currentProject();
-    if (!project || !hasPayload(header, payload))
-        return;
-    project->addressDatabase().addSubGroup(DB_Address_Sub_Group(payloadText(header, payload)));
-    setModified(true);
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        project.addressDatabase().addSubGroup(DB_Address_Sub_Group(text));
+    });
 }
 
 void Main_Window_Studio::handleVariablesEnd(const Network_Message&, const unsigned char*)
@@ -665,20 +669,16 @@ void Main_Window_Studio::handleVisuPagesBegin(const Network_Message&, const unsi
 
 void Main_Window_Studio::handleVisuPage(const Network_Message& header, const unsigned char* payload)
 {
-    DB_Project_File* project = currentProject();
-    if (!project || !hasPayload(header, payload))
-        return;
-    project->widgetPages().addPage(DB_Widget_Page(payloadText(header, payload)));
-    setModified(true);
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        project.widgetPages().addPage(DB_Widget_Page(text));
+    });
 }
 
 void Main_Window_Studio::handleWidget(const Network_Message& header, const unsigned char* payload)
 {
-    DB_Project_File* project = currentProject();
-    if (!project || !hasPayload(header, payload))
-        return;
-    project->widgetPages().addWidget(DB_Widget(payloadText(header, payload)));
-    setModified(true);
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        project.widgetPages().addWidget(DB_Widget(text));
+    });
 }
 
 void Main_Window_Studio::handleVisuPagesEnd(const Network_Message&, const unsigned char*)
@@ -696,20 +696,16 @@ void Main_Window_Studio::handleProgramPagesBegin(const Network_Message&, const u
 
 void Main_Window_Studio::handleProgramPage(const Network_Message& header, const unsigned char* payload)
 {
-    DB_Project_File* project = currentProject();
-    if (!project || !hasPayload(header, payload))
-        return;
-    project->fbPages().addPage(DB_FB_Page(payloadText(header, payload)));
-    setModified(true);
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        project.fbPages().addPage(DB_FB_Page(text));
+    });
 }
 
 void Main_Window_Studio::handleBlock(const Network_Message& header, const unsigned char* payload)
 {
-    DB_Project_File* project = currentProject();
-    if (!project || !hasPayload(header, payload))
-        return;
-    project->fbPages().addControl(DB_FB_Control(payloadText(header, payload)));
-    setModified(true);
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        project.fbPages().addControl(DB_FB_Control(text));
+    });
 }
 
 void Main_Window_Studio::handleBlockChanged(const Network_Message&, const unsigned char*)
