@@ -9,7 +9,7 @@
 // slots. Its implementation is split by area of behaviour, one source file
 // each:
 //   Main_Window_Studio.cpp          construction, workplaces, panels, editors
-//   Main_Window_Studio_Link.cpp     link handling, message switch, comparison after login
+//   Main_Window_Studio_Link.cpp     link handling, message table, comparison after login
 //   Main_Window_Studio_File.cpp     project file life cycle
 //   Main_Window_Studio_Actions.cpp  handlers of the edit, view, help and tool bar actions
 //   Main_Window_Studio_Service.cpp  controller service commands
@@ -25,7 +25,11 @@
 #include <QSize>
 #include <QString>
 
+#include <string>
+#include <vector>
+
 class Address_Main_Window;
+class DB_Data_Base;
 class Dev_Connect_Progress_Dlg;
 class Dev_Select_Connection;
 class Dev_Service_Setup_Main_Ui;
@@ -111,7 +115,7 @@ public slots:
     void clearWidgetProperties() override;
     void showPageProperties(Widget_Page* page) override;
 
-    // ---- Link handling, message switch, comparison after login (Main_Window_Studio_Link.cpp) ----
+    // ---- Link handling, message table, comparison after login (Main_Window_Studio_Link.cpp) ----
 public:
     // The window's own part: the page area's renewal countdown, the
     // autosave and the heartbeat; the pages get their ticks from the base.
@@ -128,18 +132,76 @@ public slots:
     void onErrorAuthentificationTriggered();
     // Started 5 ms after the controller reported its project header.
     void onProjectLoadedTriggered();
+public:
+    // The window's own part of a controller message: one handler per command
+    // that concerns the window, one row each. A command without a row only
+    // reaches the receivers. Adding one: write its handler below (in
+    // Main_Window_Studio_Link.cpp) and add its row to messageRows().
+    using MessageHandler = void (Main_Window_Studio::*)(const Network_Message& header, const unsigned char* payload);
+    struct MessageRow {
+        int command;            //!< Network_Command number
+        MessageHandler handler; //!< the window's own part of it
+    };
+    static const std::vector<MessageRow>& messageRows();
+    // The handler of a command (its first row), or null.
+    static MessageHandler messageHandler(int command);
 private:
-    // The cases of the message switch that take more than a few lines, one
-    // handler per message.
-    void handleUpdateStarted();
-    void handleLoginAccepted();
-    void handleFileData(Network_Message* header, unsigned char* payload);
-    void handleFileProgress(Network_Message* header, unsigned char* payload);
-    void handleControlInformation(Network_Message* header, unsigned char* payload);
-    void handleSyncCount(Network_Message* header, unsigned char* payload);
-    void handleSyncDone();
-    void handleRelayControllerAbsent();
-    void handleRelayControllerReached();
+    // The handlers of messageRows(), named after their commands, in its order.
+    void handleUpdateStarted(const Network_Message& header, const unsigned char* payload);
+    void handleLoginAccepted(const Network_Message& header, const unsigned char* payload);
+    void handleLoginRefused(const Network_Message& header, const unsigned char* payload);
+    void handleRelayControllerAbsent(const Network_Message& header, const unsigned char* payload);
+    void handleRelayUnknownId(const Network_Message& header, const unsigned char* payload);
+    void handleRelayNotLinked(const Network_Message& header, const unsigned char* payload);
+    void handleRelayControllerReached(const Network_Message& header, const unsigned char* payload);
+    void handleLinkLost(const Network_Message& header, const unsigned char* payload);
+    void handleProgressHide(const Network_Message& header, const unsigned char* payload);
+    void handleProgressVariables(const Network_Message& header, const unsigned char* payload);
+    void handleProgressProgram(const Network_Message& header, const unsigned char* payload);
+    void handleProgressWidgets(const Network_Message& header, const unsigned char* payload);
+    void handleProgressDatabase(const Network_Message& header, const unsigned char* payload);
+    void handleSyncCount(const Network_Message& header, const unsigned char* payload);
+    void handleSyncDone(const Network_Message& header, const unsigned char* payload);
+    void handleFileData(const Network_Message& header, const unsigned char* payload);
+    void handleFileUnavailable(const Network_Message& header, const unsigned char* payload);
+    void handleFileProgress(const Network_Message& header, const unsigned char* payload);
+    void handleCommandFailed(const Network_Message& header, const unsigned char* payload);
+    void handlePersistentStored(const Network_Message& header, const unsigned char* payload);
+    void handlePersistentNotStored(const Network_Message& header, const unsigned char* payload);
+    void handleControlInformation(const Network_Message& header, const unsigned char* payload);
+    void handleProjectHeader(const Network_Message& header, const unsigned char* payload);
+    void handleSetupKnx(const Network_Message& header, const unsigned char* payload);
+    void handleSetupModbusMaster(const Network_Message& header, const unsigned char* payload);
+    void handleSetupModbusSlave(const Network_Message& header, const unsigned char* payload);
+    void handleSetupMail(const Network_Message& header, const unsigned char* payload);
+    void handleSetupKorra(const Network_Message& header, const unsigned char* payload);
+    void handleVariablesBegin(const Network_Message& header, const unsigned char* payload);
+    void handleMainGroup(const Network_Message& header, const unsigned char* payload);
+    void handleMiddleGroup(const Network_Message& header, const unsigned char* payload);
+    void handleVariable(const Network_Message& header, const unsigned char* payload);
+    void handleVariablesEnd(const Network_Message& header, const unsigned char* payload);
+    void handleVisuPagesBegin(const Network_Message& header, const unsigned char* payload);
+    void handleVisuPage(const Network_Message& header, const unsigned char* payload);
+    void handleWidget(const Network_Message& header, const unsigned char* payload);
+    void handleVisuPagesEnd(const Network_Message& header, const unsigned char* payload);
+    void handleProgramPagesBegin(const Network_Message& header, const unsigned char* payload);
+    void handleProgramPage(const Network_Message& header, const unsigned char* payload);
+    void handleBlock(const Network_Message& header, const unsigned char* payload);
+    void handleBlockChanged(const Network_Message& header, const unsigned char* payload);
+    void handleProgramPagesEnd(const Network_Message& header, const unsigned char* payload);
+    // What several handlers share.
+    // A runtime progress report moves the status bar only while it shows;
+    // payload byte 0 / divisor + offset is its place on the bar.
+    void showRuntimeProgress(const Network_Message& header, const unsigned char* payload, const char* text,
+                             int divisor, int offset);
+    // A setup record the controller sends replaces the project's.
+    void takeSetupRecord(const Network_Message& header, const unsigned char* payload, DB_Data_Base& record);
+    // A record of one of the project's tables: `add` puts it into the open
+    // project, which is then modified; nothing without a project or payload.
+    void addTableRecord(const Network_Message& header, const unsigned char* payload,
+                        void (*add)(DB_Project_File& project, const std::string& text));
+    // A relay's refusal: the user reads why, then the link is closed.
+    void refuseRelay(const QString& text);
     // Closes the connect progress dialog when it shows.
     void closeConnectDialog();
     void disconnectLink();

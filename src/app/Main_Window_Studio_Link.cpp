@@ -1,4 +1,4 @@
-// Link handling of the studio window: timer ticks, connection state, telegrams, the message switch and the comparison after login.
+// Link handling of the studio window: timer ticks, connection state, telegrams, the message table and the comparison after login.
 #include "Main_Window_Studio.h"
 
 #include "Address_Main_Window.h"
@@ -40,6 +40,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -51,19 +53,19 @@ constexpr int FileNameField = 255;
 // link client's reader.
 constexpr int DeferMs = 5;
 
-bool hasPayload(const Network_Message* header, const unsigned char* payload)
+bool hasPayload(const Network_Message& header, const unsigned char* payload)
 {
-    return linkPayloadSize(*header, payload) > 0;
+    return linkPayloadSize(header, payload) > 0;
 }
 
-std::string payloadText(const Network_Message* header, const unsigned char* payload)
+std::string payloadText(const Network_Message& header, const unsigned char* payload)
 {
-    return linkPayloadText(*header, payload);
+    return linkPayloadText(header, payload);
 }
 
-QString payloadQString(const Network_Message* header, const unsigned char* payload)
+QString payloadQString(const Network_Message& header, const unsigned char* payload)
 {
-    const std::string text = linkPayloadText(*header, payload);
+    const std::string text = linkPayloadText(header, payload);
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
@@ -242,234 +244,14 @@ void Main_Window_Studio::onErrorAuthentificationTriggered()
 }
 
 // ---------------------------------------------------------------------------
-// Message switch
+// Messages: the window's own part, then every receiver
 
 void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char* payload)
 {
     if (!header)
         return;
-    DB_Project_File* project = currentProject();
-
-    // A runtime progress report moves the status bar only while it shows.
-    const auto runtimeProgress = [this, header, payload](const char* text, int divisor, int offset) {
-        if (!hasPayload(header, payload) || !m_ui->isProgressShown())
-            return;
-        m_ui->showProgress(QString::fromUtf8(text), payload[0] / divisor + offset);
-    };
-    // A setup record the controller sends replaces the project's.
-    const auto takeRecord = [this, header, payload](DB_Data_Base& record) {
-        if (!hasPayload(header, payload))
-            return;
-        record.setText(linkPayloadTextView(*header, payload));
-        setModified(true);
-    };
-
-    switch (header->command) {
-    case Command::Update_Started:
-        handleUpdateStarted();
-        break;
-
-    case Command::Login_Accepted:
-        handleLoginAccepted();
-        break;
-
-    case Command::Login_Refused:
-        closeConnectDialog();
-        QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onErrorAuthentificationTriggered);
-        break;
-
-    case Command::Progress_Hide:
-        m_ui->hideProgress();
-        break;
-
-    case Command::File_Data:
-        handleFileData(header, payload);
-        break;
-
-    case Command::File_Unavailable:
-        popBusyCursor(false);
-        m_ui->hideProgress();
-        Dialog_Seam::critical(this, programTitle(), tr("Fehler beim Laden der Datei von der Steuerung"),
-                              QMessageBox::Ok);
-        break;
-
-    case Command::File_Progress:
-        handleFileProgress(header, payload);
-        break;
-
-    case Command::Control_Information:
-        handleControlInformation(header, payload);
-        break;
-
-    case Command::Sync_Count:
-        handleSyncCount(header, payload);
-        break;
-
-    case Command::Sync_Done:
-        handleSyncDone();
-        break;
-
-    case Command::Progress_Variables:
-        runtimeProgress("Variablen verarbeiten...", 5, 5);
-        break;
-    case Command::Progress_Program:
-        runtimeProgress("Verarbeitungsprogramm...", 5, 45);
-        break;
-    case Command::Progress_Widgets:
-        runtimeProgress("Widgets verarbeiten...", 5, 65);
-        break;
-    case Command::Progress_Database:
-        runtimeProgress("Datenbankoptimierung...", 10, 25);
-        break;
-
-    case Command::Command_Failed:
-        popBusyCursor(false);
-        informPlain(this, tr("Befehl nicht ausgeführt: ") + payloadQString(header, payload));
-        break;
-
-    case Command::Project_Header:
-        if (m_selectionFlag || !hasPayload(header, payload))
-            break;
-        m_controllerProject = DB_Project(payloadText(header, payload));
-        QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onProjectLoadedTriggered);
-        break;
-
-    case Command::Setup_Knx:
-        if (project)
-            takeRecord(project->knx());
-        break;
-    case Command::Setup_Modbus_Master:
-        if (project)
-            takeRecord(project->modbusMaster());
-        break;
-    case Command::Setup_Modbus_Slave:
-        if (project)
-            takeRecord(project->modbusSlave());
-        break;
-    case Command::Setup_Mail:
-        if (project)
-            takeRecord(project->smtpMail());
-        break;
-    case Command::Setup_Korra:
-        if (project)
-            takeRecord(project->korra());
-        break;
-
-    case Command::Relay_Controller_Absent:
-        handleRelayControllerAbsent();
-        break;
-
-    case Command::Variables_Begin:
-        if (project)
-            project->addressDatabase().clear();
-        setModified(true);
-        break;
-    case Command::Main_Group:
-        if (project && hasPayload(header, payload)) {
-            DB_Address_Main_Group group;
-            group.setText(payloadText(header, payload));
-            project->addressDatabase().addMainGroup(group);
-            setModified(true);
-        }
-        break;
-    case Command::Middle_Group:
-        if (project && hasPayload(header, payload)) {
-            DB_Address_Middle_Group group;
-            group.setText(payloadText(header, payload));
-            project->addressDatabase().addMiddleGroup(group);
-            setModified(true);
-        }
-        break;
-    case Command::Variable:
-        if (project && hasPayload(header, payload)) {
-            project->addressDatabase().addSubGroup(DB_Address_Sub_Group(payloadText(header, payload)));
-            setModified(true);
-        }
-        break;
-    case Command::Variables_End:
-        m_variableWindow->fillTree(false);
-        setModified(true);
-        break;
-
-    case Command::Visu_Pages_Begin:
-        if (project)
-            project->widgetPages().clear();
-        setModified(true);
-        break;
-    case Command::Visu_Page:
-        if (project && hasPayload(header, payload)) {
-            project->widgetPages().addPage(DB_Widget_Page(payloadText(header, payload)));
-            setModified(true);
-        }
-        break;
-    case Command::Widget:
-        if (project && hasPayload(header, payload)) {
-            project->widgetPages().addWidget(DB_Widget(payloadText(header, payload)));
-            setModified(true);
-        }
-        break;
-    case Command::Visu_Pages_End:
-        m_pageArea->syncVisuPages(false);
-        setModified(true);
-        break;
-
-    case Command::Program_Pages_Begin:
-        if (project)
-            project->fbPages().clear();
-        setModified(true);
-        break;
-    case Command::Program_Page:
-        if (project && hasPayload(header, payload)) {
-            project->fbPages().addPage(DB_FB_Page(payloadText(header, payload)));
-            setModified(true);
-        }
-        break;
-    case Command::Block:
-        if (project && hasPayload(header, payload)) {
-            project->fbPages().addControl(DB_FB_Control(payloadText(header, payload)));
-            setModified(true);
-        }
-        break;
-    case Command::Block_Changed:
-        setModified(true);
-        break;
-    case Command::Program_Pages_End:
-        m_pageArea->syncProgramPages(false);
-        setModified(true);
-        break;
-
-    case Command::Relay_Unknown_Id:
-        Dialog_Seam::information(this, programTitle(), tr("VPN ID nicht vorhanden"), QMessageBox::Ok);
-        disconnectLink();
-        break;
-
-    case Command::Relay_Not_Linked:
-        Dialog_Seam::information(this, programTitle(),
-                                 tr("VPN ID nicht mit E-Mail verknüpft oder falsche Zugangsdaten"), QMessageBox::Ok);
-        disconnectLink();
-        break;
-
-    case Command::Relay_Controller_Reached:
-        handleRelayControllerReached();
-        break;
-
-    case Command::Persistent_Stored:
-        Dialog_Seam::information(this, programTitle(), tr("Datei erfolgreich auf Steuerung gespeichert."),
-                                 QMessageBox::Ok);
-        break;
-
-    case Command::Persistent_Not_Stored:
-        Dialog_Seam::critical(this, programTitle(), tr("Fehler beim Laden der Datei zur Steuerung"),
-                              QMessageBox::Ok);
-        break;
-
-    case Command::Link_Lost:
-        loggedIn = false;
-        break;
-
-    default:
-        break;
-    }
+    if (const MessageHandler handler = messageHandler(header->command))
+        (this->*handler)(*header, payload);
 
     // Every message, handled here or not, reaches every receiver in this
     // order, and then the pages (Main_Window_Base); each looks at the number
@@ -485,8 +267,75 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
     m_transferDlg->onNetworkMessage(header, payload);
 }
 
+const std::vector<Main_Window_Studio::MessageRow>& Main_Window_Studio::messageRows()
+{
+    using W = Main_Window_Studio;
+    static const std::vector<MessageRow> rows = {
+        // The link and the login
+        {Command::Update_Started, &W::handleUpdateStarted},
+        {Command::Login_Accepted, &W::handleLoginAccepted},
+        {Command::Login_Refused, &W::handleLoginRefused},
+        {Command::Relay_Controller_Absent, &W::handleRelayControllerAbsent},
+        {Command::Relay_Unknown_Id, &W::handleRelayUnknownId},
+        {Command::Relay_Not_Linked, &W::handleRelayNotLinked},
+        {Command::Relay_Controller_Reached, &W::handleRelayControllerReached},
+        {Command::Link_Lost, &W::handleLinkLost},
+        // The status bar's progress
+        {Command::Progress_Hide, &W::handleProgressHide},
+        {Command::Progress_Variables, &W::handleProgressVariables},
+        {Command::Progress_Program, &W::handleProgressProgram},
+        {Command::Progress_Widgets, &W::handleProgressWidgets},
+        {Command::Progress_Database, &W::handleProgressDatabase},
+        {Command::Sync_Count, &W::handleSyncCount},
+        {Command::Sync_Done, &W::handleSyncDone},
+        // Files and answers to commands
+        {Command::File_Data, &W::handleFileData},
+        {Command::File_Unavailable, &W::handleFileUnavailable},
+        {Command::File_Progress, &W::handleFileProgress},
+        {Command::Command_Failed, &W::handleCommandFailed},
+        {Command::Persistent_Stored, &W::handlePersistentStored},
+        {Command::Persistent_Not_Stored, &W::handlePersistentNotStored},
+        // What the controller reports about itself and its project
+        {Command::Control_Information, &W::handleControlInformation},
+        {Command::Project_Header, &W::handleProjectHeader},
+        {Command::Setup_Knx, &W::handleSetupKnx},
+        {Command::Setup_Modbus_Master, &W::handleSetupModbusMaster},
+        {Command::Setup_Modbus_Slave, &W::handleSetupModbusSlave},
+        {Command::Setup_Mail, &W::handleSetupMail},
+        {Command::Setup_Korra, &W::handleSetupKorra},
+        // The project's tables, each from its begin to its end
+        {Command::Variables_Begin, &W::handleVariablesBegin},
+        {Command::Main_Group, &W::handleMainGroup},
+        {Command::Middle_Group, &W::handleMiddleGroup},
+        {Command::Variable, &W::handleVariable},
+        {Command::Variables_End, &W::handleVariablesEnd},
+        {Command::Visu_Pages_Begin, &W::handleVisuPagesBegin},
+        {Command::Visu_Page, &W::handleVisuPage},
+        {Command::Widget, &W::handleWidget},
+        {Command::Visu_Pages_End, &W::handleVisuPagesEnd},
+        {Command::Program_Pages_Begin, &W::handleProgramPagesBegin},
+        {Command::Program_Page, &W::handleProgramPage},
+        {Command::Block, &W::handleBlock},
+        {Command::Block_Changed, &W::handleBlockChanged},
+        {Command::Program_Pages_End, &W::handleProgramPagesEnd},
+    };
+    return rows;
+}
+
+Main_Window_Studio::MessageHandler Main_Window_Studio::messageHandler(int command)
+{
+    static const std::unordered_map<int, MessageHandler> byCommand = [] {
+        std::unordered_map<int, MessageHandler> index;
+        for (const MessageRow& row : messageRows())
+            index.emplace(row.command, row.handler);
+        return index;
+    }();
+    const auto found = byCommand.find(command);
+    return found == byCommand.end() ? nullptr : found->second;
+}
+
 // ---------------------------------------------------------------------------
-// Handlers of the message switch
+// What several handlers share
 
 void Main_Window_Studio::closeConnectDialog()
 {
@@ -510,7 +359,43 @@ void Main_Window_Studio::setRuntimeOnline(bool online)
         m_passwordDlg->setOnline(online);
 }
 
-void Main_Window_Studio::handleUpdateStarted()
+void Main_Window_Studio::showRuntimeProgress(const Network_Message& header, const unsigned char* payload,
+                                             const char* text, int divisor, int offset)
+{
+    if (!hasPayload(header, payload) || !m_ui->isProgressShown())
+        return;
+    m_ui->showProgress(QString::fromUtf8(text), payload[0] / divisor + offset);
+}
+
+void Main_Window_Studio::takeSetupRecord(const Network_Message& header, const unsigned char* payload,
+                                         DB_Data_Base& record)
+{
+    if (!hasPayload(header, payload))
+        return;
+    record.setText(linkPayloadTextView(header, payload));
+    setModified(true);
+}
+
+void Main_Window_Studio::addTableRecord(const Network_Message& header, const unsigned char* payload,
+                                        void (*add)(DB_Project_File& project, const std::string& text))
+{
+    DB_Project_File* project = currentProject();
+    if (!project || !hasPayload(header, payload))
+        return;
+    add(*project, payloadText(header, payload));
+    setModified(true);
+}
+
+void Main_Window_Studio::refuseRelay(const QString& text)
+{
+    Dialog_Seam::information(this, programTitle(), text, QMessageBox::Ok);
+    disconnectLink();
+}
+
+// ---------------------------------------------------------------------------
+// The link and the login
+
+void Main_Window_Studio::handleUpdateStarted(const Network_Message&, const unsigned char*)
 {
     onControlDisConnectTriggered();
     Dialog_Seam::information(this, programTitle(),
@@ -521,7 +406,7 @@ void Main_Window_Studio::handleUpdateStarted()
                              QMessageBox::Ok);
 }
 
-void Main_Window_Studio::handleLoginAccepted()
+void Main_Window_Studio::handleLoginAccepted(const Network_Message&, const unsigned char*)
 {
     closeConnectDialog();
     m_loginAccepted = true;
@@ -530,10 +415,105 @@ void Main_Window_Studio::handleLoginAccepted()
     m_ui->showProgress(tr("Verbindung hergestellt, lade Daten..."), 18);
 }
 
-void Main_Window_Studio::handleFileData(Network_Message* header, unsigned char* payload)
+void Main_Window_Studio::handleLoginRefused(const Network_Message&, const unsigned char*)
+{
+    closeConnectDialog();
+    QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onErrorAuthentificationTriggered);
+}
+
+void Main_Window_Studio::handleRelayControllerAbsent(const Network_Message&, const unsigned char*)
+{
+    // The same number confirms a changed password once the controller has
+    // accepted the login: that is the runtime password dialog's.
+    if (m_loginAccepted)
+        return;
+    closeConnectDialog();
+    refuseRelay(tr("Steuerung nicht mit VPN Server verbunden."));
+}
+
+void Main_Window_Studio::handleRelayUnknownId(const Network_Message&, const unsigned char*)
+{
+    refuseRelay(tr("VPN ID nicht vorhanden"));
+}
+
+void Main_Window_Studio::handleRelayNotLinked(const Network_Message&, const unsigned char*)
+{
+    refuseRelay(tr("VPN ID nicht mit E-Mail verknüpft oder falsche Zugangsdaten"));
+}
+
+void Main_Window_Studio::handleRelayControllerReached(const Network_Message&, const unsigned char*)
+{
+    DB_Project_File* project = currentProject();
+    DB_Connections::ITEM* connection = project ? project->connections().currentItem() : nullptr;
+    if (!connection) {
+        Dialog_Seam::information(this, programTitle(), tr("Keine Verbindungen konfiguriert"), QMessageBox::Ok);
+        return;
+    }
+    if (networkClient())
+        networkClient()->sendString(Command::Login_Studio, DB_Connections::itemToText(*connection).c_str());
+    closeConnectDialog();
+    m_ui->setProgressValue(8);
+    m_ui->setStatusText(tr("Verbunden, Authentifizierung..."));
+}
+
+void Main_Window_Studio::handleLinkLost(const Network_Message&, const unsigned char*)
+{
+    loggedIn = false;
+}
+
+// ---------------------------------------------------------------------------
+// The status bar's progress
+
+void Main_Window_Studio::handleProgressHide(const Network_Message&, const unsigned char*)
 {
     m_ui->hideProgress();
-    const int size = linkPayloadSize(*header, payload);
+}
+
+void Main_Window_Studio::handleProgressVariables(const Network_Message& header, const unsigned char* payload)
+{
+    showRuntimeProgress(header, payload, "Variablen verarbeiten...", 5, 5);
+}
+
+void Main_Window_Studio::handleProgressProgram(const Network_Message& header, const unsigned char* payload)
+{
+    showRuntimeProgress(header, payload, "Verarbeitungsprogramm...", 5, 45);
+}
+
+void Main_Window_Studio::handleProgressWidgets(const Network_Message& header, const unsigned char* payload)
+{
+    showRuntimeProgress(header, payload, "Widgets verarbeiten...", 5, 65);
+}
+
+void Main_Window_Studio::handleProgressDatabase(const Network_Message& header, const unsigned char* payload)
+{
+    showRuntimeProgress(header, payload, "Datenbankoptimierung...", 10, 25);
+}
+
+void Main_Window_Studio::handleSyncCount(const Network_Message& header, const unsigned char* payload)
+{
+    std::int32_t count = 0;
+    if (!linkPayloadInt32(header, payload, count))
+        return;
+    m_telegramsReceived = 0;
+    m_telegramsAnnounced = count;
+    m_ui->showProgress(tr("Datenabgleich..."), 15);
+}
+
+void Main_Window_Studio::handleSyncDone(const Network_Message&, const unsigned char*)
+{
+    m_telegramsReceived = 0;
+    m_telegramsAnnounced = 0;
+    setRuntimeOnline(true);
+    m_ui->hideProgress();
+}
+
+// ---------------------------------------------------------------------------
+// Files and answers to commands
+
+void Main_Window_Studio::handleFileData(const Network_Message& header, const unsigned char* payload)
+{
+    m_ui->hideProgress();
+    const int size = linkPayloadSize(header, payload);
     if (size <= FileNameField)
         return;
     const char* field = reinterpret_cast<const char*>(payload);
@@ -544,7 +524,14 @@ void Main_Window_Studio::handleFileData(Network_Message* header, unsigned char* 
     QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onFileReceivedTriggered);
 }
 
-void Main_Window_Studio::handleFileProgress(Network_Message* header, unsigned char* payload)
+void Main_Window_Studio::handleFileUnavailable(const Network_Message&, const unsigned char*)
+{
+    popBusyCursor(false);
+    m_ui->hideProgress();
+    Dialog_Seam::critical(this, programTitle(), tr("Fehler beim Laden der Datei von der Steuerung"), QMessageBox::Ok);
+}
+
+void Main_Window_Studio::handleFileProgress(const Network_Message& header, const unsigned char* payload)
 {
     if (!hasPayload(header, payload))
         return;
@@ -555,7 +542,27 @@ void Main_Window_Studio::handleFileProgress(Network_Message* header, unsigned ch
     m_ui->showProgress(QStringLiteral("Empfange Daten: %2 kB").arg(QString::number(kilobytes, 'g', 6)), 60);
 }
 
-void Main_Window_Studio::handleControlInformation(Network_Message* header, unsigned char* payload)
+void Main_Window_Studio::handleCommandFailed(const Network_Message& header, const unsigned char* payload)
+{
+    popBusyCursor(false);
+    informPlain(this, tr("Befehl nicht ausgeführt: ") + payloadQString(header, payload));
+}
+
+void Main_Window_Studio::handlePersistentStored(const Network_Message&, const unsigned char*)
+{
+    Dialog_Seam::information(this, programTitle(), tr("Datei erfolgreich auf Steuerung gespeichert."),
+                             QMessageBox::Ok);
+}
+
+void Main_Window_Studio::handlePersistentNotStored(const Network_Message&, const unsigned char*)
+{
+    Dialog_Seam::critical(this, programTitle(), tr("Fehler beim Laden der Datei zur Steuerung"), QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// What the controller reports about itself and its project
+
+void Main_Window_Studio::handleControlInformation(const Network_Message& header, const unsigned char* payload)
 {
     DB_Project_File* project = currentProject();
     if (!hasPayload(header, payload) || !project)
@@ -573,48 +580,143 @@ void Main_Window_Studio::handleControlInformation(Network_Message* header, unsig
     }
 }
 
-void Main_Window_Studio::handleSyncCount(Network_Message* header, unsigned char* payload)
+void Main_Window_Studio::handleProjectHeader(const Network_Message& header, const unsigned char* payload)
 {
-    std::int32_t count = 0;
-    if (!linkPayloadInt32(*header, payload, count))
+    if (m_selectionFlag || !hasPayload(header, payload))
         return;
-    m_telegramsReceived = 0;
-    m_telegramsAnnounced = count;
-    m_ui->showProgress(tr("Datenabgleich..."), 15);
+    m_controllerProject = DB_Project(payloadText(header, payload));
+    QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onProjectLoadedTriggered);
 }
 
-void Main_Window_Studio::handleSyncDone()
+void Main_Window_Studio::handleSetupKnx(const Network_Message& header, const unsigned char* payload)
 {
-    m_telegramsReceived = 0;
-    m_telegramsAnnounced = 0;
-    setRuntimeOnline(true);
-    m_ui->hideProgress();
+    if (DB_Project_File* project = currentProject())
+        takeSetupRecord(header, payload, project->knx());
 }
 
-void Main_Window_Studio::handleRelayControllerAbsent()
+void Main_Window_Studio::handleSetupModbusMaster(const Network_Message& header, const unsigned char* payload)
 {
-    // The same number confirms a changed password once the controller has
-    // accepted the login: that is the runtime password dialog's.
-    if (m_loginAccepted)
-        return;
-    closeConnectDialog();
-    Dialog_Seam::information(this, programTitle(), tr("Steuerung nicht mit VPN Server verbunden."), QMessageBox::Ok);
-    disconnectLink();
+    if (DB_Project_File* project = currentProject())
+        takeSetupRecord(header, payload, project->modbusMaster());
 }
 
-void Main_Window_Studio::handleRelayControllerReached()
+void Main_Window_Studio::handleSetupModbusSlave(const Network_Message& header, const unsigned char* payload)
 {
-    DB_Project_File* project = currentProject();
-    DB_Connections::ITEM* connection = project ? project->connections().currentItem() : nullptr;
-    if (!connection) {
-        Dialog_Seam::information(this, programTitle(), tr("Keine Verbindungen konfiguriert"), QMessageBox::Ok);
-        return;
-    }
-    if (networkClient())
-        networkClient()->sendString(Command::Login_Studio, DB_Connections::itemToText(*connection).c_str());
-    closeConnectDialog();
-    m_ui->setProgressValue(8);
-    m_ui->setStatusText(tr("Verbunden, Authentifizierung..."));
+    if (DB_Project_File* project = currentProject())
+        takeSetupRecord(header, payload, project->modbusSlave());
+}
+
+void Main_Window_Studio::handleSetupMail(const Network_Message& header, const unsigned char* payload)
+{
+    if (DB_Project_File* project = currentProject())
+        takeSetupRecord(header, payload, project->smtpMail());
+}
+
+void Main_Window_Studio::handleSetupKorra(const Network_Message& header, const unsigned char* payload)
+{
+    if (DB_Project_File* project = currentProject())
+        takeSetupRecord(header, payload, project->korra());
+}
+
+// ---------------------------------------------------------------------------
+// The project's tables: a begin empties the project's table, each record
+// adds to it, the end rebuilds what shows it; each marks the project modified.
+
+void Main_Window_Studio::handleVariablesBegin(const Network_Message&, const unsigned char*)
+{
+    if (DB_Project_File* project = currentProject())
+        project->addressDatabase().clear();
+    setModified(true);
+}
+
+void Main_Window_Studio::handleMainGroup(const Network_Message& header, const unsigned char* payload)
+{
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        DB_Address_Main_Group group;
+        group.setText(text);
+        project.addressDatabase().addMainGroup(group);
+    });
+}
+
+void Main_Window_Studio::handleMiddleGroup(const Network_Message& header, const unsigned char* payload)
+{
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        DB_Address_Middle_Group group;
+        group.setText(text);
+        project.addressDatabase().addMiddleGroup(group);
+    });
+}
+
+void Main_Window_Studio::handleVariable(const Network_Message& header, const unsigned char* payload)
+{
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        project.addressDatabase().addSubGroup(DB_Address_Sub_Group(text));
+    });
+}
+
+void Main_Window_Studio::handleVariablesEnd(const Network_Message&, const unsigned char*)
+{
+    m_variableWindow->fillTree(false);
+    setModified(true);
+}
+
+void Main_Window_Studio::handleVisuPagesBegin(const Network_Message&, const unsigned char*)
+{
+    if (DB_Project_File* project = currentProject())
+        project->widgetPages().clear();
+    setModified(true);
+}
+
+void Main_Window_Studio::handleVisuPage(const Network_Message& header, const unsigned char* payload)
+{
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        project.widgetPages().addPage(DB_Widget_Page(text));
+    });
+}
+
+void Main_Window_Studio::handleWidget(const Network_Message& header, const unsigned char* payload)
+{
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        project.widgetPages().addWidget(DB_Widget(text));
+    });
+}
+
+void Main_Window_Studio::handleVisuPagesEnd(const Network_Message&, const unsigned char*)
+{
+    m_pageArea->syncVisuPages(false);
+    setModified(true);
+}
+
+void Main_Window_Studio::handleProgramPagesBegin(const Network_Message&, const unsigned char*)
+{
+    if (DB_Project_File* project = currentProject())
+        project->fbPages().clear();
+    setModified(true);
+}
+
+void Main_Window_Studio::handleProgramPage(const Network_Message& header, const unsigned char* payload)
+{
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        project.fbPages().addPage(DB_FB_Page(text));
+    });
+}
+
+void Main_Window_Studio::handleBlock(const Network_Message& header, const unsigned char* payload)
+{
+    addTableRecord(header, payload, [](DB_Project_File& project, const std::string& text) {
+        project.fbPages().addControl(DB_FB_Control(text));
+    });
+}
+
+void Main_Window_Studio::handleBlockChanged(const Network_Message&, const unsigned char*)
+{
+    setModified(true);
+}
+
+void Main_Window_Studio::handleProgramPagesEnd(const Network_Message&, const unsigned char*)
+{
+    m_pageArea->syncProgramPages(false);
+    setModified(true);
 }
 
 // ---------------------------------------------------------------------------

@@ -638,3 +638,44 @@ TEST_F(StudioMessageSwitchTest, SwitchTextsAreTranslatedButTheRuntimeStatusTexts
     settings->language = QStringLiteral("de");
     settings->save();
 }
+
+// A row dropped from the window's message table, or a command given two
+// rows (the later one would never run), loses the window's own part of that
+// message without any other test noticing for the messages a test does not
+// send; commands meant for other receivers get no row.
+TEST(StudioMessageTableTest, EachControllerMessageTheWindowTakesHasExactlyOneHandler)
+{
+    const std::vector<int> taken = {
+        Command::Update_Started, Command::Login_Accepted, Command::Login_Refused,
+        Command::Progress_Hide, Command::File_Data, Command::File_Unavailable,
+        Command::File_Progress, Command::Control_Information, Command::Sync_Count,
+        Command::Sync_Done, Command::Progress_Variables, Command::Progress_Program,
+        Command::Progress_Widgets, Command::Progress_Database, Command::Command_Failed,
+        Command::Project_Header, Command::Setup_Knx, Command::Setup_Modbus_Master,
+        Command::Setup_Modbus_Slave, Command::Setup_Mail, Command::Setup_Korra,
+        Command::Relay_Controller_Absent, Command::Variables_Begin, Command::Main_Group,
+        Command::Middle_Group, Command::Variable, Command::Variables_End,
+        Command::Visu_Pages_Begin, Command::Visu_Page, Command::Widget,
+        Command::Visu_Pages_End, Command::Program_Pages_Begin, Command::Program_Page,
+        Command::Block, Command::Block_Changed, Command::Program_Pages_End,
+        Command::Relay_Unknown_Id, Command::Relay_Not_Linked, Command::Relay_Controller_Reached,
+        Command::Persistent_Stored, Command::Persistent_Not_Stored,
+    };
+    const std::vector<int> passedOnOnly = {
+        Command::Telegram, Command::Text_Record, Command::Bus_Telegram, Command::Setup_Knx_Sent,
+        Command::Clock_Set_Done, Command::Bus_Scan_Failed, Command::Block_Values, Command::Widget_Data,
+        Command::Relay_Access_Wrong, Command::Heartbeat, 0, -1, 99999,
+    };
+    const auto& rows = Main_Window_Studio::messageRows();
+    for (int command : taken) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                                [command](const Main_Window_Studio::MessageRow& row) { return row.command == command; }),
+                  1);
+        EXPECT_NE(Main_Window_Studio::messageHandler(command), nullptr);
+    }
+    for (int command : passedOnOnly) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(Main_Window_Studio::messageHandler(command), nullptr);
+    }
+}
