@@ -390,24 +390,31 @@ void AppLinkDialogue::takeProjectFile(const Network_Message& header, const unsig
 
 void AppLinkDialogue::storeInBackground(const QString& target, const unsigned char* bytes, int size)
 {
-    // The link reuses its buffer: the bytes are copied once, then written
-    // and checked on a thread of their own, so a file of hundreds of
-    // megabytes never holds the window. Only one store runs at a time: the
-    // client's request that it answers is no longer outstanding, so a
-    // second file is dropped, and a new request waits for the store.
-    auto data = std::make_shared<QByteArray>(reinterpret_cast<const char*>(bytes), size);
+    // The bytes are written and checked on a thread of their own, so a file
+    // of hundreds of megabytes never holds the window. They stay where the
+    // link received them: the store holds the link's buffer, which the link
+    // never writes into while it is held. A message that came some other
+    // way is copied. Only one store runs at a time: the client's request
+    // that it answers is no longer outstanding, so a second file is
+    // dropped, and a new request waits for the store.
+    Main_Network_Client* link = networkClient();
+    std::shared_ptr<unsigned char[]> keeper = link ? link->deliveredPayloadKeeper() : nullptr;
+    const auto* text = reinterpret_cast<const char*>(bytes);
+    auto data = std::make_shared<QByteArray>(keeper ? QByteArray::fromRawData(text, size) : QByteArray(text, size));
     auto result = std::make_shared<StoreResult>(StoreResult::NotWritten);
     auto moved = std::make_shared<bool>(false);
     const QString part = target + QStringLiteral(".part");
     m_store.running = true;
     m_store.part = part;
-    QThread* thread = QThread::create([part, target, data, result, moved] {
+    QThread* thread = QThread::create([part, target, data, keeper, result, moved]() mutable {
         QString error;
-        if (!ProjectFileCopy::writeFile(part, *data, &error)) {
+        const bool written = ProjectFileCopy::writeFile(part, *data, &error);
+        data->clear();
+        keeper.reset();
+        if (!written) {
             *result = StoreResult::NotWritten;
             return;
         }
-        data->clear();
         // Every table must read before the open project and its file are
         // given up: the target may be the very file that is open.
         *result = opensWhole(part) ? StoreResult::Stored : StoreResult::Damaged;

@@ -40,8 +40,11 @@ bool LinkFrameReader::hasAcceptableLengths(const Network_Message& header)
 void LinkFrameReader::makeRoom(std::size_t count)
 {
     if (m_buffer.use_count() > 1) {
-        // A delivered frame is still kept: leave its bytes alone.
-        reallocate(std::max(m_capacity, m_size - m_begin + count));
+        // A delivered frame is still kept: leave its bytes alone. The new
+        // room is sized for what comes, not for the kept frame, which may
+        // be hundreds of megabytes.
+        const std::size_t needed = m_size - m_begin + count;
+        reallocate(m_capacity > LargeCapacity ? std::max(needed, KeepCapacity) : std::max(m_capacity, needed));
         return;
     }
     if (m_begin == m_size) {

@@ -385,10 +385,14 @@ TEST(LinkFrameReader, ClearForgetsAPendingFrame)
 
 TEST(LinkFrameReader, KeptFrameOutlivesClearAndLaterBytes)
 {
-    // One frame larger than the buffer the reader keeps, one small; each is
-    // kept while the reader is cleared and takes the next frame.
-    for (const std::size_t size : {std::size_t(3) * 1024 * 1024 + 5, std::size_t(100)}) {
+    // One frame larger than the buffer the reader keeps (and one larger than
+    // a large buffer), one small; each is kept while the reader takes the
+    // next frame, after a clear or straight on.
+    for (const std::size_t size :
+         {std::size_t(3) * 1024 * 1024 + 5, std::size_t(9) * 1024 * 1024 + 3, std::size_t(100)})
+    for (const bool cleared : {true, false}) {
         SCOPED_TRACE(size);
+        SCOPED_TRACE(cleared);
         std::string data(size, '\0');
         for (std::size_t i = 0; i < size; ++i)
             data[i] = static_cast<char>(i * 7 + 1);
@@ -406,7 +410,8 @@ TEST(LinkFrameReader, KeptFrameOutlivesClearAndLaterBytes)
         const unsigned char* payload = reader.payload();
         const std::shared_ptr<unsigned char[]> kept = reader.payloadKeeper();
 
-        reader.clear();
+        if (cleared)
+            reader.clear();
         reader.append(next.data(), next.size());
         ASSERT_EQ(reader.next(), LinkFrameReader::Step::Frame);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(reader.payload()), size), std::string(size, 'n'));
