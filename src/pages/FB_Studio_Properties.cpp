@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTreeWidgetItem>
 
@@ -39,25 +40,6 @@ constexpr int Row_Plain = 0;
 constexpr int Row_Cyclic = 2;
 constexpr int Row_Comment = 4;
 constexpr int Row_Other = -1;
-
-// Holds the panel's updating flag for a scope and restores what it was.
-class UpdatingScope
-{
-public:
-    explicit UpdatingScope(bool& flag)
-        : m_flag(flag)
-        , m_before(flag)
-    {
-        m_flag = true;
-    }
-    ~UpdatingScope() { m_flag = m_before; }
-    UpdatingScope(const UpdatingScope&) = delete;
-    UpdatingScope& operator=(const UpdatingScope&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_before;
-};
 
 // The block's parameter at that index; null for none.
 const DB_FB_Control::PARAMETER* parameterOf(const FB_Base* block, int index)
@@ -76,7 +58,7 @@ FB_Studio_Properties::FB_Studio_Properties(QWidget* parent)
     , m_pageArea(qobject_cast<Studio_Main_Pages_Ui*>(parent))
 {
     ui->setupUi(this);
-    m_updating = true;
+    const QScopedValueRollback<bool> building(m_updating, true);
     ui->GenerateVarable->setVisible(false);
     ui->treeWidget_FB->setIndentation(10);
     // The panel scrolls under the wheel; its boxes change only when focused.
@@ -113,7 +95,6 @@ FB_Studio_Properties::FB_Studio_Properties(QWidget* parent)
     ui->treeWidget_FB->resizeColumnToContents(1);
     ui->splitter->setStretchFactor(0, 1);
     ui->splitter->setStretchFactor(1, 9);
-    m_updating = false;
 }
 
 FB_Studio_Properties::~FB_Studio_Properties()
@@ -139,20 +120,17 @@ void FB_Studio_Properties::rebuildParameters(FB_Base* block, bool force)
     // nothing that could be edited here.
     if (block && block->control().keepsStoredText())
         block = nullptr;
-    m_updating = true;
-    m_shownBlock = block;
     if (!block) {
-        m_updating = false;
         clearBlock();
         return;
     }
+    const QScopedValueRollback<bool> updating(m_updating, true);
+    m_shownBlock = block;
     const int type = block->control().typeId;
     bool rebuild = true;
     if (!force && block == m_builtBlock) {
-        if (!block->parametersAreDynamic()) {
-            m_updating = false;
+        if (!block->parametersAreDynamic())
             return;
-        }
     } else if (!force && m_builtBlock && type == m_builtType && !block->parametersAreDynamic()) {
         refreshEditors();
         rebuild = false;
@@ -169,12 +147,11 @@ void FB_Studio_Properties::rebuildParameters(FB_Base* block, bool force)
     }
     m_builtBlock = block;
     m_builtType = type;
-    m_updating = false;
 }
 
 void FB_Studio_Properties::refreshEditors()
 {
-    UpdatingScope updating(m_updating);
+    const QScopedValueRollback<bool> updating(m_updating, true);
     for (const EDITOR& editor : qAsConst(m_editors))
         loadEditor(editor);
     FB_Base* block = m_shownBlock.data();
@@ -190,7 +167,7 @@ void FB_Studio_Properties::applyEditors(FB_Base* block)
 {
     if (m_updating || !block || block != m_shownBlock)
         return;
-    UpdatingScope updating(m_updating);
+    const QScopedValueRollback<bool> updating(m_updating, true);
     FB_Page_Undo::Step step(block->page());
     block->recordUndoState();
     for (const EDITOR& editor : qAsConst(m_editors))
@@ -542,7 +519,7 @@ void FB_Studio_Properties::showPage()
     FB_Page* page = currentPage();
     if (!page)
         return;
-    UpdatingScope updating(m_updating);
+    const QScopedValueRollback<bool> updating(m_updating, true);
     m_captionEditor->setText(page->caption());
     m_startDelayEditor->setValue(page->startDelay());
 }
@@ -552,7 +529,7 @@ void FB_Studio_Properties::onPageCaption_textChanged(const QString& text)
     FB_Page* page = currentPage();
     if (!page || m_updating)
         return;
-    UpdatingScope updating(m_updating);
+    const QScopedValueRollback<bool> updating(m_updating, true);
     page->setCaption(text);
     m_pageArea->updateTabText(page->pageId());
     page->setModified(true);
@@ -565,7 +542,7 @@ void FB_Studio_Properties::onPageWidth_valueChanged(int value)
     FB_Page* page = currentPage();
     if (!page || m_updating)
         return;
-    UpdatingScope updating(m_updating);
+    const QScopedValueRollback<bool> updating(m_updating, true);
     page->setStartDelay(value);
     page->setModified(true);
 }

@@ -117,7 +117,7 @@ private:
     QTreeWidgetItem* m_generalGroup = nullptr;     //!< "Allgemein"
     QTreeWidgetItem* m_parameterGroup = nullptr;   //!< "Parameter"; null until the first block is built
     QList<EDITOR> m_editors;                       //!< the parameter group's controls, in creation order
-    bool m_updating = true;                        //!< the panel fills its controls; edit slots do nothing
+    bool m_updating = false;                       //!< the panel fills its controls; edit slots do nothing
     QPointer<FB_Base> m_shownBlock;                //!< null for none
     QPointer<FB_Base> m_builtBlock;                //!< the parameter group was last built for it; null for none
     int m_builtType = -1;                          //!< FB_Type_Id of the built block; -1 for none

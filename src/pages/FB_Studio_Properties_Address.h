@@ -8,28 +8,23 @@
 // for undo; nothing is sent to the controller.
 //
 // A row names its port through its data roles (side and index), so blocks
-// with any number of inputs bind the port the row shows.
+// with any number of inputs bind the port the row shows. The rows' handling
+// is AddressPanel's, shared with the widget link panel.
 
+#include "AddressPanel.h"
 #include "DB_Address.h"
 #include "DB_FB_Control.h"
 
 #include <QPointer>
-#include <QString>
-#include <QWidget>
 
 #include <map>
 
 class FB_Base;
-class FB_Studio_Properties_Address_TreeWidget;
-class QFrame;
-class QGridLayout;
-class QPoint;
 class QTreeWidgetItem;
 
-class FB_Studio_Properties_Address : public QWidget
+class FB_Studio_Properties_Address : public AddressPanel
 {
     Q_OBJECT
-    friend class FB_Studio_Properties_Address_TreeWidget;
 
 public:
     enum Column {
@@ -64,20 +59,18 @@ public:
     void selectPort(bool output, int port);
 
     FB_Base* shownBlock() const;
-    FB_Studio_Properties_Address_TreeWidget* tree() const { return m_tree; }
 
-public slots:
-    // "Verknüpfung löschen" and, on an internal connection, "Verbindung
-    // verfolgen/suchen"; nothing in the operating mode.
-    void on_customContextMenuRequested(const QPoint& position);
-    // Column 2 becomes editable, any other double click ends that.
-    void on_itemDoubleClicked(QTreeWidgetItem* row, int column);
-    // The variable window shows the row's variable; the remove icon unbinds.
-    void on_itemClicked(QTreeWidgetItem* row, int column);
-    // A typed address binds the port when it names a variable, else unbinds it.
-    void on_itemChanged(QTreeWidgetItem* row, int column);
-    // Unbinds the selected rows' ports; only while the list has the focus.
-    void onEdit_Delete();
+protected:
+    bool showsItem() const override;
+    // A typed address rebinds the ports (asking first); removed bindings
+    // are rebound without a question.
+    void takeRows(bool removed) override;
+    // One variable onto the row under the cursor, several onto that row and
+    // the rows below it.
+    void dropVariables(QDropEvent* event) override;
+    // "Verbindung verfolgen/suchen" on an internal connection.
+    void addMenuEntries(QMenu& menu, const QTreeWidgetItem* row) override;
+    void menuChosen(const QAction* chosen) override;
 
 private:
     void addRow(bool output, int index);
@@ -92,14 +85,6 @@ private:
     // The shown block's port a row names; null when it has no such port.
     DB_FB_Control::PORT* portOf(const QTreeWidgetItem* row) const;
     static bool rowIsOutput(const QTreeWidgetItem* row);
-    // The variable of the project at the address written in the text; null for
-    // none and for 0/0/0, which names no variable.
-    static const DB_Address_Sub_Group* variableNamed(const QString& text);
-    void resizeColumns();
 
-    bool m_updating = false;                          //!< the list is being filled or rebound
-    FB_Studio_Properties_Address_TreeWidget* m_tree;  //!< the port rows; a child
-    QPointer<FB_Base> m_block;                        //!< shown; null for none
-    QGridLayout* gridLayout;                          //!< of the panel; a child
-    QFrame* frame_Parent;                             //!< holds the list; a child
+    QPointer<FB_Base> m_block; //!< shown; null for none
 };

@@ -59,7 +59,6 @@ Widget_Dev_Properties_Widget::Widget_Dev_Properties_Widget(QWidget* parent)
     , ui(new Ui::Widget_Dev_Properties_Widget)
 {
     ui->setupUi(this);
-    m_updating = true;
     m_shownWidget = nullptr;
     m_lastBuiltWidget = nullptr;
     m_lastBuiltType = -1;
@@ -68,8 +67,10 @@ Widget_Dev_Properties_Widget::Widget_Dev_Properties_Widget(QWidget* parent)
     PanelWheelFilter::watch(ui->treeWidget_Page);
     PanelWheelFilter::watch(ui->treeWidget_Widget);
     NameColumnFitter::watch(ui->treeWidget_Widget);
-    buildFixedRows();
-    m_updating = false;
+    {
+        const QScopedValueRollback<bool> building(m_updating, true);
+        buildFixedRows();
+    }
     NameColumnFitter::fit(ui->treeWidget_Widget);
     ui->treeWidget_Widget->resizeColumnToContents(1);
     ui->splitter->setStretchFactor(0, 1);
@@ -125,23 +126,23 @@ void Widget_Dev_Properties_Widget::showWidget(Widget_Base* widget, bool rebuild)
     if (!sameWidget && widget->record.typeId == m_lastBuiltType && !rebuild) {
         refreshParamValues();
     } else if (!sameWidget || rebuild) {
+        // No editor of the section being built writes back, even one whose
+        // signal fires while it takes its value.
+        const QScopedValueRollback<bool> building(m_updating, true);
         // A class that builds no section must not inherit the rows of another type.
         clearParamGroups(widget);
-        m_updating = false;
         widget->buildPropertyPanel(this);
-        m_updating = false;
     }
     m_lastBuiltWidget = widget;
     m_lastBuiltType = widget->record.typeId;
 
-    m_updating = true;
+    const QScopedValueRollback<bool> loading(m_updating, true);
     if (m_links)
         m_links->showWidget(widget, false);
     loadFixedWidgetRows(widget);
     const Main_Window_Base* window = currentMainWindow();
     ui->treeWidget_Widget->setVisible(!(window && window->operatingMode));
     NameColumnFitter::fit(ui->treeWidget_Widget);
-    m_updating = false;
 }
 
 void Widget_Dev_Properties_Widget::clearWidget()
@@ -183,7 +184,7 @@ void Widget_Dev_Properties_Widget::dropParamGroups()
 
 void Widget_Dev_Properties_Widget::clearParamGroups(Widget_Base*)
 {
-    m_updating = true;
+    const QScopedValueRollback<bool> clearing(m_updating, true);
     dropParamGroups();
 }
 
@@ -363,8 +364,7 @@ void Widget_Dev_Properties_Widget::finishParamGroups()
     for (const std::unique_ptr<GROUP>& group : m_groups)
         group->item->setExpanded(group->expanded);
     NameColumnFitter::fit(ui->treeWidget_Widget);
-    m_updating = false;
-    refreshParamValues();
+    loadParamValues();
 }
 
 void Widget_Dev_Properties_Widget::loadEditor(const ROW* row, QWidget* editor)
@@ -423,14 +423,20 @@ void Widget_Dev_Properties_Widget::refreshParamValues()
 {
     if (!m_shownWidget || m_updating)
         return;
-    m_updating = true;
+    loadParamValues();
+}
+
+void Widget_Dev_Properties_Widget::loadParamValues()
+{
+    if (!m_shownWidget)
+        return;
+    const QScopedValueRollback<bool> loading(m_updating, true);
     for (const std::unique_ptr<GROUP>& group : m_groups) {
         for (const std::unique_ptr<ROW>& row : group->rows) {
             if (row->kind != Param_Image)
                 loadEditor(row.get(), rowEditor(row.get()));
         }
     }
-    m_updating = false;
 }
 
 // ---- Writing edits back ----

@@ -107,7 +107,8 @@ public:
     Widget_Studio_Properties_Icon* createIconEditor(int paramIndex, int group);
     Widget_Studio_Properties_3DFrame* createFrameEditor(int paramIndex, int group);
     void finishParamGroups();
-    // Reloads every parameter editor from the shown widget.
+    // Reloads every parameter editor from the shown widget; nothing while
+    // the panel loads or writes back.
     void refreshParamValues();
 
     // ---- State, for the page and for checks ----
@@ -175,6 +176,8 @@ private:
     // Puts the editor into column 1 of the row and fills column 0.
     void placeEditor(ROW* row, QWidget* editor, bool withCaption, bool withToolTip);
     void loadEditor(const ROW* row, QWidget* editor);
+    // Every parameter editor from the shown widget, the editors' signals ignored.
+    void loadParamValues();
     // The selected widgets of the shown widget's page of its type.
     QList<Widget_Base*> targetWidgets() const;
     // Writes the value text into the parameter of every target widget, then

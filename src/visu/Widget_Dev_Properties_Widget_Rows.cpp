@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSize>
 #include <QSlider>
 #include <QSpinBox>
@@ -237,7 +238,7 @@ void Widget_Dev_Properties_Widget::showPage()
     Widget_Page* page = currentVisuPage();
     if (!page)
         return;
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     const DB_Widget_Page& record = page->pageRecord();
     m_pageCaption->setText(QString::fromStdString(record.caption));
     m_pageScaling->setCurrentIndex(record.scalingMode);
@@ -251,7 +252,6 @@ void Widget_Dev_Properties_Widget::showPage()
     m_rememberedWidth = static_cast<int>(record.width);
     m_rememberedHeight = static_cast<int>(record.height);
     ui->treeWidget_Page->resizeColumnToContents(0);
-    m_updating = false;
 }
 
 // ---- Page rows
@@ -261,12 +261,11 @@ void Widget_Dev_Properties_Widget::onPageEditCaption(const QString& text)
     Widget_Page* page = currentVisuPage();
     if (!page || m_updating)
         return;
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     page->pageRecord().caption = text.toStdString();
     applyPageEdit(page);
     if (Studio_Services* studio = studioServices())
         studio->rebuildNavigationTree();
-    m_updating = false;
 }
 
 void Widget_Dev_Properties_Widget::onPageEditOrientation(int index)
@@ -274,10 +273,9 @@ void Widget_Dev_Properties_Widget::onPageEditOrientation(int index)
     Widget_Page* page = currentVisuPage();
     if (!page || m_updating)
         return;
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     page->pageRecord().scalingMode = index;
     applyPageEdit(page);
-    m_updating = false;
 }
 
 void Widget_Dev_Properties_Widget::onPageEditW(int w)
@@ -296,7 +294,7 @@ void Widget_Dev_Properties_Widget::editPageSize(QSpinBox* other, int rememberedO
     Widget_Page* page = currentVisuPage();
     if (!page || m_updating)
         return;
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     if (m_pageSizeProportional->isChecked()) {
         other->setValue(proportionalSide(rememberedOther, rememberedChanged, value, other->value()));
     } else {
@@ -306,7 +304,6 @@ void Widget_Dev_Properties_Widget::editPageSize(QSpinBox* other, int rememberedO
     page->pageRecord().width = static_cast<float>(m_pageWidth->value());
     page->pageRecord().height = static_cast<float>(m_pageHeight->value());
     applyPageEdit(page);
-    m_updating = false;
 }
 
 void Widget_Dev_Properties_Widget::onPageEditWHProp()
@@ -330,7 +327,7 @@ void Widget_Dev_Properties_Widget::editPageColor(std::string DB_Widget_Page::*co
     Widget_Page* page = currentVisuPage();
     if (!page || m_updating)
         return;
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     std::string& text = page->pageRecord().*color;
     const QColor chosen = Dialog_Seam::getColor(colorFromHexText(QString::fromStdString(text)), this, QString());
     if (chosen.isValid()) {
@@ -338,7 +335,6 @@ void Widget_Dev_Properties_Widget::editPageColor(std::string DB_Widget_Page::*co
         paintButton(button, chosen, true);
     }
     applyPageEdit(page);
-    m_updating = false;
 }
 
 void Widget_Dev_Properties_Widget::onPageEditIconAdd()
@@ -346,12 +342,11 @@ void Widget_Dev_Properties_Widget::onPageEditIconAdd()
     Widget_Page* page = currentVisuPage();
     if (!page || m_updating)
         return;
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     QString name;
     if (Widget_Dev_Select_Images_Dlg::choose(this, name))
         page->pageRecord().backgroundImage = name.toStdString();
     applyPageEdit(page);
-    m_updating = false;
 }
 
 void Widget_Dev_Properties_Widget::onPageEditIconDel()
@@ -359,10 +354,9 @@ void Widget_Dev_Properties_Widget::onPageEditIconDel()
     Widget_Page* page = currentVisuPage();
     if (!page || m_updating)
         return;
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     page->pageRecord().backgroundImage.clear();
     applyPageEdit(page);
-    m_updating = false;
 }
 
 void Widget_Dev_Properties_Widget::onPageEditIconAlign(int)
@@ -370,10 +364,9 @@ void Widget_Dev_Properties_Widget::onPageEditIconAlign(int)
     Widget_Page* page = currentVisuPage();
     if (!page || m_updating)
         return;
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     page->pageRecord().imageAlignment = alignmentOf(m_pageIconAlignH, m_pageIconAlignV);
     applyPageEdit(page);
-    m_updating = false;
 }
 
 void Widget_Dev_Properties_Widget::onPageEditIconZoom()
@@ -381,10 +374,9 @@ void Widget_Dev_Properties_Widget::onPageEditIconZoom()
     Widget_Page* page = currentVisuPage();
     if (!page || m_updating)
         return;
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     page->pageRecord().imageZoom = m_pageIconZoom->isChecked() ? 1 : 0;
     applyPageEdit(page);
-    m_updating = false;
 }
 
 void Widget_Dev_Properties_Widget::onPageEditIconKeepAspectRadio()
@@ -392,10 +384,9 @@ void Widget_Dev_Properties_Widget::onPageEditIconKeepAspectRadio()
     Widget_Page* page = currentVisuPage();
     if (!page || m_updating)
         return;
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     page->pageRecord().keepAspect = m_pageIconKeepAspect->isChecked() ? 1 : 0;
     applyPageEdit(page);
-    m_updating = false;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStringList>
@@ -154,7 +155,7 @@ void Widget_Studio_Properties_3DFrame::showColors()
 
 void Widget_Studio_Properties_3DFrame::syncWithWidget(Widget_Base* widget, bool store)
 {
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     const int index = row ? row->paramIndex : -1;
     DB_Widget::PARAMETER* parameter = widget && index >= 0 && index < static_cast<int>(widget->record.parameters.size())
                                           ? &widget->record.parameters[static_cast<std::size_t>(index)]
@@ -202,5 +203,4 @@ void Widget_Studio_Properties_3DFrame::syncWithWidget(Widget_Base* widget, bool 
     }
     showColors();
     m_pages->setCurrentIndex(m_type->currentIndex() >= 0 ? m_type->currentIndex() : 1);
-    m_updating = false;
 }

@@ -1,37 +1,24 @@
 #include "Widget_Studio_Properties_Widget_Address.h"
 
+#include "AddressPanelTree.h"
+#include "Address_Drag_Seam.h"
 #include "Address_Main_Window.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
-#include "Dialog_Seam.h"
 #include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "Studio_Services.h"
 #include "Widget_Base.h"
 #include "Widget_Page.h"
-#include "Widget_Studio_Properties_Widget_Address_DropTree.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCursor>
-#include <QFrame>
-#include <QGridLayout>
+#include <QDropEvent>
 #include <QIcon>
-#include <QMenu>
+#include <QScopedValueRollback>
 #include <QTreeWidgetItem>
 
 namespace {
-
-using Panel = Widget_Studio_Properties_Widget_Address;
-
-enum MenuChoice { Menu_Delete = 1 };
-
-QIcon removeIcon()
-{
-    return QIcon(QStringLiteral(":/icons/remove_cancel.png"));
-}
 
 QString addressText(const DB_Address& address)
 {
@@ -50,41 +37,11 @@ const DB_Address_Sub_Group* variableAt(const DB_Address& address)
 } // namespace
 
 Widget_Studio_Properties_Widget_Address::Widget_Studio_Properties_Widget_Address(QWidget* parent)
-    : QWidget(parent)
+    : AddressPanel({ColumnCount, Col_Address, Col_Comment, Col_Remove, Col_Comment, -1}, parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Widget_Studio_Properties_Widget_Address"));
+    setObjectName(QStringLiteral("Widget_Studio_Properties_Widget_Address"));
     resize(272, 320);
-    gridLayout = new QGridLayout(this);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setContentsMargins(2, 2, 2, 2);
-    frame_Parent = new QFrame(this);
-    frame_Parent->setObjectName(QStringLiteral("frame_Parent"));
-    frame_Parent->setFrameShape(QFrame::StyledPanel);
-    frame_Parent->setFrameShadow(QFrame::Raised);
-    gridLayout->addWidget(frame_Parent, 0, 0, 1, 1);
     setWindowTitle(tr("Adressen"));
-
-    m_updating = true;
-    m_tree = new Widget_Studio_Properties_Widget_Address_DropTree(this);
-    m_tree->setAcceptDrops(true);
-    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_tree->setAlternatingRowColors(true);
-    m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tree->setRootIsDecorated(false);
-    m_tree->setColumnCount(ColumnCount);
-    m_tree->setHeaderHidden(true);
-    resizeColumns();
-
-    connect(m_tree, &QTreeWidget::itemClicked, this, &Panel::onitemClicked);
-    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &Panel::onitemDoubleClicked);
-    connect(m_tree, &QTreeWidget::itemChanged, this, &Panel::onitemChanged);
-    connect(m_tree, &QWidget::customContextMenuRequested, this, &Panel::oncustomContextMenuRequested);
-
-    auto* frameLayout = new QGridLayout(frame_Parent);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    frameLayout->addWidget(m_tree, 0, 0);
-    m_updating = false;
 }
 
 Widget_Studio_Properties_Widget_Address::~Widget_Studio_Properties_Widget_Address() = default;
@@ -94,37 +51,41 @@ Widget_Base* Widget_Studio_Properties_Widget_Address::shownWidget() const
     return m_widget;
 }
 
-void Widget_Studio_Properties_Widget_Address::resizeColumns()
+bool Widget_Studio_Properties_Widget_Address::showsItem() const
 {
-    for (int column = 0; column < ColumnCount; ++column)
-        m_tree->resizeColumnToContents(column);
+    return m_widget;
 }
 
-bool Widget_Studio_Properties_Widget_Address::treeHasFocus() const
+bool Widget_Studio_Properties_Widget_Address::acceptsDrag() const
 {
-    return QApplication::focusWidget() == m_tree;
+    return studioServices() && m_widget;
+}
+
+bool Widget_Studio_Properties_Widget_Address::offersMenu(const QTreeWidgetItem* row) const
+{
+    return !row->text(Col_Address).isEmpty();
 }
 
 void Widget_Studio_Properties_Widget_Address::showWidget(Widget_Base* widget, bool commit)
 {
     if (!widget) {
-        m_tree->clear();
+        tree()->clear();
         m_widget = nullptr;
         return;
     }
     if (m_updating)
         return;
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     m_widget = widget;
     if (!commit) {
-        m_tree->clear();
+        tree()->clear();
         const std::vector<DB_Widget::LINK>& links = widget->record.links();
         for (std::size_t i = 0; i < links.size(); ++i)
             createLinkRow(static_cast<int>(i), QString::fromStdString(links[i].caption), links[i].address);
         resizeColumns();
     } else {
-        for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* row = m_tree->topLevelItem(i);
+        for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = tree()->topLevelItem(i);
             if (row->type() > MaxWrittenLink)
                 continue;
             if (DB_Widget::LINK* link = widget->record.link(row->type()))
@@ -133,7 +94,6 @@ void Widget_Studio_Properties_Widget_Address::showWidget(Widget_Base* widget, bo
         copyLinksToSelection(widget);
         widget->takeLinkValues();
     }
-    m_updating = false;
     widget->update();
 }
 
@@ -144,13 +104,11 @@ void Widget_Studio_Properties_Widget_Address::clear()
 
 void Widget_Studio_Properties_Widget_Address::createLinkRow(int linkIndex, const QString& caption, DB_Address address)
 {
-    auto* row = new QTreeWidgetItem(m_tree, linkIndex);
+    auto* row = new QTreeWidgetItem(tree(), linkIndex);
     row->setIcon(Col_Caption, QIcon(QStringLiteral(":/icons/io_input_output.png")));
     row->setText(Col_Caption, caption);
     if (const DB_Address_Sub_Group* variable = variableAt(address)) {
-        row->setText(Col_Address, addressText(variable->address()));
-        row->setText(Col_Comment, LongTextLine::shown(variable->comment()));
-        row->setIcon(Col_Remove, removeIcon());
+        showVariable(row, *variable);
     } else if (address.isSet()) {
         row->setText(Col_Address, addressText(address));
         row->setIcon(Col_Remove, removeIcon());
@@ -179,7 +137,7 @@ void Widget_Studio_Properties_Widget_Address::copyLinksToSelection(Widget_Base* 
     }
 }
 
-void Widget_Studio_Properties_Widget_Address::commitChange(bool reapply)
+void Widget_Studio_Properties_Widget_Address::takeRows(bool removed)
 {
     Widget_Base* widget = m_widget;
     if (!widget)
@@ -189,80 +147,33 @@ void Widget_Studio_Properties_Widget_Address::commitChange(bool reapply)
         page->updatePage();
         page->setModified(true);
     }
-    if (reapply)
+    if (removed)
         widget->applyParams();
 }
 
-void Widget_Studio_Properties_Widget_Address::onitemClicked(QTreeWidgetItem* item, int column)
+void Widget_Studio_Properties_Widget_Address::dropVariables(QDropEvent* event)
 {
-    if (!item || !studioServices())
+    Widget_Base* widget = m_widget;
+    QTreeWidget* variables = studioServices() && widget ? Address_Drag_Seam::addressTree() : nullptr;
+    const QTreeWidgetItem* variable = variables ? variables->currentItem() : nullptr;
+    if (!variable) {
+        event->acceptProposedAction();
         return;
-    const DB_Address address = parseGroupAddress(item->text(Col_Address).toStdString());
-    if (address.isSet()) {
-        if (Address_Main_Window* variables = studioServices()->variableWindow())
-            variables->selectAddress(address.main, address.middle, address.sub);
     }
-    if (column == Col_Remove)
-        onEdit_Delete();
-}
-
-void Widget_Studio_Properties_Widget_Address::onitemDoubleClicked(QTreeWidgetItem* item, int column)
-{
-    if (!item)
-        return;
-    if (column == Col_Comment && !(item->flags() & Qt::ItemIsEditable)) {
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-        m_tree->editItem(item, Col_Comment);
-    } else {
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    {
+        const QScopedValueRollback<bool> updating(m_updating, true);
+        if (QTreeWidgetItem* row = tree()->itemAt(event->posF().toPoint())) {
+            row->setText(Col_Address, variable->text(Address_Main_Window::Column_FullAddress));
+            row->setText(Col_Comment, variable->text(Address_Main_Window::Column_Comment));
+            row->setIcon(Col_Remove, removeIcon());
+        }
+        resizeColumns();
     }
-}
-
-void Widget_Studio_Properties_Widget_Address::onitemChanged(QTreeWidgetItem* item, int column)
-{
-    if (column != Col_Comment || m_updating || !item)
-        return;
-    m_updating = true;
-    const DB_Address typed = parseGroupAddress(item->text(Col_Comment).trimmed().toStdString());
-    if (const DB_Address_Sub_Group* variable = typed.isSet() ? variableAt(typed) : nullptr) {
-        item->setText(Col_Address, addressText(variable->address()));
-        item->setText(Col_Comment, LongTextLine::shown(variable->comment()));
-        item->setIcon(Col_Remove, removeIcon());
-    } else {
-        item->setText(Col_Comment, QString());
-    }
-    resizeColumns();
-    m_updating = false;
-    commitChange(false);
-}
-
-void Widget_Studio_Properties_Widget_Address::oncustomContextMenuRequested(const QPoint& point)
-{
-    Q_UNUSED(point);
-    if (inOperatingMode())
-        return;
-    const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
-    if (selected.isEmpty() || selected.first()->text(Col_Address).isEmpty())
-        return;
-    QMenu menu(this);
-    menu.addAction(removeIcon(), tr("Verknüpfung löschen"))->setData(Menu_Delete);
-    const QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
-    if (chosen && chosen->data().toInt() == Menu_Delete)
-        onEdit_Delete();
-}
-
-void Widget_Studio_Properties_Widget_Address::onEdit_Delete()
-{
-    if (!treeHasFocus() || !m_widget)
-        return;
-    m_updating = true;
-    for (QTreeWidgetItem* row : m_tree->selectedItems()) {
-        for (int column : {Col_Address, Col_Comment, Col_Remove})
-            row->setText(column, QString());
-        row->setIcon(Col_Remove, QIcon());
-    }
-    m_updating = false;
-    commitChange(true);
+    showWidget(widget, true);
+    if (widget->page)
+        widget->page->setModified(true);
+    widget->applyParams();
+    event->acceptProposedAction();
 }
 
 void Widget_Studio_Properties_Widget_Address::onEdit_Copy()

@@ -6,25 +6,20 @@
 // onto a row or by typing a group address into the comment column, and
 // unlinked through the context menu, the remove icon or the studio's Delete
 // action. Every change is written into the shown widget's links, copied to
-// the other selected widgets of its type and marks the page modified.
+// the other selected widgets of its type and marks the page modified. The
+// rows' handling is AddressPanel's, shared with the block port list.
 
+#include "AddressPanel.h"
 #include "DB_Address.h"
 
 #include <QPointer>
-#include <QString>
-#include <QWidget>
 
-class QFrame;
-class QGridLayout;
-class QPoint;
 class QTreeWidgetItem;
 class Widget_Base;
-class Widget_Studio_Properties_Widget_Address_DropTree;
 
-class Widget_Studio_Properties_Widget_Address : public QWidget
+class Widget_Studio_Properties_Widget_Address : public AddressPanel
 {
     Q_OBJECT
-    friend class Widget_Studio_Properties_Widget_Address_DropTree;
 
 public:
     enum Column {
@@ -49,26 +44,25 @@ public:
     void clear();
 
     Widget_Base* shownWidget() const;
-    Widget_Studio_Properties_Widget_Address_DropTree* tree() const { return m_tree; }
 
 public slots:
-    // Only while the tree has the focus and a widget is shown: the selected
-    // rows are unlinked, the page marked modified.
-    void onEdit_Delete();
     // No clipboard function: with the tree focused and a widget shown each
     // only marks the page modified.
     void onEdit_Copy();
     void onEdit_Cut();
     void onEdit_Paste();
 
-    // The variable window shows the row's variable; the remove icon unlinks.
-    void onitemClicked(QTreeWidgetItem* item, int column);
-    // Column 2 becomes editable; any other double click ends that.
-    void onitemDoubleClicked(QTreeWidgetItem* item, int column);
-    // A known address typed into column 2 links that variable; other text is dropped.
-    void onitemChanged(QTreeWidgetItem* item, int column);
-    // "Verknüpfung löschen" for a linked row; nothing in the operating mode.
-    void oncustomContextMenuRequested(const QPoint& point);
+protected:
+    bool showsItem() const override;
+    // Written back, the page repainted and marked modified; removed links
+    // also reach the widget's parameters.
+    void takeRows(bool removed) override;
+    // Only in the studio with a widget shown.
+    bool acceptsDrag() const override;
+    // The variable window's current variable onto the row under the cursor.
+    void dropVariables(QDropEvent* event) override;
+    // Only a linked row offers "Verknüpfung löschen".
+    bool offersMenu(const QTreeWidgetItem* row) const override;
 
 private:
     void createLinkRow(int linkIndex, const QString& caption, DB_Address address);
@@ -78,14 +72,6 @@ private:
     // Every link of the widget into the same link of each other selected
     // widget of its type on its page.
     static void copyLinksToSelection(Widget_Base* widget);
-    // A change the user made: written back, the page repainted and marked modified.
-    void commitChange(bool reapply);
-    bool treeHasFocus() const;
-    void resizeColumns();
 
-    bool m_updating = false;                                  //!< rows are being built or written back
-    QPointer<Widget_Base> m_widget;                           //!< shown; null for none
-    Widget_Studio_Properties_Widget_Address_DropTree* m_tree; //!< the link rows; a child
-    QGridLayout* gridLayout;                                  //!< of the panel; a child
-    QFrame* frame_Parent;                                     //!< holds the tree; a child
+    QPointer<Widget_Base> m_widget; //!< shown; null for none
 };

@@ -1,29 +1,8 @@
 #pragma once
 
-// The link rows of Widget_Studio_Properties_Widget_Address. It takes the
-// current variable of the variable window's tree onto the row it is dropped on.
+// The link rows of Widget_Studio_Properties_Widget_Address are the address
+// panel's tree, which hands variables dropped on it to the panel.
 
-#include <QTreeWidget>
+#include "AddressPanelTree.h"
 
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
-class Widget_Studio_Properties_Widget_Address;
-
-class Widget_Studio_Properties_Widget_Address_DropTree : public QTreeWidget
-{
-    Q_OBJECT
-public:
-    explicit Widget_Studio_Properties_Widget_Address_DropTree(Widget_Studio_Properties_Widget_Address* panel);
-
-protected:
-    // Only in the studio, not in the operating mode, with a widget shown, and
-    // from a variable row of the variable window's tree.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    // The row under the cursor becomes the current and selected one.
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    Widget_Studio_Properties_Widget_Address* m_panel; //!< the owning panel
-};
+using Widget_Studio_Properties_Widget_Address_DropTree = AddressPanelTree;

@@ -447,9 +447,9 @@ TEST_F(FB_Studio_Properties_AddressTest, TypedAddressesBindOrUnbindThePort)
     // The second double click ends the editing.
     QTreeWidgetItem* r = row(0);
     EXPECT_TRUE(r->flags() & Qt::ItemIsEditable);
-    panel->on_itemDoubleClicked(r, Panel::Col_Address);
+    panel->onitemDoubleClicked(r, Panel::Col_Address);
     EXPECT_FALSE(r->flags() & Qt::ItemIsEditable);
-    panel->on_itemDoubleClicked(r, Panel::Col_Label);
+    panel->onitemDoubleClicked(r, Panel::Col_Label);
     EXPECT_FALSE(r->flags() & Qt::ItemIsEditable);
 }
 
@@ -546,7 +546,7 @@ TEST_F(FB_Studio_Properties_AddressTest, ContextMenuDeletesOrSearchesTheConnecti
     // Nothing selected: no menu.
     {
         DialogScript script;
-        panel->on_customContextMenuRequested(at);
+        panel->oncustomContextMenuRequested(at);
     }
 
     list()->setCurrentItem(row(1));
@@ -561,7 +561,7 @@ TEST_F(FB_Studio_Properties_AddressTest, ContextMenuDeletesOrSearchesTheConnecti
             answer.action = request.menu->actions().value(1);
             return answer;
         });
-        panel->on_customContextMenuRequested(at);
+        panel->oncustomContextMenuRequested(at);
     }
     EXPECT_EQ(studio->asked.filter("searchConnection"),
               QStringList{QStringLiteral("searchConnection(%1)").arg(QString::fromStdString(name))});
@@ -577,7 +577,7 @@ TEST_F(FB_Studio_Properties_AddressTest, ContextMenuDeletesOrSearchesTheConnecti
             answer.action = request.menu->actions().value(0);
             return answer;
         });
-        panel->on_customContextMenuRequested(at);
+        panel->oncustomContextMenuRequested(at);
     }
     EXPECT_FALSE(boundTo(b->control().inputs[0]).isSet());
 
@@ -585,7 +585,7 @@ TEST_F(FB_Studio_Properties_AddressTest, ContextMenuDeletesOrSearchesTheConnecti
     window->operatingMode = true;
     list()->setCurrentItem(row(1));
     DialogScript none;
-    panel->on_customContextMenuRequested(at);
+    panel->oncustomContextMenuRequested(at);
 }
 
 // Inputs beyond the 96th are bound as what they are, not as outputs.
@@ -794,7 +794,7 @@ TEST_F(FB_Studio_Properties_AddressStudioTest, SearchingAConnectionShowsTheDiagn
     list->setCurrentItem(list->topLevelItem(1));
     DialogScript script;
     script.menuEntry(QStringLiteral("Verbindung verfolgen/suchen"));
-    panel->on_customContextMenuRequested(list->visualItemRect(list->topLevelItem(1)).center());
+    panel->oncustomContextMenuRequested(list->visualItemRect(list->topLevelItem(1)).center());
 
     EXPECT_TRUE(ui().diagnosticsDock->isVisible());
     EXPECT_EQ(studio->diagnostics()->currentPage(), Diagnostic_Main_Ui::Search_Page);

@@ -217,6 +217,63 @@ TEST_F(PropertiesPanelTest, ShowingAndRefreshingWritesNoParameter)
     EXPECT_TRUE(editor<QCheckBox>(PanelTestWidget::Param_Shown)->isChecked()) << "anything but \"0\" shows checked";
 }
 
+namespace {
+
+// A widget class that, like one fixing its choices once its rows stand,
+// moves a row's editor after finishing its section: still part of the load.
+class LateChoiceWidget : public PanelTestWidget
+{
+public:
+    using PanelTestWidget::PanelTestWidget;
+
+    void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override
+    {
+        PanelTestWidget::buildPropertyPanel(panel);
+        for (const auto& group : panel->paramGroups()) {
+            for (const auto& row : group->rows) {
+                if (row->paramIndex == Param_Style)
+                    if (auto* style = qobject_cast<QComboBox*>(panel->rowEditor(row.get())))
+                        style->setCurrentIndex(0);
+            }
+        }
+        updatingAfterBuild = panel->isUpdating();
+    }
+
+    bool updatingAfterBuild = false; //!< what the panel said at the end of the last build
+};
+
+} // namespace
+
+TEST_F(PropertiesPanelTest, AnEditorMovedWhileTheSectionIsBuiltWritesNothingBack)
+{
+    DB_Widget stored = record(page, Panel_Type_B, "late", 10, 10);
+    auto* late = new LateChoiceWidget(page, stored);
+    late->show();
+    late->applyParams();
+    page->setModified(false);
+    const std::string before = late->record.serialize();
+
+    panel->showWidget(late, false);
+    EXPECT_TRUE(late->updatingAfterBuild);
+    EXPECT_EQ(late->record.serialize(), before);
+    EXPECT_FALSE(page->isModified());
+    EXPECT_FALSE(panel->isUpdating()) << "the panel takes edits again once it is shown";
+
+    // Asked to build again, likewise.
+    panel->showWidget(late, true);
+    EXPECT_EQ(late->record.serialize(), before);
+    EXPECT_FALSE(page->isModified());
+    EXPECT_FALSE(panel->isUpdating());
+
+    // Moved by the user, the same editor writes.
+    select({late});
+    auto* style = editor<QComboBox>(PanelTestWidget::Param_Style);
+    ASSERT_NE(style, nullptr);
+    style->setCurrentIndex(1);
+    EXPECT_EQ(value(late, PanelTestWidget::Param_Style), "1");
+    EXPECT_TRUE(page->isModified());
+}
+
 // A text of megabytes (a damaged file's) shows by its head in a row that
 // cannot change it; an edit of another row leaves it whole, and a text of
 // an editable length is edited in the same row again.

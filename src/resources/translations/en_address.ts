@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>AddressPanel</name>
+    <message>
+        <source>Verknüpfung löschen</source>
+        <translation>Delete link</translation>
+    </message>
+</context>
+<context>
     <name>Address_ChangeValue_Dlg</name>
     <message>
         <source>Wert senden</source>

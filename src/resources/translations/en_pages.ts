@@ -112,10 +112,6 @@
         <translation>Properties</translation>
     </message>
     <message>
-        <source>Verknüpfung löschen</source>
-        <translation>Delete link</translation>
-    </message>
-    <message>
         <source>Verbindung verfolgen/suchen</source>
         <translation>Search connection</translation>
     </message>

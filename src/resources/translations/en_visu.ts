@@ -432,10 +432,6 @@
         <source>Adressen</source>
         <translation>Addresses</translation>
     </message>
-    <message>
-        <source>Verknüpfung löschen</source>
-        <translation>Delete link</translation>
-    </message>
 </context>
 <context>
     <name>Widget_Common_Button_GoTo_Page</name>
