@@ -358,9 +358,9 @@ void BM_StudioIdleEmpty(benchmark::State& state)
 BENCHMARK(BM_StudioIdleEmpty)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The operating client's start to its first page shown, with the project as
-// its local file, and with none: /1 at most 1.5 s, /4 linear (at most 4.5x /1).
+// its local file, and with none: /1 at most 1.5 s, /4 linear (at most 4.2x /1).
 const bool clientGoals = BenchRatios::add("BM_ClientStart/4/iterations:1/manual_time",
-                                          "BM_ClientStart/1/iterations:1/manual_time", 4.5);
+                                          "BM_ClientStart/1/iterations:1/manual_time", 4.2);
 
 void BM_ClientStart(benchmark::State& state)
 {
