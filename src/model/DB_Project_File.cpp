@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 #include <memory>
-#include <ctime>
 #include <string>
 #include <vector>
 
