@@ -41,10 +41,11 @@ constexpr int FileNameFieldSize = 255;
 constexpr unsigned ClientTraceComponent = 1;
 
 // The client shows the visualization pages only: the program pages are read
-// just when a block widget of those pages reads its linked block's record.
+// just when a block widget of those pages reads its linked block's record,
+// and each variable when a page first looks it up.
 bool openForOperation(DB_Project_File& project, const QString& path)
 {
-    if (!project.open(path.toUtf8().constData(), DB_Project_File::OpenParts::WithoutProgramPages))
+    if (!project.open(path.toUtf8().constData(), DB_Project_File::OpenParts::ForOperation))
         return false;
     for (const DB_Widget_Page& page : project.widgetPages().pages) {
         for (const DB_Widget& widget : page.widgets) {

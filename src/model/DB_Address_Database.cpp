@@ -31,7 +31,9 @@ DB_Address_Database::DB_Address_Database(DB_Address_Database&& other) noexcept
     , m_indexedRevision(other.m_indexedRevision)
     , m_indexValid(other.m_indexValid)
     , m_loading(other.m_loading)
+    , m_supply(other.m_supply)
 {
+    other.m_supply = nullptr;
     other.m_mainGroups.clear();
     other.m_revision = std::make_shared<std::uint64_t>(0);
     other.m_index = std::make_unique<DB_Address_Index>();
@@ -57,6 +59,8 @@ DB_Address_Database& DB_Address_Database::operator=(DB_Address_Database&& other)
         m_indexedRevision = other.m_indexedRevision;
         m_indexValid = other.m_indexValid;
         m_loading = other.m_loading;
+        m_supply = other.m_supply;
+        other.m_supply = nullptr;
         other.m_mainGroups.clear();
         other.m_revision = std::make_shared<std::uint64_t>(0);
         other.m_index = std::make_unique<DB_Address_Index>();
@@ -270,13 +274,11 @@ DB_Address_Sub_Group* DB_Address_Database::findSubGroup(int main, int middle, in
 {
     ensureIndex();
     const int mi = locateMain(main);
-    if (mi < 0)
-        return nullptr;
-    const int di = locateMiddle(mi, middle);
-    if (di < 0)
-        return nullptr;
-    const int si = locateSub(mi, di, sub);
-    return si < 0 ? nullptr : &mainGroupAt(mi).middleGroupAt(di).variableAt(si);
+    const int di = mi < 0 ? -1 : locateMiddle(mi, middle);
+    const int si = di < 0 ? -1 : locateSub(mi, di, sub);
+    if (si >= 0)
+        return &mainGroupAt(mi).middleGroupAt(di).variableAt(si);
+    return m_supply ? m_supply->supply(*this, main, middle, sub) : nullptr;
 }
 
 const DB_Address_Sub_Group* DB_Address_Database::findSubGroup(int main, int middle, int sub) const
@@ -347,6 +349,10 @@ DB_Address_Sub_Group* DB_Address_Database::addSubGroup(DB_Address_Sub_Group&& re
 
 DB_Address_Sub_Group* DB_Address_Database::findOrCreateSubGroup(int main, int middle, int sub)
 {
+    if (m_supply) {
+        if (DB_Address_Sub_Group* stored = findSubGroup(main, middle, sub))
+            return stored;
+    }
     ensureIndex();
     int mi = locateMain(main);
     if (mi < 0)
@@ -452,6 +458,8 @@ std::vector<DB_Address_Sub_Group*> DB_Address_Database::applyTelegram(const DB_A
     std::vector<DB_Address_Sub_Group*> concerned;
     if (telegram.mode() == DB_Address_Network_Telegram::Mode_Read)
         return concerned;
+    if (m_supply)
+        m_supply->noteTelegram(telegram);
     completeIndex();
     if (!indexLive())
         return applyTelegramByWalk(telegram);

@@ -14,6 +14,11 @@
 // through a pointer (a new address, connected addresses, a group's own add or
 // remove) costs one rebuild at the next use, so edits of many variables go
 // through addSubGroup.
+//
+// A tree read for operation holds its groups and only the variables looked up
+// so far: a supply (the project file) adds each stored variable when it is
+// first looked up, with the value of the last telegram it missed. Such a tree
+// is looked up and takes telegrams; walks over it see only what it holds.
 
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Tree_Link.h"
@@ -35,6 +40,24 @@ public:
     DB_Address_Database& operator=(DB_Address_Database&& other) noexcept;
     ~DB_Address_Database();
 
+    // Where a tree read for operation finds the stored variables it does not
+    // hold yet.
+    class Supply
+    {
+    public:
+        virtual ~Supply() = default;
+        // Adds the stored variable with the numbers to `tree` (with the value
+        // of the last telegram it missed) and returns it; null when none is stored.
+        virtual DB_Address_Sub_Group* supply(DB_Address_Database& tree, int main, int middle, int sub) = 0;
+        // Every telegram the tree takes, which may concern variables it does
+        // not hold yet.
+        virtual void noteTelegram(const DB_Address_Network_Telegram& telegram) = 0;
+    };
+    // Not owned; null for a tree that holds every variable. A copy of the
+    // tree holds what the tree holds, without the supply.
+    void setSupply(Supply* supply) { m_supply = supply; }
+    bool hasSupply() const { return m_supply != nullptr; }
+
     bool operator==(const DB_Address_Database& other) const { return m_mainGroups == other.m_mainGroups; }
     bool operator!=(const DB_Address_Database& other) const { return !(*this == other); }
 
@@ -46,7 +69,8 @@ public:
         return m_mainGroups[static_cast<std::size_t>(index)];
     }
 
-    // Lookups: the element, or null.
+    // Lookups: the element, or null. A variable not held yet comes from the
+    // supply, which adds it.
     DB_Address_Main_Group* findMainGroup(int main);
     const DB_Address_Main_Group* findMainGroup(int main) const;
     DB_Address_Middle_Group* findMiddleGroup(int main, int middle);
@@ -132,4 +156,5 @@ private:
     mutable std::uint64_t m_indexedRevision = 0;     //!< tree revision the index reflects
     mutable bool m_indexValid = false;               //!< index built and in step with that revision
     bool m_loading = false;                          //!< between beginLoading() and endLoading()
+    Supply* m_supply = nullptr;                      //!< adds stored variables not held yet; not owned
 };

@@ -9,8 +9,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,27 +29,30 @@ std::string insertData(const std::string& quotedTable)
     return "INSERT INTO " + quotedTable + "(DATA) VALUES(?)";
 }
 
+// The main and middle groups; `stored`, when given, takes their rows.
+bool readAddressGroupRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows stored[2])
+{
+    const auto addMainGroup = [&](std::string_view text) {
+        DB_Address_Main_Group mainGroup;
+        readRowInto(mainGroup, text, unscramble);
+        tree.addMainGroup(mainGroup);
+    };
+    const auto addMiddleGroup = [&](std::string_view text) {
+        DB_Address_Middle_Group middleGroup;
+        readRowInto(middleGroup, text, unscramble);
+        tree.addMiddleGroup(middleGroup);
+    };
+    return readTableRows(db, ProjectTable::MainGroups, addMainGroup, RowsWanted::All, stored ? &stored[0] : nullptr)
+        && readTableRows(db, ProjectTable::MiddleGroups, addMiddleGroup, RowsWanted::All,
+                         stored ? &stored[1] : nullptr);
+}
+
 // The variable tree from its three tables: groups first, then the variables,
 // which create the groups they miss.
 bool readAddressTree(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows stored[3])
 {
     tree.beginLoading();
-    const bool read = readTableRows(
-                          db, ProjectTable::MainGroups,
-                          [&](std::string_view text) {
-                              DB_Address_Main_Group mainGroup;
-                              readRowInto(mainGroup, text, unscramble);
-                              tree.addMainGroup(mainGroup);
-                          },
-                          RowsWanted::All, &stored[0])
-        && readTableRows(
-                          db, ProjectTable::MiddleGroups,
-                          [&](std::string_view text) {
-                              DB_Address_Middle_Group middleGroup;
-                              readRowInto(middleGroup, text, unscramble);
-                              tree.addMiddleGroup(middleGroup);
-                          },
-                          RowsWanted::All, &stored[1])
+    const bool read = readAddressGroupRows(db, tree, unscramble, stored)
         && readVariableRows(db, tree, unscramble, &stored[2]);
     if (!read)
         return false;
@@ -125,6 +131,11 @@ constexpr ProjectTable AddressTables[] = {ProjectTable::MainGroups, ProjectTable
                                           ProjectTable::Variables};
 constexpr ProjectTable ProgramPageTables[] = {ProjectTable::FbPages, ProjectTable::FbControls};
 
+bool isAddressTable(ProjectTable table)
+{
+    return std::find(std::begin(AddressTables), std::end(AddressTables), table) != std::end(AddressTables);
+}
+
 } // namespace
 
 DB_Project_File::DB_Project_File()
@@ -154,8 +165,9 @@ bool DB_Project_File::open(const char* path, OpenParts parts)
     // later save could write over the file.
     m_openLosses = OpenLosses();
     m_programPagesRead = parts == OpenParts::Everything;
-    const bool loaded = createTables() && loadAddressTree(true) && readSingleRecords() && loadWidgetPages(true)
-        && (!m_programPagesRead || loadFbPages(true));
+    const bool allVariables = parts != OpenParts::ForOperation;
+    const bool loaded = createTables() && (allVariables ? loadAddressTree(true) : readAddressGroups())
+        && readSingleRecords() && loadWidgetPages(true) && (!m_programPagesRead || loadFbPages(true));
     m_openLosses.rowsWithoutData = rowsWithoutData();
     if (!loaded) {
         const std::string error = lastError();
@@ -183,6 +195,9 @@ bool DB_Project_File::readProgramPages()
 
 bool DB_Project_File::close()
 {
+    // The supply reads from the file: it goes first.
+    m_addressDatabase.setSupply(nullptr);
+    m_variableRows.reset();
     const bool closed = DB_SQLite::close();
     clear();
     // Pages of this project must not show up in the next one.
@@ -300,6 +315,8 @@ bool DB_Project_File::readStoredRows()
             continue;
         if (!m_programPagesRead && (table == ProjectTable::FbPages || table == ProjectTable::FbControls))
             continue;
+        if (m_variableRows && isAddressTable(table))
+            continue;
         if (!storedRows(table).read(*this, projectTableName(table)))
             return false;
     }
@@ -329,7 +346,9 @@ TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecord
 TableRowWriter::Result DB_Project_File::writeTables()
 {
     using Result = TableRowWriter::Result;
-    Result result = writeAddressTree();
+    // A tree that holds only the variables looked up is not the stored one:
+    // its rows stay.
+    Result result = m_variableRows ? Result::Written : writeAddressTree();
     if (result == Result::Written)
         result = writePages(m_widgetPages.pages, &DB_Widget_Page::widgets, ProjectTable::WidgetPages,
                             ProjectTable::Widgets);
@@ -480,8 +499,21 @@ bool DB_Project_File::loadAddressTree(bool unscramble)
     if (!readAddressTree(*this, tree, unscramble, stored))
         return false;
     m_addressDatabase = std::move(tree);
+    m_variableRows.reset();
     for (std::size_t i = 0; i < 3; ++i)
         storedRows(AddressTables[i]) = std::move(stored[i]);
+    return true;
+}
+
+bool DB_Project_File::readAddressGroups()
+{
+    auto variableRows = std::make_unique<StoredVariableRows>(*this);
+    DB_Address_Database tree;
+    if (!readAddressGroupRows(*this, tree, true, nullptr) || !variableRows->read(true))
+        return false;
+    m_addressDatabase = std::move(tree);
+    m_variableRows = std::move(variableRows);
+    m_addressDatabase.setSupply(m_variableRows.get());
     return true;
 }
 

@@ -32,9 +32,11 @@
 #include "DB_Widget_Page_List.h"
 #include "ProjectTables.h"
 #include "StoredRows.h"
+#include "StoredVariableRows.h"
 #include "TableRowWriter.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,11 +51,16 @@ public:
     // open the path, the file is no database or any table cannot be read.
     bool open(const char* path);
     // Which parts an open reads: a program that only operates the pages
-    // (the operating client) never reads the program pages. While they are
-    // not read, a save leaves their rows in the file as they are.
-    enum class OpenParts { Everything, WithoutProgramPages };
+    // (the operating client) never reads the program pages, and reads each
+    // variable when it is first looked up (ForOperation; the open still reads
+    // every variable row once, for its address, so a damaged table fails the
+    // open). While a part is not read whole, a save leaves its rows in the
+    // file as they are.
+    enum class OpenParts { Everything, WithoutProgramPages, ForOperation };
     bool open(const char* path, OpenParts parts);
     bool programPagesRead() const { return m_programPagesRead; }
+    // The variable tree holds every stored variable (not only those looked up).
+    bool variablesRead() const { return !m_variableRows; }
     // Reads the program pages an open left out; true when they are read (also
     // when they were already). False with the error text when the rows cannot be read.
     bool readProgramPages();
@@ -160,6 +167,8 @@ private:
     std::array<SingleRecord, 7> singleRecords();
     ReadResult readFirstRow(const char* table, DB_Data_Base& record, bool unscramble, StoredRows* stored = nullptr);
     bool readSingleRecords();
+    // The groups of the variable tree; its variables are read when looked up.
+    bool readAddressGroups();
 
     // ---- Saving only what changed ----
     StoredRows& storedRows(ProjectTable table) { return m_stored[static_cast<std::size_t>(table)]; }
@@ -208,4 +217,5 @@ private:
     std::string m_path;                          //!< UTF-8 path of the open file; empty while closed
     OpenLosses m_openLosses;                     //!< of the last open
     bool m_programPagesRead = true;              //!< the last open read the program pages
+    std::unique_ptr<StoredVariableRows> m_variableRows; //!< variables read when looked up; null when all are read
 };

@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // "`name`" of the table, as every statement writes it.
 std::string quotedProjectTable(ProjectTable table);
@@ -38,7 +39,7 @@ enum class RowsWanted {
     FirstWithData // the first row with data only (the one-row records)
 };
 
-// Calls `add(rowText)` for the rows with data of the table (by its name) in
+// Calls `add(rowText)` (or `add(rowText, rowid)`) for the rows with data of the table (by its name) in
 // stored order; the text is SQLite's own and lives until the call returns.
 // With `stored`, that takes every row of the table (also those not wanted).
 // False, with the error kept on the connection, when SQLite fails.
@@ -70,7 +71,10 @@ bool readTableRows(DB_SQLite& db, const char* table, Add add, RowsWanted wanted 
             db.noteRowWithoutData();
             continue;
         }
-        add(text);
+        if constexpr (std::is_invocable_v<Add, std::string_view, long long>)
+            add(text, select.columnInt64(1));
+        else
+            add(text);
         if (wanted == RowsWanted::FirstWithData) {
             if (!stored)
                 return true;

@@ -22,7 +22,11 @@
 #include "BlockWidgetClasses.h"
 #include "BlockWidgetTypes.h"
 #include "Conection_Assistant.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Network_Telegram.h"
+#include "DB_Address_Sub_Group.h"
 #include "DB_Control_Information.h"
+#include "DB_Data_Type.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
 #include "DB_Project_File.h"
@@ -788,6 +792,97 @@ TEST_F(ClientWindowTest, StartBuildsTheShownPageOnlyAndReadsProgramPagesOnlyForL
                   row.blockWidget ? linking->typeId : static_cast<int>(Widget_Type_Id::Text_Static));
         EXPECT_FALSE(pages.at(1)->isBuilt());
     }
+}
+
+// The client reads a variable only when a page shows it; the page then shows
+// what it showed when the whole variable tree was read at the start, also
+// for the telegrams that arrived before the page was built.
+TEST_F(ClientWindowTest, APageShowsItsLinkedVariablesAsAfterReadingTheWholeTree)
+{
+    registerVisuWidgetClasses();
+    const DB_Address linked[] = {DB_Address(1, 1, 1), DB_Address(1, 1, 2), DB_Address(2, 3, 4)};
+    writeProject(QStringLiteral("werte.zpro"), [&](DB_Project_File& file) {
+        DB_Address_Database& tree = file.addressDatabase();
+        DB_Address_Sub_Group flow(1, 1, 1, "Vorlauf", DataType_Float32, 2);
+        flow.setValue(21.25);
+        tree.addSubGroup(flow);
+        DB_Address_Sub_Group valve(1, 1, 2, "Ventil", DataType_Percent, 0);
+        valve.setValue(40);
+        tree.addSubGroup(valve);
+        DB_Address_Sub_Group pump(2, 3, 4, "Pumpe", DataType_Float16, 1);
+        pump.setConnectedAddresses({DB_Address(9, 9, 9)});
+        tree.addSubGroup(pump);
+        for (int sub = 0; sub < 200; ++sub)
+            tree.addSubGroup(DB_Address_Sub_Group(5, 0, sub, "Weitere " + std::to_string(sub), DataType_Switch, 0));
+        file.widgetPages().pages.push_back(pageRecord("{start}", 0, 800, 600));
+        DB_Widget_Page values = pageRecord("{werte}", 0, 800, 600);
+        const int types[] = {Widget_Type_Id::Text_Value, Widget_Type_Id::Text_Variable, Widget_Type_Id::Progress_Hor};
+        int row = 0;
+        for (const DB_Address& address : linked) {
+            int column = 0;
+            for (int type : types) {
+                DB_Widget stored = widgetRecord("{w" + std::to_string(row) + "_" + std::to_string(column) + "}",
+                                                10.0f + 260 * column, 10.0f + 100 * row, 250, 90);
+                stored.typeId = type;
+                stored.pageId = values.id;
+                DB_Widget::LINK link;
+                link.address = address;
+                stored.addLink(link);
+                values.widgets.push_back(stored);
+                ++column;
+            }
+            ++row;
+        }
+        file.widgetPages().pages.push_back(values);
+    });
+    const auto telegram = [](DB_Address group, int dataType, double value) {
+        DB_Address_Sub_Group source(group.main, group.middle, group.sub, "", dataType, 1);
+        source.setValue(value);
+        DB_Address_Network_Telegram made;
+        made.fromVariable(source, DB_Address_Network_Telegram::Mode_Write, 1, 1, 1, 1);
+        return made;
+    };
+    const DB_Address_Network_Telegram telegrams[] = {
+        telegram(DB_Address(1, 1, 1), DataType_Float32, 23.5),
+        telegram(DB_Address(1, 1, 2), DataType_Percent, 75),
+        telegram(DB_Address(9, 9, 9), DataType_Float16, 12.5), // the pump's connected address
+        telegram(DB_Address(5, 0, 7), DataType_Switch, 1),
+    };
+    // The page of values shown after the telegrams, as drawn.
+    const auto shownAfterTelegrams = [&] {
+        for (const DB_Address_Network_Telegram& each : telegrams)
+            app->onNetworkReadSlot(each);
+        app->gotoPage(QString(), QStringLiteral("{werte}"));
+        Widget_Page* page = app->currentPage();
+        EXPECT_NE(page, nullptr);
+        return page ? page->grab().toImage() : QImage();
+    };
+
+    reopenOn(QStringLiteral("werte.zpro"));
+    app->setWindowState(Qt::WindowNoState);
+    app->setFixedSize(800, 600);
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    ASSERT_EQ(app->pages().size(), 2);
+    DB_Project_File& project = *currentProject();
+    EXPECT_FALSE(project.variablesRead());
+    EXPECT_EQ(project.addressDatabase().countSubGroups(), 0) << "the start page shows no variable";
+
+    const QImage readWhenShown = shownAfterTelegrams();
+    EXPECT_EQ(project.addressDatabase().countSubGroups(), 3) << "the variables of the page shown, no more";
+    ASSERT_NE(project.addressDatabase().findSubGroup(1, 1, 1), nullptr);
+    EXPECT_EQ(project.addressDatabase().findSubGroup(1, 1, 1)->value(), 23.5);
+    EXPECT_NEAR(project.addressDatabase().findSubGroup(2, 3, 4)->value(), 12.5, 0.1) << "a bus float";
+
+    // The same page from the whole tree, read as before, with the same telegrams.
+    ASSERT_TRUE(project.loadAddressTree(true)) << project.lastError();
+    EXPECT_TRUE(project.variablesRead());
+    app->loadPages();
+    const QImage readWhole = shownAfterTelegrams();
+    ASSERT_FALSE(readWhole.isNull());
+    EXPECT_EQ(readWhenShown, readWhole);
+    // Not an empty page that would equal any other.
+    EXPECT_NE(readWhole.pixel(20, 20), readWhole.pixel(readWhole.width() - 5, readWhole.height() - 5));
 }
 
 TEST_F(ClientWindowTest, ThreePagesWithBlockWidgetsLoadEachTypeAsItsClass)

@@ -715,6 +715,107 @@ TEST_F(ProjectFileTest, AnOpenWithoutProgramPagesKeepsThemInTheFile)
     EXPECT_EQ(project.project().projectName, "Bedienung");
 }
 
+// The operating client's open: the groups at once, each variable when first
+// looked up, with the value of the telegrams it missed meanwhile; it must
+// then equal the variable of an open that read the whole tree and took every
+// telegram.
+TEST_F(ProjectFileTest, AnOpenForOperationReadsEachVariableWhenLookedUpAsTheWholeTreeWouldHoldIt)
+{
+    const std::string file = path("betrieb.zpro");
+    {
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+        DB_Address_Database& tree = project.addressDatabase();
+        tree.addMainGroup(DB_Address_Main_Group(1, "Licht"));
+        tree.addMiddleGroup(DB_Address_Middle_Group(1, 2, "Erdgeschoss"));
+        DB_Address_Sub_Group shown(1, 2, 3, "Temperatur", DataType_Float32, 2);
+        shown.setConnectedAddresses({DB_Address(9, 0, 1)});
+        shown.setValue(19.5);
+        tree.addSubGroup(shown);
+        DB_Address_Sub_Group other(1, 2, 4, "Sollwert", DataType_Float16, 3);
+        other.setConnectedAddresses({DB_Address(9, 0, 2)});
+        tree.addSubGroup(other);
+        tree.addSubGroup(DB_Address_Sub_Group(1, 2, 5, "42", DataType_Constant, 0));
+        tree.addSubGroup(DB_Address_Sub_Group(3, 1, 1, "Ohne Telegramm", DataType_Percent, 1));
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+    }
+    {
+        // A later row of an address stands for it; groups of a variable
+        // without group rows are made.
+        RawFile raw(file);
+        DB_Address_Sub_Group later(1, 2, 4, "Sollwert neu", DataType_Float16, 1);
+        raw.insertRecord(ProjectTable::Variables, later);
+        DB_Address_Sub_Group blind(6, 3, 9, "Rollo", DataType_Switch, 0);
+        raw.insertRecord(ProjectTable::Variables, blind);
+    }
+    const auto telegram = [](int mode, DB_Address group, double value) {
+        DB_Address_Sub_Group source(group.main, group.middle, group.sub, "", DataType_Float32, 1);
+        source.setValue(value);
+        DB_Address_Network_Telegram made;
+        made.fromVariable(source, mode, 1, 1, 1, 1);
+        return made;
+    };
+    using T = DB_Address_Network_Telegram;
+    // Before anything is looked up; the newest of what concerns a variable wins.
+    const T missed[] = {
+        telegram(T::Mode_Write, DB_Address(1, 2, 3), 1.0),
+        telegram(T::Mode_Write, DB_Address(9, 0, 1), 2.0),    // connected: 1/2/3 takes it
+        telegram(T::Mode_Response, DB_Address(9, 0, 1), 3.0), // connected, no write: not taken
+        telegram(T::Mode_Write, DB_Address(9, 0, 2), 4.0),
+        telegram(T::Mode_Response, DB_Address(1, 2, 4), 5.0), // own, newer than the connected write
+        telegram(T::Mode_Read, DB_Address(1, 2, 4), 6.0),     // a read request sets nothing
+        telegram(T::Mode_Write, DB_Address(1, 2, 5), 7.0),    // a constant takes no value
+    };
+    const DB_Address addresses[] = {DB_Address(1, 2, 3), DB_Address(1, 2, 4), DB_Address(1, 2, 5),
+                                    DB_Address(3, 1, 1), DB_Address(6, 3, 9)};
+
+    DB_Project_File whole;
+    ASSERT_TRUE(whole.open(file.c_str())) << whole.lastError();
+    DB_Project_File operating;
+    ASSERT_TRUE(operating.open(file.c_str(), DB_Project_File::OpenParts::ForOperation)) << operating.lastError();
+    EXPECT_TRUE(whole.variablesRead());
+    EXPECT_FALSE(operating.variablesRead());
+    DB_Address_Database& tree = operating.addressDatabase();
+    EXPECT_EQ(tree.countSubGroups(), 0) << "no variable is read at the open";
+    ASSERT_EQ(tree.mainGroupCount(), 2) << "the stored groups are";
+    EXPECT_EQ(tree.findMiddleGroup(1, 2)->name(), "Erdgeschoss");
+
+    for (const T& each : missed) {
+        whole.addressDatabase().applyTelegram(each);
+        EXPECT_TRUE(tree.applyTelegram(each).empty()) << "no variable held yet";
+    }
+    for (const DB_Address& address : addresses) {
+        SCOPED_TRACE(address.toString());
+        const DB_Address_Sub_Group* expected = whole.addressDatabase().findSubGroup(address.main, address.middle, address.sub);
+        const DB_Address_Sub_Group* found = tree.findSubGroup(address.main, address.middle, address.sub);
+        ASSERT_NE(expected, nullptr);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(*found, *expected);
+        EXPECT_EQ(found->value(), expected->value());
+        EXPECT_EQ(tree.findSubGroup(address.main, address.middle, address.sub), found) << "read once";
+    }
+    EXPECT_EQ(tree.findSubGroup(1, 2, 4)->comment(), "Sollwert neu");
+    EXPECT_EQ(tree.findSubGroup(1, 2, 3)->value(), 2.0);
+    EXPECT_EQ(tree.findMiddleGroup(6, 3)->name(), "Rollo");
+    EXPECT_EQ(tree.findSubGroup(7, 7, 7), nullptr) << "an address the file does not hold";
+    EXPECT_EQ(tree.countSubGroups(), 5);
+
+    // A variable held takes its telegrams at once, as before.
+    const T later = telegram(T::Mode_Write, DB_Address(9, 0, 1), 8.0);
+    whole.addressDatabase().applyTelegram(later);
+    ASSERT_EQ(tree.applyTelegram(later).size(), 1u);
+    EXPECT_EQ(*tree.findSubGroup(1, 2, 3), *whole.addressDatabase().findSubGroup(1, 2, 3));
+
+    // The variable rows stay as they are when the operating project is saved.
+    std::vector<std::string> variableRows = RawFile(file).dataCells(ProjectTable::Variables);
+    operating.project().projectName = "Betrieb";
+    ASSERT_TRUE(operating.save(false)) << operating.lastError();
+    EXPECT_EQ(RawFile(file).dataCells(ProjectTable::Variables), variableRows);
+    ASSERT_TRUE(operating.close());
+    EXPECT_TRUE(operating.variablesRead()) << "a closed project holds every variable it has: none";
+    EXPECT_EQ(operating.addressDatabase().findSubGroup(1, 2, 3), nullptr);
+}
+
 TEST_F(ProjectFileTest, SaveStampsTheTimeOnlyWhenAsked)
 {
     const std::string file = path("zeit.zpro");
@@ -1113,6 +1214,7 @@ TEST_F(ProjectFileTest, AFileThatIsNoReadableProjectDoesNotOpen)
     struct Row {
         const char* name;
         std::function<void(const std::string&)> make;
+        bool readForOperation = true; //!< the operating client's open reads the damaged part
     };
     const Row rows[] = {
         {"text_file",
@@ -1142,7 +1244,7 @@ TEST_F(ProjectFileTest, AFileThatIsNoReadableProjectDoesNotOpen)
         // must make the open fail, or an empty list would be saved over it.
         {"damaged_variable_table_only", damageOnly(ProjectTable::Variables)},
         {"damaged_widget_table_only", damageOnly(ProjectTable::Widgets)},
-        {"damaged_block_table_only", damageOnly(ProjectTable::FbControls)},
+        {"damaged_block_table_only", damageOnly(ProjectTable::FbControls), false},
         {"damaged_middle_page_of_a_long_variable_table",
          [&](const std::string& file) {
              // The rows before the damage were read already: the open
@@ -1178,16 +1280,23 @@ TEST_F(ProjectFileTest, AFileThatIsNoReadableProjectDoesNotOpen)
         row.make(file);
         const std::string before = fileBytes(file);
 
-        DB_Project_File project;
-        ASSERT_TRUE(project.open(good.c_str()));
-        EXPECT_FALSE(project.open(file.c_str()));
-        EXPECT_STRNE(project.lastError(), "");
-        EXPECT_FALSE(project.isOpen());
-        EXPECT_STREQ(project.filePath(), "");
-        EXPECT_TRUE(isEmptyModel(project)) << "nothing of the project open before stays";
+        // The operating client's open, which reads each variable only when
+        // it is looked up, still reads every row once.
+        for (const auto parts : {DB_Project_File::OpenParts::Everything, DB_Project_File::OpenParts::ForOperation}) {
+            if (parts == DB_Project_File::OpenParts::ForOperation && !row.readForOperation)
+                continue;
+            SCOPED_TRACE(static_cast<int>(parts));
+            DB_Project_File project;
+            ASSERT_TRUE(project.open(good.c_str(), parts));
+            EXPECT_FALSE(project.open(file.c_str(), parts));
+            EXPECT_STRNE(project.lastError(), "");
+            EXPECT_FALSE(project.isOpen());
+            EXPECT_STREQ(project.filePath(), "");
+            EXPECT_TRUE(isEmptyModel(project)) << "nothing of the project open before stays";
 
-        EXPECT_FALSE(project.save(true));
-        EXPECT_EQ(fileBytes(file), before);
+            EXPECT_FALSE(project.save(true));
+            EXPECT_EQ(fileBytes(file), before);
+        }
     }
 }
 
