@@ -20,7 +20,7 @@ TARGETS=(
     "esf_file_fuzz tests/address/fuzz/esf_file_fuzz"
     "csv_reader_fuzz tests/setup/fuzz/csv_reader_fuzz"
     "script_file_fuzz tests/blocks/fuzz/script_file_fuzz"
-    "block_widget_records_fuzz tests/visu/fuzz/block_widget_records_fuzz"
+    "block_widget_records_fuzz tests/blockwidgets/fuzz/block_widget_records_fuzz"
     "editor_messages_fuzz tests/diagnostics/fuzz/editor_messages_fuzz"
 )
 SHARE=$(( TOTAL_SECONDS / ${#TARGETS[@]} ))

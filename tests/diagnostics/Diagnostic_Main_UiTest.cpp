@@ -2,7 +2,7 @@
 #include "Diagnostic_MODBUS_Master.h"
 #include "Diagnostic_Main_Ui.h"
 
-#include "../app/UrlCatcher.h"
+#include "UrlCatcher.h"
 #include "LoggedInPanelHarness.h"
 
 #include <QAbstractButton>
