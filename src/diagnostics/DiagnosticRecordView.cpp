@@ -115,6 +115,11 @@ void DiagnosticRecordView::onTimerTick()
     lastRowCount = count;
 }
 
+bool DiagnosticRecordView::wantsTick() const
+{
+    return DiagnosticTableView::wantsTick() || (pageButton() && table()->rowCount() != lastRowCount);
+}
+
 void DiagnosticRecordView::onEdit_Delete()
 {
     if (tableFocused())

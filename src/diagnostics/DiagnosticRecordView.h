@@ -41,6 +41,7 @@ public:
 
     void onTextRecord(Network_Message* message, unsigned char* text) override;
     void onTimerTick() override;
+    bool wantsTick() const override;
     // Empties the table as the clear button does, while the table has the focus.
     void onEdit_Delete() override;
     // The table's context menu: "Kopieren" copies every row, whatever is

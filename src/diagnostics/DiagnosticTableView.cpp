@@ -53,6 +53,7 @@ void DiagnosticTableView::finishRow(int row)
     const std::vector<int>& resizeRows = m_rules.resizeRows;
     if (std::find(resizeRows.begin(), resizeRows.end(), row) != resizeRows.end())
         fitColumnsToNewRows();
+    emit tickWanted();
 }
 
 void DiagnosticTableView::fitColumnsToNewRows()
@@ -92,11 +93,17 @@ void DiagnosticTableView::onTimerTick()
     }
 }
 
+bool DiagnosticTableView::wantsTick() const
+{
+    return pendingRow != 0 || m_table->rowCount() > MaxRows;
+}
+
 void DiagnosticTableView::on_clearTab_clicked()
 {
     m_table->setRowCount(0);
     pendingRow = 0;
     m_firstUnfitted = 0;
+    emit tickWanted();
 }
 
 bool DiagnosticTableView::tableFocused() const

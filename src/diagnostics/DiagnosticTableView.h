@@ -37,11 +37,17 @@ public:
 
     void onEdit_Copy() override;
     void onTimerTick() override;
+    bool wantsTick() const override;
     void setOnline(bool online) override;
 
 public slots:
     // The form's "clearTab" button, connected by its name.
     void on_clearTab_clicked() override;
+
+signals:
+    // The view has work for the next tick (a row to bring into view, a
+    // count to show): the panel's timer runs again.
+    void tickWanted();
 
 protected:
     DiagnosticTableView(QWidget* parent, Rules rules);

@@ -30,8 +30,11 @@ public:
     virtual void onEdit_Delete() {}
     // The view's clear button, or the panel clearing every view.
     virtual void on_clearTab_clicked() {}
-    // Once a second, shown or not.
+    // Once a second, shown or not, while any view wants it.
     virtual void onTimerTick() {}
+    // Whether the next tick has work for this view. The panel's timer runs
+    // only while some view has, so an idle panel never wakes the program.
+    virtual bool wantsTick() const { return false; }
     virtual void setOperatingMode(bool on) { (void)on; }
     // Every controller message; the payload is valid during the call only.
     virtual void onNetworkRead(Network_Message* message, unsigned char* payload)

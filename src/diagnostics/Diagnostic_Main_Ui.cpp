@@ -48,8 +48,14 @@ Diagnostic_Main_Ui::Diagnostic_Main_Ui(QWidget* parent)
 
     m_timer = new QTimer(this);
     m_timer->setTimerType(Qt::CoarseTimer);
+    m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &Diagnostic_Main_Ui::tickViews);
-    m_timer->start(1000);
+    for (Diagnostic_Base* view : qAsConst(m_views)) {
+        if (auto* table = dynamic_cast<DiagnosticTableView*>(view))
+            connect(table, &DiagnosticTableView::tickWanted, this, &Diagnostic_Main_Ui::wakeTicks);
+    }
+    // The first tick writes the counts into the page buttons.
+    m_timer->start();
 }
 
 Diagnostic_Main_Ui::~Diagnostic_Main_Ui()
@@ -61,6 +67,8 @@ void Diagnostic_Main_Ui::attachToStudio(QWidget* dock, QButtonGroup* pageButtons
 {
     m_dock = dock;
     m_pageButtons = pageButtons;
+    // The buttons take their counts at the next tick.
+    wakeTicks();
 }
 
 QAbstractButton* Diagnostic_Main_Ui::pageButton(int page) const
@@ -188,6 +196,23 @@ void Diagnostic_Main_Ui::setOperatingMode(bool on)
 
 void Diagnostic_Main_Ui::tickViews()
 {
-    for (Diagnostic_Base* view : m_views)
+    bool wanted = false;
+    for (Diagnostic_Base* view : m_views) {
         view->onTimerTick();
+        wanted = wanted || view->wantsTick();
+    }
+    // Nothing waits for a tick: the timer sleeps until a view has work.
+    if (!wanted)
+        m_timer->stop();
+}
+
+bool Diagnostic_Main_Ui::ticking() const
+{
+    return m_timer->isActive();
+}
+
+void Diagnostic_Main_Ui::wakeTicks()
+{
+    if (!m_timer->isActive())
+        m_timer->start();
 }

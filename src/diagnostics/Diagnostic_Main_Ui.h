@@ -75,8 +75,11 @@ public:
     // Opens the panel's help page while the panel is on screen.
     bool showHelp();
     void setOperatingMode(bool on);
-    // One tick of the once-a-second timer: every view, shown or not.
+    // One tick of the once-a-second timer: every view, shown or not. The
+    // timer runs while some view has work for it (Diagnostic_Base::wantsTick).
     void tickViews();
+    // Whether the timer runs.
+    bool ticking() const;
 
     int currentPage() const;
     QStackedWidget* stack() const;
@@ -97,6 +100,8 @@ public:
 
 private:
     QWidget* panel() const;
+    // A view has work for the next tick: the timer runs again.
+    void wakeTicks();
 
     Ui::Diagnostic_Main* ui;                        //!< the form
     Diagnostic_Errors* m_errors = nullptr;          //!< page 0

@@ -155,6 +155,12 @@ void Service_Setup_Base::keepRecordWhenEditorsUntouched(DB_Data_Base* record)
     }
 }
 
+void Service_Setup_Base::forgetEditorsText()
+{
+    m_editorsText.clear();
+    m_editorsGaveSnapshot = false;
+}
+
 const std::string& Service_Setup_Base::serializedRecord(DB_Data_Base& record)
 {
     record.serialize();

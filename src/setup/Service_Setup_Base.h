@@ -99,6 +99,11 @@ protected:
     // a menu, a drop, an import), for as long as `receiver` lives.
     static void watchModelEdits(QAbstractItemModel* model, QObject* receiver, bool& edited);
 
+    // For a page that wrote some entries of its record from its editors
+    // itself (not a rewrite): what the editors gave at the last load or
+    // commit is theirs no longer, so a later rewrite is never taken for
+    // untouched editors.
+    void forgetEditorsText();
     // The contract's updateData. A commit does nothing until the page has
     // loaded the open project once, nor without an open project, so editors
     // that never showed the project cannot overwrite it.

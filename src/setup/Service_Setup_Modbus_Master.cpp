@@ -111,6 +111,103 @@ void setColumn(QTreeWidgetItem* item, int column, const QString& text)
         item->setText(column, text);
 }
 
+using Page = Service_Setup_Modbus_Master;
+
+// The columns that hold a device's fields and those of a register's.
+constexpr int DeviceColumns[] = {Page::Col_Name,     Page::Col_DeviceActive, Page::Col_ModbusId, Page::Col_Position,
+                                 Page::Col_Protocol, Page::Col_Serial,       Page::Col_IpAddress, Page::Col_TcpPort,
+                                 Page::Col_Timeout,  Page::Col_Addressing,   Page::Col_Queue};
+constexpr int RegisterColumns[] = {Page::Col_Name,         Page::Col_RegisterActive, Page::Col_Address,
+                                   Page::Col_PerVariable,  Page::Col_PerRequest,     Page::Col_DataType,
+                                   Page::Col_InternalType, Page::Col_ByteOrder,      Page::Col_Signed,
+                                   Page::Col_ChangeOnly,   Page::Col_Function,       Page::Col_Factor,
+                                   Page::Col_Polling};
+
+void deviceTexts(QTreeWidgetItem* item, const Device& device)
+{
+    item->setText(Page::Col_Name, QString::fromStdString(device.name));
+    item->setText(Page::Col_DeviceActive, number(device.active));
+    item->setText(Page::Col_ModbusId, number(device.modbusId));
+    item->setText(Page::Col_Position, number(device.deviceNumber));
+    item->setText(Page::Col_Protocol, number(device.protocol));
+    item->setText(Page::Col_Serial, QString::fromStdString(device.serialSettings));
+    item->setText(Page::Col_IpAddress, QString::fromStdString(device.ipAddress));
+    item->setText(Page::Col_TcpPort, number(device.tcpPort));
+    item->setText(Page::Col_Timeout, number(device.timeout));
+    item->setText(Page::Col_Addressing, number(device.registerAddressing));
+    item->setText(Page::Col_Queue, number(device.queue));
+}
+
+void registerTexts(QTreeWidgetItem* item, const Register& entry)
+{
+    // A comment of megabytes shows by its head; the item keeps it whole.
+    LongTextLine::showInCell(item, Page::Col_Name, entry.comment);
+    item->setText(Page::Col_RegisterActive, number(entry.active));
+    item->setText(Page::Col_Address, number(entry.registerAddress));
+    item->setText(Page::Col_PerVariable, number(entry.registersPerVariable));
+    item->setText(Page::Col_PerRequest, number(entry.variablesPerRequest));
+    item->setText(Page::Col_DataType, number(entry.dataType));
+    item->setText(Page::Col_InternalType, number(entry.internalDataType));
+    item->setText(Page::Col_ByteOrder, number(entry.byteOrder));
+    item->setText(Page::Col_Signed, number(entry.signedFlag));
+    item->setText(Page::Col_ChangeOnly, number(entry.changeOnly));
+    item->setText(Page::Col_Function, number(entry.functionCode));
+    item->setText(Page::Col_Factor, factorText(static_cast<double>(entry.factor)));
+    item->setText(Page::Col_Polling, number(entry.pollingInterval));
+}
+
+void takeDeviceField(int column, const Device& from, Device& to)
+{
+    switch (column) {
+    case Page::Col_Name: to.name = from.name; break;
+    case Page::Col_DeviceActive: to.active = from.active; break;
+    case Page::Col_ModbusId: to.modbusId = from.modbusId; break;
+    case Page::Col_Position: to.deviceNumber = from.deviceNumber; break;
+    case Page::Col_Protocol: to.protocol = from.protocol; break;
+    case Page::Col_Serial: to.serialSettings = from.serialSettings; break;
+    case Page::Col_IpAddress: to.ipAddress = from.ipAddress; break;
+    case Page::Col_TcpPort: to.tcpPort = from.tcpPort; break;
+    case Page::Col_Timeout: to.timeout = from.timeout; break;
+    case Page::Col_Addressing: to.registerAddressing = from.registerAddressing; break;
+    case Page::Col_Queue: to.queue = from.queue; break;
+    default: break;
+    }
+}
+
+void takeRegisterField(int column, const Register& from, Register& to)
+{
+    switch (column) {
+    case Page::Col_Name: to.comment = from.comment; break;
+    case Page::Col_RegisterActive: to.active = from.active; break;
+    case Page::Col_Address: to.registerAddress = from.registerAddress; break;
+    case Page::Col_PerVariable: to.registersPerVariable = from.registersPerVariable; break;
+    case Page::Col_PerRequest: to.variablesPerRequest = from.variablesPerRequest; break;
+    case Page::Col_DataType: to.dataType = from.dataType; break;
+    case Page::Col_InternalType: to.internalDataType = from.internalDataType; break;
+    case Page::Col_ByteOrder: to.byteOrder = from.byteOrder; break;
+    case Page::Col_Signed: to.signedFlag = from.signedFlag; break;
+    case Page::Col_ChangeOnly: to.changeOnly = from.changeOnly; break;
+    case Page::Col_Function: to.functionCode = from.functionCode; break;
+    case Page::Col_Factor: to.factor = from.factor; break;
+    case Page::Col_Polling: to.pollingInterval = from.pollingInterval; break;
+    default: break;
+    }
+}
+
+// Takes into `entry` the fields whose column `item` shows otherwise than
+// the entry is shown: a field the user left alone keeps every bit it holds,
+// also where its column shows it rounded. `read` is the item read whole.
+template <class Entry, std::size_t N, class ShowTexts, class TakeField>
+void takeEditedFields(const QTreeWidgetItem* item, const Entry& read, Entry& entry, const int (&columns)[N],
+                      ShowTexts showTexts, TakeField takeField)
+{
+    QTreeWidgetItem shown(item->type());
+    showTexts(&shown, entry);
+    for (int column : columns)
+        if (shown.text(column) != item->text(column))
+            takeField(column, read, entry);
+}
+
 } // namespace
 
 Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
@@ -162,6 +259,17 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     // next commit reads the tree; a tree untouched since it was loaded or
     // stored already stands in the record.
     watchModelEdits(tree->model(), this, m_treeEdited);
+    // Which items changed and whether rows did: a commit of edited items
+    // alone writes their changed fields and leaves the rest of the record,
+    // device positions included, as it is stored.
+    connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { m_editedItems.insert(item); });
+    const auto rowsChanged = [this] { m_rowsChanged = true; };
+    QAbstractItemModel* model = tree->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(model, &QAbstractItemModel::rowsMoved, this, rowsChanged);
+    connect(model, &QAbstractItemModel::layoutChanged, this, rowsChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, rowsChanged);
 
     connect(ui->slave_Queue, &QCheckBox::toggled, this, [this] { on_slave_Queue_valueChanged(); });
     connect(ui->RegisterCount, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -223,11 +331,22 @@ void Service_Setup_Modbus_Master::saveEditors()
     }
     if (QTreeWidgetItem* current = ui->treeWidget->currentItem())
         storeFormToItem(current);
-    renumberDevices();
-    m_recordRewritten = m_treeEdited;
+    m_recordRewritten = false;
     if (!m_treeEdited)
         return;
+    // One register renamed in a record of 130,000: its changed fields are
+    // written, the rest stands in the record as stored, and the commit
+    // compares the fields rather than the texts.
+    if (writeEditedItems(master)) {
+        forgetItemChanges();
+        // What the editors would give now is no longer what they gave.
+        forgetEditorsText();
+        return;
+    }
 
+    // Rows added, removed or moved: the positions follow the rows.
+    renumberDevices();
+    m_recordRewritten = true;
     // Filled in place: a device of 512 registers is never copied.
     master.devices.clear();
     const int deviceCount = ui->treeWidget->topLevelItemCount();
@@ -244,6 +363,48 @@ void Service_Setup_Modbus_Master::saveEditors()
             registerFromItem(deviceItem->child(i), *device.registers.at(static_cast<int>(device.registers.size()) - 1));
         }
     }
+    forgetItemChanges();
+}
+
+bool Service_Setup_Modbus_Master::writeEditedItems(DB_Setup_Modbus_MA& master)
+{
+    QTreeWidget* tree = ui->treeWidget;
+    const int deviceCount = tree->topLevelItemCount();
+    if (m_rowsChanged || static_cast<std::size_t>(deviceCount) != master.devices.size())
+        return false;
+    // Rows as loaded, but the record may have changed its shape beside the
+    // page: the tree then rewrites it whole.
+    for (int row = 0; row < deviceCount; ++row) {
+        if (static_cast<std::size_t>(tree->topLevelItem(row)->childCount()) != master.devices.at(row)->registers.size())
+            return false;
+    }
+    // Reading an item may correct it (one variable per request), which
+    // counts it again: the loop runs over the items as they were counted.
+    const QSet<QTreeWidgetItem*> edited = m_editedItems;
+    for (QTreeWidgetItem* item : edited) {
+        QTreeWidgetItem* deviceItem = deviceOf(item);
+        Device* device = master.devices.at(tree->indexOfTopLevelItem(deviceItem));
+        if (!device)
+            continue;
+        if (item == deviceItem) {
+            Device read;
+            deviceFromItem(item, read);
+            takeEditedFields(item, read, *device, DeviceColumns, deviceTexts, takeDeviceField);
+        } else if (Register* entry = device->registers.at(deviceItem->indexOfChild(item))) {
+            Register read;
+            registerFromItem(item, read);
+            takeEditedFields(item, read, *entry, RegisterColumns, registerTexts, takeRegisterField);
+            if (masterCodeForcesOneVariable(entry->functionCode))
+                entry->variablesPerRequest = 1;
+        }
+    }
+    return true;
+}
+
+void Service_Setup_Modbus_Master::forgetItemChanges()
+{
+    m_editedItems.clear();
+    m_rowsChanged = false;
     m_treeEdited = false;
 }
 
@@ -259,7 +420,7 @@ void Service_Setup_Modbus_Master::loadEditors()
     m_removingItems = true;
     m_oldItems->takeAll(ui->treeWidget);
     m_removingItems = false;
-    m_treeEdited = false;
+    forgetItemChanges();
     // A hidden page shows no devices; its show loads it again.
     if (!isVisible())
         return;
@@ -293,8 +454,10 @@ std::size_t Service_Setup_Modbus_Master::buildDevices(std::size_t from)
     }
     // The page's own items are no edit.
     const bool edited = m_treeEdited;
+    const bool rowsChanged = m_rowsChanged;
     ui->treeWidget->addTopLevelItems(devices);
     m_treeEdited = edited;
+    m_rowsChanged = rowsChanged;
     if (next < count)
         showFilling(true);
     // A record that lost devices meanwhile ends the fill where it ends.
@@ -365,17 +528,7 @@ void Service_Setup_Modbus_Master::hideEvent(QHideEvent* event)
 
 void Service_Setup_Modbus_Master::deviceToItem(QTreeWidgetItem* item, const Device& device)
 {
-    item->setText(Col_Name, QString::fromStdString(device.name));
-    item->setText(Col_DeviceActive, number(device.active));
-    item->setText(Col_ModbusId, number(device.modbusId));
-    item->setText(Col_Position, number(device.deviceNumber));
-    item->setText(Col_Protocol, number(device.protocol));
-    item->setText(Col_Serial, QString::fromStdString(device.serialSettings));
-    item->setText(Col_IpAddress, QString::fromStdString(device.ipAddress));
-    item->setText(Col_TcpPort, number(device.tcpPort));
-    item->setText(Col_Timeout, number(device.timeout));
-    item->setText(Col_Addressing, number(device.registerAddressing));
-    item->setText(Col_Queue, number(device.queue));
+    deviceTexts(item, device);
     setDeviceDecoration(item, device.active != 0);
     ui->stackedWidget_Unit_ProtokollType->setCurrentIndex(device.protocol);
 }
@@ -384,20 +537,7 @@ void Service_Setup_Modbus_Master::registerToItem(QTreeWidgetItem* item, Register
 {
     if (masterCodeForcesOneVariable(entry.functionCode))
         entry.variablesPerRequest = 1;
-    // A comment of megabytes shows by its head; the item keeps it whole.
-    LongTextLine::showInCell(item, Col_Name, entry.comment);
-    item->setText(Col_RegisterActive, number(entry.active));
-    item->setText(Col_Address, number(entry.registerAddress));
-    item->setText(Col_PerVariable, number(entry.registersPerVariable));
-    item->setText(Col_PerRequest, number(entry.variablesPerRequest));
-    item->setText(Col_DataType, number(entry.dataType));
-    item->setText(Col_InternalType, number(entry.internalDataType));
-    item->setText(Col_ByteOrder, number(entry.byteOrder));
-    item->setText(Col_Signed, number(entry.signedFlag));
-    item->setText(Col_ChangeOnly, number(entry.changeOnly));
-    item->setText(Col_Function, number(entry.functionCode));
-    item->setText(Col_Factor, factorText(static_cast<double>(entry.factor)));
-    item->setText(Col_Polling, number(entry.pollingInterval));
+    registerTexts(item, entry);
 }
 
 void Service_Setup_Modbus_Master::deviceFromItem(QTreeWidgetItem* item, Device& device)

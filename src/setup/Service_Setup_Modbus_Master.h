@@ -5,8 +5,10 @@
 // definitions. The page shows them as a two-level tree beside an editor of
 // the current entry. The tree items are the page's working copy: every field
 // is the text of one item column, the editors write into the items, and a
-// commit rebuilds the project's whole record from the tree. A changed record
-// goes to the controller as command 170, followed by 171.
+// commit writes the fields of the edited items into the project's record
+// (the whole record from the tree, renumbered, once rows were added,
+// removed or moved). A changed record goes to the controller as command
+// 170, followed by 171.
 //
 // A setup of hundreds of devices must not hold the window: a page that is
 // not shown builds no items until it is, and a large setup goes into the
@@ -20,6 +22,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -201,6 +204,13 @@ private:
     void devicesFinished();
     // Disables the tree and its editors while a fill runs.
     void showFilling(bool filling);
+    // Writes into their entries the fields of the items changed since the
+    // last load or commit, each field only where its column shows otherwise
+    // than the entry; false, and nothing written, when rows were added,
+    // removed or moved or the record no longer has the tree's shape.
+    bool writeEditedItems(DB_Setup_Modbus_MA& master);
+    // The tree stands in the record: no item or row counts as changed.
+    void forgetItemChanges();
 
     Ui::Service_Setup_Modbus_Master* ui = nullptr; //!< the form, owned
     QStringList m_copyList;      //!< filled by Copy, read by Paste
@@ -215,4 +225,6 @@ private:
     QIcon m_inactiveIcon;        //!< decoration of an inactive device
     SlicedFill m_fill;           //!< puts the record's devices into the tree
     SlicedItemDelete* m_oldItems; //!< the items of the last load, deleted in slices
+    QSet<QTreeWidgetItem*> m_editedItems; //!< items whose texts changed since the last load or commit
+    bool m_rowsChanged = false;   //!< rows were added, removed or moved since the last load or commit
 };

@@ -313,6 +313,26 @@ TEST_F(RecordViewStudioTest, PageButtonsCountTheRows)
     EXPECT_TRUE(errorButton->icon().isNull());
 }
 
+// The panel's timer wakes the program only while a view has work for it:
+// a row to bring into view, a count to write into a page button.
+TEST_F(RecordViewStudioTest, TheTimerRunsOnlyWhileAViewHasWorkForIt)
+{
+    QAbstractButton* messageButton = ui().buttonMessages;
+    ASSERT_TRUE(linktest::waitFor([&] { return !panel().ticking(); }, 5000)) << "the first tick wrote the buttons";
+    EXPECT_EQ(messageButton->text(), "Meldungen");
+
+    sendRecords({"0:1\t10:00:01\tMeldung\n"}, messages(), 1);
+    EXPECT_TRUE(panel().ticking());
+    ASSERT_TRUE(linktest::waitFor([&] { return !panel().ticking(); }, 5000));
+    EXPECT_EQ(messageButton->text(), "Meldungen: 1");
+    EXPECT_EQ(panel().messagesView()->pendingRow, 0);
+
+    panel().messagesView()->findChild<QToolButton*>("clearTab")->click();
+    EXPECT_TRUE(panel().ticking());
+    ASSERT_TRUE(linktest::waitFor([&] { return !panel().ticking(); }, 5000));
+    EXPECT_EQ(messageButton->text(), "Meldungen");
+}
+
 TEST_F(RecordViewStudioTest, TrimmedTableIsCountedAfterTheTrim)
 {
     for (int i = 0; i < 401; ++i)

@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,105 @@ TEST_F(ModbusMasterPageTest, AChangedDeviceNameGoesToTheControllerOnce)
     setup().updateAll(true);
     linktest::spin(100);
     EXPECT_TRUE(masterCommands().empty()) << "a second commit finds nothing new";
+}
+
+// A setup from the controller that the page shows otherwise than it is
+// stored: device positions that are not the rows, factors of more digits
+// than the column shows, a comment of kilobytes shown by its head. A commit
+// after an edit writes the edited fields alone; the rest of the record is
+// stored, sent and compared as the controller sent it.
+TEST_F(ModbusMasterPageTest, ACommitAfterALoadFromTheControllerWritesTheEditedFieldsAlone)
+{
+    openTwoDevices();
+    connectToSimulator();
+    choose(1);
+    DB_Setup_Modbus_MA expected;
+    expected.active = 1;
+    expected.reserveInt = 2;
+    const std::string longComment(5000, 'k');
+    ASSERT_TRUE(expected.devices.add(makeDevice(4, 9, "Pumpe",
+                                                {makeRegister(100, "Strom", 3, 1, 0.1234567f),
+                                                 makeRegister(110, longComment, 3, 2, 1.0f / 3.0f),
+                                                 makeRegister(120, "Z\xc3\xa4hler", 16, 1, 2.5e-7f)})));
+    ASSERT_TRUE(expected.devices.add(makeDevice(5, 4, "L\xc3\xbc" "ftung", {makeRegister(200, "Druck", 4, 1, 1234.5678f)})));
+    const std::string sent = expected.serialize();
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Master,
+                                        QByteArray(sent.c_str(), static_cast<int>(sent.size()) + 1)),
+              1);
+    ASSERT_TRUE(linktest::waitFor([&] { return record().devices.at(0)->deviceNumber == 9 && !page()->devicesPending(); }));
+    ASSERT_EQ(record().serialize(), sent);
+    ASSERT_EQ(tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(device(0)->text(Page::Col_Position), "9");
+
+    struct Row {
+        const char* name;
+        std::function<void()> edit;
+        std::function<void()> expect;
+        bool changes;
+    };
+    const Row rows[] = {
+        {"register_renamed_in_the_editor",
+         [&] {
+             click(registerItem(0, 0));
+             field<QLineEdit>("RegisterComment")->setText(QStringLiteral("Strom L1"));
+         },
+         [&] { expected.devices.at(0)->registers.at(0)->comment = "Strom L1"; }, true},
+        {"address_of_the_long_comment_changed_in_its_item",
+         [&] { registerItem(0, 1)->setText(Page::Col_Address, QStringLiteral("111")); },
+         [&] { expected.devices.at(0)->registers.at(1)->registerAddress = 111; }, true},
+        {"device_renamed_in_the_editor",
+         [&] {
+             click(device(1));
+             field<QLineEdit>("SlaveName")->setText(QStringLiteral("Kessel"));
+         },
+         [&] { expected.devices.at(1)->name = "Kessel"; }, true},
+        {"single_value_code_chosen",
+         [&] { registerItem(0, 1)->setText(Page::Col_Function, QStringLiteral("6")); },
+         [&] {
+             expected.devices.at(0)->registers.at(1)->functionCode = 6;
+             expected.devices.at(0)->registers.at(1)->variablesPerRequest = 1;
+         },
+         true},
+        {"visited_without_a_change", [&] { click(registerItem(1, 0)); }, [] {}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        simulator->clearReceived();
+        page()->setModified(false);
+        row.edit();
+        row.expect();
+        setup().updateAll(true);
+        EXPECT_EQ(record().serialize(), expected.serialize());
+        EXPECT_EQ(page()->isModified(), row.changes);
+        if (row.changes) {
+            ASSERT_TRUE(linktest::waitFor(
+                [&] { return simulator->countReceived(Command::Setup_Modbus_Master_Sent) == 1; }));
+            EXPECT_EQ(receivedText(Command::Setup_Modbus_Master), expected.serialize());
+        } else {
+            linktest::spin(50);
+            EXPECT_TRUE(masterCommands().empty());
+        }
+    }
+    EXPECT_EQ(record().devices.at(0)->deviceNumber, 9) << "no row moved: positions stay as stored";
+}
+
+// An edit undone after its commit, together with rows added and removed:
+// the tree is written whole and the undone edit with it.
+TEST_F(ModbusMasterPageTest, AnEditUndoneTogetherWithARowChangeIsWritten)
+{
+    openWith({makeDevice(7, 0, "Pumpe", {makeRegister(100, "Strom")}), makeDevice(9, 1, "Kessel")});
+    choose(1);
+    const std::string stored = record().serialize();
+    registerItem(0, 0)->setText(Page::Col_Name, QStringLiteral("Strom L1"));
+    setup().updateAll(true);
+    ASSERT_EQ(record().devices.at(0)->registers.at(0)->comment, "Strom L1");
+
+    registerItem(0, 0)->setText(Page::Col_Name, QStringLiteral("Strom"));
+    tree()->addTopLevelItem(new QTreeWidgetItem(Page::Device_Item));
+    delete tree()->takeTopLevelItem(2);
+    setup().updateAll(true);
+    EXPECT_EQ(record().serialize(), stored);
+    EXPECT_TRUE(page()->isModified());
 }
 
 TEST_F(ModbusMasterPageTest, TheOperatingModeClearsThePageMarkAfterSending)
