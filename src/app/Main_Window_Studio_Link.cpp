@@ -118,8 +118,7 @@ void Main_Window_Studio::onTimer(int interval)
     if (interval == 1000)
         onAutosaveTick();
 
-    if (interval == 10000 && loggedIn && networkClient())
-        networkClient()->sendCommand(Command::Heartbeat);
+    Main_Window_Base::onTimer(interval);
 }
 
 // ---------------------------------------------------------------------------
@@ -464,7 +463,7 @@ void Main_Window_Studio::onNetworkMessage(Network_Message* header, unsigned char
         break;
 
     case Command::Link_Lost:
-        loggedIn = false;
+        onLinkLost();
         break;
 
     default:

@@ -20,6 +20,7 @@
 #include "Network_Message.h"
 #include "ProjectFileCopy.h"
 #include "ProjectFileFormat.h"
+#include "Program_Version.h"
 #include "TraceLog.h"
 #include "Utf8Text.h"
 #include "Widget_Page.h"
@@ -107,8 +108,6 @@ QString shownName(const QString& text)
 }
 
 } // namespace
-
-const char* const Main_Window_App::version = "1.278";
 
 Main_Window_App* appWindow()
 {
@@ -363,8 +362,7 @@ void Main_Window_App::onTimer(int interval)
         if (linkWatchdog == 0)
             connectTo(currentConnection());
     }
-    if (interval == 10000 && loggedIn && networkClient())
-        networkClient()->sendCommand(Command::Heartbeat);
+    Main_Window_Base::onTimer(interval);
 }
 
 void Main_Window_App::updateWindowTitle()
@@ -476,7 +474,7 @@ void Main_Window_App::onNetworkMessage(Network_Message* header, unsigned char* p
         linkWatchdog = 20;
         break;
     case Command::Link_Lost:
-        loggedIn = false;
+        onLinkLost();
         break;
     default:
         break;
@@ -928,7 +926,7 @@ void Main_Window_App::onShowAboutDialog()
 {
     Dialog_Seam::information(this, QString::fromStdString(STUDIO_TEXT("Über Tesmo Control")),
                              QStringLiteral("<h2>") + programTitle() + QStringLiteral("</h2>\n")
-                                 + QStringLiteral("<b>Version:\t%1</b><br>").arg(QLatin1String(version)));
+                                 + QStringLiteral("<b>Version:\t%1</b><br>").arg(QLatin1String(programVersion)));
 }
 
 void Main_Window_App::applicationStateChanged(Qt::ApplicationState) {}

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -296,5 +297,63 @@ TEST(DB_Data_Base, ScrambledKeysWorkAsTheirPlainText)
         EXPECT_EQ(DB_Data_Base::searchPosition(), expected.recordText().find(row.plain + Sep + "2.5") + row.plain.size() + 1);
         EXPECT_EQ(written.getInt(row.scrambled, -1, 0), -1);
         EXPECT_EQ(DB_Data_Base::searchPosition(), 0u);
+    }
+}
+
+TEST(DB_Data_Base, IsRecordText)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        bool expected;
+    };
+    const std::vector<Row> rows = {
+        {"one_field", "@A\x02v\x03", true},
+        {"indexed_field", "@A[12]\x02v\x03", true},
+        {"empty_value", "@A\x02\x03", true},
+        {"two_fields", "@A\x02v\x03@B_1\x02w\x03", true},
+        {"empty_text", "", false},
+        {"no_at_sign", "A\x02v\x03", false},
+        {"empty_key", "@\x02v\x03", false},
+        {"key_with_blank", "@A B\x02v\x03", false},
+        {"empty_index", "@A[]\x02v\x03", false},
+        {"index_not_a_number", "@A[x]\x02v\x03", false},
+        {"open_index", "@A[1\x02v\x03", false},
+        {"no_separator", "@A", false},
+        {"no_end", "@A\x02v", false},
+        {"separator_in_value", "@A\x02v\x02w\x03", false},
+        {"gap_between_fields", "@A\x02v\x03 @B\x02w\x03", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(DB_Data_Base::isRecordText(row.text), row.expected);
+    }
+}
+
+// The check of kept texts looks only at what makes fields: a key of another
+// program's making still reads as a field, a cut field does not.
+TEST(DB_Data_Base, ReadsAsFieldsTakesAnyKeyButNoCutField)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        bool expected;
+    };
+    const std::vector<Row> rows = {
+        {"empty_text", "", true},
+        {"indexed_field", fieldText("@A[12]", "v"), true},
+        {"key_with_blank", fieldText("@A B", "v"), true},
+        {"index_not_a_number", fieldText("@A[x]", "v"), true},
+        {"key_start_in_key", fieldText("@A@B", "v"), false},
+        {"end_mark_in_key", "@A" + End + "B" + Sep + "v" + End, false},
+        {"empty_key", fieldText("@", "v"), false},
+        {"no_at_sign", fieldText("A", "v"), false},
+        {"no_end", "@A" + Sep + "v", false},
+        {"separator_in_value", fieldText("@A", "v" + Sep + "w"), false},
+        {"gap_between_fields", fieldText("@A", "v") + " " + fieldText("@B", "w"), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(DB_Data_Base::readsAsFields(row.text), row.expected);
     }
 }
