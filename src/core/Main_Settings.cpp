@@ -338,7 +338,8 @@ Main_Settings::Main_Settings(QObject* parent)
     connect(m_checkTimer, &QTimer::timeout, this, &Main_Settings::onCheckVersionTimeout);
 
     load();
-    // The panel file is read only where the operating client asks for it.
+    // The panel file is read only when asked for (loadPanelFile); its
+    // settings hold their defaults until then.
     resetRows(panelRows, *this);
     if (autoVersionCheck)
         QTimer::singleShot(CheckDelayAfterStartMs, this, &Main_Settings::onCheckVersionTimer);

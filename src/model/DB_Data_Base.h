@@ -21,7 +21,7 @@ class RecordReader;
 // The bytes of the record text's grammar, for every part of the program that
 // writes, reads or checks record texts.
 namespace RecordText {
-constexpr char KeyStart = '@';        //!< first byte of every key
+constexpr char KeyStart = '@';          //!< first byte of every key
 constexpr char FieldSeparator = '\x02'; //!< ends the head (key + index suffix)
 constexpr char FieldEnd = '\x03';       //!< ends the value
 } // namespace RecordText
@@ -108,8 +108,6 @@ public:
     std::optional<std::string_view> findField(const FieldKey& key, int index = -1) const;
 
     static std::string findValue(const std::string& text, const FieldKey& key, const std::string& def, int index);
-    // The lookup under all of the above. With a reader (made on this very
-    // text) it takes the field marks from there instead of searching bytes.
     // Whether the text is nothing but whole fields, each "@key", the
     // separator, a value and the end mark, with no further "@" in a key: then
     // a key found anywhere in it is the key of a field, as a parse reads it.
@@ -121,6 +119,8 @@ public:
     // readsAsFields, and each key "@" and a name of letters, digits and "_",
     // with or without an index suffix "[digits]".
     static bool isRecordText(std::string_view text);
+    // The lookup under all of the above. With a reader (made on this very
+    // text) it takes the field marks from there instead of searching bytes.
     static std::optional<std::string_view> findValueView(std::string_view text, const FieldKey& key, int index,
                                                          const RecordReader* reader = nullptr);
     // What the typed get operations make of a lookup's result: the default

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -19,6 +20,21 @@ std::string fieldText(const std::string& head, const std::string& value)
 // "@a" twice with "@b" between: the first "@a" field starts at 0 (its value at
 // 3), "@b" at 5, the second "@a" at 10 (its value at 13).
 const std::string Twice = fieldText("@a", "1") + fieldText("@b", "x") + fieldText("@a", "2");
+
+// A text and what a check of the record grammar says of it.
+struct TextCheckRow {
+    const char* name;
+    std::string text;
+    bool expected;
+};
+
+void expectEachRow(const std::vector<TextCheckRow>& rows, bool (*check)(std::string_view))
+{
+    for (const TextCheckRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(check(row.text), row.expected);
+    }
+}
 
 } // namespace
 
@@ -302,12 +318,7 @@ TEST(DB_Data_Base, ScrambledKeysWorkAsTheirPlainText)
 
 TEST(DB_Data_Base, IsRecordText)
 {
-    struct Row {
-        const char* name;
-        std::string text;
-        bool expected;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<TextCheckRow> rows = {
         {"one_field", "@A\x02v\x03", true},
         {"indexed_field", "@A[12]\x02v\x03", true},
         {"empty_value", "@A\x02\x03", true},
@@ -324,22 +335,14 @@ TEST(DB_Data_Base, IsRecordText)
         {"separator_in_value", "@A\x02v\x02w\x03", false},
         {"gap_between_fields", "@A\x02v\x03 @B\x02w\x03", false},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(DB_Data_Base::isRecordText(row.text), row.expected);
-    }
+    expectEachRow(rows, &DB_Data_Base::isRecordText);
 }
 
 // The check of kept texts looks only at what makes fields: a key of another
 // program's making still reads as a field, a cut field does not.
 TEST(DB_Data_Base, ReadsAsFieldsTakesAnyKeyButNoCutField)
 {
-    struct Row {
-        const char* name;
-        std::string text;
-        bool expected;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<TextCheckRow> rows = {
         {"empty_text", "", true},
         {"indexed_field", fieldText("@A[12]", "v"), true},
         {"key_with_blank", fieldText("@A B", "v"), true},
@@ -352,8 +355,5 @@ TEST(DB_Data_Base, ReadsAsFieldsTakesAnyKeyButNoCutField)
         {"separator_in_value", fieldText("@A", "v" + Sep + "w"), false},
         {"gap_between_fields", fieldText("@A", "v") + " " + fieldText("@B", "w"), false},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(DB_Data_Base::readsAsFields(row.text), row.expected);
-    }
+    expectEachRow(rows, &DB_Data_Base::readsAsFields);
 }
