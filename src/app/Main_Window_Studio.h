@@ -117,8 +117,9 @@ public slots:
 
     // ---- Link handling, message table, comparison after login (Main_Window_Studio_Link.cpp) ----
 public:
-    // The window's own part: the page area's renewal countdown, the
-    // autosave and the heartbeat; the pages get their ticks from the base.
+    // The window's own part: the page area's renewal countdown and the
+    // autosave, then the base's heartbeat; the pages get their ticks from
+    // the base.
     void onTimer(int interval) override;
     void onNetworkConnect(bool connected, DB_Connections::ITEM entry) override;
     void onNetworkMessage(Network_Message* header, unsigned char* payload) override;

@@ -21,6 +21,7 @@
 #include "Main_Window_Dev_UI_Edit_Search.h"
 #include "Main_Window_Studio_UI.h"
 #include "Network_Command.h"
+#include "Program_Version.h"
 #include "Service_Setup_Mail_Dlg.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Project_Senders.h"

@@ -120,8 +120,7 @@ void Main_Window_Studio::onTimer(int interval)
     if (interval == 1000)
         onAutosaveTick();
 
-    if (interval == 10000 && loggedIn && networkClient())
-        networkClient()->sendCommand(Command::Heartbeat);
+    Main_Window_Base::onTimer(interval);
 }
 
 // ---------------------------------------------------------------------------
@@ -458,7 +457,7 @@ void Main_Window_Studio::handleRelayControllerReached(const Network_Message&, co
 
 void Main_Window_Studio::handleLinkLost(const Network_Message&, const unsigned char*)
 {
-    loggedIn = false;
+    onLinkLost();
 }
 
 // ---------------------------------------------------------------------------

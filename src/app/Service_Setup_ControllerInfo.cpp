@@ -10,6 +10,7 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "PasswordDigest.h"
+#include "Program_Version.h"
 
 #include <QMouseEvent>
 #include <QShowEvent>

@@ -6,6 +6,7 @@
 #include "Main_Settings.h"
 #include "Main_Window_App.h"
 #include "PasswordDigest.h"
+#include "Program_Version.h"
 
 #include <QListWidgetItem>
 #include <QShowEvent>
@@ -24,7 +25,7 @@ App_Main_Menu::App_Main_Menu(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    ui->label_Version->setText(QStringLiteral("<b>Version:\t%1</b><br>").arg(QLatin1String(Main_Window_App::version)));
+    ui->label_Version->setText(QStringLiteral("<b>Version:\t%1</b><br>").arg(QLatin1String(programVersion)));
     setStyleSheet(QString::fromLatin1(dialogStyle));
     for (QWidget* button : {static_cast<QWidget*>(ui->Assistant), static_cast<QWidget*>(ui->Setttings),
                             static_cast<QWidget*>(ui->Close), static_cast<QWidget*>(ui->Connections),

@@ -15,6 +15,7 @@
 #include "MenuMnemonics.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "Program_Version.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
 
@@ -54,8 +55,6 @@ bool suits(const Widget_Page* page, int orientation)
 }
 
 } // namespace
-
-const char* const Main_Window_App::version = "1.278";
 
 Main_Window_App* appWindow()
 {
@@ -287,8 +286,7 @@ void Main_Window_App::onTimer(int interval)
     }
     if (interval == 1000)
         m_link->onSecond();
-    if (interval == 10000 && loggedIn && networkClient())
-        networkClient()->sendCommand(Command::Heartbeat);
+    Main_Window_Base::onTimer(interval);
 }
 
 void Main_Window_App::updateWindowTitle()
@@ -317,7 +315,7 @@ void Main_Window_App::onNetworkMessage(Network_Message* header, unsigned char* p
         return;
     m_link->takeMessage(*header, payload);
     if (header->command == Command::Link_Lost)
-        loggedIn = false;
+        onLinkLost();
 }
 
 bool Main_Window_App::fileRequestOutstanding() const
@@ -523,7 +521,7 @@ void Main_Window_App::onShowAboutDialog()
 {
     Dialog_Seam::information(this, QString::fromStdString(STUDIO_TEXT("Über Tesmo Control")),
                              QStringLiteral("<h2>") + programTitle() + QStringLiteral("</h2>\n")
-                                 + QStringLiteral("<b>Version:\t%1</b><br>").arg(QLatin1String(version)));
+                                 + QStringLiteral("<b>Version:\t%1</b><br>").arg(QLatin1String(programVersion)));
 }
 
 void Main_Window_App::applicationStateChanged(Qt::ApplicationState) {}

@@ -156,8 +156,6 @@ public:
     bool storingProjectFile() const;
     const QString& previousPageId() const { return m_previousPageId; }
 
-    // The version the about box and the main menu show.
-    static const char* const version;
     // How long a finger rests on the info strip to open the system menu.
     static constexpr int LongPressMs = 800;
     // A frame of the controller that receives nothing for this long ends

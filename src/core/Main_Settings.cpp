@@ -1,5 +1,6 @@
 #include "Main_Settings.h"
 
+#include "DB_Data_Base.h"
 #include "Dialog_Seam.h"
 #include "LinkFixedTexts.h"
 #include "LinkKey.h"
@@ -8,6 +9,7 @@
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "Program_Version.h"
 #include "RelayHost.h"
 #include "StringUtils.h"
 
@@ -29,7 +31,6 @@
 #include <variant>
 
 const char* const settingsOrganisation = "Tesmo-DEV";
-const char* const programVersion = "1.278";
 
 namespace {
 
@@ -94,7 +95,7 @@ const char* const VersionApp = "version_app";
 // end byte; a scrambled text consists of alphabet characters only.
 QString connectionMarker()
 {
-    return QString::fromStdString(unscrambleLiteral(STUDIO_SCRAMBLED("\x03")));
+    return QString(QLatin1Char(RecordText::FieldEnd));
 }
 
 QString literal(const char* scrambled)
@@ -231,34 +232,47 @@ QString readScrambled(const QString& text, const QString& marker)
     return text.contains(marker) ? text : unscrambled(text);
 }
 
+// The row's member takes `value`, as read from a store or the row's default.
+void assignRow(const SettingRow& row, const QVariant& value, const QString& marker, Main_Settings& settings)
+{
+    const bool scrambledText = row.storage == Storage::Scrambled;
+    std::visit(
+        [&](auto member) {
+            auto& field = settings.*member;
+            using Field = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<Field, unsigned>) {
+                field = value.toUInt();
+            } else if constexpr (std::is_same_v<Field, bool>) {
+                field = value.toBool();
+            } else if constexpr (std::is_same_v<Field, QString>) {
+                field = scrambledText ? readScrambled(value.toString(), marker) : value.toString();
+            } else {
+                field = value.toStringList();
+                if (scrambledText) {
+                    field.removeAll(QString());
+                    for (QString& entry : field)
+                        entry = readScrambled(entry, marker);
+                }
+            }
+        },
+        row.member);
+}
+
 template <std::size_t Count>
 void readRows(const QSettings& store, const SettingRow (&rows)[Count], Main_Settings& settings)
 {
     const QString marker = connectionMarker();
-    for (const SettingRow& row : rows) {
-        const QVariant value = store.value(row.key, row.defaultValue(settings));
-        const bool scrambledText = row.storage == Storage::Scrambled;
-        std::visit(
-            [&](auto member) {
-                auto& field = settings.*member;
-                using Field = std::decay_t<decltype(field)>;
-                if constexpr (std::is_same_v<Field, unsigned>) {
-                    field = value.toUInt();
-                } else if constexpr (std::is_same_v<Field, bool>) {
-                    field = value.toBool();
-                } else if constexpr (std::is_same_v<Field, QString>) {
-                    field = scrambledText ? readScrambled(value.toString(), marker) : value.toString();
-                } else {
-                    field = value.toStringList();
-                    if (scrambledText) {
-                        field.removeAll(QString());
-                        for (QString& entry : field)
-                            entry = readScrambled(entry, marker);
-                    }
-                }
-            },
-            row.member);
-    }
+    for (const SettingRow& row : rows)
+        assignRow(row, store.value(row.key, row.defaultValue(settings)), marker, settings);
+}
+
+// Every member of the rows at its default, nothing read.
+template <std::size_t Count>
+void resetRows(const SettingRow (&rows)[Count], Main_Settings& settings)
+{
+    const QString marker = connectionMarker();
+    for (const SettingRow& row : rows)
+        assignRow(row, row.defaultValue(settings), marker, settings);
 }
 
 template <std::size_t Count>
@@ -324,6 +338,9 @@ Main_Settings::Main_Settings(QObject* parent)
     connect(m_checkTimer, &QTimer::timeout, this, &Main_Settings::onCheckVersionTimeout);
 
     load();
+    // The panel file is read only when asked for (loadPanelFile); its
+    // settings hold their defaults until then.
+    resetRows(panelRows, *this);
     if (autoVersionCheck)
         QTimer::singleShot(CheckDelayAfterStartMs, this, &Main_Settings::onCheckVersionTimer);
 }

@@ -22,8 +22,6 @@ class QWidget;
 
 // Organisation of the program's settings store.
 extern const char* const settingsOrganisation;
-// The program's own version text.
-extern const char* const programVersion;
 
 class Main_Settings : public QObject
 {
@@ -46,26 +44,29 @@ public:
     void savePanelFile();
     QString panelFilePath() const;
 
-    unsigned addressPrefix = 0;        //!< 0/1: variable tree shows the group address before the name
-    unsigned columnType = 0;           //!< 0/1: variable tree shows "Typ"
-    unsigned columnConnected = 0;      //!< 0/1: variable tree shows "Verbundene Gruppenadressen"
-    unsigned columnLInit = 0;          //!< 0/1: variable tree shows "L.Init"
-    unsigned columnLZykl = 0;          //!< 0/1: variable tree shows "L.Zykl"
-    unsigned columnAddress = 0;        //!< 0/1: variable tree shows "Adresse"
-    unsigned pageTabBars = 0;          //!< 0/1: page area shows its tab bars; read at start only
-    unsigned designerGrid = 1;         //!< 0/1: visualization pages show their grid
-    unsigned programGrid = 1;          //!< 0/1: program pages show their grid
-    unsigned autosaveMinutes = 0;      //!< minutes between automatic saves; 0 = off
-    bool clientVerticalToolBar = true; //!< operating client: vertical tool bar
-    bool clientFullScreen = false;     //!< operating client: no title bar
-    bool clientHorizontalToolBar = false; //!< operating client: horizontal tool bar
-    bool clientNoStandby = true;       //!< operating client: prevent standby
-    bool panelShowToolBar = true;      //!< panel file: show tool bar
-    bool panelShowHomeButton = true;   //!< panel file: show home button
-    bool panelShowSettingsButton = true; //!< panel file: show settings button
-    bool panelShowTargetButton = true; //!< panel file: show target button
-    bool panelDisableScrolling = false; //!< panel file: disable scrolling
-    bool panelAutoConnect = false;     //!< panel file: connect automatically
+    // The stored settings. Each takes its default from its row in
+    // Main_Settings.cpp: the settings store's rows on every load, the panel
+    // file's rows when the object is made and on every loadPanelFile().
+    unsigned addressPrefix;            //!< 0/1: variable tree shows the group address before the name
+    unsigned columnType;               //!< 0/1: variable tree shows "Typ"
+    unsigned columnConnected;          //!< 0/1: variable tree shows "Verbundene Gruppenadressen"
+    unsigned columnLInit;              //!< 0/1: variable tree shows "L.Init"
+    unsigned columnLZykl;              //!< 0/1: variable tree shows "L.Zykl"
+    unsigned columnAddress;            //!< 0/1: variable tree shows "Adresse"
+    unsigned pageTabBars;              //!< 0/1: page area shows its tab bars; read at start only
+    unsigned designerGrid;             //!< 0/1: visualization pages show their grid
+    unsigned programGrid;              //!< 0/1: program pages show their grid
+    unsigned autosaveMinutes;          //!< minutes between automatic saves; 0 = off
+    bool clientVerticalToolBar;        //!< operating client: vertical tool bar
+    bool clientFullScreen;             //!< operating client: no title bar
+    bool clientHorizontalToolBar;      //!< operating client: horizontal tool bar
+    bool clientNoStandby;              //!< operating client: prevent standby
+    bool panelShowToolBar;             //!< panel file: show tool bar
+    bool panelShowHomeButton;          //!< panel file: show home button
+    bool panelShowSettingsButton;      //!< panel file: show settings button
+    bool panelShowTargetButton;        //!< panel file: show target button
+    bool panelDisableScrolling;        //!< panel file: disable scrolling
+    bool panelAutoConnect;             //!< panel file: connect automatically
     QStringList clientConnections;     //!< operating client: connection record texts, plain in memory
     QString language;                  //!< "de" or "en"; takes effect at the next start
     QString clientLastConnection;      //!< operating client: record text of the last connection, plain
@@ -79,7 +80,7 @@ public:
     QString programFolder;             //!< help pages and panel file live below it; ends with "/"
     QString projectFolder;             //!< start folder of the project dialogs; ends with "/" or "\"
     QStringList recentProjects;        //!< full paths, newest first, at most 5
-    bool autoVersionCheck = false;     //!< check for a newer version 120 s after start
+    bool autoVersionCheck;             //!< check for a newer version 120 s after start
     bool checkIsInteractive = false;   //!< not stored: the running version check was asked for
     Main_Network_Client* checkClient = nullptr; //!< not stored: link client of the version check, a child
 

@@ -152,7 +152,11 @@ int Main_Window_Base::foldOrientation(int orientation)
     return orientation;
 }
 
-void Main_Window_Base::onTimer(int) {}
+void Main_Window_Base::onTimer(int interval)
+{
+    if (interval == HeartbeatIntervalMs && loggedIn && networkClient())
+        networkClient()->sendCommand(Network_Command::Heartbeat);
+}
 
 void Main_Window_Base::updateWindowTitle()
 {
@@ -369,6 +373,11 @@ void Main_Window_Base::passLinkLost()
     onNetworkReadSlot(&lost, nullptr);
 }
 
+void Main_Window_Base::onLinkLost()
+{
+    loggedIn = false;
+}
+
 void Main_Window_Base::passTick(int interval)
 {
     const PageList pages = tickPages();
@@ -413,6 +422,7 @@ void Main_Window_Base::timerEvent(QTimerEvent* event)
         passTick(5000);
         m_ticks5000 = 0;
     }
+    static_assert(HeartbeatIntervalMs == 10000, "the heartbeat goes with one of the timer's periods");
     if (++m_ticks10000 > 99) {
         passTick(10000);
         m_ticks10000 = 0;

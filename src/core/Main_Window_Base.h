@@ -5,7 +5,8 @@
 // periodic work is driven, hands every link message and telegram to the
 // concrete window, keeps the modified, logged-in and operating-mode flags,
 // builds the window title, and provides the busy cursor and two image caches.
-// Its own virtual operations do nothing; the concrete window overrides them.
+// Its own virtual operations do nothing, except onTimer, which keeps the link
+// alive; the concrete window overrides them.
 //
 // The base also passes every tick, controller message and telegram on to the
 // window's pages, once for every kind of window: first the window's own hook
@@ -48,6 +49,9 @@ public:
     explicit Main_Window_Base(QWidget* parent = nullptr);
     ~Main_Window_Base() override;
 
+    // Sends the heartbeat every HeartbeatIntervalMs while logged in: a
+    // controller that hears nothing for longer ends the link. A window that
+    // overrides it calls it with every period it is handed.
     virtual void onTimer(int interval);
     virtual void updateWindowTitle();
     virtual void setModified(bool modified);
@@ -82,6 +86,9 @@ public:
     // parameters (reapplyPageSettings in Widget_Page.h); then the page area
     // is fitted (onPageAreaResized with the window's size).
     virtual void refreshPages();
+
+    // The period of the heartbeat; one of the periods the base timer hands in.
+    static constexpr int HeartbeatIntervalMs = 10000;
 
     // The page id that asks gotoPage() to go back to the page of the last
     // jump; block widgets and page links store it like any page id.
@@ -131,6 +138,10 @@ protected:
     // path as any message, so every receiver learns of it the way it learns
     // of the others.
     void passLinkLost();
+    // What the message Link_Lost means to every window: it is no longer
+    // logged in. The window's own handling of the message calls it, then
+    // shows the loss as it does.
+    void onLinkLost();
 
     void timerEvent(QTimerEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "Controller_Discovery.h"
 
 #include "DB_Control_Information.h"
+#include "DB_Data_Base.h"
 #include "LinkFixedTexts.h"
 #include "LiteralCode.h"
 
@@ -16,38 +17,6 @@ namespace {
 std::string searchEndText()
 {
     return STUDIO_TEXT("Tesmo_AUTO_SEARCH_END");
-}
-
-bool isKeyCharacter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// "@Name" or "@Name[digits]".
-bool isFieldKey(const std::string& text, std::size_t from, std::size_t to)
-{
-    if (to <= from + 1 || text[from] != '@')
-        return false;
-    std::size_t i = from + 1;
-    const std::size_t nameStart = i;
-    while (i < to && isKeyCharacter(text[i]))
-        ++i;
-    if (i == nameStart)
-        return false;
-    if (i == to)
-        return true;
-    if (text[i] != '[' || text[to - 1] != ']' || to - i < 3)
-        return false;
-    for (std::size_t d = i + 1; d < to - 1; ++d) {
-        if (!isDigit(text[d]))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -97,25 +66,6 @@ std::vector<Discovery_Interface_Address> Controller_Discovery::localInterfaceAdd
     return result;
 }
 
-bool Controller_Discovery::isRecordText(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t separator = text.find('\x02', i);
-        if (separator == std::string::npos || !isFieldKey(text, i, separator))
-            return false;
-        const std::size_t end = text.find('\x03', separator + 1);
-        if (end == std::string::npos)
-            return false;
-        if (text.find('\x02', separator + 1) < end)
-            return false;
-        i = end + 1;
-    }
-    return true;
-}
-
 bool Controller_Discovery::parseReply(const QByteArray& datagram, const QHostAddress& sender,
                                       DB_Control_Information& info, std::string& address)
 {
@@ -131,7 +81,7 @@ bool Controller_Discovery::parseReply(const QByteArray& datagram, const QHostAdd
     // comes back here as well.
     if (text == controllerSearchText() || text == searchEndText())
         return false;
-    if (!isRecordText(text))
+    if (!DB_Data_Base::isRecordText(text))
         return false;
     DB_Control_Information reported(text);
     if (reported == DB_Control_Information())

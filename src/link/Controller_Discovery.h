@@ -73,8 +73,4 @@ public:
     // Only the datagram's own bytes are read, up to its first zero byte.
     static bool parseReply(const QByteArray& datagram, const QHostAddress& sender, DB_Control_Information& info,
                            std::string& address);
-
-    // True when `text` is a non-empty sequence of whole record fields and
-    // nothing else.
-    static bool isRecordText(const std::string& text);
 };

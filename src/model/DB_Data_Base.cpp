@@ -2,6 +2,7 @@
 
 #include "LargeText.h"
 #include "LiteralCode.h"
+#include "RecordFields.h"
 #include "RecordReader.h"
 #include "StringUtils.h"
 
@@ -20,13 +21,28 @@ namespace {
 // starts. Records are parsed on the GUI thread only.
 std::size_t g_searchPosition = 0;
 
-constexpr char FieldSeparator = '\x02';
-constexpr char FieldEnd = '\x03';
+using RecordText::FieldEnd;
+using RecordText::FieldSeparator;
+using RecordText::KeyStart;
 
 // The index suffix is the index's digits between two brackets; the pair is
 // held scrambled like every fixed text. At most two brackets and the ten
 // digits of a non-negative int.
 constexpr std::size_t MaxSuffixLength = 12;
+constexpr auto IndexBrackets = ::studio::literal_detail::scramble("[]");
+static_assert(!IndexBrackets.backslash, "no escape to replace");
+
+struct Brackets {
+    char open;  //!< before the index's digits
+    char close; //!< after them
+};
+
+Brackets indexBrackets()
+{
+    char brackets[unscrambledCapacity(IndexBrackets.Length)];
+    unscrambleScrambledLiteral(IndexBrackets.c_str(), 2, brackets);
+    return {brackets[0], brackets[1]};
+}
 
 // Writes the index suffix to `out` (MaxSuffixLength bytes) and returns its
 // length. Brackets make the suffix self-delimiting: index 1 of "a1" never
@@ -35,13 +51,10 @@ std::size_t writeIndexSuffix(int index, char* out)
 {
     if (index < 0)
         return 0;
-    static constexpr auto Brackets = ::studio::literal_detail::scramble("[]");
-    static_assert(!Brackets.backslash, "no escape to replace");
-    char brackets[unscrambledCapacity(Brackets.Length)];
-    unscrambleScrambledLiteral(Brackets.c_str(), 2, brackets);
-    out[0] = brackets[0];
+    const Brackets brackets = indexBrackets();
+    out[0] = brackets.open;
     char* end = std::to_chars(out + 1, out + 11, index).ptr;
-    *end++ = brackets[1];
+    *end++ = brackets.close;
     return static_cast<std::size_t>(end - out);
 }
 
@@ -388,32 +401,66 @@ std::optional<std::string_view> DB_Data_Base::findValueView(std::string_view tex
     return text.substr(separator + 1, end - separator - 1);
 }
 
-bool DB_Data_Base::readsAsFields(std::string_view text)
+namespace {
+
+// Whether `text` is nothing but whole fields whose heads (key and index
+// suffix) all pass `headFits`: each head up to the separator, each value up
+// to the end mark without a separator in it, nothing between the fields.
+template <typename HeadCheck>
+bool isWholeFields(std::string_view text, HeadCheck headFits)
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '@')
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<RecordFields::Field> field = RecordFields::fieldAt(text, at);
+        if (!field || field->value.find(FieldSeparator) != std::string_view::npos || !headFits(field->head))
             return false;
-        std::size_t separator = i + 1;
-        while (separator < text.size() && text[separator] != FieldSeparator) {
-            const char c = text[separator];
-            if (c == FieldEnd || c == '@')
-                return false;
-            ++separator;
-        }
-        if (separator == i + 1 || separator >= text.size())
-            return false;
-        std::size_t end = separator + 1;
-        while (end < text.size() && text[end] != FieldEnd) {
-            if (text[end] == FieldSeparator)
-                return false;
-            ++end;
-        }
-        if (end >= text.size())
-            return false;
-        i = end + 1;
+        at = field->next;
     }
     return true;
+}
+
+bool isNameCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// "@" and a name, with or without an index suffix, as the records write
+// their heads.
+bool isWrittenHead(std::string_view head)
+{
+    if (head.size() < 2 || head[0] != KeyStart)
+        return false;
+    std::size_t i = 1;
+    while (i < head.size() && isNameCharacter(head[i]))
+        ++i;
+    if (i == 1)
+        return false;
+    if (i == head.size())
+        return true;
+    const Brackets brackets = indexBrackets();
+    if (head[i] != brackets.open || head.back() != brackets.close || head.size() - i < 3)
+        return false;
+    for (std::size_t d = i + 1; d + 1 < head.size(); ++d) {
+        if (head[d] < '0' || head[d] > '9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DB_Data_Base::readsAsFields(std::string_view text)
+{
+    // A further key start or an end mark in a head means a field was cut.
+    static constexpr char notInKey[] = {KeyStart, FieldEnd};
+    return isWholeFields(text, [](std::string_view head) {
+        return head.size() > 1 && head[0] == KeyStart
+            && head.find_first_of(std::string_view(notInKey, sizeof notInKey), 1) == std::string_view::npos;
+    });
+}
+
+bool DB_Data_Base::isRecordText(std::string_view text)
+{
+    return !text.empty() && isWholeFields(text, isWrittenHead);
 }
 
 namespace {

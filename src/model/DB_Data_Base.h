@@ -18,6 +18,14 @@
 
 class RecordReader;
 
+// The bytes of the record text's grammar, for every part of the program that
+// writes, reads or checks record texts.
+namespace RecordText {
+constexpr char KeyStart = '@';          //!< first byte of every key
+constexpr char FieldSeparator = '\x02'; //!< ends the head (key + index suffix)
+constexpr char FieldEnd = '\x03';       //!< ends the value
+} // namespace RecordText
+
 // The key of a field as the put and get operations take it: a plain text, or
 // a key held scrambled, which is decoded only where the operation needs its
 // text (at each use, never kept). Lives only as a parameter: it refers to the
@@ -100,12 +108,19 @@ public:
     std::optional<std::string_view> findField(const FieldKey& key, int index = -1) const;
 
     static std::string findValue(const std::string& text, const FieldKey& key, const std::string& def, int index);
-    // The lookup under all of the above. With a reader (made on this very
-    // text) it takes the field marks from there instead of searching bytes.
     // Whether the text is nothing but whole fields, each "@key", the
     // separator, a value and the end mark, with no further "@" in a key: then
     // a key found anywhere in it is the key of a field, as a parse reads it.
+    // The key's other bytes are not looked at, so a kept text with a field of
+    // some other program's making still reads as fields.
     static bool readsAsFields(std::string_view text);
+    // Whether a text from outside (a controller's answer) is a record text as
+    // records are written: at least one field, nothing but whole fields as
+    // readsAsFields, and each key "@" and a name of letters, digits and "_",
+    // with or without an index suffix "[digits]".
+    static bool isRecordText(std::string_view text);
+    // The lookup under all of the above. With a reader (made on this very
+    // text) it takes the field marks from there instead of searching bytes.
     static std::optional<std::string_view> findValueView(std::string_view text, const FieldKey& key, int index,
                                                          const RecordReader* reader = nullptr);
     // What the typed get operations make of a lookup's result: the default

@@ -1,6 +1,7 @@
 #include "DB_Project.h"
 
 #include "DB_Project_Keys.h"
+#include "Program_Version.h"
 #include "StringUtils.h"
 
 #include <cmath>
@@ -44,7 +45,7 @@ DB_Project::~DB_Project() = default;
 
 std::string DB_Project::currentProgramVersion()
 {
-    return "1.278";
+    return ::programVersion;
 }
 
 const std::string& DB_Project::serialize()

@@ -30,6 +30,6 @@ public:
     std::string currentPage;            //!< id of the page that was current when the pages were last stored
     std::string projectName;            //!< base name of the project file
     int saveTime = 0;                   //!< seconds since 1970 (UTC)
-    std::string programVersion;         //!< version of the program that wrote the header, "1.278"
+    std::string programVersion;         //!< version of the program that wrote the header (programVersion for this one)
     std::vector<std::string> pageOrder; //!< page ids in tab order; an id never holds "#"
 };

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr char FieldSeparator = '\x02';
-constexpr char FieldEnd = '\x03';
+using RecordText::FieldEnd;
+using RecordText::FieldSeparator;
 
 const char* findByte(const char* from, const char* end, char c)
 {

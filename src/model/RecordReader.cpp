@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr char FieldSeparator = '\x02';
+using RecordText::FieldSeparator;
 
 template <typename Word>
 Word load(const char* bytes)

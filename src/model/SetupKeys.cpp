@@ -85,7 +85,7 @@ namespace {
 void appendFieldKey(std::string& key, const std::string& fieldKey)
 {
     // The field's own "@" is dropped: a composed key has one "@", at its start.
-    key.append(fieldKey, fieldKey.empty() || fieldKey[0] != '@' ? 0 : 1, std::string::npos);
+    key.append(fieldKey, fieldKey.empty() || fieldKey[0] != RecordText::KeyStart ? 0 : 1, std::string::npos);
 }
 
 } // namespace

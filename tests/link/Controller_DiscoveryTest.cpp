@@ -191,33 +191,3 @@ TEST(Controller_DiscoveryTest, ParseReplyKeepsWhatTheControllerReported)
     EXPECT_EQ(info.address, "");
     EXPECT_EQ(address, "192.168.1.9");
 }
-
-TEST(Controller_DiscoveryTest, IsRecordText)
-{
-    struct Row {
-        const char* name;
-        std::string text;
-        bool expected;
-    };
-    const std::vector<Row> rows = {
-        {"one_field", "@A\x02v\x03", true},
-        {"indexed_field", "@A[12]\x02v\x03", true},
-        {"empty_value", "@A\x02\x03", true},
-        {"two_fields", "@A\x02v\x03@B_1\x02w\x03", true},
-        {"empty_text", "", false},
-        {"no_at_sign", "A\x02v\x03", false},
-        {"empty_key", "@\x02v\x03", false},
-        {"key_with_blank", "@A B\x02v\x03", false},
-        {"empty_index", "@A[]\x02v\x03", false},
-        {"index_not_a_number", "@A[x]\x02v\x03", false},
-        {"open_index", "@A[1\x02v\x03", false},
-        {"no_separator", "@A", false},
-        {"no_end", "@A\x02v", false},
-        {"separator_in_value", "@A\x02v\x02w\x03", false},
-        {"gap_between_fields", "@A\x02v\x03 @B\x02w\x03", false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(Controller_Discovery::isRecordText(row.text), row.expected);
-    }
-}

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,21 @@ std::string fieldText(const std::string& head, const std::string& value)
 // "@a" twice with "@b" between: the first "@a" field starts at 0 (its value at
 // 3), "@b" at 5, the second "@a" at 10 (its value at 13).
 const std::string Twice = fieldText("@a", "1") + fieldText("@b", "x") + fieldText("@a", "2");
+
+// A text and what a check of the record grammar says of it.
+struct TextCheckRow {
+    const char* name;
+    std::string text;
+    bool expected;
+};
+
+void expectEachRow(const std::vector<TextCheckRow>& rows, bool (*check)(std::string_view))
+{
+    for (const TextCheckRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(check(row.text), row.expected);
+    }
+}
 
 } // namespace
 
@@ -297,4 +314,46 @@ TEST(DB_Data_Base, ScrambledKeysWorkAsTheirPlainText)
         EXPECT_EQ(written.getInt(row.scrambled, -1, 0), -1);
         EXPECT_EQ(DB_Data_Base::searchPosition(), 0u);
     }
+}
+
+TEST(DB_Data_Base, IsRecordText)
+{
+    const std::vector<TextCheckRow> rows = {
+        {"one_field", "@A\x02v\x03", true},
+        {"indexed_field", "@A[12]\x02v\x03", true},
+        {"empty_value", "@A\x02\x03", true},
+        {"two_fields", "@A\x02v\x03@B_1\x02w\x03", true},
+        {"empty_text", "", false},
+        {"no_at_sign", "A\x02v\x03", false},
+        {"empty_key", "@\x02v\x03", false},
+        {"key_with_blank", "@A B\x02v\x03", false},
+        {"empty_index", "@A[]\x02v\x03", false},
+        {"index_not_a_number", "@A[x]\x02v\x03", false},
+        {"open_index", "@A[1\x02v\x03", false},
+        {"no_separator", "@A", false},
+        {"no_end", "@A\x02v", false},
+        {"separator_in_value", "@A\x02v\x02w\x03", false},
+        {"gap_between_fields", "@A\x02v\x03 @B\x02w\x03", false},
+    };
+    expectEachRow(rows, &DB_Data_Base::isRecordText);
+}
+
+// The check of kept texts looks only at what makes fields: a key of another
+// program's making still reads as a field, a cut field does not.
+TEST(DB_Data_Base, ReadsAsFieldsTakesAnyKeyButNoCutField)
+{
+    const std::vector<TextCheckRow> rows = {
+        {"empty_text", "", true},
+        {"indexed_field", fieldText("@A[12]", "v"), true},
+        {"key_with_blank", fieldText("@A B", "v"), true},
+        {"index_not_a_number", fieldText("@A[x]", "v"), true},
+        {"key_start_in_key", fieldText("@A@B", "v"), false},
+        {"end_mark_in_key", "@A" + End + "B" + Sep + "v" + End, false},
+        {"empty_key", fieldText("@", "v"), false},
+        {"no_at_sign", fieldText("A", "v"), false},
+        {"no_end", "@A" + Sep + "v", false},
+        {"separator_in_value", fieldText("@A", "v" + Sep + "w"), false},
+        {"gap_between_fields", fieldText("@A", "v") + " " + fieldText("@B", "w"), false},
+    };
+    expectEachRow(rows, &DB_Data_Base::readsAsFields);
 }

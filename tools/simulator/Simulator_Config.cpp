@@ -1,6 +1,7 @@
 #include "Simulator_Config.h"
 
 #include "LinkFixedTexts.h"
+#include "Program_Version.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -30,7 +31,7 @@ const OptionRow optionRows[] = {
                          "angelegt (ohne Angabe in einer temporären Datei, die beim Beenden gelöscht wird)."},
     {"demo", nullptr, "Ändert regelmäßig die Werte einiger Variablen."},
     {"demo-interval", "ms", "Abstand der Demo-Änderungen (Vorgabe 2000 ms)."},
-    {"program-version", "version", "Neueste Programmversion, die der Relay-Server meldet (Vorgabe 1.278)."},
+    {"program-version", "version", "Neueste Programmversion, die der Relay-Server meldet (Vorgabe: die Version des Programms)."},
     {"runtime-kind", "zahl", "Art der Runtime, die die Steuerung meldet (1 bis 4 bekannt, Vorgabe 0)."},
     {"file-unavailable", nullptr, "Die Steuerung kann keine Datei bereitstellen: jede Anforderung (25) wird mit 27 beantwortet."},
     {"counter-clear-fails", nullptr, "Das Löschen der Zählerdaten (357) schlägt fehl (359 statt 358)."},
@@ -84,7 +85,7 @@ Simulator_Config::Simulator_Config()
     , key(linkKey())
     , demo(false)
     , demoIntervalMs(2000)
-    , programVersion("1.278")
+    , programVersion(::programVersion)
     , runtimeKind(0)
     , versionDelayMs(300)
     , counterClearFails(false)

@@ -8,6 +8,7 @@
 #include "DB_Control_Information.h"
 #include "DB_Data_Type.h"
 #include "PasswordDigest.h"
+#include "Program_Version.h"
 #include "Simulator_Transfer.h"
 
 #include <QDateTime>
@@ -123,7 +124,7 @@ std::string Simulator_Runtime::informationText(const QString& address)
     information.projectName = m_project.project().projectName.empty()
         ? QFileInfo(m_projectPath).completeBaseName().toStdString()
         : m_project.project().projectName;
-    information.runtimeVersion = "1.278";
+    information.runtimeVersion = programVersion;
     information.imageVersion = "Simulator 1";
     information.serialNumber = "SIM-0001";
     information.operatingSystem = "Simulator";
