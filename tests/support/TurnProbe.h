@@ -5,10 +5,15 @@
 // ran in turns of the event loop of their own, with the timers that came
 // due meanwhile fired in between, as the window's ticks and input must.
 //
-// A step calls step(): it notes how often a 10 ms timer has fired so far,
-// then sleeps until that timer is surely due. A timer due before the next
-// step fires before it, so the count grows from every step to the next; a
-// step that follows the one before in the same go sees the same count.
+// A step calls step(): it notes how often the probe's timer has fired so
+// far, then sleeps a while. The timer has no interval: it comes due again
+// the moment it fired, so it is always due before any step posted after
+// it, and the event loop fires timers in the order they came due. The count
+// therefore grows from every step to the next one that waited for a turn of
+// the event loop; a step that follows the one before in the same go sees
+// the same count. (A timer of 10 ms would not do: a step posted in the 10 ms
+// before it came due is due first and rightly runs first, however long the
+// step before it slept.)
 
 #include <QTimer>
 
@@ -22,7 +27,7 @@ public:
     TurnProbe()
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(10);
+        m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { ++m_ticks; });
         m_timer.start();
     }
