@@ -23,26 +23,18 @@ void adviseHugePages(void* data, std::size_t size)
 #endif
 }
 
-void reserve(std::string& text, std::size_t size)
+void assign(std::string& text, const char* data, std::size_t size)
 {
     if (size < HugeFrom || text.capacity() >= size) {
-        text.reserve(size);
+        text.assign(data, size);
         return;
     }
-    // Freed first, so the old room and the new are never held at once.
+    // The old room is freed first, so the old and the new are never held
+    // at once; the new one is advised before anything touches it.
     std::string().swap(text);
     text.reserve(size);
     adviseHugePages(text.data(), size);
-}
-
-void assign(std::string& text, const char* data, std::size_t size)
-{
-    if (size >= HugeFrom && text.capacity() < size) {
-        reserve(text, size);
-        text.append(data, size);
-        return;
-    }
-    text.assign(data, size);
+    text.append(data, size);
 }
 
 } // namespace LargeText

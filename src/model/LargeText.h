@@ -4,8 +4,8 @@
 // copied into fresh memory takes a page fault for every 4 KiB, and on a
 // virtual machine each fault is dear: a 47 MB answer spent most of its copy
 // in them. Memory of such a size is asked for in huge pages where the
-// system grants them on request, a fault per 2 MiB; elsewhere this is a
-// plain reserve.
+// system grants them on request, a fault per 2 MiB; elsewhere it is a
+// plain copy.
 
 #include <cstddef>
 #include <string>
@@ -14,10 +14,6 @@ namespace LargeText {
 
 // From this size on a text gets its room anew in huge pages.
 constexpr std::size_t HugeFrom = std::size_t(4) << 20;
-
-// Makes `text` hold at least `size` bytes without changing its content's
-// meaning: it is emptied when its room is renewed.
-void reserve(std::string& text, std::size_t size);
 
 // Asks that the memory at [`data`, `data` + `size`) be backed by huge pages
 // (only the whole huge pages inside it); nothing where that is not offered.
