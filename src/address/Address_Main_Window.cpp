@@ -266,6 +266,8 @@ Item_Middle_Group* Address_Main_Window::middleGroupRow(int main, int middle) con
 
 Item_Middle_Group* Address_Main_Window::groupWaitingForRows(const DB_Address& address) const
 {
+    if (!m_tree->hasWaitingGroup(address.main, address.middle))
+        return nullptr;
     const DB_Project_File* project = currentProject();
     if (!project || !project->addressDatabase().findSubGroup(address.main, address.middle, address.sub))
         return nullptr;
@@ -296,7 +298,13 @@ Item_SubGroup* Address_Main_Window::findItem(int main, int middle, int sub)
 
 bool Address_Main_Window::hasRow(const DB_Address& address) const
 {
-    return m_tree->rowIndex().contains(address) || groupWaitingForRows(address);
+    return shownVariables().contains(address);
+}
+
+ShownVariables Address_Main_Window::shownVariables() const
+{
+    const DB_Project_File* project = currentProject();
+    return ShownVariables(*m_tree, project ? &project->addressDatabase() : nullptr);
 }
 
 Item_SubGroup* Address_Main_Window::walkForItem(int main, int middle, int sub) const

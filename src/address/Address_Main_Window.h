@@ -14,6 +14,7 @@
 
 #include "DB_Address.h"
 #include "DB_Address_Network_Telegram.h"
+#include "ShownVariables.h"
 #include "Studio_Services.h"
 
 #include <QString>
@@ -71,9 +72,10 @@ public:
     // group has not made its rows yet has them made now; nothing else changes.
     Item_SubGroup* findItem(int main, int middle, int sub);
     Item_SubGroup* getItem(int main, int middle, int sub) { return findItem(main, middle, sub); }
-    // Whether the tree has a row of the address, without finding it: the
-    // checks ask this for every binding of the project.
+    // Whether the tree has a row of the address, without finding it; a
+    // walk over every binding of the project asks shownVariables() instead.
     bool hasRow(const DB_Address& address) const;
+    ShownVariables shownVariables() const;
     // Makes the address's row the current and only selected row and expands
     // it; returns it, or null (and nothing changes) when there is none.
     Item_SubGroup* selectAddress(int main, int middle, int sub);

@@ -2,6 +2,7 @@
 
 #include "Address_Drag_Seam.h"
 #include "Address_Main_Window.h"
+#include "Item_Middle_Group.h"
 #include "Item_SubGroup.h"
 
 #include <QApplication>
@@ -48,18 +49,38 @@ void Address_Main_Window_Tree::indexRows(const QModelIndex& parent, int first, i
         pending.pop_back();
         if (!row)
             continue;
+        // Not yet (or no longer) a variable or group row while it is being made or destroyed.
         if (row->type() == Item_SubGroup::ItemType) {
-            // Not yet (or no longer) a variable row while it is being made or destroyed.
             if (auto* variableRow = dynamic_cast<Item_SubGroup*>(row)) {
                 if (entering)
                     variableRow->enterIndex();
                 else
                     variableRow->leaveIndex();
             }
+        } else if (row->type() == Item_Middle_Group::ItemType) {
+            if (auto* groupRow = dynamic_cast<Item_Middle_Group*>(row)) {
+                if (entering)
+                    groupRow->enterIndex();
+                else
+                    groupRow->leaveIndex();
+            }
         }
         for (int c = 0; c < row->childCount(); ++c)
             pending.push_back(row->child(c));
     }
+}
+
+void Address_Main_Window_Tree::addWaitingGroup(int main, int middle)
+{
+    ++m_waitingGroups[DB_Address(main, middle, 0)];
+}
+
+void Address_Main_Window_Tree::removeWaitingGroup(int main, int middle)
+{
+    const DB_Address key(main, middle, 0);
+    int* count = m_waitingGroups.find(key);
+    if (count && --*count <= 0)
+        m_waitingGroups.erase(key);
 }
 
 void Address_Main_Window_Tree::mousePressEvent(QMouseEvent* event)

@@ -5,13 +5,17 @@
 // targets elsewhere read its current and selected rows directly. It keeps
 // the index of its variable rows by address (VariableRowIndex): a row enters
 // it when it comes into the tree (made there, or put in with its group) and
-// leaves it when it is taken out or dies.
+// leaves it when it is taken out or dies. Beside it, the middle groups in
+// the tree whose variable rows are not made yet, by their numbers: so the
+// question whether the tree shows an address costs two lookups, whether its
+// group's rows are made or not.
 //
 // It is the one source of variable drags (Address_Drag_Seam): a left press
 // on a variable row arms a drag, and a move of the start-drag distance with
 // the button held starts it. A press on a group row leaves the tree's own
 // selecting by dragging as it is.
 
+#include "AddressHashMap.h"
 #include "VariableRowIndex.h"
 
 #include <QPoint>
@@ -31,6 +35,15 @@ public:
     VariableRowIndex& rowIndex() { return m_rowIndex; }
     const VariableRowIndex& rowIndex() const { return m_rowIndex; }
 
+    // A middle-group row in the tree that has not made its variable rows
+    // enters with its numbers and leaves when it makes them, is taken out
+    // or dies (Item_Middle_Group keeps it in step).
+    void addWaitingGroup(int main, int middle);
+    void removeWaitingGroup(int main, int middle);
+    bool hasWaitingGroup(int main, int middle) const { return m_waitingGroups.contains(DB_Address(main, middle, 0)); }
+    // By (main, middle, 0).
+    const AddressHashMap<int>& waitingGroups() const { return m_waitingGroups; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -44,5 +57,6 @@ private:
 
     Address_Main_Window* m_window = nullptr; //!< the owning variable window
     VariableRowIndex m_rowIndex;             //!< the tree's variable rows by address
+    AddressHashMap<int> m_waitingGroups;     //!< rows of middle groups without their variable rows, by (main, middle, 0)
     QPoint m_pressPoint;                     //!< viewport pixels of the press that armed a drag; (0, 0): none
 };

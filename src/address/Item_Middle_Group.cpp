@@ -1,5 +1,6 @@
 #include "Item_Middle_Group.h"
 
+#include "Address_Main_Window_Tree.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Middle_Group.h"
 #include "DB_Project_File.h"
@@ -10,13 +11,16 @@
 
 Item_Middle_Group::Item_Middle_Group(QTreeWidgetItem* parent, int type, DB_Address_Middle_Group* record,
                                      QTreeWidget* tree)
-    : QTreeWidgetItem(parent, type), m_tree(tree)
+    : QTreeWidgetItem(parent, type), m_tree(tree), m_indexed(qobject_cast<Address_Main_Window_Tree*>(tree))
 {
     update(false, record);
     updateIcon(record);
     if (record && record->variableCount() > 0) {
         m_variableRowsMade = false;
         setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        // A row made under a parent outside the tree enters when the parent is put in.
+        if (m_indexed && treeWidget() == m_indexed)
+            enterIndex();
     }
 }
 
@@ -25,10 +29,30 @@ void Item_Middle_Group::setVariableRowsMade()
     if (m_variableRowsMade)
         return;
     m_variableRowsMade = true;
+    leaveIndex();
     setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
-Item_Middle_Group::~Item_Middle_Group() = default;
+Item_Middle_Group::~Item_Middle_Group()
+{
+    leaveIndex();
+}
+
+void Item_Middle_Group::enterIndex()
+{
+    if (m_indexed && !m_inIndex && !m_variableRowsMade) {
+        m_indexed->addWaitingGroup(m_main, m_middle);
+        m_inIndex = true;
+    }
+}
+
+void Item_Middle_Group::leaveIndex()
+{
+    if (m_inIndex) {
+        m_indexed->removeWaitingGroup(m_main, m_middle);
+        m_inIndex = false;
+    }
+}
 
 bool Item_Middle_Group::operator<(const QTreeWidgetItem& other) const
 {
@@ -49,6 +73,10 @@ void Item_Middle_Group::update(bool toRecord, DB_Address_Middle_Group* record)
         if (VariableRowText::differs(text(2), record->name()))
             record->setName(text(2).toStdString());
         return;
+    }
+    if (m_inIndex && (record->main() != m_main || record->middle() != m_middle)) {
+        m_indexed->removeWaitingGroup(m_main, m_middle);
+        m_indexed->addWaitingGroup(record->main(), record->middle());
     }
     m_main = record->main();
     m_middle = record->middle();

@@ -6,6 +6,7 @@
 
 #include <QTreeWidgetItem>
 
+class Address_Main_Window_Tree;
 class DB_Address_Middle_Group;
 class QTreeWidget;
 
@@ -38,9 +39,17 @@ public:
     bool variableRowsMade() const { return m_variableRowsMade; }
     void setVariableRowsMade();
 
+    // While in the variable window's tree without its variable rows, the
+    // row is among the tree's waiting groups; the tree calls these as rows
+    // come and go, the row itself when it is made, dies or is renumbered.
+    void enterIndex();
+    void leaveIndex();
+
 private:
     QTreeWidget* m_tree = nullptr; //!< owning tree, whose sort column counts; not owned
+    Address_Main_Window_Tree* m_indexed = nullptr; //!< the tree when it is the variable window's, else null
     int m_main = 0;                //!< main group number
     int m_middle = 0;              //!< middle group number
     bool m_variableRowsMade = true; //!< the rows of the group's variables exist
+    bool m_inIndex = false;        //!< counted among the tree's waiting groups under m_main/m_middle
 };

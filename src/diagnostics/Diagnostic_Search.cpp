@@ -425,9 +425,9 @@ int Diagnostic_Search::checkValidAddresses()
     Results results(this);
     Studio_Services* studio = studioServices();
     Address_Main_Window* variables = studio ? studio->variableWindow() : nullptr;
-    // The window's row index answers each address without walking its tree
-    // or reading a row.
-    const auto held = [variables](const DB_Address& address) { return variables && variables->hasRow(address); };
+    // Answers each address without walking the window's tree or reading a row.
+    const ShownVariables shown = variables ? variables->shownVariables() : ShownVariables();
+    const auto held = [&shown](const DB_Address& address) { return shown.contains(address); };
     const std::string marker = internalConnectionMarker();
     forEachPort([&](FB_Page* page, const DB_FB_Control& block, bool output, int index,
                     const DB_FB_Control::PORT& port, bool) {

@@ -15,11 +15,6 @@ bool DB_Address::isInternal() const
         || static_cast<unsigned>(sub) > 255u;
 }
 
-bool DB_Address::equals(int mainGroup, int middleGroup, int subGroup) const
-{
-    return main == mainGroup && middle == middleGroup && sub == subGroup;
-}
-
 bool DB_Address::operator<(const DB_Address& other) const
 {
     return static_cast<unsigned>(main) < static_cast<unsigned>(other.main);

@@ -15,7 +15,10 @@ public:
     void set(int mainGroup, int middleGroup, int subGroup);
     bool isSet() const { return main != 0 || middle != 0 || sub != 0; }
     bool isInternal() const;
-    bool equals(int mainGroup, int middleGroup, int subGroup) const;
+    bool equals(int mainGroup, int middleGroup, int subGroup) const
+    {
+        return main == mainGroup && middle == middleGroup && sub == subGroup;
+    }
 
     bool operator==(const DB_Address& other) const { return equals(other.main, other.middle, other.sub); }
     bool operator!=(const DB_Address& other) const { return !(*this == other); }

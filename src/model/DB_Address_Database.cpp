@@ -286,6 +286,12 @@ const DB_Address_Sub_Group* DB_Address_Database::findSubGroup(int main, int midd
     return const_cast<DB_Address_Database*>(this)->findSubGroup(main, middle, sub);
 }
 
+const AddressHashMap<int>* DB_Address_Database::livePositions() const
+{
+    ensureIndex();
+    return indexLive() && !m_supply ? &m_index->subPositions() : nullptr;
+}
+
 // ---- adding ----
 
 DB_Address_Main_Group* DB_Address_Database::addMainGroup(const DB_Address_Main_Group& record)

@@ -28,6 +28,8 @@
 #include <vector>
 
 class DB_Address_Index;
+template <typename Value>
+class AddressHashMap;
 class DB_Address_Network_Telegram;
 
 class DB_Address_Database
@@ -82,6 +84,10 @@ public:
     {
         return findSubGroup(main, middle, sub);
     }
+    // The variables by address, for a caller that asks of many at once
+    // whether findSubGroup() finds them: null while the index is not live
+    // or a supply may add variables. Valid until the tree next changes.
+    const AddressHashMap<int>* livePositions() const;
 
     // Appends a copy (with its middle groups); an existing number takes the
     // record's number and name and keeps its middle groups.

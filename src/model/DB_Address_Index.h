@@ -64,6 +64,8 @@ public:
     int mainPosition(int main) const;
     int middlePosition(int mainNumber, int middle) const;
     int subPosition(int mainNumber, int middleNumber, int sub) const;
+    // Each variable's position in its middle group, by its path.
+    const AddressHashMap<int>& subPositions() const { return m_subPosition; }
 
     // The variables an address concerns, in tree order: those owning it, and
     // with `connected` also those listing it among their connected

@@ -668,3 +668,41 @@ TEST_F(AddressWindowTest, VariableRowsAreMadeWhenAGroupIsReached)
     groupRow(0)->setExpanded(true);
     EXPECT_EQ(texts(groupRow(0), 0), QStringList({"1", "2", "3", "8"}));
 }
+
+// Whether the tree shows an address is answered for a group that has not
+// made its rows as for one that has: by where its row is now, under the
+// numbers it shows now.
+TEST_F(AddressWindowTest, AGroupWithoutItsRowsShowsItsVariablesWhereverItsRowIs)
+{
+    openProject([](DB_Address_Database& v) {
+        addVariable(v, 1, 2, 3, "Licht");
+        addVariable(v, 1, 4, 1, "Heizung");
+    });
+    makeWindow();
+    Item_MainGroup* mainRow = variables->findMainGroupItem(1);
+    ASSERT_NE(mainRow, nullptr);
+    auto* group = dynamic_cast<Item_Middle_Group*>(mainRow->child(0));
+    ASSERT_NE(group, nullptr);
+    ASSERT_FALSE(group->variableRowsMade());
+    EXPECT_TRUE(variables->hasRow(DB_Address(1, 2, 3)));
+
+    QTreeWidgetItem* taken = mainRow->takeChild(0);
+    EXPECT_FALSE(variables->hasRow(DB_Address(1, 2, 3))) << "taken out of the tree";
+    mainRow->addChild(taken);
+    EXPECT_TRUE(variables->hasRow(DB_Address(1, 2, 3))) << "back in the tree";
+
+    // The row shows a group of other numbers: its variables are the tree's now.
+    DB_Address_Database& tree = project();
+    tree.addMiddleGroup(DB_Address_Middle_Group(1, 5, "Keller"));
+    addVariable(tree, 1, 5, 7, "Pumpe");
+    group->update(false, tree.findMiddleGroup(1, 5));
+    EXPECT_FALSE(variables->hasRow(DB_Address(1, 2, 3)));
+    EXPECT_TRUE(variables->hasRow(DB_Address(1, 5, 7)));
+    EXPECT_NE(variables->findItem(1, 5, 7), nullptr) << "made where it is looked for";
+    EXPECT_TRUE(group->variableRowsMade());
+
+    // A waiting group that dies answers no more.
+    EXPECT_TRUE(variables->hasRow(DB_Address(1, 4, 1)));
+    delete variables->findMiddleGroupItem(1, 4);
+    EXPECT_FALSE(variables->hasRow(DB_Address(1, 4, 1)));
+}
