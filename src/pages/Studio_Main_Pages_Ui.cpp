@@ -321,13 +321,6 @@ void Studio_Main_Pages_Ui::updateVisuTabIcon(Widget_Page_Background_SV* host)
     m_pages->setTabIcon(tab, PageIcons::of(host->visuPage()));
 }
 
-void Studio_Main_Pages_Ui::setProgramTabIcon(FB_Page_Background_SV* host)
-{
-    const int tab = host ? m_pages->indexOf(host) : -1;
-    if (tab >= 0)
-        m_pages->setTabIcon(tab, PageIcons::cached(":/icons/programm_main.png"));
-}
-
 // The tab gets its text and icon as it is inserted: each change of a tab
 // lays out the whole bar again, which an open of many pages paid three
 // times per page.

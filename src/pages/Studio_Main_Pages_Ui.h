@@ -89,7 +89,6 @@ public:
     void updateTabText(const QString& id);
     // Icon by the page's scaling mode; nothing when the host is not a tab.
     void updateVisuTabIcon(Widget_Page_Background_SV* host);
-    void setProgramTabIcon(FB_Page_Background_SV* host);
     void addVisuPageTab(Widget_Page_Background_SV* host);
     void insertVisuPageTab(Widget_Page_Background_SV* host, int index);
     void addProgramPageTab(FB_Page_Background_SV* host);
