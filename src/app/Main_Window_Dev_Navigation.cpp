@@ -4,10 +4,10 @@
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Dialog_Seam.h"
 #include "Main_Window_Base.h"
+#include "PageIcons.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
 #include "Studio_Services.h"
-#include "Widget_Page.h"
 
 #include <QAction>
 #include <QCursor>
@@ -31,27 +31,6 @@ enum NewPageChoice { NewVisuTablet = 1, NewVisuWide = 2, NewVisuPhone = 3, NewPr
 QString modifiedMarker(Studio_Page_Base* page)
 {
     return page->isModified() ? QStringLiteral("*") : QString();
-}
-
-// Made once: the tree is rebuilt on every change of tab, and an icon made
-// anew from its file reads and scales the file again for every entry.
-const QIcon& cachedIcon(const char* path)
-{
-    static QHash<QString, QIcon> icons;
-    const QString file = QString::fromLatin1(path);
-    auto found = icons.find(file);
-    if (found == icons.end())
-        found = icons.insert(file, QIcon(file));
-    return found.value();
-}
-
-const QIcon& pageIcon(Studio_Page_Base* page)
-{
-    if (page->pageType() == 0)
-        return cachedIcon(":/icons/programm_main.png");
-    const auto* visu = qobject_cast<Widget_Page*>(page);
-    return cachedIcon(visu && visu->pageRecord().scalingMode == 0 ? ":/icons/page_horizontal.png"
-                                                                  : ":/icons/page_vertical.png");
 }
 
 void showWorkplace(Studio_Services::Workplace workplace)
@@ -108,20 +87,20 @@ void Main_Window_Dev_Navigation::rebuildTree()
 
     m_startEntry = new QTreeWidgetItem(tree, StartEntryType);
     m_startEntry->setText(0, tr("Startseite"));
-    m_startEntry->setIcon(0, cachedIcon(":/icons/app_toolbar_home.png"));
+    m_startEntry->setIcon(0, PageIcons::cached(":/icons/app_toolbar_home.png"));
 
     addInterfaceItems();
 
     m_projectGroup = new QTreeWidgetItem(tree, GroupType);
     m_projectGroup->setText(0, tr("Projekt"));
-    m_projectGroup->setIcon(0, cachedIcon(":/icons/utilities.png"));
+    m_projectGroup->setIcon(0, PageIcons::cached(":/icons/utilities.png"));
 
     if (Studio_Main_Pages_Ui* area = pageArea()) {
         const QList<Studio_Page_Base*> pages = area->heldPages();
         for (int i = 0; i < pages.size(); ++i) {
             Studio_Page_Base* page = pages.at(i);
             auto* entry = new QTreeWidgetItem(m_projectGroup, i);
-            entry->setIcon(0, pageIcon(page));
+            entry->setIcon(0, PageIcons::of(page));
             entry->setText(0, page->caption());
             entry->setText(1, page->pageId());
             entry->setText(2, modifiedMarker(page));
@@ -144,7 +123,7 @@ void Main_Window_Dev_Navigation::addInterfaceItems()
     QTreeWidget* tree = ui->treeWidget;
     m_interfaceGroup = new QTreeWidgetItem(tree, GroupType);
     m_interfaceGroup->setText(0, tr("Schnittstellen"));
-    m_interfaceGroup->setIcon(0, cachedIcon(":/icons/utilities.png"));
+    m_interfaceGroup->setIcon(0, PageIcons::cached(":/icons/utilities.png"));
 
     Dev_Service_Setup_Main_Ui* setup = setupContainer();
     for (int type : interfaceOrder) {
@@ -172,7 +151,7 @@ void Main_Window_Dev_Navigation::updateInterfaceItems()
     for (int i = 0; i < group->childCount(); ++i) {
         QTreeWidgetItem* entry = group->child(i);
         const bool active = setup && setup->isSetupActive(entry->type());
-        entry->setIcon(0, cachedIcon(active ? ":/icons/checkbox_checked.png" : ":/icons/checkbox_unchecked.png"));
+        entry->setIcon(0, PageIcons::cached(active ? ":/icons/checkbox_checked.png" : ":/icons/checkbox_unchecked.png"));
     }
 }
 

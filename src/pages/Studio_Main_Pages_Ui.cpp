@@ -18,6 +18,7 @@
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
+#include "PageIcons.h"
 #include "FB_Page_Pending_Connection.h"
 #include "Studio_Project_Senders.h"
 #include "Studio_Services.h"
@@ -317,22 +318,15 @@ void Studio_Main_Pages_Ui::updateVisuTabIcon(Widget_Page_Background_SV* host)
     const int tab = host ? m_pages->indexOf(host) : -1;
     if (tab < 0 || !host->visuPage())
         return;
-    m_pages->setTabIcon(tab, QIcon(host->visuPage()->pageRecord().scalingMode != 0 ? QStringLiteral(":/icons/page_vertical.png")
-                                                                       : QStringLiteral(":/icons/page_horizontal.png")));
+    m_pages->setTabIcon(tab, PageIcons::of(host->visuPage()));
 }
 
-void Studio_Main_Pages_Ui::setProgramTabIcon(FB_Page_Background_SV* host)
+// The tab gets its text and icon as it is inserted: each change of a tab
+// lays out the whole bar again, which an open of many pages paid three
+// times per page.
+void Studio_Main_Pages_Ui::insertTab(Studio_Widget_Page_Sv* host, int index, const QIcon& icon)
 {
-    const int tab = host ? m_pages->indexOf(host) : -1;
-    if (tab >= 0)
-        m_pages->setTabIcon(tab, QIcon(QStringLiteral(":/icons/programm_main.png")));
-}
-
-void Studio_Main_Pages_Ui::insertTab(Studio_Widget_Page_Sv* host, int index)
-{
-    m_pages->insertTab(index, host, QString());
-    if (host->page)
-        updateTabText(host->page->pageId());
+    m_pages->insertTab(index, host, icon, host->page ? tabText(host->page->caption()) : QString());
 }
 
 void Studio_Main_Pages_Ui::addVisuPageTab(Widget_Page_Background_SV* host)
@@ -342,8 +336,7 @@ void Studio_Main_Pages_Ui::addVisuPageTab(Widget_Page_Background_SV* host)
 
 void Studio_Main_Pages_Ui::insertVisuPageTab(Widget_Page_Background_SV* host, int index)
 {
-    insertTab(host, index);
-    updateVisuTabIcon(host);
+    insertTab(host, index, host->visuPage() ? PageIcons::of(host->visuPage()) : QIcon());
 }
 
 void Studio_Main_Pages_Ui::addProgramPageTab(FB_Page_Background_SV* host)
@@ -353,8 +346,7 @@ void Studio_Main_Pages_Ui::addProgramPageTab(FB_Page_Background_SV* host)
 
 void Studio_Main_Pages_Ui::insertProgramPageTab(FB_Page_Background_SV* host, int index)
 {
-    insertTab(host, index);
-    setProgramTabIcon(host);
+    insertTab(host, index, PageIcons::cached(":/icons/programm_main.png"));
 }
 
 int Studio_Main_Pages_Ui::afterCurrentTab() const
@@ -365,7 +357,7 @@ int Studio_Main_Pages_Ui::afterCurrentTab() const
 void Studio_Main_Pages_Ui::insertHost(Studio_Widget_Page_Sv* host, bool afterCurrent)
 {
     const int at = afterCurrent ? afterCurrentTab() : m_pages->count();
-    insertTab(host, at);
+    insertTab(host, at, QIcon());
     m_pages->setCurrentWidget(host);
     if (host->page)
         host->page->setModified(true);
@@ -789,38 +781,73 @@ void Studio_Main_Pages_Ui::writeCurrentPage()
         project->project().currentPage = page->pageId().toStdString();
 }
 
-void Studio_Main_Pages_Ui::finishSync(bool store)
+// Only a load can change the current page; a store (every save) keeps the
+// panels as the user left them ("Eigenschaften" stays in front).
+void Studio_Main_Pages_Ui::finishStore()
 {
-    syncTabOrder(store);
+    syncTabOrder(true);
     m_syncRunning = false;
-    // Only a load can change the current page; a store (every save) keeps
-    // the panels as the user left them ("Eigenschaften" stays in front).
-    if (!store && isVisible())
+}
+
+void Studio_Main_Pages_Ui::loadProgramPages()
+{
+    deletePagesOfType(0);
+    if (DB_Project_File* project = currentProject()) {
+        for (const DB_FB_Page& stored : project->fbPages().pages) {
+            // The blocks are made when the page is first shown or walked.
+            auto* host = new FB_Page_Background_SV(m_pages, this, stored);
+            host->page->holdProjectRecord();
+            addProgramPageTab(host);
+        }
+    }
+    m_programPageDeleted = false;
+    m_pageDeleted = false;
+    updateAllPages();
+    setPagesModified(0, false);
+}
+
+void Studio_Main_Pages_Ui::loadVisuPages()
+{
+    deletePagesOfType(1);
+    if (DB_Project_File* project = currentProject()) {
+        // By reference: a record without an id gets the page's new one.
+        for (DB_Widget_Page& stored : project->widgetPages().pages) {
+            // The widgets are made, and nested, when the page is first
+            // shown or walked.
+            // Held before the tab exists: a first tab is shown at once.
+            auto* host = new Widget_Page_Background_SV(m_pages, this, stored);
+            host->page->holdProjectRecord();
+            addVisuPageTab(host);
+        }
+    }
+    m_pageDeleted = false;
+    setPagesModified(1, false);
+}
+
+// Once the pages of the project are made: the tabs in the stored order, the
+// navigation, and the page the project names in front. The area comes to
+// the front once, after all tabs are there: a tab added to a bar on screen
+// lays out the whole bar again.
+void Studio_Main_Pages_Ui::finishLoad()
+{
+    syncTabOrder(false);
+    rebuildNavigation();
+    if (DB_Project_File* project = currentProject())
+        selectPage(QString::fromStdString(project->project().currentPage));
+    m_syncRunning = false;
+    if (isVisible())
         onTabcurrentChanged(m_pages->currentIndex());
 }
 
 void Studio_Main_Pages_Ui::syncProgramPages(bool store)
 {
     m_syncRunning = true;
-    DB_Project_File* project = currentProject();
     if (!store) {
-        deletePagesOfType(0);
-        if (project) {
-            for (const DB_FB_Page& stored : project->fbPages().pages) {
-                // The blocks are made when the page is first shown or walked.
-                auto* host = new FB_Page_Background_SV(m_pages, this, stored);
-                host->page->holdProjectRecord();
-                addProgramPageTab(host);
-            }
-        }
-        m_programPageDeleted = false;
-        m_pageDeleted = false;
-        updateAllPages();
-        setPagesModified(0, false);
-        rebuildNavigation();
-        if (project)
-            selectPage(QString::fromStdString(project->project().currentPage));
-    } else if (project) {
+        loadProgramPages();
+        finishLoad();
+        return;
+    }
+    if (DB_Project_File* project = currentProject()) {
         // A page puts its live blocks into its record; a page not built yet
         // keeps the blocks its record in the project holds (moved, not copied).
         std::vector<DB_FB_Page> before = std::move(project->fbPages().pages);
@@ -839,32 +866,18 @@ void Studio_Main_Pages_Ui::syncProgramPages(bool store)
         }
         writeCurrentPage();
     }
-    finishSync(store);
+    finishStore();
 }
 
 void Studio_Main_Pages_Ui::syncVisuPages(bool store)
 {
     m_syncRunning = true;
-    DB_Project_File* project = currentProject();
     if (!store) {
-        deletePagesOfType(1);
-        if (project) {
-            // By reference: a record without an id gets the page's new one.
-            for (DB_Widget_Page& stored : project->widgetPages().pages) {
-                // The widgets are made, and nested, when the page is first
-                // shown or walked.
-                // Held before the tab exists: a first tab is shown at once.
-                auto* host = new Widget_Page_Background_SV(m_pages, this, stored);
-                host->page->holdProjectRecord();
-                addVisuPageTab(host);
-            }
-        }
-        m_pageDeleted = false;
-        rebuildNavigation();
-        setPagesModified(1, false);
-        if (project)
-            selectPage(QString::fromStdString(project->project().currentPage));
-    } else if (project) {
+        loadVisuPages();
+        finishLoad();
+        return;
+    }
+    if (DB_Project_File* project = currentProject()) {
         // A page puts its live widgets into its record; the stored widgets
         // come along first for a page that holds no live widgets of its own.
         std::vector<DB_Widget_Page> before = std::move(project->widgetPages().pages);
@@ -880,19 +893,22 @@ void Studio_Main_Pages_Ui::syncVisuPages(bool store)
         }
         writeCurrentPage();
     }
-    finishSync(store);
+    finishStore();
 }
 
 void Studio_Main_Pages_Ui::syncAllPages(bool store)
 {
-    syncProgramPages(store);
-    syncVisuPages(store);
-    // Every page is now in the project as the tabs hold it.
-    if (store)
+    if (store) {
+        syncProgramPages(true);
+        syncVisuPages(true);
+        // Every page is now in the project as the tabs hold it.
         m_pageDeleted = false;
-    DB_Project_File* project = currentProject();
-    if (!store && project)
-        selectPage(QString::fromStdString(project->project().currentPage));
+    } else {
+        m_syncRunning = true;
+        loadProgramPages();
+        loadVisuPages();
+        finishLoad();
+    }
     // A page keeps its flag after a store (it still differs from what the
     // controller runs), and every edit told the window when it was made: a
     // store only refreshes the marker, so saving an unchanged project does

@@ -36,6 +36,7 @@ class FB_Studio_New_Control;
 class FB_Studio_Properties;
 class FB_Studio_Properties_Address;
 class QFrame;
+class QIcon;
 class QLabel;
 class QPoint;
 class QShowEvent;
@@ -88,7 +89,6 @@ public:
     void updateTabText(const QString& id);
     // Icon by the page's scaling mode; nothing when the host is not a tab.
     void updateVisuTabIcon(Widget_Page_Background_SV* host);
-    void setProgramTabIcon(FB_Page_Background_SV* host);
     void addVisuPageTab(Widget_Page_Background_SV* host);
     void insertVisuPageTab(Widget_Page_Background_SV* host, int index);
     void addProgramPageTab(FB_Page_Background_SV* host);
@@ -265,7 +265,7 @@ private slots:
 private:
     Studio_Page_Base* pageAt(int tab) const;
     int tabOf(const QString& id) const;
-    void insertTab(Studio_Widget_Page_Sv* host, int index);
+    void insertTab(Studio_Widget_Page_Sv* host, int index, const QIcon& icon);
     int afterCurrentTab() const;
     bool askCaption(QString& caption);
     bool refusedInOperatingMode();
@@ -276,7 +276,12 @@ private:
     // Deletes the hosts of every page of that type.
     void deletePagesOfType(int type);
     // The part of a store or load that both kinds share.
-    void finishSync(bool store);
+    void finishStore();
+    // The pages of one kind made anew from the project, not yet finished
+    // (finishLoad).
+    void loadProgramPages();
+    void loadVisuPages();
+    void finishLoad();
     void writeCurrentPage();
     void rebuildNavigation();
     // The call on every page in tab order.

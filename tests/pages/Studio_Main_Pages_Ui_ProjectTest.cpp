@@ -22,7 +22,11 @@
 #include "Studio_Page_Base.h"
 #include "Widget_Page.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QTabWidget>
 #include <QPointer>
 
 #include <map>
@@ -179,6 +183,50 @@ TEST_F(PageAreaProjectTest, TheStoredOrderPutsTheTabsInPlace)
             expected.push_back(id.toStdString());
         EXPECT_EQ(project().project().pageOrder, expected);
     }
+}
+
+// A load makes each tab with its caption and its icon (a visualization
+// page's by its scaling), and the page the project names comes to the
+// front wherever its tab is.
+TEST_F(PageAreaProjectTest, ALoadGivesEveryTabItsCaptionAndIconAndFrontsTheStoredPage)
+{
+    openInStudio();
+    project().fbPages().clear();
+    project().widgetPages().clear();
+    DB_FB_Page program;
+    program.id = "p1";
+    program.caption = " Heizung ";
+    project().fbPages().addPage(program);
+    for (int scaling : {0, 1}) {
+        DB_Widget_Page visu;
+        visu.id = "v" + std::to_string(scaling);
+        visu.caption = "Bedienung " + std::to_string(scaling);
+        visu.scalingMode = scaling;
+        project().widgetPages().addPage(visu);
+    }
+    project().project().pageOrder.clear();
+    project().project().currentPage = "v0";
+    area()->syncAllPages(false);
+
+    QTabWidget* tabs = area()->pageTabs();
+    struct Row {
+        const char* caption;
+        const char* icon;
+    };
+    const Row rows[] = {
+        {"Heizung", ":/icons/programm_main.png"},
+        {"Bedienung 0", ":/icons/page_horizontal.png"},
+        {"Bedienung 1", ":/icons/page_vertical.png"},
+    };
+    ASSERT_EQ(tabs->count(), 3);
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(rows[i].caption);
+        EXPECT_EQ(tabs->tabText(i), "  " + QString(rows[i].caption) + QString(13, ' '));
+        EXPECT_EQ(tabs->tabIcon(i).pixmap(16).toImage(), QIcon(rows[i].icon).pixmap(16).toImage());
+    }
+    ASSERT_TRUE(area()->currentPage());
+    EXPECT_EQ(area()->currentPage()->pageId(), "v0");
+    EXPECT_EQ(tabs->currentIndex(), 1);
 }
 
 TEST_F(PageAreaProjectTest, RemovedProgramPageGoesToTheConnectedControllerOnlyInOperatingMode)
