@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
 
 namespace {
@@ -105,10 +107,21 @@ BENCHMARK(BM_ProjectOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 // whole-open benchmarks and on four times that. A save compares every row
 // and writes what changed, so it grows with the project (/4 at most 4.2x
 // /1), and the first save after an open costs what a later one does (at
-// most 1.1x): it neither clears a table nor reads the old rows back.
+// most 1.1x): it neither clears a table nor reads the old rows back, and
+// what it keeps for an unchanged table needs no room of the table's size.
 const bool saveGoals = BenchRatios::add("BM_ProjectSaveFirst/4", "BM_ProjectSaveFirst/1", 4.2)
                        && BenchRatios::add("BM_ProjectSaveFirst/1", "BM_ProjectSaveLater/1", 1.1)
                        && BenchRatios::add("BM_ProjectSaveFirst/4", "BM_ProjectSaveLater/4", 1.1);
+
+// The user's Speichern a second or more after the last save: the header
+// takes a new save time, so its row is written and committed. (A save in
+// the same second as the one before finds nothing changed and commits
+// nothing, which no save a user makes after an edit costs.)
+bool saveWithNewTime(DB_Project_File& project)
+{
+    ++project.project().saveTime;
+    return project.save(false);
+}
 
 struct ScaledProject {
     QTemporaryDir dir;
@@ -141,23 +154,41 @@ ScaledProject& scaledProject(int scale)
     return fourTimes;
 }
 
+// Page faults of this process so far: memory touched for the first time
+// costs one each, and on a virtual machine each is dear.
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 // Each iteration opens the file anew (not timed) and times its first save.
+// A studio saving the project it just opened has no memory of an earlier
+// project to reuse: what the save needs anew it touches for the first time.
+// So the memory the last iteration freed goes back to the system before
+// the open; "faults" counts the pages a save touched first.
 void BM_ProjectSaveFirst(benchmark::State& state)
 {
     const ScaledProject& bench = scaledProject(static_cast<int>(state.range(0)));
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        malloc_trim(0);
         auto project = std::make_unique<DB_Project_File>();
         const bool opened = project->open(bench.path.c_str());
+        const long faultsBefore = pageFaults();
         state.ResumeTiming();
-        if (!opened || !project->save(true)) {
+        if (!opened || !saveWithNewTime(*project)) {
             state.SkipWithError(project->lastError());
             return;
         }
         state.PauseTiming();
+        faults += pageFaults() - faultsBefore;
         project.reset();
         state.ResumeTiming();
     }
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ProjectSaveFirst)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
@@ -166,16 +197,19 @@ void BM_ProjectSaveLater(benchmark::State& state)
 {
     const ScaledProject& bench = scaledProject(static_cast<int>(state.range(0)));
     DB_Project_File project;
-    if (!project.open(bench.path.c_str()) || !project.save(true)) {
+    if (!project.open(bench.path.c_str()) || !saveWithNewTime(project)) {
         state.SkipWithError(project.lastError());
         return;
     }
+    const long faultsBefore = pageFaults();
     for (auto _ : state) {
-        if (!project.save(true)) {
+        if (!saveWithNewTime(project)) {
             state.SkipWithError(project.lastError());
             return;
         }
     }
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(pageFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ProjectSaveLater)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 

@@ -252,14 +252,12 @@ bool DB_Project_File::save(bool stampTime)
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!beginTransaction())
             break;
-        m_tableWritten.fill(false);
+        forgetChanges();
         result = storedCurrent || readStoredRows() ? writeTables() : TableRowWriter::Result::Failed;
         if (result == TableRowWriter::Result::Written && commitTransaction()) {
-            for (std::size_t i = 0; i < m_stored.size(); ++i) {
-                if (m_tableWritten[i])
-                    m_stored[i] = std::move(m_written[i]);
-                m_written[i].clear();
-            }
+            for (std::size_t i = 0; i < m_stored.size(); ++i)
+                m_stored[i].apply(m_changes[i]);
+            forgetChanges();
             noteStoredRowsCurrent();
             std::string().swap(m_scrambled);
             return true;
@@ -274,9 +272,14 @@ bool DB_Project_File::save(bool stampTime)
         setError("Die Projektdatei hält andere Zeilen als gelesen; sie wurde nicht geändert.");
     // The buffer is as large as the largest record: not kept between saves.
     std::string().swap(m_scrambled);
-    for (StoredRows& written : m_written)
-        written.clear();
+    forgetChanges();
     return false;
+}
+
+void DB_Project_File::forgetChanges()
+{
+    for (StoredRows::Change& change : m_changes)
+        change = StoredRows::Change();
 }
 
 DB_Project_File::FileState DB_Project_File::fileState()
@@ -336,11 +339,10 @@ bool DB_Project_File::keepingStoredRows(Operation operation)
 template <typename AddRecords>
 TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecords addRecords)
 {
-    TableRowWriter writer(*this, projectTableName(table), true, m_scrambled);
-    addRecords(writer);
     const auto i = static_cast<std::size_t>(table);
-    m_tableWritten[i] = true;
-    return writer.write(m_stored[i], m_written[i]);
+    TableRowWriter writer(*this, projectTableName(table), m_stored[i], true, m_scrambled);
+    addRecords(writer);
+    return writer.write(m_changes[i]);
 }
 
 TableRowWriter::Result DB_Project_File::writeTables()

@@ -178,6 +178,7 @@ private:
     bool storedRowsCurrent();
     void noteStoredRowsCurrent();
     void forgetStoredRows();
+    void forgetChanges();
     // Takes the stored rows of every table a save writes from the file.
     bool readStoredRows();
     // Runs an operation on the file table, which leaves the record tables
@@ -186,8 +187,8 @@ private:
     bool keepingStoredRows(Operation operation);
     bool deleteFile(const std::string& name);
     bool insertFile(const std::string& name, const unsigned char* data, int size);
-    // Every record table to the model; the tables' new stored rows wait in
-    // m_written until the commit.
+    // Every record table to the model; what changed in the tables' stored
+    // rows waits in m_changes until the commit.
     TableRowWriter::Result writeTables();
     // One table: `addRecords(writer)` adds its records in order.
     template <typename AddRecords>
@@ -200,8 +201,7 @@ private:
     DB_Widget_Page_List m_widgetPages;           //!< visualization pages with their widgets
     std::string m_scrambled;                     //!< a record's stored text while a save writes it
     std::array<StoredRows, ProjectTableCount> m_stored;  //!< what each record table holds (by ProjectTable)
-    std::array<StoredRows, ProjectTableCount> m_written; //!< what a save wrote, until it commits
-    std::array<bool, ProjectTableCount> m_tableWritten{}; //!< the save wrote that table
+    std::array<StoredRows::Change, ProjectTableCount> m_changes; //!< what a save wrote, until it commits
     FileState m_storedState;                     //!< the file's state when m_stored was last true
     bool m_storedKnown = false;                  //!< m_stored was true at m_storedState
     DB_FB_Page_List m_fbPages;                   //!< program pages with their blocks

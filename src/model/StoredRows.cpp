@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 bool StoredRows::read(DB_SQLite& db, const char* table)
 {
     m_rows.clear();
@@ -29,4 +31,16 @@ void StoredRows::addFrom(const DB_SQLite_Statement& select)
         add(select.columnInt64(1), select.columnTextView(0));
     else
         addIncomparable(select.columnInt64(1));
+}
+
+void StoredRows::apply(const Change& change)
+{
+    const auto from = static_cast<std::ptrdiff_t>(change.from);
+    const std::size_t replaced = std::min(change.to - change.from, change.rows.size());
+    const auto kept = static_cast<std::ptrdiff_t>(replaced);
+    std::copy_n(change.rows.begin(), replaced, m_rows.begin() + from);
+    if (change.rows.size() > replaced)
+        m_rows.insert(m_rows.begin() + from + kept, change.rows.begin() + kept, change.rows.end());
+    else
+        m_rows.erase(m_rows.begin() + from + kept, m_rows.begin() + static_cast<std::ptrdiff_t>(change.to));
 }

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -59,8 +60,9 @@ bool freeRowids(const Rows& rows, std::size_t at, std::size_t count, long long& 
 
 } // namespace
 
-TableRowWriter::TableRowWriter(DB_SQLite& db, const char* table, bool scramble, std::string& buffer)
-    : m_db(db), m_quotedTable(quotedTableName(table)), m_scramble(scramble), m_buffer(buffer)
+TableRowWriter::TableRowWriter(DB_SQLite& db, const char* table, const StoredRows& before, bool scramble,
+                               std::string& buffer)
+    : m_db(db), m_quotedTable(quotedTableName(table)), m_scramble(scramble), m_buffer(buffer), m_before(before)
 {
 }
 
@@ -76,19 +78,47 @@ const std::string& TableRowWriter::storedForm(DB_Data_Base& record)
 void TableRowWriter::add(DB_Data_Base& record)
 {
     record.serialize();
-    m_records.push_back(&record);
-    m_prints.push_back(RowFingerprint::of(storedForm(record)));
+    const RowFingerprint print = RowFingerprint::of(storedForm(record));
+    const Rows& old = m_before.rows();
+    const bool asStored = m_prints.empty() && m_head < old.size() && old[m_head].comparable
+        && old[m_head].print == print;
+    const auto address = reinterpret_cast<std::uintptr_t>(&record);
+    RecordRun* run = m_runs.empty() ? nullptr : &m_runs.back();
+    if (run && run->count == 1)
+        run->step = address - run->first;
+    if (run && address == run->first + run->count * run->step)
+        ++run->count;
+    else
+        m_runs.push_back({address, 0, m_recordCount, 1});
+    ++m_recordCount;
+    if (asStored)
+        ++m_head;
+    else
+        m_prints.push_back(print);
 }
 
-bool TableRowWriter::plan(const StoredRows& before, Plan& plan) const
+DB_Data_Base& TableRowWriter::recordAt(std::size_t k) const
 {
-    const Rows& old = before.rows();
+    const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), k,
+                                        [](std::size_t number, const RecordRun& run) { return number < run.start; });
+    const RecordRun& run = *(after - 1);
+    return *reinterpret_cast<DB_Data_Base*>(run.first + (k - run.start) * run.step);
+}
+
+const RowFingerprint& TableRowWriter::printAt(std::size_t k) const
+{
+    return k < m_head ? m_before.rows()[k].print : m_prints[k - m_head];
+}
+
+bool TableRowWriter::plan(Plan& plan) const
+{
+    const Rows& old = m_before.rows();
     const std::size_t n = old.size();
-    const std::size_t m = m_prints.size();
+    const std::size_t m = m_recordCount;
     const auto same = [&](std::size_t stored, std::size_t record) {
-        return old[stored].comparable && old[stored].print == m_prints[record];
+        return old[stored].comparable && old[stored].print == printAt(record);
     };
-    std::size_t head = 0;
+    std::size_t head = m_head;
     while (head < n && head < m && same(head, head))
         ++head;
     std::size_t tail = 0;
@@ -141,19 +171,19 @@ bool TableRowWriter::plan(const StoredRows& before, Plan& plan) const
     return true;
 }
 
-TableRowWriter::Result TableRowWriter::write(const StoredRows& before, StoredRows& after)
+TableRowWriter::Result TableRowWriter::write(StoredRows::Change& change)
 {
     Plan planned;
-    if (!plan(before, planned))
+    if (!plan(planned))
         return Result::Mismatch;
-    const Rows& old = before.rows();
-    after.clear();
-    after.reserve(m_prints.size());
-    for (std::size_t i = 0; i < planned.oldFrom; ++i)
-        after.add(old[i]);
+    const Rows& old = m_before.rows();
+    change.from = planned.oldFrom;
+    change.to = planned.oldTo;
+    change.rows.clear();
+    change.rows.reserve(planned.newTo - planned.newFrom);
     std::size_t stored = planned.oldFrom;
     for (std::size_t k = planned.newFrom; k < planned.newTo; ++k) {
-        DB_Data_Base& record = *m_records[k];
+        DB_Data_Base& record = recordAt(k);
         long long rowid = 0;
         Result result = Result::Written;
         if (k >= planned.freshAt && k < planned.freshAt + planned.fresh) {
@@ -162,20 +192,18 @@ TableRowWriter::Result TableRowWriter::write(const StoredRows& before, StoredRow
         } else {
             const StoredRows::Row& row = old[stored++];
             rowid = row.rowid;
-            if (!row.comparable || row.print != m_prints[k])
+            if (!row.comparable || row.print != printAt(k))
                 result = update(rowid, record);
         }
         if (result != Result::Written)
             return result;
-        after.add(StoredRows::Row{rowid, m_prints[k], true});
+        change.rows.push_back(StoredRows::Row{rowid, printAt(k), true});
     }
     for (; stored < planned.oldTo; ++stored) {
         const Result result = remove(old[stored].rowid);
         if (result != Result::Written)
             return result;
     }
-    for (std::size_t i = planned.oldTo; i < old.size(); ++i)
-        after.add(old[i]);
     return Result::Written;
 }
 

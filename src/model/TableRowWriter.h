@@ -13,13 +13,15 @@
 
 #include "DB_SQLite_Statement.h"
 #include "RowFingerprint.h"
+#include "StoredRows.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class DB_Data_Base;
 class DB_SQLite;
-class StoredRows;
 
 class TableRowWriter
 {
@@ -30,23 +32,37 @@ public:
         Mismatch //!< the table does not hold what the stored rows say
     };
 
-    // `table` is the scrambled name; with `scramble` rows are stored
-    // scrambled, in `buffer`, which the caller keeps for all tables.
-    TableRowWriter(DB_SQLite& db, const char* table, bool scramble, std::string& buffer);
+    // `table` is the scrambled name, `before` what it holds; with `scramble`
+    // rows are stored scrambled, in `buffer`, which the caller keeps for all
+    // tables.
+    TableRowWriter(DB_SQLite& db, const char* table, const StoredRows& before, bool scramble, std::string& buffer);
 
     // The next record of the table. Its text is taken now and read again by
     // write(): the record must not change in between.
     void add(DB_Data_Base& record);
-    // Writes what differs from `before`; `after` then holds what the table
-    // holds. Inside the caller's transaction: a failure leaves it to roll back.
-    Result write(const StoredRows& before, StoredRows& after);
+    // Writes what differs from the stored rows; `change` then says how the
+    // stored rows become what the table holds. Inside the caller's
+    // transaction: a failure leaves it to roll back.
+    Result write(StoredRows::Change& change);
 
 private:
     struct Plan;
+    // Records that lie one after the other at equal distances (the items of
+    // one list) form a run: a table of many records needs the room of its
+    // lists, not of a pointer per record.
+    struct RecordRun {
+        std::uintptr_t first = 0; //!< address of its first record
+        std::uintptr_t step = 0;  //!< from one record to the next, modulo 2^n
+        std::size_t start = 0;    //!< the first record's number in the table
+        std::size_t count = 0;
+    };
 
     // The bytes the record's row holds: its text, scrambled into the buffer.
     const std::string& storedForm(DB_Data_Base& record);
-    bool plan(const StoredRows& before, Plan& plan) const;
+    DB_Data_Base& recordAt(std::size_t k) const;
+    // The fingerprint of record `k`'s stored form.
+    const RowFingerprint& printAt(std::size_t k) const;
+    bool plan(Plan& plan) const;
     Result update(long long rowid, DB_Data_Base& record);
     Result insert(long long rowid, DB_Data_Base& record);
     Result remove(long long rowid);
@@ -57,8 +73,15 @@ private:
     std::string m_quotedTable; //!< "`name`"
     bool m_scramble = true;
     std::string& m_buffer;     //!< the stored form of the record being written
-    std::vector<DB_Data_Base*> m_records;  //!< the table's records in order
-    std::vector<RowFingerprint> m_prints;  //!< of their stored forms
+    const StoredRows& m_before;
+    std::vector<RecordRun> m_runs;         //!< the table's records in order
+    std::size_t m_recordCount = 0;
+    // The records up to the first that is not stored at its place are what
+    // the table holds already: their fingerprints are those of their rows.
+    // Only the records from there on keep theirs, so a table that is
+    // written as it was needs no room of the table's size.
+    std::size_t m_head = 0;
+    std::vector<RowFingerprint> m_prints;  //!< of the records from m_head on
     DB_SQLite_Statement m_update;          //!< each prepared when first needed
     DB_SQLite_Statement m_insert;
     DB_SQLite_Statement m_delete;
