@@ -1,13 +1,14 @@
-// Block data answers (601) reaching the visualization pages. There is no
-// index for messages as there is for telegrams: every page hands every 601
-// to all its widgets, and each widget decides whether it is for its key.
+// Block data answers (601) reaching the visualization pages: each page
+// hands an answer only to the widgets of its key, found through its key
+// index, as it hands telegrams to the widgets of their address.
 //
 //   BM_WeatherAnswerToPages: one 601 (a current-weather record) delivered to
 //   30 pages holding 300 weather widgets, one of them with the key of the
 //   answer.
-//   BM_WeatherAnswerKeyLookup: the floor of handing the answer on: its key
+//   BM_WeatherAnswerKeyLookup: the same work without the routing: the key
 //   (the text up to ";") looked up among the 300 widgets' keys in a plain
-//   hash map made before the timing, the one widget found.
+//   hash map made before the timing, and the answer handed to the one widget
+//   found, which takes it as it does from its page.
 // Goal: the first at most 4 x the second (the answer reaches the widget of
 // its key without a visit to every widget).
 
@@ -65,6 +66,7 @@ struct WeatherPages {
             auto* widget = new Widget_Block_Weather(pages[static_cast<std::size_t>(i % Pages)].get(), stored);
             widget->record.parameters.at(Widget_Block_Weather::Param_Block_Id).value = blockId(i);
             widget->applyParams();
+            widgets.push_back(widget);
             keys.push_back(blockId(i) + "_c");
         }
         const std::string text = answerText();
@@ -82,7 +84,8 @@ struct WeatherPages {
     Main_Settings settings;
     std::unique_ptr<Main_Window_Base> window;
     std::vector<std::unique_ptr<Widget_Page>> pages;
-    std::vector<std::string> keys;
+    std::vector<Widget_Block_Weather*> widgets; //!< owned by their pages
+    std::vector<std::string> keys;              //!< the key of each widget
     std::vector<unsigned char> payload;
     Network_Message header;
 };
@@ -102,14 +105,16 @@ BENCHMARK(BM_WeatherAnswerToPages)->Unit(benchmark::kMicrosecond);
 void BM_WeatherAnswerKeyLookup(benchmark::State& state)
 {
     WeatherPages setup;
-    std::unordered_map<std::string, int> widgets;
+    std::unordered_map<std::string, Widget_Block_Weather*> widgets;
     for (std::size_t i = 0; i < setup.keys.size(); ++i)
-        widgets.emplace(setup.keys[i], static_cast<int>(i));
+        widgets.emplace(setup.keys[i], setup.widgets[i]);
     const char* text = reinterpret_cast<const char*>(setup.payload.data());
     for (auto _ : state) {
         const char* end = std::strchr(text, ';');
         const auto found = widgets.find(std::string(text, end ? static_cast<std::size_t>(end - text) : 0));
-        benchmark::DoNotOptimize(found == widgets.end() ? -1 : found->second);
+        if (found != widgets.end())
+            found->second->onNetworkMessage(&setup.header, setup.payload.data());
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -14,6 +14,7 @@
 #include "Network_Message.h"
 #include "PinParamRow.h"
 #include "StringUtils.h"
+#include "WidgetBlockDataIndex.h"
 #include "WidgetTypeRegistry.h"
 #include "Widget_Dev_Properties_Widget.h"
 #include "Widget_Dialog_Base.h"
@@ -252,9 +253,9 @@ void Widget_Block_Base::useBlockSettings(Widget_Settings_Base* record)
     m_settings = record;
 }
 
-QString Widget_Block_Base::blockDataKey() const
+std::string Widget_Block_Base::blockDataKey() const
 {
-    return m_settings ? QString::fromStdString(m_settings->id) : QString();
+    return m_settings ? m_settings->id : std::string();
 }
 
 bool Widget_Block_Base::parseBlockData(std::string_view settingsText)
@@ -267,20 +268,20 @@ bool Widget_Block_Base::parseBlockData(std::string_view settingsText)
 
 bool Widget_Block_Base::requestBlockData()
 {
-    const QString key = blockDataKey();
+    const std::string key = blockDataKey();
     Main_Network_Client* client = networkClient();
-    if (key.isEmpty() || !client || !client->isConnected())
+    if (key.empty() || !client || !client->isConnected())
         return false;
-    return client->sendString(Network_Command::Widget_Data_Request, key.toUtf8().constData());
+    return client->sendString(Network_Command::Widget_Data_Request, key.c_str());
 }
 
 bool Widget_Block_Base::storeBlockData(const std::string& settingsText)
 {
-    const QString key = blockDataKey();
+    const std::string key = blockDataKey();
     Main_Network_Client* client = networkClient();
-    if (key.isEmpty() || !client || !client->isConnected())
+    if (key.empty() || !client || !client->isConnected())
         return false;
-    const std::string payload = key.toUtf8().toStdString() + ";" + settingsText;
+    const std::string payload = key + ";" + settingsText;
     return client->sendString(Network_Command::Widget_Data_Store, payload.c_str());
 }
 
@@ -304,32 +305,21 @@ void Widget_Block_Base::dropBlockData()
 
 void Widget_Block_Base::takeBlockData(const Network_Message& header, const unsigned char* payload)
 {
-    // Every widget of every page hears every 601: a widget decides on the
-    // first bytes whether the text is for its key ("key;"), before it copies
-    // or splits anything. A record's key is read where it lies.
-    std::string computedKey;
-    const std::string* key = m_settings ? &m_settings->id : nullptr;
-    if (!key) {
-        const QString ownKey = blockDataKey();
-        if (ownKey.isEmpty())
-            return;
-        computedKey = ownKey.toUtf8().toStdString();
-        key = &computedKey;
-    }
-    if (key->empty())
+    // The page hands a 601 only to the widgets of its key; one that reaches
+    // the widget otherwise is still compared on its key field ("key;")
+    // before anything is copied or split. The key field ends at the text's
+    // first ";", so a key holding one never matches.
+    const std::string key = blockDataKey();
+    if (key.empty() || WidgetBlockDataIndex::answerKey(header, payload) != key)
         return;
-    // The key field of the text ends at its first ";", so a key holding one never matches.
     const std::size_t size = static_cast<std::size_t>(linkPayloadSize(header, payload));
-    if (size <= key->size() || std::memcmp(payload, key->data(), key->size()) != 0 || payload[key->size()] != ';'
-        || key->find(';') != std::string::npos)
-        return;
     // The settings text runs to the next ";" or the end of the text (its
     // zero or the data length); "key;" alone has none. It is read where it
     // lies; the record keeps the one copy it needs.
     const char* text = reinterpret_cast<const char*>(payload);
     const void* zero = std::memchr(text, '\0', size);
     const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text) : size;
-    const std::size_t start = key->size() + 1;
+    const std::size_t start = key.size() + 1;
     if (length <= start)
         return;
     const void* next = std::memchr(text + start, ';', length - start);

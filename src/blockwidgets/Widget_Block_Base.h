@@ -35,7 +35,8 @@
 //   createDialog()      the in-page dialog of a click; made once, on first use
 //   runAction()         what a click does after the PIN step; default: the dialog
 //   onBlockChosen()     its own step after a choice in the block-link menu
-//   blockDataKey()      the key of its block data; empty: no exchange
+//   blockDataKey()      the key of its block data; empty: no exchange (a
+//                       class whose key changes calls blockDataKeyChanged())
 //   parseBlockData()    a 601 for its key arrived: take the settings text
 //
 // A class whose block data is a settings record (Widget_Settings_*) hands
@@ -108,7 +109,7 @@ public:
     // The key of the widget's block data (the linked block id, that id with
     // "_c", or the widget's own id); empty: the widget exchanges none. By
     // default the id of the record of useBlockSettings().
-    virtual QString blockDataKey() const;
+    std::string blockDataKey() const override;
     // A 601 for the key brought this settings text; returns whether the
     // widget now holds data (false for an empty or unreadable text). By
     // default parsed into the record of useBlockSettings().

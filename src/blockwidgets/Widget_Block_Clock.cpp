@@ -65,6 +65,8 @@ void Widget_Block_Clock::resolveBlock()
     // The block records are those of the last storing; unsaved program
     // pages are taken over first (once for all widgets of a page shown).
     ProgramPagesSync::storeModifiedPages();
+    // The key follows the linked block id, and is none without one.
+    blockDataKeyChanged();
     if (linkedBlockId.isEmpty())
         return;
     settings.id = linkedBlockId.toUtf8().toStdString();
@@ -103,9 +105,9 @@ void Widget_Block_Clock::showEvent(QShowEvent* event)
 
 // ---- Switching times ----
 
-QString Widget_Block_Clock::blockDataKey() const
+std::string Widget_Block_Clock::blockDataKey() const
 {
-    return linkedBlockId.isEmpty() ? QString() : QString::fromUtf8(settings.id.c_str());
+    return linkedBlockId.isEmpty() ? std::string() : settings.id;
 }
 
 bool Widget_Block_Clock::parseBlockData(std::string_view settingsText)

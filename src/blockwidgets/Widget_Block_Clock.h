@@ -50,7 +50,7 @@ public:
     void onBlockChosen(const DB_FB_Control* block) override;
     // The widget's action is its list.
     void runAction() override;
-    QString blockDataKey() const override;
+    std::string blockDataKey() const override;
     bool parseBlockData(std::string_view settingsText) override;
 
     // 600 for the block, only while linked and connected; whether sent.

@@ -232,7 +232,8 @@ void Widget_Block_Clock_Dialog_List::onNetworkMessage(Network_Message* header, u
     Widget_Block_Clock* widget = clock();
     if (!header || header->command != Network_Command::Widget_Data || !widget)
         return;
-    // Every 601 reaches every list: the key decides before the text is split.
+    // The page hands the clock only the 601s of its key, but the key decides
+    // here too before the text is split: the list may hear one otherwise.
     const std::string& key = widget->settings.id;
     if (key.empty() || widget->linkedBlockId.isEmpty())
         return; // the widget takes none either

@@ -67,6 +67,7 @@ void Widget_Block_RGBW::applyParams()
 {
     Widget_Block_Base::applyParams();
     settings.id = record.id;
+    blockDataKeyChanged();
     whiteLinked = linkAddress(Link_White).isSet();
 }
 

@@ -46,7 +46,8 @@ public:
     // 100: counts a held preset and stores it at the 16th tick; 300: writes
     // a changed current colour.
     void onTimerTick(int period) override;
-    // Repaints on every 601 (the presets may have come).
+    // Repaints on every 601 its widget hears, those of its key (the presets
+    // may have come).
     void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
 
     // The wheel's colour under the point, unless it is the background (the

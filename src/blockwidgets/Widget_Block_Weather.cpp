@@ -25,6 +25,7 @@ Widget_Block_Weather::Widget_Block_Weather(Widget_Page* page, const DB_Widget& s
 void Widget_Block_Weather::takeKey()
 {
     settings.id = linkedBlockId.toUtf8().toStdString() + KeySuffix;
+    blockDataKeyChanged();
 }
 
 void Widget_Block_Weather::applyParams()

@@ -17,6 +17,7 @@
 #include "LinkTestSupport.h"
 #include "Main_Window_Base.h"
 #include "Network_Command.h"
+#include "Network_Message.h"
 #include "Simulator_Runtime.h"
 #include "Studio_Services.h"
 #include "WidgetTypeRegistry.h"
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,16 +84,31 @@ public:
         if (!blockDataHeld)
             requestBlockData();
     }
-    QString blockDataKey() const override { return key; }
+    std::string blockDataKey() const override { return key; }
+    // As a class whose key changes does: the page is told.
+    void setKey(const std::string& newKey)
+    {
+        key = newKey;
+        blockDataKeyChanged();
+    }
     bool parseBlockData(std::string_view settingsText) override
     {
         taken.emplace_back(settingsText);
         return !settingsText.empty();
     }
+    void onNetworkMessage(Network_Message* header, unsigned char* payload) override
+    {
+        if (header)
+            heard.push_back(header->command);
+        Widget_Block_Base::onNetworkMessage(header, payload);
+    }
+    // How many messages of the command reached the widget.
+    int heardOf(int command) const { return static_cast<int>(std::count(heard.begin(), heard.end(), command)); }
 
     int actions = 0;                 //!< runAction() calls
-    QString key;                     //!< the block data key; empty: none
+    std::string key;                 //!< the block data key; empty: none
     std::vector<std::string> taken;  //!< every settings text handed to the parse hook
+    std::vector<int> heard;          //!< the command of every message that reached the widget
 };
 
 } // namespace
@@ -630,7 +647,7 @@ TEST_F(BlockFrameProbeTest, SecondComparisonTellsOrIgnoresAWrongEntry)
 TEST_F(BlockFrameProbeTest, BlockDataKeyMatchesExactly)
 {
     ProbeBlockWidget* widget = probe(2016);
-    widget->key = QStringLiteral("W1");
+    widget->setKey("W1");
     struct Row {
         const char* name;
         std::string payload;
@@ -654,25 +671,87 @@ TEST_F(BlockFrameProbeTest, BlockDataKeyMatchesExactly)
     deliver(Network_Command::Link_Lost);
     EXPECT_FALSE(widget->blockDataHeld) << "the link loss drops the data";
 
-    widget->key.clear();
+    widget->setKey(std::string());
     widget->taken.clear();
     deliver(Network_Command::Widget_Data, text(";a#"));
     deliver(Network_Command::Widget_Data, text("W1;a#"));
     EXPECT_TRUE(widget->taken.empty()) << "a widget without a key takes none";
 }
 
+// The page hands an answer only to the widgets of its key, on every page,
+// shown or not, and keeps doing so as keys change and widgets come and go;
+// every other message still reaches every widget.
+TEST_F(BlockFrameProbeTest, AnswerReachesOnlyTheWidgetsOfItsKey)
+{
+    ProbeBlockWidget* first = probe(2016);
+    ProbeBlockWidget* second = probe(2016);
+    ProbeBlockWidget* twin = probe(2015);
+    ProbeBlockWidget* keyless = probe(2016);
+    first->setKey("A");
+    second->setKey("B");
+    twin->setKey("B");
+    Widget_Page* otherPage = newPage(QStringLiteral("Andere"));
+    auto* elsewhere = dynamic_cast<ProbeBlockWidget*>(otherPage->createNewWidget(2016, 10, 10));
+    ASSERT_NE(elsewhere, nullptr);
+    elsewhere->setKey("A");
+
+    std::vector<ProbeBlockWidget*> widgets{first, second, twin, keyless, elsewhere};
+    // Delivers the answer and compares how many answers each widget heard in all.
+    const auto expectAnswers = [&](const std::string& answer, const std::vector<int>& expected) {
+        SCOPED_TRACE(answer);
+        deliver(Network_Command::Widget_Data, text(answer));
+        ASSERT_EQ(widgets.size(), expected.size());
+        for (std::size_t i = 0; i < widgets.size(); ++i)
+            EXPECT_EQ(widgets[i]->heardOf(Network_Command::Widget_Data), expected[i]) << "widget " << i;
+    };
+
+    expectAnswers("A;1#", {1, 0, 0, 0, 1});
+    expectAnswers("B;2#", {1, 1, 1, 0, 1});
+    EXPECT_EQ(twin->taken, (std::vector<std::string>{"2#"}));
+    expectAnswers("C;3#", {1, 1, 1, 0, 1});
+    expectAnswers("A", {1, 1, 1, 0, 1});
+    expectAnswers(";A;4#", {1, 1, 1, 0, 1});
+    expectAnswers("AB;5#", {1, 1, 1, 0, 1});
+
+    first->setKey("C");
+    expectAnswers("A;6#", {1, 1, 1, 0, 2});
+    expectAnswers("C;7#", {2, 1, 1, 0, 2});
+    EXPECT_EQ(first->taken, (std::vector<std::string>{"1#", "7#"}));
+    keyless->setKey("C");
+    expectAnswers("C;8#", {3, 1, 1, 1, 2});
+
+    ProbeBlockWidget* added = probe(2016);
+    added->setKey("B");
+    widgets.push_back(added);
+    expectAnswers("B;9#", {3, 2, 2, 1, 2, 1});
+
+    widgets.erase(std::find(widgets.begin(), widgets.end(), second));
+    delete second;
+    expectAnswers("B;10#", {3, 3, 1, 2, 2});
+    EXPECT_EQ(twin->taken, (std::vector<std::string>{"2#", "9#", "10#"}));
+
+    deliver(Network_Command::Link_Lost);
+    for (ProbeBlockWidget* widget : widgets) {
+        EXPECT_EQ(widget->heardOf(Network_Command::Link_Lost), 1);
+        EXPECT_FALSE(widget->blockDataHeld) << "the link loss dropped the data of each";
+    }
+    deliver(Network_Command::Sync_Done);
+    for (ProbeBlockWidget* widget : widgets)
+        EXPECT_EQ(widget->heardOf(Network_Command::Sync_Done), 1);
+}
+
 TEST_F(BlockFrameProbeTest, BlockDataTravelsThroughTheController)
 {
     ProbeBlockWidget* widget = probe(2016);
-    widget->key = QStringLiteral("W1");
+    widget->setKey("W1");
     EXPECT_FALSE(widget->requestBlockData()) << "not connected";
     EXPECT_FALSE(widget->storeBlockData("a#"));
     goOnline();
     simulator->clearReceived();
 
-    widget->key.clear();
+    widget->setKey(std::string());
     EXPECT_FALSE(widget->requestBlockData()) << "no key";
-    widget->key = QStringLiteral("W1");
+    widget->setKey("W1");
     ASSERT_TRUE(widget->storeBlockData("1;2;x#"));
     ASSERT_TRUE(linktest::waitFor([&] { return received(Network_Command::Widget_Data_Store) == 1; }));
     EXPECT_EQ(receivedText(Network_Command::Widget_Data_Store), "W1;1;2;x#");
@@ -695,7 +774,7 @@ TEST_F(BlockFrameProbeTest, BlockDataTravelsThroughTheController)
     EXPECT_EQ(received(Network_Command::Widget_Data_Request), 2) << "none while the data was held";
 
     // A key the controller does not hold: no answer.
-    widget->key = QStringLiteral("unbekannt");
+    widget->setKey("unbekannt");
     widget->taken.clear();
     deliver(Network_Command::Link_Lost);
     widget->onClick(QPoint(5, 5));
@@ -706,7 +785,7 @@ TEST_F(BlockFrameProbeTest, BlockDataTravelsThroughTheController)
 TEST_F(BlockFrameProbeTest, BlockDataWithoutTerminatingZeroStaysInItsLength)
 {
     ProbeBlockWidget* widget = probe(2016);
-    widget->key = QStringLiteral("W1");
+    widget->setKey("W1");
     goOnline();
     const QByteArray sixteen("W1;0123456789ab#", 16);
     ASSERT_EQ(simulator->sendFrameToAll(Network_Command::Widget_Data, sixteen), 1);

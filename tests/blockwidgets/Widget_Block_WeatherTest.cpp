@@ -79,7 +79,7 @@ TEST_F(WeatherWidgetTest, ParametersAndKeyFollowTheBlockId)
     widget->record.parameters[4].value = "Wetter1";
     widget->applyParams();
     EXPECT_EQ(widget->settings.id, "Wetter1_c");
-    EXPECT_EQ(widget->blockDataKey(), QStringLiteral("Wetter1_c"));
+    EXPECT_EQ(widget->blockDataKey(), "Wetter1_c");
 
     EXPECT_EQ(widget->windText(), QStringLiteral("0 km/h")) << "before any data";
     EXPECT_EQ(widget->temperatureText(), QStringLiteral("0.0\n°C"));
@@ -144,6 +144,32 @@ TEST_F(WeatherWidgetTest, OnlyTheExactKeyIsTaken)
     }
     deliver(Network_Command::Widget_Data, text("Wetter1_c;" + record));
     EXPECT_EQ(widget->windText(), QStringLiteral("18 km/h"));
+}
+
+// Two widgets of one block; the block id of one changes in the designer:
+// the answers follow the new key, and a widget made afterwards gets those of
+// its key at once.
+TEST_F(WeatherWidgetTest, AnswersFollowTheKeyWhenTheBlockIdChanges)
+{
+    Widget_Block_Weather* moved = weather("Wetter1");
+    Widget_Block_Weather* stays = weather("Wetter1");
+    deliver(Network_Command::Widget_Data, text("Wetter1_c;" + weatherRecord("20", "5")));
+    EXPECT_EQ(moved->windText(), QStringLiteral("18 km/h"));
+    EXPECT_EQ(stays->windText(), QStringLiteral("18 km/h"));
+
+    moved->record.parameters.at(Widget_Block_Weather::Param_Block_Id).value = "Wetter2";
+    moved->applyParams();
+    deliver(Network_Command::Widget_Data, text("Wetter1_c;" + weatherRecord("20", "10")));
+    EXPECT_EQ(moved->windText(), QStringLiteral("18 km/h")) << "no longer its key";
+    EXPECT_EQ(stays->windText(), QStringLiteral("36 km/h"));
+    deliver(Network_Command::Widget_Data, text("Wetter2_c;" + weatherRecord("20", "2.5")));
+    EXPECT_EQ(moved->windText(), QStringLiteral("9 km/h"));
+    EXPECT_EQ(stays->windText(), QStringLiteral("36 km/h"));
+
+    Widget_Block_Weather* added = weather("Wetter2");
+    deliver(Network_Command::Widget_Data, text("Wetter2_c;" + weatherRecord("20", "10")));
+    EXPECT_EQ(added->windText(), QStringLiteral("36 km/h"));
+    EXPECT_EQ(moved->windText(), QStringLiteral("36 km/h"));
 }
 
 // A record of megabytes for the widget's key (a damaged controller, "#"

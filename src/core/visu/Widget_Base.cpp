@@ -115,9 +115,11 @@ float Widget_Base::zoom() const
 
 void Widget_Base::applyParams()
 {
-    // The links may have changed with the record.
-    if (page)
+    // The links, and with them the block data key, may have changed with the record.
+    if (page) {
         page->invalidateTelegramIndex();
+        page->invalidateBlockDataIndex();
+    }
     updateFont();
     if (inStudio())
         setTypeToolTip();
@@ -193,6 +195,17 @@ bool Widget_Base::onTelegram(DB_Address_Network_Telegram telegram)
 void Widget_Base::onNetworkMessage(Network_Message* header, unsigned char* payload)
 {
     forEachDialog(dialogs, [header, payload](Widget_Dialog_Base* dialog) { dialog->onNetworkMessage(header, payload); });
+}
+
+std::string Widget_Base::blockDataKey() const
+{
+    return std::string();
+}
+
+void Widget_Base::blockDataKeyChanged()
+{
+    if (page)
+        page->invalidateBlockDataIndex();
 }
 
 void Widget_Base::onLinkValueChanged(int, double) {}

@@ -79,8 +79,18 @@ public:
     // from the telegram), the same to every dialog. True when a slot matched.
     // Read requests and unset addresses change nothing.
     virtual bool onTelegram(DB_Address_Network_Telegram telegram);
-    // Base: passes the message to every dialog.
+    // Base: passes the message to every dialog. The page hands a block data
+    // answer (Widget_Data) only to the widgets of its key (blockDataKey()), so
+    // a class or dialog that reads such answers reads those of that key only;
+    // every other message reaches every widget.
     virtual void onNetworkMessage(Network_Message* header, unsigned char* payload);
+    // The key of the block data the widget exchanges with the controller, in
+    // the bytes the link carries; empty, the default: the widget takes no
+    // block data answer. A class whose key changes calls blockDataKeyChanged().
+    virtual std::string blockDataKey() const;
+    // What blockDataKey() gives may have changed: the page finds the widget
+    // by its key anew before the next answer.
+    void blockDataKeyChanged();
     virtual void onLinkValueChanged(int slot, double value);
     // The links changed (a drop, the link panel) or the widget was just
     // built: the widget shows the current values of its new variables, so a

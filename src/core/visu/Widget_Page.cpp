@@ -375,6 +375,7 @@ void Widget_Page::addWidget(Widget_Base* widget)
     m_widgets.append(widget);
     invalidateTelegramIndex();
     invalidateTickIndex();
+    invalidateBlockDataIndex();
 }
 
 void Widget_Page::removeWidget(Widget_Base* widget)
@@ -385,6 +386,7 @@ void Widget_Page::removeWidget(Widget_Base* widget)
         m_byNameStale = true;
         invalidateTelegramIndex();
         invalidateTickIndex();
+        invalidateBlockDataIndex();
     }
     m_rememberedSelection.removeAll(widget);
     if (m_currentWidget == widget)

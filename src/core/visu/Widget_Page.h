@@ -14,6 +14,7 @@
 
 #include "DB_Widget_Page.h"
 #include "Studio_Page_Base.h"
+#include "WidgetBlockDataIndex.h"
 #include "WidgetTelegramIndex.h"
 #include "WidgetTickIndex.h"
 
@@ -98,7 +99,9 @@ public:
     // others would ignore it, so the page's telegram index spares asking
     // them; the widget itself still matches its slots in slot order.
     void onTelegram(DB_Address_Network_Telegram telegram) override;
-    // Passed to every widget, shown page or not.
+    // Passed to every widget, shown page or not; a block data answer
+    // (Widget_Data) only to the widgets of the key it names
+    // (Widget_Base::blockDataKey()), in list order: the others would drop it.
     void onNetworkMessage(Network_Message* header, unsigned char* payload) override;
     // Only the widgets that asked for the period (Widget_Base::timerTickMask),
     // in list order, shown page or not; a page none of whose widgets asked
@@ -202,6 +205,9 @@ public:
     // Widgets came or went, or one changed the periods it asks for: the tick
     // index is built anew before the next tick.
     void invalidateTickIndex() { m_tickIndex.invalidate(); }
+    // Widgets came or went, or one changed its block data key: the key index
+    // is built anew before the next block data answer.
+    void invalidateBlockDataIndex() { m_blockDataIndex.invalidate(); }
 
 private:
     // The project's record of this page, or null.
@@ -239,6 +245,7 @@ private:
     bool m_byNameStale = false;                  //!< the list changed since the index was built
     WidgetTelegramIndex m_telegramIndex;         //!< telegram address -> concerned widgets
     WidgetTickIndex m_tickIndex;                 //!< tick period -> widgets that asked for it
+    WidgetBlockDataIndex m_blockDataIndex;       //!< block data key -> widgets of it
     float m_placedZoom = 1.0f;                   //!< studio: the zoom the widgets were last placed at
     int m_dispatchDepth = 0;                     //!< nested forEachStaying() calls running
     std::vector<const Widget_Base*> m_leftDuringDispatch; //!< removed while one runs; cleared after

@@ -8,6 +8,8 @@
 #include "App_Client_Seam.h"
 #include "DB_Project_File.h"
 #include "Main_Window_Base.h"
+#include "Network_Command.h"
+#include "Network_Message.h"
 #include "Studio_Services.h"
 #include "Widget_Base.h"
 
@@ -99,8 +101,19 @@ void Widget_Page::onTelegram(DB_Address_Network_Telegram telegram)
 
 void Widget_Page::onNetworkMessage(Network_Message* header, unsigned char* payload)
 {
+    const auto pass = [header, payload](Widget_Base* widget) { widget->onNetworkMessage(header, payload); };
+    if (header && header->command == Network_Command::Widget_Data) {
+        m_blockDataIndex.refresh(m_widgets);
+        const std::vector<Widget_Base*>* found = m_blockDataIndex.concerned(*header, payload);
+        if (!found)
+            return;
+        // Copied: a widget's reaction may change the page's widgets.
+        const std::vector<Widget_Base*> concerned = *found;
+        forEachStaying(concerned, pass);
+        return;
+    }
     const QList<Widget_Base*> list = m_widgets;
-    forEachStaying(list, [header, payload](Widget_Base* widget) { widget->onNetworkMessage(header, payload); });
+    forEachStaying(list, pass);
 }
 
 void Widget_Page::onTimerTick(int period)
