@@ -66,8 +66,9 @@ Widget_Block_RGBW::Widget_Block_RGBW(Widget_Page* page, const DB_Widget& stored)
 void Widget_Block_RGBW::applyParams()
 {
     Widget_Block_Base::applyParams();
+    // The page's key index went stale in the base's applyParams() and is
+    // made anew at the next answer, with this key.
     settings.id = record.id;
-    blockDataKeyChanged();
     whiteLinked = linkAddress(Link_White).isSet();
 }
 
