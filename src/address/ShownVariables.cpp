@@ -2,7 +2,6 @@
 
 #include "Address_Main_Window_Tree.h"
 #include "DB_Address_Database.h"
-#include "VariableRowIndex.h"
 
 ShownVariables::ShownVariables(const Address_Main_Window_Tree& tree, const DB_Address_Database* variables)
     : m_rows(&tree.rowIndex()), m_waitingGroups(&tree.waitingGroups()), m_variables(variables),
@@ -13,9 +12,4 @@ ShownVariables::ShownVariables(const Address_Main_Window_Tree& tree, const DB_Ad
 bool ShownVariables::inProject(const DB_Address& address) const
 {
     return m_variables && m_variables->findSubGroup(address.main, address.middle, address.sub);
-}
-
-bool ShownVariables::rowsContain(const DB_Address& address) const
-{
-    return m_rows->contains(address);
 }

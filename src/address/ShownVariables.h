@@ -10,10 +10,10 @@
 
 #include "AddressHashMap.h"
 #include "DB_Address.h"
+#include "VariableRowIndex.h"
 
 class Address_Main_Window_Tree;
 class DB_Address_Database;
-class VariableRowIndex;
 
 class ShownVariables
 {
@@ -29,12 +29,11 @@ public:
         if (m_waitingGroups && m_waitingGroups->contains(DB_Address(address.main, address.middle, 0))
             && (m_positions ? m_positions->contains(address) : inProject(address)))
             return true;
-        return m_rows && rowsContain(address);
+        return m_rows && m_rows->contains(address);
     }
 
 private:
     bool inProject(const DB_Address& address) const;
-    bool rowsContain(const DB_Address& address) const;
 
     const VariableRowIndex* m_rows = nullptr;             //!< the tree's variable rows
     const AddressHashMap<int>* m_waitingGroups = nullptr; //!< the tree's groups without their rows
