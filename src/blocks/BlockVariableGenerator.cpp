@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -50,7 +49,7 @@ const DB_Address_Sub_Group* store(DB_Address_Database& tree, DB_Address_Sub_Grou
 {
     const DB_Address address = variable.address();
     if (const DB_Address_Sub_Group* existing = tree.findSubGroup(address.main, address.middle, address.sub))
-        std::memcpy(variable.valueData(), existing->valueData(), DB_Address_Sub_Group::ValueCapacity);
+        variable.setValueBytes(existing->valueData());
     return tree.addSubGroup(std::move(variable));
 }
 

@@ -4,7 +4,6 @@
 #include "DB_Address_Network_Telegram.h"
 #include "StudioAssert.h"
 
-#include <cstring>
 
 DB_Address_Database::DB_Address_Database()
     : m_revision(std::make_shared<std::uint64_t>(0))
@@ -455,7 +454,7 @@ DB_Address_Sub_Group* DB_Address_Database::setValueBytes(int main, int middle, i
 {
     DB_Address_Sub_Group* variable = findSubGroup(main, middle, sub);
     if (variable && bytes)
-        std::memcpy(variable->valueData(), bytes, DB_Address_Sub_Group::ValueCapacity);
+        variable->setValueBytes(bytes);
     return variable;
 }
 

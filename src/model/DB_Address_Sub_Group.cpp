@@ -94,10 +94,10 @@ void DB_Address_Sub_Group::parse()
     m_cyclicReadPeriod = static_cast<float>(fields.getDouble(AddressKeys::cyclicReadPeriod(), 0.0));
     m_displayFormat = fields.getInt(AddressKeys::displayFormat(), DefaultDisplayFormat);
     // A missing value field leaves the bytes as they are; digits beyond the
-    // 255 bytes are dropped.
+    // 255 bytes are dropped. Zeros over a value that is zero change nothing.
     const std::optional<std::string_view> hex = fields.findField(AddressKeys::value());
-    if (hex && !hex->empty())
-        hexToBytes(valueData(), m_value.size(), *hex);
+    if (hex && !hex->empty() && (m_value.hasOwnBytes() || hex->find_first_not_of('0') != std::string_view::npos))
+        hexToBytes(valueData(), ValueCapacity, *hex);
     m_connectedAddresses.clear();
     for (int i = 0; i < MaxConnectedAddresses; ++i) {
         const std::optional<std::string_view> text = fields.findField(AddressKeys::connectedAddress(), i);
@@ -126,29 +126,37 @@ double DB_Address_Sub_Group::value() const
     return decodeValue(m_value.data(), m_dataType, m_signed != 0);
 }
 
+void DB_Address_Sub_Group::setValueBytes(const unsigned char* bytes)
+{
+    m_value.assign(bytes);
+    m_valueUsed = ValueCapacity;
+}
+
 bool DB_Address_Sub_Group::setValue(double x)
 {
     const double before = value();
-    m_value.fill(0);
-    m_valueUsed = ValueCapacity;
+    // Encoded aside, so a value of zero needs no bytes of its own.
+    unsigned char encoded[ValueCapacity] = {};
     if (m_dataType == DataType_Constant)
         setConstantValue(m_comment, x);
     else
-        encodeValue(m_value.data(), m_dataType, m_signed != 0, x);
+        encodeValue(encoded, m_dataType, m_signed != 0, x);
+    setValueBytes(encoded);
     const double after = value();
     return !(after == before); // a NaN on either side counts as a change
 }
 
 void DB_Address_Sub_Group::setStringValue(const char* text)
 {
-    m_value.fill(0);
+    m_value.clear();
     m_valueUsed = 0;
-    if (!text)
+    if (!text || text[0] == '\0')
         return;
     // At most 254 characters, so the text always ends with a zero byte.
+    unsigned char* bytes = m_value.writable();
     int i = 0;
     for (; i < ValueCapacity - 1 && text[i] != '\0'; ++i)
-        m_value[static_cast<std::size_t>(i)] = static_cast<unsigned char>(text[i]);
+        bytes[i] = static_cast<unsigned char>(text[i]);
     m_valueUsed = static_cast<std::uint8_t>(i);
 }
 
@@ -187,7 +195,7 @@ void DB_Address_Sub_Group::resetValues()
     m_readAtStartup = 0;
     m_cyclicReadPeriod = 0.0f;
     m_displayFormat = DefaultDisplayFormat;
-    m_value.fill(0);
+    m_value.clear();
     m_valueUsed = 0;
 }
 
@@ -207,9 +215,12 @@ void DB_Address_Sub_Group::takeTelegramValue(const DB_Address_Network_Telegram& 
     // used is cleared: beyond that the bytes are zero already.
     const unsigned char* bytes = telegram.valueData();
     const int used = usedValueBytes(bytes);
-    std::memcpy(m_value.data(), bytes, static_cast<std::size_t>(used));
+    if (used == 0 && !m_value.hasOwnBytes())
+        return;
+    unsigned char* value = m_value.writable();
+    std::memcpy(value, bytes, static_cast<std::size_t>(used));
     if (m_valueUsed > used)
-        std::memset(m_value.data() + used, 0, static_cast<std::size_t>(m_valueUsed - used));
+        std::memset(value + used, 0, static_cast<std::size_t>(m_valueUsed - used));
     m_valueUsed = static_cast<std::uint8_t>(used);
 }
 

@@ -10,8 +10,8 @@
 #include "DB_Address.h"
 #include "DB_Address_Tree_Link.h"
 #include "DB_Data_Base.h"
+#include "VariableValueBytes.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ class DB_Address_Network_Telegram;
 class DB_Address_Sub_Group : public DB_Data_Base
 {
 public:
-    static constexpr int ValueCapacity = 255;
+    static constexpr int ValueCapacity = VariableValueBytes::Size;
     // Connected addresses read back from a record text; more are not read.
     static constexpr int MaxConnectedAddresses = 32;
     // Index into the variable window's number formats "%f", "%.1f", "%.2f", "%.3f".
@@ -51,13 +51,16 @@ public:
     double value() const;
     // Zeroes the value bytes, writes x; true when the value read back differs.
     bool setValue(double x);
-    // Writing through the pointer may fill every byte.
+    // Writing through the pointer may fill every byte. A variable whose value
+    // is zero gets bytes of its own here: readers take the const one.
     unsigned char* valueData()
     {
         m_valueUsed = ValueCapacity;
-        return m_value.data();
+        return m_value.writable();
     }
     const unsigned char* valueData() const { return m_value.data(); }
+    // Takes ValueCapacity bytes.
+    void setValueBytes(const unsigned char* bytes);
     // Zeroes the value bytes and copies at most 254 characters, so a zero follows.
     void setStringValue(const char* text);
     // Value bytes that belong to the data type (1 for an unknown code).
@@ -115,7 +118,7 @@ private:
     // (most values are a few bytes, and in a large tree every further cache
     // line written is one more wait).
     std::uint8_t m_valueUsed = 0;
-    std::array<unsigned char, ValueCapacity> m_value{}; //!< current value, bus byte order
+    VariableValueBytes m_value;                          //!< current value, bus byte order
     int m_signed = 0;                                    //!< flag: codes 10, 11, 14 read signed
     int m_initialValueFlag = 0;                          //!< flag: loading sets the value from the text
     std::string m_initialValueText;                      //!< decimal number text; "0" when read without it

@@ -4,6 +4,7 @@
 #include "DB_Data_Type.h"
 #include "RecordKeyCheck.h"
 #include "StringUtils.h"
+#include "VariableValueBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -382,4 +383,81 @@ TEST(DB_Address_Sub_Group, AReadRequestOrAConstantKeepsTheValue)
     variable.takeTelegramValue(valueTelegram({1, 2}));
     EXPECT_STREQ(reinterpret_cast<const char*>(static_cast<const DB_Address_Sub_Group&>(variable).valueData()),
                  "Hallo Welt");
+}
+
+// A value that is zero takes no bytes of its own, and whichever way a value
+// came about, a copy of the variable is a value of its own: writing one
+// never changes the other, and copying a zero over a value clears it.
+TEST(DB_Address_Sub_Group, ValuesStayApartHoweverTheyCameAbout)
+{
+    using Sub = DB_Address_Sub_Group;
+    struct Start {
+        const char* name;
+        std::function<void(Sub&)> make;
+        double value; //!< what the variable reads afterwards (data type float32)
+    };
+    const Start starts[] = {
+        {"never set", [](Sub&) {}, 0.0},
+        {"read from zero digits",
+         [](Sub& v) { v = Sub(formatField(AddressKeys::value(), std::string(8, '0'), -1)
+                              + formatField(AddressKeys::dataType(), std::to_string(DataType_Float32), -1)); },
+         0.0},
+        {"set to a number", [](Sub& v) { v.setValue(21.5); }, 21.5},
+        {"set to zero", [](Sub& v) { v.setValue(0); }, 0.0},
+        {"a telegram of zeros", [](Sub& v) { v.takeTelegramValue(valueTelegram({0, 0, 0, 0})); }, 0.0},
+        {"a number, then zero again", [](Sub& v) { v.setValue(3); v.setValue(0); }, 0.0},
+        {"a number, then reset", [](Sub& v) { v.setValue(3); v.resetValues(); v.setDataType(DataType_Float32); }, 0.0},
+        {"bytes taken from another", [](Sub& v) { Sub other(1, 1, 1, "o", DataType_Float32, 1); other.setValue(-4);
+                                                  v.setValueBytes(static_cast<const Sub&>(other).valueData()); }, -4.0},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        Sub original(1, 2, 3, "Wert", DataType_Float32, 1);
+        start.make(original);
+        const Sub& shown = original;
+        ASSERT_EQ(shown.value(), start.value);
+
+        Sub copy(original);
+        EXPECT_TRUE(copy == original);
+        copy.setValue(99);
+        EXPECT_EQ(shown.value(), start.value);
+        copy.takeTelegramValue(valueTelegram({0x42, 0xc8, 0, 0}));
+        std::memset(copy.valueData(), 0x11, 4);
+        EXPECT_EQ(shown.value(), start.value);
+        EXPECT_FALSE(copy == original);
+
+        // A zero copied over a value clears it; the value copied back restores it.
+        Sub zero(1, 2, 3, "Wert", DataType_Float32, 1);
+        copy = zero;
+        EXPECT_EQ(static_cast<const Sub&>(copy).value(), 0.0);
+        EXPECT_TRUE(copy == zero);
+        copy = original;
+        EXPECT_TRUE(copy == original);
+        EXPECT_EQ(static_cast<const Sub&>(copy).value(), start.value);
+        // The record text stores the same value either way.
+        EXPECT_EQ(Sub(copy.serialize()).value(), start.value);
+    }
+}
+
+TEST(VariableValueBytes, OnlyAValueThatWasNotZeroHasBytesOfItsOwn)
+{
+    VariableValueBytes never;
+    EXPECT_FALSE(never.hasOwnBytes());
+    const unsigned char zeros[VariableValueBytes::Size] = {};
+    never.assign(zeros);
+    never.clear();
+    EXPECT_FALSE(never.hasOwnBytes());
+    VariableValueBytes copyOfZero(never);
+    EXPECT_FALSE(copyOfZero.hasOwnBytes());
+
+    unsigned char bytes[VariableValueBytes::Size] = {};
+    bytes[VariableValueBytes::Size - 1] = 9;
+    VariableValueBytes set;
+    set.assign(bytes);
+    ASSERT_TRUE(set.hasOwnBytes());
+    EXPECT_EQ(set.data()[VariableValueBytes::Size - 1], 9);
+    EXPECT_FALSE(set == never);
+    set.clear();
+    EXPECT_TRUE(set == never);
+    EXPECT_EQ(std::memcmp(set.data(), never.data(), VariableValueBytes::Size), 0);
 }
