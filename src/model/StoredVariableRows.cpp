@@ -9,6 +9,7 @@
 #include "ProjectTableRows.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -68,7 +69,8 @@ DB_Address_Sub_Group* StoredVariableRows::supply(DB_Address_Database& tree, int 
         return nullptr;
     }
     DB_Address_Sub_Group variable;
-    readRowIntoNew(variable, select.columnTextView(0), m_unscramble);
+    std::string text;
+    readRowIntoNew(variable, select.columnTextView(0), m_unscramble, text);
     // Only a row that reads as the address it was found under joins the tree
     // here; a lookup must not add a variable under another address.
     if (variable.address() != address)
