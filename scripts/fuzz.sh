@@ -4,7 +4,8 @@
 # the targets: the link frame reader, the record text, the reader of
 # repeated record entries, the ESF, register-list CSV and script file readers,
 # block and widget records through their classes, the controller messages the
-# editors and panels read.
+# editors and panels read, the block data answers the visualization pages
+# route to their block widgets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,7 @@ TARGETS=(
     "script_file_fuzz tests/blocks/fuzz/script_file_fuzz"
     "block_widget_records_fuzz tests/blockwidgets/fuzz/block_widget_records_fuzz"
     "editor_messages_fuzz tests/diagnostics/fuzz/editor_messages_fuzz"
+    "block_data_fuzz tests/blockwidgets/fuzz/block_data_fuzz"
 )
 SHARE=$(( TOTAL_SECONDS / ${#TARGETS[@]} ))
 if [ "$SHARE" -lt 1 ]; then

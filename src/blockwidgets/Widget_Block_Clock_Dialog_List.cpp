@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -237,10 +239,12 @@ void Widget_Block_Clock_Dialog_List::onNetworkMessage(Network_Message* header, u
     const std::string& key = widget->settings.id;
     if (key.empty() || widget->linkedBlockId.isEmpty())
         return; // the widget takes none either
-    const std::string text = linkPayloadText(*header, payload);
+    // Read where it lies, and only its key and the piece after it: an
+    // answer of megabytes split whole would hold the window for seconds.
+    const std::string_view text = linkPayloadTextView(*header, payload);
     if (text.compare(0, key.size(), key) != 0)
         return;
-    const std::vector<std::string> parts = splitString(text.c_str(), ';');
+    const std::vector<std::string_view> parts = splitStringHead(text, ';', 2);
     if (parts.size() < 2 || parts[0] != key)
         return;
     takeOwnerSettings();

@@ -5,6 +5,11 @@
 // mouse and wheel events on its computed rectangles, and the texts of a row.
 
 #include "ClockWidgetFixture.h"
+#include "ThreadClock.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using Entry = ClockEntry;
 
@@ -126,6 +131,31 @@ TEST_F(ClockWidgetTest, ListAsksWhileWithoutDataAndOnSyncWhileShown)
     deliver(Network_Command::Widget_Data, text(blockId.toStdString() + "x;" + tokensOf({entryAt(1, 1)})));
     EXPECT_EQ(clock->settings.entries.size(), 2u);
     EXPECT_EQ(list->workingSettings.entries.size(), 2u);
+}
+
+// An answer of megabytes for the clock's block (a damaged controller, the
+// switching times followed by ";" over and over) is split only as far as the
+// times: the open list takes them, and the window is held no longer than the
+// limit of one message.
+TEST_F(ClockWidgetTest, AnAnswerOfMegabytesHoldsTheListBriefly)
+{
+    Widget_Block_Clock* clock = linkedClock();
+    ASSERT_NE(clock, nullptr);
+    operate(true);
+    Widget_Block_Clock_Dialog_List* list = openedList(clock);
+    const std::vector<Entry> entries{entryAt(7, 5), entryAt(18, 30, 0)};
+    std::string answer = blockId.toStdString() + ";" + tokensOf(entries);
+    for (int piece = 0; piece < 8 * 1024 * 1024; ++piece)
+        answer += ";x";
+    // Made before the clock starts: the answer is the test's work.
+    QByteArray bytes = text(answer);
+    ThreadClock threadClock;
+    threadClock.start();
+    deliver(Network_Command::Widget_Data, std::move(bytes));
+    const qint64 held = threadClock.restart();
+    EXPECT_LE(held, WindowHoldLimitMs) << "an answer of 16 MB held the window " << held << " ms";
+    EXPECT_EQ(clock->settings.entries, entries);
+    EXPECT_EQ(list->workingSettings.entries, entries);
 }
 
 TEST_F(ClockWidgetTest, SaveSendsTheListAndTheControllerKeepsIt)

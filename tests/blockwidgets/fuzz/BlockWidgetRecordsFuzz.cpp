@@ -20,6 +20,7 @@
 #include "DB_Widget.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
+#include "FuzzSplice.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
 #include "OffscreenFuzzApp.h"
@@ -64,12 +65,6 @@ struct Studio {
 };
 
 Studio* g_studio = nullptr;
-
-std::string spliced(const std::string& around, const std::string& text, std::uint8_t at)
-{
-    const std::size_t cut = around.size() * at / 256;
-    return around.substr(0, cut) + text + around.substr(cut);
-}
 
 // A small corner is enough to run the painting; the item may be any size.
 void paint(QWidget* item)
@@ -190,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(reinterpret_cast<const char*>(data + 4), size - 4);
 
     if (!isWidget) {
-        block(splice ? spliced(seed, text, data[2]) : text, zoom);
+        block(splice ? fuzzSpliced(seed, text, data[2]) : text, zoom);
     } else {
         std::string nestedText;
         const std::size_t split = text.find('\x04');
@@ -199,8 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             text.resize(split);
         }
         const std::string& nestedSeed = g_studio->widgetSeeds[data[3] % g_studio->widgetSeeds.size()];
-        widgets(splice ? spliced(seed, text, data[2]) : text,
-                splice ? spliced(nestedSeed, nestedText, data[2]) : nestedText, nested, zoom);
+        widgets(splice ? fuzzSpliced(seed, text, data[2]) : text,
+                splice ? fuzzSpliced(nestedSeed, nestedText, data[2]) : nestedText, nested, zoom);
     }
     QCoreApplication::processEvents();
     return 0;

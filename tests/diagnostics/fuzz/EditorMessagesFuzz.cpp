@@ -27,6 +27,8 @@
 #include "FB_Lua_Script_Editor.h"
 #include "FB_Page.h"
 #include "FB_Type_Id.h"
+#include "FuzzLinkFrame.h"
+#include "FuzzSplice.h"
 #include "LinkPayload.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
@@ -41,10 +43,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,23 +142,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string text(reinterpret_cast<const char*>(data + 4), size - 4);
     if (spliced) {
-        const std::string around = textFor(command, *block);
-        const std::size_t cut = around.size() * cutSeed / 256;
-        text = around.substr(0, cut) + text + around.substr(cut);
+        text = fuzzSpliced(textFor(command, *block), text, cutSeed);
     }
 
-    // The frame as the reader hands it out: the padded length a multiple of
-    // 16, the data length at most that, the buffer exactly the frame.
-    const int dataLength = static_cast<int>(std::min<std::size_t>(text.size(), 1 << 24));
-    const int padded = Network_Message::paddedLengthFor(dataLength);
-    std::vector<unsigned char> frame(static_cast<std::size_t>(padded));
-    if (dataLength > 0)
-        std::memcpy(frame.data(), text.data(), static_cast<std::size_t>(dataLength));
-    Network_Message header;
-    header.init(command, dataLength);
-    header.setPaddedLength(padded);
-    header.setDataLength(std::max(0, dataLength - paddingBeyondData));
-    unsigned char* payload = frame.empty() ? nullptr : frame.data();
+    FuzzLinkFrame frame(command, text, paddingBeyondData);
+    Network_Message& header = frame.header;
+    unsigned char* payload = frame.payload();
 
     g_studio->window->onNetworkReadSlot(&header, payload);
     g_studio->diagnostics->onNetworkMessage(&header, payload);
