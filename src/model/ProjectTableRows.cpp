@@ -41,14 +41,10 @@ void readRowInto(DB_Data_Base& record, std::string_view rowText, bool unscramble
     storeAndParse(record, rowText, unscramble);
 }
 
-void readRowIntoNew(DB_Address_Sub_Group& variable, std::string_view rowText, bool unscramble, std::string& scratch)
+void readRowIntoNew(DB_Address_Sub_Group& variable, std::string_view rowText, bool unscramble)
 {
     DB_Data_Base::setSearchPosition(0);
-    std::string& text = variable.recordText();
-    text.swap(scratch);
     storeAndParse(variable, rowText, unscramble);
-    text.swap(scratch);
-    text.clear();
 }
 
 void traceRowWithoutData(const char* table, long long rowid)

@@ -24,12 +24,8 @@ std::string selectDataSql(const std::string& quotedTable);
 void readRowInto(DB_Data_Base& record, std::string_view rowText, bool unscramble);
 // The same for a variable just constructed, which holds what resetting it
 // would give it (its parse sets every field but the value bytes, which a
-// reset leaves alone): the reset is left out. The text is read in `scratch`
-// and not kept: nothing reads a variable's record text but its parse, and
-// serialize() makes it anew for every save or message; in a large tree the
-// kept texts would be a fifth of the memory an open touches. `scratch`
-// keeps its room for the next row.
-void readRowIntoNew(DB_Address_Sub_Group& variable, std::string_view rowText, bool unscramble, std::string& scratch);
+// reset leaves alone): the reset is left out.
+void readRowIntoNew(DB_Address_Sub_Group& variable, std::string_view rowText, bool unscramble);
 
 // Trace lines of the project file name the program as their component.
 constexpr unsigned ProjectFileComponent = 1;

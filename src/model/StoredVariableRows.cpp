@@ -9,7 +9,6 @@
 #include "ProjectTableRows.h"
 
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -69,8 +68,7 @@ DB_Address_Sub_Group* StoredVariableRows::supply(DB_Address_Database& tree, int 
         return nullptr;
     }
     DB_Address_Sub_Group variable;
-    std::string text;
-    readRowIntoNew(variable, select.columnTextView(0), m_unscramble, text);
+    readRowIntoNew(variable, select.columnTextView(0), m_unscramble);
     // Only a row that reads as the address it was found under joins the tree
     // here; a lookup must not add a variable under another address.
     if (variable.address() != address)

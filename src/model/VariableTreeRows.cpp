@@ -6,7 +6,6 @@
 #include "ProjectTableRows.h"
 
 #include <cstddef>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,10 +37,9 @@ bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble,
     constexpr std::size_t MaxRun = 1024;
     VariableRun run;
     run.reserve(MaxRun + 1);
-    std::string scratch;
     const bool read = readTableRows(db, ProjectTable::Variables, [&](std::string_view text) {
         DB_Address_Sub_Group& variable = run.emplace_back();
-        readRowIntoNew(variable, text, unscramble, scratch);
+        readRowIntoNew(variable, text, unscramble);
         const DB_Address& first = run.front().address();
         if (variable.address().main != first.main || variable.address().middle != first.middle
             || run.size() > MaxRun) {
