@@ -4,7 +4,6 @@
 #include "DB_Address_Network_Telegram.h"
 #include "StudioAssert.h"
 
-
 DB_Address_Database::DB_Address_Database()
     : m_revision(std::make_shared<std::uint64_t>(0))
     , m_index(std::make_unique<DB_Address_Index>())

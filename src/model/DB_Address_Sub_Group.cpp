@@ -201,12 +201,22 @@ void DB_Address_Sub_Group::resetValues()
 
 bool DB_Address_Sub_Group::applyTelegram(const DB_Address_Network_Telegram& telegram)
 {
-    const bool differs = std::memcmp(m_value.data(), telegram.valueData(), ValueCapacity) != 0;
-    takeTelegramValue(telegram);
+    // Beyond the bytes either value uses both are zero: only those are
+    // compared, mostly one cache line instead of four.
+    const unsigned char* bytes = telegram.valueData();
+    const int used = usedValueBytes(bytes);
+    const auto compared = static_cast<std::size_t>(std::max(used, static_cast<int>(m_valueUsed)));
+    const bool differs = std::memcmp(m_value.data(), bytes, compared) != 0;
+    takeTelegramBytes(telegram, used);
     return differs;
 }
 
 void DB_Address_Sub_Group::takeTelegramValue(const DB_Address_Network_Telegram& telegram)
+{
+    takeTelegramBytes(telegram, usedValueBytes(telegram.valueData()));
+}
+
+void DB_Address_Sub_Group::takeTelegramBytes(const DB_Address_Network_Telegram& telegram, int used)
 {
     if (telegram.mode() == DB_Address_Network_Telegram::Mode_Read || m_dataType == DataType_Constant)
         return;
@@ -214,7 +224,6 @@ void DB_Address_Sub_Group::takeTelegramValue(const DB_Address_Network_Telegram& 
     // non-zero one are copied, and of the rest only what the value before
     // used is cleared: beyond that the bytes are zero already.
     const unsigned char* bytes = telegram.valueData();
-    const int used = usedValueBytes(bytes);
     if (used == 0 && !m_value.hasOwnBytes())
         return;
     unsigned char* value = m_value.writable();

@@ -107,6 +107,8 @@ public:
 private:
     friend class DB_Address_Middle_Group;
     void attachTree(const DB_Address_Tree_Link::Revision& revision) { m_treeLink.attach(revision); }
+    // takeTelegramValue() with the telegram's bytes up to its last non-zero one counted.
+    void takeTelegramBytes(const DB_Address_Network_Telegram& telegram, int used);
 
     DB_Address m_address;                                //!< own group address; 0/0/0 when unset
     std::string m_comment;                               //!< the variable's name; a constant's value text

@@ -330,7 +330,7 @@ DB_Address_Network_Telegram valueTelegram(const std::vector<unsigned char>& byte
 
 // A telegram's value replaces all 255 bytes, whatever wrote the value
 // before it and however long that was: no byte of an earlier value is left
-// behind a shorter one.
+// behind a shorter one, and the comparing form tells a change exactly.
 TEST(DB_Address_Sub_Group, ATelegramValueReplacesEveryByteOfTheValueBefore)
 {
     using Sub = DB_Address_Sub_Group;
@@ -344,6 +344,8 @@ TEST(DB_Address_Sub_Group, ATelegramValueReplacesEveryByteOfTheValueBefore)
     const Before befores[] = {
         {"a full telegram", [&](Sub& v) { v.takeTelegramValue(valueTelegram(full)); }},
         {"a telegram with only the last byte", [&](Sub& v) { v.takeTelegramValue(valueTelegram(lastOnly)); }},
+        {"a short telegram", [](Sub& v) { v.takeTelegramValue(valueTelegram({0x12, 0x35})); }},
+        {"the same short value", [](Sub& v) { v.takeTelegramValue(valueTelegram({0x12, 0x34})); }},
         {"a comparing telegram", [&](Sub& v) { v.applyTelegram(valueTelegram(full)); }},
         {"a long text", [](Sub& v) { v.setStringValue(std::string(300, 'x').c_str()); }},
         {"a number", [](Sub& v) { v.setValue(-12.5); }},
@@ -361,8 +363,11 @@ TEST(DB_Address_Sub_Group, ATelegramValueReplacesEveryByteOfTheValueBefore)
             Sub variable(1, 2, 3, "Text", DataType_Text, 1);
             before.write(variable);
             const DB_Address_Network_Telegram telegram = valueTelegram(after);
-            variable.takeTelegramValue(telegram);
+            const Sub& shown = variable;
+            const bool differed = std::memcmp(shown.valueData(), telegram.valueData(), Sub::ValueCapacity) != 0;
+            EXPECT_EQ(variable.applyTelegram(telegram), differed);
             EXPECT_EQ(std::memcmp(variable.valueData(), telegram.valueData(), Sub::ValueCapacity), 0);
+            EXPECT_FALSE(variable.applyTelegram(telegram));
             // Twice the same: the shorter value is kept as it is.
             variable.takeTelegramValue(telegram);
             EXPECT_EQ(std::memcmp(variable.valueData(), telegram.valueData(), Sub::ValueCapacity), 0);
