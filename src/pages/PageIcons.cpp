@@ -19,10 +19,15 @@ const QIcon& cached(const char* path)
     return found.value();
 }
 
+const QIcon& program()
+{
+    return cached(":/icons/programm_main.png");
+}
+
 const QIcon& of(const Studio_Page_Base* page)
 {
     if (page->pageType() == 0)
-        return cached(":/icons/programm_main.png");
+        return program();
     const auto* visu = qobject_cast<const Widget_Page*>(page);
     return cached(visu && visu->pageRecord().scalingMode == 0 ? ":/icons/page_horizontal.png"
                                                               : ":/icons/page_vertical.png");

@@ -11,6 +11,8 @@ namespace PageIcons {
 
 // The icon of the resource file `path`, made at its first use.
 const QIcon& cached(const char* path);
+// A program page's icon.
+const QIcon& program();
 // A program page's icon, or a visualization page's after its scaling.
 const QIcon& of(const Studio_Page_Base* page);
 

@@ -346,7 +346,7 @@ void Studio_Main_Pages_Ui::addProgramPageTab(FB_Page_Background_SV* host)
 
 void Studio_Main_Pages_Ui::insertProgramPageTab(FB_Page_Background_SV* host, int index)
 {
-    insertTab(host, index, PageIcons::cached(":/icons/programm_main.png"));
+    insertTab(host, index, PageIcons::program());
 }
 
 int Studio_Main_Pages_Ui::afterCurrentTab() const
