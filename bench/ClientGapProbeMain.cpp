@@ -207,5 +207,5 @@ int main(int argc, char** argv)
         if (row == "file-project" && round > 1)
             QFile::remove(settings->projectFolder + QStringLiteral("app_Anlage %1.zpro").arg(round - 1));
     }
-    std::_Exit(0);
+    GapProbe::end(folder);
 }

@@ -18,10 +18,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -161,6 +163,14 @@ inline void reportGap(const Gap& gap)
     }
     std::fprintf(reportStream(), "gap %lld %lld\n", gap.cpu, gap.wall);
     std::fflush(reportStream());
+}
+
+// Ends the program at once, without tearing down what the rounds left
+// behind, but not without its folder: the projects written there are large.
+[[noreturn]] inline void end(QTemporaryDir& folder)
+{
+    folder.remove();
+    std::_Exit(0);
 }
 
 } // namespace GapProbe

@@ -229,7 +229,7 @@ public:
 };
 
 // The rounds of a row: `reset` (untimed) and `measure`, for every "go".
-int rounds(const std::function<bool()>& reset, const std::function<GapProbe::Gap()>& measure)
+int rounds(Studio& studio, const std::function<bool()>& reset, const std::function<GapProbe::Gap()>& measure)
 {
     GapProbe::report("ready");
     while (GapProbe::nextRound()) {
@@ -240,7 +240,7 @@ int rounds(const std::function<bool()>& reset, const std::function<GapProbe::Gap
         GapProbe::reportGap(measure());
     }
     std::fflush(stdout);
-    std::_Exit(0);
+    GapProbe::end(studio.folder);
 }
 
 LinkPeer::Bytes frame(int command, const std::string& text)
@@ -266,6 +266,7 @@ int modbusSlave(Studio& studio, int registers, SetupAnswers::SlaveFields fields)
                && static_cast<int>(currentProject()->modbusSlave().registers.size()) == rows;
     };
     return rounds(
+        studio,
         [&] {
             currentProject()->modbusSlave().setText(SetupAnswers::modbusSlave(0, fields));
             studio.window->setupContainer()->updateAll(false);
@@ -292,6 +293,7 @@ int korra(Studio& studio, const std::string& answer)
                && (interfaces == 0 || tree->topLevelItem(last)->childCount() == static_cast<int>(DB_Korra::MaxModules));
     };
     return rounds(
+        studio,
         [&] {
             DB_Korra blank;
             currentProject()->korra().setText(blank.serialize());
@@ -317,6 +319,7 @@ int modbusMaster(Studio& studio)
                && static_cast<int>(currentProject()->modbusMaster().devices.size()) == devices;
     };
     return rounds(
+        studio,
         [&] {
             DB_Setup_Modbus_MA blank;
             currentProject()->modbusMaster().setText(blank.serialize());
@@ -369,6 +372,7 @@ int blockDefinitions(Studio& studio)
     };
     LinkPeer::Bytes bytes;
     return rounds(
+        studio,
         [&] {
             bytes = definitions(++round);
             return true;
@@ -397,7 +401,7 @@ int unaskedAnswers(Studio& studio)
             total += studio.count(command);
         return total;
     };
-    return rounds([] { return true; },
+    return rounds(studio, [] { return true; },
                   [&] {
                       const int before = answered();
                       StalledOutput stalled;
@@ -408,6 +412,7 @@ int unaskedAnswers(Studio& studio)
 int projectOpen(Studio& studio)
 {
     return rounds(
+        studio,
         [&] {
             if (isOpen())
                 studio.window->onFileCloseTriggered();
@@ -432,6 +437,7 @@ int firstSave(Studio& studio)
 {
     bool saved = false;
     return rounds(
+        studio,
         [&] {
             if (isOpen())
                 studio.window->onFileCloseTriggered();
