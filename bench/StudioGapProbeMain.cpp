@@ -228,7 +228,8 @@ public:
     std::map<int, int> received; //!< messages delivered, by command
 };
 
-// The rounds of a row: `reset` (untimed) and `measure`, for every "go".
+// The rounds of a row: `reset` (untimed) and `measure`, for every "go";
+// then the program ends.
 int rounds(Studio& studio, const std::function<bool()>& reset, const std::function<GapProbe::Gap()>& measure)
 {
     GapProbe::report("ready");

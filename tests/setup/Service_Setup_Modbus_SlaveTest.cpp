@@ -441,8 +441,9 @@ TEST_F(ModbusSlavePageTest, APortNameWithAnUmlautSurvivesTwoOks)
     }
     EXPECT_NE(record().serialSettings.find("/dev/tty_\xc3\xbc"), std::string::npos) << record().serialSettings;
     EXPECT_EQ(record().protocol, 1);
-    // The first OK already sent the record with the new protocol and no port
-    // yet; leaving the page sends it again, with the port.
+    // Opening the serial dialog the first time committed the page and sent
+    // the record with the new protocol and no port yet; leaving the page
+    // sends it again, with the port.
     choose(0);
     ASSERT_TRUE(linktest::waitFor([&] { return simulator->countReceived(Command::Setup_Modbus_Slave_Sent) == 2; }));
     EXPECT_EQ(simulator->project().modbusSlave().serialSettings, record().serialSettings);
