@@ -29,6 +29,7 @@
 #include "ProjectFileCopy.h"
 #include "ProjectFileFormat.h"
 #include "ProjectFileNames.h"
+#include "RecordTypeId.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
@@ -47,6 +48,8 @@
 #include <QTimer>
 
 #include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -157,21 +160,21 @@ void Main_Window_Studio::showSaveError(const QString& reason)
 
 namespace {
 
-// Type numbers the program has no row for, ascending, and how many records
-// carry them.
+// Types the program has no row for, ascending (type fields that hold no
+// number first, by their text), and how many records carry them.
 struct UnknownTypes {
     int count = 0;
-    std::set<int> numbers;
-    void note(int typeId)
+    std::set<std::pair<int, std::string>> types; //!< type id, what it is called
+    void note(const DB_Data_Base& record, int typeId)
     {
         ++count;
-        numbers.insert(typeId);
+        types.emplace(typeId, typeIdCaption(record, typeId));
     }
     QString numberList() const
     {
         QStringList texts;
-        for (int number : numbers)
-            texts << QString::number(number);
+        for (const auto& type : types)
+            texts << QString::fromStdString(type.second);
         return texts.join(QStringLiteral(", "));
     }
 };
@@ -188,14 +191,14 @@ void Main_Window_Studio::showOpenLosses(const DB_Project_File& project, int unbo
     for (const DB_FB_Page& page : project.fbPages().pages) {
         for (const DB_FB_Control& block : page.controls) {
             if (block.keepsStoredText())
-                blocks.note(block.typeId);
+                blocks.note(block, block.typeId);
         }
     }
     UnknownTypes widgets;
     for (const DB_Widget_Page& page : project.widgetPages().pages) {
         for (const DB_Widget& widget : page.widgets) {
             if (widget.keepsStoredText())
-                widgets.note(widget.typeId);
+                widgets.note(widget, widget.typeId);
         }
     }
     if (!losses.any() && blocks.count == 0 && widgets.count == 0 && unboundPorts == 0)

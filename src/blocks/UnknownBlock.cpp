@@ -2,6 +2,7 @@
 
 #include "BlockFaceCache.h"
 #include "BlockTypeRegistry.h"
+#include "RecordTypeId.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -30,8 +31,9 @@ void UnknownBlock::keepUnknown(std::vector<DB_FB_Control>& controls)
 
 QString UnknownBlock::placeholderText() const
 {
-    //: A block of a type this program does not know; %1 is its type number.
-    return tr("Unbekannter Baustein\nTyp %1").arg(m_control.typeId);
+    //: A block of a type this program does not know; %1 is its type number
+    //: (or the stored text, in quotes, of a type field that holds no number).
+    return tr("Unbekannter Baustein\nTyp %1").arg(QString::fromStdString(typeIdCaption(m_control, m_control.typeId)));
 }
 
 void UnknownBlock::updateBlockGeometry()

@@ -6,6 +6,7 @@
 #include "Main_Settings.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "PanelWheelFilter.h"
 #include "StudioResources.h"
 #include "Studio_Page_Base.h"
 #include "Studio_Services.h"
@@ -83,6 +84,9 @@ Main_Window_Base::Main_Window_Base(QWidget* parent)
 {
     setCurrentMainWindow(this);
     loadTranslation();
+    // Every box of every window and dialog from here on turns under the
+    // wheel only while it has the focus.
+    PanelWheelFilter::install();
 
     g_project = new DB_Project_File();
 

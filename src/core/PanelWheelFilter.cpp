@@ -1,6 +1,5 @@
 #include "PanelWheelFilter.h"
 
-#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -8,27 +7,20 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-namespace {
-
-const char* const PanelProperty = "studioWheelScrollsPanel";
-
-} // namespace
-
 PanelWheelFilter::PanelWheelFilter(QObject* parent)
     : QObject(parent)
 {
 }
 
-void PanelWheelFilter::watch(QAbstractScrollArea* panel)
+void PanelWheelFilter::install()
 {
-    if (!panel || !qApp)
+    if (!qApp)
         return;
     static QPointer<PanelWheelFilter> filter;
     if (!filter) {
         filter = new PanelWheelFilter(qApp);
         qApp->installEventFilter(filter);
     }
-    panel->setProperty(PanelProperty, true);
 }
 
 QWidget* PanelWheelFilter::editorOf(QWidget* widget)
@@ -37,30 +29,28 @@ QWidget* PanelWheelFilter::editorOf(QWidget* widget)
     for (int depth = 0; widget && depth < 2; ++depth, widget = widget->parentWidget()) {
         if (qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget))
             return widget;
-    }
-    return nullptr;
-}
-
-QAbstractScrollArea* PanelWheelFilter::panelOf(QWidget* widget)
-{
-    for (; widget; widget = widget->parentWidget()) {
-        if (widget->property(PanelProperty).toBool())
-            return qobject_cast<QAbstractScrollArea*>(widget);
         if (widget->isWindow())
             return nullptr;
     }
     return nullptr;
 }
 
-QAbstractScrollArea* PanelWheelFilter::scrolledBy(QWidget* editor, QAbstractScrollArea* panel)
+void PanelWheelFilter::passOn(QWidget* editor, const QWheelEvent& turn)
 {
-    // A table or list inside the panel (the rows of a setup page) scrolls
-    // before the panel around it does.
-    for (QWidget* widget = editor->parentWidget(); widget && widget != panel; widget = widget->parentWidget()) {
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
-            return area;
+    QPointF position = turn.position();
+    for (QWidget* inner = editor; !inner->isWindow() && !inner->testAttribute(Qt::WA_NoMousePropagation);) {
+        position += inner->pos();
+        QWidget* outer = inner->parentWidget();
+        if (!outer)
+            return;
+        QWheelEvent handed(position, turn.globalPosition(), turn.pixelDelta(), turn.angleDelta(), turn.buttons(),
+                           turn.modifiers(), turn.phase(), turn.inverted(), turn.source());
+        handed.setTimestamp(turn.timestamp());
+        handed.ignore();
+        if (QCoreApplication::sendEvent(outer, &handed) && handed.isAccepted())
+            return;
+        inner = outer;
     }
-    return panel;
 }
 
 bool PanelWheelFilter::eventFilter(QObject* watched, QEvent* event)
@@ -74,9 +64,6 @@ bool PanelWheelFilter::eventFilter(QObject* watched, QEvent* event)
     QWidget* editor = editorOf(widget);
     if (!editor || (editor != widget && type != QEvent::Wheel))
         return false;
-    QAbstractScrollArea* panel = panelOf(editor);
-    if (!panel)
-        return false;
 
     if (type != QEvent::Wheel) {
         // Qt gives a box with wheel focus the focus before the box sees the
@@ -87,6 +74,14 @@ bool PanelWheelFilter::eventFilter(QObject* watched, QEvent* event)
     }
     if (editor->hasFocus())
         return false;
-    QCoreApplication::sendEvent(scrolledBy(editor, panel)->viewport(), event);
+    auto* turn = static_cast<QWheelEvent*>(event);
+    // The line edit of a box is at the box's own place.
+    QWheelEvent atEditor(widget == editor ? turn->position() : widget->mapTo(editor, turn->position().toPoint()),
+                         turn->globalPosition(), turn->pixelDelta(), turn->angleDelta(), turn->buttons(),
+                         turn->modifiers(), turn->phase(), turn->inverted(), turn->source());
+    atEditor.setTimestamp(turn->timestamp());
+    passOn(editor, atEditor);
+    // Taken here, so Qt hands it on no further than passOn did.
+    turn->accept();
     return true;
 }

@@ -1,29 +1,32 @@
 #pragma once
 
-// The wheel over a panel scrolls the panel. A combo or spin box that the
-// mouse merely passes over would otherwise take the turn and change a setting
-// the user never chose (and mark the project changed); inside a watched panel
-// such a box changes under the wheel only while it has the focus, and
-// otherwise hands the turn to the scroll bars of the panel (or of the table
-// inside it that holds the box). The boxes no longer take the focus from the
-// wheel either: a click or the Tab key gives it.
+// The wheel changes a combo or spin box only while the box has the focus. A
+// box the mouse merely passes over would otherwise take the turn and change
+// a setting the user never chose (a baud rate in a dialog, a row of a setup
+// page, and mark the project changed). The turn goes on to what holds the
+// box, as if the box were not there: the table, panel or page around it
+// scrolls, and a dialog that cannot scroll stays as it is. Nor does the
+// wheel give the boxes the focus: a click or the Tab key gives it.
 //
-// One filter on the application serves every panel, including the editors a
-// panel creates later (rows built when a widget is selected):
+// One filter on the application serves every window, dialog, panel and page
+// of the program, including the boxes made later (rows built when a widget
+// is selected). The main window base installs it, so both programs have it
+// from their first window on:
 //
-//     PanelWheelFilter::watch(ui->treeWidget_Widget);
+//     PanelWheelFilter::install();
 
 #include <QObject>
 
-class QAbstractScrollArea;
 class QEvent;
+class QWheelEvent;
 class QWidget;
 
 class PanelWheelFilter : public QObject
 {
 public:
-    // From now on the boxes inside `panel` follow the rule above.
-    static void watch(QAbstractScrollArea* panel);
+    // From now on every box of the application follows the rule above; a
+    // second call changes nothing.
+    static void install();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,11 +34,10 @@ protected:
 private:
     explicit PanelWheelFilter(QObject* parent);
 
-    // The combo or spin box `widget` is or belongs to (its line edit); null for others.
+    // The combo or spin box `widget` is or belongs to (its line edit); null
+    // for others, and for a window of its own (the open list of a combo box).
     static QWidget* editorOf(QWidget* widget);
-    // The watched panel that holds `widget`; null outside every panel.
-    static QAbstractScrollArea* panelOf(QWidget* widget);
-    // Where a turn over `editor` goes instead: the innermost scroll area
-    // between it and `panel`, else the panel.
-    static QAbstractScrollArea* scrolledBy(QWidget* editor, QAbstractScrollArea* panel);
+    // Hands the turn to the widgets around `editor` from the inside out, as
+    // Qt hands on a turn nobody takes, until one takes it.
+    static void passOn(QWidget* editor, const QWheelEvent& turn);
 };

@@ -2,6 +2,7 @@
 
 #include "DB_Page_Keys.h"
 #include "RecordFields.h"
+#include "RecordTypeId.h"
 #include "StringUtils.h"
 
 #include <cstddef>
@@ -120,7 +121,7 @@ void DB_FB_Control::keepStoredText()
         return;
     // A text that is not whole fields cannot be kept as read: what is
     // written into it would run together with its stray bytes.
-    if (m_text.empty() || !readsAsFields(m_text) || getInt(PageKeys::Type(), 0) != typeId)
+    if (m_text.empty() || !readsAsFields(m_text) || readTypeId(findField(PageKeys::Type())) != typeId)
         serialize();
     m_keepsStoredText = true;
 }
@@ -172,7 +173,7 @@ void DB_FB_Control::parse()
     }
     readPorts(fields, inputs, inputKeys());
     readPorts(fields, outputs, outputKeys());
-    typeId = fields.getInt(PageKeys::Type(), 0);
+    typeId = readTypeId(fields.findField(PageKeys::Type()));
     x = static_cast<float>(fields.getDouble(PageKeys::X(), 0.0));
     y = static_cast<float>(fields.getDouble(PageKeys::Y(), 0.0));
     id = fields.getString(PageKeys::Id(), std::string());

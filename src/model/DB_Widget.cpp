@@ -2,6 +2,7 @@
 
 #include "DB_Page_Keys.h"
 #include "RecordFields.h"
+#include "RecordTypeId.h"
 
 #include <cstddef>
 #include <utility>
@@ -38,7 +39,7 @@ void DB_Widget::keepStoredText()
         return;
     // A text that is not whole fields cannot be kept as read: what is
     // written into it would run together with its stray bytes.
-    if (m_text.empty() || !readsAsFields(m_text) || getInt(PageKeys::Type(), 0) != typeId)
+    if (m_text.empty() || !readsAsFields(m_text) || readTypeId(findField(PageKeys::Type())) != typeId)
         serialize();
     m_keepsStoredText = true;
 }
@@ -107,7 +108,7 @@ void DB_Widget::parse()
     }
     pageId = fields.getString(PageKeys::PageId(), std::string());
     containerId = fields.getString(PageKeys::Container(), std::string());
-    typeId = fields.getInt(PageKeys::Type(), 0);
+    typeId = readTypeId(fields.findField(PageKeys::Type()));
     x = static_cast<float>(fields.getDouble(PageKeys::X(), 0.0));
     y = static_cast<float>(fields.getDouble(PageKeys::Y(), 0.0));
     width = static_cast<float>(fields.getDouble(PageKeys::Width(), 100.0));

@@ -18,7 +18,6 @@
 #include "NumberText.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
-#include "PanelWheelFilter.h"
 
 #include <QFrame>
 #include <QMetaObject>
@@ -61,9 +60,6 @@ FB_Studio_Properties::FB_Studio_Properties(QWidget* parent)
     const QScopedValueRollback<bool> building(m_updating, true);
     ui->GenerateVarable->setVisible(false);
     ui->treeWidget_FB->setIndentation(10);
-    // The panel scrolls under the wheel; its boxes change only when focused.
-    PanelWheelFilter::watch(ui->treeWidget_Page);
-    PanelWheelFilter::watch(ui->treeWidget_FB);
 
     m_captionEditor = new QLineEdit(this);
     connect(m_captionEditor, &QLineEdit::textChanged, this, &FB_Studio_Properties::onPageCaption_textChanged);

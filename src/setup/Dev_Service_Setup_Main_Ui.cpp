@@ -3,7 +3,6 @@
 
 #include "DB_Project_File.h"
 #include "Main_Window_Base.h"
-#include "PanelWheelFilter.h"
 #include "Service_Setup_Base.h"
 #include "Service_Setup_KNX.h"
 #include "Service_Setup_Korra.h"
@@ -68,9 +67,6 @@ Dev_Service_Setup_Main_Ui::Dev_Service_Setup_Main_Ui(QWidget* parent)
     , ui(new Ui::Service_Setup_Main_UI)
 {
     ui->setupUi(this);
-    // Every page sits in this area: a turn of the wheel meant to scroll a
-    // page must not change the pause or address box it passes over.
-    PanelWheelFilter::watch(ui->scrollArea);
 }
 
 Dev_Service_Setup_Main_Ui::~Dev_Service_Setup_Main_Ui()

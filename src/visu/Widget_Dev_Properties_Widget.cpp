@@ -20,7 +20,6 @@
 #include "Widget_Studio_Properties_Widget_Address.h"
 #include "WidgetColourText.h"
 #include "Dialog_Seam.h"
-#include "PanelWheelFilter.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -63,9 +62,6 @@ Widget_Dev_Properties_Widget::Widget_Dev_Properties_Widget(QWidget* parent)
     m_lastBuiltWidget = nullptr;
     m_lastBuiltType = -1;
     ui->treeWidget_Widget->setIndentation(10);
-    // The panel scrolls under the wheel; its boxes change only when focused.
-    PanelWheelFilter::watch(ui->treeWidget_Page);
-    PanelWheelFilter::watch(ui->treeWidget_Widget);
     NameColumnFitter::watch(ui->treeWidget_Widget);
     {
         const QScopedValueRollback<bool> building(m_updating, true);

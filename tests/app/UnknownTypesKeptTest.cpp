@@ -1,7 +1,8 @@
 // A project written by a newer version holds a block and a widget of types
 // this program does not know: they come back byte for byte through the open,
 // showing every page, editing other items on their pages, a save and a save
-// as, and a known block's link to the unknown block stays as stored.
+// as, and a known block's link to the unknown block stays as stored. A type
+// field that holds no number names such a type too.
 
 #include "BlockClassFamilies.h"
 #include "DB_FB_Control.h"
@@ -214,6 +215,76 @@ TEST_F(UnknownTypesKeptTest, TheirRecordsComeBackByteForByteThroughSaveAndSaveAs
         studio->onFileSaveAsTriggered();
     }
     expectKeptIn(copy);
+}
+
+// A type field that holds no number names no type. Read as the number its
+// digits start with, "abc" would make the widget a static text (type 0),
+// whose class puts its own values into parameters 4 to 7, and the save would
+// write it as one; it is kept as read like the block with the same field.
+TEST_F(UnknownTypesKeptTest, ATypeFieldThatHoldsNoNumberIsKeptLikeAnUnknownType)
+{
+    const auto retyped = [](std::string text) {
+        const std::string field = formatField(PageKeys::Type(), 0, -1);
+        text.replace(text.find(field), field.size(), formatField(PageKeys::Type(), std::string("abc"), -1));
+        return text;
+    };
+    DB_Widget widget;
+    widget.id = "{abc}";
+    widget.pageId = "{bild}";
+    for (int i = 0; i < 8; ++i) {
+        widget.parameters.emplace_back();
+        widget.parameters.back().value = "wert" + std::to_string(i);
+    }
+    const std::string widgetText = retyped(widget.serialize());
+    DB_FB_Control block;
+    block.id = "{abc}";
+    block.pageId = "{programm}";
+    block.addParameter({"Stufe", "3", ""});
+    const std::string blockText = retyped(block.serialize());
+    const QString file = writeProject(QStringLiteral("Fremd.zpro"), [&](DB_Project_File& project) {
+        DB_FB_Page program;
+        program.id = "{programm}";
+        program.caption = "Programm";
+        project.fbPages().addPage(program);
+        DB_FB_Control storedBlock(blockText);
+        storedBlock.keepStoredText();
+        project.fbPages().addControl(storedBlock);
+        DB_Widget_Page visu;
+        visu.id = "{bild}";
+        visu.caption = "Bild";
+        project.widgetPages().addPage(visu);
+        DB_Widget storedWidget(widgetText);
+        storedWidget.keepStoredText();
+        project.widgetPages().addWidget(storedWidget);
+    });
+
+    const QString box = openAnswered(file);
+    EXPECT_TRUE(box.contains(QStringLiteral("1 Baustein unbekannter Art (Typ \u201eabc\u201c) wird als Platzhalter "
+                                            "angezeigt.")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("1 Element unbekannter Art (Typ \u201eabc\u201c) wird als Platzhalter "
+                                            "angezeigt.")))
+        << box.toStdString();
+    for (Studio_Page_Base* page : area()->heldPages()) {
+        area()->selectPage(page->pageId());
+        if (auto* visu = qobject_cast<Widget_Page*>(page)) {
+            ASSERT_EQ(visu->widgetsNamed("{abc}").size(), 1);
+            EXPECT_TRUE(qobject_cast<UnknownWidget*>(visu->widgetsNamed("{abc}").front())) << "no static text";
+            visu->setModified(true);
+        }
+    }
+    FB_Page* program = area()->programPages().value(0);
+    ASSERT_TRUE(program);
+    EXPECT_TRUE(qobject_cast<UnknownBlock*>(program->blockWithId("{abc}")));
+    program->setModified(true);
+    studio->setModified(true);
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+    }
+    const auto rows = pageTableRows(file);
+    EXPECT_TRUE(holdsRow(rows.at(projectTableRole(ProjectTable::FbControls)), blockText));
+    EXPECT_TRUE(holdsRow(rows.at(projectTableRole(ProjectTable::Widgets)), widgetText)) << "byte for byte";
 }
 
 // The open of a project that is whole removes the copies of it that saves

@@ -1,6 +1,7 @@
-// The wheel over a watched panel: a combo or spin box the mouse only passes
-// over keeps its value and the panel scrolls instead; a focused box still
-// turns; boxes outside every panel are left alone.
+// The wheel over a combo or spin box the mouse only passes over: the box
+// keeps its value and what holds it scrolls instead (the innermost table or
+// panel that can); a focused box still turns; in a window with nothing to
+// scroll the turn changes nothing.
 
 #include "PanelWheelFilter.h"
 
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +21,7 @@
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -50,7 +54,7 @@ protected:
         spin->setValue(50);
         panel->setItemWidget(panel->topLevelItem(0), 0, combo);
         panel->setItemWidget(panel->topLevelItem(1), 0, spin);
-        PanelWheelFilter::watch(panel);
+        PanelWheelFilter::install();
         window->show();
         QApplication::setActiveWindow(window.get());
         panel->setFocus();
@@ -117,7 +121,7 @@ TEST(PanelWheelFilterNested, ABoxInATableScrollsTheTable)
     table->setCellWidget(0, 0, spin);
     page->setMinimumHeight(600); // the page scrolls too
     area.setWidget(page);
-    PanelWheelFilter::watch(&area);
+    PanelWheelFilter::install();
     area.show();
     QApplication::setActiveWindow(&area);
     table->setFocus();
@@ -130,14 +134,79 @@ TEST(PanelWheelFilterNested, ABoxInATableScrollsTheTable)
     EXPECT_EQ(area.verticalScrollBar()->value(), 0);
 }
 
-TEST_F(PanelWheelFilterTest, BoxesOutsideEveryPanelAreLeftAlone)
+// A table at its end hands the turn on to the page around it, as Qt does
+// with any turn the table does not take.
+TEST(PanelWheelFilterNested, ATableAtItsEndHandsTheTurnToThePage)
 {
-    QComboBox outside(window.get());
-    outside.addItems({QStringLiteral("a"), QStringLiteral("b")});
-    outside.show();
-    EXPECT_EQ(outside.focusPolicy(), Qt::WheelFocus);
-    turnWheel(&outside);
-    EXPECT_EQ(outside.currentIndex(), 1);
+    QScrollArea area;
+    area.resize(300, 200);
+    area.setWidgetResizable(true);
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* table = new QTableWidget(100, 1);
+    table->setMinimumHeight(150);
+    layout->addWidget(table);
+    auto* combo = new QComboBox;
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    table->setCellWidget(99, 0, combo);
+    page->setMinimumHeight(600);
+    area.setWidget(page);
+    PanelWheelFilter::install();
+    area.show();
+    QApplication::setActiveWindow(&area);
+    table->scrollToBottom();
+    table->setFocus();
+    ASSERT_EQ(table->verticalScrollBar()->value(), table->verticalScrollBar()->maximum());
+
+    turnWheel(combo);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_GT(area.verticalScrollBar()->value(), 0);
+}
+
+// A dialog of plain rows has nothing to scroll: the turn over a box the user
+// did not click into changes nothing at all, the line edit of an editable
+// box and a box in a group box included.
+TEST(PanelWheelFilterDialog, BoxesOfADialogThatCannotScrollKeepTheirValues)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* baudRate = new QComboBox;
+    baudRate->addItems({QStringLiteral("38400"), QStringLiteral("57600")});
+    auto* editable = new QComboBox;
+    editable->setEditable(true);
+    editable->addItems({QStringLiteral("COM1"), QStringLiteral("COM2")});
+    auto* spin = new QDoubleSpinBox;
+    spin->setValue(5.0);
+    auto* focused = new QSpinBox;
+    focused->setValue(3);
+    for (QWidget* box : std::initializer_list<QWidget*>{baudRate, editable, spin, focused})
+        layout->addWidget(box);
+    PanelWheelFilter::install();
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    focused->setFocus();
+    ASSERT_TRUE(focused->hasFocus());
+
+    struct Row {
+        const char* name;
+        QWidget* target;
+    };
+    const Row rows[] = {{"combo_box", baudRate},
+                        {"line_edit_of_an_editable_combo_box", editable->lineEdit()},
+                        {"double_spin_box", spin},
+                        {"line_edit_of_the_spin_box", spin->findChild<QLineEdit*>()}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.target, nullptr);
+        EXPECT_TRUE(turnWheel(row.target)) << "taken, so Qt hands it on no further";
+        turnWheel(row.target, 1);
+        EXPECT_EQ(baudRate->currentIndex(), 0);
+        EXPECT_EQ(editable->currentIndex(), 0);
+        EXPECT_EQ(spin->value(), 5.0);
+        EXPECT_TRUE(focused->hasFocus()) << "the wheel takes no focus";
+    }
+    turnWheel(focused, 1);
+    EXPECT_EQ(focused->value(), 4) << "the box with the focus turns";
 }
 
 } // namespace

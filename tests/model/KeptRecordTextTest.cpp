@@ -1,13 +1,14 @@
 // Blocks and widgets of a type this program has no class for keep the text
 // they were read with: a newer version's fields and number forms come back
 // byte for byte, and only the id, the page and the position follow the
-// members.
+// members. A type field that holds no number names such a type too.
 
 #include "DB_FB_Control.h"
 #include "DB_Page_Keys.h"
 #include "DB_Widget.h"
 #include "LoneConnections.h"
 #include "RecordIdList.h"
+#include "RecordTypeId.h"
 #include "ValueEncoding.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,47 @@ TYPED_TEST(KeptRecordTextTest, ATextOfStrayBytesIsWrittenFromTheMembersAndThenSt
         EXPECT_EQ(again.pageId, "{s9}");
         EXPECT_EQ(again.serialize(), written) << "read back and written again, the same";
     }
+}
+
+// Read as the number its digits start with, "abc" would be type 0, which is
+// a static text among the widgets: the record would be rewritten as one.
+TYPED_TEST(KeptRecordTextTest, ATypeFieldThatHoldsNoNumberNamesNoTypeAndIsKeptAsRead)
+{
+    struct Row {
+        const char* name;
+        std::string field; //!< the type field's value as stored
+        int typeId;        //!< what it reads as
+        std::string caption;
+    };
+    const std::vector<Row> rows = {
+        {"letters", "abc", UnreadableTypeId, "\u201eabc\u201c"},
+        {"digits_then_letters", "7x", UnreadableTypeId, "\u201e7x\u201c"},
+        {"beyond_an_int", "99999999999", UnreadableTypeId, "\u201e99999999999\u201c"},
+        {"leading_space", " 5", UnreadableTypeId, "\u201e 5\u201c"},
+        {"plus_sign", "+5", UnreadableTypeId, "\u201e+5\u201c"},
+        {"a_long_text_is_cut_before_a_character", std::string(23, 'x') + "\u00e4\u00e4", UnreadableTypeId,
+         "\u201e" + std::string(23, 'x') + "\u2026\u201c"},
+        {"control_bytes_show_as_spaces", "a\nb", UnreadableTypeId, "\u201ea b\u201c"},
+        {"a_number", "9998", 9998, "9998"},
+        {"a_negative_number", "-3", -3, "-3"},
+        {"empty_is_the_default", "", 0, "0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string text = formatField(PageKeys::ParameterPresent(), 1, 0)
+            + formatField(PageKeys::ParameterValue(), "rot", 0) + formatField(PageKeys::Type(), row.field, -1)
+            + formatField(PageKeys::Id(), "{b1}", -1) + formatField("@Neu", "von morgen", -1);
+        TypeParam record(text);
+        EXPECT_EQ(record.typeId, row.typeId);
+        EXPECT_EQ(typeIdCaption(record, record.typeId), row.caption);
+        record.keepStoredText();
+        EXPECT_EQ(record.serialize(), text) << "the text as read, not one written from the members";
+        record.x = 20.0f;
+        const TypeParam reread(record.serialize());
+        EXPECT_EQ(reread.typeId, row.typeId);
+        EXPECT_EQ(reread.x, 20.0f);
+    }
+    EXPECT_EQ(TypeParam(formatField(PageKeys::Id(), "{b1}", -1)).typeId, 0) << "no type field: the default";
 }
 
 TEST(KeptRecordTextTest, WiresNamedInAKeptBlockAreNotLone)

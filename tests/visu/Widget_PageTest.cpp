@@ -6,6 +6,7 @@
 
 #include "VisuPageFixture.h"
 
+#include "DB_Page_Keys.h"
 #include "Main_Settings.h"
 #include "StudioServicesFake.h"
 #include "TestImages.h"
@@ -64,6 +65,35 @@ TEST_F(VisuPageTest, TypesWithoutAClassBecomePlaceholdersThatKeepTheirRecords)
         EXPECT_EQ(widget->record.typeId, type);
         EXPECT_EQ(widget->record.serialize(), texts.at(i++)) << "written back as it was read";
     }
+}
+
+// Read as the number its digits start with, the type "abc" would be 0, a
+// static text, whose class would put its own values into parameters 4 to 7
+// and save the widget as one.
+TEST_F(VisuPageTest, ATypeFieldThatHoldsNoNumberIsAPlaceholderAndKeptAsRead)
+{
+    Widget_Page* page = newPage();
+    DB_Widget stored = record(page, Widget_Type_Id::Text_Static, "fremd");
+    stored.parameters.resize(8);
+    for (std::size_t i = 0; i < stored.parameters.size(); ++i)
+        stored.parameters[i].value = "wert" + std::to_string(i);
+    std::string text = stored.serialize();
+    const std::string typeField = formatField(PageKeys::Type(), Widget_Type_Id::Text_Static, -1);
+    ASSERT_NE(text.find(typeField), std::string::npos);
+    text.replace(text.find(typeField), typeField.size(), formatField(PageKeys::Type(), std::string("abc"), -1));
+
+    DB_Widget read(text);
+    auto* widget = qobject_cast<UnknownWidget*>(page->createWidget(read));
+    ASSERT_NE(widget, nullptr) << "no static text";
+    EXPECT_EQ(widget->placeholderText(), QStringLiteral("Unbekanntes Element\nTyp \u201eabc\u201c"));
+    EXPECT_EQ(widget->record.serialize(), text);
+    page->setModified(true);
+    saveAndReopen();
+
+    Widget_Base* reopened = widgetNamed("fremd");
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_NE(qobject_cast<UnknownWidget*>(reopened), nullptr);
+    EXPECT_EQ(reopened->record.serialize(), text) << "written back byte for byte";
 }
 
 TEST_F(VisuPageTest, NewWidgetsTakeTheirTypesDefaults)

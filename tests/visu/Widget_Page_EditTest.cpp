@@ -514,7 +514,50 @@ TEST_F(WidgetPageEditTest, CutPutsTheWidgetsOnTheClipboardAndRemovesThem)
     page->onEdit_Paste();
     ASSERT_EQ(page->widgets().size(), 2);
     EXPECT_EQ(page->widgets().last()->record.x, 20.0f) << "a single record moves by the offset";
-    EXPECT_FALSE(page->widgets().last()->selected) << "a single pasted widget stays unselected";
+    EXPECT_TRUE(page->widgets().last()->selected) << "a single pasted widget is selected too";
+}
+
+// Right after Strg+V the keys act on what was pasted, one widget or several:
+// the arrow keys move it, Entf takes it away again.
+TEST_F(WidgetPageEditTest, AfterAPasteTheKeysActOnThePastedWidgets)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> copied;
+    };
+    const Row rows[] = {{"one_widget", {"a"}}, {"two_widgets", {"a", "b"}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        page->onProcessClearSelection(nullptr);
+        for (Widget_Base* widget : page->widgets())
+            delete widget;
+        put("a", 10, 10);
+        put("b", 300, 10);
+        put("c", 600, 10);
+        for (const std::string& name : row.copied)
+            widgetNamed(name)->setSelected(true);
+        focus(page);
+        area()->editCopy();
+        area()->editPaste();
+        const QList<Widget_Base*> pasted = newOnes(page, {"a", "b", "c"});
+        ASSERT_EQ(pasted.size(), static_cast<int>(row.copied.size()));
+        EXPECT_EQ(page->selectedWidgetList(), pasted);
+        EXPECT_EQ(QApplication::focusWidget(), pasted.first()) << "the keyboard belongs to the pasted widgets";
+        if (pasted.size() == 1)
+            EXPECT_EQ(area()->visuProperties()->shownWidget(), pasted.first()) << "as after a click on it";
+
+        std::vector<QPoint> before;
+        for (const Widget_Base* widget : pasted)
+            before.push_back(widget->pos());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        for (int i = 0; i < pasted.size(); ++i)
+            EXPECT_EQ(pasted[i]->pos(), before[static_cast<std::size_t>(i)] + QPoint(1, 0));
+        EXPECT_EQ(widgetNamed("a")->pos(), QPoint(10, 10)) << "the originals stay";
+
+        ASSERT_TRUE(page->isFocusWidget());
+        area()->editDelete();
+        EXPECT_EQ(names(page->widgets()), (std::vector<std::string>{"a", "b", "c"})) << "Entf takes the copies away";
+    }
 }
 
 TEST_F(WidgetPageEditTest, PasteIsRefusedInTheOperatingMode)

@@ -1,5 +1,6 @@
 #include "UnknownWidget.h"
 
+#include "RecordTypeId.h"
 #include "WidgetTypeRegistry.h"
 
 #include <QDragEnterEvent>
@@ -29,8 +30,9 @@ void UnknownWidget::keepUnknown(std::vector<DB_Widget>& widgets)
 
 QString UnknownWidget::placeholderText() const
 {
-    //: A widget of a type this program does not know; %1 is its type number.
-    return tr("Unbekanntes Element\nTyp %1").arg(record.typeId);
+    //: A widget of a type this program does not know; %1 is its type number
+    //: (or the stored text, in quotes, of a type field that holds no number).
+    return tr("Unbekanntes Element\nTyp %1").arg(QString::fromStdString(typeIdCaption(record, record.typeId)));
 }
 
 bool UnknownWidget::hasTextLayout()

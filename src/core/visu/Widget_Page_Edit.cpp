@@ -260,8 +260,7 @@ void Widget_Page::onEdit_Paste()
         Widget_Base* widget = createWidget(record);
         if (!widget)
             continue;
-        if (several)
-            widget->setSelected(true);
+        widget->setSelected(true);
         pasted.append(widget);
     }
 
@@ -293,12 +292,12 @@ void Widget_Page::onEdit_Paste()
         if (auto* scroll = qobject_cast<QScrollArea*>(m_host))
             scroll->ensureWidgetVisible(pasted.first(), VisibleMargin, VisibleMargin);
     }
-    if (several) {
-        for (Widget_Base* widget : qAsConst(pasted))
-            widget->setSelected(true);
-        if (!pasted.isEmpty())
-            pasted.first()->setFocus(Qt::OtherFocusReason);
-    }
+    // What was just pasted is what the next key acts on, one widget or
+    // many: Entf deletes it again, the arrow keys move it.
+    for (Widget_Base* widget : qAsConst(pasted))
+        widget->setSelected(true);
+    if (!pasted.isEmpty())
+        pasted.first()->setFocus(Qt::OtherFocusReason);
 
     m_pasteOffset += 10.0f * z;
     if (m_pasteOffset >= static_cast<float>(width()))

@@ -460,7 +460,7 @@
     <message>
         <source>Unbekannter Baustein
 Typ %1</source>
-        <extracomment>A block of a type this program does not know; %1 is its type number.</extracomment>
+        <extracomment>A block of a type this program does not know; %1 is its type number (or the stored text, in quotes, of a type field that holds no number).</extracomment>
         <translation>Unknown block
 Type %1</translation>
     </message>

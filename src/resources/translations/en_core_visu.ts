@@ -6,7 +6,7 @@
     <message>
         <source>Unbekanntes Element
 Typ %1</source>
-        <extracomment>A widget of a type this program does not know; %1 is its type number.</extracomment>
+        <extracomment>A widget of a type this program does not know; %1 is its type number (or the stored text, in quotes, of a type field that holds no number).</extracomment>
         <translation>Unknown element
 Type %1</translation>
     </message>
