@@ -166,6 +166,7 @@ void AppLinkDialogue::openLocalProject()
 
 void AppLinkDialogue::linkUp()
 {
+    m_linkUp = true;
     m_window.showInfo(Main_Window_App::tr("Verbunden, Authentifizierung"), 20);
     m_window.connectionButton()->setIconPath(QStringLiteral(":/icons/app_toolbar_wifi_green.png"));
     const QString text = Main_Window_App::currentConnectionText();
@@ -179,8 +180,14 @@ void AppLinkDialogue::linkUp()
 void AppLinkDialogue::linkDown()
 {
     m_window.connectionButton()->setIconPath(QStringLiteral(":/icons/app_toolbar_wifi_red.png"));
-    // Its answer can no longer come.
+    // Its answer can no longer come, and the strip no longer loads or logs
+    // in: it says so until the reconnect shows its own state.
     m_fileRequest = FileRequest();
+    m_answered = Answered();
+    // Every connect reports the link down first, also when there was none.
+    if (m_linkUp && !m_window.infoFrame()->isHidden())
+        m_window.infoLabel()->setText(Main_Window_App::tr("Verbindung zur Steuerung unterbrochen"));
+    m_linkUp = false;
     m_window.linkWatchdog = 8;
 }
 
@@ -227,19 +234,21 @@ void AppLinkDialogue::takeRelayLoginWanted(const Network_Message&, const unsigne
     m_window.linkWatchdog = 20;
 }
 
+// The error stays on the strip: it is shown after the disconnect, whose
+// link-down handling says only that the link went.
 void AppLinkDialogue::takeRelayRefused(const Network_Message&, const unsigned char*)
 {
-    m_window.showInfo(
-        QCoreApplication::translate("QMainWindow", "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"), 100);
     if (Main_Network_Client* client = networkClient())
         client->disconnectFromRuntime();
+    m_window.showInfo(
+        QCoreApplication::translate("QMainWindow", "VPN ID nicht mit Email verknüpft oder falsche Zugangsdaten"), 100);
 }
 
 void AppLinkDialogue::takeControllerAbsent(const Network_Message&, const unsigned char*)
 {
-    m_window.showInfo(Main_Window_App::tr("Fehler bei Verbindung zur Steuerung"), 100);
     if (Main_Network_Client* client = networkClient())
         client->disconnectFromRuntime();
+    m_window.showInfo(Main_Window_App::tr("Fehler bei Verbindung zur Steuerung"), 100);
 }
 
 // ---------------------------------------------------------------------------
@@ -249,7 +258,9 @@ void AppLinkDialogue::takeProjectHeader(const Network_Message& header, const uns
 {
     if (m_window.assistantOpen || linkPayloadSize(header, payload) <= 0)
         return;
-    m_window.controllerProject = DB_Project(linkPayloadText(header, payload));
+    // Read where it lies, into the record kept: a name of megabytes is
+    // copied once, not once per temporary.
+    m_window.controllerProject.setText(linkPayloadTextView(header, payload));
     // The file being stored may be the very project announced; what follows
     // is decided once it is in place.
     if (m_store.running) {
@@ -270,18 +281,21 @@ void AppLinkDialogue::followControllerProject()
         return announced.projectName == project->project().projectName
             && announced.saveTime == project->project().saveTime;
     };
-    if (matches()) {
+    const bool answered = m_answered.valid && announced.saveTime == m_answered.saveTime
+        && announced.projectName == m_answered.name;
+    if (matches() || answered) {
         m_window.linkWatchdog = 20;
         if (client)
             client->sendCommand(Command::Sync_Request);
         return;
     }
+    QString copy;
     if (announced.projectName != project->project().projectName) {
         // A copy stored at an earlier visit takes the place of the open
         // project only once it has opened whole; a damaged one leaves the
         // open project (and the setting that opens it at the next start)
         // as it was, and the project is requested.
-        const QString copy = storedCopyPath(announced.projectName);
+        copy = storedCopyPath(announced.projectName);
         if (!copy.isEmpty() && QFileInfo(copy).isFile() && opensWhole(copy)
             && openInPlace(copy) == StoreResult::Stored && matches()) {
             m_window.rebuildCountdown = 500;
@@ -292,10 +306,15 @@ void AppLinkDialogue::followControllerProject()
         }
     }
     m_window.linkWatchdog = 0;
-    requestProject();
+    requestProject(std::move(copy));
 }
 
 void AppLinkDialogue::requestProject()
+{
+    requestProject(QString());
+}
+
+void AppLinkDialogue::requestProject(QString target)
 {
     // Without a link nothing can be requested: the strip keeps showing the
     // connect in progress instead of a load that never comes.
@@ -309,14 +328,21 @@ void AppLinkDialogue::requestProject()
     // replaced by the new one. The file being stored answers a reload too.
     if (m_store.running)
         return;
-    const std::string& name = m_window.controllerProject.projectName;
-    if (m_fileRequest.outstanding && m_fileRequest.name == name && m_fileRequest.seconds < FileRequestPatienceSeconds)
+    const DB_Project& announced = m_window.controllerProject;
+    const bool sameName = m_fileRequest.name == announced.projectName;
+    if (m_fileRequest.outstanding && sameName && m_fileRequest.seconds < FileRequestPatienceSeconds)
         return;
     if (!client->sendString(Command::File_Request, controllerProjectFileName().c_str()))
         return;
     m_fileRequest.outstanding = true;
-    m_fileRequest.name = name;
+    // The name and the file it maps to are taken once per project asked for.
+    if (!sameName || m_fileRequest.target.isEmpty()) {
+        m_fileRequest.name = announced.projectName;
+        m_fileRequest.target = target.isEmpty() ? storedCopyPath(m_fileRequest.name) : std::move(target);
+    }
+    m_fileRequest.saveTime = announced.saveTime;
     m_fileRequest.seconds = 0;
+    m_fileRequest.progressed = false;
     m_droppedAnswers = 0;
 }
 
@@ -375,13 +401,18 @@ void AppLinkDialogue::takeProjectFile(const Network_Message& header, const unsig
         traceDroppedAnswer("Projektdatei", header.dataLength());
         return;
     }
+    // Whatever becomes of the file, it is the controller's answer to this
+    // announcement: hearing it again asks for nothing more.
+    m_answered.valid = true;
+    m_answered.name = std::move(m_fileRequest.name);
+    m_answered.saveTime = m_fileRequest.saveTime;
+    const QString target = std::move(m_fileRequest.target);
     m_fileRequest = FileRequest();
     m_window.linkWatchdog = 20;
     m_window.showInfo(Main_Window_App::tr("Daten erfolgreich geladen"), 80);
     const int size = linkPayloadSize(header, payload);
     if (size <= FileNameFieldSize)
         return;
-    const QString target = storedCopyPath(m_window.controllerProject.projectName);
     if (target.isEmpty() || !currentProject()) {
         finishStore(target, StoreResult::NotWritten, false);
         return;
@@ -452,16 +483,12 @@ void AppLinkDialogue::finishStore(const QString& target, StoreResult result, boo
     switch (result) {
     case StoreResult::Stored:
         break;
-    case StoreResult::NotWritten: {
-        const QString shown = target.isEmpty() && mainSettings()
-            ? mainSettings()->projectFolder + QStringLiteral("app_.zpro")
-            : target;
+    case StoreResult::NotWritten:
         m_window.infoFrame()->hide();
         showBoxLater(Box::FileNotSaved, Dialog_Seam::Kind::Critical,
                      QCoreApplication::translate("QMainWindow", "Fehler beim Speichern der Datei")
-                         + QStringLiteral(": ") + shownName(shown));
+                         + QStringLiteral(": ") + shownName(target));
         break;
-    }
     case StoreResult::Damaged:
         m_window.infoFrame()->hide();
         showBoxLater(Box::FileDamaged, Dialog_Seam::Kind::Critical,
@@ -506,19 +533,34 @@ AppLinkDialogue::StoreResult AppLinkDialogue::openInPlace(const QString& path, c
     return result;
 }
 
-QString AppLinkDialogue::storedCopyPath(const std::string& projectName)
+QString AppLinkDialogue::storedCopyPath(std::string_view projectName)
 {
-    if (projectName.empty() || !mainSettings())
+    const Main_Settings* settings = mainSettings();
+    if (!settings)
         return QString();
+    static const QString prefix = QStringLiteral("app_");
+    static const QString suffix = QStringLiteral(".zpro");
+    // Decoded once, then mapped where it stands in the path.
+    const QString name = QString::fromUtf8(projectName.data(), static_cast<int>(projectName.size()));
+    QString path;
+    path.reserve(settings->projectFolder.size() + prefix.size() + name.size() + suffix.size());
+    path += settings->projectFolder;
+    path += prefix;
+    const int start = path.size();
+    path += name;
     // Mapped, not cut: "Haus/b" and "Garage/b" stay two files, and nothing
     // of the name can reach outside the project folder.
-    QString name = QString::fromStdString(projectName);
-    for (QChar& c : name) {
-        const ushort code = c.unicode();
-        if (code < 0x20 || code == 0x7F || QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
+    QChar* c = path.data() + start;
+    QChar* const end = path.data() + path.size();
+    for (; c != end; ++c) {
+        const ushort code = c->unicode();
+        const bool refused = code < 0x20 || code == 0x7F || code == '/' || code == '\\' || code == ':' || code == '*'
+            || code == '?' || code == '"' || code == '<' || code == '>' || code == '|';
+        if (refused)
+            *c = QLatin1Char('_');
     }
-    return mainSettings()->projectFolder + QStringLiteral("app_") + name + QStringLiteral(".zpro");
+    path += suffix;
+    return path;
 }
 
 // ---------------------------------------------------------------------------

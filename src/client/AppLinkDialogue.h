@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class DB_Project_File;
@@ -43,7 +44,8 @@ public:
     void openLocalProject();
 
     // Link up: the login with the current connection. Link down: the
-    // request in flight is forgotten and a reconnect is due in 8 s.
+    // request in flight is forgotten, a strip shown says that the link was
+    // lost, and a reconnect is due in 8 s.
     void linkUp();
     void linkDown();
     // The handler of the message's command, when the dialogue has one.
@@ -102,13 +104,28 @@ private:
     struct FileRequest {
         bool outstanding = false; //!< a 25 went out and has had no 26 or 27 yet
         std::string name;         //!< the announced project name it was sent for
+        int saveTime = 0;         //!< the announced save time it was sent for, seconds
+        QString target;           //!< where its answer is stored, storedCopyPath(name)
         int seconds = 0;          //!< since it went out or the last progress (28)
         bool progressed = false;  //!< a progress (28) came; the watchdog runs from then on
     };
+    // The announcement whose file the controller sent last on this link. A
+    // controller that announces it again (after every file, or while the
+    // file is stored) is not asked once more, whatever names the file holds:
+    // it would send the same file.
+    struct Answered {
+        bool valid = false; //!< a file came since the link is up
+        std::string name;   //!< the announced project name the file answered
+        int saveTime = 0;   //!< the announced save time the file answered, seconds
+    };
 
-    // What the controller's project header asks for: the open project
-    // synchronised, a stored copy opened, or the project requested.
+    // What the controller's project header asks for: the open project (or
+    // the file answering that very announcement) synchronised, a stored copy
+    // opened, or the project requested.
     void followControllerProject();
+    // requestProject() with the stored copy's path of the announced name
+    // when the caller has it already (empty: made here).
+    void requestProject(QString target);
     // Writes the received bytes beside `target`, opens them whole on trial
     // and moves them into place, all on a thread of its own; finishStore
     // follows on the window's thread.
@@ -127,15 +144,18 @@ private:
     void traceDroppedAnswer(const char* what, int bytes);
     // "app_" + the name with every character that a file name cannot hold
     // (folder separators, the characters Windows refuses, control
-    // characters) as "_" + ".zpro" in the project folder; empty for an
-    // empty name.
-    static QString storedCopyPath(const std::string& projectName);
+    // characters) as "_" + ".zpro" in the project folder; "app_.zpro" for
+    // a project without a name. Empty without settings. One pass over the
+    // name, however long.
+    static QString storedCopyPath(std::string_view projectName);
     // A message box opened a moment later, outside the link reader, unless
     // one of its kind is open or about to open.
     void showBoxLater(Box box, Dialog_Seam::Kind kind, const QString& text);
 
     Main_Window_App& m_window;                            //!< owns the dialogue
     FileRequest m_fileRequest;                            //!< the client's own 25
+    Answered m_answered;                                  //!< the announcement the last file answered
+    bool m_linkUp = false;                                //!< the link is up since the last report
     StoreJob m_store;                                     //!< the received file being stored
     int m_droppedAnswers = 0;                             //!< answers dropped since the last request
     bool m_boxPending[static_cast<int>(Box::Count)] = {}; //!< a box of that kind is open or about to open

@@ -16,6 +16,7 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "Program_Version.h"
+#include "Utf8Text.h"
 #include "Widget_Page.h"
 #include "Widget_Page_Background_SV.h"
 
@@ -40,6 +41,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -291,10 +294,14 @@ void Main_Window_App::onTimer(int interval)
 
 void Main_Window_App::updateWindowTitle()
 {
-    const QString name = QString::fromStdString(currentConnection().shownName());
+    // Before any connection is stored there is no name to show, and no
+    // empty brackets either; a name is shown by its head, however long.
+    const std::string name = currentConnection().shownName();
     const bool connected = networkClient() && networkClient()->isConnected();
-    setWindowTitle(programTitle()
-                   + QStringLiteral(" [%1] - %2 ").arg(name, connected ? tr("(verbunden)") : tr("(nicht verbunden)")));
+    QString title = programTitle();
+    if (!name.empty())
+        title += QStringLiteral(" [%1]").arg(shownPart(std::string_view(name), 200, 1));
+    setWindowTitle(title + QStringLiteral(" - %1 ").arg(connected ? tr("(verbunden)") : tr("(nicht verbunden)")));
 }
 
 void Main_Window_App::onNetworkConnect(bool connected, DB_Connections::ITEM)
@@ -503,6 +510,12 @@ void Main_Window_App::loadPages()
     }
     pagesReady = true;
     onPageAreaResized(width(), height());
+    // A page shown while the stack filled was built before the pages were
+    // ready, and its fitting may not have changed its size.
+    for (Widget_Page* page : pages()) {
+        if (page->isBuilt())
+            page->scaleToViewport();
+    }
     onShowPageIndex(0);
     updateWindowTitle();
     if (networkClient())

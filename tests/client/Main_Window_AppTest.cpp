@@ -44,6 +44,7 @@
 #include "StudioHarness.h"
 #include "StudioResources.h"
 #include "TestWidget.h"
+#include "ThreadClock.h"
 #include "VisuWidgetClasses.h"
 #include "Widget_Block_System_Menu.h"
 #include "Widget_Block_System_Menu_Dialog.h"
@@ -64,6 +65,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -1242,6 +1244,40 @@ TEST_F(ClientLinkTest, FullLoadStoresTheControllersProjectAndBuildsItsPages)
     EXPECT_EQ(app->pages().value(0)->pageId(), "{nord}");
 }
 
+// The walkthrough of the README: a simulator started on a project file it
+// creates empty, so the project has no name. The client stores it as
+// "app_.zpro" and opens it without a box, and the next login finds it.
+TEST_F(ClientLinkTest, NewControllerProjectWithoutANameIsStoredAndOpenedWithoutABox)
+{
+    client().disconnectFromRuntime();
+    simulator.reset();
+    simulatorConfig.projectPath = path(QStringLiteral("simulator.zpro"));
+    simulator = std::make_unique<Controller_Simulator>(simulatorConfig);
+    ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+    ASSERT_TRUE(simulator->project().project().projectName.empty());
+    simulator->project().widgetPages().pages.push_back(pageRecord("{neu}", 0, 1024, 768));
+    useClientConnection(directEntry());
+    DialogScript script; // any box fails the test
+
+    logInClient();
+    const QString stored = path(QStringLiteral("app_.zpro"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored && !app->storingProjectFile(); }, 5000));
+    EXPECT_EQ(readAll(stored), readAll(simulatorConfig.projectPath)) << "byte for byte";
+    EXPECT_EQ(Main_Settings().clientProjectFile, stored);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->rebuildCountdown == 0; }, 5000));
+    ASSERT_EQ(app->pages().size(), 1);
+    EXPECT_EQ(app->pages().value(0)->pageId(), "{neu}");
+    EXPECT_TRUE(app->infoFrame()->isHidden() || app->infoLabel()->text() == "Datenabgleich...");
+
+    // The next login: the open project is the controller's, nothing is asked.
+    const int syncs = received(Network_Command::Sync_Request);
+    app->connectTo(Main_Window_App::currentConnection());
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, syncs + 1));
+    QTest::qWait(50);
+    EXPECT_EQ(received(Network_Command::File_Request), 1);
+    EXPECT_TRUE(script.requests().empty());
+}
+
 TEST_F(ClientLinkTest, HeaderWhileTheAssistantIsOpenOrWithoutPayloadOnlyReachesThePages)
 {
     app->controllerProject.projectName = "vorher";
@@ -1481,6 +1517,24 @@ protected:
         }));
     }
 
+    // A project file `file` of the folder named `name`, saved at `time`,
+    // with two pages of 400 x 300, each with one widget at the same place.
+    QByteArray twoPageProject(const QString& file, const std::string& name, int time)
+    {
+        return readAll(writeProject(file, [&](DB_Project_File& made) {
+            made.project().projectName = name;
+            made.project().saveTime = time;
+            for (const char* id : {"{p0}", "{p1}"}) {
+                DB_Widget_Page record = pageRecord(id, 0, 400, 300);
+                DB_Widget stored = widgetRecord(std::string("{w") + id + "}", 40, 30, 100, 50);
+                stored.typeId = probeType;
+                stored.pageId = record.id;
+                record.widgets.push_back(stored);
+                made.widgetPages().pages.push_back(record);
+            }
+        }));
+    }
+
     // A controller information naming `mark`: sent after other messages, it
     // shows when the window has handled them.
     static QByteArray marker(const std::string& mark)
@@ -1700,12 +1754,14 @@ TEST_F(ClientScriptedTest, ReceivedFileIsStoredOffTheWindowsThread)
     EXPECT_EQ(app->controllerProject.projectName, "Anlage Süd");
 }
 
-// A controller may announce a project name of megabytes: the box that the
-// file cannot be stored shows the path by its head.
-TEST_F(ClientScriptedTest, BoxShowsALongPathByItsHead)
+// A controller may announce a project name of megabytes, which no file
+// system takes: the window is not held for it, it is asked for once also
+// when announced again, the title and the strip stay short, and the box that
+// the file cannot be stored shows the path by its head.
+TEST_F(ClientScriptedTest, LongProjectNameHoldsNothingAndIsShownByItsHead)
 {
-    const std::string name = "Anlage " + std::string(4 * 1024 * 1024, 'n');
-    const QString head = "Fehler beim Speichern der Datei: " + path(QStringLiteral("app_Anlage nnn"));
+    const std::string name = "Anlage/" + std::string(4 * 1024 * 1024, 'n');
+    const QString head = "Fehler beim Speichern der Datei: " + path(QStringLiteral("app_Anlage_nnn"));
     DialogScript script;
     script.step([&](const Dialog_Seam::Request& r) {
         EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::Critical));
@@ -1717,10 +1773,26 @@ TEST_F(ClientScriptedTest, BoxShowsALongPathByItsHead)
         return answer;
     });
     const QString before = openPath();
-    askFor(name);
-    deliverFile(soundProject(ControllerSaveTime));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
+    const QByteArray sound = soundProject(ControllerSaveTime);
+    WindowHoldProbe probe;
+    logInAndAnnounce(name, 5);
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1));
+    say(Network_Command::Project_Header, header(name, 5));
+    say(Network_Command::Control_Information, marker("wieder"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return markerSeen("wieder"); }, 5000));
+    EXPECT_EQ(heard(Network_Command::File_Request), 1) << "the request for it is still open";
+    EXPECT_LT(app->windowTitle().size(), 300);
+    EXPECT_LT(app->infoLabel()->text().size(), 300);
+
+    say(Network_Command::File_Data, fileMessage(sound));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0 && !app->storingProjectFile(); }, 10000));
     EXPECT_EQ(openPath(), before);
+    // Announced once more after its answer: nothing more to ask.
+    say(Network_Command::Project_Header, header(name, 5));
+    say(Network_Command::Control_Information, marker("danach"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return markerSeen("danach"); }, 5000));
+    EXPECT_EQ(heard(Network_Command::File_Request), 1);
+    EXPECT_LE(probe.longest(), WindowHoldLimitMs) << "a guard against seconds, not the window's measure";
 }
 
 TEST_F(ClientScriptedTest, ReceivedNamesAreMappedIntoTheProjectFolder)
@@ -1740,6 +1812,8 @@ TEST_F(ClientScriptedTest, ReceivedNamesAreMappedIntoTheProjectFolder)
         {"characters_windows_refuses", "a:b*c?d\"e<f>g|h", "app_a_b_c_d_e_f_g_h.zpro"},
         {"control_characters", "a\tb\nc", "app_a_b_c.zpro"},
         {"dots_only", "..", "app_...zpro"},
+        // A new controller project has none: stored like any other.
+        {"no_name", "", "app_.zpro"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1755,18 +1829,6 @@ TEST_F(ClientScriptedTest, ReceivedNamesAreMappedIntoTheProjectFolder)
     ASSERT_TRUE(parent.cdUp());
     EXPECT_FALSE(parent.exists(QStringLiteral("app_x.zpro")));
     EXPECT_FALSE(QDir(folder.path()).exists(QStringLiteral("Haus")));
-
-    // No name at all: refused like a file that cannot be written.
-    DialogScript script;
-    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Critical,
-                                        "Fehler beim Speichern der Datei: " + path(QStringLiteral("app_.zpro"))));
-    const QString before = openPath();
-    askFor("");
-    app->rebuildCountdown = 0;
-    deliverFile(project);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
-    EXPECT_EQ(openPath(), before);
-    EXPECT_EQ(app->rebuildCountdown, 0);
 }
 
 // A file message replaces the open project only as the answer to the
@@ -1947,6 +2009,200 @@ TEST_F(ClientScriptedTest, FrameThatStopsHalfwayEndsTheLinkWhichComesBack)
     say(Network_Command::Login_Accepted);
     say(Network_Command::Project_Header, header("Anlage Süd", 5));
     EXPECT_TRUE(waitHeard(Network_Command::File_Request, 2)) << "asked for once more";
+}
+
+// A controller that announces its project again after every file it sends,
+// and announces another one while the client stores the first (two loads
+// from a studio in a row): once the store ends, one request for the new
+// announcement, and none for an announcement whose file came already,
+// whatever the names inside the files say.
+TEST_F(ClientScriptedTest, AnnouncementWhileAFileIsStoredCostsAtMostOneRequest)
+{
+    struct Row {
+        const char* name;
+        bool namedAsAnnounced; // the files name the project as announced
+        std::string inside;    // else the name they hold
+    };
+    const Row rows[] = {
+        {"names_inside_as_announced", true, ""},
+        {"other_name_inside", false, "Andere"},
+        {"no_name_inside", false, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string first = std::string("bigh_") + row.name;
+        const std::string second = std::string("zweit_") + row.name;
+        const auto file = [&](const std::string& name, int savedAt) {
+            return readAll(writeProject(QStringLiteral("quelle.zpro"), [&](DB_Project_File& made) {
+                made.project().projectName = row.namedAsAnnounced ? name : row.inside;
+                made.project().saveTime = row.namedAsAnnounced ? savedAt : 3;
+                made.widgetPages().pages.push_back(pageRecord("{neu}", 0));
+            }));
+        };
+        reopenOn(QStringLiteral("app.zpro"));
+        usePeer();
+        // The controller: every request answered with its file, then its header.
+        std::string announced = first;
+        int announcedAt = 11;
+        QByteArray content = file(first, 11);
+        int answered = heard(Network_Command::File_Request);
+        const int before = answered;
+        QTimer controller;
+        controller.setInterval(1);
+        QObject::connect(&controller, &QTimer::timeout, [&] {
+            while (heard(Network_Command::File_Request) > answered) {
+                ++answered;
+                say(Network_Command::File_Progress, text("x;" + std::to_string(content.size())));
+                say(Network_Command::File_Data, fileMessage(content));
+                say(Network_Command::Project_Header, header(announced, announcedAt));
+            }
+        });
+        controller.start();
+        // The first file is stored slowly.
+        std::atomic<bool> writing{false};
+        std::atomic<bool> release{false};
+        ProjectFileCopy::setWriteFault([&](const QString&, qint64) {
+            writing = true;
+            while (!release)
+                QThread::msleep(1);
+            return true;
+        });
+        logInAndAnnounce(first, 11);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return writing.load(); }, 5000));
+        announced = second;
+        announcedAt = 12;
+        content = file(second, 12);
+        say(Network_Command::Project_Header, header(second, 12));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->controllerProject.projectName == second; }, 5000));
+        EXPECT_TRUE(app->storingProjectFile());
+        release = true;
+        const QString stored = path(QString::fromStdString("app_" + second + ".zpro"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored && !app->storingProjectFile(); }, 5000));
+        // Long enough for the controller to be asked many times over.
+        QTest::qWait(1000);
+        EXPECT_EQ(heard(Network_Command::File_Request) - before, 2) << "one for each announcement";
+        EXPECT_EQ(openPath(), stored);
+        EXPECT_EQ(readAll(stored), content);
+        controller.stop();
+        ProjectFileCopy::setWriteFault({});
+    }
+}
+
+// Before any connection the title names none; a link cut during a fetch
+// leaves the strip saying so at once, not "Lade … kB" until the reconnect,
+// which then shows its own state.
+TEST_F(ClientScriptedTest, StripAndTitleSayWhatIsTrueBeforeAConnectionAndAfterACutFetch)
+{
+    settings->clientLastConnection.clear();
+    app = &createWindow<Main_Window_App>();
+    EXPECT_EQ(app->windowTitle(), Main_Window_Base::programTitle() + " - (nicht verbunden) ");
+    EXPECT_FALSE(app->windowTitle().contains("[]"));
+
+    usePeer();
+    logInAndAnnounce("Anlage Süd", 5);
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1));
+    EXPECT_TRUE(app->windowTitle().endsWith(QString::fromStdString(" [" + peer.address() + "] - (verbunden) ")));
+    say(Network_Command::File_Progress, text("x;4000000"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->infoLabel()->text() == "Lade 4000 kB, bitte warten"; }, 5000));
+    // The link's own retry waits; the window's watchdog brings it back.
+    client().setRetryInterval(600000);
+    peer.socket->abort();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !client().isConnected(); }, 5000));
+    EXPECT_EQ(app->infoLabel()->text(), "Verbindung zur Steuerung unterbrochen");
+    EXPECT_FALSE(app->infoFrame()->isHidden());
+    EXPECT_FALSE(app->fileRequestOutstanding());
+    EXPECT_TRUE(app->windowTitle().endsWith(" - (nicht verbunden) "));
+    for (int second = 0; second < 8; ++second)
+        app->onTimer(1000);
+    EXPECT_EQ(app->infoLabel()->text(), "Verbinde...");
+}
+
+// However a page comes to be built after the window's last resize (a page
+// jump to a page not shown yet, the file of a reload, the settings saved, a
+// stored copy opened), its widgets stand where the page's fitted size puts
+// them, as on the page built before that resize, not at their record size.
+TEST_F(ClientScriptedTest, PagesBuiltAfterTheLastResizeShowTheirWidgetsFitted)
+{
+    const QByteArray project = twoPageProject(QStringLiteral("app_Anlage Nord.zpro"), ControllerProjectName,
+                                              ControllerSaveTime);
+    twoPageProject(QStringLiteral("app_Zweit.zpro"), "Zweit", 7);
+    const auto pageNamed = [&](const char* id) -> Widget_Page* {
+        for (Widget_Page* page : app->pages())
+            if (page->pageId() == id)
+                return page;
+        return nullptr;
+    };
+    // The widget where the page's size puts it, as the page scales it.
+    const auto fitted = [](Widget_Page* page) {
+        const float sx = static_cast<float>(page->width()) / 400;
+        const float sy = static_cast<float>(page->height()) / 300;
+        return QRect(static_cast<int>(sx * 40), static_cast<int>(sy * 30), static_cast<int>(sx * 100),
+                     static_cast<int>(sy * 50));
+    };
+    const auto widgetOf = [](Widget_Page* page) {
+        return page && !page->widgets().isEmpty() ? page->widgets().first()->geometry() : QRect();
+    };
+    // Back once the pages were built anew from the project then open.
+    const auto rebuilt = [&](const std::function<void()>& cause) {
+        const QPointer<Widget_Page> old = app->pages().value(0);
+        cause();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return old.isNull() && app->rebuildCountdown == 0; }, 10000));
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> build;
+        const char* shown; // the page first shown after the last resize
+    };
+    const Row rows[] = {
+        {"page_jump", [&] { app->gotoPage(QString(), QStringLiteral("{p1}")); }, "{p1}"},
+        {"reload",
+         [&] {
+             logInAndAnnounce(ControllerProjectName, ControllerSaveTime);
+             ASSERT_TRUE(waitHeard(Network_Command::Sync_Request, 1));
+             rebuilt([&] {
+                 say(Network_Command::Project_Complete);
+                 ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1));
+                 say(Network_Command::File_Data, fileMessage(project));
+             });
+         },
+         "{p0}"},
+        {"settings_saved", [&] { rebuilt([&] { app->onShowMainSettingsDone(); }); }, "{p0}"},
+        {"stored_copy_opened", [&] { rebuilt([&] { logInAndAnnounce("Zweit", 7); }); }, "{p0}"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        peer.frames.clear();
+        reopenOn(QStringLiteral("app_Anlage Nord.zpro"));
+        usePeer();
+        app->setWindowState(Qt::WindowNoState);
+        app->setFixedSize(300, 260);
+        app->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+        Widget_Page* before = pageNamed("{p0}");
+        ASSERT_NE(before, nullptr);
+        ASSERT_TRUE(before->isBuilt());
+        // The window's last resize, which the page built before it follows.
+        const QSize small = before->size();
+        app->setFixedSize(760, 560);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return before->width() > small.width() * 2; }, 5000));
+        const QRect reference = widgetOf(before);
+        const QSize referenceSize = before->size(); // the page goes with a rebuild
+        ASSERT_EQ(reference, fitted(before));
+        ASSERT_NE(reference.size(), QSize(100, 50)) << "the page area is no page of 400 x 300";
+
+        row.build();
+        Widget_Page* shown = app->currentPage();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->pageId(), row.shown);
+        EXPECT_TRUE(shown->isBuilt());
+        EXPECT_EQ(widgetOf(shown), fitted(shown));
+        if (shown->size() == referenceSize) {
+            EXPECT_EQ(widgetOf(shown), reference) << "as on the page built before the resize";
+        }
+        // And the other page, first shown now.
+        app->gotoPage(QString(), shown->pageId() == "{p0}" ? QStringLiteral("{p1}") : QStringLiteral("{p0}"));
+        EXPECT_EQ(widgetOf(app->currentPage()), fitted(app->currentPage()));
+    }
 }
 
 } // namespace
@@ -2448,6 +2704,10 @@ TEST_F(ClientWindowTest, EnglishTextsOfTheWindowAndItsDialogs)
     app->connectTo(linktest::directEntry("127.0.0.1:1"));
     EXPECT_EQ(app->infoLabel()->text(), "Connecting...");
     client().disconnectFromRuntime();
+    EXPECT_EQ(app->infoLabel()->text(), "Connecting...") << "no link was lost";
+    app->onNetworkConnect(true, Main_Window_App::currentConnection());
+    app->onNetworkConnect(false, Main_Window_App::currentConnection());
+    EXPECT_EQ(app->infoLabel()->text(), "Connection to the controller lost");
     app->updateWindowTitle();
     EXPECT_TRUE(app->windowTitle().endsWith(" - (not connected) ")) << app->windowTitle().toStdString();
     deliver(Network_Command::Login_Accepted);

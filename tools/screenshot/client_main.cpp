@@ -67,11 +67,11 @@ bool save(QWidget* widget, const QString& path)
     return true;
 }
 
-DB_Widget blockWidget(const char* id, int typeId, float x, float y, float w, float h)
+DB_Widget blockWidget(const char* id, int typeId, float x, float y, float w, float h, const char* page = "{start}")
 {
     DB_Widget made;
     made.id = id;
-    made.pageId = "{start}";
+    made.pageId = page;
     made.typeId = typeId;
     made.x = x;
     made.y = y;
@@ -80,7 +80,9 @@ DB_Widget blockWidget(const char* id, int typeId, float x, float y, float w, flo
     return made;
 }
 
-// A project of one landscape page with a few block widgets.
+// A project of two landscape pages with a few block widgets each; the
+// second has one in every corner, so a page drawn at another size than its
+// own shows at once.
 bool writeProject(const QString& path)
 {
     DB_Project_File project;
@@ -99,6 +101,15 @@ bool writeProject(const QString& path)
     page.widgets.push_back(blockWidget("{set}", 2004, 40, 220, 300, 135));
     page.widgets.push_back(blockWidget("{menu}", 2015, 380, 220, 135, 135));
     project.widgetPages().pages.push_back(page);
+    DB_Widget_Page second = page;
+    second.id = "{zwei}";
+    second.caption = "Zwei";
+    second.widgets = {blockWidget("{z-value}", 2005, 10, 10, 270, 135, "{zwei}"),
+                      blockWidget("{z-dimmer}", 2003, 744, 10, 270, 135, "{zwei}"),
+                      blockWidget("{z-set}", 2004, 10, 623, 300, 135, "{zwei}"),
+                      blockWidget("{z-clock}", 2000, 714, 623, 300, 135, "{zwei}"),
+                      blockWidget("{z-menu}", 2015, 444, 316, 135, 135, "{zwei}")};
+    project.widgetPages().pages.push_back(second);
     return project.save(true);
 }
 
@@ -145,6 +156,21 @@ int main(int argc, char** argv)
         window.setWindowState(Qt::WindowNoState);
         window.resize(1024, 700);
         ok = save(&window, folder + "/client-window" + suffix) && ok;
+        // The second page, first shown after the window's last resize.
+        window.gotoPage(QString(), QStringLiteral("{zwei}"));
+        ok = save(&window, folder + "/client-window-page-jump" + suffix) && ok;
+        // The pages built anew, as after a reload's file or the settings
+        // saved: each rebuild happens 500 ms on.
+        window.rebuildCountdown = 500;
+        settle(800);
+        window.gotoPage(QString(), QStringLiteral("{zwei}"));
+        ok = save(&window, folder + "/client-window-reload" + suffix) && ok;
+        window.onShowMainSettingsDone();
+        settle(800);
+        ok = save(&window, folder + "/client-window-settings-saved" + suffix) && ok;
+        window.gotoPage(QString(), QStringLiteral("{zwei}"));
+        ok = save(&window, folder + "/client-window-settings-saved-page-jump" + suffix) && ok;
+        window.onShowSartPage();
         // The file menu as Alt+D or F10 opens it, each entry with its letter.
         window.fileMenu()->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
         ok = save(window.fileMenu(), folder + "/client-menu-datei" + suffix) && ok;

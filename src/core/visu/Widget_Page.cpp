@@ -243,6 +243,11 @@ void Widget_Page::buildHeldElements()
     for (DB_Widget& widget : records)
         createWidget(widget);
     attachContainers();
+    // The operating client sized the page before it was first shown, and its
+    // resize came before the widgets: they take the page's size now, or they
+    // would keep their record size until the next resize.
+    if (!inStudio())
+        scaleToViewport();
     if (m_modified != modified)
         setModified(modified);
 }

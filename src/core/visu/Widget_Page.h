@@ -296,6 +296,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Makes the held widgets; in the operating client they are scaled to the
+    // page's size at once, which a page first shown got before them.
     void buildHeldElements() override;
     // For the page and every widget: drag scrolling in the operating client.
     // Events always go on unchanged.

@@ -1089,6 +1089,10 @@
         <translation>Error in the connection to the controller</translation>
     </message>
     <message>
+        <source>Verbindung zur Steuerung unterbrochen</source>
+        <translation>Connection to the controller lost</translation>
+    </message>
+    <message>
         <source>Die Projektdatei der Steuerung ist beschädigt und wurde nicht übernommen. Das bisherige Projekt bleibt geöffnet.</source>
         <translation>The controller&apos;s project file is damaged and was not taken over. The previous project stays open.</translation>
     </message>
