@@ -436,8 +436,15 @@ void Main_Window_Studio::onEditPasteTriggered()
 void Main_Window_Studio::onEditDeleteTriggered()
 {
     // The variable window is asked in the operating mode too: with its tree
-    // focused it says why nothing is deleted instead of staying silent.
-    if (m_variableWindow->onEdit_Delete() || operatingMode)
+    // focused it says why nothing is deleted instead of staying silent, and
+    // so does a program page with a selected block (only one of them has
+    // the keyboard).
+    const bool taken = m_variableWindow->onEdit_Delete();
+    if (operatingMode) {
+        m_pageArea->refuseDeleteInOperatingMode();
+        return;
+    }
+    if (taken)
         return;
     m_pageArea->programAddressPanel()->onEdit_Delete();
     m_pageArea->visuAddressPanel()->onEdit_Delete();

@@ -520,6 +520,19 @@ void Main_Window_Studio_UI::createStatusBar()
     studio->diagnostics()->attachToStudio(diagnosticsDock, diagnosticButtonGroup);
 
     QStatusBar* bar = studio->statusBar();
+    // A passing message (QStatusBar::showMessage, the text of an undo) is
+    // drawn left of the permanent widgets, which share out the whole width:
+    // it would get no room. It shows in a label of its own before them, as
+    // wide as its text while there is room.
+    auto* messageLabel = new QLabel(studio);
+    messageLabel->setObjectName(QStringLiteral("statusMessageLabel"));
+    messageLabel->setMinimumWidth(1); // a long text is cut, never widens the window
+    messageLabel->hide();
+    bar->addPermanentWidget(messageLabel, 0);
+    QObject::connect(bar, &QStatusBar::messageChanged, messageLabel, [messageLabel](const QString& text) {
+        messageLabel->setText(text);
+        messageLabel->setVisible(!text.isEmpty());
+    });
     bar->addPermanentWidget(statusFrame, 2);
     // The state of the link in words: offline, connecting, online, lost.
     linkStateLabel = new QLabel(studio);
@@ -613,9 +626,11 @@ void Main_Window_Studio_UI::arrangeWindow()
 void Main_Window_Studio_UI::setProjectActionsEnabled(bool open)
 {
     for (QAction* action : {actionFileSaveAs, actionFileSave, actionControlSelectConnection, actionControlConnect,
-                            actionEditUndo, actionEditCopy, actionEditCut, actionEditPaste, actionEditDelete,
-                            actionEditSearch, actionEditSelectAll, actionEditRessourceImages, actionEditMailserver})
+                            actionEditCopy, actionEditCut, actionEditPaste, actionEditDelete, actionEditSearch,
+                            actionEditSelectAll, actionEditRessourceImages, actionEditMailserver})
         action->setEnabled(open);
+    // Only with something to undo: a project just opened has nothing yet.
+    actionEditUndo->setEnabled(open && studio->pageArea() && studio->pageArea()->canUndo());
 }
 
 void Main_Window_Studio_UI::setOnlineActionsEnabled(bool online)

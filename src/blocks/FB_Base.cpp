@@ -443,6 +443,11 @@ QString FB_Base::helpFile()
     return type ? QString::fromLatin1(type->helpFile) : QString();
 }
 
+bool FB_Base::confirmRemoval()
+{
+    return true;
+}
+
 // ---- Painting ----
 
 namespace {

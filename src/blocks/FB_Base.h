@@ -120,6 +120,10 @@ public:
     // The help page of the block's type row under "program/"; empty for a
     // type without a row.
     virtual QString helpFile();
+    // Before the block is deleted or cut: work of the installer that only a
+    // window of the block holds (a script typed and not stored) is asked
+    // about. False when the answer keeps the block.
+    virtual bool confirmRemoval();
 
     // ---- Painting (widget pixels; the sizes follow the unit of the zoom) ----
 

@@ -416,6 +416,8 @@ void FB_Base::dropEvent(QDropEvent* event)
         if (m_page)
             m_page->onProcessClearSelection(this);
         setSelected(true);
+        // The keyboard leaves the variable tree for the block, as after a click.
+        setFocus(Qt::OtherFocusReason);
         edit.apply();
         if (portTree) {
             portTree->showBlock(this, false);

@@ -380,6 +380,17 @@ QList<FB_Base*> FB_Page::selectedBlocks()
     return selected;
 }
 
+void FB_Page::moveInList(FB_Base* block, int index)
+{
+    const int from = blocks.indexOf(block);
+    if (from < 0)
+        return;
+    const int to = std::min(std::max(index, 0), blocks.size() - 1);
+    blocks.move(from, to);
+    if (to + 1 < blocks.size())
+        block->stackUnder(blocks.at(to + 1));
+}
+
 // ---- View ----
 
 void FB_Page::applyZoom()
@@ -601,6 +612,8 @@ void FB_Page::dropEvent(QDropEvent* event)
     undo->push(FB_Page_Undo::Added, block->control());
     onProcessClearSelection(nullptr);
     block->setSelected(true);
+    // The keyboard leaves the palette: the arrow keys move the new block.
+    block->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Show, hide, paint ----

@@ -94,6 +94,10 @@ public:
     const std::vector<DB_FB_Control>& heldControls() const;
     // The selected blocks in page order; with none the current block is cleared.
     QList<FB_Base*> selectedBlocks();
+    // The block to `index` of the list (kept within it), and in the stacking
+    // under the block that follows it there, as a page made from its stored
+    // list stacks them.
+    void moveInList(FB_Base* block, int index);
 
     // ---- View ----
 
@@ -172,6 +176,11 @@ protected:
     void buildHeldElements() override;
 
 private:
+    // Every selected block agrees to go (FB_Base::confirmRemoval); false
+    // when an answer keeps them all.
+    bool letSelectedGo();
+    // The selected blocks deleted as one undo step; the page takes the keyboard.
+    void deleteSelected();
     // The project's record of this page, or null.
     const DB_FB_Page* projectRecord() const;
     void setZoom(float zoomValue);

@@ -23,6 +23,7 @@
 #include "ValueEncoding.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScrollArea>
 #include <QUuid>
 
@@ -101,6 +102,32 @@ void FB_Page::onEdit_Delete()
 {
     if (inOperatingMode() || !isVisible() || !isFocusWidget())
         return;
+    if (letSelectedGo())
+        deleteSelected();
+}
+
+bool FB_Page::letSelectedGo()
+{
+    QList<QPointer<FB_Base>> selected;
+    for (FB_Base* block : selectedBlocks())
+        selected.append(block);
+    QWidget* active = QApplication::activeWindow();
+    bool go = true;
+    for (const QPointer<FB_Base>& block : qAsConst(selected)) {
+        if (block && !block->confirmRemoval()) {
+            go = false;
+            break;
+        }
+    }
+    // A block's window brought to the front for its question had the
+    // keyboard: the window of the page takes it back for the next edit.
+    if (active && QApplication::activeWindow() != active)
+        active->activateWindow();
+    return go;
+}
+
+void FB_Page::deleteSelected()
+{
     cancelConnection();
     if (pageArea) {
         if (FB_Studio_Properties_Address* ports = pageArea->programAddressPanel())
@@ -121,6 +148,9 @@ void FB_Page::onEdit_Delete()
     }
     update();
     setModified(true);
+    // The focus went with a deleted block: the page keeps the keyboard, so
+    // Strg+V or Strg+Z right after reach it.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void FB_Page::onEdit_Copy()
@@ -134,11 +164,14 @@ void FB_Page::onEdit_Cut()
 {
     if (inOperatingMode() || !isVisible() || !isFocusWidget())
         return;
+    // Asked before the copy, so that a script stored on Ja is what the clipboard gets.
+    if (!letSelectedGo())
+        return;
     std::vector<std::string> ids;
     for (FB_Base* block : selectedBlocks())
         ids.push_back(block->control().id);
-    onEdit_Copy();
-    onEdit_Delete();
+    copyToClipboard(selectedBlocks());
+    deleteSelected();
     undo->markCut(ids);
 }
 
@@ -200,6 +233,8 @@ void FB_Page::onEdit_Paste()
         for (FB_Base* block : qAsConst(pasted))
             hostScrollArea->ensureWidgetVisible(block, VisibleMargin, VisibleMargin);
     }
+    // The arrow keys move the copies, and Entf deletes them.
+    pasted.last()->setFocus(Qt::OtherFocusReason);
 }
 
 void FB_Page::onEdit_Undo()

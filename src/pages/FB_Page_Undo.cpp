@@ -156,18 +156,24 @@ void FB_Page_Undo::push(int kind, const DB_FB_Control& control)
         for (auto entry = m_entries.rbegin(); entry != m_entries.rend() && entry->step == openStep; ++entry) {
             if (entry->kind == Variables || entry->control.id != control.id)
                 continue;
-            if (kind == Deleted && entry->kind == Added)
+            if (kind == Deleted && entry->kind == Added) {
                 m_entries.erase(std::next(entry).base());
-            else if (kind == Deleted)
+            } else if (kind == Deleted) {
                 entry->kind = Deleted;
+                notePlace(*entry);
+            }
             return;
         }
         m_entries.push_back(entryOf(kind, control, openStep));
+        if (kind == Deleted)
+            notePlace(m_entries.back());
         return;
     }
     if (kind == Changed && !isChanged(control))
         return;
     m_entries.push_back(entryOf(kind, control, 0));
+    if (kind == Deleted)
+        notePlace(m_entries.back());
     trim();
     updateUndoAction();
 }
@@ -318,8 +324,10 @@ std::vector<FB_Page_Undo_Entry> FB_Page_Undo::popNewestStep()
 
 void FB_Page_Undo::undo()
 {
-    if (m_entries.empty())
+    if (m_entries.empty()) {
+        updateUndoAction();
         return;
+    }
     // The newest entry, with every other entry of its step (newest first).
     const std::vector<FB_Page_Undo_Entry> edit = popNewestStep();
     const bool pastedCut = std::any_of(edit.begin(), edit.end(), [this](const FB_Page_Undo_Entry& entry) {
@@ -338,12 +346,14 @@ void FB_Page_Undo::undo()
                                      QMessageBox::Ok);
     } else if (m_page) {
         m_page->onProcessClearSelection(nullptr);
+        // Newest first, the exact reverse of the edit: each deleted block
+        // finds the list as it was when it went, so it comes back at its place.
         QList<QPointer<FB_Base>> restored; //!< oldest entry first
-        for (auto entry = edit.rbegin(); entry != edit.rend(); ++entry) {
-            if (entry->kind == Variables)
+        for (const FB_Page_Undo_Entry& entry : edit) {
+            if (entry.kind == Variables)
                 continue;
-            if (FB_Base* block = restore(*entry))
-                restored.append(block);
+            if (FB_Base* block = restore(entry))
+                restored.prepend(block);
         }
         // The variables go once the ports no longer use them.
         int removed = -1;
@@ -384,7 +394,7 @@ FB_Base* FB_Page_Undo::restore(const FB_Page_Undo_Entry& entry)
     case Changed:
         return restoreChanged(entry);
     case Deleted:
-        return restoreDeleted(entry.control);
+        return restoreDeleted(entry);
     case Added:
         removeAdded(entry.control.id);
         return nullptr;
@@ -483,10 +493,31 @@ void FB_Page_Undo::showRestored(FB_Base* block)
     block->setFocus(Qt::OtherFocusReason);
 }
 
-FB_Base* FB_Page_Undo::restoreDeleted(const DB_FB_Control& snapshot)
+void FB_Page_Undo::notePlace(FB_Page_Undo_Entry& entry) const
 {
-    DB_FB_Control control = snapshot;
+    if (!m_page)
+        return;
+    const QList<FB_Base*>& list = m_page->blocks;
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i)->control().id != entry.control.id)
+            continue;
+        entry.listIndex = i;
+        entry.nextId = i + 1 < list.size() ? list.at(i + 1)->control().id : std::string();
+        return;
+    }
+}
+
+FB_Base* FB_Page_Undo::restoreDeleted(const FB_Page_Undo_Entry& entry)
+{
+    DB_FB_Control control = entry.control;
     FB_Base* block = m_page->createBlock(&control);
+    // The list's order decides the numbers of generated variables and the
+    // order the blocks go to the controller: the block goes back before the
+    // one it stood before, or to its former index when that one is gone too.
+    if (entry.listIndex >= 0 && !entry.nextId.empty()) {
+        FB_Base* next = m_page->blockWithId(entry.nextId);
+        m_page->moveInList(block, next ? m_page->blocks.indexOf(next) : entry.listIndex);
+    }
     block->show();
     return block;
 }

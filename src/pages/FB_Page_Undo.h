@@ -13,8 +13,9 @@
 // Undo takes the newest step back: of each changed block exactly the fields
 // that differ between its states before and after (so an older step never
 // touches what a newer edit, perhaps recorded on another page, changed since),
-// deleted blocks are made again with their ids, added ones removed, and the
-// variables a generation made are removed when nothing uses them any more.
+// deleted blocks are made again with their ids at their former places in the
+// page's block list, added ones removed, and the variables a generation made
+// are removed when nothing uses them any more.
 //
 //     FB_Page_Undo::Step step(block->page());
 //     block->recordUndoState();
@@ -120,7 +121,10 @@ private:
     // Puts the entry back; the block it concerns (null when it is gone now).
     FB_Base* restore(const FB_Page_Undo_Entry& entry);
     FB_Base* restoreChanged(const FB_Page_Undo_Entry& entry);
-    FB_Base* restoreDeleted(const DB_FB_Control& snapshot);
+    // Made again at the place in the page's block list it was deleted from.
+    FB_Base* restoreDeleted(const FB_Page_Undo_Entry& entry);
+    // A Deleted entry notes where its block stands in the list now.
+    void notePlace(FB_Page_Undo_Entry& entry) const;
     void removeAdded(const std::string& id);
     // Removes the entry's variables and groups that nothing uses; how many variables.
     int removeUnusedVariables(const FB_Page_Undo_Entry& entry);

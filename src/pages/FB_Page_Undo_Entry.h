@@ -4,6 +4,7 @@
 #include "DB_FB_Control.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // One block of one edit on a program page's undo list, held by the block's id
@@ -25,6 +26,10 @@ struct FB_Page_Undo_Entry {
     bool cut = false;      //!< a Deleted entry of a cut: not undone once the block was pasted
     bool keyMove = false;  //!< a move by the arrow keys, which the next key of the same blocks joins
     std::uint64_t step = 0; //!< entries of one edit share it and are undone together; 0 = on its own
+    // Deleted: where the block stood in its page's block list, which is the
+    // order the page stores its blocks and sends them to the controller.
+    int listIndex = -1; //!< 0 first; -1 not known (undo appends it)
+    std::string nextId; //!< the block that followed it; empty when it was the last
     std::vector<DB_Address> createdVariables; //!< Variables: the variables the edit made
     std::vector<DB_Address> createdGroups;    //!< Variables: middle groups (sub unused) the edit made
     std::vector<int> createdMainGroups;       //!< Variables: main groups the edit made

@@ -10,6 +10,7 @@
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Page_Background_SV.h"
+#include "FB_Page_Undo.h"
 #include "FB_Studio_New_Control.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
@@ -1028,6 +1029,21 @@ void Studio_Main_Pages_Ui::zoomMinus()
 void Studio_Main_Pages_Ui::editUndo()
 {
     forEachPage([](Studio_Page_Base* page) { page->onEdit_Undo(); });
+    if (Studio_Services* studio = studioServices())
+        studio->setUndoEnabled(canUndo());
+}
+
+bool Studio_Main_Pages_Ui::canUndo()
+{
+    const auto* page = qobject_cast<FB_Page*>(pageAt(m_pages->currentIndex()));
+    return page && page->isVisible() && !page->undo->isEmpty();
+}
+
+void Studio_Main_Pages_Ui::refuseDeleteInOperatingMode()
+{
+    auto* page = qobject_cast<FB_Page*>(pageAt(m_pages->currentIndex()));
+    if (page && page->isVisible() && page->isFocusWidget() && !page->selectedBlocks().isEmpty())
+        refusedInOperatingMode();
 }
 
 void Studio_Main_Pages_Ui::editSelectAll()

@@ -178,6 +178,8 @@ public:
     void setRuntimeReady(bool ready);
     void zoomPlus();
     void zoomMinus();
+    // Afterwards the studio's undo action is enabled only while the shown
+    // program page has something to undo.
     void editUndo();
     void editSelectAll();
     // These four refresh the modified marker afterwards.
@@ -185,6 +187,11 @@ public:
     void editCopy();
     void editCut();
     void editPaste();
+    // Delete in the operating mode deletes nothing: a selected block of the
+    // shown program page, which has the keyboard, says why.
+    void refuseDeleteInOperatingMode();
+    // The shown program page has something to undo.
+    bool canUndo();
     // False while the area is not shown, so the studio asks its next window;
     // otherwise the current element's help, or the page kind's general help.
     bool showContextHelp();

@@ -372,7 +372,7 @@ TEST_F(StudioActionsTest, EnableGroupsSwitchExactlyTheirActions)
 {
     createStudio();
     const QSet<QAction*> project = {ui().actionFileSaveAs, ui().actionFileSave, ui().actionControlSelectConnection,
-                                    ui().actionControlConnect, ui().actionEditUndo, ui().actionEditCopy,
+                                    ui().actionControlConnect, ui().actionEditCopy,
                                     ui().actionEditCut, ui().actionEditPaste, ui().actionEditDelete,
                                     ui().actionEditSearch, ui().actionEditSelectAll,
                                     ui().actionEditRessourceImages, ui().actionEditMailserver};
@@ -387,7 +387,11 @@ TEST_F(StudioActionsTest, EnableGroupsSwitchExactlyTheirActions)
     auto expectEnabled = [&](bool projectOpen, bool linkUp) {
         for (QAction* a : all) {
             SCOPED_TRACE(a->objectName().toStdString());
-            const bool expected = project.contains(a) ? projectOpen : online.contains(a) ? linkUp : true;
+            // Rückgängig needs something to undo as well, which nothing here gives it.
+            const bool expected = a == ui().actionEditUndo ? false
+                                  : project.contains(a)    ? projectOpen
+                                  : online.contains(a)     ? linkUp
+                                                           : true;
             EXPECT_EQ(a->isEnabled(), expected);
         }
         EXPECT_EQ(ui().actionControlConnect->isChecked(), linkUp);

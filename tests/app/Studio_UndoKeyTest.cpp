@@ -1,11 +1,15 @@
 // Strg+Z runs the same undo as Bearbeiten › Rückgängig wherever the focus is
 // in the studio window: right after a block was dragged (the block has the
-// focus), on the page, in the side panels.
+// focus), on the page, in the side panels. Rückgängig is enabled only while
+// there is something to undo, and Entf on a block in the operating mode
+// says why nothing is deleted.
 
 #include "StudioWindowHarness.h"
 
 #include "Address_Main_Window.h"
 #include "Address_Main_Window_Tree.h"
+#include "DB_Project_File.h"
+#include "DialogScript.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Studio_Properties.h"
@@ -31,7 +35,7 @@ protected:
         StudioWindowHarness::SetUp();
         settings->programGrid = 0;
         createStudio(Ticks::ByTest).show();
-        openInStudio();
+        file = openInStudio();
         studio->pageArea()->addProgramPage(QStringLiteral("Seite"));
         page = studio->pageArea()->currentProgramPage();
         ASSERT_TRUE(page);
@@ -59,6 +63,7 @@ protected:
 
     QPoint place() const { return QPoint(int(block->control().x), int(block->control().y)); }
 
+    QString file;
     FB_Page* page = nullptr;
     FB_Base* block = nullptr;
 };
@@ -107,6 +112,69 @@ TEST_F(StudioUndoKeyTest, StrgZUndoesTheDragWhereverTheFocusIs)
     drag(QPoint(32, 64));
     ui().actionEditUndo->trigger();
     EXPECT_EQ(place(), start);
+}
+
+// A project closed and opened again has nothing to undo: Rückgängig stays
+// disabled, also after it was triggered, until an edit gives it something.
+TEST_F(StudioUndoKeyTest, RueckgaengigIsEnabledOnlyWithSomethingToUndo)
+{
+    QAction* undo = ui().actionEditUndo;
+    EXPECT_FALSE(undo->isEnabled()) << "nothing done yet";
+    drag(QPoint(48, 32));
+    EXPECT_TRUE(undo->isEnabled());
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+        studio->onFileCloseTriggered();
+    }
+    ASSERT_FALSE(currentProject() && currentProject()->isOpen());
+    EXPECT_FALSE(undo->isEnabled()) << "closed";
+    {
+        DialogScript none;
+        studio->onFileOpenTriggered(file);
+    }
+    ASSERT_TRUE(currentProject() && currentProject()->isOpen());
+    EXPECT_FALSE(undo->isEnabled()) << "opened again";
+    undo->trigger();
+    EXPECT_FALSE(undo->isEnabled()) << "and after use";
+
+    page = studio->pageArea()->currentProgramPage();
+    ASSERT_TRUE(page && page->isVisible());
+    ASSERT_EQ(page->blocks.size(), 1);
+    block = page->blocks.first();
+    drag(QPoint(16, 16));
+    EXPECT_TRUE(undo->isEnabled()) << "an edit gives it something to undo";
+    undo->trigger();
+    EXPECT_FALSE(undo->isEnabled()) << "and its undo takes it away";
+}
+
+TEST_F(StudioUndoKeyTest, EntfOnABlockInTheOperatingModeSaysWhyNothingIsDeleted)
+{
+    mouse(QEvent::MouseButtonPress, QPoint(8, 8), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPoint(8, 8), Qt::NoButton);
+    ASSERT_TRUE(block->isSelected());
+    ASSERT_EQ(QApplication::focusWidget(), block);
+    studio->operatingMode = true;
+    {
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information,
+                                            "Nicht möglich, wenn der Bedienmodus aktiv ist!"));
+        QTest::keyClick(block, Qt::Key_Delete);
+        EXPECT_EQ(script.requests().size(), 1u);
+    }
+    EXPECT_EQ(page->blocks.size(), 1);
+    {
+        // Without a selected block there is nothing to refuse.
+        DialogScript none;
+        page->onProcessClearSelection(nullptr);
+        page->setFocus();
+        QTest::keyClick(page, Qt::Key_Delete);
+    }
+    studio->operatingMode = false;
+    block->setSelected(true);
+    block->setFocus();
+    QTest::keyClick(block, Qt::Key_Delete);
+    EXPECT_TRUE(page->blocks.isEmpty()) << "out of the operating mode Entf deletes";
 }
 
 } // namespace

@@ -480,6 +480,96 @@ TEST_F(ScriptEditorTest, ClosingAsksOnlyAfterAChangeWithJaNeinAndAbbrechen)
     }
 }
 
+// Deleting or cutting a script block whose editor holds unsaved text asks as
+// closing the editor does. Ja stores the text into the block first (an edit
+// of its own), so the undo of the deletion brings the block back with it and
+// a cut puts it on the clipboard; Nein drops it; Abbrechen keeps the block
+// and the text typed.
+TEST_F(ScriptEditorTest, DeletingOrCuttingABlockWithUnsavedScriptAsksFirst)
+{
+    const QString stored = QStringLiteral("-- gespeichert\n");
+    const QString typed = QStringLiteral("neu\n") + stored;
+    struct Case {
+        const char* name;
+        bool cut;
+        QMessageBox::StandardButton answer;
+        QString backWith; //!< the script of the block the undo brings back; null: the block stays
+    };
+    const Case cases[] = {
+        {"delete_ja", false, QMessageBox::Yes, typed},
+        {"delete_nein", false, QMessageBox::No, stored},
+        {"delete_abbrechen", false, QMessageBox::Cancel, QString()},
+        {"cut_ja", true, QMessageBox::Yes, typed},
+        {"cut_nein", true, QMessageBox::No, stored},
+        {"cut_abbrechen", true, QMessageBox::Cancel, QString()},
+    };
+    showArea();
+    int x = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FB_Lua_Script* script = newScript(x += 150);
+        ASSERT_TRUE(script);
+        script->setParamText(FB_Lua_Script::Param_Script, stored);
+        FB_Lua_Script_Editor* editor = open(script);
+        editor->textEdit()->moveCursor(QTextCursor::Start);
+        editor->textEdit()->insertPlainText(QStringLiteral("neu\n"));
+        // The installer goes back to the page, the editor left open.
+        QApplication::setActiveWindow(window.get());
+        page->onProcessClearSelection(nullptr);
+        script->setSelected(true);
+        script->setFocus();
+        ASSERT_TRUE(page->isFocusWidget());
+        QGuiApplication::clipboard()->clear();
+        const std::string id = script->control().id;
+        const int blocks = page->blocks.size();
+        {
+            DialogScript dialogs;
+            dialogs.button(c.answer);
+            if (c.cut)
+                page->onEdit_Cut();
+            else
+                page->onEdit_Delete();
+            ASSERT_EQ(dialogs.requests().size(), 1u);
+            EXPECT_EQ(dialogs.requests()[0].kind, Dialog_Seam::Kind::Question);
+            EXPECT_EQ(dialogs.requests()[0].text, QStringLiteral("Änderungen speichern?"));
+            EXPECT_EQ(dialogs.requests()[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            EXPECT_EQ(dialogs.requests()[0].defaultButton, QMessageBox::Cancel);
+        }
+        if (c.backWith.isNull()) {
+            ASSERT_EQ(page->blockWithId(id), script) << "Abbrechen keeps the block";
+            EXPECT_EQ(page->blocks.size(), blocks);
+            EXPECT_FALSE(editor->isHidden()) << "with its editor open";
+            EXPECT_EQ(editor->textEdit()->toPlainText(), typed);
+            EXPECT_EQ(script->paramText(FB_Lua_Script::Param_Script), stored);
+            const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+            EXPECT_FALSE(copied && copied->hasFormat(QStringLiteral("FB_Base"))) << "nothing copied";
+            continue;
+        }
+        EXPECT_FALSE(page->blockWithId(id));
+        EXPECT_TRUE(page->isFocusWidget()) << "the page keeps the keyboard";
+        page->onEdit_Undo();
+        auto* back = qobject_cast<FB_Lua_Script*>(page->blockWithId(id));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->paramText(FB_Lua_Script::Param_Script), c.backWith);
+        if (c.cut) {
+            // The clipboard has what the block held when it went.
+            page->setFocus();
+            page->onEdit_Paste();
+            ASSERT_EQ(page->blocks.size(), blocks + 1);
+            auto* copy = qobject_cast<FB_Lua_Script*>(page->blocks.last());
+            ASSERT_TRUE(copy);
+            EXPECT_EQ(copy->paramText(FB_Lua_Script::Param_Script), c.backWith);
+            page->onEdit_Undo();
+            ASSERT_EQ(page->blocks.size(), blocks);
+        }
+        if (c.answer == QMessageBox::Yes) {
+            // Storing the text was an edit of its own.
+            page->onEdit_Undo();
+            EXPECT_EQ(back->paramText(FB_Lua_Script::Param_Script), stored);
+        }
+    }
+}
+
 TEST_F(ScriptEditorTest, AllEditorsShareOneStoredGeometry)
 {
     FB_Lua_Script_Editor* first = open(block);

@@ -230,9 +230,11 @@ TEST_F(FB_Page_EditTest, PasteTakesOnlyZeroEndedRecordsOfTheFormat)
     EXPECT_EQ(page->blocks.size(), 1);
     EXPECT_EQ(page->undo->entries().size(), 1u) << "the paste is one undo step";
 
-    // Without the focus nothing is pasted; in the operating mode neither.
+    // Without the focus nothing is pasted (the pasted block has it now); in
+    // the operating mode neither.
     setClipboard(withZero(text));
-    page->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), page->blocks.first());
+    page->blocks.first()->clearFocus();
     page->onEdit_Paste();
     EXPECT_EQ(page->blocks.size(), 1);
     focus(page);
@@ -281,7 +283,7 @@ TEST_F(FB_Page_EditTest, CutBlocksComeBackWithTheirIdsInOneUndo)
 
     // One cut is one edit: one undo brings both back, in the order they stood.
     page->onEdit_Undo();
-    EXPECT_EQ(idsOf(page->blocks), (std::vector<std::string>{"{bleibt}", "{eins}", "{zwei}"}));
+    EXPECT_EQ(idsOf(page->blocks), (std::vector<std::string>{"{eins}", "{zwei}", "{bleibt}"}));
     ASSERT_TRUE(page->blockWithId("{eins}"));
     EXPECT_EQ(page->blockWithId("{eins}")->control().inputs[0].variable.address(), variableAt(1, 1, 1).address());
     EXPECT_EQ(page->selectedBlocks().size(), 2) << "each restored block is selected";
@@ -346,6 +348,108 @@ TEST_F(FB_Page_EditTest, UndoOfACutThatWasPastedIsRefusedWhileTheCopyExists)
         EXPECT_EQ(page->blocks.size(), blocksBefore) << "no second copy";
         EXPECT_FALSE(page->blockWithId(id));
     }
+}
+
+// The page's list decides the middle-group numbers of generated variables
+// and the order the blocks are stored and sent in: undo puts every deleted
+// block back at its place there (and in the stacking, as the list stacks a
+// page made from it), however it went and whatever its type.
+TEST_F(FB_Page_EditTest, UndoPutsDeletedBlocksBackAtTheirPlacesInTheList)
+{
+    useCountBlockFor(Id::Comment);
+    using Ids = std::vector<std::string>;
+    struct Row {
+        const char* name;
+        std::vector<Ids> edits; //!< the blocks each edit deletes, one edit after the other
+        bool cut;               //!< by Cut instead of Delete
+    };
+    const Row rows[] = {
+        {"the_first", {{"{a}"}}, false},
+        {"one_in_the_middle", {{"{c}"}}, false},
+        {"the_last", {{"{e}"}}, false},
+        {"the_placeholder", {{"{x}"}}, false},
+        {"two_apart_at_once", {{"{b}", "{d}"}}, false},
+        {"neighbours_cut_at_once", {{"{b}", "{c}", "{x}"}}, true},
+        {"one_edit_after_the_other", {{"{b}"}, {"{d}"}, {"{a}", "{e}"}}, false},
+        {"neighbours_cut_one_after_the_other", {{"{c}"}, {"{x}"}, {"{b}"}}, true},
+        {"all_of_them", {{"{a}", "{b}", "{c}", "{x}", "{d}", "{e}"}}, true},
+    };
+    DB_FB_Control unknown;
+    unknown.typeId = 9998; // a type of a newer version
+    unknown.id = "{x}";
+    unknown.pageId = page->pageId().toStdString();
+    const std::string unknownText = unknown.serialize() + formatField("@Neu", "von morgen", -1);
+    const auto stacking = [this] {
+        Ids ids;
+        for (QObject* child : page->children()) {
+            if (auto* block = qobject_cast<FB_Base*>(child))
+                ids.push_back(block->control().id);
+        }
+        return ids;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        while (!page->blocks.isEmpty())
+            delete page->blocks.first();
+        for (const char* id : {"{a}", "{b}", "{c}"})
+            blockAt(id, 10, 10);
+        place(DB_FB_Control(unknownText))->show();
+        for (const char* id : {"{d}", "{e}"})
+            blockAt(id, 10, 10);
+        std::vector<Ids> before;
+        for (const Ids& gone : row.edits) {
+            before.push_back(idsOf(page->blocks));
+            focus(page);
+            page->onProcessClearSelection(nullptr);
+            for (const std::string& id : gone)
+                page->blockWithId(id)->setSelected(true);
+            if (row.cut)
+                page->onEdit_Cut();
+            else
+                page->onEdit_Delete();
+            for (const std::string& id : gone)
+                ASSERT_FALSE(page->blockWithId(id));
+        }
+        for (auto list = before.rbegin(); list != before.rend(); ++list) {
+            page->onEdit_Undo();
+            EXPECT_EQ(idsOf(page->blocks), *list);
+            EXPECT_EQ(stacking(), *list);
+        }
+        EXPECT_TRUE(page->undo->isEmpty());
+        DB_FB_Control back = page->blockWithId("{x}")->control();
+        EXPECT_EQ(back.serialize(), unknownText) << "the placeholder's record comes back whole";
+    }
+}
+
+// After a cut the page keeps the keyboard, so a paste right after works;
+// after the paste the copy has it, so the arrow keys move the copy and
+// Delete deletes it.
+TEST_F(FB_Page_EditTest, TheKeyboardFollowsWhatWasJustPlaced)
+{
+    StudioServicesFake studio; // blocks move by keys only in the studio
+    useCountBlockFor(Id::Comment);
+    FB_Base* stays = blockAt("{bleibt}", 10, 10);
+    FB_Base* cut = blockAt("{weg}", 200, 10);
+    cut->setSelected(true);
+    cut->setFocus();
+    ASSERT_TRUE(page->isFocusWidget());
+
+    page->onEdit_Cut();
+    EXPECT_TRUE(page->isFocusWidget()) << "the keyboard stays on the page";
+    page->onEdit_Paste();
+    ASSERT_EQ(page->blocks.size(), 2);
+    FB_Base* pasted = page->blocks.last();
+    EXPECT_EQ(QApplication::focusWidget(), pasted);
+
+    const QPoint pastedAt = pasted->pos();
+    const QPoint staysAt = stays->pos();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_GT(pasted->x(), pastedAt.x()) << "the arrow key moves the copy";
+    EXPECT_EQ(stays->pos(), staysAt);
+
+    page->onEdit_Delete();
+    EXPECT_EQ(idsOf(page->blocks), std::vector<std::string>{"{bleibt}"});
+    EXPECT_TRUE(page->isFocusWidget());
 }
 
 TEST_F(FB_Page_EditTest, DeleteAndUndoNeedTheirConditions)

@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -41,23 +42,24 @@
 #include <QTreeWidgetItem>
 
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 namespace Id = FB_Type_Id;
 
-// The blocks of a page by id, each as its record text.
-using Records = std::map<std::string, std::string>;
+// The blocks of a page in its order (the order a save writes and an open
+// reads them), each as its id and record text.
+using Records = std::vector<std::pair<std::string, std::string>>;
 
 Records recordsOf(const FB_Page* page)
 {
     Records records;
     for (const FB_Base* block : page->blocks) {
         DB_FB_Control control = block->control();
-        records[control.id] = control.serialize();
+        records.emplace_back(control.id, control.serialize());
     }
     return records;
 }
@@ -132,6 +134,21 @@ protected:
     FB_Base* add(int typeId, float x, float y, FB_Page* on = nullptr)
     {
         FB_Base* block = (on ? on : page)->createNewBlock(typeId, x, y);
+        block->show();
+        return block;
+    }
+
+    // A block of a type of a newer version, with a field this version does not know.
+    FB_Base* placeholder(float x, float y)
+    {
+        DB_FB_Control control;
+        control.typeId = 9998;
+        control.id = "{platzhalter}";
+        control.pageId = page->pageId().toStdString();
+        control.x = x;
+        control.y = y;
+        DB_FB_Control stored(control.serialize() + formatField("@Neu", "von morgen", -1));
+        FB_Base* block = page->createBlock(&stored);
         block->show();
         return block;
     }
@@ -211,6 +228,11 @@ protected:
         click(b, bodyPoint(b));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     }
+    void cutBlock(FB_Base* b)
+    {
+        click(b, bodyPoint(b));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+    }
     // A variable of the window dropped on the port list's row of the block's input.
     void dropOnPortRow(FB_Base* b, int input, const DB_Address& address)
     {
@@ -240,7 +262,7 @@ protected:
         for (DB_FB_Page& stored : reopened.fbPages().pages) {
             Records records;
             for (DB_FB_Control& control : stored.controls)
-                records[control.id] = control.serialize();
+                records.emplace_back(control.id, control.serialize());
             saved.pages.push_back(records);
         }
         saved.variables = reopened.addressDatabase();
@@ -343,7 +365,16 @@ TEST_F(FB_Page_UndoHistoryTest, UndoOfAGenerationRemovesTheVariablesNothingUsesA
 
     undo();
     EXPECT_TRUE(tree() == before) << "the 14 variables and both new main groups are gone";
-    EXPECT_EQ(studio->statusBar()->currentMessage(), "Rückgängig: 14 erzeugte Variable(n) entfernt.");
+    const QString said = QStringLiteral("Rückgängig: 14 erzeugte Variable(n) entfernt.");
+    EXPECT_EQ(studio->statusBar()->currentMessage(), said);
+    // And in sight, whole, once the bar is laid out.
+    QApplication::processEvents();
+    auto* shown = studio->statusBar()->findChild<QLabel*>(QStringLiteral("statusMessageLabel"));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->text(), said);
+    EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(said));
+    EXPECT_TRUE(studio->statusBar()->rect().contains(shown->geometry()));
     EXPECT_FALSE(room->control().inputs[FB_Room_Controller::In_Mode].variable.address().isSet());
 }
 
@@ -527,6 +558,7 @@ TEST_F(FB_Page_UndoHistoryPlayTest, LongMixedHistoryOnOnePageIsTakenBackStepBySt
     FB_Base* twoPoint = add(Id::Two_Point_Controller1, 40, 40);
     FB_Base* gate = add(Id::OR, 40, 350);
     FB_Base* other = add(Id::AND, 800, 350);
+    FB_Base* unknown = placeholder(1000, 600);
     FB_Base* third = add(Id::AND, 400, 600);
     tree().addSubGroup(DB_Address_Sub_Group(1, 1, 1, "Licht", 1, 0));
     tree().addSubGroup(DB_Address_Sub_Group(1, 1, 2, "Tür", 1, 0));
@@ -580,8 +612,25 @@ TEST_F(FB_Page_UndoHistoryPlayTest, LongMixedHistoryOnOnePageIsTakenBackStepBySt
              ASSERT_TRUE(editor);
              editor->setValue(editor->value() + 5);
          }},
+        {"placeholder_deleted", 0, [&] { deleteBlock(unknown); }},
+        {"cut", 0, [&] { cutBlock(twoPoint); }},
     };
     playAndTakeBack(edits);
+}
+
+// Cut one block, delete another and a placeholder, undo all three, save: the
+// file holds the blocks in the order it held them.
+TEST_F(FB_Page_UndoHistoryPlayTest, CutAndDeletedBlocksComeBackToTheirPlacesInTheFile)
+{
+    FB_Base* first = add(Id::OR, 40, 40);
+    FB_Base* unknown = placeholder(400, 300);
+    FB_Base* middle = add(Id::AND, 400, 40);
+    add(Id::AND, 40, 300);
+    playAndTakeBack({
+        {"first_cut", 0, [&] { cutBlock(first); }},
+        {"middle_deleted", 0, [&] { deleteBlock(middle); }},
+        {"placeholder_deleted", 0, [&] { deleteBlock(unknown); }},
+    });
 }
 
 TEST_F(FB_Page_UndoHistoryPlayTest, HistoryInterleavedOnTwoPagesIsTakenBackPageByPage)

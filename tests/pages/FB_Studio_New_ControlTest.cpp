@@ -258,3 +258,31 @@ TEST_F(PaletteDragTest, AVisualizationPageRefusesBlocks)
     EXPECT_FALSE(dragFromPalette(page, QPoint(50, 50)));
     EXPECT_TRUE(page->widgets().isEmpty());
 }
+
+// The palette had the keyboard for the drag: the dropped block takes it, so
+// the arrow keys move the block, not the palette's selection.
+TEST_F(PaletteDragTest, TheDroppedBlockTakesTheKeyboard)
+{
+    area->addProgramPage("Seite");
+    FB_Page* page = area->currentProgramPage();
+    window->resize(900, 700);
+    area->setGeometry(0, 0, 900, 700);
+    area->palette()->show();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QTreeWidget* palette = area->palette()->tree();
+    QTreeWidgetItem* entry = itemOfType(palette, Id::Constant_Value);
+    ASSERT_TRUE(entry);
+    palette->setCurrentItem(entry);
+    palette->setFocus();
+    ASSERT_TRUE(dragFromPalette(page, QPoint(80, 40)));
+    ASSERT_EQ(page->blocks.size(), 1);
+    FB_Base* block = page->blocks[0];
+    EXPECT_TRUE(block->isSelected());
+    EXPECT_EQ(QApplication::focusWidget(), block);
+
+    const QPoint at = block->pos();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_GT(block->y(), at.y()) << "the arrow key moves the dropped block";
+    EXPECT_EQ(palette->currentItem(), entry) << "and not the palette's selection";
+}

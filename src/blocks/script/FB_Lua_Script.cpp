@@ -127,6 +127,11 @@ void FB_Lua_Script::selectBlock(bool select)
     setSelected(select);
 }
 
+bool FB_Lua_Script::confirmRemoval()
+{
+    return !m_editor || FB_Lua_Script_Editor::closeAllUnsaved(this);
+}
+
 void FB_Lua_Script::onShowDialog()
 {
     if (!m_editor)

@@ -49,7 +49,8 @@ public:
     // the window open. Then hides; false when it stays open.
     bool confirmClose();
     // Before the project closes (Datei › Schließen, quitting, closing the
-    // studio window, opening another project): asks about every open editor
+    // studio window, opening another project) or a block is deleted with
+    // its editor (`root` the block): asks about every open editor
     // under `root` whose text changed, each brought to the front. Ja stores
     // the text into its block, so the project's own question sees the
     // change; Nein drops it; either closes that editor. False as soon as one
