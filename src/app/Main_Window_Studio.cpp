@@ -21,6 +21,7 @@
 #include "Widget_Page_Background_SV.h"
 #include "Widget_Studio_New_Control.h"
 #include "Widget_Studio_Properties_Widget_Address.h"
+#include "WorkingCopyLock.h"
 
 #include <QAction>
 #include <QFrame>

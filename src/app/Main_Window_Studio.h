@@ -25,6 +25,7 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ class Service_Setup_Runtime_Clock_Dlg;
 class Studio_Main_Pages_Ui;
 class Studio_Write_Persistent_Project_Dlg;
 class Widget_Dev_Select_Images_Dlg;
+class WorkingCopyLock;
 
 // The window is the studio services (Studio_Services.h) of the areas below it.
 class Main_Window_Studio : public Main_Window_Base, public Studio_Services
@@ -236,7 +238,24 @@ private:
     // and left the project file, the working copy and the modified flag alone.
     bool saveProject();
     bool closeProject();
-    bool openProject(const QString& path);
+    // `lock`: the mark of the path's working copy when the caller has taken
+    // it already; otherwise the open takes it.
+    bool openProject(const QString& path, std::unique_ptr<WorkingCopyLock> lock = nullptr);
+    // The mark of `projectFile`'s working copy, taken; null when another
+    // studio holds it or it cannot be made (the user has been told why, as a
+    // failure of a save or of an open).
+    std::unique_ptr<WorkingCopyLock> takeWorkingCopy(const QString& projectFile, bool forSave);
+    // For a command that replaces `projectFile`: its mark is taken into
+    // `lock` now, unless the file is the open project's own (its mark is
+    // this window's and is taken again once the project is closed). False
+    // when another studio holds it.
+    bool markReplacedFile(const QString& projectFile, std::unique_ptr<WorkingCopyLock>& lock);
+    // The open project's working copy and its mark are still the files this
+    // window made: only then are they (and the project file) written.
+    bool workingCopyHeld() const;
+    // Save as when the working copy is not this window's any more: the
+    // project as the window holds it goes whole into `chosen`.
+    bool saveWholeProject(const QString& chosen, QString& reason);
     void restartAutosave();
     // Keeps the window geometry under "DEV-MAIN" once the window is built.
     void storeWindowGeometry();
@@ -253,6 +272,7 @@ private:
     // modified. The number of uses moved.
     int moveVariableUses(const DB_Address& from, const DB_Address& to);
     bool m_openInProgress = false; //!< an open runs: saving and editing are refused meanwhile
+    std::unique_ptr<WorkingCopyLock> m_workingCopyLock; //!< mark of the open project's working copy; null while none is open
     // The life-cycle tests play the message switch: they hand in the file
     // the controller sent and the header it reported.
     friend class StudioFileTestPeer;

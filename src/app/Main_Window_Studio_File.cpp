@@ -7,6 +7,13 @@
 // the project file is verified, so a failing disk never costs both. A save
 // or close that fails keeps the project open, the modified flag as it was
 // and tells the user why.
+//
+// The working copy is marked as held by this window (WorkingCopyLock) for as
+// long as the project is open, so another studio never opens, replaces or
+// removes it. A window whose working copy is no longer the one it made
+// (removed or replaced from outside) writes neither to it nor to the project
+// file; "Speichern unter" then writes the project as the window holds it to
+// a new file, and closing without saving always ends.
 #include "Main_Window_Studio.h"
 
 #include "Diagnostic_Main_Ui.h"
@@ -34,13 +41,16 @@
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "DB_Widget_Page_List.h"
+#include "FileErrorText.h"
 #include "UnknownBlock.h"
 #include "UnknownWidget.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
+#include "WorkingCopyLock.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -112,6 +122,17 @@ void nameAfterFileWhenUnnamed(DB_Project& header, const QString& path)
 QString withReason(const QString& text, const QString& reason)
 {
     return reason.isEmpty() ? text : text + QStringLiteral(": ") + reason;
+}
+
+// Why nothing is written any more to a working copy that is not the
+// window's own, and what saves the work all the same.
+QString lostWorkingCopy(const QString& copy)
+{
+    return Main_Window_Studio::tr("Die Arbeitskopie %1 ist nicht mehr die, die dieses Fenster angelegt hat: Sie wurde "
+                                  "außerhalb des Studios gelöscht oder ersetzt. Darum wird weder in sie noch in die "
+                                  "Projektdatei geschrieben. Speichern Sie das Projekt mit „Speichern unter“ in eine "
+                                  "neue Datei; es enthält dann alles, was dieses Fenster zeigt.")
+        .arg(QDir::toNativeSeparators(copy));
 }
 
 // Timers and link messages may run; clicks and keys wait until the open is
@@ -262,6 +283,9 @@ void Main_Window_Studio::showOpenLosses(const DB_Project_File& project, int unbo
 
 void Main_Window_Studio::onAutosaveTick()
 {
+    // Another computer tells a mark in use from a left-over one by its age.
+    if (m_workingCopyLock)
+        m_workingCopyLock->renewWhenDue();
     if (!mainSettings() || mainSettings()->autosaveMinutes < 1 || m_autosaveCountdown < 0)
         return;
     if (m_autosaveCountdown > 0)
@@ -283,6 +307,10 @@ bool Main_Window_Studio::saveProject()
     // holds: writing them into it would replace the project with them.
     if (!project || copy.isEmpty() || m_openInProgress)
         return false;
+    if (!workingCopyHeld()) {
+        showSaveError(lostWorkingCopy(copy));
+        return false;
+    }
     pushBusyCursor();
     syncEditors(true);
     const QString file = filePathOfCopy(copy);
@@ -290,7 +318,7 @@ bool Main_Window_Studio::saveProject()
     QString reason;
     bool saved = project->save(isModified());
     if (!saved)
-        reason = QString::fromUtf8(project->lastError());
+        reason = FileErrorText::ofProject(*project);
     else
         saved = ProjectFileCopy::copyFile(copy, file, &reason);
     popBusyCursor(false);
@@ -314,8 +342,10 @@ bool Main_Window_Studio::closeProject()
         return false;
     m_ui->setProjectActionsEnabled(false);
     const QString copy = openWorkingCopy();
-    if (copy.isEmpty())
+    if (copy.isEmpty()) {
+        m_workingCopyLock.reset();
         return true;
+    }
     const auto keepOpen = [this] {
         m_ui->setProjectActionsEnabled(true);
         return false;
@@ -333,10 +363,14 @@ bool Main_Window_Studio::closeProject()
     }
 
     // The project file takes the working copy as last written while the
-    // project is still open, so a failure leaves everything as it was.
+    // project is still open, so a failure leaves everything as it was. A
+    // working copy that is not this window's any more is neither copied back
+    // nor removed: the project file keeps the last save, and the other file
+    // stays whoever's it is.
+    const bool held = workingCopyHeld();
     const QString file = filePathOfCopy(copy);
     QString reason;
-    if (!ProjectFileCopy::copyFile(copy, file, &reason)) {
+    if (held && !ProjectFileCopy::copyFile(copy, file, &reason)) {
         showSaveError(reason);
         return keepOpen();
     }
@@ -348,15 +382,47 @@ bool Main_Window_Studio::closeProject()
     m_diagnostics->onProjectChanged();
     clearProjectPixmaps();
     // Verified above; a working copy that stays behind only makes the next
-    // open of this project ask first.
-    QFile::remove(copy);
+    // open of this project ask first. The mark goes after the copy, so no
+    // other studio finds the copy without its mark.
+    if (held)
+        QFile::remove(copy);
+    m_workingCopyLock.reset();
     setModified(false);
     updateWindowTitle();
     setWorkplace(0);
     return true;
 }
 
-bool Main_Window_Studio::openProject(const QString& path)
+bool Main_Window_Studio::workingCopyHeld() const
+{
+    return m_workingCopyLock && m_workingCopyLock->holds();
+}
+
+std::unique_ptr<WorkingCopyLock> Main_Window_Studio::takeWorkingCopy(const QString& projectFile, bool forSave)
+{
+    auto lock = std::make_unique<WorkingCopyLock>(workingCopyPath(projectFile));
+    if (lock->take())
+        return lock;
+    // Another studio's project is said as it is; a mark that cannot be made
+    // is a failure of the command, named as its other failures are.
+    if (lock->heldElsewhere())
+        Dialog_Seam::critical(this, boxTitle(), lock->refusal());
+    else if (forSave)
+        showSaveError(lock->refusal());
+    else
+        Dialog_Seam::critical(this, boxTitle(), tr("Fehler beim Öffnen der Datei: ") + lock->refusal());
+    return nullptr;
+}
+
+bool Main_Window_Studio::markReplacedFile(const QString& projectFile, std::unique_ptr<WorkingCopyLock>& lock)
+{
+    if (workingCopyPath(projectFile) == openWorkingCopy())
+        return true;
+    lock = takeWorkingCopy(projectFile, true);
+    return lock != nullptr;
+}
+
+bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<WorkingCopyLock> lock)
 {
     if (path.isEmpty() || m_openInProgress)
         return false;
@@ -373,6 +439,14 @@ bool Main_Window_Studio::openProject(const QString& path)
         return false;
     }
     const QString copy = workingCopyPath(path);
+    // Another studio's working copy is never offered for replacing: the mark
+    // is taken before anything is asked. Only this window's own project,
+    // opened again, is closed first (with its own question), which gives its
+    // mark up for the open to take anew.
+    const bool reopening = m_workingCopyLock && m_workingCopyLock->workingCopy() == copy;
+    if (!lock && !reopening && !(lock = takeWorkingCopy(path, false)))
+        return false;
+    // A working copy nobody holds was left by a crash (or a failed open).
     if (QFileInfo::exists(copy)
         && Dialog_Seam::question(this, boxTitle(), tr("Datei bereits geöffnet, soll diese noch einmal geöffnet werden?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
@@ -389,6 +463,10 @@ bool Main_Window_Studio::openProject(const QString& path)
         m_ui->hideProgress();
         return false;
     }
+    if (!lock && !(lock = takeWorkingCopy(path, false))) {
+        m_ui->hideProgress();
+        return false;
+    }
     FlagScope opening(m_openInProgress);
 
     QString reason;
@@ -401,12 +479,14 @@ bool Main_Window_Studio::openProject(const QString& path)
     }
     DB_Project_File* project = currentProject();
     if (!project->open(copy.toUtf8().constData())) {
-        const QString error = QString::fromUtf8(project->lastError());
+        const QString error = FileErrorText::ofDatabase(*project, QFileInfo(copy).absolutePath());
         Dialog_Seam::critical(this, boxTitle(), tr("Fehler beim Öffnen der Datei: ") + error);
         // The close before has left no project and the project actions off.
         m_ui->hideProgress();
         return false;
     }
+    lock->noteWorkingCopy();
+    m_workingCopyLock = std::move(lock);
 
     // Blocks and widgets of types this program does not know (a newer
     // version's) are written back as they were read, from here on.
@@ -461,7 +541,10 @@ void Main_Window_Studio::onFileNewTriggered()
         return;
     const QString folder = mainSettings() ? mainSettings()->projectFolder : QString();
     const QString chosen = chooseProjectFile(tr("Datei neu"), folder);
-    if (chosen.isEmpty() || !closeProject())
+    std::unique_ptr<WorkingCopyLock> lock;
+    if (chosen.isEmpty() || !markReplacedFile(chosen, lock) || !closeProject())
+        return;
+    if (!lock && !(lock = takeWorkingCopy(chosen, true)))
         return;
     QFile old(chosen);
     if (old.exists() && !old.remove()) {
@@ -472,7 +555,7 @@ void Main_Window_Studio::onFileNewTriggered()
         mainSettings()->projectFolder = folderOf(chosen);
         mainSettings()->save();
     }
-    if (!openProject(chosen))
+    if (!openProject(chosen, std::move(lock)))
         return;
 
     DB_Project_File* project = currentProject();
@@ -525,6 +608,17 @@ void Main_Window_Studio::onFileSaveAsTriggered()
     const QString chosen = chooseProjectFile(tr("Datei speichern"), filePathOfCopy(copy));
     if (chosen.isEmpty())
         return;
+    // A working copy that is not this window's any more saves whole, to
+    // another file than its project file (which may be another studio's now).
+    const bool held = workingCopyHeld();
+    if (!held && workingCopyPath(chosen) == copy) {
+        showSaveError(lostWorkingCopy(copy));
+        return;
+    }
+    // The chosen file may be the project of another studio, which keeps it.
+    std::unique_ptr<WorkingCopyLock> lock;
+    if (!markReplacedFile(chosen, lock))
+        return;
     if (mainSettings()) {
         mainSettings()->projectFolder = folderOf(chosen);
         mainSettings()->save();
@@ -535,11 +629,16 @@ void Main_Window_Studio::onFileSaveAsTriggered()
     // name and save time, and with them its match with the controller.
     nameAfterFileWhenUnnamed(project->project(), chosen);
     QString reason;
-    bool saved = project->save(isModified());
-    if (!saved)
-        reason = QString::fromUtf8(project->lastError());
-    else
-        saved = ProjectFileCopy::copyFile(copy, chosen, &reason);
+    bool saved = false;
+    if (held) {
+        saved = project->save(isModified());
+        if (!saved)
+            reason = FileErrorText::ofProject(*project);
+        else
+            saved = ProjectFileCopy::copyFile(copy, chosen, &reason);
+    } else {
+        saved = saveWholeProject(chosen, reason);
+    }
     if (!saved) {
         showSaveError(reason);
         return;
@@ -548,13 +647,42 @@ void Main_Window_Studio::onFileSaveAsTriggered()
     // The chosen file holds the project now; the old project file stays as
     // it was last saved.
     project->close();
-    QFile::remove(copy);
+    if (held)
+        QFile::remove(copy);
+    m_workingCopyLock.reset();
     setModified(false);
     if (networkClient())
         networkClient()->disconnectFromRuntime();
     clearProjectPixmaps();
-    openProject(chosen);
+    openProject(chosen, std::move(lock));
     restartAutosave();
+}
+
+bool Main_Window_Studio::saveWholeProject(const QString& chosen, QString& reason)
+{
+    DB_Project_File* project = currentProject();
+    const QString temp = ProjectFileCopy::createTemporaryFile(chosen, &reason);
+    if (temp.isEmpty())
+        return false;
+    bool filesCarried = false;
+    if (!project->saveCopyTo(temp.toUtf8().constData(), isModified(), &filesCarried)) {
+        reason = FileErrorText::ofDatabase(*project, QFileInfo(chosen).absolutePath());
+        QFile::remove(temp);
+        return false;
+    }
+    if (!ProjectFileCopy::moveFile(temp, chosen, &reason)) {
+        QFile::remove(temp);
+        return false;
+    }
+    // The images of the project live only in its file; what could not be
+    // read from the lost working copy is said before anyone misses it.
+    if (!filesCarried) {
+        Dialog_Seam::warning(this, boxTitle(),
+                             tr("Die Bilder des Projekts konnten nicht aus der Arbeitskopie übernommen werden. Alles "
+                                "andere ist in %1 gespeichert.")
+                                 .arg(QDir::toNativeSeparators(chosen)));
+    }
+    return true;
 }
 
 void Main_Window_Studio::onFileCloseTriggered()
@@ -664,11 +792,17 @@ void Main_Window_Studio::onFileReceivedTriggered()
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
         return;
+    // A local project another studio has open stays as it is.
+    std::unique_ptr<WorkingCopyLock> lock;
+    if (!markReplacedFile(target, lock))
+        return;
     if (networkClient())
         networkClient()->disconnectFromRuntime();
     if (!closeProject())
         return;
     syncEditors(false);
+    if (!lock && !(lock = takeWorkingCopy(target, true)))
+        return;
 
     // A transfer that breaks off never replaces the file that was there.
     if (!ProjectFileCopy::writeFile(target, m_receivedFileData, &reason)) {
@@ -676,7 +810,7 @@ void Main_Window_Studio::onFileReceivedTriggered()
         return;
     }
     setModified(false);
-    if (!openProject(target))
+    if (!openProject(target, std::move(lock)))
         return;
 
     DB_Project_File* project = currentProject();
@@ -685,7 +819,7 @@ void Main_Window_Studio::onFileReceivedTriggered()
     syncEditors(false);
     setModified(!saved);
     if (!saved)
-        showSaveError(QString::fromUtf8(project->lastError()));
+        showSaveError(FileErrorText::ofProject(*project));
     setWorkplace(2);
     popBusyCursor(false);
     updateWindowTitle();

@@ -3,6 +3,7 @@
 
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
+#include "FileErrorText.h"
 #include "LinkPayload.h"
 #include "LiteralCode.h"
 #include "Main_Network_Client.h"
@@ -441,7 +442,7 @@ bool Conection_Assistant::saveEntry()
     if (!m_project->save(false)) {
         Dialog_Seam::warning(this, boxTitle(),
                              tr("Das Projekt konnte nicht gespeichert werden:\n%1")
-                                 .arg(QString::fromUtf8(m_project->lastError())));
+                                 .arg(FileErrorText::ofProject(*m_project)));
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "ProjectFileCopy.h"
 
+#include "FileErrorText.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,9 +38,23 @@ void fail(QString* error, const QString& text)
         *error = text;
 }
 
-QString systemError()
+// The cause of a failure whose system error number is `error`, in words:
+// the system's own text only for a number the program does not name.
+QString causeOf(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    const QString cause = FileErrorText::ofSystemError(error);
+    return cause.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : cause;
+}
+
+// The same for a failed call on `file`, right after it: Qt keeps the system's
+// text, the number is still in errno (a full disk also shows as Qt's
+// ResourceError when errno was reset meanwhile).
+QString causeOf(const QFileDevice& file, int error)
+{
+    if (error == 0 && file.error() == QFileDevice::ResourceError)
+        error = ENOSPC;
+    const QString cause = FileErrorText::ofSystemError(error);
+    return cause.isEmpty() ? file.errorString() : cause;
 }
 
 // Until the data is on the disk, a crash right after the rename could leave
@@ -80,7 +96,7 @@ bool replaceFile(const QString& from, const QString& to, QString& reason)
 #else
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    reason = systemError();
+    reason = causeOf(errno);
     return false;
 #endif
 }
@@ -112,23 +128,50 @@ QString temporaryPrefix(const QFileInfo& target)
     return QStringLiteral(".~part.%1.").arg(target.fileName());
 }
 
-// A new file beside the target that no other writer uses.
+// A new file beside the target that no other writer uses. On failure
+// `reason` is the whole sentence for the error box.
 bool createTemporary(const QFileInfo& target, QFile& temp, QString& reason)
 {
+    const QString folder = target.absolutePath();
+    int error = 0;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name = target.absolutePath() + QLatin1Char('/') + temporaryPrefix(target)
+        const QString name = folder + QLatin1Char('/') + temporaryPrefix(target)
             + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), TemporaryDigits, 16, QLatin1Char('0'));
         temp.setFileName(name);
         if (temp.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered))
             return true;
-        if (!QFileInfo::exists(name)) {
-            // Not a name taken by chance: the folder refuses new files.
-            reason = temp.errorString();
+        error = errno;
+        // Not a name taken by chance: the folder refuses new files.
+        if (!QFileInfo::exists(name))
+            break;
+    }
+    if (FileErrorText::meansNotWritable(error))
+        reason = FileErrorText::folderNotWritable(folder);
+    else
+        reason = ProjectFileCopy::tr("Im Ordner %1 kann keine Datei angelegt werden: %2").arg(folder, causeOf(temp, error));
+    return false;
+}
+
+// Writes all of `size` bytes: a write the disk takes only in part (a disk
+// that fills up) is followed by one for the rest, which then fails with the
+// cause instead of leaving it unknown.
+bool writeAllOf(QFile& file, const char* data, qint64 size, int& error)
+{
+    while (size > 0) {
+        const qint64 put = file.write(data, size);
+        if (put <= 0) {
+            error = errno;
             return false;
         }
+        data += put;
+        size -= put;
     }
-    reason = temp.errorString();
-    return false;
+    return true;
+}
+
+QString cannotWrite(const QString& target, const QString& cause)
+{
+    return ProjectFileCopy::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(target, cause);
 }
 
 // Copies everything `in` delivers into a temporary file beside `target`,
@@ -139,7 +182,7 @@ bool writeThroughTemporary(QIODevice& in, const QString& target, QString* error)
     QFile temp;
     QString reason;
     if (!createTemporary(targetInfo, temp, reason)) {
-        fail(error, ProjectFileCopy::tr("Im Ordner %1 kann keine Datei angelegt werden: %2").arg(targetInfo.absolutePath(), reason));
+        fail(error, reason);
         return false;
     }
     auto abandon = [&](const QString& text) {
@@ -159,14 +202,14 @@ bool writeThroughTemporary(QIODevice& in, const QString& target, QString* error)
             break;
         const ProjectFileCopy::WriteFault fault = faultSlot();
         if (fault && !fault(target, written))
-            return abandon(ProjectFileCopy::tr("Die Datei %1 kann nicht geschrieben werden: %2")
-                               .arg(target, ProjectFileCopy::tr("Schreibvorgang abgebrochen")));
-        if (temp.write(block.data(), got) != got)
-            return abandon(ProjectFileCopy::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(target, temp.errorString()));
+            return abandon(cannotWrite(target, ProjectFileCopy::tr("Schreibvorgang abgebrochen")));
+        int failure = 0;
+        if (!writeAllOf(temp, block.data(), got, failure))
+            return abandon(cannotWrite(target, causeOf(temp, failure)));
         written += got;
     }
     if (!syncToDisk(temp))
-        return abandon(ProjectFileCopy::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(target, systemError()));
+        return abandon(cannotWrite(target, causeOf(errno)));
     if (!sameBytes(in, temp))
         return abandon(ProjectFileCopy::tr("Die Kopie für %1 weicht vom Original ab.").arg(target));
     temp.close();
@@ -188,7 +231,8 @@ bool ProjectFileCopy::copyFile(const QString& source, const QString& target, QSt
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        fail(error, ProjectFileCopy::tr("Die Datei %1 kann nicht gelesen werden: %2").arg(source, in.errorString()));
+        const int failure = errno;
+        fail(error, ProjectFileCopy::tr("Die Datei %1 kann nicht gelesen werden: %2").arg(source, causeOf(in, failure)));
         return false;
     }
     return writeThroughTemporary(in, target, error);
@@ -233,6 +277,18 @@ bool ProjectFileCopy::writeFile(const QString& target, const QByteArray& data, Q
     QBuffer in(&copy);
     in.open(QIODevice::ReadOnly);
     return writeThroughTemporary(in, target, error);
+}
+
+QString ProjectFileCopy::createTemporaryFile(const QString& target, QString* error)
+{
+    QFile temp;
+    QString reason;
+    if (!createTemporary(QFileInfo(target), temp, reason)) {
+        fail(error, reason);
+        return QString();
+    }
+    temp.close();
+    return temp.fileName();
 }
 
 bool ProjectFileCopy::sameContent(const QString& first, const QString& second)

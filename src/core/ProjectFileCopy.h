@@ -36,6 +36,12 @@ public:
     static int removeLeftovers(const QString& target);
     static constexpr int LeftoverAgeSeconds = 120;
 
+    // A new empty file beside `target`, named as the temporary copies of this
+    // class (so removeLeftovers() takes it when a crash leaves it behind),
+    // for a writer of its own that moves it over the target when done. Empty
+    // with the reason when the folder refuses new files.
+    static QString createTemporaryFile(const QString& target, QString* error = nullptr);
+
     // True when both files exist and hold the same bytes.
     static bool sameContent(const QString& first, const QString& second);
 

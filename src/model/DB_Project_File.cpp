@@ -170,9 +170,9 @@ bool DB_Project_File::open(const char* path, OpenParts parts)
         && readSingleRecords() && loadWidgetPages(true) && (!m_programPagesRead || loadFbPages(true));
     m_openLosses.rowsWithoutData = rowsWithoutData();
     if (!loaded) {
-        const std::string error = lastError();
+        const Failure failure = lastFailure();
         close();
-        setError(error);
+        setFailure(failure);
         return false;
     }
     noteStoredRowsCurrent();
@@ -274,6 +274,42 @@ bool DB_Project_File::save(bool stampTime)
     std::string().swap(m_scrambled);
     forgetChanges();
     return false;
+}
+
+bool DB_Project_File::saveCopyTo(const char* path, bool stampTime, bool* filesCarried)
+{
+    if (filesCarried)
+        *filesCarried = false;
+    clearError();
+    if (!isOpen()) {
+        setClosedError();
+        return false;
+    }
+    DB_SQLite target;
+    if (!path || !target.open(path)) {
+        setFailure(path ? target.lastFailure() : Failure{"Kein Dateiname angegeben."});
+        return false;
+    }
+    // What the open file holds besides the model (the stored files) comes
+    // along when this connection can still read it; the record tables are
+    // brought to the model by the save below either way.
+    const bool carried = target.copyFrom(*this);
+    if (filesCarried)
+        *filesCarried = carried;
+    // The rows the save compares with are those of the new file; the file
+    // this object has open is left as it was, and so are the rows noted for it.
+    forgetStoredRows();
+    swapConnection(target);
+    const bool saved = save(stampTime);
+    swapConnection(target);
+    forgetStoredRows();
+    if (!saved)
+        return false;
+    if (!target.close()) {
+        setFailure(target.lastFailure());
+        return false;
+    }
+    return true;
 }
 
 void DB_Project_File::forgetChanges()

@@ -68,6 +68,14 @@ public:
     // now. False with the error text when nothing is open or any statement
     // fails; the file then keeps what it held before.
     bool save(bool stampTime);
+    // Writes the whole project to `path` (a new or empty file) and stays on
+    // the file it has open, which is left as it was: first everything that
+    // file holds as this connection reads it (so the stored files come along;
+    // `filesCarried` tells whether they could), then every record as the
+    // model has it. The model then reaches a file even when the open one was
+    // removed or replaced underneath this connection. False with the error
+    // when `path` cannot be written; the open file is untouched either way.
+    bool saveCopyTo(const char* path, bool stampTime, bool* filesCarried = nullptr);
     // Closes the file without saving, clears the model and empties the page
     // lists. False when SQLite reported a failed close (the error text says why).
     bool close();

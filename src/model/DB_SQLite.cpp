@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <utility>
 
 std::string quotedTableName(const char* name)
 {
@@ -30,6 +31,7 @@ bool DB_SQLite::open(const char* path)
         // SQLite hands back a handle even for a failed open; it only carries
         // the message and must be closed all the same.
         m_error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        takeCodes(db, rc);
         sqlite3_close(db);
         return false;
     }
@@ -51,6 +53,7 @@ bool DB_SQLite::close()
     if (sqlite3_close(db) == SQLITE_OK)
         return true;
     m_error = sqlite3_errmsg(db);
+    takeCodes(db, SQLITE_ERROR);
     sqlite3_close_v2(db);
     return false;
 }
@@ -68,10 +71,37 @@ bool DB_SQLite::exec(const char* sql)
     if (message) {
         m_error = message;
         sqlite3_free(message);
+        takeCodes(m_db, rc);
         return false;
     }
     if (rc != SQLITE_OK) {
         m_error = sqlite3_errstr(rc);
+        takeCodes(m_db, rc);
+        return false;
+    }
+    return true;
+}
+
+void DB_SQLite::swapConnection(DB_SQLite& other)
+{
+    std::swap(m_db, other.m_db);
+}
+
+bool DB_SQLite::copyFrom(DB_SQLite& source)
+{
+    clearError();
+    if (!m_db || !source.m_db) {
+        setClosedError();
+        return false;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(m_db, "main", source.m_db, "main");
+    if (!backup) {
+        keepSQLiteError();
+        return false;
+    }
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK) {
+        keepSQLiteError();
         return false;
     }
     return true;
@@ -160,8 +190,15 @@ DB_SQLite_Statement DB_SQLite::prepare(const char* sql)
         return {};
     }
     DB_SQLite_Statement statement(m_db, sql);
-    if (!statement.isValid())
-        m_error = statement.prepareResult() == SQLITE_MISUSE ? sqlite3_errstr(SQLITE_MISUSE) : sqlite3_errmsg(m_db);
+    if (!statement.isValid()) {
+        if (statement.prepareResult() == SQLITE_MISUSE) {
+            m_error = sqlite3_errstr(SQLITE_MISUSE);
+            m_errorCode = SQLITE_MISUSE;
+            m_systemError = 0;
+        } else {
+            keepSQLiteError();
+        }
+    }
     return statement;
 }
 
@@ -213,13 +250,49 @@ void DB_SQLite::rollbackTransaction()
 
 void DB_SQLite::setClosedError()
 {
-    m_error = "Keine Datei geöffnet.";
+    setError("Keine Datei geöffnet.");
+}
+
+void DB_SQLite::clearError()
+{
+    m_error.clear();
+    m_errorCode = 0;
+    m_systemError = 0;
+}
+
+void DB_SQLite::setError(const std::string& text)
+{
+    m_error = text;
+    m_errorCode = 0;
+    m_systemError = 0;
+}
+
+void DB_SQLite::setFailure(const Failure& failure)
+{
+    m_error = failure.text;
+    m_errorCode = failure.code;
+    m_systemError = failure.systemError;
 }
 
 void DB_SQLite::keepSQLiteError()
 {
-    if (m_db)
-        m_error = sqlite3_errmsg(m_db);
-    else
+    if (!m_db) {
         setClosedError();
+        return;
+    }
+    m_error = sqlite3_errmsg(m_db);
+    takeCodes(m_db, SQLITE_ERROR);
+}
+
+void DB_SQLite::takeCodes(sqlite3* db, int fallback)
+{
+    m_errorCode = db ? sqlite3_extended_errcode(db) : fallback;
+    if (m_errorCode == SQLITE_OK)
+        m_errorCode = fallback;
+    // The number is that of the last failed system call, which is the one
+    // behind this failure only when SQLite names a file fault.
+    const int primary = m_errorCode & 0xff;
+    const bool fileFault = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL
+        || primary == SQLITE_READONLY || primary == SQLITE_PERM;
+    m_systemError = db && fileFault ? sqlite3_system_errno(db) : 0;
 }

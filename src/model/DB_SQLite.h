@@ -1,8 +1,9 @@
 #pragma once
 
 // One connection to an SQLite database file. Failures return false and keep
-// SQLite's message as the last error text, which the caller shows to the user.
-// Every writing operation empties the error text first.
+// SQLite's message as the last error text, with SQLite's result code and the
+// system's error number behind it, from which the window tells the user the
+// cause in words. Every writing operation empties the error first.
 
 #include "DB_SQLite_Statement.h"
 
@@ -30,6 +31,14 @@ public:
     long long rowsWithoutData() const { return m_rowsWithoutData; }
     void noteRowWithoutData() { ++m_rowsWithoutData; }
     sqlite3* handle() const { return m_db; }
+
+    // Exchanges the open files of two connections; the errors stay where they
+    // are. Lets a caller run this object's statements on another file.
+    void swapConnection(DB_SQLite& other);
+    // Copies every page of the file `source` has open (as that connection
+    // reads it) into this connection's file, which then holds the same. False
+    // with the error when SQLite cannot read or write a page.
+    bool copyFrom(DB_SQLite& source);
 
     // Runs SQL without a callback; false with the error text on failure.
     bool exec(const char* sql);
@@ -69,12 +78,30 @@ public:
     void rollbackTransaction();
 
     const char* lastError() const { return m_error.c_str(); }
-    // Copies SQLite's message for the last failed call on this connection.
+    // SQLite's extended result code of the last failure (SQLITE_FULL,
+    // SQLITE_READONLY_DBMOVED, ...); 0 when the error text is this program's
+    // own or nothing failed.
+    int lastErrorCode() const { return m_errorCode; }
+    // The system's error number (errno) behind the last failure of a file
+    // operation, 0 when none was reported.
+    int lastSystemError() const { return m_systemError; }
+    // Copies SQLite's message, code and system error number for the last
+    // failed call on this connection.
     void keepSQLiteError();
 
+    // The whole error of the last failure, to hand on or keep across a call
+    // that may replace it.
+    struct Failure {
+        std::string text;    //!< as lastError()
+        int code = 0;        //!< as lastErrorCode()
+        int systemError = 0; //!< as lastSystemError()
+    };
+    Failure lastFailure() const { return {m_error, m_errorCode, m_systemError}; }
+    void setFailure(const Failure& failure);
+
 protected:
-    void clearError() { m_error.clear(); }
-    void setError(const std::string& text) { m_error = text; }
+    void clearError();
+    void setError(const std::string& text);
     void setClosedError();
     // Steps a statement that selects one blob: on a row `data` gets a copy
     // (new[], null when empty) and `size` its length; no row leaves both
@@ -83,8 +110,13 @@ protected:
 
 private:
     long long pragmaNumber(const char* pragma);
+    // The code and system error number of the failure SQLite reports on
+    // `db`; `fallback` when it reports none.
+    void takeCodes(sqlite3* db, int fallback);
 
     std::string m_error;    //!< message of the last failed operation, empty after success
+    int m_errorCode = 0;    //!< SQLite's extended result code of that failure; 0: none or the program's own text
+    int m_systemError = 0;  //!< errno behind that failure; 0: none reported
     sqlite3* m_db = nullptr; //!< null while no file is open
     long long m_rowsWithoutData = 0; //!< skipped rows since the open
     long long m_execCount = 0;       //!< exec() calls since construction

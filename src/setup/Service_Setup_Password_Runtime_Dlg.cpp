@@ -4,6 +4,7 @@
 #include "DB_Connections.h"
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
+#include "FileErrorText.h"
 #include "LinkCrypto.h"
 #include "Main_Network_Client.h"
 #include "Main_Window_Base.h"
@@ -108,7 +109,7 @@ void Service_Setup_Password_Runtime_Dlg::confirmChange()
             Dialog_Seam::critical(this, Main_Window_Base::programTitle(),
                                   tr("Das Passwort wurde geändert, das Projekt konnte aber nicht gespeichert "
                                      "werden:\n%1")
-                                      .arg(QString::fromUtf8(project->lastError())),
+                                      .arg(FileErrorText::ofProject(*project)),
                                   QMessageBox::Ok);
             return;
         }

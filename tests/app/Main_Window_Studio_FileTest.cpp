@@ -466,6 +466,7 @@ TEST_F(StudioFileTest, OpeningAnOpenProjectAgainAsksFirst)
 // told; once the fault is gone the next save brings the change home.
 struct Fault {
     const char* name;
+    const char* cause; // in the error box's text
     // Sets the fault up in `folder` after the project there is open; false: skip.
     std::function<bool(const QString& folder)> arm;
     std::function<void(const QString& folder)> disarm;
@@ -473,8 +474,9 @@ struct Fault {
 
 struct Operation {
     const char* name;
-    // Runs the operation under the fault, answering its boxes.
-    std::function<void(StudioFileTest&, Main_Window_Studio*, const QString& folder)> run;
+    // Runs the operation under the fault, answering its boxes; the error
+    // box's text.
+    std::function<QString(StudioFileTest&, Main_Window_Studio*, const QString& folder)> run;
 };
 
 class StudioFileFaultTest : public StudioFileTest
@@ -488,7 +490,7 @@ protected:
                  DialogScript script;
                  script.button(QMessageBox::Ok);
                  s->onFileSaveTriggered();
-                 EXPECT_TRUE(script.requests().at(0).text.startsWith("Fehler beim Speichern: "));
+                 return script.requests().at(0).text;
              }},
             {"autosave",
              [](StudioFileTest&, Main_Window_Studio* s, const QString&) {
@@ -497,17 +499,17 @@ protected:
                  script.button(QMessageBox::Ok);
                  for (int second = 0; second <= 60 && script.requests().empty(); ++second)
                      s->onAutosaveTick();
-                 ASSERT_EQ(script.requests().size(), 1u);
-                 EXPECT_TRUE(script.requests().at(0).text.startsWith("Fehler beim Speichern: "));
                  mainSettings()->autosaveMinutes = 0;
+                 EXPECT_EQ(script.requests().size(), 1u);
+                 return script.requests().empty() ? QString() : script.requests().front().text;
              }},
             {"close_saving",
              [](StudioFileTest&, Main_Window_Studio* s, const QString&) {
                  DialogScript script;
                  script.button(QMessageBox::Yes).button(QMessageBox::Ok);
                  s->onFileCloseTriggered();
-                 EXPECT_TRUE(script.requests().at(1).text.startsWith("Fehler beim Speichern: "));
                  EXPECT_TRUE(s->ui()->actionFileSave->isEnabled()) << "still open, still editable";
+                 return script.requests().at(1).text;
              }},
             {"window_close_saving",
              [](StudioFileTest&, Main_Window_Studio* s, const QString&) {
@@ -516,21 +518,23 @@ protected:
                  QCloseEvent event;
                  QCoreApplication::sendEvent(s, &event);
                  EXPECT_FALSE(event.isAccepted()) << "the window stays open";
+                 return script.requests().at(1).text;
              }},
             {"quit",
              [](StudioFileTest&, Main_Window_Studio* s, const QString&) {
                  DialogScript script;
                  script.button(QMessageBox::Yes).button(QMessageBox::Ok);
                  s->onFileQuitTriggered();
+                 return script.requests().at(1).text;
              }},
             {"save_as",
              [](StudioFileTest&, Main_Window_Studio* s, const QString& folder) {
                  DialogScript script;
                  script.text(folder + "/Kopie.zpro").button(QMessageBox::Ok);
                  s->onFileSaveAsTriggered();
-                 EXPECT_TRUE(script.requests().at(1).text.startsWith("Fehler beim Speichern: "));
                  EXPECT_FALSE(QFileInfo::exists(folder + "/Kopie.zpro"));
                  EXPECT_EQ(currentProject()->project().projectName, "Haus") << "the old name stays";
+                 return script.requests().at(1).text;
              }},
         };
         for (const Operation& operation : operations) {
@@ -544,15 +548,21 @@ protected:
             if (!fault.arm(folder)) {
                 GTEST_SKIP() << fault.name << " cannot be set up here";
             }
-            operation.run(*this, studio.get(), folder);
+            const QString error = operation.run(*this, studio.get(), folder);
             fault.disarm(folder);
+            // The cause in words, never SQLite's English text or an unknown error.
+            EXPECT_TRUE(error.startsWith("Fehler beim Speichern: ")) << error.toStdString();
+            EXPECT_TRUE(error.contains(QString::fromUtf8(fault.cause))) << error.toStdString();
+            for (const char* foreign : {"database", "Unbekannt", "Unknown"})
+                EXPECT_FALSE(error.contains(QLatin1String(foreign))) << error.toStdString();
 
             EXPECT_EQ(bytesOf(file), before) << "the project file is untouched";
             EXPECT_EQ(openFile(), copy) << "the project stays open";
             EXPECT_TRUE(studio->isModified()) << "the change is still unsaved";
             EXPECT_EQ(shownWorkplace(), 2);
             const QStringList left = QDir(folder).entryList({"*Haus*"}, QDir::Files | QDir::Hidden);
-            EXPECT_EQ(left, QStringList({".~lock.Haus.zpro.tmp", "Haus.zpro"})) << "no part file stays";
+            EXPECT_EQ(left, QStringList({".~lock.Haus.zpro.tmp", ".~lock.Haus.zpro.tmp.lock", "Haus.zpro"}))
+                << "no part file stays";
 
             DialogScript none;
             studio->onFileSaveTriggered();
@@ -568,7 +578,7 @@ protected:
 TEST_F(StudioFileFaultTest, ACopyBreakingOffHalfWayLosesNothing)
 {
     const Fault fault{
-        "copy breaking off",
+        "copy breaking off", "Schreibvorgang abgebrochen",
         [](const QString& folder) {
             ProjectFileCopy::setWriteFault([folder](const QString& target, qint64 written) {
                 return !target.startsWith(folder) || written < ProjectFileCopy::BlockSize;
@@ -590,7 +600,7 @@ TEST_F(StudioFileFaultTest, AReadOnlyFolderLosesNothing)
     if (!nobody.effective())
         GTEST_SKIP() << "cannot leave root here, and root writes into read-only folders";
     const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    const Fault fault{"read-only folder",
+    const Fault fault{"read-only folder", "Kopieren Sie das Projekt in einen eigenen Ordner",
                       [](const QString& f) { return QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner); },
                       [writable](const QString& f) { QFile::setPermissions(f, writable); }};
     runMatrix(fault, folder);
@@ -602,7 +612,7 @@ TEST_F(StudioFileFaultTest, AFullDiskLosesNothing)
     TmpfsMount disk(folder, 1024);
     if (!disk.mounted())
         GTEST_SKIP() << "mounting a small tmpfs needs root";
-    const Fault fault{"full disk", [](const QString& f) { return TmpfsMount::fill(f + "/filler"); },
+    const Fault fault{"full disk", "Auf dem Datenträger ist kein Platz mehr frei.", [](const QString& f) { return TmpfsMount::fill(f + "/filler"); },
                       [](const QString& f) { QFile::remove(f + "/filler"); }};
     runMatrix(fault, folder);
 }
@@ -959,7 +969,8 @@ TEST_F(StudioFileTest, AReceivedProjectIsStoredInTheFolderAndKeepsTheLocalConnec
         EXPECT_EQ(connections.items().at(0).address, "10.0.0.5");
         EXPECT_EQ(connections.current(), 1);
         EXPECT_NE(currentProject()->addressDatabase().findSubGroup(1, 2, 3), nullptr) << "the controller's project";
-        QStringList expected{".~lock." + row.stored + ".tmp", "Lokal.zpro", row.stored};
+        QStringList expected{".~lock." + row.stored + ".tmp", ".~lock." + row.stored + ".tmp.lock", "Lokal.zpro",
+                             row.stored};
         expected.sort();
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 

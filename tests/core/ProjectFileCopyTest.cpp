@@ -1,6 +1,7 @@
 #include "ProjectFileCopy.h"
 
 #include "FileBytes.h"
+#include "FileErrorText.h"
 #include "FileFaults.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -171,7 +173,9 @@ TEST_F(ProjectFileCopyTest, AReadOnlyFolderRefusesAndKeepsBothFiles)
         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         QString error;
         EXPECT_FALSE(ProjectFileCopy::copyFile(folder + "/source", folder + "/target", &error));
-        EXPECT_TRUE(error.contains("kann keine Datei angelegt werden")) << error.toStdString();
+        // Said so that an installer knows what to do.
+        EXPECT_EQ(error, FileErrorText::folderNotWritable(folder)) << error.toStdString();
+        EXPECT_TRUE(error.contains("Kopieren Sie das Projekt in einen eigenen Ordner"));
         EXPECT_FALSE(ProjectFileCopy::moveFile(folder + "/source", folder + "/target", &error));
         EXPECT_FALSE(ProjectFileCopy::writeFile(folder + "/target", "neu", &error));
         EXPECT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -193,8 +197,11 @@ TEST_F(ProjectFileCopyTest, AFullDiskRefusesAndKeepsBothFiles)
     ASSERT_TRUE(TmpfsMount::fill(disk + "/filler", ProjectFileCopy::BlockSize));
     QString error;
     EXPECT_FALSE(ProjectFileCopy::copyFile(disk + "/source", disk + "/target", &error));
-    EXPECT_TRUE(error.contains(disk + "/target")) << error.toStdString();
+    // The disk takes part of a block before it refuses: the cause is known.
+    EXPECT_EQ(error, "Die Datei " + disk + "/target kann nicht geschrieben werden: Auf dem Datenträger ist kein "
+                     "Platz mehr frei.");
     EXPECT_FALSE(ProjectFileCopy::writeFile(disk + "/target", m_source, &error));
+    EXPECT_TRUE(error.endsWith("kein Platz mehr frei.")) << error.toStdString();
     EXPECT_EQ(readAll(disk + "/source"), m_source);
     EXPECT_EQ(readAll(disk + "/target"), m_oldTarget);
     EXPECT_EQ(entries(disk), QStringList({"filler", "source", "target"}));
@@ -267,6 +274,30 @@ TEST_F(ProjectFileCopyTest, LeftoversOfTheTargetAreRemovedAndNothingElse)
         EXPECT_EQ(QFile::exists(path(row.file)), !row.removed);
     }
     EXPECT_EQ(ProjectFileCopy::removeLeftovers(path("Fehlt.zpro")), 0) << "a target that does not exist";
+}
+
+// A temporary file for a writer of its own is one of the class's: beside the
+// target, empty, and taken as a leftover once a crash has left it there.
+TEST_F(ProjectFileCopyTest, ATemporaryFileForAnotherWriterIsOneOfTheCopies)
+{
+    QString error;
+    const QString temp = ProjectFileCopy::createTemporaryFile(path("Haus.zpro"), &error);
+    ASSERT_FALSE(temp.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(temp).fileName().startsWith(".~part.Haus.zpro."));
+    EXPECT_EQ(QFileInfo(temp).absolutePath(), m_dir.path());
+    EXPECT_EQ(QFileInfo(temp).size(), 0);
+    EXPECT_NE(ProjectFileCopy::createTemporaryFile(path("Haus.zpro")), temp) << "each writer gets its own";
+    EXPECT_EQ(ProjectFileCopy::removeLeftovers(path("Haus.zpro")), 0) << "fresh ones stay";
+    QFile file(temp);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * ProjectFileCopy::LeftoverAgeSeconds),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(ProjectFileCopy::removeLeftovers(path("Haus.zpro")), 1);
+    EXPECT_FALSE(QFileInfo::exists(temp));
+    EXPECT_TRUE(ProjectFileCopy::createTemporaryFile(path("fehlt/Haus.zpro"), &error).isEmpty());
+    EXPECT_EQ(error, "Im Ordner " + path("fehlt") + " kann keine Datei angelegt werden: Die Datei oder der Ordner ist "
+                     "nicht vorhanden.");
 }
 
 } // namespace

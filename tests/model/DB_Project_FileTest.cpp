@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -987,6 +989,7 @@ TEST_F(ProjectFileTest, SaveIntoAReadOnlyFileFailsAndLeavesItUntouched)
         project.addressDatabase().findOrCreateSubGroup(9, 9, 9);
         EXPECT_FALSE(project.save(true));
         EXPECT_NE(std::string(project.lastError()).find("readonly"), std::string::npos) << project.lastError();
+        EXPECT_EQ(project.lastErrorCode() & 0xff, SQLITE_READONLY) << "the cause, for the window to name";
         EXPECT_TRUE(project.close());
     }
     EXPECT_EQ(fileBytes(file), before);
@@ -1654,4 +1657,85 @@ TEST_F(ProjectFileTest, ASaveSeesRowsWrittenPastIt)
         ASSERT_TRUE(project.save(false)) << project.lastError();
         EXPECT_EQ(fileBytes(file), before);
     }
+}
+
+// A file removed or replaced underneath the open connection takes no more
+// writes; the model (and the stored files, which only the file holds) still
+// reach a new file whole.
+TEST_F(ProjectFileTest, ACopyOfTheWholeProjectReachesANewFileWhenTheOpenOneIsGone)
+{
+    struct Case {
+        const char* name;
+        bool replaced; // else removed
+    };
+    const Case cases[] = {{"removed", false}, {"replaced", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path("offen.zpro");
+        const std::string other = path("anderes.zpro");
+        const std::string copy = path((std::string("kopie-") + c.name + ".zpro").c_str());
+        saveFixture(file);
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+        project.addressDatabase().findOrCreateSubGroup(9, 9, 9);
+        project.project().projectName = "ungespeichert";
+        if (c.replaced) {
+            {
+                DB_Project_File stranger;
+                ASSERT_TRUE(stranger.open(other.c_str())) << stranger.lastError();
+                ASSERT_TRUE(stranger.save(false));
+                ASSERT_TRUE(stranger.close());
+            }
+            ASSERT_EQ(std::rename(other.c_str(), file.c_str()), 0);
+        } else {
+            ASSERT_EQ(std::remove(file.c_str()), 0);
+        }
+        const std::string outside = c.replaced ? fileBytes(file) : std::string();
+
+        EXPECT_FALSE(project.save(true)) << "the file in its place is not this connection's";
+        EXPECT_EQ(project.lastErrorCode(), SQLITE_READONLY_DBMOVED) << project.lastError();
+        bool filesCarried = false;
+        ASSERT_TRUE(project.saveCopyTo(copy.c_str(), true, &filesCarried)) << project.lastError();
+        EXPECT_TRUE(filesCarried);
+        EXPECT_EQ(project.filePath(), file) << "the object stays on its file";
+        const TableTexts model = recordTexts(project);
+
+        DB_Project_File reopened;
+        ASSERT_TRUE(reopened.open(copy.c_str())) << reopened.lastError();
+        EXPECT_EQ(recordTexts(reopened), model);
+        EXPECT_NE(reopened.addressDatabase().findSubGroup(9, 9, 9), nullptr);
+        EXPECT_EQ(reopened.project().projectName, "ungespeichert");
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : fixtureFiles()) {
+            names.push_back(name);
+            unsigned char* data = nullptr;
+            int size = 0;
+            ASSERT_TRUE(reopened.getFile(name, data, size));
+            std::unique_ptr<unsigned char[]> owned(data);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)), bytes);
+        }
+        EXPECT_EQ(reopened.listFiles(), names);
+        if (c.replaced)
+            EXPECT_EQ(fileBytes(file), outside) << "the file put in its place is left alone";
+        else
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(file))) << "nothing comes back in its place";
+        EXPECT_TRUE(project.close());
+        EXPECT_TRUE(reopened.close());
+        std::remove(file.c_str());
+    }
+}
+
+TEST_F(ProjectFileTest, ACopyIntoAFileThatCannotBeMadeFailsWithTheCause)
+{
+    const std::string file = path("offen.zpro");
+    saveFixture(file);
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    EXPECT_FALSE(project.saveCopyTo(path("fehlt/kopie.zpro").c_str(), true));
+    EXPECT_EQ(project.lastErrorCode() & 0xff, SQLITE_CANTOPEN) << project.lastError();
+    EXPECT_EQ(project.lastSystemError(), ENOENT);
+    // The open file works on as before.
+    project.addressDatabase().findOrCreateSubGroup(9, 9, 9);
+    EXPECT_TRUE(project.save(false)) << project.lastError();
+    EXPECT_EQ(project.lastErrorCode(), 0);
 }

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -74,6 +75,12 @@ TEST_F(DB_SQLiteTest, OpenOfAnUnreachablePathFailsWithTheReason)
     EXPECT_FALSE(db.open(path("missing-folder/test.db").c_str()));
     EXPECT_FALSE(db.isOpen());
     EXPECT_STRNE(db.lastError(), "");
+    // The cause as codes, for the window to say in words.
+    EXPECT_EQ(db.lastErrorCode() & 0xff, SQLITE_CANTOPEN);
+    EXPECT_EQ(db.lastSystemError(), ENOENT);
+    ASSERT_TRUE(db.open(path("test.db").c_str()));
+    EXPECT_EQ(db.lastErrorCode(), 0) << "success empties the error";
+    EXPECT_EQ(db.lastSystemError(), 0);
 }
 
 TEST_F(DB_SQLiteTest, CreateTableAndTableExistsUseTheNameAsIs)

@@ -763,6 +763,14 @@
         <source>Die Teile unbekannter Art bleiben beim Speichern unverändert erhalten und können hier nicht bearbeitet werden. Die Datei stammt vielleicht von einer neueren Programmversion.</source>
         <translation>The parts of an unknown kind are kept unchanged when saving and cannot be edited here. The file may come from a newer program version.</translation>
     </message>
+    <message>
+        <source>Die Arbeitskopie %1 ist nicht mehr die, die dieses Fenster angelegt hat: Sie wurde außerhalb des Studios gelöscht oder ersetzt. Darum wird weder in sie noch in die Projektdatei geschrieben. Speichern Sie das Projekt mit „Speichern unter“ in eine neue Datei; es enthält dann alles, was dieses Fenster zeigt.</source>
+        <translation>The working copy %1 is no longer the one this window created: it was deleted or replaced outside the studio. Therefore neither it nor the project file is written. Save the project with “Save as” to a new file; it then holds everything this window shows.</translation>
+    </message>
+    <message>
+        <source>Die Bilder des Projekts konnten nicht aus der Arbeitskopie übernommen werden. Alles andere ist in %1 gespeichert.</source>
+        <translation>The project's images could not be taken over from the working copy. Everything else is saved in %1.</translation>
+    </message>
 </context>
 <context>
     <name>DEV_Welcome_Main_Form</name>
@@ -827,6 +835,105 @@
     <message>
         <source>Die Datei %1 kann nicht gelöscht werden: %2</source>
         <translation>Cannot delete the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrorText</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>There is no space left on the drive.</translation>
+    </message>
+    <message>
+        <source>Der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht.</source>
+        <translation>Your storage quota on the drive is used up.</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für diese Datei oder diesen Ordner.</source>
+        <translation>You have no right to write to this file or folder.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The drive is write-protected.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Lese- oder Schreibfehler.</source>
+        <translation>The drive reports a read or write error.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner ist nicht vorhanden.</source>
+        <translation>The file or folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird von einem anderen Programm benutzt.</source>
+        <translation>The file is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Der Name der Datei ist zu lang.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien gleichzeitig geöffnet.</source>
+        <translation>Too many files are open at the same time.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde außerhalb des Studios verschoben, gelöscht oder ersetzt.</source>
+        <translation>The file was moved, deleted or replaced outside the studio.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist schreibgeschützt.</source>
+        <translation>The file is write-protected.</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Rechte für diese Datei.</source>
+        <translation>You have no rights for this file.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird gerade von einem anderen Programm benutzt und ist gesperrt.</source>
+        <translation>The file is in use by another program and locked.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden: Der Ordner fehlt, ist nicht erreichbar, oder Sie haben dort keine Rechte.</source>
+        <translation>The file cannot be opened: the folder is missing, cannot be reached, or you have no rights there.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine Projektdatei.</source>
+        <translation>The file is damaged or not a project file.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag des Projekts ist zu groß für die Datei.</source>
+        <translation>An entry of the project is too large for the file.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei meldet den Fehler Nummer %1.</source>
+        <extracomment>%1: the database's error number, for the support</extracomment>
+        <translation>The project file reports error number %1.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 dürfen Sie keine Dateien anlegen oder ändern (keine Schreibrechte, oder der Datenträger ist schreibgeschützt). Das Studio legt beim Öffnen und Speichern Dateien neben der Projektdatei an. Kopieren Sie das Projekt in einen eigenen Ordner, zum Beispiel unter „Dokumente“, und öffnen Sie es dort.</source>
+        <translation>You may not create or change files in the folder %1 (no write rights, or the drive is write-protected). The studio creates files beside the project file when it opens and saves it. Copy the project to a folder of your own, for example under “Documents”, and open it there.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingCopyLock</name>
+    <message>
+        <source>Das Projekt %1 ist in einem anderen Studio-Fenster geöffnet. Solange es dort geöffnet ist, kann es hier weder geöffnet noch ersetzt werden.</source>
+        <translation>The project %1 is open in another studio window. As long as it is open there, it can be neither opened nor replaced here.</translation>
+    </message>
+    <message>
+        <source>Das Projekt %1 ist in einem anderen Studio-Fenster auf diesem Computer geöffnet. Solange es dort geöffnet ist, kann es hier weder geöffnet noch ersetzt werden.</source>
+        <translation>The project %1 is open in another studio window on this computer. As long as it is open there, it can be neither opened nor replaced here.</translation>
+    </message>
+    <message>
+        <source>Das Projekt %1 ist in einem anderen Studio-Fenster auf dem Computer „%2“ geöffnet. Solange es dort geöffnet ist, kann es hier weder geöffnet noch ersetzt werden.</source>
+        <translation>The project %1 is open in another studio window on the computer “%2”. As long as it is open there, it can be neither opened nor replaced here.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 kann die Datei %2 nicht angelegt werden, die das Projekt als geöffnet kennzeichnet.</source>
+        <translation>The file %2, which marks the project as open, cannot be created in the folder %1.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,230 @@
+#include "WorkingCopyLock.h"
+
+#include "FileBytes.h"
+#include "FileFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include <sys/time.h>
+
+namespace {
+
+// The mark as this program writes it, with another process number in it.
+QByteArray markOfProcess(qint64 pid)
+{
+    QTemporaryDir dir;
+    const QString probe = dir.path() + "/probe.lock";
+    QByteArray content;
+    {
+        QLockFile lock(probe);
+        EXPECT_TRUE(lock.tryLock(0));
+        content = readAll(probe);
+    }
+    return QByteArray::number(pid) + content.mid(content.indexOf('\n'));
+}
+
+// A process number that no process has any more: one of a process that ended.
+qint64 endedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), QStringList());
+    EXPECT_TRUE(process.waitForStarted());
+    const qint64 pid = process.processId();
+    EXPECT_TRUE(process.waitForFinished());
+    return pid;
+}
+
+// A mark written by a studio on another computer.
+const QByteArray foreignMark = "4711\nstudio\nanlage-pc\n";
+
+// Sets a file's modification time `seconds` into the past.
+bool age(const QString& path, int seconds)
+{
+    const qint64 then = QDateTime::currentSecsSinceEpoch() - seconds;
+    const timeval times[2] = {{then, 0}, {then, 0}};
+    return ::utimes(QFile::encodeName(path).constData(), times) == 0;
+}
+
+class WorkingCopyLockTest : public ::testing::Test
+{
+protected:
+    QString path(const QString& name) const { return m_dir.path() + "/" + name; }
+
+    QTemporaryDir m_dir;
+    const QString m_copy = path(".~lock.Haus.zpro.tmp");
+    const QString m_mark = WorkingCopyLock::lockPathOf(m_copy);
+};
+
+TEST_F(WorkingCopyLockTest, AMarkInUseIsToldFromALeftOverOne)
+{
+    EXPECT_EQ(m_mark, path(".~lock.Haus.zpro.tmp.lock"));
+    struct Row {
+        const char* name;
+        std::function<void(const QString& mark)> leave; // what is there before the take
+        bool taken;
+        const char* refusalPart;
+    };
+    const Row rows[] = {
+        {"no_mark", [](const QString&) {}, true, ""},
+        {"mark_of_a_process_here_that_ended",
+         [](const QString& mark) { ASSERT_TRUE(writeAll(mark, markOfProcess(endedProcess()))); }, true, ""},
+        {"fresh_mark_from_another_computer", [](const QString& mark) { ASSERT_TRUE(writeAll(mark, foreignMark)); },
+         false, "Das Projekt Haus.zpro ist in einem anderen Studio-Fenster auf dem Computer „anlage-pc“ geöffnet."},
+        {"mark_from_another_computer_not_renewed_for_long",
+         [](const QString& mark) {
+             ASSERT_TRUE(writeAll(mark, foreignMark));
+             ASSERT_TRUE(age(mark, (WorkingCopyLock::StaleMinutes + 1) * 60));
+         },
+         true, ""},
+        {"mark_from_another_computer_renewed_lately",
+         [](const QString& mark) {
+             ASSERT_TRUE(writeAll(mark, foreignMark));
+             ASSERT_TRUE(age(mark, (WorkingCopyLock::StaleMinutes - 1) * 60));
+         },
+         false, "auf dem Computer „anlage-pc“"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.leave(m_mark);
+        const QByteArray before = readAll(m_mark);
+        {
+            WorkingCopyLock lock(m_copy);
+            EXPECT_EQ(lock.take(), row.taken);
+            EXPECT_EQ(lock.heldElsewhere(), !row.taken);
+            if (row.taken) {
+                EXPECT_TRUE(lock.refusal().isEmpty());
+                qint64 pid = 0;
+                QString host;
+                QString program;
+                ASSERT_TRUE(QLockFile(m_mark).getLockInfo(&pid, &host, &program));
+                EXPECT_EQ(pid, QCoreApplication::applicationPid()) << "the mark names this process now";
+            } else {
+                EXPECT_TRUE(lock.refusal().contains(QString::fromUtf8(row.refusalPart)))
+                    << lock.refusal().toStdString();
+                EXPECT_EQ(readAll(m_mark), before) << "another's mark stays as it was";
+            }
+        }
+        EXPECT_EQ(QFileInfo::exists(m_mark), !row.taken) << "a mark taken goes with its lock, no other";
+        QFile::remove(m_mark);
+    }
+}
+
+TEST_F(WorkingCopyLockTest, AMarkHeldInThisProgramIsNamedForThisComputer)
+{
+    WorkingCopyLock first(m_copy);
+    ASSERT_TRUE(first.take());
+    WorkingCopyLock second(m_copy);
+    EXPECT_FALSE(second.take());
+    EXPECT_TRUE(second.heldElsewhere());
+    EXPECT_EQ(second.refusal(),
+              "Das Projekt Haus.zpro ist in einem anderen Studio-Fenster auf diesem Computer geöffnet. Solange es "
+              "dort geöffnet ist, kann es hier weder geöffnet noch ersetzt werden.");
+    first.release();
+    EXPECT_FALSE(QFileInfo::exists(m_mark));
+    EXPECT_TRUE(second.take()) << "free again once given up";
+}
+
+// Only the files it made are the lock's own: a working copy or a mark that
+// someone removed or put another file in place of is not.
+TEST_F(WorkingCopyLockTest, ItHoldsOnlyTheCopyAndTheMarkItMade)
+{
+    struct Row {
+        const char* name;
+        std::function<void(const QString& copy, const QString& mark)> change;
+        bool holds;
+        QByteArray markAfterRelease; // "<missing>": none
+    };
+    const Row rows[] = {
+        {"untouched", [](const QString&, const QString&) {}, true, "<missing>"},
+        {"copy_removed", [](const QString& copy, const QString&) { ASSERT_TRUE(QFile::remove(copy)); }, false,
+         "<missing>"},
+        {"copy_replaced",
+         [this](const QString& copy, const QString&) {
+             ASSERT_TRUE(writeAll(path("fremd"), "fremde Kopie"));
+             ASSERT_EQ(std::rename(QFile::encodeName(path("fremd")).constData(), QFile::encodeName(copy).constData()), 0);
+         },
+         false, "<missing>"},
+        {"copy_written_in_place",
+         [](const QString& copy, const QString&) {
+             QFile file(copy);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("mehr");
+         },
+         true, "<missing>"},
+        {"mark_removed", [](const QString&, const QString& mark) { ASSERT_TRUE(QFile::remove(mark)); }, false,
+         "<missing>"},
+        {"mark_taken_over",
+         [](const QString&, const QString& mark) {
+             ASSERT_TRUE(QFile::remove(mark));
+             ASSERT_TRUE(writeAll(mark, foreignMark));
+         },
+         false, foreignMark},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(writeAll(m_copy, "Arbeitskopie"));
+        WorkingCopyLock lock(m_copy);
+        ASSERT_TRUE(lock.take());
+        EXPECT_FALSE(lock.holds()) << "no working copy noted yet";
+        lock.noteWorkingCopy();
+        EXPECT_TRUE(lock.holds());
+        row.change(m_copy, m_mark);
+        EXPECT_EQ(lock.holds(), row.holds);
+        lock.release();
+        EXPECT_FALSE(lock.holds());
+        EXPECT_EQ(readAll(m_mark), row.markAfterRelease);
+        QFile::remove(m_mark);
+        QFile::remove(m_copy);
+    }
+}
+
+TEST_F(WorkingCopyLockTest, RenewalKeepsTheMarkFromLookingLeftOver)
+{
+    WorkingCopyLock lock(m_copy);
+    ASSERT_TRUE(lock.take());
+    ASSERT_TRUE(age(m_mark, 3600));
+    lock.renewWhenDue();
+    EXPECT_GT(QFileInfo(m_mark).lastModified().secsTo(QDateTime::currentDateTime()), 3000) << "not due yet";
+    lock.renew();
+    EXPECT_LT(QFileInfo(m_mark).lastModified().secsTo(QDateTime::currentDateTime()), 60);
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    ASSERT_TRUE(QLockFile(m_mark).getLockInfo(&pid, &host, &program));
+    EXPECT_EQ(pid, QCoreApplication::applicationPid()) << "the content stays";
+}
+
+TEST_F(WorkingCopyLockTest, AFolderWithoutWriteRightsIsSaidInWords)
+{
+    const QString folder = path("anlage");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), UnprivilegedScope::traversable()));
+    if (!UnprivilegedScope::giveToNobody(folder))
+        GTEST_SKIP() << "needs root to hand the folder to another user";
+    UnprivilegedScope nobody;
+    if (!nobody.effective())
+        GTEST_SKIP() << "cannot leave root here, and root writes into read-only folders";
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    WorkingCopyLock lock(folder + "/.~lock.Haus.zpro.tmp");
+    EXPECT_FALSE(lock.take());
+    EXPECT_FALSE(lock.heldElsewhere());
+    EXPECT_TRUE(lock.refusal().startsWith("Im Ordner " + folder + " dürfen Sie keine Dateien anlegen oder ändern"))
+        << lock.refusal().toStdString();
+    EXPECT_TRUE(lock.refusal().contains("Kopieren Sie das Projekt in einen eigenen Ordner"));
+    EXPECT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+} // namespace
