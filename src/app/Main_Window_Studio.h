@@ -263,6 +263,10 @@ private:
     // project ending when it has none. Empty when cancelled.
     QString chooseProjectFile(const QString& caption, const QString& start);
     void showSaveError(const QString& reason);
+    // ProjectFileCopy::copyFile on a thread of its own; meanwhile the window
+    // shows the progress, its timers and link messages run, user input waits,
+    // and saves, closes and opens are refused (m_openInProgress).
+    bool copyProjectFile(const QString& source, const QString& target, QString* reason);
     // After an open that dropped parts of a damaged file or unbound ports
     // linked to nothing (`unboundPorts`): one box that says how many and
     // why, before anything is saved.
@@ -271,7 +275,7 @@ private:
     // bound to `to` (a renumbered variable); the pages concerned are marked
     // modified. The number of uses moved.
     int moveVariableUses(const DB_Address& from, const DB_Address& to);
-    bool m_openInProgress = false; //!< an open runs: saving and editing are refused meanwhile
+    bool m_openInProgress = false; //!< an open or a file copy runs: saving, closing and editing are refused meanwhile
     std::unique_ptr<WorkingCopyLock> m_workingCopyLock; //!< mark of the open project's working copy; null while none is open
     // The life-cycle tests play the message switch: they hand in the file
     // the controller sent and the header it reported.

@@ -4,7 +4,9 @@
 // The studio works on a working copy beside the project file; the project
 // file changes only when the working copy is copied back. Every copy back
 // goes through a checked temporary file, and the working copy goes only once
-// the project file is verified, so a failing disk never costs both. A save
+// the project file is verified, so a failing disk never costs both. The
+// copies run on a thread of their own while the window shows the progress,
+// goes on with its timers and link messages and takes no input. A save
 // or close that fails keeps the project open, the modified flag as it was
 // and tells the user why.
 //
@@ -18,6 +20,7 @@
 
 #include "Diagnostic_Main_Ui.h"
 
+#include "BackgroundFileWork.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
@@ -66,17 +69,19 @@ namespace {
 // The address of a new project's connection until the user sets the real one.
 const char* const defaultControllerAddress = "192.168.0.10";
 
-// Sets a flag for the life of a scope, whichever way the scope is left.
+// Sets a flag for the life of a scope, whichever way the scope is left; a
+// scope inside another leaves it set.
 class FlagScope
 {
 public:
-    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
+    explicit FlagScope(bool& flag) : m_flag(flag), m_before(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = m_before; }
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;
 
 private:
     bool& m_flag;
+    const bool m_before;
 };
 
 QString boxTitle()
@@ -172,6 +177,20 @@ void Main_Window_Studio::restartAutosave()
 {
     const int minutes = mainSettings() ? int(mainSettings()->autosaveMinutes) : 0;
     m_autosaveCountdown = minutes * 60;
+}
+
+bool Main_Window_Studio::copyProjectFile(const QString& source, const QString& target, QString* reason)
+{
+    FlagScope busy(m_openInProgress);
+    // An open shows its own progress.
+    const bool ownProgress = !m_ui->isProgressShown();
+    if (ownProgress)
+        m_ui->showProgress(tr("Speichere Projekt..."), 50);
+    const bool copied =
+        BackgroundFileWork::run([&source, &target, reason] { return ProjectFileCopy::copyFile(source, target, reason); });
+    if (ownProgress)
+        m_ui->hideProgress();
+    return copied;
 }
 
 void Main_Window_Studio::showSaveError(const QString& reason)
@@ -320,7 +339,7 @@ bool Main_Window_Studio::saveProject()
     if (!saved)
         reason = FileErrorText::ofProject(*project);
     else
-        saved = ProjectFileCopy::copyFile(copy, file, &reason);
+        saved = copyProjectFile(copy, file, &reason);
     popBusyCursor(false);
     if (!saved) {
         showSaveError(reason);
@@ -370,7 +389,7 @@ bool Main_Window_Studio::closeProject()
     const bool held = workingCopyHeld();
     const QString file = filePathOfCopy(copy);
     QString reason;
-    if (held && !ProjectFileCopy::copyFile(copy, file, &reason)) {
+    if (held && !copyProjectFile(copy, file, &reason)) {
         showSaveError(reason);
         return keepOpen();
     }
@@ -470,7 +489,7 @@ bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<Workin
     FlagScope opening(m_openInProgress);
 
     QString reason;
-    const bool copied = QFileInfo::exists(path) ? ProjectFileCopy::copyFile(path, copy, &reason)
+    const bool copied = QFileInfo::exists(path) ? copyProjectFile(path, copy, &reason)
                                                 : (!QFileInfo::exists(copy) || QFile::remove(copy));
     if (!copied) {
         m_ui->hideProgress();
@@ -635,7 +654,7 @@ void Main_Window_Studio::onFileSaveAsTriggered()
         if (!saved)
             reason = FileErrorText::ofProject(*project);
         else
-            saved = ProjectFileCopy::copyFile(copy, chosen, &reason);
+            saved = copyProjectFile(copy, chosen, &reason);
     } else {
         saved = saveWholeProject(chosen, reason);
     }

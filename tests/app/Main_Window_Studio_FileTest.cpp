@@ -19,11 +19,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -720,8 +723,13 @@ TEST_F(StudioFileTest, QuitClosesTheProjectAndEndsTheProgram)
     makeProject(file);
     open(file);
     DialogScript none;
-    // A quit that never comes would leave the loop to this timer.
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // A quit that never comes would leave the loop to this timer. It goes
+    // with the test: fired later, outside the loop, it would make every
+    // event loop of the tests after this one return at once.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stuck.start(5000);
     QTimer::singleShot(0, studio.get(), [this] { studio->onFileQuitTriggered(); });
     studio->resize(700, 500);
     EXPECT_EQ(QCoreApplication::exec(), 0);
@@ -1024,3 +1032,66 @@ TEST_F(StudioFileTest, AReceivedProjectNotOverwrittenWhenTheUserSaysNo)
 }
 
 } // namespace
+
+// The copy of a save (with its flush and read-back) runs beside the window:
+// its timers go on, the save shows as progress, and nothing that would
+// change or close the project gets in until the copy is done.
+TEST_F(StudioFileTest, WhileASaveCopiesTheWindowGoesOnAndTakesNothing)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    modify();
+    std::atomic<bool> copying{false};
+    std::atomic<bool> released{false};
+    std::atomic<bool> onWindowThread{false};
+    QThread* const windowThread = QThread::currentThread();
+    ProjectFileCopy::setWriteFault([&](const QString& target, qint64 written) {
+        if (target != file || written > 0)
+            return true;
+        onWindowThread = QThread::currentThread() == windowThread;
+        copying = true;
+        // Held until the window has shown it goes on (a copy on the window's
+        // thread would wait here for nothing, and the test then fails).
+        QElapsedTimer waited;
+        waited.start();
+        while (!released && waited.elapsed() < 10000)
+            QThread::msleep(5);
+        return true;
+    });
+    bool tickedMeanwhile = false;
+    bool progressShown = false;
+    bool closeRefused = false;
+    bool stillModified = false;
+    QTimer window;
+    window.setInterval(10);
+    QObject::connect(&window, &QTimer::timeout, [&] {
+        if (!copying || released)
+            return;
+        tickedMeanwhile = true;
+        progressShown = ui().isProgressShown();
+        stillModified = studio->isModified();
+        // A second save and a close wait for the copy: no box, nothing done.
+        studio->onFileSaveTriggered();
+        studio->onFileCloseTriggered();
+        QCloseEvent event;
+        QCoreApplication::sendEvent(studio.get(), &event);
+        closeRefused = !event.isAccepted() && openFile() == Main_Window_Base::workingCopyPath(file);
+        released = true;
+    });
+    window.start();
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+    }
+    window.stop();
+    EXPECT_FALSE(onWindowThread);
+    EXPECT_TRUE(tickedMeanwhile) << "the window's timers ran while the copy did";
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(stillModified) << "saved only once the project file holds it";
+    EXPECT_TRUE(closeRefused);
+    EXPECT_FALSE(ui().isProgressShown());
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_TRUE(ui().actionFileSave->isEnabled()) << "the project stays open";
+    EXPECT_TRUE(readProject(file).hasVariable);
+}

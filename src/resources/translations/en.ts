@@ -771,6 +771,10 @@
         <source>Die Bilder des Projekts konnten nicht aus der Arbeitskopie übernommen werden. Alles andere ist in %1 gespeichert.</source>
         <translation>The project's images could not be taken over from the working copy. Everything else is saved in %1.</translation>
     </message>
+    <message>
+        <source>Speichere Projekt...</source>
+        <translation>Saving project...</translation>
+    </message>
 </context>
 <context>
     <name>DEV_Welcome_Main_Form</name>
