@@ -49,7 +49,7 @@ public:
                 continue;
             }
             const double factor = unitFactor(run.time_unit);
-            Times times{run.GetAdjustedRealTime() * factor, run.GetAdjustedCPUTime() * factor, -1};
+            Times times{run.GetAdjustedRealTime() * factor, run.GetAdjustedCPUTime() * factor, -1, -1, -1};
             // A benchmark that times a process of its own reports that
             // process's CPU time; its own is only waiting.
             const auto childCpu = run.counters.find("child_cpu_ms");
@@ -58,6 +58,12 @@ public:
             const auto wallGap = run.counters.find("gap_wall_ms");
             if (wallGap != run.counters.end())
                 times.wallGapMs = wallGap->second.value;
+            const auto firstCpu = run.counters.find("first_cpu_ms");
+            const auto firstWall = run.counters.find("first_wall_ms");
+            if (firstCpu != run.counters.end() && firstWall != run.counters.end()) {
+                times.firstCpuMs = firstCpu->second.value;
+                times.firstWallMs = firstWall->second.value;
+            }
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 m_medians[name] = times;
             else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
@@ -90,8 +96,8 @@ public:
         for (const BenchRatios::Limit& limit : BenchRatios::limits())
             anyLimit = anyLimit || find(limit.measured) || failed(limit.measured);
         if (anyLimit) {
-            std::printf("\nLongest hold of the window's thread (median of its own CPU time unless the benchmark's "
-                        "label names the wall clock; the wall clock beside it):\n");
+            std::printf("\nLongest hold of the window's thread (its own CPU time unless the benchmark's label names "
+                        "the wall clock; the wall clock beside it; a goal by both clocks where both are given):\n");
             for (const BenchRatios::Limit& limit : BenchRatios::limits())
                 printLimit(limit);
         }
@@ -102,6 +108,8 @@ private:
         double real;      //!< ns
         double cpu;       //!< ns
         double wallGapMs; //!< longest gap between timer ticks by the wall clock; -1 for none
+        double firstCpuMs;  //!< the first round's longest gap in thread CPU time; -1 for none
+        double firstWallMs; //!< the first round's longest gap by the wall clock; -1 for none
     };
 
     bool failed(const std::string& name) const { return m_failed.count(BenchRatios::shortName(name)) != 0; }
@@ -143,10 +151,17 @@ private:
         }
         const double ms = measured->real / 1e6;
         std::string wall;
-        if (measured->wallGapMs >= 0)
+        bool met = ms <= limit.milliseconds;
+        if (measured->wallGapMs >= 0) {
             wall = "  wall " + std::to_string(static_cast<long long>(measured->wallGapMs + 0.5)) + " ms";
-        std::printf("  %-52s %8.1f ms%s  goal <= %.0f ms  %s\n", limit.measured.c_str(), ms, wall.c_str(),
-                    limit.milliseconds, ms <= limit.milliseconds ? "met" : "MISSED");
+            met = met && measured->wallGapMs <= limit.milliseconds;
+        }
+        std::string first;
+        if (measured->firstCpuMs >= 0)
+            first = "  (first round: cpu " + std::to_string(static_cast<long long>(measured->firstCpuMs + 0.5))
+                    + ", wall " + std::to_string(static_cast<long long>(measured->firstWallMs + 0.5)) + ")";
+        std::printf("  %-40s %8.1f ms%s%s  goal <= %.0f ms  %s\n", limit.measured.c_str(), ms, wall.c_str(),
+                    first.c_str(), limit.milliseconds, met ? "met" : "MISSED");
     }
 
     static double unitFactor(benchmark::TimeUnit unit)

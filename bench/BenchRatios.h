@@ -10,7 +10,8 @@
 //   printed without a goal.
 // - Limits: a benchmark whose median time (a manual time: the longest the
 //   window's thread was held, in its own CPU time) has a highest value in
-//   milliseconds.
+//   milliseconds; where the benchmark gives the same hold by the wall clock
+//   (its counter "gap_wall_ms"), that one is held to the value too.
 //
 // A benchmark file names its goals in a static initialiser:
 //   const bool goals = BenchRatios::add("BM_A", "BM_ABaseline", 2.0);

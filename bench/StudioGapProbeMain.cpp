@@ -4,8 +4,9 @@
 //
 //   studio_gap_probe ROW
 //
-// The window is built and shown with a project of its own in a temporary
-// folder, logged in to nobody but connected to a scripted controller on
+// The window is built and shown with the generated project
+// (BenchProjectFill, its default shape) in a temporary folder, every page of
+// it built, logged in to nobody but connected to a scripted controller on
 // loopback (LinkPeer), the page of the row shown. Every round (GapProbe.h)
 // measures the longest gap between two ticks of a 10 ms timer on the
 // window's thread from the first byte sent until the page is complete:
@@ -19,14 +20,23 @@
 //   korra-full     the same with every field given
 //   master         170 with 255 devices of 512 registers, every field
 //                  given, on the Modbus master page
+//   setup-overlap  three 172 (30,000 registers with address, function code
+//                  and variable; 65,535 with every field; 48,000 by their
+//                  address), two 350 (sparse, full) and the 170 above, one
+//                  step every 20 ms, each arriving while the ones before
+//                  still load, the shown setup page changed between them,
+//                  until every record holds its last answer and the slave
+//                  page shows it
 //   blocks         six 523 of 2 MB each, sent at once, for the six blocks of
 //                  the shown program page
 //   unasked        3,000 answers 356, 358 and 359 nobody asked for, to the
 //                  module system page, while the standard output and error
 //                  go to a pipe nobody reads for a second
 //   open           the project file of 10 MB of texts opened as the File
-//                  menu does, up to its first page shown
-//   save           the first save after that open
+//                  menu does, up to its first page shown, in a window that
+//                  had no project open
+//   save           the first save after that open and an edit (a variable
+//                  added), until the project file is written
 //
 // Between rounds the page is emptied (or the project closed), untimed.
 
@@ -35,6 +45,9 @@
 #include "DB_Connections.h"
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
+#include "BenchProjectFill.h"
+#include "DB_Address_Database.h"
+#include "DB_Address_Sub_Group.h"
 #include "DB_Korra.h"
 #include "DB_Project_File.h"
 #include "DB_Setup_Modbus_MA.h"
@@ -58,8 +71,11 @@
 #include "VisuWidgetClasses.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <chrono>
@@ -87,6 +103,7 @@ constexpr int StallMs = 1000;
 constexpr int TimeoutMs = 120000;
 constexpr int SettleMs = 100;
 constexpr int OpenSettleMs = 300;
+constexpr int OverlapStepMs = 20;
 
 // A project is open in the studio: it has a working copy.
 bool isOpen()
@@ -155,21 +172,26 @@ public:
         path = projectPath.empty() ? folder.filePath(QStringLiteral("Anlage.zpro")) : QString::fromStdString(projectPath);
     }
 
-    // Writes the project file (when `fill` is given) and opens it as the
-    // File menu does.
+    // Writes the generated project with what `fill` adds to it, opens it
+    // as the File menu does and builds every page.
     bool open(const std::function<void(DB_Project_File&)>& fill = {})
     {
         if (!QFileInfo::exists(path)) {
             DB_Project_File file;
             file.open(path.toUtf8().constData());
+            BenchProjectFill::fill(file, BenchProjectFill::Shape());
             if (fill)
                 fill(file);
-            file.save(false);
+            file.save(true);
             file.close();
         }
         window->onFileOpenTriggered(path);
         runUntilIdle();
-        return isOpen();
+        if (!isOpen())
+            return false;
+        window->pageArea()->allPages();
+        runUntilIdle();
+        return true;
     }
 
     // Connected to the scripted controller; every message counted by command.
@@ -330,6 +352,94 @@ int modbusMaster(Studio& studio)
         [&] { return studio.send(bytes, [&] { return filled(static_cast<int>(DB_Setup_Modbus_MA::MaxDevices)); }); });
 }
 
+// The setup records emptied and every created setup page loaded from them.
+bool emptySetup(Studio& studio)
+{
+    DB_Project_File* project = currentProject();
+    project->modbusSlave().setText(SetupAnswers::modbusSlave(0, SetupAnswers::SlaveFields::Address));
+    DB_Setup_Modbus_MA master;
+    project->modbusMaster().setText(master.serialize());
+    DB_Korra korra;
+    project->korra().setText(korra.serialize());
+    studio.window->setupContainer()->updateAll(false);
+    return true;
+}
+
+// The module system as the full answer gives it (the sparse one names no
+// module).
+bool fullKorra(const DB_Korra& korra)
+{
+    if (korra.interfaces.size() != DB_Korra::MaxInterfaces)
+        return false;
+    const DB_Korra::INTERFACE& last = *korra.interfaces.at(static_cast<int>(DB_Korra::MaxInterfaces) - 1);
+    return last.modules.size() == DB_Korra::MaxModules && !last.modules.at(0)->name.empty();
+}
+
+int setupOverlap(Studio& studio)
+{
+    if (!studio.open() || !studio.connect())
+        return 3;
+    // Every page created once, the slave page shown.
+    for (int type : {SetupKorra, SetupModbusMaster, SetupModbusSlave})
+        studio.showSetupPage(type);
+    auto* slave = studio.setupPage<Service_Setup_Modbus_Slave>(SetupModbusSlave);
+    auto* master = studio.setupPage<Service_Setup_Modbus_Master>(SetupModbusMaster);
+    auto* korra = studio.setupPage<Service_Setup_Korra>(SetupKorra);
+    if (!slave || !master || !korra)
+        return 4;
+    using Fields = SetupAnswers::SlaveFields;
+    constexpr int FullMap = static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters);
+    constexpr int LastMap = 48000;
+    const LinkPeer::Bytes slaveSparse = frame(Command::Setup_Modbus_Slave, SetupAnswers::modbusSlave(30000, Fields::AddressVariable));
+    const LinkPeer::Bytes slaveFull = frame(Command::Setup_Modbus_Slave, SetupAnswers::modbusSlave(FullMap, Fields::Every));
+    const LinkPeer::Bytes slaveLast = frame(Command::Setup_Modbus_Slave, SetupAnswers::modbusSlave(LastMap, Fields::Address));
+    const LinkPeer::Bytes korraSparse = frame(Command::Setup_Korra, SetupAnswers::sparseKorra());
+    const LinkPeer::Bytes korraFull = frame(Command::Setup_Korra, SetupAnswers::fullKorra());
+    const LinkPeer::Bytes masterFull = frame(Command::Setup_Modbus_Master, SetupAnswers::fullModbusMaster());
+    const auto send = [&studio](const LinkPeer::Bytes& bytes) { return [&studio, bytes] { studio.peer.send(bytes); }; };
+    const auto show = [&studio](int type) {
+        return [&studio, type] { studio.window->setupContainer()->showSetupPage(type); };
+    };
+    const std::vector<std::function<void()>> steps = {
+        send(slaveSparse), send(korraSparse), show(SetupKorra), send(slaveFull), send(masterFull),
+        show(SetupModbusMaster), send(korraFull), send(slaveLast), show(SetupModbusSlave),
+    };
+    const auto complete = [&] {
+        const DB_Project_File* project = currentProject();
+        return !slave->rowsPending() && !master->devicesPending() && !korra->itemsPending()
+               && slave->registerTree()->topLevelItemCount() == LastMap
+               && project->modbusSlave().registers.size() == static_cast<std::size_t>(LastMap)
+               && project->modbusMaster().devices.size() == DB_Setup_Modbus_MA::MaxDevices
+               && fullKorra(project->korra());
+    };
+    return rounds(
+        studio,
+        [&] {
+            studio.window->setupContainer()->showSetupPage(SetupModbusSlave);
+            emptySetup(studio);
+            return GapProbe::measure([] {}, [&] { return !slave->rowsPending() && !master->devicesPending() && !korra->itemsPending(); }, 0, TimeoutMs).complete;
+        },
+        [&] {
+            // One step now, the next ones from a timer every 20 ms, as late
+            // as the window lets them come.
+            std::size_t next = 0;
+            QTimer stepper;
+            stepper.setInterval(OverlapStepMs);
+            QObject::connect(&stepper, &QTimer::timeout, [&] {
+                if (next < steps.size())
+                    steps[next++]();
+                if (next == steps.size())
+                    stepper.stop();
+            });
+            return GapProbe::measure(
+                [&] {
+                    steps[next++]();
+                    stepper.start();
+                },
+                [&] { return next == steps.size() && complete(); }, SettleMs, TimeoutMs);
+        });
+}
+
 std::string blockId(int i)
 {
     return "{block-" + std::to_string(i) + "}";
@@ -434,9 +544,27 @@ int projectOpen(Studio& studio)
         });
 }
 
+// An edit as the variable window makes one: a variable added to the
+// project, which marks it changed.
+void addVariable(Studio& studio, int round)
+{
+    DB_Address_Sub_Group variable;
+    variable.setAddress(DB_Address(31, 7, 101 + round % 150));
+    variable.setComment("Neu " + std::to_string(round));
+    variable.setDataType(1);
+    currentProject()->addressDatabase().addSubGroup(variable);
+    studio.window->setModified(true);
+}
+
 int firstSave(Studio& studio)
 {
+    QDateTime written;
+    int round = 0;
     bool saved = false;
+    const auto fileWritten = [&] {
+        const QFileInfo file(studio.path);
+        return file.lastModified() != written;
+    };
     return rounds(
         studio,
         [&] {
@@ -445,8 +573,16 @@ int firstSave(Studio& studio)
             runUntilIdle();
             studio.window->onFileOpenTriggered(studio.path);
             runUntilIdle();
+            if (!isOpen())
+                return false;
+            addVariable(studio, ++round);
+            runUntilIdle();
+            // The file's time to the millisecond, and a moment later than
+            // it, so the save shows as a change.
+            written = QFileInfo(studio.path).lastModified();
+            QThread::msleep(20);
             saved = false;
-            return isOpen();
+            return true;
         },
         [&] {
             return GapProbe::measure(
@@ -454,7 +590,7 @@ int firstSave(Studio& studio)
                     studio.window->onFileSaveTriggered();
                     saved = true;
                 },
-                [&] { return saved; }, SettleMs, TimeoutMs);
+                [&] { return saved && !studio.window->isModified() && fileWritten(); }, SettleMs, TimeoutMs);
         });
 }
 
@@ -494,6 +630,8 @@ int main(int argc, char** argv)
         return korra(studio, SetupAnswers::fullKorra());
     if (row == "master")
         return modbusMaster(studio);
+    if (row == "setup-overlap")
+        return setupOverlap(studio);
     if (row == "blocks")
         return blockDefinitions(studio);
     if (row == "unasked")

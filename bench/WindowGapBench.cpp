@@ -1,15 +1,20 @@
 // How long the window is held as the user feels it: the studio or the
 // operating client, whole, takes a large or a flood of controller messages
 // from a scripted controller on loopback, or opens and saves a large
-// project, while a 10 ms timer ticks on the window's thread. An iteration's
-// time (manual time) is the longest gap between two ticks, from the first
-// byte until the page is complete, in the window thread's own CPU time;
-// gap_wall_ms beside it is the same gap by the wall clock (on one shared
-// core it also counts what else ran there). Where the window waits on
-// something else than its own work (a pipe nobody reads), the wall clock is
-// the iteration's time. Each benchmark starts a probe
-// program of its own (StudioGapProbeMain.cpp, ClientGapProbeMain.cpp),
-// which sets the window up untimed and then measures one gap per iteration.
+// project, while a 10 ms timer ticks on the window's thread. A round's
+// figure is the longest gap between two ticks, from the first byte until
+// the page is complete, both in the window thread's own CPU time and by the
+// wall clock (on one shared core the wall clock also counts what else ran
+// there). Each benchmark starts its probe program (StudioGapProbeMain.cpp,
+// ClientGapProbeMain.cpp) afresh, which sets the window up untimed, and
+// runs `Rounds` rounds in it: the first one, on the fresh memory of a new
+// process, is the one a user meets. The benchmark's time (manual time) is
+// the longest gap of any round, in thread CPU time (by the wall clock where
+// the window waits on something else than its own work: a pipe nobody
+// reads); the counters give it by both clocks, and the first round's apart.
+//
+// The studio's window holds the generated project (BenchProjectFill, its
+// default shape) with every page built, and shows the page concerned.
 //
 //   BM_WindowGapModbusSlave/0: 172 with 66,000 registers (address,
 //   function code, variable); /1 the full map of 65,535 registers, every
@@ -17,9 +22,13 @@
 //   BM_WindowGapKorra/0: 350 with 32 x 1,024 modules given by their type
 //   alone; /1 every field given.
 //   BM_WindowGapModbusMaster: 170 with 255 devices of 512 registers.
+//   BM_WindowGapSetupOverlap: three 172 of 30,000 to 65,535 registers, two
+//   350 and the 170 above, each arriving while the ones before still load,
+//   the shown setup page changed between them.
 //   BM_WindowGapBlockDefinitions: six 523 of 2 MB sent at once.
 //   BM_WindowGapProjectOpen, BM_WindowGapFirstSave: the project of 10 MB of
-//   texts opened, and saved for the first time after an open.
+//   texts opened in a fresh window, and saved for the first time after an
+//   edit.
 //   BM_WindowGapClientFile/0: the client receives a file of 200 MB that is
 //   no project; /1 a project file of 200 MB.
 //   BM_WindowGapClientLongName: the client receives a project under a name
@@ -27,7 +36,8 @@
 //   BM_WindowGapUnasked: 3,000 answers 356, 358 and 359 nobody asked for,
 //   the standard output on a pipe nobody reads for a second.
 //
-// Goal: every one at most 200 ms (printed beside it after the run).
+// Goal: every one at most 200 ms by both clocks (printed beside it after
+// the run).
 
 #include "BenchRatios.h"
 
@@ -38,12 +48,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr double GoalMs = 200;
+// Rounds in one probe process, the first on fresh memory.
+constexpr int Rounds = 3;
 
 const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusSlave/1", GoalMs)
@@ -51,6 +64,7 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapKorra/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapKorra/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusMaster", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapSetupOverlap", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapBlockDefinitions", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapProjectOpen", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapFirstSave", GoalMs)
@@ -74,7 +88,7 @@ public:
         // What the window writes goes where the benchmark's own errors go.
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QString::fromLocal8Bit(program), {QString::fromLatin1(row)});
-        m_ready = m_process.waitForStarted(10000) && line(120000) == "ready";
+        m_ready = m_process.waitForStarted(10000) && line(600000) == "ready";
     }
     ~Probe()
     {
@@ -111,31 +125,50 @@ private:
     bool m_ready = false;
 };
 
-// Which clock an iteration's time is taken from.
+// Which clock the benchmark's time is taken from.
 enum class Clock { ThreadCpu, Wall };
 
-void measure(benchmark::State& state, const char* program, const char* row, Clock clock = Clock::ThreadCpu)
-{
-    Probe probe(program, row);
-    if (!probe.ready()) {
-        state.SkipWithError("the probe did not start");
-        return;
-    }
+struct RoundGap {
+    double cpuMs = 0;
     double wallMs = 0;
+};
+
+// One probe process per iteration (the benchmarks run one), its rounds
+// one after the other; the time is the longest gap of any of them.
+void measure(benchmark::State& state, const char* program, const char* row, Clock clock = Clock::ThreadCpu,
+             int rounds = Rounds)
+{
+    RoundGap first;
+    RoundGap longest;
     for (auto _ : state) {
-        const std::string answer = probe.round();
-        long long cpu = 0;
-        long long wall = 0;
-        if (std::sscanf(answer.c_str(), "gap %lld %lld", &cpu, &wall) != 2) {
-            state.SkipWithError(answer.c_str());
+        Probe probe(program, row);
+        if (!probe.ready()) {
+            state.SkipWithError("the probe did not start");
             return;
         }
-        state.SetIterationTime(static_cast<double>(clock == Clock::Wall ? wall : cpu) / 1e9);
-        wallMs += static_cast<double>(wall) / 1e6;
+        for (int round = 0; round < rounds; ++round) {
+            const std::string answer = probe.round();
+            long long cpu = 0;
+            long long wall = 0;
+            if (std::sscanf(answer.c_str(), "gap %lld %lld", &cpu, &wall) != 2) {
+                state.SkipWithError(answer.c_str());
+                return;
+            }
+            const RoundGap gap{static_cast<double>(cpu) / 1e6, static_cast<double>(wall) / 1e6};
+            if (round == 0)
+                first = gap;
+            longest.cpuMs = std::max(longest.cpuMs, gap.cpuMs);
+            longest.wallMs = std::max(longest.wallMs, gap.wallMs);
+        }
+        state.SetIterationTime((clock == Clock::Wall ? longest.wallMs : longest.cpuMs) / 1e3);
     }
-    state.counters["gap_wall_ms"] = wallMs / static_cast<double>(state.iterations());
+    state.counters["gap_cpu_ms"] = longest.cpuMs;
+    state.counters["gap_wall_ms"] = longest.wallMs;
+    state.counters["first_cpu_ms"] = first.cpuMs;
+    state.counters["first_wall_ms"] = first.wallMs;
     state.counters["goal_ms"] = GoalMs;
-    state.SetLabel(clock == Clock::Wall ? "goal <= 200 ms (wall clock)" : "goal <= 200 ms (thread CPU)");
+    state.SetLabel(clock == Clock::Wall ? "longest of any round; goal <= 200 ms (time: wall clock)"
+                                        : "longest of any round; goal <= 200 ms (time: thread CPU)");
 }
 
 void studio(benchmark::State& state, const char* row, Clock clock = Clock::ThreadCpu)
@@ -143,9 +176,17 @@ void studio(benchmark::State& state, const char* row, Clock clock = Clock::Threa
     measure(state, STUDIO_GAP_PROBE_PROGRAM, row, clock);
 }
 
-void client(benchmark::State& state, const char* row)
+void client(benchmark::State& state, const char* row, int rounds = Rounds)
 {
-    measure(state, STUDIO_CLIENT_GAP_PROBE_PROGRAM, row);
+    measure(state, STUDIO_CLIENT_GAP_PROBE_PROGRAM, row, Clock::ThreadCpu, rounds);
+}
+
+// One process, its rounds inside, no repetitions. (A warm-up the flags ask
+// for runs a process of its own before: --benchmark_min_warmup_time=0 saves
+// it.)
+void gapRow(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
 void BM_WindowGapModbusSlave(benchmark::State& state)
@@ -153,55 +194,62 @@ void BM_WindowGapModbusSlave(benchmark::State& state)
     const char* rows[] = {"slave-sparse", "slave-full", "slave-address"};
     studio(state, rows[state.range(0)]);
 }
-BENCHMARK(BM_WindowGapModbusSlave)->DenseRange(0, 2)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_WindowGapModbusSlave)->Apply(gapRow)->DenseRange(0, 2);
 
 void BM_WindowGapKorra(benchmark::State& state)
 {
     studio(state, state.range(0) == 0 ? "korra-sparse" : "korra-full");
 }
-BENCHMARK(BM_WindowGapKorra)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_WindowGapKorra)->Apply(gapRow)->DenseRange(0, 1);
 
 void BM_WindowGapModbusMaster(benchmark::State& state)
 {
     studio(state, "master");
 }
-BENCHMARK(BM_WindowGapModbusMaster)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_WindowGapModbusMaster)->Apply(gapRow);
+
+void BM_WindowGapSetupOverlap(benchmark::State& state)
+{
+    studio(state, "setup-overlap");
+}
+BENCHMARK(BM_WindowGapSetupOverlap)->Apply(gapRow);
 
 void BM_WindowGapBlockDefinitions(benchmark::State& state)
 {
     studio(state, "blocks");
 }
-BENCHMARK(BM_WindowGapBlockDefinitions)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_WindowGapBlockDefinitions)->Apply(gapRow);
 
 void BM_WindowGapProjectOpen(benchmark::State& state)
 {
     studio(state, "open");
 }
-BENCHMARK(BM_WindowGapProjectOpen)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_WindowGapProjectOpen)->Apply(gapRow);
 
 void BM_WindowGapFirstSave(benchmark::State& state)
 {
     studio(state, "save");
 }
-BENCHMARK(BM_WindowGapFirstSave)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_WindowGapFirstSave)->Apply(gapRow);
 
 void BM_WindowGapUnasked(benchmark::State& state)
 {
     // Blocked on the pipe the window uses no CPU time.
     studio(state, "unasked", Clock::Wall);
 }
-BENCHMARK(BM_WindowGapUnasked)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_WindowGapUnasked)->Apply(gapRow);
 
 void BM_WindowGapClientFile(benchmark::State& state)
 {
-    client(state, state.range(0) == 0 ? "file-damaged" : "file-project");
+    // Two rounds: each takes a file of 200 MB.
+    client(state, state.range(0) == 0 ? "file-damaged" : "file-project", 2);
 }
-BENCHMARK(BM_WindowGapClientFile)->DenseRange(0, 1)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_WindowGapClientFile)->Apply(gapRow)->DenseRange(0, 1);
 
 void BM_WindowGapClientLongName(benchmark::State& state)
 {
     client(state, "long-name");
 }
-BENCHMARK(BM_WindowGapClientLongName)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_WindowGapClientLongName)->Apply(gapRow);
 
 } // namespace

@@ -106,6 +106,7 @@ protected:
     bool changeDelivered() const override;
     bool editorsRewroteRecord() const override { return m_recordRewritten; }
     bool comparesSnapshotFields() const override { return true; }
+    void answerReadingChanged() override;
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
 
