@@ -3,8 +3,10 @@
 //
 //   BM_FillTree vs BM_FillTreeBaseline: one rebuild of 50,000 variables
 //   (10 main groups x 50 middle groups x 100) against a bare QTreeWidget
-//   filled with plain rows of the same three levels and eight texts made in
-//   the loop, inserted once and sorted once. Goal: ratio <= 2.0.
+//   filled with the rows a rebuild makes: the groups' rows, collapsed, with
+//   their number and name (a middle group's variable rows are made when it
+//   is opened, and show an indicator meanwhile), inserted once and sorted
+//   once. Goal: ratio <= 2.0.
 //   BM_UpdateValue/500 vs /50000: one received telegram, writes that reach
 //   connected variables included. Goal: ratio <= 1.5.
 //
@@ -103,22 +105,12 @@ void BM_FillTreeBaseline(benchmark::State& state)
         for (int m = 0; m < MainGroups; ++m) {
             auto* mainRow = new QTreeWidgetItem();
             mainRow->setText(0, QString::number(m));
-            mainRow->setText(2, QStringLiteral("Main group"));
+            mainRow->setText(2, QString());
             for (int g = 0; g < MiddleGroups; ++g) {
                 auto* middleRow = new QTreeWidgetItem(mainRow);
                 middleRow->setText(0, QString::number(g));
-                middleRow->setText(2, QStringLiteral("Middle group"));
-                for (int s = 0; s < Subs; ++s) {
-                    auto* row = new QTreeWidgetItem(middleRow);
-                    row->setText(0, QString::number(s));
-                    row->setText(1, QString::number(0.0, 'f', 1));
-                    row->setText(2, QStringLiteral("Variable ") + QString::number(s));
-                    row->setText(3, QStringLiteral("DPT 5"));
-                    row->setText(4, QStringLiteral("N"));
-                    row->setText(5, QString::number(0.0, 'g', 6));
-                    row->setText(6, QString::number(m) + '/' + QString::number(g) + '/' + QString::number(s));
-                    row->setText(7, QString());
-                }
+                middleRow->setText(2, QStringLiteral("Variable ") + QString::number((m * MiddleGroups + g) * Subs));
+                middleRow->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
             }
             mainRows.append(mainRow);
         }

@@ -138,7 +138,8 @@ private:
             std::printf("  %-52s real %6.2fx  cpu %6.2fx  goal <= %.2fx  %s  (%s)\n", name.c_str(), real, cpu,
                         goal.limit, cpu <= goal.limit ? "met" : "MISSED", against.c_str());
         else
-            std::printf("  %-52s real %6.2fx  cpu %6.2fx  (%s)\n", name.c_str(), real, cpu, against.c_str());
+            std::printf("  %-52s real %6.2fx  cpu %6.2fx  no goal: a figure  (%s)\n", name.c_str(), real, cpu,
+                        against.c_str());
     }
 
     void printLimit(const BenchRatios::Limit& limit) const

@@ -6,8 +6,10 @@
 //   record against a bare QTreeWidget filled with the same 23 texts per item,
 //   inserted once. Goal: ratio <= 1.5.
 //   BM_ModbusMasterCommit vs BM_ModbusMasterCommitBaseline: a commit after
-//   one register's name was edited in the tree against the bare tree's items
-//   read back into a record, which is then serialized. Goal: ratio <= 2.0.
+//   one register's name was edited in the tree against the floor of storing
+//   that edit: the edited item's name read into its register, and the record
+//   serialized and compared with the text it had, which the new text then
+//   replaces (what is stored and sent). Goal: ratio <= 2.0.
 //   BM_ModbusMasterCommitUnchanged vs BM_ModbusMasterCommitUnchangedBaseline:
 //   a commit without a change against the record's rows compared field by
 //   field with a copy, nothing written: the floor of finding that nothing
@@ -138,11 +140,6 @@ void fillBareTree(QTreeWidget& tree, const DB_Setup_Modbus_MA& master)
     tree.addTopLevelItems(devices);
 }
 
-int number(const QTreeWidgetItem* item, int column)
-{
-    return static_cast<int>(item->text(column).toUInt());
-}
-
 void BM_ModbusMasterLoad(benchmark::State& state)
 {
     Bench bench;
@@ -229,44 +226,21 @@ void BM_ModbusMasterCommitBaseline(benchmark::State& state)
     QTreeWidget* tree = bench.showBareTree();
     DB_Setup_Modbus_MA& master = currentProject()->modbusMaster();
     fillBareTree(*tree, master);
+    const QTreeWidgetItem* edited = tree->topLevelItem(Devices / 2)->child(Registers / 2);
+    Register* entry = master.devices.at(Devices / 2)->registers.at(Registers / 2);
+    std::string held = master.serialize();
+    int round = 0;
     for (auto _ : state) {
-        master.devices.clear();
-        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-            const QTreeWidgetItem* deviceItem = tree->topLevelItem(row);
-            Device device;
-            device.name = deviceItem->text(0).toStdString();
-            device.active = number(deviceItem, 1);
-            device.modbusId = number(deviceItem, 2);
-            device.deviceNumber = number(deviceItem, 3);
-            device.protocol = number(deviceItem, 4);
-            device.serialSettings = deviceItem->text(5).toStdString();
-            device.ipAddress = deviceItem->text(6).toStdString();
-            device.tcpPort = number(deviceItem, 7);
-            device.timeout = number(deviceItem, 8);
-            device.registerAddressing = number(deviceItem, 9);
-            device.queue = number(deviceItem, 10);
-            for (int i = 0; i < deviceItem->childCount(); ++i) {
-                const QTreeWidgetItem* item = deviceItem->child(i);
-                Register entry;
-                entry.comment = item->text(0).toStdString();
-                entry.active = number(item, 11);
-                entry.registerAddress = number(item, 12);
-                entry.registersPerVariable = number(item, 13);
-                entry.variablesPerRequest = number(item, 14);
-                entry.dataType = number(item, 15);
-                entry.internalDataType = number(item, 16);
-                entry.byteOrder = number(item, 17);
-                entry.signedFlag = number(item, 18);
-                entry.changeOnly = number(item, 19);
-                entry.functionCode = number(item, 20);
-                entry.factor = item->text(21).toFloat();
-                entry.pollingInterval = number(item, 22);
-                device.registers.add(entry);
-            }
-            master.devices.add(device);
-        }
-        benchmark::DoNotOptimize(master.serialize());
+        state.PauseTiming();
+        tree->topLevelItem(Devices / 2)->child(Registers / 2)->setText(0, QStringLiteral("Register %1").arg(++round));
+        state.ResumeTiming();
+        entry->comment = edited->text(0).toStdString();
+        const std::string& text = master.serialize();
+        if (text.size() != held.size() || text != held)
+            held.assign(text);
     }
+    if (entry->comment != "Register " + std::to_string(round))
+        state.SkipWithError("the edit was not stored");
     state.SetItemsProcessed(state.iterations() * Items);
 }
 BENCHMARK(BM_ModbusMasterCommitBaseline)->Unit(benchmark::kMillisecond);

@@ -19,8 +19,10 @@
 //   QTreeWidget in one go. Goal: ratio <= 3 at both sizes.
 //   BM_ModbusSlaveExport vs BM_ModbusSlaveExportBaseline: Export of 6,553
 //   and 65,535 registers (the commit of the page before it included) against
-//   formatting the same CSV text with a plain writer (fields joined, each
-//   variable's comment looked up) and writing it with a bare QFile.
+//   the floor of the same: the commit's finding that nothing changed (the
+//   registers compared with a copy, field by field), the same CSV text
+//   formatted by a plain writer (each variable's comment looked up, a field
+//   quoted where it needs it) and written safely with a bare QSaveFile.
 //   Goal: ratio <= 2.
 //   BM_ModbusSlaveDrop vs BM_ModbusSlaveDropBaseline: 1,000 variables
 //   dragged from the variable window onto the last row of a map of 1,000
@@ -359,31 +361,68 @@ void BM_ModbusSlaveExport(benchmark::State& state)
 }
 BENCHMARK(BM_ModbusSlaveExport)->Arg(FullMap / 10)->Arg(FullMap)->Unit(benchmark::kMillisecond);
 
+// A field as the list file holds it: quoted, inner quotes doubled, where it
+// holds the separator, a quote or a line break.
+void appendField(QString& text, const QString& field, QChar separator)
+{
+    const QChar quote = QLatin1Char('"');
+    if (!field.contains(separator) && !field.contains(quote) && !field.contains(QLatin1Char('\n'))
+        && !field.contains(QLatin1Char('\r'))) {
+        text += field;
+        return;
+    }
+    text += quote;
+    for (const QChar c : field) {
+        if (c == quote)
+            text += quote;
+        text += c;
+    }
+    text += quote;
+}
+
 void BM_ModbusSlaveExportBaseline(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     Bench bench(rows);
     DB_Project_File* project = currentProject();
+    const DB_Setup_Modbus_SL held = project->modbusSlave();
     const QString bare = bench.folder.filePath(QStringLiteral("bare.csv"));
-    const QString separator = QStringLiteral(";");
-    // The same text formatted by a plain writer: the fields joined, the
-    // variable's comment looked up, no quoting.
+    const QChar separator = QLatin1Char(';');
+    const QLatin1String lineEnd("\r\n");
     for (auto _ : state) {
-        QString text = Page::registerListHeader().join(separator) + QLatin1Char('\n');
+        // The commit of an unchanged page finds nothing to store.
+        benchmark::DoNotOptimize(project->modbusSlave() == held);
+        QString text;
+        const QStringList header = Page::registerListHeader();
+        for (int i = 0; i < header.size(); ++i) {
+            if (i > 0)
+                text += separator;
+            appendField(text, header.at(i), separator);
+        }
+        text += lineEnd;
         for (const Register& entry : project->modbusSlave().registers) {
             const DB_Address& address = entry.variable.address();
             const DB_Address_Sub_Group* variable =
                 project->addressDatabase().getSubGroup(address.main, address.middle, address.sub);
-            text += QString::number(entry.registerAddress) + separator + QString::number(entry.registerCount)
-                    + separator + QString::fromStdString(address.toString('/')) + separator
-                    + (variable ? QString::fromStdString(variable->comment()) : QString()) + separator
-                    + QString::number(entry.functionCode) + separator + SetupNumberText::fromReal(entry.factor)
-                    + separator + (entry.floatFlag != 0 ? QStringLiteral("float") : QStringLiteral("int"))
-                    + QLatin1Char('\n');
+            const QString fields[] = {QString::number(entry.registerAddress),
+                                      QString::number(entry.registerCount),
+                                      QString::fromStdString(address.toString('/')),
+                                      variable ? QString::fromStdString(variable->comment()) : QString(),
+                                      QString::number(entry.functionCode),
+                                      SetupNumberText::fromReal(entry.factor),
+                                      entry.floatFlag != 0 ? QStringLiteral("float") : QStringLiteral("int")};
+            for (const QString& field : fields) {
+                if (&field != fields)
+                    text += separator;
+                appendField(text, field, separator);
+            }
+            text += lineEnd;
         }
-        QFile file(bare);
-        file.open(QIODevice::WriteOnly);
-        file.write(text.toUtf8());
+        QSaveFile file(bare);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+            state.SkipWithError("the bare file was not written");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }

@@ -6,6 +6,9 @@
 // of 25 blocks, 100 visualization pages of 50 widgets, the single records.
 // The bare baseline stores rows of exactly the sizes the project file holds
 // (one table, one prepared statement, one transaction) and reads them back.
+// Both write every row into emptied tables: a save writes only the rows
+// that differ from what the file holds, so the save is timed after its
+// tables were emptied (untimed), as the bare table is.
 
 #include "BenchProjectFill.h"
 #include "BenchRatios.h"
@@ -69,6 +72,16 @@ BenchProject& benchProject()
     return project;
 }
 
+// Empties the record tables behind the project's back (the next save finds
+// them changed and reads what they hold first), so that it writes every row.
+bool emptyRecordTables(DB_Project_File& project)
+{
+    bool ok = true;
+    for (int i = 0; ok && i + 1 < ProjectTableCount; ++i)
+        ok = project.exec("DELETE FROM " + quotedTableName(projectTableName(projectTableAt(i))));
+    return ok;
+}
+
 void BM_ProjectSave(benchmark::State& state)
 {
     BenchProject& bench = benchProject();
@@ -78,7 +91,10 @@ void BM_ProjectSave(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        if (!project.save(false)) {
+        state.PauseTiming();
+        const bool emptied = emptyRecordTables(project);
+        state.ResumeTiming();
+        if (!emptied || !project.save(false)) {
             state.SkipWithError(project.lastError());
             return;
         }
@@ -225,10 +241,12 @@ struct BareFile {
     }
     ~BareFile() { sqlite3_close(db); }
 
+    bool empty() { return sqlite3_exec(db, "DELETE FROM `rows`", nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // Into the emptied table.
     bool write(const std::vector<std::string>& rows)
     {
         sqlite3_exec(db, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "DELETE FROM `rows`", nullptr, nullptr, nullptr);
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO `rows`(DATA) VALUES(?)", -1, &insert, nullptr);
         bool ok = insert != nullptr;
@@ -262,7 +280,10 @@ void BM_BareWrite(benchmark::State& state)
     BenchProject& bench = benchProject();
     BareFile bare;
     for (auto _ : state) {
-        if (!bare.write(bench.rows)) {
+        state.PauseTiming();
+        const bool emptied = bare.empty();
+        state.ResumeTiming();
+        if (!emptied || !bare.write(bench.rows)) {
             state.SkipWithError(sqlite3_errmsg(bare.db));
             return;
         }
@@ -275,6 +296,7 @@ void BM_BareRead(benchmark::State& state)
 {
     BenchProject& bench = benchProject();
     BareFile bare;
+    bare.empty();
     bare.write(bench.rows);
     std::vector<std::string> rows;
     for (auto _ : state)
@@ -301,7 +323,7 @@ void BM_ProjectFile_RatioToBare(benchmark::State& state)
     DB_Project_File project;
     BareFile bare;
     std::vector<std::string> rows;
-    if (!project.open(bench.path.c_str()) || !bare.write(bench.rows)) {
+    if (!project.open(bench.path.c_str()) || !bare.empty() || !bare.write(bench.rows)) {
         state.SkipWithError("setup failed");
         return;
     }
@@ -310,8 +332,10 @@ void BM_ProjectFile_RatioToBare(benchmark::State& state)
         return std::chrono::duration<double>(to - from).count();
     };
     for (auto _ : state) {
+        // Both write every row into emptied tables (see the top).
+        const bool emptied = emptyRecordTables(project) && bare.empty();
         const auto t0 = Clock::now();
-        const bool saved = project.save(false);
+        const bool saved = emptied && project.save(false);
         const auto t1 = Clock::now();
         const bool written = bare.write(bench.rows);
         const auto t2 = Clock::now();

@@ -36,8 +36,8 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
-#include <deque>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -104,33 +104,42 @@ void forEachPort(Visit visit)
     });
 }
 
-// Every link of every widget of the open visualization pages, in scan order.
-// A page not built yet is read from the records it holds, given what the
-// widgets' classes give them when they are made (their link captions, the
-// type of a record without a class), so it lists what the built page would.
+// One link of a widget as its page shows it once built. A page not built
+// yet is read from the records it holds, which keep no captions: the
+// captions the widgets' classes give their links are read beside the
+// record, which is not copied.
+struct ShownLink {
+    const DB_Widget& widget;    //!< the built widget's record, or the held one
+    int index;                  //!< the link's place in the widget
+    const DB_Address& address;  //!< the linked variable; 0/0/0 unlinked
+    const std::string& caption; //!< as the built widget names the link
+};
+
+// Every link of every widget of the open visualization pages, in scan order,
+// as the built pages would list them.
 template <typename Visit>
 void forEachLink(Visit visit)
 {
     Studio_Main_Pages_Ui* pages = pageArea();
     if (!pages)
         return;
-    const auto visitLinks = [&visit](Widget_Page* page, const DB_Widget& widget) {
-        const std::vector<DB_Widget::LINK>& links = widget.links();
-        for (std::size_t i = 0; i < links.size(); ++i)
-            visit(page, widget, static_cast<int>(i), links[i]);
-    };
     WidgetLinkCaptions captions;
-    // Kept to the end of the walk: a visit may tell widgets apart by their
-    // record's address.
-    std::deque<DB_Widget> read;
     for (Widget_Page* page : pages->heldVisuPages()) {
         if (!page->isBuilt()) {
-            for (const DB_Widget& held : page->heldWidgets())
-                visitLinks(page, read.emplace_back(captions.asBuilt(page, held)));
+            for (const DB_Widget& held : page->heldWidgets()) {
+                const std::vector<DB_Widget::LINK>& links = held.links();
+                for (std::size_t i = 0; i < links.size(); ++i) {
+                    const int index = static_cast<int>(i);
+                    visit(page, ShownLink{held, index, links[i].address, captions.caption(page, held, index)});
+                }
+            }
             continue;
         }
-        for (const Widget_Base* widget : page->widgets())
-            visitLinks(page, widget->record);
+        for (const Widget_Base* widget : page->widgets()) {
+            const std::vector<DB_Widget::LINK>& links = widget->record.links();
+            for (std::size_t i = 0; i < links.size(); ++i)
+                visit(page, ShownLink{widget->record, static_cast<int>(i), links[i].address, links[i].caption});
+        }
     }
 }
 
@@ -204,18 +213,15 @@ public:
     // A widget's row for one link; without a link, caption and address stay empty.
     QTreeWidgetItem* addWidget(Widget_Page* page, const DB_Widget& widget, int index, const DB_Widget::LINK* link)
     {
-        QTreeWidgetItem* row = newRow(VisuRow);
-        row->setText(Column_Page, page->caption());
-        row->setIcon(Column_Page, m_visuIcon);
-        row->setText(Column_Element, widgetTypeName(widget.typeId));
-        row->setIcon(Column_Kind, m_linkIcon);
-        row->setText(Column_Index, QString::number(index));
-        row->setText(Column_Id, QString::fromStdString(widget.id));
-        if (link) {
-            row->setText(Column_Comment, QString::fromStdString(link->caption));
-            if (link->address.isSet())
-                row->setText(Column_Address, addressText(link->address));
-        }
+        QTreeWidgetItem* row = widgetRow(page, widget.typeId, widget.id, index);
+        if (link)
+            setLink(row, link->caption, link->address);
+        return row;
+    }
+    QTreeWidgetItem* addWidget(Widget_Page* page, const ShownLink& link)
+    {
+        QTreeWidgetItem* row = widgetRow(page, link.widget.typeId, link.widget.id, link.index);
+        setLink(row, link.caption, link.address);
         return row;
     }
 
@@ -264,6 +270,25 @@ private:
         if (!header->isHidden())
             width = std::max(width, header->sectionSizeHint(column));
         header->resizeSection(column, width);
+    }
+
+    QTreeWidgetItem* widgetRow(Widget_Page* page, int typeId, const std::string& id, int index)
+    {
+        QTreeWidgetItem* row = newRow(VisuRow);
+        row->setText(Column_Page, page->caption());
+        row->setIcon(Column_Page, m_visuIcon);
+        row->setText(Column_Element, widgetTypeName(typeId));
+        row->setIcon(Column_Kind, m_linkIcon);
+        row->setText(Column_Index, QString::number(index));
+        row->setText(Column_Id, QString::fromStdString(id));
+        return row;
+    }
+
+    static void setLink(QTreeWidgetItem* row, const std::string& caption, const DB_Address& address)
+    {
+        row->setText(Column_Comment, QString::fromStdString(caption));
+        if (address.isSet())
+            row->setText(Column_Address, addressText(address));
     }
 
     QTreeWidgetItem* newRow(int type)
@@ -330,9 +355,9 @@ void Diagnostic_Search::searchAddress(DB_Address_Sub_Group* variable)
         if (port.variable.address() == wanted)
             results.addPort(page, block, output, index, port);
     });
-    forEachLink([&](Widget_Page* page, const DB_Widget& widget, int index, const DB_Widget::LINK& link) {
+    forEachLink([&](Widget_Page* page, const ShownLink& link) {
         if (link.address == wanted)
-            results.addWidget(page, widget, index, &link);
+            results.addWidget(page, link);
     });
 }
 
@@ -404,10 +429,10 @@ VariableUses Diagnostic_Search::countUses(const std::function<bool(const DB_Addr
             ++(output ? uses.outputs : uses.inputs);
     });
     const DB_Widget* counted = nullptr;
-    forEachLink([&](Widget_Page*, const DB_Widget& widget, int, const DB_Widget::LINK& link) {
-        if (&widget != counted && link.address.isSet() && matches(link.address)) {
+    forEachLink([&](Widget_Page*, const ShownLink& link) {
+        if (&link.widget != counted && link.address.isSet() && matches(link.address)) {
             ++uses.widgets;
-            counted = &widget;
+            counted = &link.widget;
         }
     });
     if (DB_Project_File* project = currentProject()) {
@@ -442,9 +467,9 @@ int Diagnostic_Search::checkValidAddresses()
             results.addBlock(page, block, missingText(where), kindText(output), index, addressText(address));
         }
     });
-    forEachLink([&](Widget_Page* page, const DB_Widget& widget, int index, const DB_Widget::LINK& link) {
+    forEachLink([&](Widget_Page* page, const ShownLink& link) {
         if (link.address.isSet() && !held(link.address)) {
-            QTreeWidgetItem* row = results.addWidget(page, widget, index, &link);
+            QTreeWidgetItem* row = results.addWidget(page, link);
             const QString caption = QString::fromStdString(link.caption);
             row->setText(Column_Comment, caption.isEmpty() ? missingText(QString()) : missingText(caption));
         }

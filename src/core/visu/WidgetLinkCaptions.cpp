@@ -1,38 +1,16 @@
 #include "WidgetLinkCaptions.h"
 
+#include "DB_Widget.h"
 #include "WidgetTypeRegistry.h"
 #include "Widget_Base.h"
-#include "Widget_Type_Id.h"
 
-#include <algorithm>
 #include <memory>
 
-namespace {
-
-// The class a record of `typeId` is built with: its own, or the static text
-// that stands in for a type this program has no class for.
-const WidgetType* classOf(int typeId)
+const std::string& WidgetLinkCaptions::caption(Widget_Page* page, const DB_Widget& held, int index)
 {
-    const WidgetType* type = WidgetTypeRegistry::find(typeId);
-    if (type && type->create)
-        return type;
-    return WidgetTypeRegistry::find(Widget_Type_Id::Text_Static);
-}
-
-} // namespace
-
-DB_Widget WidgetLinkCaptions::asBuilt(Widget_Page* page, const DB_Widget& held)
-{
-    DB_Widget widget = held;
-    const WidgetType* type = classOf(held.typeId);
-    if (!type || !type->create)
-        return widget;
-    widget.typeId = type->typeId;
-    const std::vector<std::string>& captions = captionsOf(page, type->typeId);
-    const std::size_t named = std::min(captions.size(), static_cast<std::size_t>(widget.linkCount()));
-    for (std::size_t i = 0; i < named; ++i)
-        widget.link(static_cast<int>(i))->caption = captions[i];
-    return widget;
+    const auto i = static_cast<std::size_t>(index);
+    const std::vector<std::string>& captions = captionsOf(page, held.typeId);
+    return i < captions.size() ? captions[i] : held.links()[i].caption;
 }
 
 const std::vector<std::string>& WidgetLinkCaptions::captionsOf(Widget_Page* page, int typeId)

@@ -138,10 +138,9 @@ public:
 
     // ---- The page's own operations ----
 
-    // Builds the widget of the record's type; a type without a class becomes
-    // type 0 (in `record` too) and a static text with the scheme's colours.
-    // Shown, appended, parameters applied, the page as event filter. Null
-    // only when not even the static text is registered.
+    // Builds the widget of the record's type; a type without a class gets
+    // the stand-in that keeps its record (UnknownWidget). Shown, appended,
+    // parameters applied, the page as event filter.
     Widget_Base* createWidget(DB_Widget& record);
     // A new widget of the type at a pixel position with the type's default size.
     Widget_Base* createNewWidget(int typeId, float x, float y);
