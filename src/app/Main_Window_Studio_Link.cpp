@@ -595,14 +595,14 @@ void Main_Window_Studio::handleSetupKnx(const Network_Message& header, const uns
 
 void Main_Window_Studio::handleSetupModbusMaster(const Network_Message& header, const unsigned char* payload)
 {
-    // Up to tens of megabytes: read in slices beside the window.
-    m_setupContainer->takeSetupAnswer(header, payload);
+    if (DB_Project_File* project = currentProject())
+        takeSetupRecord(header, payload, project->modbusMaster());
 }
 
 void Main_Window_Studio::handleSetupModbusSlave(const Network_Message& header, const unsigned char* payload)
 {
-    // Up to tens of megabytes: read in slices beside the window.
-    m_setupContainer->takeSetupAnswer(header, payload);
+    if (DB_Project_File* project = currentProject())
+        takeSetupRecord(header, payload, project->modbusSlave());
 }
 
 void Main_Window_Studio::handleSetupMail(const Network_Message& header, const unsigned char* payload)
@@ -613,8 +613,8 @@ void Main_Window_Studio::handleSetupMail(const Network_Message& header, const un
 
 void Main_Window_Studio::handleSetupKorra(const Network_Message& header, const unsigned char* payload)
 {
-    // Up to tens of megabytes: read in slices beside the window.
-    m_setupContainer->takeSetupAnswer(header, payload);
+    if (DB_Project_File* project = currentProject())
+        takeSetupRecord(header, payload, project->korra());
 }
 
 // ---------------------------------------------------------------------------

@@ -1,11 +1,9 @@
 #include "DB_Korra.h"
 
 #include "KorraKeys.h"
-#include "KorraReader.h"
 #include "RecordFields.h"
 #include "SetupKeys.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -112,48 +110,21 @@ const std::string& DB_Korra::serialize()
 
 void DB_Korra::parse()
 {
-    KorraReader reader(*this);
-    while (!reader.read(MaxInterfaces * MaxModules)) {
-    }
-}
-
-struct KorraReader::State {
-    explicit State(DB_Korra& record) : record(record), fields(record) {}
-    DB_Korra& record;
+    interfaces.clear();
     // One pass through the text however sparse the entries are: an interface
     // or module given by its type alone takes the defaults for the rest.
-    const RecordFields fields;
+    const RecordFields fields(*this);
+    active = fields.getInt(setupKey(SetupKey::Active), 0);
+
     const Keys k;
-    int next = 0;      //!< index of the interface read next
-    bool ended = false;
-};
-
-KorraReader::KorraReader(DB_Korra& record)
-    : m_state(std::make_unique<State>(record))
-{
-    m_state->record.interfaces.clear();
-    m_state->record.active = m_state->fields.getInt(setupKey(SetupKey::Active), 0);
-}
-
-KorraReader::~KorraReader() = default;
-
-bool KorraReader::read(std::size_t entries)
-{
-    State& s = *m_state;
-    const RecordFields& fields = s.fields;
-    const Keys& k = s.k;
-    std::size_t read = 0;
-    while (read < entries && !s.ended) {
-        const int i = s.next;
+    for (int i = 0; i < static_cast<int>(MaxInterfaces); ++i) {
         ComposedKeys key(k.interfacePrefix, i);
         auto ifInt = [&](const std::string& field, int def) { return fields.getInt(key(field), def, i); };
         auto ifString = [&](const std::string& field) { return fields.getString(key(field), std::string(), i); };
-        const int type = i < static_cast<int>(DB_Korra::MaxInterfaces) ? ifInt(k.type, -1) : -1;
-        if (type < 0) {
-            s.ended = true;
+        const int type = ifInt(k.type, -1);
+        if (type < 0)
             break;
-        }
-        DB_Korra::INTERFACE itf;
+        INTERFACE itf;
         itf.type = type;
         itf.id = ifInt(k.id, 0);
         itf.active = ifInt(k.active, 1);
@@ -172,9 +143,9 @@ bool KorraReader::read(std::size_t entries)
         itf.index = i;
 
         const std::string modulePrefix = composedKey(k.interfacePrefix, i, k.modulePrefix);
-        for (int j = 0; j < static_cast<int>(DB_Korra::MaxModules); ++j) {
+        for (int j = 0; j < static_cast<int>(MaxModules); ++j) {
             ComposedKeys key(modulePrefix, j);
-            DB_Korra::MODULE module;
+            MODULE module;
             module.type = fields.getInt(key(k.type), -1);
             if (module.type < 0)
                 break;
@@ -186,22 +157,8 @@ bool KorraReader::read(std::size_t entries)
             module.position = j + 1;
             itf.modules.add(std::move(module));
         }
-        // An interface counts at least one, so a slice of interfaces
-        // without modules ends too.
-        read += std::max<std::size_t>(itf.modules.size(), 1);
-        s.record.interfaces.add(std::move(itf));
-        ++s.next;
+        interfaces.add(std::move(itf));
     }
-    return s.ended;
-}
-
-void KorraReader::moveInto(DB_Korra& target)
-{
-    DB_Korra& record = m_state->record;
-    target.recordText().swap(record.recordText());
-    target.active = record.active;
-    target.interfaces = std::move(record.interfaces);
-    m_state.reset();
 }
 
 bool DB_Korra::operator==(const DB_Korra& other) const

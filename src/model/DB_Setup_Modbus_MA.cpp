@@ -1,11 +1,9 @@
 #include "DB_Setup_Modbus_MA.h"
 
 #include "DB_Data_Type.h"
-#include "ModbusMasterReader.h"
 #include "RecordFields.h"
 #include "SetupKeys.h"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -134,46 +132,18 @@ void DB_Setup_Modbus_MA::writeText()
 
 void DB_Setup_Modbus_MA::parse()
 {
-    ModbusMasterReader reader(*this);
-    while (!reader.read(MaxDevices * MaxRegisters)) {
-    }
-}
+    const RecordFields fields(*this);
+    active = fields.getInt(setupKey(SetupKey::Active), 0);
+    reserveInt = fields.getInt(setupKey(SetupKey::Pause), 0);
+    devices.clear();
 
-struct ModbusMasterReader::State {
-    explicit State(DB_Setup_Modbus_MA& record) : record(record), fields(record) {}
-    DB_Setup_Modbus_MA& record;
-    const RecordFields fields;
     const DeviceKeys d;
     const std::string registerPrefix = setupKey(SetupKey::MasterRegPrefix);
-    int next = 0;      //!< index of the device read next
-    bool ended = false;
-};
-
-ModbusMasterReader::ModbusMasterReader(DB_Setup_Modbus_MA& record)
-    : m_state(std::make_unique<State>(record))
-{
-    DB_Setup_Modbus_MA& master = m_state->record;
-    master.active = m_state->fields.getInt(setupKey(SetupKey::Active), 0);
-    master.reserveInt = m_state->fields.getInt(setupKey(SetupKey::Pause), 0);
-    master.devices.clear();
-}
-
-ModbusMasterReader::~ModbusMasterReader() = default;
-
-bool ModbusMasterReader::read(std::size_t entries)
-{
-    State& s = *m_state;
-    const RecordFields& fields = s.fields;
-    const DeviceKeys& d = s.d;
-    std::size_t read = 0;
-    while (read < entries && !s.ended) {
-        const int i = s.next;
-        DB_Setup_Modbus_MA::DEVICE device;
-        device.modbusId = i < static_cast<int>(DB_Setup_Modbus_MA::MaxDevices) ? fields.getInt(d.modbusId, -1, i) : -1;
-        if (device.modbusId < 0) {
-            s.ended = true;
+    for (int i = 0; i < static_cast<int>(MaxDevices); ++i) {
+        DEVICE device;
+        device.modbusId = fields.getInt(d.modbusId, -1, i);
+        if (device.modbusId < 0)
             break;
-        }
         device.deviceNumber = fields.getInt(d.number, device.modbusId, i);
         device.active = fields.getInt(d.active, 1, i);
         device.name = fields.getString(d.name, std::string(), i);
@@ -185,9 +155,9 @@ bool ModbusMasterReader::read(std::size_t entries)
         device.timeout = fields.getInt(d.timeout, 300, i);
         device.queue = fields.getInt(d.queue, 0, i);
 
-        const RegisterKeys r(s.registerPrefix, i);
-        for (int j = 0; j < static_cast<int>(DB_Setup_Modbus_MA::MaxRegisters); ++j) {
-            DB_Setup_Modbus_MA::REGISTER reg;
+        const RegisterKeys r(registerPrefix, i);
+        for (int j = 0; j < static_cast<int>(MaxRegisters); ++j) {
+            REGISTER reg;
             // Read in written order: one forward pass through the text.
             reg.signedFlag = fields.getInt(r.signedFlag, 0, j);
             reg.active = fields.getInt(r.active, -1, j);
@@ -206,23 +176,8 @@ bool ModbusMasterReader::read(std::size_t entries)
             reg.internalDataType = fields.getInt(r.internalType, DataType_Float64, j);
             device.registers.add(std::move(reg));
         }
-        // A device counts at least one, so a slice of devices without
-        // registers ends too.
-        read += std::max<std::size_t>(device.registers.size(), 1);
-        s.record.devices.add(std::move(device));
-        ++s.next;
+        devices.add(std::move(device));
     }
-    return s.ended;
-}
-
-void ModbusMasterReader::moveInto(DB_Setup_Modbus_MA& target)
-{
-    DB_Setup_Modbus_MA& record = m_state->record;
-    target.recordText().swap(record.recordText());
-    target.active = record.active;
-    target.reserveInt = record.reserveInt;
-    target.devices = std::move(record.devices);
-    m_state.reset();
 }
 
 bool DB_Setup_Modbus_MA::operator==(const DB_Setup_Modbus_MA& other) const

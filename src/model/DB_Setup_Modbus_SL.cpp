@@ -1,6 +1,5 @@
 #include "DB_Setup_Modbus_SL.h"
 
-#include "ModbusSlaveReader.h"
 #include "RecordFields.h"
 #include "SetupKeys.h"
 
@@ -59,71 +58,30 @@ const std::string& DB_Setup_Modbus_SL::serialize()
 
 void DB_Setup_Modbus_SL::parse()
 {
-    ModbusSlaveReader reader(*this);
-    reader.read(MaxRegisters);
-}
-
-struct ModbusSlaveReader::State {
-    explicit State(DB_Setup_Modbus_SL& record) : record(record), fields(record) {}
-    DB_Setup_Modbus_SL& record;
+    registers.clear();
     // One pass through the text however sparse the entries are: a register
     // given by its address alone takes the defaults for the rest.
-    const RecordFields fields;
+    const RecordFields fields(*this);
+    active = fields.getInt(setupKey(SetupKey::Active), 0);
+    slaveId = fields.getInt(setupKey(SetupKey::Id), 0);
+    tcpPort = fields.getInt(setupKey(SetupKey::SlaveTcpPort), 502);
+    protocol = fields.getInt(setupKey(SetupKey::SlaveProtocol), 0);
+    serialSettings = fields.getString(setupKey(SetupKey::SlaveSerial), std::string());
+
     const RegisterKeys k;
-    int next = 0;      //!< index of the register read next
-    bool ended = false;
-};
-
-ModbusSlaveReader::ModbusSlaveReader(DB_Setup_Modbus_SL& record)
-    : m_state(std::make_unique<State>(record))
-{
-    DB_Setup_Modbus_SL& slave = m_state->record;
-    const RecordFields& fields = m_state->fields;
-    slave.registers.clear();
-    slave.active = fields.getInt(setupKey(SetupKey::Active), 0);
-    slave.slaveId = fields.getInt(setupKey(SetupKey::Id), 0);
-    slave.tcpPort = fields.getInt(setupKey(SetupKey::SlaveTcpPort), 502);
-    slave.protocol = fields.getInt(setupKey(SetupKey::SlaveProtocol), 0);
-    slave.serialSettings = fields.getString(setupKey(SetupKey::SlaveSerial), std::string());
-}
-
-ModbusSlaveReader::~ModbusSlaveReader() = default;
-
-bool ModbusSlaveReader::read(std::size_t entries)
-{
-    State& s = *m_state;
-    const RegisterKeys& k = s.k;
-    for (std::size_t read = 0; read < entries && !s.ended; ++read) {
-        const int i = s.next;
-        const int address = i < static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters) ? s.fields.getInt(k.address, -1, i) : -1;
-        if (address < 0) {
-            s.ended = true;
+    for (int i = 0; i < static_cast<int>(MaxRegisters); ++i) {
+        const int address = fields.getInt(k.address, -1, i);
+        if (address < 0)
             break;
-        }
-        DB_Setup_Modbus_SL::REGISTER reg;
+        REGISTER reg;
         reg.registerAddress = address;
-        reg.functionCode = s.fields.getInt(k.function, 1, i);
-        reg.factor = s.fields.getDouble(k.factor, 1.0, i);
-        reg.registerCount = s.fields.getInt(k.count, 1, i);
-        reg.floatFlag = s.fields.getInt(k.floatFlag, 0, i);
-        reg.variable.setAddress(parseGroupAddress(s.fields.findField(k.variable, i).value_or(std::string_view())));
-        s.record.registers.add(reg);
-        ++s.next;
+        reg.functionCode = fields.getInt(k.function, 1, i);
+        reg.factor = fields.getDouble(k.factor, 1.0, i);
+        reg.registerCount = fields.getInt(k.count, 1, i);
+        reg.floatFlag = fields.getInt(k.floatFlag, 0, i);
+        reg.variable.setAddress(parseGroupAddress(fields.findField(k.variable, i).value_or(std::string_view())));
+        registers.add(reg);
     }
-    return s.ended;
-}
-
-void ModbusSlaveReader::moveInto(DB_Setup_Modbus_SL& target)
-{
-    DB_Setup_Modbus_SL& record = m_state->record;
-    target.recordText().swap(record.recordText());
-    target.active = record.active;
-    target.protocol = record.protocol;
-    target.serialSettings = std::move(record.serialSettings);
-    target.tcpPort = record.tcpPort;
-    target.slaveId = record.slaveId;
-    target.registers = std::move(record.registers);
-    m_state.reset();
 }
 
 bool DB_Setup_Modbus_SL::operator==(const DB_Setup_Modbus_SL& other) const

@@ -3,13 +3,11 @@
 
 #include "DB_Project_File.h"
 #include "Main_Window_Base.h"
-#include "Network_Command.h"
 #include "Service_Setup_Base.h"
 #include "Service_Setup_KNX.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Modbus_Master.h"
 #include "Service_Setup_Modbus_Slave.h"
-#include "SetupAnswerIntake.h"
 #include "Studio_Services.h"
 
 #include <QHideEvent>
@@ -69,16 +67,6 @@ Dev_Service_Setup_Main_Ui::Dev_Service_Setup_Main_Ui(QWidget* parent)
     , ui(new Ui::Service_Setup_Main_UI)
 {
     ui->setupUi(this);
-    m_answers = new SetupAnswerIntake(
-        this,
-        [this](int command) {
-            for (Service_Setup_Base* page : m_pages)
-                page->setupAnswerReading(command);
-        },
-        [this](int command, bool taken) {
-            for (Service_Setup_Base* page : m_pages)
-                page->setupAnswerRead(command, taken);
-        });
 }
 
 Dev_Service_Setup_Main_Ui::~Dev_Service_Setup_Main_Ui()
@@ -99,11 +87,6 @@ QWidget* Dev_Service_Setup_Main_Ui::createPage(int type)
     const CreatedPage created = row->create(this);
     m_pageWidgets[type] = created.widget;
     m_pages.append(created.page);
-    for (int command : {Network_Command::Setup_Modbus_Master, Network_Command::Setup_Modbus_Slave,
-                        Network_Command::Setup_Korra}) {
-        if (m_answers->isReading(command))
-            created.page->setupAnswerReading(command);
-    }
     return created.widget;
 }
 
@@ -157,16 +140,6 @@ void Dev_Service_Setup_Main_Ui::onNetworkRead(Network_Message* header, unsigned 
 {
     for (Service_Setup_Base* page : m_pages)
         page->onNetworkRead(header, payload);
-}
-
-void Dev_Service_Setup_Main_Ui::takeSetupAnswer(const Network_Message& header, const unsigned char* payload)
-{
-    m_answers->take(header, payload);
-}
-
-bool Dev_Service_Setup_Main_Ui::isReadingSetupAnswer(int command) const
-{
-    return m_answers->isReading(command);
 }
 
 void Dev_Service_Setup_Main_Ui::editPages(void (Service_Setup_Base::*operation)())

@@ -21,7 +21,6 @@ class Network_Message;
 class QHideEvent;
 class QShowEvent;
 class Service_Setup_Base;
-class SetupAnswerIntake;
 
 class Dev_Service_Setup_Main_Ui : public QWidget
 {
@@ -41,12 +40,6 @@ public:
     void updateAll(bool save);
     void setOperatingMode(bool on);
     void onNetworkRead(Network_Message* header, unsigned char* payload);
-    // The controller's large setup answers (170, 172, 350) taken into the
-    // project in slices, whether or not their page was ever shown; the
-    // pages of the record load it once it is in (SetupAnswerIntake).
-    void takeSetupAnswer(const Network_Message& header, const unsigned char* payload);
-    // An answer with this command is still being read.
-    bool isReadingSetupAnswer(int command) const;
     // Reach every created page while the container is visible.
     void onEdit_Delete();
     void onEdit_Copy();
@@ -84,5 +77,4 @@ private:
     QWidget* m_pageWidgets[SetupTypeCount] = {}; //!< by setup type; null until first shown
     QList<Service_Setup_Base*> m_pages;          //!< created pages, in creation order
     Ui::Service_Setup_Main_UI* ui = nullptr;     //!< the form, owned
-    SetupAnswerIntake* m_answers = nullptr;      //!< reads the large setup answers; a child
 };

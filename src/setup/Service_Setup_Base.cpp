@@ -83,10 +83,6 @@ void Service_Setup_Base::runUpdateData(bool save)
 {
     if (save && !mayCommit())
         return;
-    // The controller's record replaces the project's as soon as it is read:
-    // the editors' state is not to be stored, nor sent.
-    if (save && m_answerReading)
-        return;
     // The controller's record came in after the editors were loaded: it is
     // the newer one and replaces them, as it would have had it come a moment
     // earlier.
@@ -111,22 +107,17 @@ void Service_Setup_Base::runUpdateData(bool save)
         if (record)
             loadEditors();
         // Into the snapshot's own buffer: a large text is copied, never
-        // allocated anew. A record that still stores the snapshot (the page
-        // shown again) keeps it: no text of megabytes is written for that.
-        bool snapshotStands = false;
+        // allocated anew.
         if (!record)
             snapshot.clear();
         else if (comparesSnapshotFields() && m_loadingReceivedText)
             LargeText::assign(snapshot, record->recordText().data(), record->recordText().size());
-        else if (comparesSnapshotFields() && recordStoresSnapshot())
-            snapshotStands = true;
         else
             snapshot.assign(serializedRecord(*record));
         m_editorsText.clear();
         m_editorsGaveSnapshot = false;
         if (record) {
-            if (!snapshotStands)
-                snapshotTaken();
+            snapshotTaken();
             // What a commit of the editors as they now stand would store.
             // Editors may show a record otherwise than it is stored (rows
             // sorted, numbers rounded, values clamped to a spin box); a
@@ -136,8 +127,7 @@ void Service_Setup_Base::runUpdateData(bool save)
                 m_editorsText.assign(serializedRecord(*record));
                 // A snapshot taken as the record's own text may be written
                 // otherwise (a sparse answer): equal fields need no return.
-                if (m_editorsText != snapshot
-                    && !(comparesSnapshotFields() && (m_loadingReceivedText || snapshotStands) && recordStoresSnapshot()))
+                if (m_editorsText != snapshot && !(comparesSnapshotFields() && m_loadingReceivedText && recordStoresSnapshot()))
                     record->setText(snapshot);
             } else {
                 m_editorsGaveSnapshot = true;
@@ -230,36 +220,13 @@ void Service_Setup_Base::storeActive(int* activeFlag, bool on)
 
 void Service_Setup_Base::reloadOnSetupCommand(const Network_Message* header)
 {
-    // A record read in slices reloads the page once it is in.
-    if (!header || header->command != setupCommand() || m_reloadPosted || m_answerReading)
+    if (!header || header->command != setupCommand() || m_reloadPosted)
         return;
-    postReload();
-}
-
-void Service_Setup_Base::setupAnswerReading(int command)
-{
-    if (command != setupCommand() || m_answerReading)
-        return;
-    m_answerReading = true;
-    answerReadingChanged();
-}
-
-void Service_Setup_Base::setupAnswerRead(int command, bool taken)
-{
-    if (command != setupCommand())
-        return;
-    m_answerReading = false;
-    answerReadingChanged();
-    if (taken && !m_reloadPosted)
-        postReload();
-}
-
-void Service_Setup_Base::postReload()
-{
-    // The record takes the controller's text before the editors follow in a
-    // later turn of the event loop, after the ticks and input due meanwhile,
-    // so reading a large record and building its editors never hold the
-    // window in one go.
+    // The record takes the controller's text inside the link's handler; the
+    // editors follow in a later turn of the event loop, after the ticks and
+    // input due meanwhile, so reading a large record and building its
+    // editors never hold the window in one go (and the record has surely
+    // taken the text by then, whoever handles it first).
     m_reloadPosted = true;
     EventLoopTurn::next(dynamic_cast<QWidget*>(this), [this] {
         if (m_reloadPosted) {

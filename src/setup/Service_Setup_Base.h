@@ -54,15 +54,6 @@ public:
     // The page's "Aktiv" box was clicked.
     virtual void setActive(bool on) = 0;
 
-    // The controller's answer with the setup command `command` is being read
-    // into the project in slices (SetupAnswerIntake): when it is this page's
-    // record, the record is about to be replaced, and a commit meanwhile
-    // writes nothing into it.
-    void setupAnswerReading(int command);
-    // That answer is in the project (`taken`; the page loads it from the
-    // event loop) or was dropped.
-    void setupAnswerRead(int command, bool taken);
-
     bool modified = false;       //!< the last commit found a change
     bool updating = false;       //!< the page is writing its own editors; change handlers do nothing
     std::string snapshot;        //!< record text as last loaded or compared
@@ -126,17 +117,10 @@ protected:
     // in the operating mode then clears the page's flag. Every page but one
     // that tracks its sends says yes.
     virtual bool changeDelivered() const;
-    // Reloads, from the event loop, when the message is the page's own setup
-    // command (unless its record is still being read in slices: then the
-    // reload follows setupAnswerRead).
+    // Reloads, from the event loop, when the message is the page's own setup command.
     void reloadOnSetupCommand(const Network_Message* header);
-    // A received record is still being read or waits for its reload.
-    bool reloadPending() const { return m_reloadPosted || m_answerReading; }
-    // The controller's record for this page is being read in slices.
-    bool answerReading() const { return m_answerReading; }
-    // Called when answerReading() changes: a page disables the editors of
-    // a record about to be replaced.
-    virtual void answerReadingChanged() {}
+    // A received record waits for its reload.
+    bool reloadPending() const { return m_reloadPosted; }
     // The contract's setActive on the record's active flag (null without a
     // project): store, mark modified, commit, refresh the navigation marks.
     // A page that may not commit shows its record again instead.
@@ -157,8 +141,4 @@ private:
     bool m_editorsGaveSnapshot = false; //!< the editors gave `snapshot`; m_editorsText holds nothing (no copy of a large text)
     bool m_reloadPosted = false;      //!< the controller sent the record; the editors load it from the event loop
     bool m_loadingReceivedText = false; //!< the load at hand takes the text the controller sent, as the record read it
-    bool m_answerReading = false;     //!< the controller's answer for this page's record is being read in slices
-
-    // Loads, from the event loop, the record the controller sent.
-    void postReload();
 };

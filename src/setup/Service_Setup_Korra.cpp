@@ -769,13 +769,7 @@ bool Service_Setup_Korra::itemsPending() const
 
 void Service_Setup_Korra::showFilling(bool filling)
 {
-    // Nor while the controller's record, which replaces it, is read.
-    ui->splitter->setEnabled(!filling && !answerReading());
-}
-
-void Service_Setup_Korra::answerReadingChanged()
-{
-    showFilling(m_fill.pending());
+    ui->splitter->setEnabled(!filling);
 }
 
 void Service_Setup_Korra::saveEditors()

@@ -106,7 +106,6 @@ protected:
     bool changeDelivered() const override;
     bool editorsRewroteRecord() const override { return m_recordRewritten; }
     bool comparesSnapshotFields() const override { return true; }
-    void answerReadingChanged() override;
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
 

@@ -477,13 +477,7 @@ bool Service_Setup_Modbus_Master::devicesPending() const
 
 void Service_Setup_Modbus_Master::showFilling(bool filling)
 {
-    // Nor while the controller's setup, which replaces it, is read.
-    ui->splitter->setEnabled(!filling && !answerReading());
-}
-
-void Service_Setup_Modbus_Master::answerReadingChanged()
-{
-    showFilling(m_fill.pending());
+    ui->splitter->setEnabled(!filling);
 }
 
 const std::string& Service_Setup_Modbus_Master::serializedRecord(DB_Data_Base& record)

@@ -124,7 +124,6 @@ protected:
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
     bool comparesSnapshotFields() const override { return true; }
-    void answerReadingChanged() override;
 
 private slots:
     void on_Active_clicked();

@@ -395,15 +395,8 @@ bool Service_Setup_Modbus_Slave::rowsPending() const
 
 void Service_Setup_Modbus_Slave::showFilling(bool filling)
 {
-    // Nor while the controller's map, which replaces it, is read.
-    const bool editable = !filling && !answerReading();
-    ui->frame_2->setEnabled(editable);
-    ui->groupBox_Registers->setEnabled(editable);
-}
-
-void Service_Setup_Modbus_Slave::answerReadingChanged()
-{
-    showFilling(m_fill.pending());
+    ui->frame_2->setEnabled(!filling);
+    ui->groupBox_Registers->setEnabled(!filling);
 }
 
 void Service_Setup_Modbus_Slave::updateEnabled()

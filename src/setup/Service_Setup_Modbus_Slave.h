@@ -103,7 +103,6 @@ protected:
     void loadEditors() override;
     bool editorsRewroteRecord() const override { return m_recordRewritten; }
     bool comparesSnapshotFields() const override { return true; }
-    void answerReadingChanged() override;
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
     void updateEnabled() override;

@@ -473,10 +473,10 @@ TEST_F(KorraLinkTest, TicksDueWhileALargeSetupComesInFireBetweenItsSteps)
     EXPECT_FALSE(page()->isModified()) << "a setup only shown is no change";
 }
 
-// A setup of every interface and module is read in slices and then fills
-// the tree in slices: a commit while it is read writes nothing, one while
-// the tree fills keeps every module of the record, and a page that is not
-// shown builds no items until it is.
+// A setup of every interface and module, taken in by the link handler,
+// leaves its later interfaces to the event loop: a commit meanwhile keeps
+// every module of the record, and a page that is not shown builds no items
+// until it is.
 TEST_F(KorraLinkTest, ALargeSetupFillsTheTreeInSlicesAndACommitMeanwhileKeepsItWhole)
 {
     openSample();
@@ -502,17 +502,6 @@ TEST_F(KorraLinkTest, ALargeSetupFillsTheTreeInSlicesAndACommitMeanwhileKeepsItW
     const std::string sent = full.serialize();
 
     deliver(Command::Setup_Korra, text(sent));
-    ASSERT_TRUE(setup().isReadingSetupAnswer(Command::Setup_Korra));
-    ASSERT_TRUE(page()->itemsPending());
-    EXPECT_FALSE(tree()->isEnabled()) << "no edit of a tree about to be replaced";
-    page()->updateData(true);
-    // The first interfaces of the answer in the tree, the others to come.
-    ASSERT_TRUE(linktest::waitFor(
-        [&] {
-            return tree()->topLevelItemCount() > 0
-                   && tree()->topLevelItem(0)->childCount() == static_cast<int>(DB_Korra::MaxModules);
-        },
-        300000));
     ASSERT_TRUE(page()->itemsPending());
     EXPECT_FALSE(tree()->isEnabled()) << "no edit of a tree still filling";
     EXPECT_LT(tree()->topLevelItemCount(), static_cast<int>(DB_Korra::MaxInterfaces));
@@ -529,7 +518,6 @@ TEST_F(KorraLinkTest, ALargeSetupFillsTheTreeInSlicesAndACommitMeanwhileKeepsItW
     full.interfaces.at(31)->modules.at(1023)->name = "Zuletzt";
     const std::string changed = full.serialize();
     deliver(Command::Setup_Korra, text(changed));
-    ASSERT_TRUE(linktest::waitFor([&] { return !page()->itemsPending(); }, 300000));
     EXPECT_EQ(tree()->topLevelItemCount(), 0);
     choose(3);
     ASSERT_TRUE(linktest::waitFor([&] { return !page()->itemsPending(); }, 300000));

@@ -1014,19 +1014,12 @@ TEST_F(ModbusMasterPageTest, ALargeSetupFromTheControllerNeverHoldsTheWindow)
     EXPECT_TRUE(tree()->isEnabled()) << "the editors come back with the last device";
     EXPECT_FALSE(page()->isModified()) << "a setup only shown is no change";
 
-    // Read in slices, the setup then leaves its later devices to the event
-    // loop; a commit meanwhile (the mode switched) keeps every device.
+    // Taken in by the link handler, the setup leaves its later devices to the
+    // event loop; a commit meanwhile (the mode switched) keeps every device.
     deliver(Command::Setup_Modbus_Master, text(sent));
     ASSERT_TRUE(page()->devicesPending());
-    EXPECT_FALSE(tree()->isEnabled()) << "no edit of a tree about to be replaced";
-    ASSERT_TRUE(linktest::waitFor(
-        [&] {
-            const int shown = tree()->topLevelItemCount();
-            return !setup().isReadingSetupAnswer(Command::Setup_Modbus_Master) && shown > 0 && shown < Devices;
-        },
-        300000));
-    ASSERT_TRUE(page()->devicesPending());
     EXPECT_FALSE(tree()->isEnabled()) << "no edit of a tree still filling";
+    EXPECT_LT(tree()->topLevelItemCount(), Devices);
     page()->updateData(true);
     EXPECT_EQ(record().serialize(), sent);
     ASSERT_TRUE(linktest::waitFor([&] { return !page()->devicesPending(); }, 300000));

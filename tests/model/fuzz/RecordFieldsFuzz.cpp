@@ -2,12 +2,10 @@
 // project file or a controller answer holds, every lookup gives what a plain
 // list of the text's fields gives (the next field when it has the head, else
 // the first one with it), and a setup record read through it comes to rest
-// after one read and write; a setup answer read a few entries at a time, as
-// the studio takes one from the controller, reads as one read at once.
+// after one read and write.
 //
 // Input: byte 0 counts the lookups that follow as (head length, head bytes)
-// before the text; byte 1 chooses the setup record the text is read into
-// (and, divided by the number of records, the entries of a slice).
+// before the text; byte 1 chooses the setup record the text is read into.
 
 #include "DB_Connections.h"
 #include "DB_Data_Base.h"
@@ -16,9 +14,6 @@
 #include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "DB_Widget.h"
-#include "KorraReader.h"
-#include "ModbusMasterReader.h"
-#include "ModbusSlaveReader.h"
 #include "RecordFields.h"
 
 #include <cstddef>
@@ -72,36 +67,9 @@ void comesToRest(const std::string& text)
     check(second->serialize() == written);
 }
 
-template <typename Record>
-void restsOnly(const std::string& text, std::size_t)
-{
-    comesToRest<Record>(text);
-}
-
-template <typename Record, typename SliceReader>
-void readsAsAtOnce(const std::string& text, std::size_t entries)
-{
-    comesToRest<Record>(text);
-    auto atOnce = std::make_unique<Record>();
-    atOnce->setText(text);
-    auto read = std::make_unique<Record>();
-    read->recordText() = text;
-    SliceReader reader(*read);
-    while (!reader.read(entries)) {
-    }
-    auto target = std::make_unique<Record>();
-    reader.moveInto(*target);
-    check(*target == *atOnce && target->recordText() == text);
-}
-
-using Reader = void (*)(const std::string&, std::size_t);
-const Reader Records[] = {readsAsAtOnce<DB_Setup_Modbus_SL, ModbusSlaveReader>,
-                          readsAsAtOnce<DB_Setup_Modbus_MA, ModbusMasterReader>,
-                          readsAsAtOnce<DB_Korra, KorraReader>,
-                          restsOnly<DB_Connections>,
-                          restsOnly<DB_FB_Control>,
-                          restsOnly<DB_Widget>};
-constexpr std::size_t RecordCount = sizeof Records / sizeof Records[0];
+using Reader = void (*)(const std::string&);
+const Reader Records[] = {comesToRest<DB_Setup_Modbus_SL>, comesToRest<DB_Setup_Modbus_MA>, comesToRest<DB_Korra>,
+                          comesToRest<DB_Connections>, comesToRest<DB_FB_Control>, comesToRest<DB_Widget>};
 
 } // namespace
 
@@ -110,8 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     const std::size_t lookups = data[0];
-    const std::size_t chosen = data[1] % RecordCount;
-    const std::size_t sliceEntries = data[1] / RecordCount % 8 + 1;
+    const std::size_t chosen = data[1] % (sizeof Records / sizeof Records[0]);
     std::size_t at = 2;
     std::vector<std::string> heads;
     for (std::size_t i = 0; i < lookups && at < size; ++i) {
@@ -145,6 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (found)
             check(*found == *expected);
     }
-    Records[chosen](text, sliceEntries);
+    Records[chosen](text);
     return 0;
 }
