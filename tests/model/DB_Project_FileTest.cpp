@@ -348,6 +348,21 @@ const std::vector<std::pair<std::string, std::string>>& fixtureFiles()
     return files;
 }
 
+// The fixture's stored files, each byte for byte and no others.
+void expectFixtureFiles(DB_Project_File& project)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : fixtureFiles()) {
+        names.push_back(name);
+        unsigned char* data = nullptr;
+        int size = 0;
+        ASSERT_TRUE(project.getFile(name, data, size));
+        std::unique_ptr<unsigned char[]> owned(data);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)), bytes);
+    }
+    EXPECT_EQ(project.listFiles(), names);
+}
+
 class ProjectFileTest : public ::testing::Test
 {
 protected:
@@ -443,16 +458,7 @@ TEST_F(ProjectFileTest, EveryRecordSurvivesSaveAndReopenByteForByteAndInOrder)
     EXPECT_EQ(reopened.widgetPages().pages[0].widgets[1].containerId, "frame-1");
     EXPECT_EQ(reopened.addressDatabase().mainGroupAt(0).main(), 5);
 
-    std::vector<std::string> names;
-    for (const auto& [name, bytes] : fixtureFiles()) {
-        names.push_back(name);
-        unsigned char* data = nullptr;
-        int size = 0;
-        ASSERT_TRUE(reopened.getFile(name, data, size));
-        std::unique_ptr<unsigned char[]> owned(data);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)), bytes);
-    }
-    EXPECT_EQ(reopened.listFiles(), names);
+    expectFixtureFiles(reopened);
 
     // Saving what was read writes the same rows again.
     std::vector<std::vector<std::string>> cellsBefore;
@@ -1705,16 +1711,7 @@ TEST_F(ProjectFileTest, ACopyOfTheWholeProjectReachesANewFileWhenTheOpenOneIsGon
         EXPECT_EQ(recordTexts(reopened), model);
         EXPECT_NE(reopened.addressDatabase().findSubGroup(9, 9, 9), nullptr);
         EXPECT_EQ(reopened.project().projectName, "ungespeichert");
-        std::vector<std::string> names;
-        for (const auto& [name, bytes] : fixtureFiles()) {
-            names.push_back(name);
-            unsigned char* data = nullptr;
-            int size = 0;
-            ASSERT_TRUE(reopened.getFile(name, data, size));
-            std::unique_ptr<unsigned char[]> owned(data);
-            EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)), bytes);
-        }
-        EXPECT_EQ(reopened.listFiles(), names);
+        expectFixtureFiles(reopened);
         if (c.replaced)
             EXPECT_EQ(fileBytes(file), outside) << "the file put in its place is left alone";
         else
