@@ -1,5 +1,7 @@
 #include "LiteralCode.h"
 
+#include "LargeText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -85,7 +87,15 @@ void scrambleInto(const unsigned char* bytes, int count, std::string& out)
     // Every record text of a project passes through here on each save:
     // whole groups first, written straight into the sized result.
     const auto n = static_cast<std::size_t>(count);
-    out.resize((n + 2) / 3 * 4);
+    const std::size_t size = (n + 2) / 3 * 4;
+    // A record of megabytes gets its room in huge pages: fresh memory costs
+    // a page fault per 4 KiB otherwise.
+    if (size >= LargeText::HugeFrom && out.capacity() < size) {
+        std::string().swap(out);
+        out.reserve(size);
+        LargeText::adviseHugePages(out.data(), size);
+    }
+    out.resize(size);
     char* o = out.data();
     const char* alphabet = studio::literal_detail::Alphabet;
     std::size_t i = 0;
