@@ -7,6 +7,7 @@
 #include "DB_Project_File.h"
 #include "Dev_Connect_Progress_Dlg.h"
 #include "Dev_Service_Setup_Main_Ui.h"
+#include "SetupAnswerReader.h"
 #include "Dev_Welcome_Main_Ui.h"
 #include "Diagnostic_Main_Ui.h"
 #include "Main_Settings.h"
@@ -69,7 +70,13 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
             [this](DB_Address from, DB_Address to) { moveVariableUses(from, to); });
     m_diagnostics = new Diagnostic_Main_Ui(this);
     m_welcomePage = new Dev_Welcome_Main_Ui(this);
+    m_setupAnswers = new SetupAnswerReader(this);
     m_setupContainer = new Dev_Service_Setup_Main_Ui(this);
+    connect(m_setupAnswers, &SetupAnswerReader::recordRead, this,
+            [this](DB_Data_Base* record, SetupAnswerReader::Copies* copies) {
+                setModified(true);
+                m_setupContainer->loadReadRecord(record, copies);
+            });
     m_pageArea = new Studio_Main_Pages_Ui(this, m_elementPanelStack);
     // The areas' notifications reach the panels that follow them from here
     // on; what the page area says while it is being built finds no one yet.

@@ -46,6 +46,7 @@ class QTabWidget;
 class Service_Setup_ControllerInfo;
 class Service_Setup_Password_Runtime_Dlg;
 class Service_Setup_Runtime_Clock_Dlg;
+class SetupAnswerReader;
 class Studio_Main_Pages_Ui;
 class Studio_Write_Persistent_Project_Dlg;
 class Widget_Dev_Select_Images_Dlg;
@@ -199,6 +200,10 @@ private:
                              int divisor, int offset);
     // A setup record the controller sends replaces the project's.
     void takeSetupRecord(const Network_Message& header, const unsigned char* payload, DB_Data_Base& record);
+    // The same for a record whose answer may be megabytes: read beside the
+    // window when large, the project modified once it is in.
+    template <class Record>
+    void readSetupAnswer(const Network_Message& header, const unsigned char* payload, Record& record);
     // A record of one of the project's tables: `add` puts it into the open
     // project, which is then modified; nothing without a project or payload.
     void addTableRecord(const Network_Message& header, const unsigned char* payload,
@@ -375,6 +380,7 @@ private:
     // Members in the order every area of behaviour relies on; pointers to
     // children are owned by Qt through the window. Lazy dialogs are null
     // until the command that needs them creates them, then kept.
+    SetupAnswerReader* m_setupAnswers = nullptr;                   //!< reads large setup answers beside the window
     Dev_Service_Setup_Main_Ui* m_setupContainer = nullptr;         //!< controller setup pages, workplace 1
     Studio_Main_Pages_Ui* m_pageArea = nullptr;                    //!< program and visualization pages, workplace 2
     Dev_Connect_Progress_Dlg* m_connectProgressDlg = nullptr;      //!< shown while connecting

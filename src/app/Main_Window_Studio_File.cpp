@@ -40,6 +40,7 @@
 #include "ProjectFileFormat.h"
 #include "ProjectFileNames.h"
 #include "RecordTypeId.h"
+#include "SetupAnswerReader.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
@@ -326,6 +327,8 @@ bool Main_Window_Studio::saveProject()
     // holds: writing them into it would replace the project with them.
     if (!project || copy.isEmpty() || m_openInProgress)
         return false;
+    // An answer of the controller still being read belongs to what is saved.
+    m_setupAnswers->finishAll();
     if (!workingCopyHeld()) {
         showSaveError(lostWorkingCopy(copy));
         return false;
@@ -355,6 +358,8 @@ bool Main_Window_Studio::closeProject()
     // The project being opened is not the user's to close yet.
     if (m_openInProgress)
         return false;
+    // An answer still being read is in the project before it is asked about.
+    m_setupAnswers->finishAll();
     // A script typed but not stored in its block would go with the pages;
     // stored, the project's own question below covers it.
     if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea))
@@ -445,6 +450,8 @@ bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<Workin
 {
     if (path.isEmpty() || m_openInProgress)
         return false;
+    // An answer meant for the open project never lands in the next one.
+    m_setupAnswers->finishAll();
     if (path.toLower().contains(openRefusalMarker())) {
         Dialog_Seam::critical(this, boxTitle(), tr("Unbekanntes Dateiformat."));
         return false;
@@ -679,6 +686,7 @@ void Main_Window_Studio::onFileSaveAsTriggered()
 
 bool Main_Window_Studio::saveWholeProject(const QString& chosen, QString& reason)
 {
+    m_setupAnswers->finishAll();
     DB_Project_File* project = currentProject();
     const QString temp = ProjectFileCopy::createTemporaryFile(chosen, &reason);
     if (temp.isEmpty())
@@ -727,6 +735,7 @@ void Main_Window_Studio::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    m_setupAnswers->finishAll();
     storeWindowGeometry();
     // Before the project's questions, which then see what was stored.
     if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea)) {

@@ -24,6 +24,7 @@
 #include "Service_Setup_ControllerInfo.h"
 #include "Service_Setup_Password_Runtime_Dlg.h"
 #include "Service_Setup_Runtime_Clock_Dlg.h"
+#include "SetupAnswerReader.h"
 #include "StringUtils.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Project_Senders.h"
@@ -375,6 +376,17 @@ void Main_Window_Studio::takeSetupRecord(const Network_Message& header, const un
     setModified(true);
 }
 
+template <class Record>
+void Main_Window_Studio::readSetupAnswer(const Network_Message& header, const unsigned char* payload, Record& record)
+{
+    if (!hasPayload(header, payload))
+        return;
+    const Main_Network_Client* link = networkClient();
+    if (m_setupAnswers->read(record, linkPayloadTextView(header, payload),
+                             link ? link->deliveredPayloadKeeper() : nullptr))
+        setModified(true);
+}
+
 void Main_Window_Studio::addTableRecord(const Network_Message& header, const unsigned char* payload,
                                         void (*add)(DB_Project_File& project, const std::string& text))
 {
@@ -596,13 +608,13 @@ void Main_Window_Studio::handleSetupKnx(const Network_Message& header, const uns
 void Main_Window_Studio::handleSetupModbusMaster(const Network_Message& header, const unsigned char* payload)
 {
     if (DB_Project_File* project = currentProject())
-        takeSetupRecord(header, payload, project->modbusMaster());
+        readSetupAnswer(header, payload, project->modbusMaster());
 }
 
 void Main_Window_Studio::handleSetupModbusSlave(const Network_Message& header, const unsigned char* payload)
 {
     if (DB_Project_File* project = currentProject())
-        takeSetupRecord(header, payload, project->modbusSlave());
+        readSetupAnswer(header, payload, project->modbusSlave());
 }
 
 void Main_Window_Studio::handleSetupMail(const Network_Message& header, const unsigned char* payload)
@@ -614,7 +626,7 @@ void Main_Window_Studio::handleSetupMail(const Network_Message& header, const un
 void Main_Window_Studio::handleSetupKorra(const Network_Message& header, const unsigned char* payload)
 {
     if (DB_Project_File* project = currentProject())
-        takeSetupRecord(header, payload, project->korra());
+        readSetupAnswer(header, payload, project->korra());
 }
 
 // ---------------------------------------------------------------------------

@@ -17,9 +17,10 @@
 
 namespace {
 
-// Shared by every record of every class: the offset at which the next lookup
-// starts. Records are parsed on the GUI thread only.
-std::size_t g_searchPosition = 0;
+// Shared by every record of every class on one thread: the offset at which
+// the next lookup starts. A large setup answer is read beside the window, on
+// a thread of its own, with a position of its own.
+thread_local std::size_t g_searchPosition = 0;
 
 using RecordText::FieldEnd;
 using RecordText::FieldSeparator;

@@ -5,7 +5,7 @@
 // between them. The text is both what the project file stores (scrambled) and
 // the payload of every link command that carries the record.
 //
-// Lookups share ONE search position across all records (GUI thread only):
+// Lookups share ONE search position across all records of a thread:
 // fields read in their written order are found in one forward pass.
 
 #include "LiteralCode.h"

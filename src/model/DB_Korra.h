@@ -68,6 +68,11 @@ public:
 
     DB_Korra();
     ~DB_Korra() override;
+    // Moved, a record of megabytes hands its text and lists over.
+    DB_Korra(const DB_Korra&) = default;
+    DB_Korra(DB_Korra&&) noexcept = default;
+    DB_Korra& operator=(const DB_Korra&) = default;
+    DB_Korra& operator=(DB_Korra&&) noexcept = default;
 
     // Also renumbers what it writes: interface index from 0, module position
     // from 1, counting written elements only.

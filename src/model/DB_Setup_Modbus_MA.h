@@ -68,6 +68,11 @@ public:
 
     DB_Setup_Modbus_MA();
     ~DB_Setup_Modbus_MA() override;
+    // Moved, a record of megabytes hands its text and lists over.
+    DB_Setup_Modbus_MA(const DB_Setup_Modbus_MA&) = default;
+    DB_Setup_Modbus_MA(DB_Setup_Modbus_MA&&) noexcept = default;
+    DB_Setup_Modbus_MA& operator=(const DB_Setup_Modbus_MA&) = default;
+    DB_Setup_Modbus_MA& operator=(DB_Setup_Modbus_MA&&) noexcept = default;
 
     const std::string& serialize() override;
     // Rewrites the record text as serialize() does, without returning a

@@ -34,6 +34,11 @@ public:
 
     DB_Setup_Modbus_SL();
     ~DB_Setup_Modbus_SL() override;
+    // Moved, a record of megabytes hands its text and lists over.
+    DB_Setup_Modbus_SL(const DB_Setup_Modbus_SL&) = default;
+    DB_Setup_Modbus_SL(DB_Setup_Modbus_SL&&) noexcept = default;
+    DB_Setup_Modbus_SL& operator=(const DB_Setup_Modbus_SL&) = default;
+    DB_Setup_Modbus_SL& operator=(DB_Setup_Modbus_SL&&) noexcept = default;
 
     const std::string& serialize() override;
     void parse() override;

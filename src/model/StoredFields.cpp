@@ -1,6 +1,7 @@
 #include "StoredFields.h"
 
 #include "DB_Korra.h"
+#include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
 
 #include <cstring>
@@ -59,6 +60,11 @@ void copyStoredFields(DB_Setup_Modbus_SL& to, const DB_Setup_Modbus_SL& from)
     to.tcpPort = from.tcpPort;
     to.slaveId = from.slaveId;
     to.registers = from.registers;
+}
+
+void copyStoredFields(DB_Setup_Modbus_MA& to, const DB_Setup_Modbus_MA& from)
+{
+    to.copyStoredFields(from);
 }
 
 bool storesSameAs(const DB_Korra& a, const DB_Korra& b)

@@ -7,11 +7,13 @@
 // the record with them at every commit.
 
 class DB_Korra;
+class DB_Setup_Modbus_MA;
 class DB_Setup_Modbus_SL;
 
 // The fields serialize() writes, taken from `from` without its text.
 void copyStoredFields(DB_Korra& to, const DB_Korra& from);
 void copyStoredFields(DB_Setup_Modbus_SL& to, const DB_Setup_Modbus_SL& from);
+void copyStoredFields(DB_Setup_Modbus_MA& to, const DB_Setup_Modbus_MA& from);
 
 // Whether serialize() writes the same text for both records: every field it
 // writes is equal, numbers bit for bit. The places serialize() renumbers,

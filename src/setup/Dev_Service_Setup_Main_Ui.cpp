@@ -142,6 +142,12 @@ void Dev_Service_Setup_Main_Ui::onNetworkRead(Network_Message* header, unsigned 
         page->onNetworkRead(header, payload);
 }
 
+void Dev_Service_Setup_Main_Ui::loadReadRecord(const DB_Data_Base* record, SetupAnswerReader::Copies* copies)
+{
+    for (Service_Setup_Base* page : m_pages)
+        page->loadReadRecord(record, copies);
+}
+
 void Dev_Service_Setup_Main_Ui::editPages(void (Service_Setup_Base::*operation)())
 {
     if (!isVisible())

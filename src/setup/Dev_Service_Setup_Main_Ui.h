@@ -9,6 +9,8 @@
 // controller's messages, the operating mode and the requests to load from or
 // commit into the project.
 
+#include "SetupAnswerReader.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -40,6 +42,8 @@ public:
     void updateAll(bool save);
     void setOperatingMode(bool on);
     void onNetworkRead(Network_Message* header, unsigned char* payload);
+    // An answer read beside the window is in `record`: its page loads it.
+    void loadReadRecord(const DB_Data_Base* record, SetupAnswerReader::Copies* copies);
     // Reach every created page while the container is visible.
     void onEdit_Delete();
     void onEdit_Copy();

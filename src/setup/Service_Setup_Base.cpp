@@ -110,6 +110,8 @@ void Service_Setup_Base::runUpdateData(bool save)
         // allocated anew.
         if (!record)
             snapshot.clear();
+        else if (comparesSnapshotFields() && m_loadingReceivedText && m_readCopies)
+            snapshot.swap(m_readCopies->text);
         else if (comparesSnapshotFields() && m_loadingReceivedText)
             LargeText::assign(snapshot, record->recordText().data(), record->recordText().size());
         else
@@ -117,7 +119,10 @@ void Service_Setup_Base::runUpdateData(bool save)
         m_editorsText.clear();
         m_editorsGaveSnapshot = false;
         if (record) {
-            snapshotTaken();
+            if (m_readCopies && m_readCopies->fields && comparesSnapshotFields())
+                takeSnapshotFields(*m_readCopies->fields);
+            else
+                snapshotTaken();
             // What a commit of the editors as they now stand would store.
             // Editors may show a record otherwise than it is stored (rows
             // sorted, numbers rounded, values clamped to a spin box); a
@@ -231,6 +236,12 @@ void Service_Setup_Base::reloadOnSetupCommand(const Network_Message* header)
     EventLoopTurn::next(dynamic_cast<QWidget*>(this), [this] {
         if (m_reloadPosted) {
             m_reloadPosted = false;
+            // An answer still being read beside the window is loaded once
+            // it is in the record (loadReadRecord).
+            const DB_Data_Base* record = setupRecord();
+            const SetupAnswerReader* reader = SetupAnswerReader::current();
+            if (record && reader && reader->reading(*record))
+                return;
             // The record holds the controller's text as it was read: the
             // snapshot is that text. Elsewhere its members may have been
             // set without a text and only a fresh one tells what it stores.
@@ -239,4 +250,22 @@ void Service_Setup_Base::reloadOnSetupCommand(const Network_Message* header)
             m_loadingReceivedText = false;
         }
     });
+}
+
+void Service_Setup_Base::loadReadRecord(const DB_Data_Base* record, SetupAnswerReader::Copies* copies)
+{
+    if (!record || record != setupRecord())
+        return;
+    // The reload its message posted has nothing left to do.
+    m_reloadPosted = false;
+    m_readCopies = copies;
+    m_loadingReceivedText = true;
+    updateData(false);
+    m_loadingReceivedText = false;
+    m_readCopies = nullptr;
+}
+
+void Service_Setup_Base::takeSnapshotFields(DB_Data_Base&)
+{
+    snapshotTaken();
 }

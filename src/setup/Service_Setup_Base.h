@@ -17,6 +17,8 @@
 // record, its two command numbers and how its editors are read, written and
 // enabled.
 
+#include "SetupAnswerReader.h"
+
 #include <string>
 
 class DB_Data_Base;
@@ -53,6 +55,10 @@ public:
     virtual void setOperatingMode(bool on) = 0;
     // The page's "Aktiv" box was clicked.
     virtual void setActive(bool on) = 0;
+    // The setup answer reader has just swapped an answer into `record`: the
+    // page whose record it is loads it as the controller sent it, taking
+    // `copies` (null or emptied: it makes its own).
+    void loadReadRecord(const DB_Data_Base* record, SetupAnswerReader::Copies* copies);
 
     bool modified = false;       //!< the last commit found a change
     bool updating = false;       //!< the page is writing its own editors; change handlers do nothing
@@ -89,6 +95,10 @@ protected:
     virtual bool recordStoresSnapshot() { return false; }
     // `snapshot` holds what the record stores as it stands now.
     virtual void snapshotTaken() {}
+    // The same, with `fields` (a record without a text, made beside the
+    // window) holding what the record stores: a page that keeps the fields
+    // takes these instead of copying the record's.
+    virtual void takeSnapshotFields(DB_Data_Base& fields);
     // Whether recordStoresSnapshot() tells an unchanged record by its fields
     // alone. A load of a record the controller sent then takes the text it
     // was read from as the snapshot instead of writing it anew from the
@@ -141,4 +151,5 @@ private:
     bool m_editorsGaveSnapshot = false; //!< the editors gave `snapshot`; m_editorsText holds nothing (no copy of a large text)
     bool m_reloadPosted = false;      //!< the controller sent the record; the editors load it from the event loop
     bool m_loadingReceivedText = false; //!< the load at hand takes the text the controller sent, as the record read it
+    SetupAnswerReader::Copies* m_readCopies = nullptr; //!< during loadReadRecord(): the text and fields made beside the window
 };

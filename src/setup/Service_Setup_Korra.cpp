@@ -817,6 +817,13 @@ void Service_Setup_Korra::snapshotTaken()
         copyStoredFields(m_snapshotFields, *korra);
 }
 
+void Service_Setup_Korra::takeSnapshotFields(DB_Data_Base& fields)
+{
+    m_snapshotFieldsTaken = SetupAnswerReader::takeFields(m_snapshotFields, fields);
+    if (!m_snapshotFieldsTaken)
+        snapshotTaken();
+}
+
 void Service_Setup_Korra::updateEnabled()
 {
     ui->frame_Background->setEnabled(ui->Active->isChecked() && !operatingModeOn());

@@ -108,6 +108,7 @@ protected:
     bool comparesSnapshotFields() const override { return true; }
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
+    void takeSnapshotFields(DB_Data_Base& fields) override;
 
 private slots:
     void on_Active_clicked();

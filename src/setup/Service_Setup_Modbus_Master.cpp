@@ -506,6 +506,13 @@ void Service_Setup_Modbus_Master::snapshotTaken()
         m_snapshotFields.copyStoredFields(*master);
 }
 
+void Service_Setup_Modbus_Master::takeSnapshotFields(DB_Data_Base& fields)
+{
+    m_snapshotFieldsTaken = SetupAnswerReader::takeFields(m_snapshotFields, fields);
+    if (!m_snapshotFieldsTaken)
+        snapshotTaken();
+}
+
 void Service_Setup_Modbus_Master::updateEnabled()
 {
     ui->frame_Background->setEnabled(ui->Active->isChecked() && !operatingModeOn());

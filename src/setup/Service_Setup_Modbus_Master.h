@@ -123,6 +123,7 @@ protected:
     const std::string& serializedRecord(DB_Data_Base& record) override;
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
+    void takeSnapshotFields(DB_Data_Base& fields) override;
     bool comparesSnapshotFields() const override { return true; }
 
 private slots:

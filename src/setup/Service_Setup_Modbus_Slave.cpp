@@ -286,6 +286,13 @@ void Service_Setup_Modbus_Slave::snapshotTaken()
         copyStoredFields(m_snapshotFields, *slave);
 }
 
+void Service_Setup_Modbus_Slave::takeSnapshotFields(DB_Data_Base& fields)
+{
+    m_snapshotFieldsTaken = SetupAnswerReader::takeFields(m_snapshotFields, fields);
+    if (!m_snapshotFieldsTaken)
+        snapshotTaken();
+}
+
 Register Service_Setup_Modbus_Slave::registerOfRow(const QTreeWidgetItem* row)
 {
     Register entry;

@@ -105,6 +105,7 @@ protected:
     bool comparesSnapshotFields() const override { return true; }
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
+    void takeSnapshotFields(DB_Data_Base& fields) override;
     void updateEnabled() override;
 
 private slots:

@@ -10,6 +10,7 @@
 #include "Item_SubGroup.h"
 #include "Modbus_Function_Code.h"
 #include "Service_Setup_Modbus_Master.h"
+#include "SetupAnswerReader.h"
 #include "StudioResources.h"
 #include "ThreadClock.h"
 
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -1063,6 +1065,51 @@ TEST_F(ModbusMasterPageTest, TicksDueWhileALargeSetupComesInFireBetweenItsSteps)
     ASSERT_EQ(tree()->topLevelItemCount(), Devices);
     EXPECT_GE(probe.steps(), 4u) << "the read and three slices at least";
     EXPECT_EQ(probe.firstStepWithoutTick(), -1) << "a step followed the one before in the same go";
+}
+
+// A setup of megabytes is read beside the window: the page shows it once it
+// is in, the project is modified, and a save that comes while it is still
+// being read stores it (the file holds what the controller sent).
+TEST_F(ModbusMasterPageTest, ASetupStillBeingReadWhenTheProjectIsSavedIsSavedWithIt)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(100, "a")})});
+    connectToSimulator();
+    choose(1);
+    constexpr int Devices = 16;
+    const DB_Setup_Modbus_MA sent = largeSetup(Devices);
+    const std::string sentText = DB_Setup_Modbus_MA(sent).serialize();
+    ASSERT_GE(sentText.size(), SetupAnswerReader::BesideFrom);
+    studio->setModified(false);
+
+    // The save is asked for right after the message, from the event loop,
+    // as a click would come.
+    bool readingAtMessage = false;
+    const QMetaObject::Connection watching = QObject::connect(
+        networkClient(), qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
+        [&](Network_Message* header, unsigned char*) {
+            if (header->command != Command::Setup_Modbus_Master)
+                return;
+            readingAtMessage = SetupAnswerReader::current()->reading(record());
+            QTimer::singleShot(0, studio.get(), [this] { ui().actionFileSave->trigger(); });
+        });
+    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Master,
+                                        QByteArray(sentText.c_str(), static_cast<int>(sentText.size()) + 1)),
+              1);
+    ASSERT_TRUE(linktest::waitFor([&] { return record().devices.size() == Devices && !page()->devicesPending(); },
+                                  300000));
+    QObject::disconnect(watching);
+    EXPECT_TRUE(readingAtMessage) << "the handler leaves a setup of megabytes to the reader";
+    linktest::spin(50);
+
+    EXPECT_TRUE(record() == sent);
+    ASSERT_EQ(tree()->topLevelItemCount(), Devices);
+    EXPECT_EQ(device(Devices - 1)->text(Page::Col_Name), "Gerät 15");
+    EXPECT_FALSE(page()->isModified()) << "a setup only shown is no change";
+    EXPECT_FALSE(studio->isModified()) << "saved with the setup in it";
+
+    DB_Project_File stored;
+    ASSERT_TRUE(stored.open(path(QStringLiteral("Anlage.zpro")).toUtf8().constData())) << stored.lastError();
+    EXPECT_TRUE(stored.modbusMaster() == sent);
 }
 
 // ---- Variables of the polled registers ----
