@@ -14,8 +14,8 @@
 // every answer still being read (finishAll()), so none is lost or lands in
 // another project.
 //
-// One reader per studio window, which makes it the current one for its
-// life; a page without a window reads at once.
+// One reader per studio window, the current one for as long as it lives;
+// without one (a page on its own) the record takes an answer at once.
 
 #include "DB_Data_Base.h"
 #include "LargeText.h"
@@ -55,8 +55,9 @@ public:
     // The reader of the window that made the last one still alive; null without.
     static SetupAnswerReader* current();
 
-    // `record` takes `text`. True when it already has (a small answer, or
-    // without `keeper`); otherwise it is read beside the window, `keeper`
+    // `record` takes `text`. True when it already has: a small answer with
+    // nothing before it for the record, or one without `keeper` (after what
+    // came before it). Otherwise it is read beside the window, `keeper`
     // holding the bytes of `text` until then, and recordRead() follows.
     template <class Record>
     bool read(Record& record, std::string_view text, std::shared_ptr<const void> keeper);
@@ -107,6 +108,9 @@ private:
 template <class Record>
 bool SetupAnswerReader::read(Record& record, std::string_view text, std::shared_ptr<const void> keeper)
 {
+    // Bytes nobody keeps are read now, after what came before them.
+    if (!keeper && reading(record))
+        finishAll();
     if (!keeper || (text.size() < BesideFrom && !reading(record))) {
         record.setText(text);
         return true;

@@ -147,7 +147,7 @@ TEST_F(SetupAnswerReaderTest, FinishAllSwapsInEveryAnswerAtOnce)
 }
 
 // Without the keeper of the link's bytes (a message handed over directly)
-// or when small, an answer is read at once; nothing is announced.
+// or when small, an answer is read at once; nothing is announced for it.
 TEST_F(SetupAnswerReaderTest, SmallAnswersAndAnswersWithoutKeeperAreReadAtOnce)
 {
     const DB_Setup_Modbus_MA small = masterSetup(1, "klein");
@@ -162,6 +162,17 @@ TEST_F(SetupAnswerReaderTest, SmallAnswersAndAnswersWithoutKeeperAreReadAtOnce)
     EXPECT_TRUE(record == large);
     QCoreApplication::processEvents();
     EXPECT_EQ(spy.count(), 0);
+
+    // Behind an answer still being read, one without keeper waits for it
+    // and is the one that stays.
+    const Answer kept(masterSetup(12, "vorher").serialize());
+    EXPECT_FALSE(reader.read(record, kept.view(), kept.keeper()));
+    EXPECT_TRUE(reader.read(record, smallAnswer.view(), nullptr));
+    EXPECT_EQ(spy.count(), 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(record == small);
+    EXPECT_EQ(spy.count(), 1);
 }
 
 // The window goes while an answer is still read: the record stays as it
