@@ -240,8 +240,10 @@ void Service_Setup_Base::reloadOnSetupCommand(const Network_Message* header)
             // it is in the record (loadReadRecord).
             const DB_Data_Base* record = setupRecord();
             const SetupAnswerReader* reader = SetupAnswerReader::current();
-            if (record && reader && reader->reading(*record))
+            if (record && reader && reader->reading(*record)) {
+                showAnswerComing();
                 return;
+            }
             // The record holds the controller's text as it was read: the
             // snapshot is that text. Elsewhere its members may have been
             // set without a text and only a fresh one tells what it stores.

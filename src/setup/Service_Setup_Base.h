@@ -99,6 +99,10 @@ protected:
     // window) holding what the record stores: a page that keeps the fields
     // takes these instead of copying the record's.
     virtual void takeSnapshotFields(DB_Data_Base& fields);
+    // The controller's answer for the record is still being read beside the
+    // window: a page whose editors it replaces takes no edits until then
+    // (its load enables them again).
+    virtual void showAnswerComing() {}
     // Whether recordStoresSnapshot() tells an unchanged record by its fields
     // alone. A load of a record the controller sent then takes the text it
     // was read from as the snapshot instead of writing it anew from the

@@ -109,6 +109,7 @@ protected:
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
     void takeSnapshotFields(DB_Data_Base& fields) override;
+    void showAnswerComing() override { showFilling(true); }
 
 private slots:
     void on_Active_clicked();

@@ -124,6 +124,7 @@ protected:
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
     void takeSnapshotFields(DB_Data_Base& fields) override;
+    void showAnswerComing() override { showFilling(true); }
     bool comparesSnapshotFields() const override { return true; }
 
 private slots:

@@ -7,6 +7,7 @@
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Setup_Modbus_MA.h"
+#include "EventLoopTurn.h"
 #include "Item_SubGroup.h"
 #include "Modbus_Function_Code.h"
 #include "Service_Setup_Modbus_Master.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -1081,16 +1081,23 @@ TEST_F(ModbusMasterPageTest, ASetupStillBeingReadWhenTheProjectIsSavedIsSavedWit
     ASSERT_GE(sentText.size(), SetupAnswerReader::BesideFrom);
     studio->setModified(false);
 
-    // The save is asked for right after the message, from the event loop,
-    // as a click would come.
+    // The save is asked for in the turn of the event loop after the page's
+    // own, as a click would come, while the setup is still read: the tree
+    // takes no edits meanwhile.
     bool readingAtMessage = false;
+    bool readingAtSave = false;
+    bool treeEnabledAtSave = true;
     const QMetaObject::Connection watching = QObject::connect(
         networkClient(), qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
         [&](Network_Message* header, unsigned char*) {
             if (header->command != Command::Setup_Modbus_Master)
                 return;
             readingAtMessage = SetupAnswerReader::current()->reading(record());
-            QTimer::singleShot(0, studio.get(), [this] { ui().actionFileSave->trigger(); });
+            EventLoopTurn::next(studio.get(), [&] {
+                readingAtSave = SetupAnswerReader::current()->reading(record());
+                treeEnabledAtSave = tree()->isEnabled();
+                ui().actionFileSave->trigger();
+            });
         });
     ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Master,
                                         QByteArray(sentText.c_str(), static_cast<int>(sentText.size()) + 1)),
@@ -1099,6 +1106,8 @@ TEST_F(ModbusMasterPageTest, ASetupStillBeingReadWhenTheProjectIsSavedIsSavedWit
                                   300000));
     QObject::disconnect(watching);
     EXPECT_TRUE(readingAtMessage) << "the handler leaves a setup of megabytes to the reader";
+    if (readingAtSave)
+        EXPECT_FALSE(treeEnabledAtSave) << "no edit of a tree whose setup is still read";
     linktest::spin(50);
 
     EXPECT_TRUE(record() == sent);
