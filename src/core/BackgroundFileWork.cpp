@@ -1,5 +1,7 @@
 #include "BackgroundFileWork.h"
 
+#include "WorkerThread.h"
+
 #include <QEventLoop>
 #include <QObject>
 #include <QThread>
@@ -9,7 +11,10 @@
 bool BackgroundFileWork::run(const std::function<bool()>& work)
 {
     bool result = false;
-    std::unique_ptr<QThread> thread(QThread::create([&result, &work] { result = work(); }));
+    std::unique_ptr<QThread> thread(QThread::create([&result, &work] {
+        WorkerThread::yieldToWindow();
+        result = work();
+    }));
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     thread->start();

@@ -1,5 +1,7 @@
 #include "SetupAnswerReader.h"
 
+#include "WorkerThread.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -51,7 +53,10 @@ void SetupAnswerReader::startNext()
         return;
     Job* job = m_jobs.front().get();
     const unsigned long long serial = ++m_serial;
-    m_thread = QThread::create([job] { job->read(job->copies); });
+    m_thread = QThread::create([job] {
+        WorkerThread::yieldToWindow();
+        job->read(job->copies);
+    });
     // Delivered on the window's thread, in a turn of its event loop.
     connect(m_thread, &QThread::finished, this, [this, serial] { onFinished(serial); });
     m_thread->start();
