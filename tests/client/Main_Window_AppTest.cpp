@@ -1431,6 +1431,21 @@ protected:
         useClientConnection(linktest::directEntry(peer.address()));
     }
 
+    // The file copies wait, once one starts writing, until `release`.
+    struct HeldWrites {
+        std::atomic<bool> writing{false};
+        std::atomic<bool> release{false};
+    };
+    static void holdWrites(HeldWrites& held)
+    {
+        ProjectFileCopy::setWriteFault([&held](const QString&, qint64) {
+            held.writing = true;
+            while (!held.release)
+                QThread::msleep(1);
+            return true;
+        });
+    }
+
     int heard(int command) const
     {
         return static_cast<int>(std::count_if(peer.frames.begin(), peer.frames.end(),
@@ -1719,14 +1734,8 @@ TEST_F(ClientScriptedTest, ReceivedFileIsStoredOffTheWindowsThread)
 {
     const QByteArray sound = soundProject(ControllerSaveTime);
     const QString stored = path(QStringLiteral("app_Anlage Nord.zpro"));
-    std::atomic<bool> writing{false};
-    std::atomic<bool> release{false};
-    ProjectFileCopy::setWriteFault([&](const QString&, qint64) {
-        writing = true;
-        while (!release)
-            QThread::msleep(1);
-        return true;
-    });
+    HeldWrites held;
+    holdWrites(held);
     logInAndAnnounce(ControllerProjectName, ControllerSaveTime);
     ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1));
     int ticks = 0;
@@ -1736,7 +1745,7 @@ TEST_F(ClientScriptedTest, ReceivedFileIsStoredOffTheWindowsThread)
     tick.start();
     deliver(Network_Command::File_Data, fileMessage(sound));
     EXPECT_TRUE(app->storingProjectFile());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return writing && ticks >= 5; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return held.writing && ticks >= 5; }, 5000))
         << "the window's timers run while the file is written";
     deliver(Network_Command::Project_Complete);
     deliver(Network_Command::Project_Header, header("Anlage Süd", 5));
@@ -1744,7 +1753,7 @@ TEST_F(ClientScriptedTest, ReceivedFileIsStoredOffTheWindowsThread)
     EXPECT_EQ(heard(Network_Command::File_Request), 1) << "nothing is asked for while the file is stored";
     EXPECT_NE(openPath(), stored);
 
-    release = true;
+    held.release = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !app->storingProjectFile(); }, 5000));
     ProjectFileCopy::setWriteFault({});
     EXPECT_EQ(openPath(), stored);
@@ -2059,23 +2068,17 @@ TEST_F(ClientScriptedTest, AnnouncementWhileAFileIsStoredCostsAtMostOneRequest)
         });
         controller.start();
         // The first file is stored slowly.
-        std::atomic<bool> writing{false};
-        std::atomic<bool> release{false};
-        ProjectFileCopy::setWriteFault([&](const QString&, qint64) {
-            writing = true;
-            while (!release)
-                QThread::msleep(1);
-            return true;
-        });
+        HeldWrites held;
+        holdWrites(held);
         logInAndAnnounce(first, 11);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return writing.load(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return held.writing.load(); }, 5000));
         announced = second;
         announcedAt = 12;
         content = file(second, 12);
         say(Network_Command::Project_Header, header(second, 12));
         ASSERT_TRUE(QTest::qWaitFor([&] { return app->controllerProject.projectName == second; }, 5000));
         EXPECT_TRUE(app->storingProjectFile());
-        release = true;
+        held.release = true;
         const QString stored = path(QString::fromStdString("app_" + second + ".zpro"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored && !app->storingProjectFile(); }, 5000));
         // Long enough for the controller to be asked many times over.

@@ -104,11 +104,10 @@ TEST_F(PanelWheelFilterTest, AFocusedBoxStillTurns)
     EXPECT_EQ(spin->value(), 51);
 }
 
-// A page in a watched scroll area holding a table of boxes: the turn over a
-// box in the table scrolls the table, not the page around it.
-TEST(PanelWheelFilterNested, ABoxInATableScrollsTheTable)
+// Shows `area` with a page taller than it that holds a table of 100 rows,
+// `box` in the cell of row `row`, the wheel filter installed; returns the table.
+QTableWidget* showTableInPage(QScrollArea& area, QWidget* box, int row)
 {
-    QScrollArea area;
     area.resize(300, 200);
     area.setWidgetResizable(true);
     auto* page = new QWidget;
@@ -116,14 +115,23 @@ TEST(PanelWheelFilterNested, ABoxInATableScrollsTheTable)
     auto* table = new QTableWidget(100, 1);
     table->setMinimumHeight(150);
     layout->addWidget(table);
-    auto* spin = new QSpinBox;
-    spin->setValue(7);
-    table->setCellWidget(0, 0, spin);
+    table->setCellWidget(row, 0, box);
     page->setMinimumHeight(600); // the page scrolls too
     area.setWidget(page);
     PanelWheelFilter::install();
     area.show();
     QApplication::setActiveWindow(&area);
+    return table;
+}
+
+// A page in a watched scroll area holding a table of boxes: the turn over a
+// box in the table scrolls the table, not the page around it.
+TEST(PanelWheelFilterNested, ABoxInATableScrollsTheTable)
+{
+    QScrollArea area;
+    auto* spin = new QSpinBox;
+    spin->setValue(7);
+    QTableWidget* table = showTableInPage(area, spin, 0);
     table->setFocus();
     ASSERT_GT(area.verticalScrollBar()->maximum(), 0);
     ASSERT_GT(table->verticalScrollBar()->maximum(), 0);
@@ -139,21 +147,9 @@ TEST(PanelWheelFilterNested, ABoxInATableScrollsTheTable)
 TEST(PanelWheelFilterNested, ATableAtItsEndHandsTheTurnToThePage)
 {
     QScrollArea area;
-    area.resize(300, 200);
-    area.setWidgetResizable(true);
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* table = new QTableWidget(100, 1);
-    table->setMinimumHeight(150);
-    layout->addWidget(table);
     auto* combo = new QComboBox;
     combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
-    table->setCellWidget(99, 0, combo);
-    page->setMinimumHeight(600);
-    area.setWidget(page);
-    PanelWheelFilter::install();
-    area.show();
-    QApplication::setActiveWindow(&area);
+    QTableWidget* table = showTableInPage(area, combo, 99);
     table->scrollToBottom();
     table->setFocus();
     ASSERT_EQ(table->verticalScrollBar()->value(), table->verticalScrollBar()->maximum());
