@@ -71,6 +71,25 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
     m_diagnostics = new Diagnostic_Main_Ui(this);
     m_welcomePage = new Dev_Welcome_Main_Ui(this);
     m_setupAnswers = new SetupAnswerReader(this);
+    ProjectFileSession::Hooks hooks;
+    hooks.takeInAnswers = [this] { m_setupAnswers->finishAll(); };
+    hooks.stopChanges = [this] { disconnectLink(); };
+    hooks.writeEditors = [this] { syncEditors(true); };
+    hooks.copyRunning = [this](bool running) {
+        // An open shows its own progress.
+        if (running)
+            m_copyShowsProgress = !m_ui->isProgressShown();
+        if (!m_copyShowsProgress)
+            return;
+        if (running)
+            m_ui->showProgress(tr("Speichere Projekt..."), 50);
+        else
+            m_ui->hideProgress();
+    };
+    hooks.changeCount = [this] { return changeCount(); };
+    hooks.isModified = [this] { return isModified(); };
+    hooks.markSaved = [this](unsigned long long noted) { clearModifiedUnchangedSince(noted); };
+    m_session = std::make_unique<ProjectFileSession>(*currentProject(), std::move(hooks));
     m_setupContainer = new Dev_Service_Setup_Main_Ui(this);
     connect(m_setupAnswers, &SetupAnswerReader::recordRead, this,
             [this](DB_Data_Base* record, SetupAnswerReader::Copies* copies) {
@@ -126,6 +145,14 @@ Main_Window_Studio::~Main_Window_Studio()
     m_ui = nullptr;
     if (g_studio == this)
         g_studio = nullptr;
+}
+
+void Main_Window_Studio::setModified(bool value)
+{
+    DB_Project_File* project = currentProject();
+    if (value && (!project || !*project->filePath()))
+        return;
+    Main_Window_Base::setModified(value);
 }
 
 void Main_Window_Studio::setWorkplace(int workplace)

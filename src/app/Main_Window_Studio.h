@@ -10,7 +10,8 @@
 // each:
 //   Main_Window_Studio.cpp          construction, workplaces, panels, editors
 //   Main_Window_Studio_Link.cpp     link handling, message table, comparison after login
-//   Main_Window_Studio_File.cpp     project file life cycle
+//   Main_Window_Studio_File.cpp     project file life cycle: the window's questions, boxes
+//                                   and titles around ProjectFileSession
 //   Main_Window_Studio_Actions.cpp  handlers of the edit, view, help and tool bar actions
 //   Main_Window_Studio_Service.cpp  controller service commands
 // The actions, menus, tool bars and the status bar live in
@@ -19,12 +20,14 @@
 #include "DB_Address.h"
 #include "DB_Project.h"
 #include "Main_Window_Base.h"
+#include "ProjectFileSession.h"
 #include "Studio_Services.h"
 
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,14 +241,26 @@ public:
     void onAutosaveTick();
 protected:
     void closeEvent(QCloseEvent* event) override;
+public:
+    // A change marks the open project; a window without one has nothing to
+    // mark, so true is ignored then.
+    void setModified(bool modified) override;
 private:
     // Each reports whether it succeeded; a failure has been shown to the user
     // and left the project file, the working copy and the modified flag alone.
-    bool saveProject();
+    // `closing`: the save of a close, whose error box says how the work is
+    // kept when the project file cannot be written.
+    bool saveProject(bool closing = false);
     bool closeProject();
     // `lock`: the mark of the path's working copy when the caller has taken
     // it already; otherwise the open takes it.
     bool openProject(const QString& path, std::unique_ptr<WorkingCopyLock> lock = nullptr);
+    // "Datei speichern?" before a close (`parent` carries the box): Nein
+    // keeps the last save, Ja saves. Once answered, nothing from outside
+    // changes the project any more (the link goes, the answers still being
+    // read are taken in); a save that still leaves changes asks again.
+    // False when the project is to stay open.
+    bool askSaveBeforeClose(QWidget* parent);
     // The mark of `projectFile`'s working copy, taken; null when another
     // studio holds it or it cannot be made (the user has been told why, as a
     // failure of a save or of an open).
@@ -255,12 +270,6 @@ private:
     // this window's and is taken again once the project is closed). False
     // when another studio holds it.
     bool markReplacedFile(const QString& projectFile, std::unique_ptr<WorkingCopyLock>& lock);
-    // The open project's working copy and its mark are still the files this
-    // window made: only then are they (and the project file) written.
-    bool workingCopyHeld() const;
-    // Save as when the working copy is not this window's any more: the
-    // project as the window holds it goes whole into `chosen`.
-    bool saveWholeProject(const QString& chosen, QString& reason);
     void restartAutosave();
     // Keeps the window geometry under "DEV-MAIN" once the window is built.
     void storeWindowGeometry();
@@ -268,10 +277,14 @@ private:
     // project ending when it has none. Empty when cancelled.
     QString chooseProjectFile(const QString& caption, const QString& start);
     void showSaveError(const QString& reason);
-    // ProjectFileCopy::copyFile on a thread of its own; meanwhile the window
-    // shows the progress, its timers and link messages run, user input waits,
-    // and saves, closes and opens are refused (m_openInProgress).
-    bool copyProjectFile(const QString& source, const QString& target, QString* reason);
+    // The error of a save the session refused or that failed.
+    void showSaveError(const ProjectFileSession::Result& result, bool closing = false);
+    // An open or a file copy runs: saving, closing, editing and the link's
+    // dialogs wait meanwhile.
+    bool fileWorkRuns() const;
+    // Shows `box` now, or once no file work runs any more: no dialog opens
+    // inside a copy's waiting.
+    void showWhenNoFileWork(std::function<void()> box);
     // After an open that dropped parts of a damaged file or unbound ports
     // linked to nothing (`unboundPorts`): one box that says how many and
     // why, before anything is saved.
@@ -280,8 +293,9 @@ private:
     // bound to `to` (a renumbered variable); the pages concerned are marked
     // modified. The number of uses moved.
     int moveVariableUses(const DB_Address& from, const DB_Address& to);
-    bool m_openInProgress = false; //!< an open or a file copy runs: saving, closing and editing are refused meanwhile
-    std::unique_ptr<WorkingCopyLock> m_workingCopyLock; //!< mark of the open project's working copy; null while none is open
+    bool m_openInProgress = false;             //!< an open runs: saving, closing and editing are refused meanwhile
+    bool m_copyShowsProgress = false;          //!< the running copy shows its own progress
+    std::unique_ptr<ProjectFileSession> m_session; //!< the open project's file life cycle
     // The life-cycle tests play the message switch: they hand in the file
     // the controller sent and the header it reported.
     friend class StudioFileTestPeer;

@@ -1,14 +1,24 @@
 // Project file life cycle of the studio window: new, open, recent, save, save
 // as, close, quit, window close, autosave and the files the controller sends.
 //
+// The file work itself (the mark of the working copy, the copies, the save,
+// the copy back, "Speichern unter") is ProjectFileSession's; this file keeps
+// the window's part: the questions, the boxes, the titles and the progress.
+//
 // The studio works on a working copy beside the project file; the project
-// file changes only when the working copy is copied back. Every copy back
-// goes through a checked temporary file, and the working copy goes only once
-// the project file is verified, so a failing disk never costs both. The
-// copies run on a thread of their own while the window shows the progress,
-// goes on with its timers and link messages and takes no input. A save
-// or close that fails keeps the project open, the modified flag as it was
-// and tells the user why.
+// file changes only when the working copy is copied back. The copies run on
+// a thread of their own while the window shows the progress, goes on with
+// its timers and link messages and takes no input; no dialog opens and no
+// other file command starts meanwhile. A change that arrives during a copy
+// keeps the project marked modified, so closing asks. A save or close that
+// fails keeps the project open, the modified flag as it was and tells the
+// user why; a close that cannot write says that "Speichern unter" into
+// another folder keeps the work, which it always does: a working copy that
+// cannot be written any more is passed by and the project written whole.
+//
+// Once the close's question is answered, the link goes and every answer
+// still being read is taken in, so nothing changes the project while it is
+// written back; a window without a project is never marked modified.
 //
 // The working copy is marked as held by this window (WorkingCopyLock) for as
 // long as the project is open, so another studio never opens, replaces or
@@ -20,7 +30,6 @@
 
 #include "Diagnostic_Main_Ui.h"
 
-#include "BackgroundFileWork.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
@@ -102,27 +111,9 @@ QString openRefusalMarker()
     return QString::fromStdString(STUDIO_TEXT(".~lock."));
 }
 
-// The working copy the project object holds; empty while no project is open.
-QString openWorkingCopy()
-{
-    DB_Project_File* project = currentProject();
-    return project ? QString::fromUtf8(project->filePath()) : QString();
-}
-
 QString folderOf(const QString& path)
 {
     return QFileInfo(path).absolutePath() + QLatin1Char('/');
-}
-
-// A project takes the name of the file it was first stored in (the file
-// name up to its first point) and keeps it: the name and the save time are
-// what tell the controller's project from another, so a project loaded from
-// the controller, or saved under another file name, stays the controller's
-// as long as its content is unchanged.
-void nameAfterFileWhenUnnamed(DB_Project& header, const QString& path)
-{
-    if (header.projectName.empty())
-        header.projectName = QFileInfo(path).baseName().toUtf8().toStdString();
 }
 
 QString withReason(const QString& text, const QString& reason)
@@ -146,6 +137,14 @@ QString lostWorkingCopy(const QString& copy)
 void letOtherEventsRun(int milliseconds)
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, milliseconds);
+}
+
+// A close that cannot write the project file keeps the window open; this
+// says how the work is kept all the same.
+QString keptBySaveAs()
+{
+    return QLatin1Char('\n')
+        + Main_Window_Studio::tr("Mit „Speichern unter“ in einen anderen Ordner bleibt die Arbeit erhalten.");
 }
 
 } // namespace
@@ -180,23 +179,32 @@ void Main_Window_Studio::restartAutosave()
     m_autosaveCountdown = minutes * 60;
 }
 
-bool Main_Window_Studio::copyProjectFile(const QString& source, const QString& target, QString* reason)
+bool Main_Window_Studio::fileWorkRuns() const
 {
-    FlagScope busy(m_openInProgress);
-    // An open shows its own progress.
-    const bool ownProgress = !m_ui->isProgressShown();
-    if (ownProgress)
-        m_ui->showProgress(tr("Speichere Projekt..."), 50);
-    const bool copied =
-        BackgroundFileWork::run([&source, &target, reason] { return ProjectFileCopy::copyFile(source, target, reason); });
-    if (ownProgress)
-        m_ui->hideProgress();
-    return copied;
+    return m_openInProgress || m_session->copying();
+}
+
+void Main_Window_Studio::showWhenNoFileWork(std::function<void()> box)
+{
+    if (!fileWorkRuns()) {
+        box();
+        return;
+    }
+    // Asked again a little later, until the copy is done.
+    QTimer::singleShot(5, this, [this, box = std::move(box)]() mutable { showWhenNoFileWork(std::move(box)); });
 }
 
 void Main_Window_Studio::showSaveError(const QString& reason)
 {
     Dialog_Seam::critical(this, boxTitle(), withReason(tr("Fehler beim Speichern"), reason));
+}
+
+void Main_Window_Studio::showSaveError(const ProjectFileSession::Result& result, bool closing)
+{
+    if (result.lostCopy)
+        showSaveError(lostWorkingCopy(m_session->workingCopy()));
+    else
+        showSaveError(closing ? result.reason + keptBySaveAs() : result.reason);
 }
 
 namespace {
@@ -304,13 +312,12 @@ void Main_Window_Studio::showOpenLosses(const DB_Project_File& project, int unbo
 void Main_Window_Studio::onAutosaveTick()
 {
     // Another computer tells a mark in use from a left-over one by its age.
-    if (m_workingCopyLock)
-        m_workingCopyLock->renewWhenDue();
+    m_session->renewMark();
     if (!mainSettings() || mainSettings()->autosaveMinutes < 1 || m_autosaveCountdown < 0)
         return;
     if (m_autosaveCountdown > 0)
         --m_autosaveCountdown;
-    if (m_autosaveCountdown > 0 || m_openInProgress)
+    if (m_autosaveCountdown > 0 || fileWorkRuns())
         return;
     // Restarted first: an error box of the save runs its own event loop, and
     // the ticks arriving meanwhile must not start a second save.
@@ -319,44 +326,53 @@ void Main_Window_Studio::onAutosaveTick()
         saveProject();
 }
 
-bool Main_Window_Studio::saveProject()
+bool Main_Window_Studio::saveProject(bool closing)
 {
-    DB_Project_File* project = currentProject();
-    const QString copy = openWorkingCopy();
     // While an open runs, the editors do not show the project the object
     // holds: writing them into it would replace the project with them.
-    if (!project || copy.isEmpty() || m_openInProgress)
+    if (m_session->workingCopy().isEmpty() || fileWorkRuns())
         return false;
-    // An answer of the controller still being read belongs to what is saved.
-    m_setupAnswers->finishAll();
-    if (!workingCopyHeld()) {
-        showSaveError(lostWorkingCopy(copy));
-        return false;
-    }
     pushBusyCursor();
-    syncEditors(true);
-    const QString file = filePathOfCopy(copy);
-    nameAfterFileWhenUnnamed(project->project(), file);
-    QString reason;
-    bool saved = project->save(isModified());
-    if (!saved)
-        reason = FileErrorText::ofProject(*project);
-    else
-        saved = copyProjectFile(copy, file, &reason);
+    const ProjectFileSession::Result saved = m_session->save();
     popBusyCursor(false);
-    if (!saved) {
-        showSaveError(reason);
+    if (!saved.ok) {
+        showSaveError(saved, closing);
         return false;
     }
-    setModified(false);
     restartAutosave();
+    return true;
+}
+
+bool Main_Window_Studio::askSaveBeforeClose(QWidget* parent)
+{
+    bool stopped = false;
+    while (isModified()) {
+        // Abbrechen keeps the project open and unchanged, as closing the
+        // window does, and is the default there too.
+        const QMessageBox::StandardButton answer =
+            Dialog_Seam::question(parent, boxTitle(), tr("Datei speichern?"),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+            return false;
+        // Answered: the close goes on, and nothing from outside may change
+        // the project under it any more (the close ends the link anyway).
+        if (!stopped) {
+            stopped = true;
+            disconnectLink();
+            m_setupAnswers->finishAll();
+        }
+        if (answer == QMessageBox::No)
+            return true;
+        if (!saveProject(true))
+            return false;
+    }
     return true;
 }
 
 bool Main_Window_Studio::closeProject()
 {
     // The project being opened is not the user's to close yet.
-    if (m_openInProgress)
+    if (fileWorkRuns())
         return false;
     // An answer still being read is in the project before it is asked about.
     m_setupAnswers->finishAll();
@@ -365,61 +381,38 @@ bool Main_Window_Studio::closeProject()
     if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea))
         return false;
     m_ui->setProjectActionsEnabled(false);
-    const QString copy = openWorkingCopy();
-    if (copy.isEmpty()) {
-        m_workingCopyLock.reset();
+    if (m_session->workingCopy().isEmpty()) {
+        m_session->close();
+        setModified(false);
         return true;
     }
     const auto keepOpen = [this] {
         m_ui->setProjectActionsEnabled(true);
         return false;
     };
-    if (isModified()) {
-        // Abbrechen keeps the project open and unchanged, as closing the
-        // window does, and is the default there too.
-        const QMessageBox::StandardButton answer =
-            Dialog_Seam::question(this, boxTitle(), tr("Datei speichern?"),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Yes && answer != QMessageBox::No)
-            return keepOpen();
-        if (answer == QMessageBox::Yes && !saveProject())
-            return keepOpen();
-    }
+    if (!askSaveBeforeClose(this))
+        return keepOpen();
 
     // The project file takes the working copy as last written while the
-    // project is still open, so a failure leaves everything as it was. A
-    // working copy that is not this window's any more is neither copied back
-    // nor removed: the project file keeps the last save, and the other file
-    // stays whoever's it is.
-    const bool held = workingCopyHeld();
-    const QString file = filePathOfCopy(copy);
+    // project is still open, so a failure leaves everything as it was. No
+    // answer of the controller can reach the project during the copy: the
+    // link goes first.
+    disconnectLink();
+    m_setupAnswers->finishAll();
     QString reason;
-    if (held && !copyProjectFile(copy, file, &reason)) {
-        showSaveError(reason);
+    if (!m_session->copyBack(&reason)) {
+        showSaveError(reason + keptBySaveAs());
         return keepOpen();
     }
 
-    if (networkClient())
-        networkClient()->disconnectFromRuntime();
-    currentProject()->close();
+    m_session->close();
     syncEditors(false);
     m_diagnostics->onProjectChanged();
     clearProjectPixmaps();
-    // Verified above; a working copy that stays behind only makes the next
-    // open of this project ask first. The mark goes after the copy, so no
-    // other studio finds the copy without its mark.
-    if (held)
-        QFile::remove(copy);
-    m_workingCopyLock.reset();
     setModified(false);
     updateWindowTitle();
     setWorkplace(0);
     return true;
-}
-
-bool Main_Window_Studio::workingCopyHeld() const
-{
-    return m_workingCopyLock && m_workingCopyLock->holds();
 }
 
 std::unique_ptr<WorkingCopyLock> Main_Window_Studio::takeWorkingCopy(const QString& projectFile, bool forSave)
@@ -440,7 +433,7 @@ std::unique_ptr<WorkingCopyLock> Main_Window_Studio::takeWorkingCopy(const QStri
 
 bool Main_Window_Studio::markReplacedFile(const QString& projectFile, std::unique_ptr<WorkingCopyLock>& lock)
 {
-    if (workingCopyPath(projectFile) == openWorkingCopy())
+    if (workingCopyPath(projectFile) == m_session->workingCopy())
         return true;
     lock = takeWorkingCopy(projectFile, true);
     return lock != nullptr;
@@ -448,7 +441,7 @@ bool Main_Window_Studio::markReplacedFile(const QString& projectFile, std::uniqu
 
 bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<WorkingCopyLock> lock)
 {
-    if (path.isEmpty() || m_openInProgress)
+    if (path.isEmpty() || fileWorkRuns())
         return false;
     // An answer meant for the open project never lands in the next one.
     m_setupAnswers->finishAll();
@@ -469,7 +462,7 @@ bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<Workin
     // is taken before anything is asked. Only this window's own project,
     // opened again, is closed first (with its own question), which gives its
     // mark up for the open to take anew.
-    const bool reopening = m_workingCopyLock && m_workingCopyLock->workingCopy() == copy;
+    const bool reopening = m_session->lock() && m_session->lock()->workingCopy() == copy;
     if (!lock && !reopening && !(lock = takeWorkingCopy(path, false)))
         return false;
     // A working copy nobody holds was left by a crash (or a failed open).
@@ -496,23 +489,13 @@ bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<Workin
     FlagScope opening(m_openInProgress);
 
     QString reason;
-    const bool copied = QFileInfo::exists(path) ? copyProjectFile(path, copy, &reason)
-                                                : (!QFileInfo::exists(copy) || QFile::remove(copy));
-    if (!copied) {
+    if (!m_session->open(path, std::move(lock), &reason)) {
+        // The close before has left no project and the project actions off.
         m_ui->hideProgress();
         Dialog_Seam::critical(this, boxTitle(), tr("Fehler beim Öffnen der Datei: ") + reason);
         return false;
     }
     DB_Project_File* project = currentProject();
-    if (!project->open(copy.toUtf8().constData())) {
-        const QString error = FileErrorText::ofDatabase(*project, QFileInfo(copy).absolutePath());
-        Dialog_Seam::critical(this, boxTitle(), tr("Fehler beim Öffnen der Datei: ") + error);
-        // The close before has left no project and the project actions off.
-        m_ui->hideProgress();
-        return false;
-    }
-    lock->noteWorkingCopy();
-    m_workingCopyLock = std::move(lock);
 
     // Blocks and widgets of types this program does not know (a newer
     // version's) are written back as they were read, from here on.
@@ -520,10 +503,6 @@ bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<Workin
         UnknownBlock::keepUnknown(page.controls);
     for (DB_Widget_Page& page : project->widgetPages().pages)
         UnknownWidget::keepUnknown(page.widgets);
-    // The project file reads whole: copies that a save broke off at the
-    // wrong moment left beside it are of no use any more.
-    ProjectFileCopy::removeLeftovers(path);
-    ProjectFileCopy::removeLeftovers(copy);
     // A port whose wire lost its other end (a block or page gone in an older
     // version) would stay linked to nothing: it is unbound, and said so.
     const int unboundPorts = LoneConnections::repair(project->fbPages());
@@ -544,14 +523,12 @@ bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<Workin
     }
     m_welcomePage->updateRecentList();
     m_ui->updateRecentFileActions();
-    nameAfterFileWhenUnnamed(project->project(), path);
     m_imagesDlg->reloadImages();
     m_ui->showProgress(tr("Öffne Projekt..."), 80);
     letOtherEventsRun(200);
 
     syncEditors(false);
     m_diagnostics->onProjectChanged();
-    setModified(false);
     updateWindowTitle();
     restartAutosave();
     m_ui->hideProgress();
@@ -563,7 +540,7 @@ bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<Workin
 
 void Main_Window_Studio::onFileNewTriggered()
 {
-    if (m_openInProgress)
+    if (fileWorkRuns())
         return;
     const QString folder = mainSettings() ? mainSettings()->projectFolder : QString();
     const QString chosen = chooseProjectFile(tr("Datei neu"), folder);
@@ -627,17 +604,15 @@ void Main_Window_Studio::onFileSaveTriggered()
 
 void Main_Window_Studio::onFileSaveAsTriggered()
 {
-    DB_Project_File* project = currentProject();
-    const QString copy = openWorkingCopy();
-    if (!project || copy.isEmpty() || m_openInProgress)
+    const QString copy = m_session->workingCopy();
+    if (copy.isEmpty() || fileWorkRuns())
         return;
     const QString chosen = chooseProjectFile(tr("Datei speichern"), filePathOfCopy(copy));
     if (chosen.isEmpty())
         return;
     // A working copy that is not this window's any more saves whole, to
     // another file than its project file (which may be another studio's now).
-    const bool held = workingCopyHeld();
-    if (!held && workingCopyPath(chosen) == copy) {
+    if (!m_session->held() && workingCopyPath(chosen) == copy) {
         showSaveError(lostWorkingCopy(copy));
         return;
     }
@@ -650,66 +625,26 @@ void Main_Window_Studio::onFileSaveAsTriggered()
         mainSettings()->save();
     }
 
-    syncEditors(true);
-    // Another file name is no other content: an unchanged project keeps its
-    // name and save time, and with them its match with the controller.
-    nameAfterFileWhenUnnamed(project->project(), chosen);
-    QString reason;
-    bool saved = false;
-    if (held) {
-        saved = project->save(isModified());
-        if (!saved)
-            reason = FileErrorText::ofProject(*project);
-        else
-            saved = copyProjectFile(copy, chosen, &reason);
-    } else {
-        saved = saveWholeProject(chosen, reason);
-    }
-    if (!saved) {
-        showSaveError(reason);
+    const ProjectFileSession::Result saved = m_session->saveAs(chosen);
+    if (!saved.ok) {
+        showSaveError(saved);
         return;
     }
-
-    // The chosen file holds the project now; the old project file stays as
-    // it was last saved.
-    project->close();
-    if (held)
-        QFile::remove(copy);
-    m_workingCopyLock.reset();
-    setModified(false);
-    if (networkClient())
-        networkClient()->disconnectFromRuntime();
-    clearProjectPixmaps();
-    openProject(chosen, std::move(lock));
-    restartAutosave();
-}
-
-bool Main_Window_Studio::saveWholeProject(const QString& chosen, QString& reason)
-{
-    m_setupAnswers->finishAll();
-    DB_Project_File* project = currentProject();
-    const QString temp = ProjectFileCopy::createTemporaryFile(chosen, &reason);
-    if (temp.isEmpty())
-        return false;
-    bool filesCarried = false;
-    if (!project->saveCopyTo(temp.toUtf8().constData(), isModified(), &filesCarried)) {
-        reason = FileErrorText::ofDatabase(*project, QFileInfo(chosen).absolutePath());
-        QFile::remove(temp);
-        return false;
-    }
-    if (!ProjectFileCopy::moveFile(temp, chosen, &reason)) {
-        QFile::remove(temp);
-        return false;
-    }
     // The images of the project live only in its file; what could not be
-    // read from the lost working copy is said before anyone misses it.
-    if (!filesCarried) {
+    // read from the working copy is said before anyone misses it.
+    if (!saved.filesCarried) {
         Dialog_Seam::warning(this, boxTitle(),
                              tr("Die Bilder des Projekts konnten nicht aus der Arbeitskopie übernommen werden. Alles "
                                 "andere ist in %1 gespeichert.")
                                  .arg(QDir::toNativeSeparators(chosen)));
     }
-    return true;
+
+    // The old project is closed; the window goes on with the chosen file.
+    setModified(false);
+    disconnectLink();
+    clearProjectPixmaps();
+    openProject(chosen, std::move(lock));
+    restartAutosave();
 }
 
 void Main_Window_Studio::onFileCloseTriggered()
@@ -731,7 +666,7 @@ void Main_Window_Studio::onFileQuitTriggered()
 
 void Main_Window_Studio::closeEvent(QCloseEvent* event)
 {
-    if (m_openInProgress) {
+    if (fileWorkRuns()) {
         event->ignore();
         return;
     }
@@ -753,17 +688,12 @@ void Main_Window_Studio::closeEvent(QCloseEvent* event)
     }
 
     const bool wasModified = isModified();
-    if (wasModified) {
-        const QMessageBox::StandardButton answer =
-            Dialog_Seam::question(nullptr, boxTitle(), tr("Datei speichern?"),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !saveProject())) {
-            event->ignore();
-            return;
-        }
-        // Answered: the close below must not ask again.
-        setModified(false);
+    if (!askSaveBeforeClose(nullptr)) {
+        event->ignore();
+        return;
     }
+    // Answered: the close below must not ask again.
+    setModified(false);
     if (!closeProject()) {
         setModified(wasModified);
         event->ignore();
@@ -776,9 +706,9 @@ void Main_Window_Studio::onFileReceivedTriggered()
 {
     if (m_deferredDialogGuard)
         return;
-    // Taking the file over replaces the project; while an open runs, that
-    // waits until the open is done rather than losing the file.
-    if (m_openInProgress) {
+    // Taking the file over replaces the project; while an open or a copy
+    // runs, that waits until it is done rather than losing the file.
+    if (fileWorkRuns()) {
         QTimer::singleShot(5, this, &Main_Window_Studio::onFileReceivedTriggered);
         return;
     }
@@ -789,7 +719,7 @@ void Main_Window_Studio::onFileReceivedTriggered()
     QString reason;
 
     if (name == QString::fromStdString(controllerPersistentValuesFileName())) {
-        const QString offered = ProjectFileNames::persistentBackupPath(folder, filePathOfCopy(openWorkingCopy()));
+        const QString offered = ProjectFileNames::persistentBackupPath(folder, m_session->projectFile());
         const QString chosen =
             Dialog_Seam::getSaveFileName(this, tr("Datei speichern"), offered, tr("DB Dateien (*.db)"));
         if (chosen.isEmpty())

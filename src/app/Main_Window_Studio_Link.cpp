@@ -221,6 +221,11 @@ void Main_Window_Studio::onErrorAuthentificationTriggered()
 {
     if (m_deferredDialogGuard)
         return;
+    // No dialog opens while a file is copied: asked again once it is done.
+    if (fileWorkRuns()) {
+        QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onErrorAuthentificationTriggered);
+        return;
+    }
     m_deferredDialogGuard = true;
 
     if (networkClient())
@@ -399,8 +404,10 @@ void Main_Window_Studio::addTableRecord(const Network_Message& header, const uns
 
 void Main_Window_Studio::refuseRelay(const QString& text)
 {
-    Dialog_Seam::information(this, programTitle(), text, QMessageBox::Ok);
-    disconnectLink();
+    showWhenNoFileWork([this, text] {
+        Dialog_Seam::information(this, programTitle(), text, QMessageBox::Ok);
+        disconnectLink();
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -409,12 +416,14 @@ void Main_Window_Studio::refuseRelay(const QString& text)
 void Main_Window_Studio::handleUpdateStarted(const Network_Message&, const unsigned char*)
 {
     onControlDisConnectTriggered();
-    Dialog_Seam::information(this, programTitle(),
-                             tr("Update wird gestartet, Verbindung wird während des Updates unterbrochen.")
-                                 + QLatin1Char(' ')
-                                 + tr("Das Update kann einige Minuten dauern, erst dann ist wieder eine "
-                                      "Verbindung zur Steuerung möglich."),
-                             QMessageBox::Ok);
+    showWhenNoFileWork([this] {
+        Dialog_Seam::information(this, programTitle(),
+                                 tr("Update wird gestartet, Verbindung wird während des Updates unterbrochen.")
+                                     + QLatin1Char(' ')
+                                     + tr("Das Update kann einige Minuten dauern, erst dann ist wieder eine "
+                                          "Verbindung zur Steuerung möglich."),
+                                 QMessageBox::Ok);
+    });
 }
 
 void Main_Window_Studio::handleLoginAccepted(const Network_Message&, const unsigned char*)
@@ -457,7 +466,9 @@ void Main_Window_Studio::handleRelayControllerReached(const Network_Message&, co
     DB_Project_File* project = currentProject();
     DB_Connections::ITEM* connection = project ? project->connections().currentItem() : nullptr;
     if (!connection) {
-        Dialog_Seam::information(this, programTitle(), tr("Keine Verbindungen konfiguriert"), QMessageBox::Ok);
+        showWhenNoFileWork([this] {
+            Dialog_Seam::information(this, programTitle(), tr("Keine Verbindungen konfiguriert"), QMessageBox::Ok);
+        });
         return;
     }
     if (networkClient())
@@ -539,7 +550,10 @@ void Main_Window_Studio::handleFileUnavailable(const Network_Message&, const uns
 {
     popBusyCursor(false);
     m_ui->hideProgress();
-    Dialog_Seam::critical(this, programTitle(), tr("Fehler beim Laden der Datei von der Steuerung"), QMessageBox::Ok);
+    showWhenNoFileWork([this] {
+        Dialog_Seam::critical(this, programTitle(), tr("Fehler beim Laden der Datei von der Steuerung"),
+                              QMessageBox::Ok);
+    });
 }
 
 void Main_Window_Studio::handleFileProgress(const Network_Message& header, const unsigned char* payload)
@@ -556,18 +570,23 @@ void Main_Window_Studio::handleFileProgress(const Network_Message& header, const
 void Main_Window_Studio::handleCommandFailed(const Network_Message& header, const unsigned char* payload)
 {
     popBusyCursor(false);
-    informPlain(this, tr("Befehl nicht ausgeführt: ") + payloadQString(header, payload));
+    const QString text = tr("Befehl nicht ausgeführt: ") + payloadQString(header, payload);
+    showWhenNoFileWork([this, text] { informPlain(this, text); });
 }
 
 void Main_Window_Studio::handlePersistentStored(const Network_Message&, const unsigned char*)
 {
-    Dialog_Seam::information(this, programTitle(), tr("Datei erfolgreich auf Steuerung gespeichert."),
-                             QMessageBox::Ok);
+    showWhenNoFileWork([this] {
+        Dialog_Seam::information(this, programTitle(), tr("Datei erfolgreich auf Steuerung gespeichert."),
+                                 QMessageBox::Ok);
+    });
 }
 
 void Main_Window_Studio::handlePersistentNotStored(const Network_Message&, const unsigned char*)
 {
-    Dialog_Seam::critical(this, programTitle(), tr("Fehler beim Laden der Datei zur Steuerung"), QMessageBox::Ok);
+    showWhenNoFileWork([this] {
+        Dialog_Seam::critical(this, programTitle(), tr("Fehler beim Laden der Datei zur Steuerung"), QMessageBox::Ok);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -585,9 +604,10 @@ void Main_Window_Studio::handleControlInformation(const Network_Message& header,
     const std::string ours = DB_Project::currentProgramVersion();
     if (textToInt(theirs) > textToInt(ours)) {
         const QString title = programTitle();
-        informPlain(this, QStringLiteral("Steuerung hat eine höhere Version als %1!\n\n").arg(title)
-                              + QStringLiteral("%1: %2\n").arg(title, QString::fromStdString(ours))
-                              + QStringLiteral("Steuerung: %1 \n").arg(QString::fromStdString(theirs)));
+        const QString text = QStringLiteral("Steuerung hat eine höhere Version als %1!\n\n").arg(title)
+            + QStringLiteral("%1: %2\n").arg(title, QString::fromStdString(ours))
+            + QStringLiteral("Steuerung: %1 \n").arg(QString::fromStdString(theirs));
+        showWhenNoFileWork([this, text] { informPlain(this, text); });
     }
 }
 
@@ -737,6 +757,10 @@ void Main_Window_Studio::onProjectLoadedTriggered()
 {
     if (m_deferredDialogGuard)
         return;
+    if (fileWorkRuns()) {
+        QTimer::singleShot(DeferMs, this, &Main_Window_Studio::onProjectLoadedTriggered);
+        return;
+    }
     m_deferredDialogGuard = true;
 
     DB_Project_File* project = currentProject();

@@ -176,6 +176,8 @@ void Main_Window_Base::updateWindowTitle()
 
 void Main_Window_Base::setModified(bool value)
 {
+    if (value)
+        ++m_changes;
     if (modified == value)
         return;
     modified = value;
@@ -185,6 +187,14 @@ void Main_Window_Base::setModified(bool value)
 bool Main_Window_Base::isModified()
 {
     return modified;
+}
+
+bool Main_Window_Base::clearModifiedUnchangedSince(unsigned long long noted)
+{
+    if (m_changes != noted)
+        return false;
+    setModified(false);
+    return true;
 }
 
 void Main_Window_Base::onNetworkConnect(bool, DB_Connections::ITEM) {}

@@ -54,8 +54,16 @@ public:
     // overrides it calls it with every period it is handed.
     virtual void onTimer(int interval);
     virtual void updateWindowTitle();
+    // true marks a change and counts it, also when the flag is set already,
+    // so whoever writes the project can tell whether anything changed after
+    // the point it wrote (changeCount(), clearModifiedUnchangedSince()).
     virtual void setModified(bool modified);
     virtual bool isModified();
+    // Counts every setModified(true) of the window's life.
+    unsigned long long changeCount() const { return m_changes; }
+    // Clears the flag when no change came after `noted` (a changeCount()
+    // taken when the project was written); true when cleared.
+    bool clearModifiedUnchangedSince(unsigned long long noted);
     virtual void onNetworkConnect(bool connected, DB_Connections::ITEM entry);
     virtual void onNetworkMessage(Network_Message* header, unsigned char* payload);
     virtual void onNetworkTelegram(DB_Address_Network_Telegram telegram);
@@ -164,6 +172,7 @@ private:
     int m_ticks5000 = 0;  //!< ticks since the last 5000 call
     int m_ticks10000 = 0; //!< ticks since the last 10000 call
     int m_busyCount = 0;  //!< nesting depth of the busy cursor
+    unsigned long long m_changes = 0; //!< setModified(true) calls so far
 };
 
 // An int with a text; kept with the base, used by nothing yet.

@@ -6,8 +6,15 @@
 #include "DB_Widget_Page.h"
 #include "DB_Widget_Page_List.h"
 
+#include "DB_Address_Database.h"
+#include "DB_Address_Sub_Group.h"
+#include "DB_Korra.h"
+#include "DB_Setup_Modbus_MA.h"
 #include "FileBytes.h"
 #include "FileFaults.h"
+#include "HeldCopy.h"
+#include "Network_Command.h"
+#include "SetupAnswerReader.h"
 #include "LinkFixedTexts.h"
 #include "PasswordDigest.h"
 #include "ProjectFileCopy.h"
@@ -79,23 +86,28 @@ struct ProjectOnDisk {
     int currentConnection = -1;
 };
 
+// True when the file opens (through a copy) and `holds` says so of it.
+bool fileHolds(const QString& path, const std::function<bool(DB_Project_File&)>& holds)
+{
+    QTemporaryDir dir;
+    const QString probe = dir.path() + "/probe.zpro";
+    DB_Project_File project;
+    const bool found = QFile::copy(path, probe) && project.open(probe.toUtf8().constData()) && holds(project);
+    project.close();
+    return found;
+}
+
 ProjectOnDisk readProject(const QString& path)
 {
     ProjectOnDisk result;
-    QTemporaryDir dir;
-    const QString probe = dir.path() + "/probe.zpro";
-    if (!QFile::copy(path, probe))
-        return result;
-    DB_Project_File project;
-    if (!project.open(probe.toUtf8().constData()))
-        return result;
-    result.readable = true;
-    result.saveTime = project.project().saveTime;
-    result.hasVariable = project.addressDatabase().findSubGroup(1, 2, 3) != nullptr;
-    result.korraActive = project.korra().active;
-    result.connections = project.connections().items();
-    result.currentConnection = project.connections().current();
-    project.close();
+    result.readable = fileHolds(path, [&result](DB_Project_File& project) {
+        result.saveTime = project.project().saveTime;
+        result.hasVariable = project.addressDatabase().findSubGroup(1, 2, 3) != nullptr;
+        result.korraActive = project.korra().active;
+        result.connections = project.connections().items();
+        result.currentConnection = project.connections().current();
+        return true;
+    });
     return result;
 }
 
@@ -1094,4 +1106,258 @@ TEST_F(StudioFileTest, WhileASaveCopiesTheWindowGoesOnAndTakesNothing)
     EXPECT_FALSE(studio->isModified());
     EXPECT_TRUE(ui().actionFileSave->isEnabled()) << "the project stays open";
     EXPECT_TRUE(readProject(file).hasVariable);
+}
+
+// ---- What the controller sends while a file copy runs ----
+
+namespace {
+
+// A Modbus master setup large enough to be read beside the window.
+DB_Setup_Modbus_MA largeMasterSetup()
+{
+    DB_Setup_Modbus_MA setup;
+    setup.active = 1;
+    const std::string comment(200, 'r');
+    for (int d = 0; setup.serialize().size() < SetupAnswerReader::BesideFrom; ++d) {
+        DB_Setup_Modbus_MA::DEVICE device;
+        device.modbusId = d + 1;
+        device.deviceNumber = d;
+        device.name = "Gerät " + std::to_string(d);
+        device.serialSettings = "0;;3;0;0;0;";
+        for (int r = 0; r < static_cast<int>(DB_Setup_Modbus_MA::MaxRegisters); ++r) {
+            DB_Setup_Modbus_MA::REGISTER entry;
+            entry.active = 1;
+            entry.functionCode = 3;
+            entry.registerAddress = r;
+            entry.registersPerVariable = 1;
+            entry.variablesPerRequest = 1;
+            entry.internalDataType = 17;
+            entry.pollingInterval = 500;
+            entry.comment = comment;
+            device.registers.add(entry);
+        }
+        setup.devices.add(device);
+    }
+    return setup;
+}
+
+// One kind of change the controller sends: how it is sent and how a project shows it.
+struct Arrival {
+    const char* name;
+    std::function<void(StudioHarness&)> send;
+    std::function<bool(DB_Project_File&)> holds;
+};
+
+std::vector<Arrival> arrivals()
+{
+    DB_Korra korra;
+    korra.active = 1;
+    const std::string small = korra.serialize();
+    const std::string large = largeMasterSetup().serialize();
+    const std::size_t largeDevices = DB_Setup_Modbus_MA(largeMasterSetup()).devices.size();
+    DB_Address_Database table;
+    const std::string variable = table.findOrCreateSubGroup(4, 5, 6)->serialize();
+    return {
+        {"small_setup_answer",
+         [small](StudioHarness& h) { h.deliver(Network_Command::Setup_Korra, StudioHarness::text(small)); },
+         [](DB_Project_File& p) { return p.korra().active == 1; }},
+        {"large_setup_answer",
+         [large](StudioHarness& h) { h.deliver(Network_Command::Setup_Modbus_Master, StudioHarness::text(large)); },
+         [largeDevices](DB_Project_File& p) { return p.modbusMaster().devices.size() == largeDevices; }},
+        {"variable_table",
+         [variable](StudioHarness& h) {
+             h.deliver(Network_Command::Variables_Begin, StudioHarness::text(""));
+             h.deliver(Network_Command::Variable, StudioHarness::text(variable));
+             h.deliver(Network_Command::Variables_End, StudioHarness::text(""));
+         },
+         [](DB_Project_File& p) { return p.addressDatabase().findSubGroup(4, 5, 6) != nullptr; }},
+    };
+}
+
+} // namespace
+
+// Whatever file command copies, a change that arrives meanwhile is never
+// lost: the file holds it, or the project stays marked and closing asks.
+TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsIsSavedOrStaysMarked)
+{
+    struct FileOperation {
+        const char* name;
+        const char* copiedTo; // the file whose copy is held
+        std::function<void(StudioFileTest&)> run;
+        const char* endsIn;   // the file the project ends in
+    };
+    const FileOperation operations[] = {
+        {"save", "Haus.zpro",
+         [](StudioFileTest& t) {
+             DialogScript none;
+             t.studio->onFileSaveTriggered();
+         },
+         "Haus.zpro"},
+        {"autosave", "Haus.zpro",
+         [](StudioFileTest& t) {
+             DialogScript none;
+             mainSettings()->autosaveMinutes = 1;
+             for (int second = 0; second <= 60 && t.studio->isModified(); ++second)
+                 t.studio->onAutosaveTick();
+             mainSettings()->autosaveMinutes = 0;
+         },
+         "Haus.zpro"},
+        {"save_as", "Neu.zpro",
+         [](StudioFileTest& t) {
+             DialogScript script;
+             script.text(t.path("Neu.zpro"));
+             t.studio->onFileSaveAsTriggered();
+             EXPECT_EQ(openFile(), t.path(".~lock.Neu.zpro.tmp"));
+         },
+         "Neu.zpro"},
+        {"close_saving", "Haus.zpro",
+         [](StudioFileTest& t) {
+             // The save inside the close left the change: it asks again.
+             DialogScript script;
+             script.button(QMessageBox::Yes).button(QMessageBox::Yes);
+             t.studio->onFileCloseTriggered();
+             EXPECT_EQ(openFile(), "");
+         },
+         "Haus.zpro"},
+        {"window_close_saving", "Haus.zpro",
+         [](StudioFileTest& t) {
+             DialogScript script;
+             script.button(QMessageBox::Yes).button(QMessageBox::Yes);
+             QCloseEvent event;
+             QCoreApplication::sendEvent(t.studio.get(), &event);
+             EXPECT_TRUE(event.isAccepted());
+         },
+         "Haus.zpro"},
+    };
+    for (const Arrival& arrival : arrivals()) {
+        for (const FileOperation& operation : operations) {
+            SCOPED_TRACE(std::string(operation.name) + " / " + arrival.name);
+            const QString file = path("Haus.zpro");
+            const QString copiedTo = path(operation.copiedTo);
+            makeProject(file);
+            open(file);
+            modify();
+            {
+                HeldCopy held([copiedTo](const QString& target) { return target == copiedTo; },
+                              [&] { arrival.send(*this); });
+                operation.run(*this);
+                ASSERT_TRUE(held.ran()) << "the change came while the copy ran";
+            }
+            if (!openFile().isEmpty() && studio->isModified()) {
+                // Not in the file yet, but marked: closing asks and saves it.
+                DialogScript script;
+                script.button(QMessageBox::Yes);
+                studio->onFileCloseTriggered();
+                ASSERT_EQ(script.requests().size(), 1u);
+                EXPECT_EQ(script.requests().front().text, "Datei speichern?");
+            }
+            const QString ended = path(operation.endsIn);
+            EXPECT_TRUE(fileHolds(ended, arrival.holds)) << "the change is in the file";
+            EXPECT_TRUE(fileHolds(ended, [](DB_Project_File& p) {
+                return p.addressDatabase().findSubGroup(1, 2, 3) || p.addressDatabase().findSubGroup(4, 5, 6);
+            })) << "and so is the edit before";
+
+            // Closed: whatever still comes marks nothing.
+            {
+                DialogScript none;
+                studio->onFileCloseTriggered();
+                ASSERT_EQ(openFile(), "");
+                arrival.send(*this);
+                EXPECT_FALSE(studio->isModified()) << "a window without a project is never marked changed";
+            }
+            QFile::remove(file);
+            QFile::remove(path("Neu.zpro"));
+        }
+    }
+}
+
+// A box the link asks for waits until the copy is done: none opens inside
+// the copy's waiting, and none is lost.
+TEST_F(StudioFileTest, NoBoxOpensWhileACopyRuns)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    modify();
+    DialogScript script;
+    script.button(QMessageBox::Ok);
+    std::size_t boxesMeanwhile = 1;
+    {
+        HeldCopy held([file](const QString& target) { return target == file; }, [&] {
+            deliver(Network_Command::Command_Failed, text("Speicher voll"));
+            boxesMeanwhile = script.requests().size();
+        });
+        studio->onFileSaveTriggered();
+        ASSERT_TRUE(held.ran());
+    }
+    EXPECT_EQ(boxesMeanwhile, 0u);
+    for (int turn = 0; turn < 2000 && script.requests().empty(); ++turn) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(script.requests().size(), 1u) << "shown once the copy is done";
+    EXPECT_TRUE(script.requests().front().text.contains("Speicher voll"));
+}
+
+// The working copy beside the old file cannot be written any more (a folder
+// become read-only, a full disk, anything SQLite cannot write): "Speichern
+// unter" into another folder keeps every edit, and the window goes on there.
+// A failed one leaves no file at its target.
+TEST_F(StudioFileTest, SaveAsKeepsEveryEditWhenTheOldFolderTakesNothing)
+{
+    const QString oldFolder = path("alt");
+    const QString newFolder = path("neu");
+    ASSERT_TRUE(QDir().mkpath(oldFolder));
+    ASSERT_TRUE(QDir().mkpath(newFolder));
+    const QString file = oldFolder + "/Haus.zpro";
+    makeProject(file);
+    open(file);
+    modify();
+    // SQLite's journal cannot be made (its name leads into a folder that is
+    // not there): no write of the working copy succeeds, whoever runs the test.
+    const QString journal = Main_Window_Base::workingCopyPath(file) + "-journal";
+    ASSERT_TRUE(QFile::link(path("fehlt/journal"), journal));
+    {
+        DialogScript script;
+        script.button(QMessageBox::Ok);
+        studio->onFileSaveTriggered();
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_TRUE(script.requests().front().text.startsWith("Fehler beim Speichern"));
+    }
+    {
+        // Quit › Nein: the project file cannot take the last save, and the
+        // box says how the work is kept.
+        DialogScript script;
+        script.button(QMessageBox::No).button(QMessageBox::Ok);
+        QFile::remove(file);
+        ASSERT_TRUE(QDir().mkdir(file)) << "the project file cannot be replaced either";
+        studio->onFileQuitTriggered();
+        ASSERT_EQ(script.requests().size(), 2u);
+        EXPECT_TRUE(script.requests().at(1).text.contains("Mit „Speichern unter“ in einen anderen Ordner"))
+            << script.requests().at(1).text.toStdString();
+        EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(file)) << "the window stays open";
+        EXPECT_TRUE(studio->isModified());
+    }
+    {
+        DialogScript script;
+        script.text(path("fehlt/Neu.zpro")).button(QMessageBox::Ok);
+        studio->onFileSaveAsTriggered();
+        EXPECT_FALSE(QFileInfo::exists(path("fehlt/Neu.zpro")));
+        EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(file));
+        EXPECT_TRUE(studio->isModified());
+    }
+    const QString chosen = newFolder + "/Neu.zpro";
+    {
+        DialogScript script;
+        script.text(chosen);
+        studio->onFileSaveAsTriggered();
+    }
+    EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(chosen)) << "the working copy is made beside the new file";
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_TRUE(readProject(chosen).hasVariable) << "every edit is in the new file";
+    DialogScript none;
+    studio->onFileCloseTriggered();
+    EXPECT_EQ(openFile(), "");
+    QFile::remove(journal);
+    QDir(file).removeRecursively();
 }

@@ -60,6 +60,8 @@ TEST_F(StudioDialogsTest, SettingsActionRestartsTheAutosaveCountdownWhenAccepted
 TEST_F(StudioDialogsTest, ImagesActionRunsTheWindowsDialogAndMarksTheProjectModified)
 {
     createStudio();
+    // A window without a project has nothing to mark.
+    openInStudio();
     ASSERT_FALSE(studio->modified);
     DialogScript script;
     QDialog* ran = nullptr;

@@ -1068,57 +1068,75 @@ TEST_F(ModbusMasterPageTest, TicksDueWhileALargeSetupComesInFireBetweenItsSteps)
 }
 
 // A setup of megabytes is read beside the window: the page shows it once it
-// is in, the project is modified, and a save that comes while it is still
-// being read stores it (the file holds what the controller sent).
+// is in, the project is modified, and a save (or a save under another name)
+// that comes while it is still being read stores it (the file holds what the
+// controller sent).
 TEST_F(ModbusMasterPageTest, ASetupStillBeingReadWhenTheProjectIsSavedIsSavedWithIt)
 {
-    openWith({makeDevice(1, 0, "A", {makeRegister(100, "a")})});
-    connectToSimulator();
-    choose(1);
-    constexpr int Devices = 16;
-    const DB_Setup_Modbus_MA sent = largeSetup(Devices);
-    const std::string sentText = DB_Setup_Modbus_MA(sent).serialize();
-    ASSERT_GE(sentText.size(), SetupAnswerReader::BesideFrom);
-    studio->setModified(false);
+    struct Row {
+        const char* name;
+        const char* saveAs; // the name "Speichern unter" is given; null: "Speichern"
+    };
+    const Row rows[] = {{"save", nullptr}, {"save_as", "Kopie.zpro"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            DialogScript none;
+            ui().actionFileClose->trigger();
+        }
+        openWith({makeDevice(1, 0, "A", {makeRegister(100, "a")})});
+        connectToSimulator();
+        choose(1);
+        constexpr int Devices = 16;
+        const DB_Setup_Modbus_MA sent = largeSetup(Devices);
+        const std::string sentText = DB_Setup_Modbus_MA(sent).serialize();
+        ASSERT_GE(sentText.size(), SetupAnswerReader::BesideFrom);
+        studio->setModified(false);
+        const QString stored = path(QString::fromLatin1(row.saveAs ? row.saveAs : "Anlage.zpro"));
 
-    // The save is asked for in the turn of the event loop after the page's
-    // own, as a click would come, while the setup is still read: the tree
-    // takes no edits meanwhile.
-    bool readingAtMessage = false;
-    bool readingAtSave = false;
-    bool treeEnabledAtSave = true;
-    const QMetaObject::Connection watching = QObject::connect(
-        networkClient(), qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
-        [&](Network_Message* header, unsigned char*) {
-            if (header->command != Command::Setup_Modbus_Master)
-                return;
-            readingAtMessage = SetupAnswerReader::current()->reading(record());
-            EventLoopTurn::next(studio.get(), [&] {
-                readingAtSave = SetupAnswerReader::current()->reading(record());
-                treeEnabledAtSave = tree()->isEnabled();
-                ui().actionFileSave->trigger();
+        // The save is asked for in the turn of the event loop after the page's
+        // own, as a click would come, while the setup is still read: the tree
+        // takes no edits meanwhile.
+        DialogScript script;
+        if (row.saveAs)
+            script.text(stored);
+        bool readingAtMessage = false;
+        bool readingAtSave = false;
+        bool treeEnabledAtSave = true;
+        const QMetaObject::Connection watching = QObject::connect(
+            networkClient(), qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
+            [&](Network_Message* header, unsigned char*) {
+                if (header->command != Command::Setup_Modbus_Master)
+                    return;
+                readingAtMessage = SetupAnswerReader::current()->reading(record());
+                EventLoopTurn::next(studio.get(), [&] {
+                    readingAtSave = SetupAnswerReader::current()->reading(record());
+                    treeEnabledAtSave = tree()->isEnabled();
+                    (row.saveAs ? ui().actionFileSaveAs : ui().actionFileSave)->trigger();
+                });
             });
-        });
-    ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Master,
-                                        QByteArray(sentText.c_str(), static_cast<int>(sentText.size()) + 1)),
-              1);
-    ASSERT_TRUE(linktest::waitFor([&] { return record().devices.size() == Devices && !page()->devicesPending(); },
-                                  300000));
-    QObject::disconnect(watching);
-    EXPECT_TRUE(readingAtMessage) << "the handler leaves a setup of megabytes to the reader";
-    if (readingAtSave)
-        EXPECT_FALSE(treeEnabledAtSave) << "no edit of a tree whose setup is still read";
-    linktest::spin(50);
+        ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Master,
+                                            QByteArray(sentText.c_str(), static_cast<int>(sentText.size()) + 1)),
+                  1);
+        ASSERT_TRUE(linktest::waitFor(
+            [&] { return record().devices.size() == Devices && !page()->devicesPending(); }, 300000));
+        QObject::disconnect(watching);
+        EXPECT_TRUE(readingAtMessage) << "the handler leaves a setup of megabytes to the reader";
+        if (readingAtSave)
+            EXPECT_FALSE(treeEnabledAtSave) << "no edit of a tree whose setup is still read";
+        linktest::spin(50);
 
-    EXPECT_TRUE(record() == sent);
-    ASSERT_EQ(tree()->topLevelItemCount(), Devices);
-    EXPECT_EQ(device(Devices - 1)->text(Page::Col_Name), "Gerät 15");
-    EXPECT_FALSE(page()->isModified()) << "a setup only shown is no change";
-    EXPECT_FALSE(studio->isModified()) << "saved with the setup in it";
+        EXPECT_TRUE(record() == sent);
+        ASSERT_EQ(tree()->topLevelItemCount(), Devices);
+        EXPECT_EQ(device(Devices - 1)->text(Page::Col_Name), "Gerät 15");
+        EXPECT_FALSE(page()->isModified()) << "a setup only shown is no change";
+        EXPECT_FALSE(studio->isModified()) << "saved with the setup in it";
+        EXPECT_EQ(QString::fromUtf8(currentProject()->filePath()), Main_Window_Base::workingCopyPath(stored));
 
-    DB_Project_File stored;
-    ASSERT_TRUE(stored.open(path(QStringLiteral("Anlage.zpro")).toUtf8().constData())) << stored.lastError();
-    EXPECT_TRUE(stored.modbusMaster() == sent);
+        DB_Project_File file;
+        ASSERT_TRUE(file.open(stored.toUtf8().constData())) << file.lastError();
+        EXPECT_TRUE(file.modbusMaster() == sent);
+    }
 }
 
 // ---- Variables of the polled registers ----

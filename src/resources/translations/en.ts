@@ -772,6 +772,10 @@
         <translation>The project's images could not be taken over from the working copy. Everything else is saved in %1.</translation>
     </message>
     <message>
+        <source>Mit „Speichern unter“ in einen anderen Ordner bleibt die Arbeit erhalten.</source>
+        <translation>“Save as” into another folder keeps the work.</translation>
+    </message>
+    <message>
         <source>Speichere Projekt...</source>
         <translation>Saving project...</translation>
     </message>

@@ -1,0 +1,232 @@
+#include "ProjectFileSession.h"
+
+#include "BackgroundFileWork.h"
+#include "DB_Project_File.h"
+#include "FileErrorText.h"
+#include "Main_Window_Base.h"
+#include "ProjectFileCopy.h"
+#include "WorkingCopyLock.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
+ProjectFileSession::ProjectFileSession(std::function<DB_Project_File*()> project, Hooks hooks)
+    : m_project(std::move(project)), m_hooks(std::move(hooks))
+{
+}
+
+ProjectFileSession::~ProjectFileSession() = default;
+
+QString ProjectFileSession::workingCopy() const
+{
+    const DB_Project_File* open = project();
+    return open ? QString::fromUtf8(open->filePath()) : QString();
+}
+
+QString ProjectFileSession::projectFile() const
+{
+    const QString copy = workingCopy();
+    return copy.isEmpty() ? copy : Main_Window_Base::filePathOfCopy(copy);
+}
+
+bool ProjectFileSession::held() const
+{
+    return m_lock && m_lock->holds();
+}
+
+void ProjectFileSession::renewMark()
+{
+    if (m_lock)
+        m_lock->renewWhenDue();
+}
+
+void ProjectFileSession::run(const std::function<void()>& hook) const
+{
+    if (hook)
+        hook();
+}
+
+unsigned long long ProjectFileSession::changeCount() const
+{
+    return m_hooks.changeCount ? m_hooks.changeCount() : 0;
+}
+
+bool ProjectFileSession::isModified() const
+{
+    return m_hooks.isModified && m_hooks.isModified();
+}
+
+void ProjectFileSession::markSaved(unsigned long long noted)
+{
+    if (m_hooks.markSaved)
+        m_hooks.markSaved(noted);
+}
+
+void ProjectFileSession::nameAfterFile(DB_Project_File& project, const QString& path)
+{
+    if (project.project().projectName.empty())
+        project.project().projectName = QFileInfo(path).baseName().toUtf8().toStdString();
+}
+
+bool ProjectFileSession::copy(const QString& source, const QString& target, QString* reason)
+{
+    const bool before = m_copying;
+    m_copying = true;
+    if (m_hooks.copyRunning)
+        m_hooks.copyRunning(true);
+    const bool copied =
+        BackgroundFileWork::run([&source, &target, reason] { return ProjectFileCopy::copyFile(source, target, reason); });
+    if (m_hooks.copyRunning)
+        m_hooks.copyRunning(false);
+    m_copying = before;
+    return copied;
+}
+
+bool ProjectFileSession::open(const QString& path, std::unique_ptr<WorkingCopyLock> lock, QString* reason)
+{
+    DB_Project_File* const file = project();
+    if (!file || !lock || m_copying)
+        return false;
+    const QString copyPath = Main_Window_Base::workingCopyPath(path);
+    const bool copied = QFileInfo::exists(path) ? copy(path, copyPath, reason)
+                                                : (!QFileInfo::exists(copyPath) || QFile::remove(copyPath));
+    if (!copied)
+        return false;
+    if (!file->open(copyPath.toUtf8().constData())) {
+        if (reason)
+            *reason = FileErrorText::ofDatabase(*file, QFileInfo(copyPath).absolutePath());
+        return false;
+    }
+    // What came before belonged to the project that was open; from here on
+    // a change is one of this project, also while the window still builds
+    // what shows it.
+    markSaved(changeCount());
+    lock->noteWorkingCopy();
+    m_lock = std::move(lock);
+    // The project file reads whole: copies that a save broke off at the
+    // wrong moment left beside it are of no use any more.
+    ProjectFileCopy::removeLeftovers(path);
+    ProjectFileCopy::removeLeftovers(copyPath);
+    nameAfterFile(*file, path);
+    return true;
+}
+
+ProjectFileSession::Result ProjectFileSession::save()
+{
+    Result result;
+    DB_Project_File* const file = project();
+    const QString copyPath = workingCopy();
+    if (!file || copyPath.isEmpty() || m_copying)
+        return result;
+    // An answer of the controller still being read belongs to what is saved.
+    run(m_hooks.takeInAnswers);
+    if (!held()) {
+        result.lostCopy = true;
+        return result;
+    }
+    run(m_hooks.writeEditors);
+    const QString target = projectFile();
+    nameAfterFile(*file, target);
+    const unsigned long long noted = changeCount();
+    if (!file->save(isModified())) {
+        result.reason = FileErrorText::ofProject(*file);
+        return result;
+    }
+    if (!copy(copyPath, target, &result.reason))
+        return result;
+    result.ok = true;
+    markSaved(noted);
+    result.changesLeft = changeCount() != noted;
+    return result;
+}
+
+bool ProjectFileSession::writeWhole(const QString& target, Result& result)
+{
+    DB_Project_File* const file = project();
+    const QString temp = ProjectFileCopy::createTemporaryFile(target, &result.reason);
+    if (temp.isEmpty())
+        return false;
+    if (!file->saveCopyTo(temp.toUtf8().constData(), isModified(), &result.filesCarried)) {
+        result.reason = FileErrorText::ofDatabase(*file, QFileInfo(target).absolutePath());
+        QFile::remove(temp);
+        return false;
+    }
+    if (!ProjectFileCopy::moveFile(temp, target, &result.reason)) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+}
+
+bool ProjectFileSession::writeInto(const QString& chosen, Result& result)
+{
+    DB_Project_File* const file = project();
+    run(m_hooks.writeEditors);
+    // A working copy that cannot take the model (a folder become read-only,
+    // a full disk) or that is not the window's own any more is passed by:
+    // the new file then takes the project whole.
+    if (held() && file->save(isModified()))
+        return copy(workingCopy(), chosen, &result.reason);
+    result.reason.clear();
+    return writeWhole(chosen, result);
+}
+
+ProjectFileSession::Result ProjectFileSession::saveAs(const QString& chosen)
+{
+    Result result;
+    DB_Project_File* const file = project();
+    if (!file || workingCopy().isEmpty() || m_copying)
+        return result;
+    run(m_hooks.takeInAnswers);
+    // Another file name is no other content: an unchanged project keeps its
+    // name and save time, and with them its match with the controller.
+    nameAfterFile(*file, chosen);
+    const bool existed = QFileInfo::exists(chosen);
+    unsigned long long noted = changeCount();
+    bool written = writeInto(chosen, result);
+    if (written && changeCount() != noted) {
+        // Changes came while the copy ran: with nothing to change the
+        // project any more, it is written again, so the file the window
+        // goes on with holds them.
+        run(m_hooks.stopChanges);
+        run(m_hooks.takeInAnswers);
+        noted = changeCount();
+        written = writeInto(chosen, result);
+    }
+    if (!written) {
+        if (!existed)
+            QFile::remove(chosen);
+        return result;
+    }
+    result.ok = true;
+    // The chosen file holds the project now; the old project file stays as
+    // it was last saved.
+    close();
+    markSaved(noted);
+    return result;
+}
+
+bool ProjectFileSession::copyBack(QString* reason)
+{
+    if (m_copying)
+        return false;
+    // A working copy that is not the window's own any more is neither
+    // copied back nor removed: the project file keeps the last save, and
+    // the other file stays whoever's it is.
+    return !held() || copy(workingCopy(), projectFile(), reason);
+}
+
+void ProjectFileSession::close()
+{
+    const bool own = held();
+    const QString copyPath = workingCopy();
+    if (DB_Project_File* open = project())
+        open->close();
+    // The mark goes after the copy, so no other studio finds the copy
+    // without its mark.
+    if (own && !copyPath.isEmpty())
+        QFile::remove(copyPath);
+    m_lock.reset();
+}

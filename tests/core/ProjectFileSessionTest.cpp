@@ -1,0 +1,194 @@
+#include "ProjectFileSession.h"
+
+#include "DB_Project_File.h"
+#include "HeldCopy.h"
+#include "Main_Window_Base.h"
+#include "WorkingCopyLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The session on a project of its own, with a window played by counters:
+// a change counts one and sets the flag, as the window's setModified(true) does.
+class ProjectFileSessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ProjectFileSession::Hooks hooks;
+        hooks.stopChanges = [this] { ++stops; };
+        hooks.changeCount = [this] { return changes; };
+        hooks.isModified = [this] { return modified; };
+        hooks.markSaved = [this](unsigned long long noted) {
+            if (noted == changes)
+                modified = false;
+        };
+        session = std::make_unique<ProjectFileSession>([this] { return &project; }, std::move(hooks));
+    }
+    void TearDown() override
+    {
+        session.reset();
+        project.close();
+    }
+
+    QString path(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
+
+    // A project file with one variable, opened by the session.
+    void openProject(const QString& file)
+    {
+        {
+            DB_Project_File written;
+            ASSERT_TRUE(written.open(file.toUtf8().constData()));
+            written.addressDatabase().findOrCreateSubGroup(1, 1, 1);
+            ASSERT_TRUE(written.save(false));
+            written.close();
+        }
+        auto lock = std::make_unique<WorkingCopyLock>(Main_Window_Base::workingCopyPath(file));
+        ASSERT_TRUE(lock->take());
+        QString reason;
+        ASSERT_TRUE(session->open(file, std::move(lock), &reason)) << reason.toStdString();
+        ASSERT_FALSE(modified);
+    }
+    // A change of the project as a link message makes it.
+    void change(int sub)
+    {
+        project.addressDatabase().findOrCreateSubGroup(1, 2, sub);
+        ++changes;
+        modified = true;
+    }
+    static bool holdsVariable(const QString& file, int sub)
+    {
+        QTemporaryDir dir;
+        const QString probe = dir.path() + "/probe.zpro";
+        DB_Project_File read;
+        const bool found = QFile::copy(file, probe) && read.open(probe.toUtf8().constData())
+            && read.addressDatabase().findSubGroup(1, 2, sub) != nullptr;
+        read.close();
+        return found;
+    }
+
+    QTemporaryDir folder;
+    DB_Project_File project;
+    std::unique_ptr<ProjectFileSession> session;
+    unsigned long long changes = 0;
+    bool modified = false;
+    int stops = 0;
+};
+
+TEST_F(ProjectFileSessionTest, AChangeDuringTheSavesCopyKeepsTheProjectModified)
+{
+    struct Row {
+        const char* name;
+        bool changeMeanwhile;
+    };
+    const Row rows[] = {{"nothing_meanwhile", false}, {"change_meanwhile", true}};
+    const QString file = path("Haus.zpro");
+    openProject(file);
+    int sub = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        change(++sub);
+        const int before = sub;
+        HeldCopy held([file](const QString& target) { return target == file; },
+                      [&] {
+                          if (row.changeMeanwhile)
+                              change(++sub);
+                      });
+        const ProjectFileSession::Result saved = session->save();
+        ASSERT_TRUE(held.ran());
+        EXPECT_TRUE(saved.ok) << saved.reason.toStdString();
+        EXPECT_EQ(saved.changesLeft, row.changeMeanwhile);
+        EXPECT_EQ(modified, row.changeMeanwhile) << "cleared only when the file holds every change";
+        EXPECT_TRUE(holdsVariable(file, before));
+        EXPECT_FALSE(holdsVariable(file, before + 1));
+    }
+    // The next save takes what came meanwhile.
+    EXPECT_TRUE(session->save().ok);
+    EXPECT_FALSE(modified);
+    EXPECT_TRUE(holdsVariable(file, sub));
+}
+
+TEST_F(ProjectFileSessionTest, SaveAsWritesAChangeThatCameDuringItsCopyIntoTheNewFile)
+{
+    const QString file = path("Haus.zpro");
+    const QString chosen = path("Neu.zpro");
+    openProject(file);
+    change(1);
+    HeldCopy held([chosen](const QString& target) { return target == chosen; }, [&] { change(2); });
+    const ProjectFileSession::Result saved = session->saveAs(chosen);
+    ASSERT_TRUE(held.ran());
+    ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+    EXPECT_EQ(stops, 1) << "nothing changes the project during the second copy";
+    EXPECT_TRUE(holdsVariable(chosen, 1));
+    EXPECT_TRUE(holdsVariable(chosen, 2));
+    EXPECT_FALSE(holdsVariable(file, 1)) << "the old file stays as last saved";
+    EXPECT_FALSE(modified);
+    EXPECT_EQ(session->workingCopy(), "") << "the old project is closed for the new one to open";
+    EXPECT_FALSE(QFileInfo::exists(Main_Window_Base::workingCopyPath(file)));
+}
+
+// A folder that became read-only or a full disk make the working copy
+// unwritable; so does a journal SQLite cannot make, even for root.
+TEST_F(ProjectFileSessionTest, SaveAsPassesByAWorkingCopyThatCannotBeWritten)
+{
+    const QString file = path("alt/Haus.zpro");
+    ASSERT_TRUE(QDir().mkpath(path("alt")));
+    ASSERT_TRUE(QDir().mkpath(path("neu")));
+    openProject(file);
+    change(1);
+    const QString copy = Main_Window_Base::workingCopyPath(file);
+    ASSERT_TRUE(QFile::link(path("fehlt/journal"), copy + "-journal"));
+    ASSERT_FALSE(session->save().ok) << "the working copy takes nothing";
+    EXPECT_TRUE(modified);
+
+    // Into a folder that is not there: nothing is left at the target.
+    const QString nowhere = path("fehlt/Neu.zpro");
+    const ProjectFileSession::Result failed = session->saveAs(nowhere);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(failed.reason.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_EQ(session->workingCopy(), copy) << "the project stays open";
+    EXPECT_TRUE(modified);
+
+    const QString chosen = path("neu/Neu.zpro");
+    const ProjectFileSession::Result saved = session->saveAs(chosen);
+    ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+    EXPECT_TRUE(saved.filesCarried);
+    EXPECT_TRUE(holdsVariable(chosen, 1)) << "every edit is in the new file";
+    EXPECT_FALSE(modified);
+    EXPECT_EQ(QDir(path("neu")).entryList(QDir::Files | QDir::Hidden), QStringList({"Neu.zpro"}))
+        << "no part file stays";
+}
+
+TEST_F(ProjectFileSessionTest, OpenNotesTheChangesBeforeAndCloseWritesBackAndRemovesTheCopy)
+{
+    const QString file = path("Haus.zpro");
+    change(7); // of the project before, which the window has closed
+    openProject(file);
+    const QString copy = Main_Window_Base::workingCopyPath(file);
+    EXPECT_EQ(session->workingCopy(), copy);
+    EXPECT_EQ(session->projectFile(), file);
+    EXPECT_TRUE(session->held());
+    EXPECT_EQ(project.project().projectName, "Haus") << "named after its file";
+
+    change(1);
+    ASSERT_TRUE(project.save(false));
+    QString reason;
+    ASSERT_TRUE(session->copyBack(&reason)) << reason.toStdString();
+    EXPECT_TRUE(holdsVariable(file, 1));
+    session->close();
+    EXPECT_EQ(session->workingCopy(), "");
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_FALSE(QFileInfo::exists(WorkingCopyLock::lockPathOf(copy)));
+}
+
+} // namespace
