@@ -152,8 +152,10 @@ void Dev_Service_Setup_Main_Ui::editPages(void (Service_Setup_Base::*operation)(
 {
     if (!isVisible())
         return;
-    for (Service_Setup_Base* page : m_pages)
-        (page->*operation)();
+    for (Service_Setup_Base* page : m_pages) {
+        if (!page->answerComing())
+            (page->*operation)();
+    }
 }
 
 void Dev_Service_Setup_Main_Ui::onEdit_Delete() { editPages(&Service_Setup_Base::onEdit_Delete); }
@@ -192,6 +194,11 @@ bool Dev_Service_Setup_Main_Ui::isSetupActive(int type)
         return false;
     const SetupType* row = setupType(type);
     return row && row->active(*project);
+}
+
+QString Dev_Service_Setup_Main_Ui::answerComingText()
+{
+    return tr("Die Einstellungen der Steuerung werden übernommen … Bis dahin lässt sich diese Seite nicht bearbeiten.");
 }
 
 // The window system's own show and hide (minimizing and restoring the

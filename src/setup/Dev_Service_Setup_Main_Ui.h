@@ -44,7 +44,8 @@ public:
     void onNetworkRead(Network_Message* header, unsigned char* payload);
     // An answer read beside the window is in `record`: its page loads it.
     void loadReadRecord(const DB_Data_Base* record, SetupAnswerReader::Copies* copies);
-    // Reach every created page while the container is visible.
+    // Reach every created page while the container is visible, but for
+    // one whose answer is still being read.
     void onEdit_Delete();
     void onEdit_Copy();
     void onEdit_Cut();
@@ -57,6 +58,9 @@ public:
     static QString setupTypeName(int type);
     // The active flag of the interface's record in the project.
     bool isSetupActive(int type);
+    // The line a page shows while the controller's answer for it is still
+    // being read beside the window.
+    static QString answerComingText();
 
     // The created pages in creation order (for the studio's tests).
     const QList<Service_Setup_Base*>& createdPages() const { return m_pages; }
@@ -72,7 +76,8 @@ protected:
 private:
     // Creates the page of a setup type; null for a type without a page.
     QWidget* createPage(int type);
-    // The edit action on every created page while the container is visible.
+    // The edit action on every created page that takes edits while the
+    // container is visible.
     void editPages(void (Service_Setup_Base::*operation)());
     // Takes the shown widget out of the scroll area: a page stays the
     // container's hidden child, anything else goes.

@@ -1,5 +1,6 @@
 #include "Service_Setup_Base.h"
 
+#include "AnswerComingLine.h"
 #include "DB_Data_Base.h"
 #include "DB_Project_File.h"
 #include "Dev_Service_Setup_Main_Ui.h"
@@ -58,9 +59,31 @@ bool Service_Setup_Base::isModified()
 
 void Service_Setup_Base::setOperatingMode(bool) {}
 
-bool Service_Setup_Base::mayCommit() const
+bool Service_Setup_Base::mayCommit()
 {
-    return m_loadedOpenProject && projectOpen();
+    return m_loadedOpenProject && projectOpen() && !answerComing();
+}
+
+bool Service_Setup_Base::answerComing()
+{
+    const SetupAnswerReader* reader = SetupAnswerReader::current();
+    const DB_Data_Base* record = reader ? setupRecord() : nullptr;
+    return record && reader->reading(*record);
+}
+
+void Service_Setup_Base::showAnswerComing(bool coming)
+{
+    auto* page = dynamic_cast<QWidget*>(this);
+    if (!page || coming == m_answerComingShown)
+        return;
+    m_answerComingShown = coming;
+    if (coming && !m_answerComingLine)
+        m_answerComingLine = AnswerComingLine::addAbove(*page, Dev_Service_Setup_Main_Ui::answerComingText());
+    // Disabled as a whole: no click, key, wheel, menu or drop reaches any
+    // control, whatever the page's own rule enables inside it meanwhile.
+    page->setEnabled(!coming);
+    if (m_answerComingLine)
+        m_answerComingLine->setVisible(coming);
 }
 
 bool Service_Setup_Base::operatingModeOn()
@@ -142,6 +165,10 @@ void Service_Setup_Base::runUpdateData(bool save)
         m_loadedOpenProject = record && projectOpen();
     }
     updateEnabled();
+    // Asked at every load: the page comes back once the answer is in,
+    // whether it was shown meanwhile or not.
+    if (!save)
+        showAnswerComing(answerComing());
     updating = false;
     popBusyCursor();
 }
@@ -241,7 +268,7 @@ void Service_Setup_Base::reloadOnSetupCommand(const Network_Message* header)
             const DB_Data_Base* record = setupRecord();
             const SetupAnswerReader* reader = SetupAnswerReader::current();
             if (record && reader && reader->reading(*record)) {
-                showAnswerComing();
+                showAnswerComing(true);
                 return;
             }
             // The record holds the controller's text as it was read: the

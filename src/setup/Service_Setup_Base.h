@@ -16,11 +16,20 @@
 // (runUpdateData, compareWithSnapshot, sendSnapshot); a page supplies its
 // record, its two command numbers and how its editors are read, written and
 // enabled.
+//
+// While the controller's answer for the record is still being read beside
+// the window, the page shows the record as it was and takes no edit at all:
+// the whole page is disabled (every control, its "Aktiv" box, keys, wheel,
+// menus and drops), the studio's edit actions pass it by, no commit writes
+// into the record, and one line above it says why. Every load asks anew
+// (the swap-in of the answer, a show after another page), so the page comes
+// back whole once the answer is in, whichever page was shown meanwhile.
 
 #include "SetupAnswerReader.h"
 
 #include <string>
 
+class AnswerComingLine;
 class DB_Data_Base;
 class Network_Message;
 class QAbstractItemModel;
@@ -59,6 +68,12 @@ public:
     // page whose record it is loads it as the controller sent it, taking
     // `copies` (null or emptied: it makes its own).
     void loadReadRecord(const DB_Data_Base* record, SetupAnswerReader::Copies* copies);
+    // The controller's answer for the page's record is still being read
+    // beside the window: the page takes no edits until it is in.
+    bool answerComing();
+    // The line above a page whose answer is still being read; null until
+    // the page first showed it.
+    const AnswerComingLine* answerComingLine() const { return m_answerComingLine; }
 
     bool modified = false;       //!< the last commit found a change
     bool updating = false;       //!< the page is writing its own editors; change handlers do nothing
@@ -99,10 +114,6 @@ protected:
     // window) holding what the record stores: a page that keeps the fields
     // takes these instead of copying the record's.
     virtual void takeSnapshotFields(DB_Data_Base& fields);
-    // The controller's answer for the record is still being read beside the
-    // window: a page whose editors it replaces takes no edits until then
-    // (its load enables them again).
-    virtual void showAnswerComing() {}
     // Whether recordStoresSnapshot() tells an unchanged record by its fields
     // alone. A load of a record the controller sent then takes the text it
     // was read from as the snapshot instead of writing it anew from the
@@ -139,8 +150,9 @@ protected:
     // project): store, mark modified, commit, refresh the navigation marks.
     // A page that may not commit shows its record again instead.
     void storeActive(int* activeFlag, bool on);
-    // True when a commit may write into the project now.
-    bool mayCommit() const;
+    // True when a commit may write into the project now: the page has
+    // loaded the open project and no answer for its record is on its way.
+    bool mayCommit();
     // The operating-mode flag of the current main window.
     static bool operatingModeOn();
 
@@ -149,6 +161,9 @@ private:
     // load or commit, nothing was edited and the record goes back to the
     // text last loaded or compared, so the commit finds no change.
     void keepRecordWhenEditorsUntouched(DB_Data_Base* record);
+    // Disables the page and shows the line above it while `coming`;
+    // enables the page and hides the line otherwise.
+    void showAnswerComing(bool coming);
 
     bool m_loadedOpenProject = false; //!< the last load read an open project
     std::string m_editorsText;        //!< record text the editors gave at the last load or commit
@@ -156,4 +171,6 @@ private:
     bool m_reloadPosted = false;      //!< the controller sent the record; the editors load it from the event loop
     bool m_loadingReceivedText = false; //!< the load at hand takes the text the controller sent, as the record read it
     SetupAnswerReader::Copies* m_readCopies = nullptr; //!< during loadReadRecord(): the text and fields made beside the window
+    bool m_answerComingShown = false; //!< the page is disabled and its line shown: an answer is on its way
+    AnswerComingLine* m_answerComingLine = nullptr; //!< child of the page, above its editors; made when first shown
 };

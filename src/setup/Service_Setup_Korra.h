@@ -109,7 +109,6 @@ protected:
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
     void takeSnapshotFields(DB_Data_Base& fields) override;
-    void showAnswerComing() override { showFilling(true); }
 
 private slots:
     void on_Active_clicked();

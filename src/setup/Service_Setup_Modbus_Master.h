@@ -124,7 +124,6 @@ protected:
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
     void takeSnapshotFields(DB_Data_Base& fields) override;
-    void showAnswerComing() override { showFilling(true); }
     bool comparesSnapshotFields() const override { return true; }
 
 private slots:

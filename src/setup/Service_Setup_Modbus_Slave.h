@@ -106,7 +106,6 @@ protected:
     bool recordStoresSnapshot() override;
     void snapshotTaken() override;
     void takeSnapshotFields(DB_Data_Base& fields) override;
-    void showAnswerComing() override { showFilling(true); }
     void updateEnabled() override;
 
 private slots:

@@ -9,6 +9,7 @@
 namespace {
 
 SetupAnswerReader* g_current = nullptr;
+SetupAnswerReader::ReadHold g_readHold;
 
 } // namespace
 
@@ -34,6 +35,11 @@ SetupAnswerReader* SetupAnswerReader::current()
     return g_current;
 }
 
+void SetupAnswerReader::setReadHold(ReadHold hold)
+{
+    g_readHold = std::move(hold);
+}
+
 bool SetupAnswerReader::reading(const DB_Data_Base& record) const
 {
     return std::any_of(m_jobs.begin(), m_jobs.end(), [&record](const std::unique_ptr<Job>& job) {
@@ -53,8 +59,10 @@ void SetupAnswerReader::startNext()
         return;
     Job* job = m_jobs.front().get();
     const unsigned long long serial = ++m_serial;
-    m_thread = QThread::create([job] {
+    m_thread = QThread::create([job, hold = g_readHold] {
         WorkerThread::yieldToWindow();
+        if (hold)
+            hold();
         job->read(job->copies);
     });
     // Delivered on the window's thread, in a turn of its event loop.

@@ -75,6 +75,11 @@ public:
         return true;
     }
 
+    // Runs on the reading thread right before each answer is read; empty:
+    // nothing. Tests hold a read under way with it.
+    using ReadHold = std::function<void()>;
+    static void setReadHold(ReadHold hold);
+
     // An answer for `record` waits to be swapped in.
     bool reading(const DB_Data_Base& record) const;
     // Swaps in every answer still being read, in order, waiting for the one

@@ -22,6 +22,9 @@
 //                     a register in its editor
 //   setup-modbus-master-device.png   the same with a device in the editor
 //   setup-modbus-master-new-register.png   a register just added to that device
+//   setup-answer-coming.png, setup-answer-coming-light.png   that page while
+//                     a large setup from the controller is still being read,
+//                     in the studio's style and in a light one
 //   diagnostics-telegrams.png   the diagnostics panel's group telegrams with a
 //                     few rows and one variable in the filter
 //   program-page-network-out.png, program-page-network-in.png,
@@ -130,6 +133,7 @@
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "Service_Setup_Runtime_Clock_Dlg.h"
+#include "SetupAnswerReader.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "VisuBlocksScene.h"
 #include "VisuPageScene.h"
@@ -157,6 +161,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QPixmap>
 #include <QMouseEvent>
 #include <QScreen>
@@ -169,8 +174,10 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -612,6 +619,75 @@ void modbusMaster(Shots& shots)
         settle(300);
         shots.grab("setup-modbus-master-new-register");
     }
+}
+
+// setup-answer-coming.png, setup-answer-coming-light.png: the Modbus master
+// page while a setup of megabytes from the controller is still being read
+// beside the window (the read held on its thread), in the studio's style and
+// in Qt's light one. The page's record is given back afterwards.
+void modbusMasterAnswerComing(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    SetupAnswerReader* reader = SetupAnswerReader::current();
+    if (!reader)
+        return;
+    DB_Setup_Modbus_MA& master = currentProject()->modbusMaster();
+    const DB_Setup_Modbus_MA before = master;
+    const bool wasModified = window.isModified();
+    DB_Setup_Modbus_MA sent = before;
+    while (sent.serialize().size() < SetupAnswerReader::BesideFrom) {
+        DB_Setup_Modbus_MA::DEVICE device;
+        device.modbusId = static_cast<int>(sent.devices.size()) + 1;
+        device.deviceNumber = static_cast<int>(sent.devices.size());
+        device.name = "Gerät " + std::to_string(device.modbusId);
+        for (int r = 0; r < static_cast<int>(DB_Setup_Modbus_MA::MaxRegisters); ++r) {
+            DB_Setup_Modbus_MA::REGISTER entry;
+            entry.registerAddress = r;
+            entry.comment = "Register " + std::to_string(r);
+            device.registers.add(entry);
+        }
+        sent.devices.add(device);
+    }
+    auto answer = std::make_shared<std::string>(sent.serialize());
+
+    struct Hold {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool open = false;
+    };
+    auto hold = std::make_shared<Hold>();
+    SetupAnswerReader::setReadHold([hold] {
+        std::unique_lock<std::mutex> lock(hold->mutex);
+        hold->released.wait(lock, [&] { return hold->open; });
+    });
+    reader->read(master, *answer, answer);
+    // Shown again while the answer is on its way.
+    window.setupContainer()->showSetupPage(0);
+    window.setupContainer()->showSetupPage(1);
+    settle(500);
+    shots.grab("setup-answer-coming");
+
+    const QPalette studioPalette = QApplication::palette();
+    const QString studioSheet = qApp->styleSheet();
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    settle(500);
+    shots.grab("setup-answer-coming-light");
+    QApplication::setPalette(studioPalette);
+    qApp->setStyleSheet(studioSheet);
+
+    {
+        std::lock_guard<std::mutex> lock(hold->mutex);
+        hold->open = true;
+    }
+    hold->released.notify_all();
+    SetupAnswerReader::setReadHold({});
+    while (reader->reading(master))
+        settle(50);
+    master = before;
+    window.setupContainer()->updateAll(false);
+    window.setModified(wasModified);
+    settle(300);
 }
 
 // The Modbus slave with a few registers, one bound to a variable.
@@ -1214,6 +1290,7 @@ const Scene scenes[] = {
     &busScan,
     &diagnosticsMessages,
     &modbusMaster,
+    &modbusMasterAnswerComing,
     &modbusSlave,
     &telegrams,
     &searchResults,

@@ -19,6 +19,10 @@
         <source>Modbus Korra</source>
         <translation>Modbus Korra</translation>
     </message>
+    <message>
+        <source>Die Einstellungen der Steuerung werden übernommen … Bis dahin lässt sich diese Seite nicht bearbeiten.</source>
+        <translation>The controller's settings are being applied … This page cannot be edited until then.</translation>
+    </message>
 </context>
 <context>
     <name>Service_Setup_KNX</name>
