@@ -9,8 +9,7 @@
 // controller on loopback (LinkPeer). Every round (GapProbe.h) the
 // controller reports its project by name (103), the client asks for the
 // file, and the longest gap between two ticks of a 10 ms timer on the
-// window's thread is measured from the first byte of the file (26) until
-// the client is done with it:
+// window's thread is measured until the client is done with the file (26):
 //
 //   file-damaged   a file of 200 MB that is no project: checked, refused,
 //                  the box shown
@@ -19,6 +18,13 @@
 //   long-name      a small project file under a project name of 4 MB,
 //                  which no file system takes: the box "Fehler beim
 //                  Speichern der Datei" shown
+//
+// The file rows measure from the file's first byte, the name announced
+// before, untimed. The long-name row measures from the announcement's first
+// byte: what the client makes of the name (the header read, the stored
+// copy's name, the title and the strip) is part of its hold, and the file
+// follows as soon as the client has taken the announcement, as the
+// controller answers its request.
 
 #include "BlockWidgetClasses.h"
 #include "DB_Connections.h"
@@ -156,12 +162,21 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "26 of %zu bytes\n", file->size());
 
     int headers = 0;
+    // Set for a round whose file follows its announcement at once.
+    bool answerHeader = false;
     auto* window = new Main_Window_App();
+    // Connected after the window's own handler: called once it has taken the
+    // message.
     QObject::connect(networkClient(),
                      qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead), window,
-                     [&headers](Network_Message* header, unsigned char*) {
-                         if (header->command == Command::Project_Header)
-                             ++headers;
+                     [&](Network_Message* header, unsigned char*) {
+                         if (header->command != Command::Project_Header)
+                             return;
+                         ++headers;
+                         if (answerHeader) {
+                             answerHeader = false;
+                             peer.send(file);
+                         }
                      },
                      Qt::DirectConnection);
     window->resize(1024, 800);
@@ -182,10 +197,20 @@ int main(int argc, char** argv)
         // stored is opened from its copy instead.
         ++round;
         const std::string name = row == "long-name" ? std::string(4 << 20, 'n') : "Anlage " + std::to_string(round);
-        const QString stored = settings->projectFolder + QStringLiteral("app_")
-                               + QString::fromStdString(name) + QStringLiteral(".zpro");
         const int before = headers;
-        peer.send(LinkPeer::share(projectHeader(name, 1600000000 + round)));
+        const LinkPeer::Bytes announcement = LinkPeer::share(projectHeader(name, 1600000000 + round));
+        const int boxesBefore = boxes;
+        if (row == "long-name") {
+            const GapProbe::Gap gap = GapProbe::measure(
+                [&] {
+                    answerHeader = true;
+                    peer.send(announcement);
+                },
+                [&] { return headers > before && boxes > boxesBefore; }, SettleMs, TimeoutMs);
+            GapProbe::reportGap(gap);
+            continue;
+        }
+        peer.send(announcement);
         clock.restart();
         while (headers == before && clock.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -194,7 +219,8 @@ int main(int argc, char** argv)
             GapProbe::report("fail the project was not named");
             continue;
         }
-        const int boxesBefore = boxes;
+        const QString stored = settings->projectFolder + QStringLiteral("app_") + QString::fromStdString(name)
+                               + QStringLiteral(".zpro");
         const auto done = [&] {
             if (row == "file-project")
                 return settings->clientProjectFile == stored;

@@ -8,10 +8,14 @@
 //   address alone (sparse), on the shown Modbus slave page.
 //   BM_WindowHoldKorra: 350 with 32 interfaces of 1,024 modules each given
 //   by their type alone, on the shown module system page.
-//   BM_WindowHoldModbusMaster: 170 with 255 devices of 512 registers, every
-//   field given, on the shown Modbus master page.
 //   BM_WindowHoldTextRecord: one text record (40) of 3 MB taken in by the
 //   diagnostics panel (its message and error views).
+//
+// The Modbus master's full answer (255 devices of 512 registers, 47 MB) has
+// no row here: the studio reads an answer that large beside the window
+// (SetupAnswerReader), not in the link handler as these rows do; the
+// window-gap row BM_WindowGapModbusMaster (WindowGapBench.cpp) measures it
+// on that path, the studio whole.
 //
 // Goal: every one below 200 ms (printed beside it after the run).
 
@@ -23,7 +27,6 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
-#include "Service_Setup_Modbus_Master.h"
 #include "Service_Setup_Modbus_Slave.h"
 #include "SetupAnswers.h"
 #include "SetupPageBench.h"
@@ -43,7 +46,6 @@ namespace {
 
 const bool goals = BenchRatios::addLimit("BM_WindowHoldModbusSlave", 200)
                    && BenchRatios::addLimit("BM_WindowHoldKorra", 200)
-                   && BenchRatios::addLimit("BM_WindowHoldModbusMaster", 200)
                    && BenchRatios::addLimit("BM_WindowHoldTextRecord", 200);
 
 long long threadNanoseconds()
@@ -105,16 +107,6 @@ void BM_WindowHoldKorra(benchmark::State& state)
         [](DB_Project_File& project) -> DB_Data_Base& { return project.korra(); }, answer);
 }
 BENCHMARK(BM_WindowHoldKorra)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void BM_WindowHoldModbusMaster(benchmark::State& state)
-{
-    const std::string answer = SetupAnswers::fullModbusMaster();
-    state.counters["bytes"] = static_cast<double>(answer.size());
-    measureAnswer<Service_Setup_Modbus_Master>(
-        state, &Service_Setup_Modbus_Master::devicesPending,
-        [](DB_Project_File& project) -> DB_Data_Base& { return project.modbusMaster(); }, answer);
-}
-BENCHMARK(BM_WindowHoldModbusMaster)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_WindowHoldTextRecord(benchmark::State& state)
 {

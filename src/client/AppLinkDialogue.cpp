@@ -39,6 +39,8 @@ const char* const NewProjectName = "app.zpro";
 constexpr int FileNameFieldSize = 255;
 // Trace lines of the client name the program ("System") as their component.
 constexpr unsigned ClientTraceComponent = 1;
+// No file system takes a file name of this many bytes (most take 255).
+constexpr std::size_t UnstorableNameBytes = 1024;
 
 // The client shows the visualization pages only: the program pages are read
 // just when a block widget of those pages reads its linked block's record,
@@ -540,8 +542,16 @@ QString AppLinkDialogue::storedCopyPath(std::string_view projectName)
         return QString();
     static const QString prefix = QStringLiteral("app_");
     static const QString suffix = QStringLiteral(".zpro");
+    // A name too long for any file system is mapped by its head, an ellipsis
+    // after it: that path cannot be written either, so the store fails as
+    // with the whole name, but no path of megabytes is made, looked up,
+    // handed to the file system and cut for the box. The name itself stays
+    // whole where it is kept.
+    const std::string_view head = utf8Head(projectName, UnstorableNameBytes);
     // Decoded once, then mapped where it stands in the path.
-    const QString name = QString::fromUtf8(projectName.data(), static_cast<int>(projectName.size()));
+    QString name = QString::fromUtf8(head.data(), static_cast<int>(head.size()));
+    if (head.size() < projectName.size())
+        name += QChar(0x2026);
     QString path;
     path.reserve(settings->projectFolder.size() + prefix.size() + name.size() + suffix.size());
     path += settings->projectFolder;

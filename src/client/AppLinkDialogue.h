@@ -145,8 +145,8 @@ private:
     // "app_" + the name with every character that a file name cannot hold
     // (folder separators, the characters Windows refuses, control
     // characters) as "_" + ".zpro" in the project folder; "app_.zpro" for
-    // a project without a name. Empty without settings. One pass over the
-    // name, however long.
+    // a project without a name. Empty without settings. A name longer than
+    // any file name is mapped by its head (see the source).
     static QString storedCopyPath(std::string_view projectName);
     // A message box opened a moment later, outside the link reader, unless
     // one of its kind is open or about to open.

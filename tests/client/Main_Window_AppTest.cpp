@@ -1801,6 +1801,10 @@ TEST_F(ClientScriptedTest, LongProjectNameHoldsNothingAndIsShownByItsHead)
     say(Network_Command::Control_Information, marker("danach"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return markerSeen("danach"); }, 5000));
     EXPECT_EQ(heard(Network_Command::File_Request), 1);
+    // The stored copy's path takes only the name's head; the name is kept
+    // whole: another one that differs only at its end is another project.
+    say(Network_Command::Project_Header, header(name + "2", 5));
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 2));
     EXPECT_LE(probe.longest(), WindowHoldLimitMs) << "a guard against seconds, not the window's measure";
 }
 
