@@ -89,7 +89,7 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
     hooks.changeCount = [this] { return changeCount(); };
     hooks.isModified = [this] { return isModified(); };
     hooks.markSaved = [this](unsigned long long noted) { clearModifiedUnchangedSince(noted); };
-    m_session = std::make_unique<ProjectFileSession>(*currentProject(), std::move(hooks));
+    m_session = std::make_unique<ProjectFileSession>([] { return currentProject(); }, std::move(hooks));
     m_setupContainer = new Dev_Service_Setup_Main_Ui(this);
     connect(m_setupAnswers, &SetupAnswerReader::recordRead, this,
             [this](DB_Data_Base* record, SetupAnswerReader::Copies* copies) {

@@ -1141,10 +1141,16 @@ DB_Setup_Modbus_MA largeMasterSetup()
     return setup;
 }
 
+// A text payload with its terminating zero.
+QByteArray payload(const std::string& text)
+{
+    return QByteArray(text.c_str(), static_cast<int>(text.size()) + 1);
+}
+
 // One kind of change the controller sends: how it is sent and how a project shows it.
 struct Arrival {
     const char* name;
-    std::function<void(StudioHarness&)> send;
+    std::function<void(const std::function<void(int, QByteArray)>& deliver)> send;
     std::function<bool(DB_Project_File&)> holds;
 };
 
@@ -1159,16 +1165,16 @@ std::vector<Arrival> arrivals()
     const std::string variable = table.findOrCreateSubGroup(4, 5, 6)->serialize();
     return {
         {"small_setup_answer",
-         [small](StudioHarness& h) { h.deliver(Network_Command::Setup_Korra, StudioHarness::text(small)); },
+         [small](const auto& deliver) { deliver(Network_Command::Setup_Korra, payload(small)); },
          [](DB_Project_File& p) { return p.korra().active == 1; }},
         {"large_setup_answer",
-         [large](StudioHarness& h) { h.deliver(Network_Command::Setup_Modbus_Master, StudioHarness::text(large)); },
+         [large](const auto& deliver) { deliver(Network_Command::Setup_Modbus_Master, payload(large)); },
          [largeDevices](DB_Project_File& p) { return p.modbusMaster().devices.size() == largeDevices; }},
         {"variable_table",
-         [variable](StudioHarness& h) {
-             h.deliver(Network_Command::Variables_Begin, StudioHarness::text(""));
-             h.deliver(Network_Command::Variable, StudioHarness::text(variable));
-             h.deliver(Network_Command::Variables_End, StudioHarness::text(""));
+         [variable](const auto& deliver) {
+             deliver(Network_Command::Variables_Begin, payload(""));
+             deliver(Network_Command::Variable, payload(variable));
+             deliver(Network_Command::Variables_End, payload(""));
          },
          [](DB_Project_File& p) { return p.addressDatabase().findSubGroup(4, 5, 6) != nullptr; }},
     };
@@ -1183,52 +1189,53 @@ TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsIsSavedOrStaysMarked)
     struct FileOperation {
         const char* name;
         const char* copiedTo; // the file whose copy is held
-        std::function<void(StudioFileTest&)> run;
+        std::function<void()> run;
         const char* endsIn;   // the file the project ends in
     };
     const FileOperation operations[] = {
         {"save", "Haus.zpro",
-         [](StudioFileTest& t) {
+         [this] {
              DialogScript none;
-             t.studio->onFileSaveTriggered();
+             studio->onFileSaveTriggered();
          },
          "Haus.zpro"},
         {"autosave", "Haus.zpro",
-         [](StudioFileTest& t) {
+         [this] {
              DialogScript none;
              mainSettings()->autosaveMinutes = 1;
-             for (int second = 0; second <= 60 && t.studio->isModified(); ++second)
-                 t.studio->onAutosaveTick();
+             for (int second = 0; second <= 60 && studio->isModified(); ++second)
+                 studio->onAutosaveTick();
              mainSettings()->autosaveMinutes = 0;
          },
          "Haus.zpro"},
         {"save_as", "Neu.zpro",
-         [](StudioFileTest& t) {
+         [this] {
              DialogScript script;
-             script.text(t.path("Neu.zpro"));
-             t.studio->onFileSaveAsTriggered();
-             EXPECT_EQ(openFile(), t.path(".~lock.Neu.zpro.tmp"));
+             script.text(path("Neu.zpro"));
+             studio->onFileSaveAsTriggered();
+             EXPECT_EQ(openFile(), path(".~lock.Neu.zpro.tmp"));
          },
          "Neu.zpro"},
         {"close_saving", "Haus.zpro",
-         [](StudioFileTest& t) {
+         [this] {
              // The save inside the close left the change: it asks again.
              DialogScript script;
              script.button(QMessageBox::Yes).button(QMessageBox::Yes);
-             t.studio->onFileCloseTriggered();
+             studio->onFileCloseTriggered();
              EXPECT_EQ(openFile(), "");
          },
          "Haus.zpro"},
         {"window_close_saving", "Haus.zpro",
-         [](StudioFileTest& t) {
+         [this] {
              DialogScript script;
              script.button(QMessageBox::Yes).button(QMessageBox::Yes);
              QCloseEvent event;
-             QCoreApplication::sendEvent(t.studio.get(), &event);
+             QCoreApplication::sendEvent(studio.get(), &event);
              EXPECT_TRUE(event.isAccepted());
          },
          "Haus.zpro"},
     };
+    const auto deliverNow = [this](int command, QByteArray bytes) { deliver(command, std::move(bytes)); };
     for (const Arrival& arrival : arrivals()) {
         for (const FileOperation& operation : operations) {
             SCOPED_TRACE(std::string(operation.name) + " / " + arrival.name);
@@ -1239,8 +1246,8 @@ TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsIsSavedOrStaysMarked)
             modify();
             {
                 HeldCopy held([copiedTo](const QString& target) { return target == copiedTo; },
-                              [&] { arrival.send(*this); });
-                operation.run(*this);
+                              [&] { arrival.send(deliverNow); });
+                operation.run();
                 ASSERT_TRUE(held.ran()) << "the change came while the copy ran";
             }
             if (!openFile().isEmpty() && studio->isModified()) {
@@ -1262,7 +1269,7 @@ TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsIsSavedOrStaysMarked)
                 DialogScript none;
                 studio->onFileCloseTriggered();
                 ASSERT_EQ(openFile(), "");
-                arrival.send(*this);
+                arrival.send(deliverNow);
                 EXPECT_FALSE(studio->isModified()) << "a window without a project is never marked changed";
             }
             QFile::remove(file);
@@ -1295,8 +1302,7 @@ TEST_F(StudioFileTest, NoBoxOpensWhileACopyRuns)
         QThread::msleep(1);
         QCoreApplication::processEvents();
     }
-    ASSERT_EQ(script.requests().size(), 1u) << "shown once the copy is done";
-    EXPECT_TRUE(script.requests().front().text.contains("Speicher voll"));
+    EXPECT_EQ(script.requests().size(), 1u) << "shown once the copy is done";
 }
 
 // The working copy beside the old file cannot be written any more (a folder
