@@ -94,6 +94,15 @@ public:
     const std::vector<DB_FB_Control>& heldControls() const;
     // The selected blocks in page order; with none the current block is cleared.
     QList<FB_Base*> selectedBlocks();
+    // Every one of the blocks agrees to go (FB_Base::confirmRemoval: a
+    // script asks about its unsaved text); false as soon as an answer keeps
+    // them all. A window brought to the front for a question gives the
+    // keyboard back to the one that had it.
+    static bool letGo(const QList<FB_Base*>& blocks);
+    // The clipboard's copy of the block with that record's id, if it holds
+    // one, becomes that record: a paste leaves its copies there, so pasting
+    // again after its undo brings a block back as the undo left it.
+    static void refreshClipboardCopy(DB_FB_Control& control);
     // The block to `index` of the list (kept within it), and in the stacking
     // under the block that follows it there, as a page made from its stored
     // list stacks them.
@@ -176,9 +185,6 @@ protected:
     void buildHeldElements() override;
 
 private:
-    // Every selected block agrees to go (FB_Base::confirmRemoval); false
-    // when an answer keeps them all.
-    bool letSelectedGo();
     // The selected blocks deleted as one undo step; the page takes the keyboard.
     void deleteSelected();
     // The project's record of this page, or null.

@@ -102,18 +102,19 @@ void FB_Page::onEdit_Delete()
 {
     if (inOperatingMode() || !isVisible() || !isFocusWidget())
         return;
-    if (letSelectedGo())
+    if (letGo(selectedBlocks()))
         deleteSelected();
 }
 
-bool FB_Page::letSelectedGo()
+bool FB_Page::letGo(const QList<FB_Base*>& blocks)
 {
-    QList<QPointer<FB_Base>> selected;
-    for (FB_Base* block : selectedBlocks())
-        selected.append(block);
+    // Held by guards: each answer runs code of its own before the next block is asked.
+    QList<QPointer<FB_Base>> asked;
+    for (FB_Base* block : blocks)
+        asked.append(block);
     QWidget* active = QApplication::activeWindow();
     bool go = true;
-    for (const QPointer<FB_Base>& block : qAsConst(selected)) {
+    for (const QPointer<FB_Base>& block : qAsConst(asked)) {
         if (block && !block->confirmRemoval()) {
             go = false;
             break;
@@ -165,7 +166,7 @@ void FB_Page::onEdit_Cut()
     if (inOperatingMode() || !isVisible() || !isFocusWidget())
         return;
     // Asked before the copy, so that a script stored on Ja is what the clipboard gets.
-    if (!letSelectedGo())
+    if (!letGo(selectedBlocks()))
         return;
     std::vector<std::string> ids;
     for (FB_Base* block : selectedBlocks())
@@ -173,6 +174,20 @@ void FB_Page::onEdit_Cut()
     copyToClipboard(selectedBlocks());
     deleteSelected();
     undo->markCut(ids);
+}
+
+void FB_Page::refreshClipboardCopy(DB_FB_Control& control)
+{
+    std::vector<std::string> records = recordsFromClipboard(ClipboardFormat);
+    bool held = false;
+    for (std::string& text : records) {
+        if (DB_FB_Control(text).id == control.id) {
+            text = control.serialize();
+            held = true;
+        }
+    }
+    if (held)
+        putRecordsOnClipboard(ClipboardFormat, records);
 }
 
 void FB_Page::onEdit_Paste()

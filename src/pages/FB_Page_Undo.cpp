@@ -36,6 +36,15 @@ FB_Page_Undo* openStepList = nullptr;
 std::uint64_t openStep = 0;
 std::uint64_t lastStep = 0;
 bool openKeyMove = false;
+// While set, nothing is recorded: what runs then belongs to an undo, not to an edit.
+int recordingPaused = 0;
+
+struct RecordingPaused {
+    RecordingPaused() { ++recordingPaused; }
+    ~RecordingPaused() { --recordingPaused; }
+    RecordingPaused(const RecordingPaused&) = delete;
+    RecordingPaused& operator=(const RecordingPaused&) = delete;
+};
 
 // The ids of the copies pasted from the clipboard in this run of the
 // program, by the id of the block they were copied from.
@@ -101,7 +110,7 @@ int usesOf(const DB_Address& address, FB_Page* page)
 
 FB_Page_Undo::Step::Step(FB_Page* page, Join join)
 {
-    if (openStep != 0 || !page || !page->undo)
+    if (openStep != 0 || recordingPaused > 0 || !page || !page->undo)
         return;
     m_opened = true;
     openStepList = page->undo;
@@ -145,6 +154,8 @@ bool FB_Page_Undo::isChanged(const DB_FB_Control& control) const
 
 void FB_Page_Undo::push(int kind, const DB_FB_Control& control)
 {
+    if (recordingPaused > 0)
+        return;
     if (openStep != 0 && openStepList && openStepList != this) {
         openStepList->push(kind, control);
         return;
@@ -309,17 +320,59 @@ void FB_Page_Undo::endMove()
         push(Changed, control);
 }
 
+std::size_t FB_Page_Undo::newestStepStart() const
+{
+    std::size_t first = m_entries.size();
+    if (first == 0)
+        return first;
+    const std::uint64_t step = m_entries.back().step;
+    do {
+        --first;
+    } while (step != 0 && first > 0 && m_entries[first - 1].step == step);
+    return first;
+}
+
 std::vector<FB_Page_Undo_Entry> FB_Page_Undo::popNewestStep()
 {
     std::vector<FB_Page_Undo_Entry> edit;
-    if (m_entries.empty())
-        return edit;
-    const std::uint64_t step = m_entries.back().step;
-    do {
+    for (std::size_t first = newestStepStart(); m_entries.size() > first;) {
         edit.push_back(m_entries.back());
         m_entries.pop_back();
-    } while (step != 0 && !m_entries.empty() && m_entries.back().step == step);
+    }
     return edit;
+}
+
+bool FB_Page_Undo::letAddedGo(std::size_t first)
+{
+    QList<FB_Base*> added;
+    QList<QPointer<FB_Base>> guarded;  //!< the same, for after the answers
+    std::vector<DB_FB_Control> before; //!< their records before the answers
+    for (std::size_t i = first; i < m_entries.size(); ++i) {
+        if (m_entries[i].kind != Added)
+            continue;
+        if (FB_Base* block = findBlock(m_entries[i].control.id)) {
+            added.append(block);
+            guarded.append(block);
+            before.push_back(block->control());
+        }
+    }
+    if (added.isEmpty())
+        return true;
+    {
+        // A script stored on Ja goes with its block: no edit of its own
+        // stands on the list once the block is gone.
+        const RecordingPaused paused;
+        if (!FB_Page::letGo(added))
+            return false;
+    }
+    // Pasting again is how a removed paste comes back: a copy the clipboard
+    // still holds becomes what an answer made of its block.
+    for (int i = 0; i < guarded.size(); ++i) {
+        FB_Base* block = guarded.at(i);
+        if (block && !(block->control() == before[static_cast<std::size_t>(i)]))
+            FB_Page::refreshClipboardCopy(block->control());
+    }
+    return true;
 }
 
 void FB_Page_Undo::undo()
@@ -328,14 +381,22 @@ void FB_Page_Undo::undo()
         updateUndoAction();
         return;
     }
-    // The newest entry, with every other entry of its step (newest first).
-    const std::vector<FB_Page_Undo_Entry> edit = popNewestStep();
-    const bool pastedCut = std::any_of(edit.begin(), edit.end(), [this](const FB_Page_Undo_Entry& entry) {
+    // The newest entry, with every other entry of its step.
+    const std::size_t first = newestStepStart();
+    const bool pastedCut = std::any_of(m_entries.begin() + static_cast<std::ptrdiff_t>(first), m_entries.end(),
+                                       [this](const FB_Page_Undo_Entry& entry) {
         if (entry.kind != Deleted || !entry.cut)
             return false;
         const auto copies = pastedCopies().equal_range(entry.control.id);
         return std::any_of(copies.first, copies.second, [this](const auto& copy) { return findBlock(copy.second); });
     });
+    // The blocks the edit made go: an answer that keeps one (a script's
+    // unsaved text, Abbrechen) leaves the edit on the list.
+    if (!pastedCut && m_page && !letAddedGo(first)) {
+        updateUndoAction();
+        return;
+    }
+    const std::vector<FB_Page_Undo_Entry> edit = popNewestStep(); // newest first
     if (pastedCut) {
         // A pasted copy of it exists: bringing it back would make it twice.
         if (m_page)

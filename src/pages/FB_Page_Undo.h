@@ -25,6 +25,7 @@
 
 #include <QList>
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -110,7 +111,13 @@ private:
     // The oldest edits go whole, never half of one, until MaxEntries remain
     // (the newest edit stays whole even when it alone holds more).
     void trim();
+    // Where the newest step begins in the list; the list's size when empty.
+    std::size_t newestStepStart() const;
     std::vector<FB_Page_Undo_Entry> popNewestStep();
+    // The blocks made by the edit whose entries begin at `first` agree to
+    // go (FB_Page::letGo); what an answer stores into one is recorded
+    // nowhere, and reaches the clipboard's copy of it. False when one stays.
+    bool letAddedGo(std::size_t first);
     // The entry of the open step that holds what it made in the variable
     // tree, made when first needed; null while no step is open.
     static FB_Page_Undo_Entry* openVariablesEntry();

@@ -622,15 +622,20 @@ void Studio_Main_Pages_Ui::onTabCloseRequested(int index)
         return;
     QWidget* host = m_pages->widget(index);
     Studio_Page_Base* page = pageAt(index);
+    // Its blocks go with it: a script's unsaved text is asked about, and an
+    // answer that keeps it keeps the page.
+    auto* programPage = dynamic_cast<FB_Page*>(page);
+    if (programPage && !FB_Page::letGo(programPage->blocks))
+        return;
     const int type = page ? page->pageType() : -1;
     // The wires of its blocks to other pages go with the page; their other
     // ends are unbound rather than left linked to nothing.
     std::vector<std::string> wires;
-    if (auto* program = dynamic_cast<FB_Page*>(page)) {
+    if (programPage) {
         std::vector<const DB_FB_Control*> controls;
-        for (const DB_FB_Control& control : program->heldControls())
+        for (const DB_FB_Control& control : programPage->heldControls())
             controls.push_back(&control);
-        for (const FB_Base* block : qAsConst(program->blocks))
+        for (const FB_Base* block : qAsConst(programPage->blocks))
             controls.push_back(&block->control());
         for (const DB_FB_Control* control : controls) {
             const std::vector<std::string> names = LoneConnections::wireNames(*control);
@@ -1054,7 +1059,11 @@ void Studio_Main_Pages_Ui::editSelectAll()
 void Studio_Main_Pages_Ui::forwardEdit(void (Studio_Page_Base::*edit)())
 {
     forEachPage([edit](Studio_Page_Base* page) { (page->*edit)(); });
-    updateModifiedMarker();
+    // An edit that changed something has told the window itself. A page's
+    // flag outlives a save (the controller still runs the old program), so
+    // an edit that was refused, answered Abbrechen or only copied must not
+    // mark the saved project changed from it.
+    showModifiedMarker();
 }
 
 void Studio_Main_Pages_Ui::editDelete()

@@ -1,6 +1,7 @@
 // The program page on screen: zoom, minimum size, the selection rectangle, drops from the palette and the help of the selected block.
 
 #include "BlockFixture.h"
+#include "PaletteDrag.h"
 
 #include "Address_Drag_Seam.h"
 #include "DialogScript.h"
@@ -52,37 +53,13 @@ protected:
         return block;
     }
 
-    // Makes the palette row of that item type current; false when there is none.
-    bool choosePaletteRow(int itemType)
-    {
-        QTreeWidget* tree = area->palette()->tree();
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            if ((*it)->type() == itemType) {
-                tree->setCurrentItem(*it);
-                return true;
-            }
-        }
-        return false;
-    }
+    bool choosePaletteRow(int itemType) { return selectPaletteRow(area->palette(), itemType); }
 
-    // A drag from `source` entering the page at `at` and dropped there;
-    // whether the page accepted the entry. As with a real drag, the drop
-    // reaches the page only when it accepted the entry. `beforeDrop` runs
-    // while the drag hovers over the page.
+    // As the window system delivers a drag: see dragOntoPage.
     bool dragAndDrop(QObject* source, QPoint at, FB_Page* target = nullptr,
                      const std::function<void()>& beforeDrop = {})
     {
-        target = target ? target : page;
-        Address_Drag_Seam::setTestSource(source);
-        QMimeData data;
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        if (beforeDrop)
-            beforeDrop();
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        Address_Drag_Seam::setTestSource(nullptr);
-        return enter.isAccepted();
+        return dragOntoPage(source, target ? target : page, at, beforeDrop);
     }
 
     // A press on the page (QTest would take (0, 0) for the middle of the page).
