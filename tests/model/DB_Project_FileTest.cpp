@@ -1137,23 +1137,31 @@ TEST_F(ProjectFileTest, ALongVariableTableLoadsAsRowAfterRow)
     expectSameTree(project.addressDatabase(), expected);
 }
 
-TEST_F(ProjectFileTest, RowNumbersAtTheEndsOfTheirRangeLoadInOrder)
+namespace {
+
+// Variables 1/1/1 to 1/1/5 at the rowids -2^63, -1, 0, 7 and 2^63 - 1.
+void writeRowsAtTheEndsOfTheRange(const std::string& file)
 {
-    const std::string file = path("grenzen.zpro");
     {
         DB_Project_File creator;
         ASSERT_TRUE(creator.open(file.c_str()));
     }
-    {
-        RawFile raw(file);
-        const char* const rowids[] = {"-9223372036854775808", "-1", "0", "7", "9223372036854775807"};
-        int sub = 0;
-        for (const char* rowid : rowids) {
-            DB_Address_Sub_Group variable(1, 1, ++sub, std::string("Zeile ") + rowid, DataType_Switch, 0);
-            raw.query("INSERT INTO " + quoted(ProjectTable::Variables) + "(rowid, DATA) VALUES(" + rowid + ", ?)",
-                      {scrambleText(variable.serialize())});
-        }
+    RawFile raw(file);
+    const char* const rowids[] = {"-9223372036854775808", "-1", "0", "7", "9223372036854775807"};
+    int sub = 0;
+    for (const char* rowid : rowids) {
+        DB_Address_Sub_Group variable(1, 1, ++sub, std::string("Zeile ") + rowid, DataType_Switch, 0);
+        raw.query("INSERT INTO " + quoted(ProjectTable::Variables) + "(rowid, DATA) VALUES(" + rowid + ", ?)",
+                  {scrambleText(variable.serialize())});
     }
+}
+
+} // namespace
+
+TEST_F(ProjectFileTest, RowNumbersAtTheEndsOfTheirRangeLoadInOrder)
+{
+    const std::string file = path("grenzen.zpro");
+    writeRowsAtTheEndsOfTheRange(file);
     DB_Project_File project;
     ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
     const DB_Address_Middle_Group* group = project.addressDatabase().findMiddleGroup(1, 1);
@@ -1844,6 +1852,25 @@ TEST_F(ProjectFileTest, AFileWithoutGapsTakesInsertions)
             EXPECT_EQ(written, 2) << "the gaps are there now";
     }
     expectSameAsAWholeWrite(project, file, path("lueckenlos-ganz.zpro"));
+}
+
+// Past the last rowid there is none left: rows added after it give the
+// rows before them new rowids, in order.
+TEST_F(ProjectFileTest, RowsAddedPastTheLastRowidStayInOrder)
+{
+    const std::string file = path("grenzen.zpro");
+    writeRowsAtTheEndsOfTheRange(file);
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    // The groups' rows and the one-row records the file lacks.
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    for (int sub = 6; sub < 9; ++sub) {
+        SCOPED_TRACE(sub);
+        project.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 1, sub, "danach", DataType_Switch, 0));
+        EXPECT_LE(rowsWrittenBySave(project), 2 * 4);
+        expectTablesOf(project, file);
+    }
+    expectSameAsAWholeWrite(project, file, path("grenzen-ganz.zpro"));
 }
 
 // Rows written past this object (another connection, a statement of its
