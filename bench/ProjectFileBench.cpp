@@ -37,6 +37,26 @@ namespace {
 const bool goals = BenchRatios::add("BM_ProjectSave/real_time", "BM_BareWrite/real_time", 2.0)
                    && BenchRatios::add("BM_ProjectOpen/real_time", "BM_BareRead/real_time", 4.0);
 
+// Every stored DATA text of the fourteen record tables of the file, table by
+// table in stored order.
+std::vector<std::string> recordRows(const std::string& path)
+{
+    DB_Project_File project;
+    if (!project.open(path.c_str())) {
+        std::fprintf(stderr, "open failed: %s\n", project.lastError());
+        std::abort();
+    }
+    std::vector<std::string> rows;
+    for (int i = 0; i + 1 < ProjectTableCount; ++i) {
+        const std::string sql = "SELECT DATA FROM " + quotedTableName(projectTableName(projectTableAt(i)))
+            + " ORDER BY rowid";
+        DB_SQLite_Statement select = project.prepare(sql);
+        while (select.step() == SQLITE_ROW)
+            rows.push_back(select.columnText(0));
+    }
+    return rows;
+}
+
 // One saved project file and the sizes of all of its record rows.
 struct BenchProject {
     QTemporaryDir dir;
@@ -51,18 +71,7 @@ struct BenchProject {
             std::fprintf(stderr, "project not written: %s\n", error.c_str());
             std::abort();
         }
-        DB_Project_File project;
-        if (!project.open(path.c_str())) {
-            std::fprintf(stderr, "open failed: %s\n", project.lastError());
-            std::abort();
-        }
-        for (int i = 0; i + 1 < ProjectTableCount; ++i) {
-            const std::string sql = "SELECT DATA FROM " + quotedTableName(projectTableName(projectTableAt(i)))
-                + " ORDER BY rowid";
-            DB_SQLite_Statement select = project.prepare(sql);
-            while (select.step() == SQLITE_ROW)
-                rows.push_back(select.columnText(0));
-        }
+        rows = recordRows(path);
     }
 };
 
@@ -229,6 +238,61 @@ void BM_ProjectSaveLater(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectSaveLater)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// The variable an installer adds: in a middle group of the tree (31/7 in
+// the project of 50,000 variables), after the group's last one.
+DB_Address_Sub_Group addedVariable(int scale, int n)
+{
+    DB_Address_Sub_Group variable;
+    variable.setAddress(DB_Address(32 * scale - 1, 7, 101 + n % 150));
+    variable.setComment("Neu " + std::to_string(n));
+    variable.setDataType(1);
+    return variable;
+}
+
+// One variable added in a middle group, then the user's Speichern, on the
+// project of BM_ProjectSaveFirst (/1) and four times that (/4). The save
+// writes the new row (and the header's), wherever the variable goes: it
+// costs what a save without the edit costs (at most 1.2x
+// BM_ProjectSaveLater), and on one core at most 200 ms. The variable added
+// before is taken out again and saved, untimed, so every save adds one.
+const bool addedGoals = BenchRatios::add("BM_ProjectSaveAddedVariable/1", "BM_ProjectSaveLater/1", 1.2)
+                        && BenchRatios::add("BM_ProjectSaveAddedVariable/4", "BM_ProjectSaveLater/4", 1.2)
+                        && BenchRatios::addLimit("BM_ProjectSaveAddedVariable/1", 200);
+
+void BM_ProjectSaveAddedVariable(benchmark::State& state)
+{
+    const int scale = static_cast<int>(state.range(0));
+    const ScaledProject& bench = scaledProject(scale);
+    DB_Project_File project;
+    if (!project.open(bench.path.c_str()) || !saveWithNewTime(project)) {
+        state.SkipWithError(project.lastError());
+        return;
+    }
+    long long changes = 0;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bool removed = true;
+        if (n > 0) {
+            project.addressDatabase().removeSubGroup(addedVariable(scale, n - 1).address());
+            removed = saveWithNewTime(project);
+        }
+        const DB_Address_Sub_Group variable = addedVariable(scale, n++);
+        project.addressDatabase().addSubGroup(variable);
+        const long long before = project.rowsChangedSinceOpen();
+        state.ResumeTiming();
+        if (!removed || !saveWithNewTime(project)) {
+            state.SkipWithError(project.lastError());
+            return;
+        }
+        state.PauseTiming();
+        changes += project.rowsChangedSinceOpen() - before;
+        state.ResumeTiming();
+    }
+    state.counters["rows_written"] = benchmark::Counter(static_cast<double>(changes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ProjectSaveAddedVariable)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
 // Bare SQLite on a file of its own: the same rows, one table.
 struct BareFile {
     QTemporaryDir dir;
@@ -274,6 +338,57 @@ struct BareFile {
         return out.size();
     }
 };
+
+// The bare side of BM_ProjectSaveAddedVariable: a table of bare SQLite
+// holding the rows of the same project, and the same change to the file,
+// one transaction that inserts a variable's row amid the rows and rewrites
+// the header's. (The save also finds out what changed: it compares every
+// record with its stored row.)
+void BM_ProjectSaveAddedVariableBaseline(benchmark::State& state)
+{
+    const int scale = static_cast<int>(state.range(0));
+    const std::vector<std::string> rows = recordRows(scaledProject(scale).path);
+    BareFile bare;
+    if (!bare.empty() || !bare.write(rows)) {
+        state.SkipWithError(sqlite3_errmsg(bare.db));
+        return;
+    }
+    const std::string variable = rows[rows.size() / 2];
+    const std::string header = rows.front();
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* update = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_prepare_v2(bare.db, "INSERT INTO `rows`(rowid,DATA) VALUES(?,?)", -1, &insert, nullptr);
+    sqlite3_prepare_v2(bare.db, "UPDATE `rows` SET DATA=? WHERE rowid=1", -1, &update, nullptr);
+    sqlite3_prepare_v2(bare.db, "DELETE FROM `rows` WHERE rowid=?", -1, &remove, nullptr);
+    // Rows 1, 2, ...: the new row goes past the end, where a free rowid is.
+    const sqlite3_int64 rowid = static_cast<sqlite3_int64>(rows.size()) + 1;
+    bool ok = insert && update && remove;
+    for (auto _ : state) {
+        if (!ok)
+            break;
+        sqlite3_exec(bare.db, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
+        sqlite3_bind_int64(insert, 1, rowid);
+        sqlite3_bind_text(insert, 2, variable.data(), static_cast<int>(variable.size()), SQLITE_STATIC);
+        ok = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_reset(insert);
+        sqlite3_bind_text(update, 1, header.data(), static_cast<int>(header.size()), SQLITE_STATIC);
+        ok = sqlite3_step(update) == SQLITE_DONE && ok;
+        sqlite3_reset(update);
+        ok = sqlite3_exec(bare.db, "END TRANSACTION", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+        state.PauseTiming();
+        sqlite3_bind_int64(remove, 1, rowid);
+        ok = sqlite3_step(remove) == SQLITE_DONE && ok;
+        sqlite3_reset(remove);
+        state.ResumeTiming();
+    }
+    sqlite3_finalize(insert);
+    sqlite3_finalize(update);
+    sqlite3_finalize(remove);
+    if (!ok)
+        state.SkipWithError(sqlite3_errmsg(bare.db));
+}
+BENCHMARK(BM_ProjectSaveAddedVariableBaseline)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_BareWrite(benchmark::State& state)
 {

@@ -37,8 +37,17 @@
 //                  had no project open
 //   save           the first save after that open and an edit (a variable
 //                  added), until the project file is written
+//   save-added     the generated project with its pages built: a variable
+//                  added in a middle group (31/7), then Datei > Speichern,
+//                  until the project file is written
 //
 // Between rounds the page is emptied (or the project closed), untimed.
+//
+// The project files of "save" and "save-added" hold their records as the
+// studio writes them: before the rounds, a process of its own (this program,
+// "studio_gap_probe prepare PATH") opens the file in the studio, builds its
+// pages (which fits every stored block to its type) and saves it. The
+// process measuring stays fresh, and its saves write what the edit changed.
 
 #include "BlockClassFamilies.h"
 #include "BlockWidgetClasses.h"
@@ -73,6 +82,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -556,15 +566,56 @@ void addVariable(Studio& studio, int round)
     studio.window->setModified(true);
 }
 
+// The file's time to the millisecond, and a moment later than it, so the
+// save shows as a change.
+QDateTime fileTimeBeforeSave(const Studio& studio)
+{
+    const QDateTime written = QFileInfo(studio.path).lastModified();
+    QThread::msleep(20);
+    return written;
+}
+
+// Datei > Speichern, until the window shows the project saved and the file
+// is written.
+GapProbe::Gap measureSave(Studio& studio, const QDateTime& written)
+{
+    bool saved = false;
+    return GapProbe::measure(
+        [&] {
+            studio.window->onFileSaveTriggered();
+            saved = true;
+        },
+        [&] { return saved && !studio.window->isModified() && QFileInfo(studio.path).lastModified() != written; },
+        SettleMs, TimeoutMs);
+}
+
+// The project file as the studio saves it, written by a process of its own
+// (see the top); the generated project when there is no file yet.
+bool saveAsTheStudioDoes(const QString& path)
+{
+    return QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("prepare"), path}) == 0;
+}
+
+int prepare(Studio& studio)
+{
+    if (!studio.open())
+        return 3;
+    studio.window->setModified(true);
+    studio.window->onFileSaveTriggered();
+    runUntilIdle();
+    const bool saved = GapProbe::measure([] {}, [&] { return !studio.window->isModified(); }, 0, TimeoutMs).complete;
+    studio.window->onFileCloseTriggered();
+    runUntilIdle();
+    studio.folder.remove();
+    return saved && !isOpen() ? 0 : 4;
+}
+
 int firstSave(Studio& studio)
 {
+    if (!saveAsTheStudioDoes(studio.path))
+        return 3;
     QDateTime written;
     int round = 0;
-    bool saved = false;
-    const auto fileWritten = [&] {
-        const QFileInfo file(studio.path);
-        return file.lastModified() != written;
-    };
     return rounds(
         studio,
         [&] {
@@ -577,21 +628,27 @@ int firstSave(Studio& studio)
                 return false;
             addVariable(studio, ++round);
             runUntilIdle();
-            // The file's time to the millisecond, and a moment later than
-            // it, so the save shows as a change.
-            written = QFileInfo(studio.path).lastModified();
-            QThread::msleep(20);
-            saved = false;
+            written = fileTimeBeforeSave(studio);
             return true;
         },
+        [&] { return measureSave(studio, written); });
+}
+
+int saveAfterAdding(Studio& studio)
+{
+    if (!saveAsTheStudioDoes(studio.path) || !studio.open())
+        return 3;
+    QDateTime written;
+    int round = 0;
+    return rounds(
+        studio,
         [&] {
-            return GapProbe::measure(
-                [&] {
-                    studio.window->onFileSaveTriggered();
-                    saved = true;
-                },
-                [&] { return saved && !studio.window->isModified() && fileWritten(); }, SettleMs, TimeoutMs);
-        });
+            addVariable(studio, ++round);
+            runUntilIdle();
+            written = fileTimeBeforeSave(studio);
+            return true;
+        },
+        [&] { return measureSave(studio, written); });
 }
 
 } // namespace
@@ -599,8 +656,9 @@ int firstSave(Studio& studio)
 int main(int argc, char** argv)
 {
     GapProbe::takeStandardOutput();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: studio_gap_probe ROW (see the source)\n");
+    const bool preparing = argc == 3 && std::strcmp(argv[1], "prepare") == 0;
+    if (argc != 2 && !preparing) {
+        std::fprintf(stderr, "usage: studio_gap_probe ROW | prepare PATH (see the source)\n");
         return 1;
     }
     QApplication app(argc, argv);
@@ -610,6 +668,10 @@ int main(int argc, char** argv)
     registerBlockWidgetClasses();
     GapProbe::showBoxes();
     const std::string row = argv[1];
+    if (preparing) {
+        Studio studio(argv[2]);
+        return prepare(studio);
+    }
     using Fields = SetupAnswers::SlaveFields;
     constexpr int FullMap = static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters);
     if (row == "open" || row == "save") {
@@ -636,6 +698,8 @@ int main(int argc, char** argv)
         return blockDefinitions(studio);
     if (row == "unasked")
         return unaskedAnswers(studio);
+    if (row == "save-added")
+        return saveAfterAdding(studio);
     std::fprintf(stderr, "unknown row %s\n", row.c_str());
     return 1;
 }

@@ -29,6 +29,9 @@
 //   BM_WindowGapProjectOpen, BM_WindowGapFirstSave: the project of 10 MB of
 //   texts opened in a fresh window, and saved for the first time after an
 //   edit.
+//   BM_WindowGapSaveAddedVariable: the generated project with its pages
+//   built, a variable added in a middle group, Datei > Speichern.
+//   Both save rows start from files the studio itself saved.
 //   BM_WindowGapClientFile/0: the client receives a file of 200 MB that is
 //   no project; /1 a project file of 200 MB.
 //   BM_WindowGapClientLongName: the client receives a project under a name
@@ -68,6 +71,7 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapBlockDefinitions", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapProjectOpen", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapFirstSave", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapSaveAddedVariable", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientFile/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientFile/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientLongName", GoalMs)
@@ -231,6 +235,12 @@ void BM_WindowGapFirstSave(benchmark::State& state)
     studio(state, "save");
 }
 BENCHMARK(BM_WindowGapFirstSave)->Apply(gapRow);
+
+void BM_WindowGapSaveAddedVariable(benchmark::State& state)
+{
+    studio(state, "save-added");
+}
+BENCHMARK(BM_WindowGapSaveAddedVariable)->Apply(gapRow);
 
 void BM_WindowGapUnasked(benchmark::State& state)
 {

@@ -3,60 +3,17 @@
 #include "DB_Data_Base.h"
 #include "DB_SQLite.h"
 #include "LiteralCode.h"
+#include "RowidPlan.h"
 #include "StoredRows.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string_view>
-
-// Which rows a write touches. The records before newFrom and from newTo on
-// are the stored rows before oldFrom and from oldTo on, unchanged. Between
-// them the records take the stored rows of [oldFrom, oldTo) in order, except
-// the `fresh` ones from freshAt, which are inserted at the rowids firstFresh,
-// firstFresh + 1, ...; stored rows left over are deleted.
-struct TableRowWriter::Plan {
-    std::size_t oldFrom = 0;
-    std::size_t oldTo = 0;
-    std::size_t newFrom = 0;
-    std::size_t newTo = 0;
-    std::size_t freshAt = 0;
-    std::size_t fresh = 0;
-    long long firstFresh = 0;
-};
 
 namespace {
 
 using Rows = std::vector<StoredRows::Row>;
-
-// The first of `count` free rowids between the stored rows at -1 and at of
-// position `at`; false when they are too close together.
-bool freeRowids(const Rows& rows, std::size_t at, std::size_t count, long long& first)
-{
-    const bool hasLower = at > 0;
-    const bool hasUpper = at < rows.size();
-    const __int128 lower = hasLower ? rows[at - 1].rowid : 0;
-    const __int128 upper = hasUpper ? rows[at].rowid : 0;
-    const __int128 wanted = static_cast<__int128>(count);
-    if (hasLower && hasUpper) {
-        if (upper - lower - 1 < wanted)
-            return false;
-        first = static_cast<long long>(lower + 1);
-    } else if (hasLower) {
-        if (lower + wanted > std::numeric_limits<long long>::max())
-            return false;
-        first = static_cast<long long>(lower + 1);
-    } else if (hasUpper) {
-        if (upper - wanted < std::numeric_limits<long long>::min())
-            return false;
-        first = static_cast<long long>(upper - wanted);
-    } else {
-        first = 1;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -110,99 +67,35 @@ const RowFingerprint& TableRowWriter::printAt(std::size_t k) const
     return k < m_head ? m_before.rows()[k].print : m_prints[k - m_head];
 }
 
-bool TableRowWriter::plan(Plan& plan) const
-{
-    const Rows& old = m_before.rows();
-    const std::size_t n = old.size();
-    const std::size_t m = m_recordCount;
-    const auto same = [&](std::size_t stored, std::size_t record) {
-        return old[stored].comparable && old[stored].print == printAt(record);
-    };
-    std::size_t head = m_head;
-    while (head < n && head < m && same(head, head))
-        ++head;
-    std::size_t tail = 0;
-    while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail))
-        ++tail;
-    if (m <= n) {
-        plan.oldFrom = plan.newFrom = head;
-        plan.oldTo = n - tail;
-        plan.newTo = plan.freshAt = m - tail;
-        return true;
-    }
-    // The fresh rows go between two stored rows (at position `at`): one
-    // among the rows rewritten anyway, else the nearest one outside them.
-    const std::size_t fresh = m - n;
-    std::size_t at = n + 1;
-    long long first = 0;
-    for (std::size_t i = head; i <= n - tail && at > n; ++i) {
-        if (freeRowids(old, i, fresh, first))
-            at = i;
-    }
-    if (at > n) {
-        std::size_t above = n - tail + 1;
-        long long firstAbove = 0;
-        while (above <= n && !freeRowids(old, above, fresh, firstAbove))
-            ++above;
-        std::size_t belowCost = 0;
-        bool below = false;
-        long long firstBelow = 0;
-        for (std::size_t i = head; i > 0 && !below; --i) {
-            ++belowCost;
-            below = freeRowids(old, i - 1, fresh, firstBelow);
-        }
-        const bool hasAbove = above <= n;
-        if (!hasAbove && !below)
-            return false;
-        if (hasAbove && (!below || above - (n - tail) <= belowCost)) {
-            at = above;
-            first = firstAbove;
-        } else {
-            at = head - belowCost;
-            first = firstBelow;
-        }
-    }
-    plan.oldFrom = plan.newFrom = std::min(head, at);
-    plan.oldTo = std::max(n - tail, at);
-    plan.newTo = m - (n - plan.oldTo);
-    plan.freshAt = plan.newFrom + (at - plan.oldFrom);
-    plan.fresh = fresh;
-    plan.firstFresh = first;
-    return true;
-}
-
 TableRowWriter::Result TableRowWriter::write(StoredRows::Change& change)
 {
-    Plan planned;
-    if (!plan(planned))
+    RowidPlan plan;
+    const auto printOf = [this](std::size_t k) -> const RowFingerprint& { return printAt(k); };
+    if (!plan.make(m_before.rows(), m_recordCount, printOf, m_head))
         return Result::Mismatch;
     const Rows& old = m_before.rows();
-    change.from = planned.oldFrom;
-    change.to = planned.oldTo;
-    change.rows.clear();
-    change.rows.reserve(planned.newTo - planned.newFrom);
-    std::size_t stored = planned.oldFrom;
-    for (std::size_t k = planned.newFrom; k < planned.newTo; ++k) {
-        DB_Data_Base& record = recordAt(k);
-        long long rowid = 0;
-        Result result = Result::Written;
-        if (k >= planned.freshAt && k < planned.freshAt + planned.fresh) {
-            rowid = planned.firstFresh + static_cast<long long>(k - planned.freshAt);
-            result = insert(rowid, record);
-        } else {
-            const StoredRows::Row& row = old[stored++];
-            rowid = row.rowid;
-            if (!row.comparable || row.print != printAt(k))
-                result = update(rowid, record);
-        }
+    // Rows given up first: new rows may take their rowids.
+    for (const std::size_t row : plan.released()) {
+        const Result result = remove(old[row].rowid);
         if (result != Result::Written)
             return result;
-        change.rows.push_back(StoredRows::Row{rowid, printAt(k), true});
     }
-    for (; stored < planned.oldTo; ++stored) {
-        const Result result = remove(old[stored].rowid);
+    change.from = plan.oldFrom();
+    change.to = plan.oldTo();
+    change.rows.clear();
+    change.rows.reserve(plan.slots().size());
+    std::size_t k = plan.newFrom();
+    for (const RowidPlan::Slot& slot : plan.slots()) {
+        const RowFingerprint& print = printAt(k);
+        Result result = Result::Written;
+        if (!plan.inPlace(slot))
+            result = insert(slot.rowid, recordAt(k));
+        else if (!old[slot.old].comparable || old[slot.old].print != print)
+            result = update(slot.rowid, recordAt(k));
         if (result != Result::Written)
             return result;
+        change.rows.push_back(StoredRows::Row{slot.rowid, print, true});
+        ++k;
     }
     return Result::Written;
 }

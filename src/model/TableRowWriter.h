@@ -2,14 +2,12 @@
 
 // Brings one record table of the project file from what it holds
 // (StoredRows) to a list of records, in their order, writing only what
-// differs. The unchanged rows at the start and at the end stay untouched;
-// the rows between are rewritten in place, and rows are inserted at free
-// rowids or deleted, so that the table read in rowid order gives the records
-// in their order. No table is cleared, and records as stored write no row.
-//
-// An insertion needs free rowids between its neighbours. Where there are
-// none, the rows on the nearer side up to the next free rowid are rewritten
-// in place, each one taking the text of its neighbour, as a shift.
+// differs: RowidPlan says which stored row each record keeps and where new
+// ones go. Rows no record keeps are deleted first, then records whose text
+// changed are written in place and the others inserted at their rowids, so
+// that the table read in rowid order gives the records in their order. No
+// table is cleared, records as stored write no row, and one record added,
+// moved or removed writes a handful of rows wherever it is.
 
 #include "DB_SQLite_Statement.h"
 #include "RowFingerprint.h"
@@ -46,7 +44,6 @@ public:
     Result write(StoredRows::Change& change);
 
 private:
-    struct Plan;
     // Records that lie one after the other at equal distances (the items of
     // one list) form a run: a table of many records needs the room of its
     // lists, not of a pointer per record.
@@ -62,7 +59,6 @@ private:
     DB_Data_Base& recordAt(std::size_t k) const;
     // The fingerprint of record `k`'s stored form.
     const RowFingerprint& printAt(std::size_t k) const;
-    bool plan(Plan& plan) const;
     Result update(long long rowid, DB_Data_Base& record);
     Result insert(long long rowid, DB_Data_Base& record);
     Result remove(long long rowid);

@@ -1137,23 +1137,31 @@ TEST_F(ProjectFileTest, ALongVariableTableLoadsAsRowAfterRow)
     expectSameTree(project.addressDatabase(), expected);
 }
 
-TEST_F(ProjectFileTest, RowNumbersAtTheEndsOfTheirRangeLoadInOrder)
+namespace {
+
+// Variables 1/1/1 to 1/1/5 at the rowids -2^63, -1, 0, 7 and 2^63 - 1.
+void writeRowsAtTheEndsOfTheRange(const std::string& file)
 {
-    const std::string file = path("grenzen.zpro");
     {
         DB_Project_File creator;
         ASSERT_TRUE(creator.open(file.c_str()));
     }
-    {
-        RawFile raw(file);
-        const char* const rowids[] = {"-9223372036854775808", "-1", "0", "7", "9223372036854775807"};
-        int sub = 0;
-        for (const char* rowid : rowids) {
-            DB_Address_Sub_Group variable(1, 1, ++sub, std::string("Zeile ") + rowid, DataType_Switch, 0);
-            raw.query("INSERT INTO " + quoted(ProjectTable::Variables) + "(rowid, DATA) VALUES(" + rowid + ", ?)",
-                      {scrambleText(variable.serialize())});
-        }
+    RawFile raw(file);
+    const char* const rowids[] = {"-9223372036854775808", "-1", "0", "7", "9223372036854775807"};
+    int sub = 0;
+    for (const char* rowid : rowids) {
+        DB_Address_Sub_Group variable(1, 1, ++sub, std::string("Zeile ") + rowid, DataType_Switch, 0);
+        raw.query("INSERT INTO " + quoted(ProjectTable::Variables) + "(rowid, DATA) VALUES(" + rowid + ", ?)",
+                  {scrambleText(variable.serialize())});
     }
+}
+
+} // namespace
+
+TEST_F(ProjectFileTest, RowNumbersAtTheEndsOfTheirRangeLoadInOrder)
+{
+    const std::string file = path("grenzen.zpro");
+    writeRowsAtTheEndsOfTheRange(file);
     DB_Project_File project;
     ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
     const DB_Address_Middle_Group* group = project.addressDatabase().findMiddleGroup(1, 1);
@@ -1621,6 +1629,250 @@ TEST_F(ProjectFileTest, RandomEditsSaveAsAWholeRewriteWould)
     }
 }
 
+namespace {
+
+// A generated project: `scale` times 24 middle groups of 40 variables,
+// 6 program pages of 30 blocks and 4 visualization pages of 30 widgets.
+void fillGenerated(DB_Project_File& project, int scale)
+{
+    DB_Address_Database& tree = project.addressDatabase();
+    for (int g = 0; g < 24 * scale; ++g) {
+        const int main = g / 8;
+        const int middle = g % 8;
+        if (middle == 0)
+            tree.addMainGroup(DB_Address_Main_Group(main, "Geschoss " + std::to_string(main)));
+        tree.addMiddleGroup(DB_Address_Middle_Group(main, middle, "Raum " + std::to_string(g)));
+        for (int s = 0; s < 40; ++s)
+            tree.addSubGroup(DB_Address_Sub_Group(main, middle, s + 1, "Licht " + std::to_string(g * 40 + s),
+                                                  DataType_Switch, 0));
+    }
+    for (int p = 0; p < 6 * scale; ++p) {
+        DB_FB_Page page;
+        page.id = "fb-" + std::to_string(p);
+        page.caption = "Programm " + std::to_string(p);
+        project.fbPages().addPage(page);
+        for (int b = 0; b < 30; ++b)
+            project.fbPages().addControl(block(page.id + "-" + std::to_string(b), page.id, 10 + b % 7));
+    }
+    for (int p = 0; p < 4 * scale; ++p) {
+        DB_Widget_Page page;
+        page.id = "visu-" + std::to_string(p);
+        project.widgetPages().addPage(page);
+        for (int w = 0; w < 30; ++w)
+            project.widgetPages().addWidget(widget(page.id + "-" + std::to_string(w), page.id, ""));
+    }
+}
+
+// The middle one of a list of `count`.
+template <typename List>
+auto& middleOf(List& list)
+{
+    return list[list.size() / 2];
+}
+
+struct OneEdit {
+    const char* name;
+    long long rows; //!< rows the save writes, at every size of the project
+    std::function<void(DB_Project_File&)> edit;
+};
+
+const OneEdit OneEdits[] = {
+    {"variable_added_in_a_middle_group", 1,
+     [](DB_Project_File& p) {
+         DB_Address_Middle_Group& group = middleGroupAt(p, 13);
+         p.addressDatabase().addSubGroup(
+             DB_Address_Sub_Group(group.main(), group.middle(), 101, "neu", DataType_Switch, 0));
+     }},
+    {"variable_added_to_the_first_group", 1,
+     [](DB_Project_File& p) {
+         p.addressDatabase().addSubGroup(DB_Address_Sub_Group(0, 0, 101, "vorne", DataType_Switch, 0));
+     }},
+    {"variable_removed_from_a_middle_group", 1,
+     [](DB_Project_File& p) { p.addressDatabase().removeSubGroup(middleGroupAt(p, 13).variableAt(20).address()); }},
+    {"variable_renamed", 1, [](DB_Project_File& p) { middleGroupAt(p, 13).variableAt(20).setComment("anders"); }},
+    {"variable_moved_to_another_group", 2,
+     [](DB_Project_File& p) {
+         DB_Address_Sub_Group moved = middleGroupAt(p, 3).variableAt(5);
+         p.addressDatabase().removeSubGroup(moved.address());
+         const DB_Address_Middle_Group& target = middleGroupAt(p, 17);
+         moved.setAddress(DB_Address(target.main(), target.middle(), 120));
+         p.addressDatabase().addSubGroup(moved);
+     }},
+    {"block_added_inside_a_page", 1,
+     [](DB_Project_File& p) {
+         DB_FB_Page& page = middleOf(p.fbPages().pages);
+         page.controls.insert(page.controls.begin() + 12, block(page.id + "-neu", page.id, 3));
+     }},
+    {"block_removed", 1,
+     [](DB_Project_File& p) {
+         DB_FB_Page& page = middleOf(p.fbPages().pages);
+         page.controls.erase(page.controls.begin() + 12);
+     }},
+    {"block_moved_within_its_page", 2,
+     [](DB_Project_File& p) {
+         std::vector<DB_FB_Control>& controls = middleOf(p.fbPages().pages).controls;
+         std::rotate(controls.begin() + 3, controls.begin() + 4, controls.begin() + 26);
+     }},
+    {"widget_added_inside_a_page", 1,
+     [](DB_Project_File& p) {
+         DB_Widget_Page& page = middleOf(p.widgetPages().pages);
+         page.widgets.insert(page.widgets.begin() + 7, widget(page.id + "-neu", page.id, ""));
+     }},
+    {"widget_removed", 1,
+     [](DB_Project_File& p) {
+         DB_Widget_Page& page = middleOf(p.widgetPages().pages);
+         page.widgets.erase(page.widgets.begin() + 7);
+     }},
+};
+
+void PrintTo(const OneEdit& edit, std::ostream* out)
+{
+    *out << edit.name;
+}
+
+// Rows the save wrote (inserted, changed or deleted); a renumbered row counts twice.
+long long rowsWrittenBySave(DB_Project_File& project)
+{
+    const long long before = project.rowsChangedSinceOpen();
+    EXPECT_TRUE(project.save(false)) << project.lastError();
+    return project.rowsChangedSinceOpen() - before;
+}
+
+// The file and a whole write of the model into a new file, row for row in
+// table order, and the model read back from the file.
+void expectSameAsAWholeWrite(DB_Project_File& project, const std::string& file, const std::string& copy)
+{
+    ASSERT_TRUE(project.saveCopyTo(copy.c_str(), false)) << project.lastError();
+    const TableCells stored = storedTables(file);
+    const TableCells whole = storedTables(copy);
+    for (int i = 0; i + 1 < ProjectTableCount; ++i) {
+        SCOPED_TRACE(projectTableRole(projectTableAt(i)));
+        EXPECT_EQ(stored[static_cast<std::size_t>(i)], whole[static_cast<std::size_t>(i)]);
+    }
+    DB_Project_File reread;
+    ASSERT_TRUE(reread.open(file.c_str())) << reread.lastError();
+    EXPECT_EQ(recordTexts(reread), recordTexts(project));
+}
+
+class ProjectSaveOneEditTest : public ProjectFileTest, public ::testing::WithParamInterface<OneEdit>
+{
+};
+
+} // namespace
+
+// One edit in a project saved before writes the rows the edit changed: the
+// same number in a project four times as large, wherever the item is.
+TEST_P(ProjectSaveOneEditTest, WritesTheRowsItChangedOnly)
+{
+    for (const int scale : {1, 4}) {
+        SCOPED_TRACE(scale);
+        const std::string file = path(("erzeugt-" + std::to_string(scale) + ".zpro").c_str());
+        {
+            DB_Project_File project;
+            ASSERT_TRUE(project.open(file.c_str()));
+            fillGenerated(project, scale);
+            ASSERT_TRUE(project.save(false)) << project.lastError();
+        }
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+        GetParam().edit(project);
+        EXPECT_EQ(rowsWrittenBySave(project), GetParam().rows);
+        expectSameAsAWholeWrite(project, file, path(("ganz-" + std::to_string(scale) + ".zpro").c_str()));
+        EXPECT_EQ(rowsWrittenBySave(project), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ProjectSaveOneEditTest, ::testing::ValuesIn(OneEdits),
+                         [](const ::testing::TestParamInfo<OneEdit>& info) { return std::string(info.param.name); });
+
+// Items added again and again at one place use up the free rowids there:
+// the rows around are given new ones, and the tables stay in the model's
+// order. The rows written stay a handful per edit on average.
+TEST_F(ProjectFileTest, ManyItemsAddedAtOnePlaceStayInOrder)
+{
+    const std::string file = path("dicht.zpro");
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str()));
+    fillGenerated(project, 1);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    constexpr int Rounds = 80;
+    long long written = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE(round);
+        // Each variable after the last of its group, each block in front of
+        // the one added before: both always between the same two rows.
+        const DB_Address_Middle_Group& group = middleGroupAt(project, 9);
+        project.addressDatabase().addSubGroup(DB_Address_Sub_Group(group.main(), group.middle(), 100 + round,
+                                                                   "dicht " + std::to_string(round), DataType_Switch, 0));
+        DB_FB_Page& page = project.fbPages().pages[2];
+        page.controls.insert(page.controls.begin() + 5, block(page.id + "-dicht-" + std::to_string(round), page.id, 4));
+        written += rowsWrittenBySave(project);
+        expectTablesOf(project, file);
+        if (round % 40 == 39) {
+            ASSERT_TRUE(project.close());
+            ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+        }
+    }
+    EXPECT_LE(written, Rounds * 2 * 2) << "rows written for " << Rounds << " times two items";
+    expectSameAsAWholeWrite(project, file, path("dicht-ganz.zpro"));
+}
+
+// A file whose rows were written without gaps (rowid 1, 2, 3, ...): the
+// first insertion gives the rows around it gaps, the next one there finds one.
+TEST_F(ProjectFileTest, AFileWithoutGapsTakesInsertions)
+{
+    const std::string file = path("lueckenlos.zpro");
+    DB_Project_File model;
+    fillGenerated(model, 1);
+    {
+        DB_Project_File creator;
+        ASSERT_TRUE(creator.open(file.c_str()));
+    }
+    {
+        RawFile raw(file);
+        raw.exec("BEGIN");
+        const TableTexts texts = recordTexts(model);
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            for (const std::string& text : texts[t])
+                raw.insertData(projectTableAt(static_cast<int>(t)), scrambleText(text));
+        }
+        raw.exec("COMMIT");
+        ASSERT_EQ(raw.query("SELECT max(rowid) FROM " + quoted(ProjectTable::Variables))[0][0], "960");
+    }
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        project.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 3, 60 + round, "neu", DataType_Switch, 0));
+        DB_FB_Page& page = project.fbPages().pages[3];
+        page.controls.insert(page.controls.begin() + 10, block(page.id + "-neu-" + std::to_string(round), page.id, 4));
+        const long long written = rowsWrittenBySave(project);
+        expectTablesOf(project, file);
+        if (round > 0)
+            EXPECT_EQ(written, 2) << "the gaps are there now";
+    }
+    expectSameAsAWholeWrite(project, file, path("lueckenlos-ganz.zpro"));
+}
+
+// Past the last rowid there is none left: rows added after it give the
+// rows before them new rowids, in order.
+TEST_F(ProjectFileTest, RowsAddedPastTheLastRowidStayInOrder)
+{
+    const std::string file = path("grenzen.zpro");
+    writeRowsAtTheEndsOfTheRange(file);
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    // The groups' rows and the one-row records the file lacks.
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    for (int sub = 6; sub < 9; ++sub) {
+        SCOPED_TRACE(sub);
+        project.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 1, sub, "danach", DataType_Switch, 0));
+        EXPECT_LE(rowsWrittenBySave(project), 2 * 4);
+        expectTablesOf(project, file);
+    }
+    expectSameAsAWholeWrite(project, file, path("grenzen-ganz.zpro"));
+}
+
 // Rows written past this object (another connection, a statement of its
 // own, a compaction) are read again before a save decides what to write.
 TEST_F(ProjectFileTest, ASaveSeesRowsWrittenPastIt)
@@ -1637,7 +1889,8 @@ TEST_F(ProjectFileTest, ASaveSeesRowsWrittenPastIt)
              RawFile raw(file);
              DB_Address_Sub_Group stray(7, 7, 7, "fremd", DataType_Switch, 0);
              raw.insertRecord(ProjectTable::Variables, stray);
-             raw.exec("UPDATE " + quoted(ProjectTable::Widgets) + " SET DATA = 'x' WHERE rowid = 1");
+             raw.exec("UPDATE " + quoted(ProjectTable::Widgets) + " SET DATA = 'x' WHERE rowid = (SELECT min(rowid) FROM "
+                      + quoted(ProjectTable::Widgets) + ")");
              raw.exec("DELETE FROM " + quoted(ProjectTable::FbPages));
          }},
         {"a row written by the project's own statement",
