@@ -116,6 +116,8 @@ enum class Sent {
 
 TEST_F(StudioComparisonTest, ComparisonAfterLoginAsksByNameTimeAndModifiedFlagAndAlwaysEndsWithTheSyncRequest)
 {
+    // Only an open project is marked modified.
+    openInStudio();
     struct Row {
         const char* name;
         bool sameName;

@@ -298,6 +298,8 @@ TEST_F(StudioMessageSwitchTest, FileFromTheControllerNeedsMoreThanItsNameField)
 
 TEST_F(StudioMessageSwitchTest, SetupRecordsFromTheControllerReplaceTheProjectsAndMarkItModified)
 {
+    // Only an open project is marked modified.
+    openInStudio();
     DB_Setup_KNX knx;
     knx.physicalAddress = DB_Address(1, 1, 42);
     DB_SMTP_Mail mail;
@@ -340,6 +342,8 @@ TEST_F(StudioMessageSwitchTest, SetupRecordsFromTheControllerReplaceTheProjectsA
 
 TEST_F(StudioMessageSwitchTest, TablesFromTheControllerRebuildTheVariablesAndPagesInOrder)
 {
+    // Only an open project is marked modified.
+    openInStudio();
     // The controller's project, sent as the project senders send one.
     DB_Project_File source;
     source.addressDatabase().addMainGroup(DB_Address_Main_Group(1, "Licht"));
