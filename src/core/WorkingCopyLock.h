@@ -13,6 +13,14 @@
 // StaleMinutes; the holder renews it every RenewSeconds (renewWhenDue(), from
 // the window's tick).
 //
+// What lies in the mark's place and cannot be a mark (a folder, a symbolic
+// link, a file far larger than any mark, a pipe or a device) counts as left
+// over too. It is looked at without being read or followed and removed
+// before QLockFile ever reads it: the link itself and never what it points
+// to, a folder with everything in it but without following a link or
+// leaving the project's drive. QLockFile would read a huge file whole, wait
+// on a pipe forever, and never give up a folder or a dangling link.
+//
 // The lock also remembers the working copy as this studio made it. holds()
 // tells whether the mark and the copy are both still the very files this
 // studio made: a copy removed or replaced underneath the studio, or a mark
@@ -70,6 +78,9 @@ public:
 
     static constexpr int StaleMinutes = 10;
     static constexpr int RenewSeconds = 60;
+    // A mark names the process, the program and the computer in three short
+    // lines: a larger file is none.
+    static constexpr qint64 MarkBytesBound = 4096;
 
     // Identifies one file on its drive, whatever its name: a file put in
     // place of another under the same name has another identity.
@@ -86,6 +97,10 @@ public:
     static Identity identityOf(const QString& path);
 
 private:
+    // Removes what lies in the mark's place when it cannot be a mark. False,
+    // with the refusal, when it cannot be removed.
+    bool clearLeftOver(const QString& path);
+
     QString m_copy;                    //!< the working copy's path
     std::unique_ptr<QLockFile> m_lock; //!< held while not null
     Identity m_lockIdentity;           //!< of the mark as taken

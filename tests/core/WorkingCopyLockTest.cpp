@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -18,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
 #include <sys/time.h>
 
 namespace {
@@ -56,6 +59,23 @@ bool age(const QString& path, int seconds)
     const qint64 then = QDateTime::currentSecsSinceEpoch() - seconds;
     const timeval times[2] = {{then, 0}, {then, 0}};
     return ::utimes(QFile::encodeName(path).constData(), times) == 0;
+}
+
+// Every entry under `folder` with its bytes (a folder as "<folder>", a link
+// as where it points), read without following links out of it.
+QMap<QString, QByteArray> treeOf(const QString& folder)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString entry = entries.next();
+        const QFileInfo info(entry);
+        tree.insert(entry, info.isSymLink() ? "-> " + QFile::encodeName(info.symLinkTarget())
+                           : info.isDir()   ? QByteArray("<folder>")
+                                            : readAll(entry));
+    }
+    return tree;
 }
 
 class WorkingCopyLockTest : public ::testing::Test
@@ -225,6 +245,165 @@ TEST_F(WorkingCopyLockTest, AFolderWithoutWriteRightsIsSaidInWords)
         << lock.refusal().toStdString();
     EXPECT_TRUE(lock.refusal().contains("Kopieren Sie das Projekt in einen eigenen Ordner"));
     EXPECT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// Nothing that lies in the mark's place and cannot be a mark holds the
+// project forever: it is removed (a link as a link, a folder without going
+// out of it) and the mark is taken, while everything outside the project's
+// folder stays as it was.
+TEST_F(WorkingCopyLockTest, WhatCannotBeAMarkIsLeftOverAndGoesAlone)
+{
+    QTemporaryDir outside;
+    const QString file = outside.path() + "/Anlage.txt";
+    const QString folder = outside.path() + "/Ordner";
+    const QString otherMark = outside.path() + "/fremd.lock";
+    ASSERT_TRUE(writeAll(file, "draußen"));
+    ASSERT_TRUE(QDir().mkpath(folder + "/tiefer"));
+    ASSERT_TRUE(writeAll(folder + "/innen.txt", "bleibt"));
+    ASSERT_TRUE(writeAll(folder + "/tiefer/ganz_innen.txt", "bleibt auch"));
+    QLockFile othersLock(otherMark);
+    ASSERT_TRUE(othersLock.tryLock(0));
+    const QMap<QString, QByteArray> outsideBefore = treeOf(outside.path());
+
+    struct Row {
+        const char* name;
+        std::function<void(const QString& mark)> leave;
+    };
+    const Row rows[] = {
+        {"file_of_64_mb_without_line_break",
+         [](const QString& mark) {
+             QFile huge(mark);
+             ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(huge.resize(64LL << 20)) << "sparse: no time spent writing it";
+         }},
+        {"file_just_over_the_bound",
+         [](const QString& mark) {
+             ASSERT_TRUE(writeAll(mark, "4711\n" + QByteArray(WorkingCopyLock::MarkBytesBound, 'x') + "\n"));
+         }},
+        {"empty_folder", [](const QString& mark) { ASSERT_TRUE(QDir().mkdir(mark)); }},
+        {"folder_with_files",
+         [](const QString& mark) {
+             ASSERT_TRUE(QDir().mkpath(mark + "/a/b"));
+             ASSERT_TRUE(writeAll(mark + "/eins", "1"));
+             ASSERT_TRUE(writeAll(mark + "/a/b/zwei", "2"));
+             ASSERT_TRUE(writeAll(mark + "/.versteckt", "3"));
+         }},
+        {"folder_with_links_to_outside",
+         [&](const QString& mark) {
+             ASSERT_TRUE(QDir().mkpath(mark + "/a"));
+             ASSERT_TRUE(QFile::link(file, mark + "/zur_datei"));
+             ASSERT_TRUE(QFile::link(folder, mark + "/a/zum_ordner"));
+             ASSERT_TRUE(QFile::link(otherMark, mark + "/zur_kennzeichnung"));
+         }},
+        {"dangling_link", [this](const QString& mark) { ASSERT_TRUE(QFile::link(path("gibt_es_nicht"), mark)); }},
+        {"link_to_a_file_outside", [&](const QString& mark) { ASSERT_TRUE(QFile::link(file, mark)); }},
+        {"link_to_a_folder_outside", [&](const QString& mark) { ASSERT_TRUE(QFile::link(folder, mark)); }},
+        {"link_to_a_mark_in_use_outside", [&](const QString& mark) { ASSERT_TRUE(QFile::link(otherMark, mark)); }},
+        {"link_to_itself", [](const QString& mark) { ASSERT_TRUE(QFile::link(mark, mark)); }},
+        {"pipe",
+         [](const QString& mark) { ASSERT_EQ(::mkfifo(QFile::encodeName(mark).constData(), 0600), 0); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.leave(m_mark);
+        ASSERT_TRUE(QFileInfo(m_mark).exists() || QFileInfo(m_mark).isSymLink());
+        {
+            WorkingCopyLock lock(m_copy);
+            EXPECT_TRUE(lock.take()) << lock.refusal().toStdString();
+            EXPECT_FALSE(lock.heldElsewhere());
+            EXPECT_TRUE(lock.refusal().isEmpty());
+            const QFileInfo mark(m_mark);
+            EXPECT_TRUE(mark.isFile() && !mark.isSymLink()) << "a mark of its own in the place";
+            qint64 pid = 0;
+            QString host;
+            QString program;
+            ASSERT_TRUE(QLockFile(m_mark).getLockInfo(&pid, &host, &program));
+            EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        }
+        EXPECT_FALSE(QFileInfo(m_mark).exists() || QFileInfo(m_mark).isSymLink()) << "given up as usual";
+        EXPECT_EQ(treeOf(outside.path()), outsideBefore) << "nothing outside the project's folder changes";
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList())
+            << "nothing of it is left";
+    }
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    ASSERT_TRUE(QLockFile(otherMark).getLockInfo(&pid, &host, &program));
+    EXPECT_EQ(pid, QCoreApplication::applicationPid()) << "the mark a link pointed to is still held";
+
+    // A mark in use, small as every mark is, is never taken for left over.
+    QLockFile held(m_mark);
+    ASSERT_TRUE(held.tryLock(0));
+    const QByteArray heldContent = readAll(m_mark);
+    WorkingCopyLock lock(m_copy);
+    EXPECT_FALSE(lock.take());
+    EXPECT_TRUE(lock.heldElsewhere());
+    EXPECT_EQ(readAll(m_mark), heldContent);
+}
+
+// What cannot be removed is named as it is, never as a project open
+// elsewhere, and the refusal says why.
+TEST_F(WorkingCopyLockTest, ALeftOverThatCannotBeRemovedIsSaidInWords)
+{
+    struct Row {
+        const char* name;
+        std::function<void(const QString& mark)> leave; // as the folder's owner
+        bool folderWritable;
+        const char* thing;
+        const char* cause;
+    };
+    const Row rows[] = {
+        {"folder_in_a_read_only_folder", [](const QString& mark) { ASSERT_TRUE(QDir().mkdir(mark)); }, false,
+         "ein Ordner", "dürfen Sie keine Dateien anlegen oder ändern"},
+        {"dangling_link_in_a_read_only_folder",
+         [](const QString& mark) { ASSERT_TRUE(QFile::link(mark + ".weg", mark)); }, false, "eine Verknüpfung",
+         "dürfen Sie keine Dateien anlegen oder ändern"},
+        {"huge_file_in_a_read_only_folder",
+         [](const QString& mark) {
+             QFile huge(mark);
+             ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(huge.resize(1 << 20));
+         },
+         false, "eine andere Datei", "dürfen Sie keine Dateien anlegen oder ändern"},
+        {"folder_holding_a_read_only_folder",
+         [](const QString& mark) {
+             ASSERT_TRUE(QDir().mkpath(mark + "/fest"));
+             ASSERT_TRUE(writeAll(mark + "/fest/datei", "x"));
+             ASSERT_TRUE(QFile::setPermissions(mark + "/fest", QFile::ReadOwner | QFile::ExeOwner));
+         },
+         true, "ein Ordner", "Sie haben keine Schreibrechte für diese Datei oder diesen Ordner."},
+    };
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), UnprivilegedScope::traversable()));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString folder = path(row.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (!UnprivilegedScope::giveToNobody(folder)) {
+            GTEST_SKIP() << "needs root to hand the folder to another user";
+        }
+        UnprivilegedScope nobody;
+        if (!nobody.effective()) {
+            GTEST_SKIP() << "cannot leave root here, and root removes anything";
+        }
+        const QString copy = folder + "/.~lock.Haus.zpro.tmp";
+        const QString mark = WorkingCopyLock::lockPathOf(copy);
+        row.leave(mark);
+        if (!row.folderWritable) {
+            ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        WorkingCopyLock lock(copy);
+        EXPECT_FALSE(lock.take());
+        EXPECT_FALSE(lock.heldElsewhere());
+        const QString expected = "Im Ordner " + folder + " steht an der Stelle der Datei .~lock.Haus.zpro.tmp.lock, "
+            "die das Projekt als geöffnet kennzeichnet, " + QString::fromUtf8(row.thing) + ", ";
+        EXPECT_TRUE(lock.refusal().startsWith(expected)) << lock.refusal().toStdString();
+        EXPECT_TRUE(lock.refusal().contains(QString::fromUtf8(row.cause))) << lock.refusal().toStdString();
+        EXPECT_FALSE(lock.refusal().contains("Studio-Fenster")) << lock.refusal().toStdString();
+        EXPECT_TRUE(QFileInfo(mark).exists() || QFileInfo(mark).isSymLink()) << "it stays where it was";
+        EXPECT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QFile::setPermissions(mark + "/fest", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 } // namespace

@@ -943,6 +943,18 @@
         <source>Im Ordner %1 kann die Datei %2 nicht angelegt werden, die das Projekt als geöffnet kennzeichnet.</source>
         <translation>The file %2, which marks the project as open, cannot be created in the folder %1.</translation>
     </message>
+    <message>
+        <source>Im Ordner %1 steht an der Stelle der Datei %2, die das Projekt als geöffnet kennzeichnet, ein Ordner, der sich nicht entfernen lässt.</source>
+        <translation>In the folder %1, a folder that cannot be removed stands in the place of the file %2, which marks the project as open.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 steht an der Stelle der Datei %2, die das Projekt als geöffnet kennzeichnet, eine Verknüpfung, die sich nicht entfernen lässt.</source>
+        <translation>In the folder %1, a link that cannot be removed stands in the place of the file %2, which marks the project as open.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 steht an der Stelle der Datei %2, die das Projekt als geöffnet kennzeichnet, eine andere Datei, die sich nicht entfernen lässt.</source>
+        <translation>In the folder %1, another file that cannot be removed stands in the place of the file %2, which marks the project as open.</translation>
+    </message>
 </context>
 <context>
     <name>Main_Settings</name>
