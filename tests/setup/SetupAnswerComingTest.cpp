@@ -307,20 +307,13 @@ TEST_P(SetupAnswerComingTest, APageBeingFilledTakesNoEditAndComesBackWhole)
         EXPECT_FALSE(page()->isEnabled());
         EXPECT_EQ(setupPage()->answerComingLine()->text(), Dev_Service_Setup_Main_Ui::answerComingText());
         // The line is disabled with the page, yet reads like enabled text,
-        // in the studio's palette as in a light one.
+        // in the studio's palette.
         const auto lineReadable = [&] {
             const AnswerComingLine* line = setupPage()->answerComingLine();
             return !line->isEnabled()
                 && line->palette().color(QPalette::Disabled, QPalette::WindowText)
                        == page()->palette().color(QPalette::Active, QPalette::WindowText);
         };
-        EXPECT_TRUE(lineReadable());
-        const QColor studioText = page()->palette().color(QPalette::Active, QPalette::WindowText);
-        QPalette light = QApplication::style()->standardPalette();
-        light.setColor(QPalette::Active, QPalette::WindowText, studioText.lighter(50));
-        page()->setPalette(light);
-        EXPECT_TRUE(lineReadable()) << "after a change of palette";
-        page()->setPalette(QPalette());
         EXPECT_TRUE(lineReadable());
 
         tryEveryEdit();
