@@ -261,6 +261,9 @@ private:
     // read are taken in); a save that still leaves changes asks again.
     // False when the project is to stay open.
     bool askSaveBeforeClose(QWidget* parent);
+    // Nothing from outside changes the project from here on: the link goes
+    // and the answers still being read are taken in.
+    void stopOutsideChanges();
     // The mark of `projectFile`'s working copy, taken; null when another
     // studio holds it or it cannot be made (the user has been told why, as a
     // failure of a save or of an open).

@@ -358,8 +358,7 @@ bool Main_Window_Studio::askSaveBeforeClose(QWidget* parent)
         // the project under it any more (the close ends the link anyway).
         if (!stopped) {
             stopped = true;
-            disconnectLink();
-            m_setupAnswers->finishAll();
+            stopOutsideChanges();
         }
         if (answer == QMessageBox::No)
             return true;
@@ -367,6 +366,12 @@ bool Main_Window_Studio::askSaveBeforeClose(QWidget* parent)
             return false;
     }
     return true;
+}
+
+void Main_Window_Studio::stopOutsideChanges()
+{
+    disconnectLink();
+    m_setupAnswers->finishAll();
 }
 
 bool Main_Window_Studio::closeProject()
@@ -397,8 +402,7 @@ bool Main_Window_Studio::closeProject()
     // project is still open, so a failure leaves everything as it was. No
     // answer of the controller can reach the project during the copy: the
     // link goes first.
-    disconnectLink();
-    m_setupAnswers->finishAll();
+    stopOutsideChanges();
     QString reason;
     if (!m_session->copyBack(&reason)) {
         showSaveError(reason + keptBySaveAs());
