@@ -69,6 +69,10 @@ void DB_Setup_Modbus_SL::parse()
     serialSettings = fields.getString(setupKey(SetupKey::SlaveSerial), std::string());
 
     const RegisterKeys k;
+    // Room for every register the text can hold, each at least an address
+    // field (key, index, separator, a digit, end mark): the list never moves
+    // the registers it read.
+    registers.reserve(m_text.size() / (k.address.size() + 6));
     for (int i = 0; i < static_cast<int>(MaxRegisters); ++i) {
         const int address = fields.getInt(k.address, -1, i);
         if (address < 0)

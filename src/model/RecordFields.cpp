@@ -74,10 +74,9 @@ std::optional<std::string_view> RecordFields::findField(const FieldKey& key, int
         longHead.reset(new char[capacity]);
         out = longHead.get();
     }
-    std::size_t length = key.writeTo(out);
-    std::memcpy(out + length, suffix.data(), suffix.size());
-    length += suffix.size();
-    return lookUp(std::string_view(out, length));
+    const std::size_t keyLength = key.writeTo(out);
+    std::memcpy(out + keyLength, suffix.data(), suffix.size());
+    return lookUp(std::string_view(out, keyLength + suffix.size()), keyLength);
 }
 
 void RecordFields::makeIndex() const
@@ -141,7 +140,19 @@ std::optional<RecordFields::Field> RecordFields::searchIndex(std::string_view he
     return std::nullopt;
 }
 
-std::optional<std::string_view> RecordFields::lookUp(std::string_view head) const
+bool RecordFields::keyOccurs(std::string_view key) const
+{
+    for (const KeySeen& seen : m_keysSeen) {
+        if (seen.key == key)
+            return seen.occurs;
+    }
+    const bool occurs = m_text.find(key) != std::string_view::npos;
+    if (m_keysSeen.size() < MaxKeysSeen)
+        m_keysSeen.push_back({std::string(key), occurs});
+    return occurs;
+}
+
+std::optional<std::string_view> RecordFields::lookUp(std::string_view head, std::size_t keyLength) const
 {
     if (!m_nextRead) {
         m_next = fieldAt(m_text, m_walk);
@@ -152,6 +163,8 @@ std::optional<std::string_view> RecordFields::lookUp(std::string_view head) cons
         m_nextRead = false;
         return m_next->value;
     }
+    if (!keyOccurs(head.substr(0, keyLength)))
+        return std::nullopt;
     std::optional<Field> field;
     if (!m_indexed && m_textSearches < MaxTextSearches) {
         ++m_textSearches;

@@ -9,7 +9,9 @@
 // end of a list) is searched for in the text from its start the first few
 // times (a list read to its end misses once, and one such search costs a
 // tenth of a table), then in a table of every head, made in one pass, so
-// that any number of misses keeps the read linear. Of two fields with the
+// that any number of misses keeps the read linear. A miss on a key the text
+// does not hold at all (a sparse record leaves out whole keys) is told by one
+// search of the text for that key, remembered, and needs neither. Of two fields with the
 // same head, the one right after the last field read wins, else the first
 // in the text.
 //
@@ -47,13 +49,17 @@ public:
     static std::optional<Field> fieldAt(std::string_view text, std::size_t at);
 
 private:
-    std::optional<std::string_view> lookUp(std::string_view head) const;
+    // `head` begins with the key of `keyLength` bytes.
+    std::optional<std::string_view> lookUp(std::string_view head, std::size_t keyLength) const;
+    bool keyOccurs(std::string_view key) const;
     std::optional<Field> searchText(std::string_view head) const;
     std::optional<Field> searchIndex(std::string_view head) const;
     void makeIndex() const;
 
     // Misses searched for in the text before the table is made.
     static constexpr int MaxTextSearches = 4;
+    // Keys whose occurrence is remembered: a record reads a few dozen.
+    static constexpr std::size_t MaxKeysSeen = 32;
 
     std::string_view m_text;
     mutable std::size_t m_walk = 0; //!< offset after the last field read
@@ -61,6 +67,11 @@ private:
     mutable bool m_nextRead = false;     //!< m_next is that of m_walk
     mutable int m_textSearches = 0;
     mutable bool m_indexed = false;
+    struct KeySeen {
+        std::string key;
+        bool occurs = false; //!< somewhere in the text, if perhaps not as a key
+    };
+    mutable std::vector<KeySeen> m_keysSeen; //!< at most MaxKeysSeen
     // Made on the first miss, in one pass: an open hash table over the heads
     // of every field of the text; the first field with a head holds its
     // slot. A slot keeps only where its field starts, so the table is all

@@ -56,16 +56,20 @@ TEST(RecordFields, FindsEachFieldByItsWholeHead)
         {"no_separator_at_all", "junk", {{"junk", -1, {}}}},
         {"empty_text", "", {{"a", -1, {}}}},
         {"value_holding_a_separator", "a" + Sep + "x" + Sep + "y" + End, {{"a", -1, "x" + Sep + "y"}}},
+        {"key_only_inside_a_value", field("v", "ab") + field("w", "1"), {{"ab", -1, {}}, {"w", -1, "1"}, {"v", -1, "ab"}}},
     };
-    // A miss moves nothing: after a run of misses (the first few search the
-    // text, the later ones a table of every head) each lookup finds what it
-    // finds without them.
+    // A miss moves nothing: after a run of misses (of a key the text does not
+    // hold, told at once, and of one it holds under other heads: the first
+    // few search the text, the later ones a table of every head) each lookup
+    // finds what it finds without them.
     for (const int misses : {0, 1, 12}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.name) + ", after misses: " + std::to_string(misses));
             const RecordFields fields{std::string_view(row.text)};
-            for (int i = 0; i < misses; ++i)
+            for (int i = 0; i < misses; ++i) {
                 ASSERT_FALSE(fields.findField("absent", i).has_value());
+                ASSERT_FALSE(fields.findField(row.lookups.front().key, 1000 + i).has_value());
+            }
             for (const Lookup& lookup : row.lookups) {
                 SCOPED_TRACE(lookup.key + keyIndexSuffix(lookup.index));
                 const std::optional<std::string_view> found = fields.findField(lookup.key, lookup.index);
