@@ -146,9 +146,12 @@ bool RecordFields::keyOccurs(std::string_view key) const
         if (seen.key == key)
             return seen.occurs;
     }
+    // Past the keys remembered a key counts as held: its misses are searched
+    // for, and the text is never scanned more than a fixed number of times.
+    if (m_keysSeen.size() >= MaxKeysSeen)
+        return true;
     const bool occurs = m_text.find(key) != std::string_view::npos;
-    if (m_keysSeen.size() < MaxKeysSeen)
-        m_keysSeen.push_back({std::string(key), occurs});
+    m_keysSeen.push_back({std::string(key), occurs});
     return occurs;
 }
 

@@ -58,7 +58,8 @@ private:
 
     // Misses searched for in the text before the table is made.
     static constexpr int MaxTextSearches = 4;
-    // Keys whose occurrence is remembered: a record reads a few dozen.
+    // Keys looked for in the text and remembered; later keys are not
+    // looked for (a text read under thousands of keys is scanned no more).
     static constexpr std::size_t MaxKeysSeen = 32;
 
     std::string_view m_text;

@@ -22,8 +22,16 @@ QString quoted(const QString& field, const QString& delimiter)
 
 bool needsQuotes(const QString& field, const QString& separator)
 {
-    return field.contains(separator) || field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'))
-        || field.contains(Quote);
+    if (separator.size() != 1)
+        return field.contains(separator) || field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'))
+            || field.contains(Quote);
+    // One pass over the field for the usual separator of one character.
+    const QChar own = separator.at(0);
+    for (const QChar c : field) {
+        if (c == own || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == Quote)
+            return true;
+    }
+    return false;
 }
 
 void appendRow(QString& text, const QStringList& values, const QString& separator, const QString& textDelimiter)

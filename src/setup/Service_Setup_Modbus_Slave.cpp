@@ -244,31 +244,39 @@ void Service_Setup_Modbus_Slave::saveEditors()
     // tree holds its rows yet (a hidden page has none, a large map comes in
     // slices), so it is sorted rather than read back from the tree.
     if (!m_treeEdited) {
+        // The base takes the record's text back when the sorted map and these
+        // fields are what the editors gave before. After it did, the same
+        // fields on the same record (no new snapshot since) end the same:
+        // the map is left as it stands, not sorted, written and read again.
+        const EditorFields editors{slave.active, slave.tcpPort, slave.slaveId, slave.protocol};
+        if (m_recordAsLoaded && m_sortedForCommit && editors == m_sortedWith && recordStoresSnapshot()) {
+            m_recordRewritten = false;
+            return;
+        }
         m_recordRewritten = m_recordAsLoaded && sortRegistersAsShown(slave);
+        m_sortedForCommit = m_recordRewritten;
+        m_sortedWith = editors;
         return;
     }
     m_recordRewritten = true;
+    m_sortedForCommit = false;
     // From now on the record holds the rows in the tree's order, which is the
     // order of the user's edits rather than sorted.
     m_recordAsLoaded = false;
 
-    slave.registers.clear();
     const int rows = m_tree->topLevelItemCount();
-    for (int i = 0; i < rows; ++i) {
-        if (!slave.registers.add(registerOfRow(m_tree->topLevelItem(i))))
+    m_rowRegisters.clear();
+    m_rowRegisters.reserve(static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i)
+        m_rowRegisters.push_back(registerOfRow(m_tree->topLevelItem(i)));
+    slave.registers.clear();
+    slave.registers.reserve(m_rowRegisters.size());
+    for (const Register& entry : m_rowRegisters) {
+        if (!slave.registers.add(entry))
             break;
     }
     m_treeEdited = false;
 }
-
-struct Service_Setup_Modbus_Slave::RowSource {
-    int registerAddress = 0; //!< shown as addressText()
-    DB_Address variable; //!< the bound variable, 0/0/0 for none
-    double factor = 1;
-    int floatFlag = 0;    //!< 0 Integer, 1 Float
-    int functionCode = 0; //!< 3, 4, 6 or 16
-    int registerCount = 0;
-};
 
 bool Service_Setup_Modbus_Slave::recordStoresSnapshot()
 {
@@ -280,6 +288,7 @@ bool Service_Setup_Modbus_Slave::recordStoresSnapshot()
 
 void Service_Setup_Modbus_Slave::snapshotTaken()
 {
+    m_sortedForCommit = false;
     const DB_Setup_Modbus_SL* slave = record();
     m_snapshotFieldsTaken = slave != nullptr;
     if (slave)
@@ -288,6 +297,7 @@ void Service_Setup_Modbus_Slave::snapshotTaken()
 
 void Service_Setup_Modbus_Slave::takeSnapshotFields(DB_Data_Base& fields)
 {
+    m_sortedForCommit = false;
     m_snapshotFieldsTaken = SetupAnswerReader::takeFields(m_snapshotFields, fields);
     if (!m_snapshotFieldsTaken)
         snapshotTaken();
@@ -302,6 +312,21 @@ Register Service_Setup_Modbus_Slave::registerOfRow(const QTreeWidgetItem* row)
     entry.variable.setAddress(parseGroupAddress(row->text(Col_Variable).toStdString()));
     entry.factor = SetupNumberText::toReal(row->text(Col_Factor));
     entry.registerCount = columnNumber(row, Col_Count);
+    return entry;
+}
+
+Register Service_Setup_Modbus_Slave::readBack(Register entry)
+{
+    // The columns of numbers read as numbers never negative.
+    entry.registerAddress = std::max(entry.registerAddress, 0);
+    entry.functionCode = std::max(entry.functionCode, 0);
+    entry.floatFlag = std::max(entry.floatFlag, 0);
+    entry.registerCount = std::max(entry.registerCount, 0);
+    // A group address of plain numbers reads back as it is written.
+    const DB_Address& address = entry.variable.address();
+    const auto plain = [](int part) { return part >= 0 && part <= 999999999; };
+    if (!plain(address.main) || !plain(address.middle) || !plain(address.sub))
+        entry.variable.setAddress(parseGroupAddress(address.toString('/')));
     return entry;
 }
 
@@ -325,7 +350,8 @@ void Service_Setup_Modbus_Slave::loadEditors()
     DB_Setup_Modbus_SL& slave = *record();
     m_fill.cancel();
     showFilling(false);
-    m_rowSources.clear();
+    m_rowRegisters.clear();
+    m_sortedForCommit = false;
     m_oldItems->takeAll(m_tree);
     m_recordAsLoaded = true;
     ui->Active->setChecked(slave.active != 0);
@@ -342,30 +368,20 @@ void Service_Setup_Modbus_Slave::loadEditors()
 
     // In the order the tree sorts its address column (as text, equal ones
     // in record order), so that no sort of the filled tree is needed.
-    m_rowSources.reserve(slave.registers.size());
-    for (const Register& entry : slave.registers) {
-        RowSource source;
-        source.registerAddress = entry.registerAddress;
-        source.variable = entry.variable.address();
-        source.factor = entry.factor;
-        source.floatFlag = entry.floatFlag;
-        source.functionCode = entry.functionCode;
-        source.registerCount = entry.registerCount;
-        m_rowSources.push_back(std::move(source));
-    }
-    sortAsShown(m_rowSources);
-    m_fill.start(m_rowSources.size());
+    m_rowRegisters.assign(slave.registers.begin(), slave.registers.end());
+    sortAsShown(m_rowRegisters);
+    m_fill.start(m_rowRegisters.size());
 }
 
 std::size_t Service_Setup_Modbus_Slave::buildRows(std::size_t from)
 {
-    const std::size_t end = std::min(m_rowSources.size(), from + SlicedFill::UnitsPerSlice);
+    const std::size_t end = std::min(m_rowRegisters.size(), from + SlicedFill::UnitsPerSlice);
     // Built apart from the tree and handed over at once.
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<int>(end - from));
     for (std::size_t at = from; at < end; ++at) {
-        const RowSource& source = m_rowSources[at];
-        const DB_Address& address = source.variable;
+        Register& source = m_rowRegisters[at];
+        const DB_Address& address = source.variable.address();
         auto* row = new QTreeWidgetItem;
         row->setText(Col_Address, addressText(source.registerAddress));
         row->setText(Col_Variable, QString::fromStdString(address.toString('/')));
@@ -375,22 +391,22 @@ std::size_t Service_Setup_Modbus_Slave::buildRows(std::size_t from)
         row->setText(Col_Code, QString::number(source.functionCode));
         row->setText(Col_Function, functionCodeName(source.functionCode));
         row->setText(Col_Count, QString::number(source.registerCount));
-        row->setFlags(row->flags() | Qt::ItemIsEditable);
+        // A row never has children: the tree's layout then reads no more of it.
+        row->setFlags(row->flags() | Qt::ItemIsEditable | Qt::ItemNeverHasChildren);
         rows.append(row);
+        source = readBack(source);
     }
     // The page's own rows are no edit.
     const bool edited = m_treeEdited;
     m_tree->addTopLevelItems(rows);
     m_treeEdited = edited;
-    if (end < m_rowSources.size())
+    if (end < m_rowRegisters.size())
         showFilling(true);
     return end;
 }
 
 void Service_Setup_Modbus_Slave::rowsFinished()
 {
-    m_rowSources.clear();
-    m_rowSources.shrink_to_fit();
     m_tree->resizeColumnToContents(Col_Address);
     showFilling(false);
 }
@@ -841,18 +857,25 @@ void Service_Setup_Modbus_Slave::on_Export_clicked()
                                      tr("CSV-Dateien (*.csv)"));
     if (path.isEmpty())
         return;
-    // The rows in the order shown: the commit above made them the record's
-    // registers, though a record only looked at keeps its own order.
+    // The rows in the order shown, though a record only looked at keeps its
+    // own order: rows untouched since the commit above or the load are the
+    // registers they were made of or read as; others are read.
     QtCSV::StringData data;
-    const int rows = m_tree->topLevelItemCount();
-    for (int i = 0; i < rows; ++i) {
-        const Register entry = registerOfRow(m_tree->topLevelItem(i));
+    const auto addRow = [&data](const Register& entry) {
         const DB_Address& address = entry.variable.address();
         data.addRow({QString::number(entry.registerAddress), QString::number(entry.registerCount),
                      QString::fromStdString(address.toString('/')),
                      variableComment(address.main, address.middle, address.sub),
                      QString::number(entry.functionCode), SetupNumberText::fromReal(entry.factor),
                      entry.floatFlag != 0 ? FloatType : IntType});
+    };
+    if (!m_treeEdited && !m_fill.pending()) {
+        for (const Register& entry : m_rowRegisters)
+            addRow(entry);
+    } else {
+        const int rows = m_tree->topLevelItemCount();
+        for (int i = 0; i < rows; ++i)
+            addRow(registerOfRow(m_tree->topLevelItem(i)));
     }
     // No text delimiter: only fields that need quotes get them.
     if (QtCSV::Writer::write(path, data, ListSeparator, QString(), QtCSV::Writer::REWRITE, registerListHeader(),

@@ -166,8 +166,9 @@ private:
     // when that changed their order.
     static bool sortRegistersAsShown(DB_Setup_Modbus_SL& slave);
 
-    // What a tree row shows of one register, taken from the record at the load.
-    struct RowSource;
+    // A register as the row the load makes of it reads back (registerOfRow),
+    // but for the factor, whose row text is that of the register's own.
+    static DB_Setup_Modbus_SL::REGISTER readBack(DB_Setup_Modbus_SL::REGISTER entry);
     // Builds a slice of rows from `from` on into the tree; returns the next.
     std::size_t buildRows(std::size_t from);
     // The last row is in: the editors come back.
@@ -176,8 +177,11 @@ private:
     void showFilling(bool filling);
 
     Ui::Service_Setup_Modbus_Slave* ui = nullptr;  //!< the form, owned
-    std::vector<RowSource> m_rowSources;           //!< the rows of the last load, in tree order
-    SlicedFill m_fill;                             //!< puts m_rowSources into the tree
+    // The registers the rows stand for, in row order, while the rows are
+    // untouched (m_treeEdited clear): those of the last load (each read back
+    // once its row is built) or those the last commit read from the rows.
+    std::vector<DB_Setup_Modbus_SL::REGISTER> m_rowRegisters;
+    SlicedFill m_fill;                             //!< puts m_rowRegisters into the tree
     SlicedItemDelete* m_oldItems;                  //!< the items of the last load, deleted in slices
     Service_Setup_Modbus_Slave_DropTree* m_tree = nullptr; //!< child of the page
     QList<QStringList> m_copyList;                 //!< filled by Copy, read by Paste
@@ -187,5 +191,20 @@ private:
     bool m_recordAsLoaded = false;                 //!< the record's registers not stored from the tree since the load
     bool m_recordRewritten = true;                 //!< the last saveEditors() wrote the registers anew
     bool m_snapshotFieldsTaken = false;            //!< m_snapshotFields holds what `snapshot` stores
+    // The editors' fields a commit wrote when it last sorted the loaded map
+    // for the base's comparison; valid until a load or a new snapshot.
+    struct EditorFields {
+        int active = 0;
+        int tcpPort = 0;
+        int slaveId = 0;
+        int protocol = 0;
+        bool operator==(const EditorFields& other) const
+        {
+            return active == other.active && tcpPort == other.tcpPort && slaveId == other.slaveId
+                && protocol == other.protocol;
+        }
+    };
+    EditorFields m_sortedWith;
+    bool m_sortedForCommit = false;                //!< m_sortedWith holds the fields of that commit
     DB_Setup_Modbus_SL m_snapshotFields;           //!< the record's stored fields at the snapshot, no text
 };

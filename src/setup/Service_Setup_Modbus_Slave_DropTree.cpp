@@ -20,7 +20,7 @@ using Page = Service_Setup_Modbus_Slave;
 // Binds a row to a variable of the project.
 void bind(QTreeWidgetItem* row, const DB_Address& variable)
 {
-    row->setFlags(row->flags() | Qt::ItemIsEditable);
+    row->setFlags(row->flags() | Qt::ItemIsEditable | Qt::ItemNeverHasChildren);
     row->setText(Page::Col_Variable, QString::fromStdString(variable.toString('/')));
     row->setText(Page::Col_Comment, Page::shownVariableComment(variable.main, variable.middle, variable.sub));
 }
@@ -101,11 +101,10 @@ void Service_Setup_Modbus_Slave_DropTree::dropEvent(QDropEvent* event)
             address = Page::columnNumber(row, Page::Col_Address);
             count = Page::columnNumber(row, Page::Col_Count);
         } else if (previous) {
-            row = new QTreeWidgetItem;
+            // The previous row's settings; address and variable are its own.
+            row = previous->clone();
             address += count;
             row->setText(Page::Col_Address, Page::addressText(address));
-            for (int column : {Page::Col_Type, Page::Col_Function, Page::Col_Code, Page::Col_Factor, Page::Col_Count})
-                row->setText(column, previous->text(column));
             newRows.append(row);
         } else {
             row = new QTreeWidgetItem;

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace {
 
 using Kind = Dialog_Seam::Kind;
@@ -328,6 +330,31 @@ TEST_F(ModbusSlaveFileTest, AMapLoadedOutOfOrderExportsAndStoresTheOrderShown)
     EXPECT_EQ(record().registers.at(0)->registerAddress, 0);
     EXPECT_EQ(record().registers.at(1)->registerAddress, 100);
     EXPECT_EQ(record().registers.at(2)->registerAddress, 40001);
+}
+
+// Rows untouched since the load export as the registers they were made of,
+// rows touched since as the commit reads them back from the tree: both give
+// the same file, also for registers the rows show otherwise than the record
+// holds them (out of order, past five digits, a factor of more digits than
+// a row keeps or no number at all, numbers below 0, a group address of ten
+// digits).
+TEST_F(ModbusSlaveFileTest, UntouchedAndTouchedRowsExportAlike)
+{
+    showWith({makeRegister(100000, groupAddress(1, 2, 3), 16, 2, 0.1 + 0.2, 1),
+              makeRegister(40001, groupAddress(1, 2, 4), -5, -2, std::nan(""), -1),
+              makeRegister(7, groupAddress(1234567890, 0, 2), 4, 4, 1234.5678, 0),
+              makeRegister(7, groupAddress(1, 2, 5), 6, 1, -0.0, 7)});
+    ASSERT_EQ(addresses(), (QStringList{"00007", "00007", "100000", "40001"}));
+    expectBox(exportTo(path("untouched.csv")), Kind::Information, "Erfolgreich exportiert");
+    for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
+        const QString factor = row(i)->text(Page::Col_Factor);
+        row(i)->setText(Page::Col_Factor, QStringLiteral("2"));
+        row(i)->setText(Page::Col_Factor, factor);
+    }
+    expectBox(exportTo(path("touched.csv")), Kind::Information, "Erfolgreich exportiert");
+    const std::string untouched = readAll(path("untouched.csv")).toStdString();
+    EXPECT_EQ(untouched, readAll(path("touched.csv")).toStdString());
+    EXPECT_NE(untouched.find("\r\n40001;0;1/2/4;\"Decke \"\"Flur\"\"; links\";0;"), std::string::npos) << untouched;
 }
 
 TEST_F(ModbusSlaveFileTest, TheRecordsLimitRefusesImportAndDropAsAWhole)
