@@ -265,26 +265,50 @@ TEST_F(StudioWorkingCopyTest, AProjectOpenInOneStudioIsRefusedToTheOther)
 }
 
 // A working copy nobody holds any more (its studio was killed, or its mark is
-// gone) is offered with the question; No leaves it, Yes replaces it.
+// gone or is something no studio makes) is offered with the question; No
+// leaves it, Yes replaces it.
 TEST_F(StudioWorkingCopyTest, AWorkingCopyLeftByAKilledStudioIsOfferedAgain)
 {
+    enum class Left { KilledStudio, NoMark, MarkFolder, DanglingLink, LinkOutside, HugeMark };
     struct Row {
         const char* name;
-        bool killedStudio; // else a working copy without a mark
+        Left left;
     };
-    const Row rows[] = {{"studio_killed", true}, {"copy_without_mark", false}};
+    const Row rows[] = {
+        {"studio_killed", Left::KilledStudio},
+        {"copy_without_mark", Left::NoMark},
+        {"mark_is_a_folder_with_files", Left::MarkFolder},
+        {"mark_is_a_dangling_link", Left::DanglingLink},
+        {"mark_is_a_link_to_a_file_elsewhere", Left::LinkOutside},
+        {"mark_is_a_huge_file_without_line_break", Left::HugeMark},
+    };
+    QTemporaryDir elsewhere;
+    const QString outsideFile = elsewhere.path() + "/andere.lock";
+    ASSERT_TRUE(writeAll(outsideFile, "bleibt wie es ist"));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const QString file = writeProject(QStringLiteral("Haus.zpro"), [](DB_Project_File&) {});
         const QString copy = Main_Window_Base::workingCopyPath(file);
         const QString mark = WorkingCopyLock::lockPathOf(copy);
-        if (row.killedStudio) {
+        if (row.left == Left::KilledStudio) {
             OtherStudio other(file, QStringLiteral("hold"));
             ASSERT_EQ(other.reported(QStringLiteral("SAVED")), QStringLiteral("ja"));
             other.kill();
             ASSERT_TRUE(QFileInfo::exists(mark)) << "a killed studio leaves its mark";
         } else {
             ASSERT_TRUE(ProjectFileCopy::copyFile(file, copy));
+        }
+        if (row.left == Left::MarkFolder) {
+            ASSERT_TRUE(QDir().mkpath(mark + "/innen"));
+            ASSERT_TRUE(writeAll(mark + "/innen/datei", "x"));
+        } else if (row.left == Left::DanglingLink) {
+            ASSERT_TRUE(QFile::link(elsewhere.path() + "/weg", mark));
+        } else if (row.left == Left::LinkOutside) {
+            ASSERT_TRUE(QFile::link(outsideFile, mark));
+        } else if (row.left == Left::HugeMark) {
+            QFile huge(mark);
+            ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(huge.resize(64LL << 20));
         }
         ASSERT_TRUE(QFileInfo::exists(copy));
         const QByteArray leftOver = readAll(copy);
@@ -316,6 +340,8 @@ TEST_F(StudioWorkingCopyTest, AWorkingCopyLeftByAKilledStudioIsOfferedAgain)
         EXPECT_FALSE(QFileInfo::exists(mark));
         QFile::remove(file);
     }
+    EXPECT_EQ(readAll(outsideFile), "bleibt wie es ist") << "a link's target is never touched";
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"andere.lock"});
 }
 
 // A working copy removed or replaced underneath the studio is never written
