@@ -14,6 +14,7 @@
 #include "ProjectFileCopy.h"
 #include "ProjectFileFormat.h"
 #include "StudioAssert.h"
+#include "ThreadHandOver.h"
 #include "TraceLog.h"
 #include "Utf8Text.h"
 
@@ -440,31 +441,36 @@ void AppLinkDialogue::storeInBackground(const QString& target, const unsigned ch
     const QString part = target + QStringLiteral(".part");
     m_store.running = true;
     m_store.part = part;
-    QThread* thread = QThread::create([part, target, data, keeper, result, moved]() mutable {
-        QString error;
-        const bool written = ProjectFileCopy::writeFile(part, *data, &error);
-        data->clear();
-        keeper.reset();
-        if (!written) {
-            *result = StoreResult::NotWritten;
-            return;
-        }
-        // Every table must read before the open project and its file are
-        // given up: the target may be the very file that is open.
-        *result = opensWhole(part) ? StoreResult::Stored : StoreResult::Damaged;
-        if (*result == StoreResult::Damaged) {
-            QFile::remove(part);
-            return;
-        }
-        // The copy into place is as long as the file. The file replaces the
-        // target whole (written beside it, then renamed), which an open
-        // project on it does not notice; where the system refuses to
-        // replace an open file, the window moves it after the close.
-        *moved = ProjectFileCopy::moveFile(part, target, &error);
+    auto handOver = std::make_shared<ThreadHandOver>();
+    QThread* thread = QThread::create([part, target, data, keeper, result, moved, handOver]() mutable {
+        [&] {
+            QString error;
+            const bool written = ProjectFileCopy::writeFile(part, *data, &error);
+            data->clear();
+            keeper.reset();
+            if (!written) {
+                *result = StoreResult::NotWritten;
+                return;
+            }
+            // Every table must read before the open project and its file are
+            // given up: the target may be the very file that is open.
+            *result = opensWhole(part) ? StoreResult::Stored : StoreResult::Damaged;
+            if (*result == StoreResult::Damaged) {
+                QFile::remove(part);
+                return;
+            }
+            // The copy into place is as long as the file. The file replaces the
+            // target whole (written beside it, then renamed), which an open
+            // project on it does not notice; where the system refuses to
+            // replace an open file, the window moves it after the close.
+            *moved = ProjectFileCopy::moveFile(part, target, &error);
+        }();
+        handOver->done();
     });
     m_store.thread = thread;
-    connect(thread, &QThread::finished, this, [this, thread, target, result, moved] {
+    connect(thread, &QThread::finished, this, [this, thread, target, result, moved, handOver] {
         thread->deleteLater();
+        handOver->take();
         const bool headerWaiting = m_store.headerWaiting;
         m_store = StoreJob();
         finishStore(target, *result, *moved);

@@ -1,5 +1,6 @@
 #include "BackgroundFileWork.h"
 
+#include "ThreadHandOver.h"
 #include "WorkerThread.h"
 
 #include <QEventLoop>
@@ -11,9 +12,11 @@
 bool BackgroundFileWork::run(const std::function<bool()>& work)
 {
     bool result = false;
-    std::unique_ptr<QThread> thread(QThread::create([&result, &work] {
+    ThreadHandOver handOver;
+    std::unique_ptr<QThread> thread(QThread::create([&result, &work, &handOver] {
         WorkerThread::yieldToWindow();
         result = work();
+        handOver.done();
     }));
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -21,5 +24,6 @@ bool BackgroundFileWork::run(const std::function<bool()>& work)
     if (!thread->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     thread->wait();
+    handOver.take();
     return result;
 }

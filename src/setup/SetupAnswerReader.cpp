@@ -64,6 +64,7 @@ void SetupAnswerReader::startNext()
         if (hold)
             hold();
         job->read(job->copies);
+        job->handOver.done();
     });
     // Delivered on the window's thread, in a turn of its event loop.
     connect(m_thread, &QThread::finished, this, [this, serial] { onFinished(serial); });
@@ -86,6 +87,7 @@ void SetupAnswerReader::finishFront()
         m_thread->wait();
         delete m_thread;
         m_thread = nullptr;
+        front.handOver.take();
     } else {
         front.read(front.copies);
     }

@@ -20,6 +20,7 @@
 #include "DB_Data_Base.h"
 #include "LargeText.h"
 #include "StoredFields.h"
+#include "ThreadHandOver.h"
 
 #include <QObject>
 
@@ -97,6 +98,7 @@ private:
         std::function<void(Copies&)> read; //!< beside the window: the record of its own and the copies
         std::function<void()> swapIn;      //!< on the window's thread: into `record`
         Copies copies;
+        ThreadHandOver handOver; //!< done once `read` has run beside the window
     };
 
     void enqueue(std::unique_ptr<Job> job);
