@@ -22,10 +22,8 @@ SetupAnswerReader::SetupAnswerReader(QObject* parent)
 SetupAnswerReader::~SetupAnswerReader()
 {
     // The records may go with the window: what is still read is dropped.
-    if (m_thread) {
-        m_thread->wait();
-        delete m_thread;
-    }
+    if (m_thread)
+        joinThread();
     if (g_current == this)
         g_current = nullptr;
 }
@@ -83,18 +81,22 @@ void SetupAnswerReader::onFinished(unsigned long long serial)
 void SetupAnswerReader::finishFront()
 {
     Job& front = *m_jobs.front();
-    if (m_thread) {
-        m_thread->wait();
-        delete m_thread;
-        m_thread = nullptr;
-        front.handOver.take();
-    } else {
+    if (m_thread)
+        joinThread();
+    else
         front.read(front.copies);
-    }
     std::unique_ptr<Job> job = std::move(m_jobs.front());
     m_jobs.pop_front();
     job->swapIn();
     emit recordRead(job->record, &job->copies);
+}
+
+void SetupAnswerReader::joinThread()
+{
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    m_jobs.front()->handOver.take();
 }
 
 void SetupAnswerReader::finishAll()

@@ -106,6 +106,8 @@ private:
     void onFinished(unsigned long long serial);
     // Swaps the front job in: read beside the window, or here when no thread reads it.
     void finishFront();
+    // Waits for the thread reading the front job and takes what it read.
+    void joinThread();
 
     std::deque<std::unique_ptr<Job>> m_jobs; //!< in the order the answers came; the front one is read
     QThread* m_thread = nullptr;             //!< reads the front job, while it runs

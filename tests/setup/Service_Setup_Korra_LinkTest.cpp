@@ -416,6 +416,16 @@ TEST_F(KorraLinkTest, ASparseSetupOfEveryModuleHoldsTheWindowNoLongerThanAFullOn
     // machine stretches a single measurement but hardly the best of a few,
     // while a reader that rescans the text takes minutes for the sparse one
     // in every turn.
+    //
+    // The sparse text is small enough to be read on the window's thread,
+    // the full one is read beside it. ThreadSanitizer (scripts/tsan.sh)
+    // slows the checked reading code many times more than the tree both
+    // fill, so there only the hold limit below tells the two faults apart.
+#if defined(__SANITIZE_THREAD__)
+    constexpr bool compareWithFull = false;
+#else
+    constexpr bool compareWithFull = true;
+#endif
     qint64 sparseGap = std::numeric_limits<qint64>::max();
     qint64 fullGap = std::numeric_limits<qint64>::max();
     const std::string fullText = full.serialize();
@@ -423,12 +433,13 @@ TEST_F(KorraLinkTest, ASparseSetupOfEveryModuleHoldsTheWindowNoLongerThanAFullOn
         fullGap = std::min(fullGap, longestGapWhileTaking(fullText, 2));
         sparseGap = std::min(sparseGap, longestGapWhileTaking(sparse, 1));
         EXPECT_EQ(project().korra().interfaces.at(31)->modules.at(1023)->id, 1) << "missing fields take their default";
-        if (sparseGap <= 2 * fullGap + 100)
+        if (!compareWithFull || sparseGap <= 2 * fullGap + 100)
             break;
     }
     EXPECT_EQ(tree()->topLevelItemCount(), static_cast<int>(DB_Korra::MaxInterfaces));
-    EXPECT_LE(sparseGap, 2 * fullGap + 100) << "the sparse answer held the window " << sparseGap << " ms, the full one "
-                                            << fullGap << " ms";
+    if (compareWithFull)
+        EXPECT_LE(sparseGap, 2 * fullGap + 100) << "the sparse answer held the window " << sparseGap
+                                                << " ms, the full one " << fullGap << " ms";
     // The tree fills in slices: neither answer holds the window long.
     EXPECT_LE(fullGap, WindowHoldLimitMs);
     EXPECT_LE(sparseGap, WindowHoldLimitMs);

@@ -15,9 +15,10 @@
 // with the load of a shared machine (page faults of fresh memory), so an
 // optimized build allows 1,000 ms, five times the 200 ms the window may be
 // held. The sanitizers make allocation-heavy work (a tree of tens of
-// thousands of items) ten to twenty times slower; there the probe allows
-// for that and still tells a linear reader from one that rescans (minutes).
-#if defined(__SANITIZE_ADDRESS__)
+// thousands of items) ten to twenty times slower (ThreadSanitizer, of
+// scripts/tsan.sh, as much); there the probe allows for that and still
+// tells a linear reader from one that rescans (minutes).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr qint64 WindowHoldLimitMs = 200 * 20;
 #else
 constexpr qint64 WindowHoldLimitMs = 1000;
