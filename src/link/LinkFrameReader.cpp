@@ -40,10 +40,17 @@ bool LinkFrameReader::hasAcceptableLengths(const Network_Message& header)
 void LinkFrameReader::makeRoom(std::size_t count)
 {
     if (m_buffer.use_count() > 1) {
-        // A delivered frame is still kept: leave its bytes alone. The new
-        // room is sized for what comes, not for the kept frame, which may
-        // be hundreds of megabytes.
-        const std::size_t needed = m_size - m_begin + count;
+        // A delivered frame is still kept: its bytes, before m_begin, are
+        // left alone, so the buffer is neither compacted nor started again;
+        // room after the received bytes is used as it is. Otherwise the
+        // bytes not yet taken move to a buffer sized for what comes (a frame
+        // on its way: the whole of it, so that its bytes move only this
+        // once), not for the kept frame, which may be hundreds of megabytes.
+        if (m_capacity - m_size >= count)
+            return;
+        std::size_t needed = m_size - m_begin + count;
+        if (m_pending)
+            needed = std::max(needed, static_cast<std::size_t>(m_header.paddedLength()));
         reallocate(m_capacity > LargeCapacity ? std::max(needed, KeepCapacity) : std::max(m_capacity, needed));
         return;
     }
@@ -101,6 +108,21 @@ void LinkFrameReader::append(const void* bytes, std::size_t count)
         return;
     makeRoom(count);
     take(static_cast<const unsigned char*>(bytes), count);
+}
+
+std::size_t LinkFrameReader::takeNow(std::size_t available) const
+{
+    // A frame on its way whose rest fits the room left: only that room is
+    // filled, the frame completes where it is, and what follows it waits.
+    // Taking all of it would move the frame, which may be hundreds of
+    // megabytes, into a larger buffer on its last read.
+    if (!m_pending)
+        return available;
+    const std::size_t frameEnd = m_begin + static_cast<std::size_t>(m_header.paddedLength());
+    const std::size_t room = m_capacity - m_size;
+    if (frameEnd > m_size && frameEnd - m_size <= room)
+        return std::min(available, room);
+    return available;
 }
 
 unsigned char* LinkFrameReader::appendSpace(std::size_t count)

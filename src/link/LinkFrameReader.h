@@ -40,6 +40,9 @@ public:
     // over with appendWritten(); until then the reader must not be used.
     unsigned char* appendSpace(std::size_t count);
     void appendWritten(std::size_t count);
+    // How many of `available` bytes to take now (at least one of them, when
+    // any): all, unless a frame on its way can complete in the room left.
+    std::size_t takeNow(std::size_t available) const;
 
     // The next frame, when one is complete. Ends the lifetime of the frame
     // handed out last.

@@ -379,8 +379,11 @@ void Main_Network_Client::readMessages()
             break;
         }
         // A header without its whole payload waits a little for the rest;
-        // anything shorter than a header stays until more arrives.
-        if (!m_reader.hasPendingHeader())
+        // anything shorter than a header stays until more arrives. A large
+        // frame is taken in over several turns: each read of it fills fresh
+        // memory, which on a busy machine costs tens of milliseconds a
+        // megabyte.
+        if (!m_reader.hasPendingHeader() || slice.elapsed() >= ReadSliceMs)
             break;
         m_socket->waitForReadyRead(1);
         if (waits >= 3)
@@ -431,9 +434,9 @@ bool Main_Network_Client::takeFromSocket()
     if (buffered <= 0)
         return false;
     // Straight into the reader, no copy in between.
-    const auto room = static_cast<std::size_t>(buffered);
+    const std::size_t room = m_reader.takeNow(static_cast<std::size_t>(buffered));
     unsigned char* space = m_reader.appendSpace(room);
-    const qint64 taken = m_socket->read(reinterpret_cast<char*>(space), buffered);
+    const qint64 taken = m_socket->read(reinterpret_cast<char*>(space), static_cast<qint64>(room));
     m_reader.appendWritten(taken > 0 ? static_cast<std::size_t>(taken) : 0);
     if (taken > 0)
         m_bytesTaken += static_cast<quint64>(taken);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -417,4 +418,91 @@ TEST(LinkFrameReader, KeptFrameOutlivesClearAndLaterBytes)
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(reader.payload()), size), std::string(size, 'n'));
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(payload), size), data);
     }
+}
+
+TEST(LinkFrameReader, FrameAfterAKeptOneMovesOnceWhateverItsSize)
+{
+    // A kept frame and the start of a large one arrive in one read; the
+    // rest of the large one follows in socket-sized pieces while the first
+    // is still kept (a setup answer read beside the window). The large
+    // frame's bytes move out of the shared buffer once, into room for all
+    // of it, and stay there: not once more for every piece, nor once the
+    // room runs out (tens of megabytes copied in one go on the window's
+    // thread).
+    const std::string keptData(3 * 1024 * 1024 + 5, 'k');
+    std::string largeData(9 * 1024 * 1024 + 3, '\0');
+    for (std::size_t i = 0; i < largeData.size(); ++i)
+        largeData[i] = static_cast<char>(i * 13 + 5);
+    LinkFrameWriter writer;
+    const Bytes kept = frameOf(writer, Network_Command::File_Data, keptData);
+    const Bytes large = frameOf(writer, Network_Command::Text_Record, largeData);
+    constexpr std::size_t Piece = 64 * 1024;
+
+    LinkFrameReader reader;
+    Bytes first(kept);
+    first.insert(first.end(), large.begin(), large.begin() + Piece);
+    reader.append(first.data(), first.size());
+    ASSERT_EQ(reader.next(), LinkFrameReader::Step::Frame);
+    const unsigned char* keptPayload = reader.payload();
+    const std::shared_ptr<unsigned char[]> keeper = reader.payloadKeeper();
+    ASSERT_EQ(reader.next(), LinkFrameReader::Step::Need_More);
+
+    int moves = 0;
+    unsigned char* expected = nullptr;
+    for (std::size_t at = Piece; at < large.size(); at += Piece) {
+        const std::size_t count = std::min(Piece, large.size() - at);
+        unsigned char* space = reader.appendSpace(count);
+        if (expected && space != expected)
+            ++moves;
+        std::memcpy(space, large.data() + at, count);
+        reader.appendWritten(count);
+        expected = space + count;
+    }
+    EXPECT_EQ(moves, 0);
+    ASSERT_EQ(reader.next(), LinkFrameReader::Step::Frame);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reader.payload()), largeData.size()), largeData);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(keptPayload), keptData.size()), keptData);
+}
+
+TEST(LinkFrameReader, LargeFrameCompletesWhereItIsThoughMoreFollowsIt)
+{
+    // Reads of a socket's worth each: the one that completes a large frame
+    // holds the start of the next one too. The reader takes only what fits
+    // the room made for the frame, so the frame is not moved into a larger
+    // buffer on its last read; the rest comes with the next read.
+    std::string largeData(5 * 1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < largeData.size(); ++i)
+        largeData[i] = static_cast<char>(i * 11 + 3);
+    LinkFrameWriter writer;
+    Bytes stream = frameOf(writer, Network_Command::Text_Record, largeData);
+    const Bytes after = frameOf(writer, Network_Command::Sync_Done, std::string(300000, 'a'));
+    stream.insert(stream.end(), after.begin(), after.end());
+    constexpr std::size_t SocketRead = 1024 * 1024;
+
+    LinkFrameReader reader;
+    std::vector<std::pair<int, std::string>> got; // command, data
+    int moves = 0;
+    unsigned char* expected = nullptr;
+    for (std::size_t at = 0; at < stream.size();) {
+        const std::size_t count = reader.takeNow(std::min(SocketRead, stream.size() - at));
+        ASSERT_GT(count, 0u);
+        unsigned char* space = reader.appendSpace(count);
+        // The first two reads: before the header, and into room for the whole frame.
+        if (expected && space != expected && at > SocketRead)
+            ++moves;
+        std::memcpy(space, stream.data() + at, count);
+        reader.appendWritten(count);
+        at += count;
+        expected = space + count;
+        for (LinkFrameReader::Step step = reader.next(); step == LinkFrameReader::Step::Frame; step = reader.next()) {
+            got.emplace_back(reader.header()->command,
+                             std::string(reinterpret_cast<const char*>(reader.payload()),
+                                         static_cast<std::size_t>(reader.header()->dataLength())));
+            expected = nullptr;
+        }
+    }
+    EXPECT_EQ(moves, 0);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].second, largeData);
+    EXPECT_EQ(got[1].first, Network_Command::Sync_Done);
 }
