@@ -48,9 +48,7 @@ void LinkFrameReader::makeRoom(std::size_t count)
         // once), not for the kept frame, which may be hundreds of megabytes.
         if (m_capacity - m_size >= count)
             return;
-        std::size_t needed = m_size - m_begin + count;
-        if (m_pending)
-            needed = std::max(needed, static_cast<std::size_t>(m_header.paddedLength()));
+        const std::size_t needed = std::max(m_size - m_begin + count, pendingBytes());
         reallocate(m_capacity > LargeCapacity ? std::max(needed, KeepCapacity) : std::max(m_capacity, needed));
         return;
     }
@@ -75,14 +73,12 @@ void LinkFrameReader::makeRoom(std::size_t count)
 
     const std::size_t kept = m_size - m_begin;
     std::size_t capacity = std::max(m_capacity * 2, kept + count);
-    if (m_pending) {
-        // A large frame on its way: room for exactly the rest of it at once
-        // (the header announced its length), not a doubling that copies it
-        // again and again and ends up at up to twice its size.
-        const auto frame = static_cast<std::size_t>(m_header.paddedLength());
-        if (frame > m_capacity)
-            capacity = std::max(kept + count, frame);
-    }
+    // A large frame on its way: room for exactly the rest of it at once (the
+    // header announced its length), not a doubling that copies it again and
+    // again and ends up at up to twice its size.
+    const std::size_t frame = pendingBytes();
+    if (frame > m_capacity)
+        capacity = std::max(kept + count, frame);
     reallocate(capacity);
 }
 
@@ -116,9 +112,10 @@ std::size_t LinkFrameReader::takeNow(std::size_t available) const
     // filled, the frame completes where it is, and what follows it waits.
     // Taking all of it would move the frame, which may be hundreds of
     // megabytes, into a larger buffer on its last read.
-    if (!m_pending)
+    const std::size_t frame = pendingBytes();
+    if (frame == 0)
         return available;
-    const std::size_t frameEnd = m_begin + static_cast<std::size_t>(m_header.paddedLength());
+    const std::size_t frameEnd = m_begin + frame;
     const std::size_t room = m_capacity - m_size;
     if (frameEnd > m_size && frameEnd - m_size <= room)
         return std::min(available, room);

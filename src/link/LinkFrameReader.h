@@ -70,6 +70,8 @@ public:
     static bool hasAcceptableLengths(const Network_Message& header);
 
 private:
+    // The payload length of the frame on its way; 0 without one.
+    std::size_t pendingBytes() const { return m_pending ? static_cast<std::size_t>(m_header.paddedLength()) : 0; }
     void makeRoom(std::size_t count);
     void reallocate(std::size_t capacity);
     void take(const unsigned char* in, std::size_t count);
