@@ -1,6 +1,8 @@
 // libFuzzer target over the frame reader: whatever a peer sends, the reader
 // must not crash, must hand out only frames whose lengths hold, and must not
-// let the way the bytes are split into reads change what it delivers.
+// let the way the bytes are split into reads change what it delivers, also
+// when it is read as the link reads a socket (as much as takeNow() allows,
+// into the reader's own room) while the last frame is still kept.
 //
 // Input: byte 0 chooses the form (bit 0 set: the rest is plain text that is
 // enciphered first, so the fuzzer steers headers; clear: the rest goes in as
@@ -13,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -91,6 +95,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(piecesDropped == wholeDropped);
     check(pieceFrames == wholeFrames);
+
+    LinkFrameReader socketLike;
+    std::vector<Delivered> socketFrames;
+    std::shared_ptr<unsigned char[]> kept;
+    bool socketDropped = false;
+    at = 0;
+    while (at < stream.size() && !socketDropped) {
+        chunkSeed = chunkSeed * 1103515245u + 12345u;
+        const std::size_t available = std::min<std::size_t>(stream.size() - at, 1 + (chunkSeed >> 16) % 4099);
+        const std::size_t count = socketLike.takeNow(available);
+        check(count >= 1 && count <= available);
+        std::memcpy(socketLike.appendSpace(count), stream.data() + at, count);
+        socketLike.appendWritten(count);
+        at += count;
+        socketDropped = !drain(socketLike, socketFrames);
+        kept = socketLike.payloadKeeper();
+    }
+    check(socketDropped == wholeDropped);
+    check(socketFrames == wholeFrames);
 
     std::size_t delivered = 0;
     for (const Delivered& d : wholeFrames)
