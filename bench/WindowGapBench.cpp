@@ -36,6 +36,13 @@
 //   no project; /1 a project file of 200 MB.
 //   BM_WindowGapClientLongName: the client receives a project under a name
 //   of 4 MB, which cannot be stored.
+//   BM_WindowGapClientOpen/0: the client receives the generated project
+//   (about 47 MB) with a clock widget linked to a clock block on every page,
+//   stores and opens it and builds its first page; /1 a project with a page
+//   title and two widget texts of 4 MB, stored and opened, then that page
+//   shown.
+//   BM_WindowGapClientLongProgress: a progress message (28) whose first
+//   field is 4 MB long.
 //   BM_WindowGapUnasked: 3,000 answers 356, 358 and 359 nobody asked for,
 //   the standard output on a pipe nobody reads for a second.
 //
@@ -75,6 +82,9 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientFile/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientFile/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientLongName", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapClientOpen/0", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapClientOpen/1", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapClientLongProgress", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapUnasked", GoalMs);
 
 // A probe program running one row, its settings in a home of its own.
@@ -261,5 +271,17 @@ void BM_WindowGapClientLongName(benchmark::State& state)
     client(state, "long-name");
 }
 BENCHMARK(BM_WindowGapClientLongName)->Apply(gapRow);
+
+void BM_WindowGapClientOpen(benchmark::State& state)
+{
+    client(state, state.range(0) == 0 ? "open-blocks" : "long-texts");
+}
+BENCHMARK(BM_WindowGapClientOpen)->Apply(gapRow)->DenseRange(0, 1);
+
+void BM_WindowGapClientLongProgress(benchmark::State& state)
+{
+    client(state, "long-progress");
+}
+BENCHMARK(BM_WindowGapClientLongProgress)->Apply(gapRow);
 
 } // namespace
