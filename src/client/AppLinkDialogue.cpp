@@ -1,9 +1,6 @@
 #include "AppLinkDialogue.h"
 
-#include "BlockWidgetTypes.h"
 #include "DB_Project_File.h"
-#include "DB_Widget.h"
-#include "DB_Widget_Page.h"
 #include "LinkFixedTexts.h"
 #include "LinkPayload.h"
 #include "Main_Network_Client.h"
@@ -24,7 +21,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
@@ -291,11 +287,11 @@ void AppLinkDialogue::followControllerProject()
     }
     if (announced.projectName != project->project().projectName) {
         // A copy stored at an earlier visit takes the place of the open
-        // project only once it has opened whole; a damaged one leaves the
-        // open project (and the setting that opens it at the next start)
-        // as it was, and the project is requested.
-        // Its tables are read as the pages need them, as after a store: a
-        // table that does not read fails the open there.
+        // project only once it has opened (as a received file opens: what
+        // the pages need); one that does not open leaves the open project
+        // (and the setting that opens it at the next start) as it was, and
+        // the project is requested. No whole trial here: it would read
+        // every table on the window's thread.
         const QString copy = storedCopyPath(announced.projectName);
         if (!copy.isEmpty() && QFileInfo(copy).isFile()
             && ProjectFileFormat::check(copy) == ProjectFileFormat::Kind::Project
@@ -581,7 +577,6 @@ QString AppLinkDialogue::storedCopyPath(std::string_view projectName)
     const Main_Settings* settings = mainSettings();
     if (!settings)
         return QString();
-    const QString& folder = settings->projectFolder;
     static const QString prefix = QStringLiteral("app_");
     static const QString suffix = QStringLiteral(".zpro");
     // A name too long for any file system is mapped by its head, an ellipsis
@@ -595,8 +590,8 @@ QString AppLinkDialogue::storedCopyPath(std::string_view projectName)
     if (head.size() < projectName.size())
         name += QChar(0x2026);
     QString path;
-    path.reserve(folder.size() + prefix.size() + name.size() + suffix.size());
-    path += folder;
+    path.reserve(settings->projectFolder.size() + prefix.size() + name.size() + suffix.size());
+    path += settings->projectFolder;
     path += prefix;
     const int start = path.size();
     path += name;
