@@ -3,8 +3,6 @@
 #include "BlockFaceText.h"
 #include "BlockWidgetTypes.h"
 #include "DB_FB_Control.h"
-#include "DB_FB_Page.h"
-#include "DB_FB_Page_List.h"
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
 #include "LinkPayload.h"
