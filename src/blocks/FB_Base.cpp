@@ -443,7 +443,7 @@ QString FB_Base::helpFile()
     return type ? QString::fromLatin1(type->helpFile) : QString();
 }
 
-bool FB_Base::confirmRemoval()
+bool FB_Base::confirmRemoval(BlockRemoval)
 {
     return true;
 }

@@ -127,9 +127,11 @@ void FB_Lua_Script::selectBlock(bool select)
     setSelected(select);
 }
 
-bool FB_Lua_Script::confirmRemoval()
+bool FB_Lua_Script::confirmRemoval(BlockRemoval removal)
 {
-    return !m_editor || FB_Lua_Script_Editor::closeAllUnsaved(this);
+    if (!m_editor)
+        return true;
+    return removal == BlockRemoval::Recoverable ? FB_Lua_Script_Editor::closeAllUnsaved(this) : m_editor->confirmDiscard();
 }
 
 void FB_Lua_Script::onShowDialog()

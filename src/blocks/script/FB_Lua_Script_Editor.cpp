@@ -333,6 +333,28 @@ bool FB_Lua_Script_Editor::closeAllUnsaved(QWidget* root)
     return true;
 }
 
+bool FB_Lua_Script_Editor::confirmDiscard()
+{
+    if (!isVisible())
+        return true;
+    if (m_textEdit->document()->isModified()) {
+        raise();
+        activateWindow();
+        if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), discardQuestion(),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+    }
+    hideEditor();
+    return true;
+}
+
+QString FB_Lua_Script_Editor::discardQuestion()
+{
+    return tr("Der Baustein wird entfernt, der ungespeicherte Text dieses Skripts geht dabei verloren. "
+              "Trotzdem entfernen?");
+}
+
 bool FB_Lua_Script_Editor::askAndClose(void (FB_Lua_Script_Editor::*store)())
 {
     if (m_textEdit->document()->isModified()) {
