@@ -20,6 +20,7 @@
 #include "StudioServicesFake.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QTextCursor>
 
@@ -123,8 +124,9 @@ protected:
 // controller gets it, and the paste's copy on the clipboard holds it, so
 // pasting again brings the block back with it. Nein drops it. Abbrechen
 // undoes nothing, and the undo stays to be done later. After a drop from
-// the palette nothing could bring the text back: the question says it goes;
-// Ja undoes the drop, Nein keeps block, text and undo. No answer leaves an
+// the palette, or a paste whose copy the clipboard no longer holds, nothing
+// could bring the text back: the question says it goes; Ja undoes the edit,
+// Nein keeps block, text and undo. No answer leaves an
 // entry on the list for the text of a block that is gone.
 TEST_F(ScriptUnsavedRemovalTest, UndoOfAPasteOrDropAsksAboutTheUnsavedScript)
 {
@@ -132,30 +134,39 @@ TEST_F(ScriptUnsavedRemovalTest, UndoOfAPasteOrDropAsksAboutTheUnsavedScript)
     auto* source = qobject_cast<FB_Lua_Script*>(page->createNewBlock(FB_Type_Id::Lua_Script, 40, 40));
     ASSERT_TRUE(source);
     source->setParamText(FB_Lua_Script::Param_Script, stored);
+    // How the block came: pasted (its copy stays on the clipboard), pasted
+    // and the clipboard given something else since, dropped from the palette.
+    enum Made { Pasted, PastedClipboardReplaced, Dropped };
     struct Case {
         const char* name;
-        bool paste; //!< false: dropped from the palette
+        Made made;
         QMessageBox::StandardButton answer;
     };
     const Case cases[] = {
-        {"paste_ja_stores", true, QMessageBox::Yes},
-        {"paste_nein_drops", true, QMessageBox::No},
-        {"paste_abbrechen_keeps", true, QMessageBox::Cancel},
-        {"drop_ja_goes_with_the_text", false, QMessageBox::Yes},
-        {"drop_nein_keeps", false, QMessageBox::No},
+        {"paste_ja_stores", Pasted, QMessageBox::Yes},
+        {"paste_nein_drops", Pasted, QMessageBox::No},
+        {"paste_abbrechen_keeps", Pasted, QMessageBox::Cancel},
+        {"paste_without_its_copy_ja_goes_with_the_text", PastedClipboardReplaced, QMessageBox::Yes},
+        {"paste_without_its_copy_nein_keeps", PastedClipboardReplaced, QMessageBox::No},
+        {"drop_ja_goes_with_the_text", Dropped, QMessageBox::Yes},
+        {"drop_nein_keeps", Dropped, QMessageBox::No},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t entries = page->undo->entries().size();
         const int blocks = page->blocks.size();
+        // Only the paste's copy on the clipboard brings the block back.
+        const bool recoverable = c.made == Pasted;
         FB_Lua_Script* made = nullptr;
-        if (c.paste) {
+        if (c.made == Dropped) {
+            made = dropScript(300, 200);
+        } else {
             selectAlone(source);
             page->onEdit_Copy();
             page->onEdit_Paste();
             made = qobject_cast<FB_Lua_Script*>(page->blocks.value(blocks));
-        } else {
-            made = dropScript(300, 200);
+            if (c.made == PastedClipboardReplaced)
+                QApplication::clipboard()->setText(QStringLiteral("etwas anderes"));
         }
         ASSERT_TRUE(made);
         ASSERT_EQ(page->blocks.size(), blocks + 1);
@@ -166,7 +177,7 @@ TEST_F(ScriptUnsavedRemovalTest, UndoOfAPasteOrDropAsksAboutTheUnsavedScript)
         ASSERT_EQ(editor->textEdit()->toPlainText(), typed);
 
         const auto expectQuestion = [&](const DialogScript& dialogs) {
-            if (c.paste)
+            if (recoverable)
                 expectScriptQuestion(dialogs);
             else
                 expectDiscardQuestion(dialogs);
@@ -178,14 +189,14 @@ TEST_F(ScriptUnsavedRemovalTest, UndoOfAPasteOrDropAsksAboutTheUnsavedScript)
             EXPECT_EQ(dialogs.requests().size(), 1u);
             expectQuestion(dialogs);
         };
-        if (c.answer == QMessageBox::Yes && c.paste)
+        if (c.answer == QMessageBox::Yes && recoverable)
             EXPECT_EQ(scriptsSentBy(undo), std::vector<QString>{typed}) << "Ja stores the text";
         else if (c.answer == QMessageBox::Yes)
             EXPECT_TRUE(scriptsSentBy(undo).empty()) << "nothing could keep it: nothing is stored";
         else
             undo();
 
-        const QMessageBox::StandardButton keeps = c.paste ? QMessageBox::Cancel : QMessageBox::No;
+        const QMessageBox::StandardButton keeps = recoverable ? QMessageBox::Cancel : QMessageBox::No;
         if (c.answer == keeps) {
             ASSERT_EQ(page->blockWithId(id), made) << "the answer undoes nothing";
             EXPECT_EQ(page->undo->entries().size(), entries + 1) << "the undo stays";
@@ -194,14 +205,14 @@ TEST_F(ScriptUnsavedRemovalTest, UndoOfAPasteOrDropAsksAboutTheUnsavedScript)
             EXPECT_EQ(made->paramText(FB_Lua_Script::Param_Script), before);
             // Asked again, the other answer lets it go.
             DialogScript dialogs;
-            dialogs.button(c.paste ? QMessageBox::No : QMessageBox::Yes);
+            dialogs.button(recoverable ? QMessageBox::No : QMessageBox::Yes);
             page->onEdit_Undo();
             expectQuestion(dialogs);
         }
         EXPECT_FALSE(page->blockWithId(id));
         EXPECT_EQ(page->blocks.size(), blocks);
         EXPECT_EQ(page->undo->entries().size(), entries) << "nothing recorded for a block that is gone";
-        if (!c.paste)
+        if (!recoverable)
             continue;
         // Pasting again brings the block back as the answer left it.
         QApplication::setActiveWindow(window.get());
