@@ -448,6 +448,11 @@ bool FB_Base::confirmRemoval(BlockRemoval)
     return true;
 }
 
+bool FB_Base::holdsUnsavedWork() const
+{
+    return false;
+}
+
 // ---- Painting ----
 
 namespace {

@@ -129,6 +129,9 @@ public:
     // of the block holds (a script typed and not stored) is asked about.
     // False when the answer keeps the block.
     virtual bool confirmRemoval(BlockRemoval removal);
+    // Whether a window of the block holds such work: only then has
+    // confirmRemoval anything to ask.
+    virtual bool holdsUnsavedWork() const;
 
     // ---- Painting (widget pixels; the sizes follow the unit of the zoom) ----
 

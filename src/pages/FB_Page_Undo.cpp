@@ -356,11 +356,13 @@ bool FB_Page_Undo::letAddedGo(std::size_t first)
             before.push_back(block->control());
         }
     }
-    if (added.isEmpty())
-        return true;
     // Only a block the clipboard holds a copy of (a paste's) can come back,
     // by pasting again; nothing keeps one dropped from the palette, whose
-    // script's unsaved text the question must say goes.
+    // script's unsaved text the question must say goes. The clipboard is
+    // read only when there is something to ask: the program that owns it
+    // may be slow to answer.
+    if (std::none_of(added.begin(), added.end(), [](const FB_Base* block) { return block->holdsUnsavedWork(); }))
+        return true;
     const std::set<std::string> copied = FB_Page::clipboardCopyIds();
     QList<FB_Base*> recoverable;
     QList<FB_Base*> forGood;

@@ -131,7 +131,14 @@ bool FB_Lua_Script::confirmRemoval(BlockRemoval removal)
 {
     if (!m_editor)
         return true;
-    return removal == BlockRemoval::Recoverable ? FB_Lua_Script_Editor::closeAllUnsaved(this) : m_editor->confirmDiscard();
+    if (removal == BlockRemoval::Recoverable)
+        return FB_Lua_Script_Editor::closeAllUnsaved(this);
+    return m_editor->confirmDiscard();
+}
+
+bool FB_Lua_Script::holdsUnsavedWork() const
+{
+    return m_editor && m_editor->holdsUnsavedText();
 }
 
 void FB_Lua_Script::onShowDialog()

@@ -38,6 +38,8 @@ public:
     // good, nothing could keep the text: the question says so, and only Ja
     // lets the block go.
     bool confirmRemoval(BlockRemoval removal) override;
+    // The editor is open with text not stored.
+    bool holdsUnsavedWork() const override;
 
     // Selects or deselects the block; a newly selected block labels its ports
     // from the script first, and the panel shows its editors built anew.

@@ -315,12 +315,17 @@ bool FB_Lua_Script_Editor::confirmClose()
     return askAndClose(&FB_Lua_Script_Editor::onSave);
 }
 
+bool FB_Lua_Script_Editor::holdsUnsavedText() const
+{
+    return isVisible() && m_textEdit->document()->isModified();
+}
+
 bool FB_Lua_Script_Editor::closeAllUnsaved(QWidget* root)
 {
     if (!root)
         return true;
     for (FB_Lua_Script_Editor* editor : root->findChildren<FB_Lua_Script_Editor*>()) {
-        if (!editor->isVisible() || !editor->m_textEdit->document()->isModified())
+        if (!editor->holdsUnsavedText())
             continue;
         // Which script the question is about shows in front of it.
         editor->raise();
@@ -337,7 +342,7 @@ bool FB_Lua_Script_Editor::confirmDiscard()
 {
     if (!isVisible())
         return true;
-    if (m_textEdit->document()->isModified()) {
+    if (holdsUnsavedText()) {
         raise();
         activateWindow();
         if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), discardQuestion(),

@@ -62,6 +62,9 @@ public:
     // goes (Nein, the default, keeps block, window and text). Then hides;
     // false when the block stays.
     bool confirmDiscard();
+    // Open, with text changed since it was read or saved: what the
+    // questions above ask about.
+    bool holdsUnsavedText() const;
     // The text of that question.
     static QString discardQuestion();
     // Keeps the window geometry and hides the window; it is not destroyed.
