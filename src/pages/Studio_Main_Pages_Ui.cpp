@@ -622,10 +622,10 @@ void Studio_Main_Pages_Ui::onTabCloseRequested(int index)
         return;
     QWidget* host = m_pages->widget(index);
     Studio_Page_Base* page = pageAt(index);
-    // Its blocks go with it: a script's unsaved text is asked about, and an
-    // answer that keeps it keeps the page.
+    // Its blocks go with it, for good: a script's unsaved text is asked
+    // about, and an answer that keeps it keeps the page.
     auto* programPage = dynamic_cast<FB_Page*>(page);
-    if (programPage && !FB_Page::letGo(programPage->blocks))
+    if (programPage && !FB_Page::letGo(programPage->blocks, BlockRemoval::Final))
         return;
     const int type = page ? page->pageType() : -1;
     // The wires of its blocks to other pages go with the page; their other
