@@ -301,6 +301,7 @@ TEST_F(StudioWorkingCopyTest, AWorkingCopyLeftByAKilledStudioIsOfferedAgain)
         if (row.left == Left::MarkFolder) {
             ASSERT_TRUE(QDir().mkpath(mark + "/innen"));
             ASSERT_TRUE(writeAll(mark + "/innen/datei", "x"));
+            ASSERT_TRUE(QFile::link(outsideFile, mark + "/innen/zur_datei"));
         } else if (row.left == Left::DanglingLink) {
             ASSERT_TRUE(QFile::link(elsewhere.path() + "/weg", mark));
         } else if (row.left == Left::LinkOutside) {
@@ -338,6 +339,14 @@ TEST_F(StudioWorkingCopyTest, AWorkingCopyLeftByAKilledStudioIsOfferedAgain)
         DialogScript none;
         studio->onFileCloseTriggered();
         EXPECT_FALSE(QFileInfo::exists(mark));
+        // A folder in the mark's place was moved aside and goes as the loop turns.
+        QElapsedTimer limit;
+        limit.start();
+        while (WorkingCopyLock::removingLeftOvers() && limit.elapsed() < 60000)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(QDir(QFileInfo(file).absolutePath())
+                      .entryList({".~lock.Haus.zpro.tmp.lock.*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+                  QStringList());
         QFile::remove(file);
     }
     EXPECT_EQ(readAll(outsideFile), "bleibt wie es ist") << "a link's target is never touched";
