@@ -353,6 +353,25 @@ TEST_F(StudioWorkingCopyTest, AWorkingCopyLeftByAKilledStudioIsOfferedAgain)
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"andere.lock"});
 }
 
+// A folder in the working copy's place is named in German when the open
+// cannot replace it, and stays as it is.
+TEST_F(StudioWorkingCopyTest, AFolderInTheWorkingCopysPlaceIsSaidInWords)
+{
+    const QString file = writeProject(QStringLiteral("Haus.zpro"), [](DB_Project_File&) {});
+    const QString copy = Main_Window_Base::workingCopyPath(file);
+    ASSERT_TRUE(QDir().mkpath(copy + "/innen"));
+    DialogScript script;
+    script.button(QMessageBox::Yes).button(QMessageBox::Ok);
+    studio->onFileOpenTriggered(file);
+    ASSERT_EQ(script.requests().size(), 2u);
+    EXPECT_EQ(script.requests().at(0).text, "Datei bereits geöffnet, soll diese noch einmal geöffnet werden?");
+    EXPECT_EQ(script.requests().at(1).text, "Fehler beim Öffnen der Datei: Die Datei " + copy
+                                                + " kann nicht ersetzt werden: An der Stelle der Datei steht ein Ordner.");
+    EXPECT_EQ(openFile(), QString());
+    EXPECT_TRUE(QFileInfo(copy + "/innen").isDir());
+    EXPECT_FALSE(QFileInfo::exists(WorkingCopyLock::lockPathOf(copy))) << "the mark is given up";
+}
+
 // A working copy removed or replaced underneath the studio is never written
 // again, nor is the project file; "Speichern unter" writes everything the
 // window holds to a new file, and closing without saving always ends.
