@@ -180,7 +180,7 @@ TEST_F(ProjectFileCopyTest, AFolderInAFilesPlaceIsSaidInWords)
         QString error;
         EXPECT_FALSE(ProjectFileCopy::copyFile(path(row.source), path(row.target), &error));
         const QString folder = path(QStringLiteral("ordner"));
-        EXPECT_EQ(error, QString::fromUtf8(row.expected).arg(folder));
+        EXPECT_EQ(error.toStdString(), QString::fromUtf8(row.expected).arg(folder).toStdString());
         EXPECT_TRUE(QFileInfo(folder + "/innen").isDir()) << "the folder stays as it was";
         EXPECT_EQ(entries(m_dir.path()), QStringList({"source"})) << "no copy is left beside it";
     }
