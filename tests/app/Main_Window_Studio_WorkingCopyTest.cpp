@@ -365,8 +365,10 @@ TEST_F(StudioWorkingCopyTest, AFolderInTheWorkingCopysPlaceIsSaidInWords)
     studio->onFileOpenTriggered(file);
     ASSERT_EQ(script.requests().size(), 2u);
     EXPECT_EQ(script.requests().at(0).text, "Datei bereits geöffnet, soll diese noch einmal geöffnet werden?");
-    EXPECT_EQ(script.requests().at(1).text, "Fehler beim Öffnen der Datei: Die Datei " + copy
-                                                + " kann nicht ersetzt werden: An der Stelle der Datei steht ein Ordner.");
+    EXPECT_EQ(script.requests().at(1).text.toStdString(),
+              ("Fehler beim Öffnen der Datei: Die Datei " + copy
+               + " kann nicht ersetzt werden: An der Stelle der Datei steht ein Ordner.")
+                  .toStdString());
     EXPECT_EQ(openFile(), QString());
     EXPECT_TRUE(QFileInfo(copy + "/innen").isDir());
     EXPECT_FALSE(QFileInfo::exists(WorkingCopyLock::lockPathOf(copy))) << "the mark is given up";
