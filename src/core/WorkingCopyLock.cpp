@@ -195,7 +195,6 @@ private:
 int removeNotFolder(const Folder& folder, const QByteArray& name)
 {
     const QString path = entryPath(folder, name);
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
     const bool gone = QFile::remove(path) || QDir().rmdir(path)
         || (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
     return gone ? 0 : EACCES;
