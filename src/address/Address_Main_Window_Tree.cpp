@@ -6,8 +6,10 @@
 #include "Item_SubGroup.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QSet>
 
 #include <vector>
 
@@ -67,6 +69,41 @@ void Address_Main_Window_Tree::indexRows(const QModelIndex& parent, int first, i
         }
         for (int c = 0; c < row->childCount(); ++c)
             pending.push_back(row->child(c));
+    }
+}
+
+void Address_Main_Window_Tree::deleteRows(const QList<QTreeWidgetItem*>& rows)
+{
+    // The selection goes first, in one step: a selected row taken out on
+    // its own has the view lay out every row it shows again.
+    clearSelection();
+    QHash<QTreeWidgetItem*, QSet<QTreeWidgetItem*>> byParent;
+    for (QTreeWidgetItem* row : rows) {
+        if (row && row->treeWidget() == this)
+            byParent[row->parent() ? row->parent() : invisibleRootItem()].insert(row);
+    }
+    for (auto group = byParent.cbegin(); group != byParent.cend(); ++group) {
+        QTreeWidgetItem* parent = group.key();
+        const QSet<QTreeWidgetItem*>& doomed = group.value();
+        if (parent != invisibleRootItem() && doomed.size() == parent->childCount()) {
+            qDeleteAll(parent->takeChildren());
+            continue;
+        }
+        // Each run of neighbours in one step, from the last up, so the runs
+        // still to come keep their places.
+        const QModelIndex parentIndex = parent == invisibleRootItem() ? QModelIndex() : indexFromItem(parent);
+        int end = parent->childCount();
+        while (end > 0) {
+            if (!doomed.contains(parent->child(end - 1))) {
+                --end;
+                continue;
+            }
+            int first = end - 1;
+            while (first > 0 && doomed.contains(parent->child(first - 1)))
+                --first;
+            model()->removeRows(first, end - first, parentIndex);
+            end = first;
+        }
     }
 }
 

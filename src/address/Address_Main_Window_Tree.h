@@ -18,6 +18,7 @@
 #include "AddressHashMap.h"
 #include "VariableRowIndex.h"
 
+#include <QList>
 #include <QPoint>
 #include <QTreeWidget>
 
@@ -43,6 +44,13 @@ public:
     bool hasWaitingGroup(int main, int middle) const { return m_waitingGroups.contains(DB_Address(main, middle, 0)); }
     // By (main, middle, 0).
     const AddressHashMap<int>& waitingGroups() const { return m_waitingGroups; }
+
+    // Deletes the rows with what they hold; no row may be below another of
+    // them. The selection is cleared first, and a group's rows go in one
+    // step (its neighbouring rows when not all go): told of each removed
+    // row on its own, the view lays out every row it shows again for each
+    // selected one, and 10,000 rows held the window for seconds.
+    void deleteRows(const QList<QTreeWidgetItem*>& rows);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
