@@ -48,8 +48,8 @@ public:
     // Deletes the rows with what they hold; no row may be below another of
     // them. The selection is cleared first, and a group's rows go in one
     // step (its neighbouring rows when not all go): told of each removed
-    // row on its own, the view lays out every row it shows again for each
-    // selected one, and 10,000 rows held the window for seconds.
+    // row on its own, the view and the selection update what they hold for
+    // every one of them.
     void deleteRows(const QList<QTreeWidgetItem*>& rows);
 
 protected:
