@@ -45,6 +45,8 @@
 // (its pages built only as they are shown), with the user's path through the
 // window (menus and dialogs answered as the user does, shown for real):
 //
+//   open-generated    the open, as "open" does it
+//   close-generated   Datei > Schließen, the project's pages on screen
 //   variables-shown   the "Variablen" tab clicked for the first time after
 //                     the open (the project opened afresh every round)
 //   expand-group      a middle group of 100 variables opened, another every
@@ -963,6 +965,21 @@ int main(int argc, char** argv)
         return unaskedAnswers(studio);
     if (row == "save-added")
         return saveAfterAdding(studio);
+    if (row == "open-generated") {
+        // The file written first, the open measured as for "open".
+        if (!studio.openAsTheUserDoes())
+            return 3;
+        return projectOpen(studio);
+    }
+    if (row == "close-generated") {
+        // Datei > Schließen, the pages of the project shown.
+        return rounds(
+            studio, [&] { return isOpen() || studio.openAsTheUserDoes(); },
+            [&] {
+                return GapProbe::measure([&] { studio.window->onFileCloseTriggered(); }, [] { return !isOpen(); },
+                                         SettleMs, TimeoutMs);
+            });
+    }
     if (row == "variables-shown")
         return variablesShown(studio);
     if (row == "expand-group")

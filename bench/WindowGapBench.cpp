@@ -34,6 +34,8 @@
 //   Both save rows start from files the studio itself saved.
 //   The everyday clicks, in the generated project opened as the File menu
 //   does (its pages built only as they are shown):
+//   BM_WindowGapOpenGenerated, BM_WindowGapCloseGenerated: the open (in a
+//   window without a project) and Datei > Schließen (its pages on screen).
 //   BM_WindowGapVariablesShown: the "Variablen" tab clicked for the first
 //   time after the open. BM_WindowGapExpandGroup: a middle group of 100
 //   variables opened. BM_WindowGapAddVariable: "Untergruppe einfügen" on a
@@ -82,6 +84,8 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapProjectOpen", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapFirstSave", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapSaveAddedVariable", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapOpenGenerated", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapCloseGenerated", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapVariablesShown", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapExpandGroup", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapAddVariable", GoalMs)
@@ -257,6 +261,18 @@ void BM_WindowGapSaveAddedVariable(benchmark::State& state)
     studio(state, "save-added");
 }
 BENCHMARK(BM_WindowGapSaveAddedVariable)->Apply(gapRow);
+
+void BM_WindowGapOpenGenerated(benchmark::State& state)
+{
+    studio(state, "open-generated");
+}
+BENCHMARK(BM_WindowGapOpenGenerated)->Apply(gapRow);
+
+void BM_WindowGapCloseGenerated(benchmark::State& state)
+{
+    studio(state, "close-generated");
+}
+BENCHMARK(BM_WindowGapCloseGenerated)->Apply(gapRow);
 
 void BM_WindowGapVariablesShown(benchmark::State& state)
 {
