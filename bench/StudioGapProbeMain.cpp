@@ -706,7 +706,9 @@ QTreeWidgetItem* openMainGroupFor(Address_Main_Window_Tree* tree, int n)
 
 // The message boxes shown and answered as GapProbe::showBoxes does, but a
 // question whether to delete answered Yes; a popup menu answered with its entry
-// `entry`; a dialog run shown, then its OK pressed, as the user does.
+// `entry`; a dialog run shown, then its OK pressed, as the user does. The
+// user's reading of a box or dialog is a turn of the event loop, so the hold
+// up to the box and the one after the answer count apart.
 void answerAsTheUser(const QString& entry)
 {
     Dialog_Seam::setHandler([entry](const Dialog_Seam::Request& request) {
@@ -715,12 +717,14 @@ void answerAsTheUser(const QString& entry)
             std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(request);
             box->show();
             box->repaint();
+            GapProbe::userTurn();
             box->close();
             const bool deleting = request.text.contains(QStringLiteral("löschen?"));
             answer.button = deleting && request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes
                             : request.buttons.testFlag(QMessageBox::No)               ? QMessageBox::No
                                                                                       : QMessageBox::Ok;
         } else if (request.kind == Dialog_Seam::Kind::PopupMenu && request.menu) {
+            GapProbe::userTurn();
             for (QAction* action : request.menu->actions()) {
                 if (action->text() == entry && action->isEnabled())
                     answer.action = action;
@@ -728,6 +732,7 @@ void answerAsTheUser(const QString& entry)
         } else if (request.kind == Dialog_Seam::Kind::RunDialog && request.dialog) {
             request.dialog->show();
             request.dialog->repaint();
+            GapProbe::userTurn();
             auto* buttons = request.dialog->findChild<QDialogButtonBox*>();
             if (QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr)
                 ok->click();

@@ -395,19 +395,24 @@ TEST_F(AddressClipboardTest, DeleteOfManyRowsTakesOutExactlyTheSelectedOnes)
         }
     };
     // Variable rows by "main/middle/from-to[/step]", group rows by "main" or "main/middle".
+    // The current row before, and the one current after: the nearest that
+    // stays beside the outermost row that goes with it (the one before
+    // first), else that row's group.
     struct Case {
         const char* name;
         QStringList rows;
+        QString current;
+        QString currentAfter;
     };
     const Case cases[] = {
-        {"every_row_of_a_group", {"3/0/0-29"}},
-        {"every_other_row_of_four_groups", {"3/0/0-29/2", "3/1/1-29/2", "3/2/0-29/2", "3/3/5-29/3"}},
-        {"runs_at_both_ends", {"3/1/0-4", "3/1/25-29"}},
-        {"one_row_in_the_middle", {"3/2/15-15"}},
-        {"all_but_the_last_row", {"3/1/0-28"}},
-        {"all_but_the_first_row", {"3/1/1-29"}},
-        {"rows_groups_and_a_main_group", {"3/2/3-20", "3/3", "4", "4/1/0-29", "3/0/29-29", "1/2"}},
-        {"every_middle_group_of_a_main_group", {"3/0", "3/1", "3/2", "3/3"}},
+        {"every_row_of_a_group", {"3/0/0-29"}, "3/0/5", "3/0"},
+        {"every_other_row_of_four_groups", {"3/0/0-29/2", "3/1/1-29/2", "3/2/0-29/2", "3/3/5-29/3"}, "3/0/4", "3/0/3"},
+        {"runs_at_both_ends", {"3/1/0-4", "3/1/25-29"}, "3/1/0", "3/1/5"},
+        {"one_row_in_the_middle", {"3/2/15-15"}, "3/2/7", "3/2/7"},
+        {"all_but_the_last_row", {"3/1/0-28"}, "3/1/29", "3/1/29"},
+        {"all_but_the_first_row", {"3/1/1-29"}, "3/1/29", "3/1/0"},
+        {"rows_groups_and_a_main_group", {"3/2/3-20", "3/3", "4", "4/1/0-29", "3/0/29-29", "1/2"}, "4/1/3", "3"},
+        {"every_middle_group_of_a_main_group", {"3/0", "3/1", "3/2", "3/3"}, "3/2", "3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -421,6 +426,7 @@ TEST_F(AddressClipboardTest, DeleteOfManyRowsTakesOutExactlyTheSelectedOnes)
         // What the project holds afterwards, made by the project's own removals.
         DB_Address_Database expected = project();
         tree()->clearSelection();
+        tree()->setCurrentItem(row(c.current), 0, QItemSelectionModel::NoUpdate);
         for (const QString& text : c.rows) {
             const QStringList n = text.split('/');
             if (n.size() < 3) {
@@ -449,6 +455,7 @@ TEST_F(AddressClipboardTest, DeleteOfManyRowsTakesOutExactlyTheSelectedOnes)
         EXPECT_TRUE(variables->isModified());
         EXPECT_EQ(variables->toolTip(), QStringLiteral("Variablen: %1").arg(expected.countSubGroups()));
         EXPECT_TRUE(tree()->selectedItems().isEmpty());
+        EXPECT_EQ(tree()->currentItem(), row(c.currentAfter));
         // Every group row left shows its group's variables in order, each
         // found by its address; what was open stays open.
         QStringList mainRows;
