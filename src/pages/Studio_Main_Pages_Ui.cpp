@@ -73,9 +73,9 @@ void takeElementsOf(std::vector<Page>& before, Page& record, std::vector<Element
 }
 
 // A tab taken out of or put into a tab widget on screen has it lay out every
-// tab again: deleting the 300 pages of a project on screen held the window
-// for half a second. A load keeps the widget off screen meanwhile; it comes
-// back with the page then current.
+// tab again: closing a project of 300 pages on screen held the window for
+// over 200 ms, most of it there. A load keeps the widget off screen
+// meanwhile; it comes back with the page then current.
 class TabsOffScreen
 {
 public:
