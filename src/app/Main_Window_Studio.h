@@ -262,8 +262,11 @@ private:
     // False when the project is to stay open.
     bool askSaveBeforeClose(QWidget* parent);
     // Nothing from outside changes the project from here on: the link goes
-    // and the answers still being read are taken in.
+    // and the answers still being read are taken in (waited for beside the
+    // window).
     void stopOutsideChanges();
+    // What the file session asks of this window.
+    ProjectFileSession::Hooks fileSessionHooks();
     // The mark of `projectFile`'s working copy, taken; null when another
     // studio holds it or it cannot be made (the user has been told why, as a
     // failure of a save or of an open).
@@ -282,8 +285,8 @@ private:
     void showSaveError(const QString& reason);
     // The error of a save the session refused or that failed.
     void showSaveError(const ProjectFileSession::Result& result, bool closing = false);
-    // An open or a file copy runs: saving, closing, editing and the link's
-    // dialogs wait meanwhile.
+    // An open or a file copy (or the wait for the answers still being read)
+    // runs: saving, closing, editing and the link's dialogs wait meanwhile.
     bool fileWorkRuns() const;
     // Shows `box` now, or once no file work runs any more: no dialog opens
     // inside a copy's waiting.

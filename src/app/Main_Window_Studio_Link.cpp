@@ -386,10 +386,10 @@ void Main_Window_Studio::readSetupAnswer(const Network_Message& header, const un
 {
     if (!hasPayload(header, payload))
         return;
-    const Main_Network_Client* link = networkClient();
-    if (m_setupAnswers->read(record, linkPayloadTextView(header, payload),
-                             link ? link->deliveredPayloadKeeper() : nullptr))
-        setModified(true);
+    // Marked at once, also while it is still being read: the project holds
+    // something that is not in its file (a save meanwhile leaves it marked).
+    m_setupAnswers->read(record, linkPayloadTextView(header, payload), messagePayloadKeeper());
+    setModified(true);
 }
 
 void Main_Window_Studio::addTableRecord(const Network_Message& header, const unsigned char* payload,
