@@ -65,6 +65,10 @@ public:
 
     // ---- Window, workplaces and panels (Main_Window_Studio.cpp) ----
 
+    // The open project's file life cycle: whether a file action runs and
+    // what the link reported meanwhile.
+    const ProjectFileSession& fileSession() const { return *m_session; }
+
     // commit true: every editor writes its state into the project model
     // (before a save or a transfer); false: every editor rebuilds itself from
     // the model (after a load).
