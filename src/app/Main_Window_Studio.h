@@ -299,6 +299,9 @@ private:
     // linked to nothing (`unboundPorts`): one box that says how many and
     // why, before anything is saved.
     void showOpenLosses(const DB_Project_File& project, int unboundPorts);
+    // A project just opened: parts of unknown types kept as read, ports
+    // wired to nothing unbound, and what was lost or changed said.
+    void takeOverOpened(DB_Project_File& project);
     // Every port, widget link and slave register entry bound to `from` is
     // bound to `to` (a renumbered variable); the pages concerned are marked
     // modified. The number of uses moved.

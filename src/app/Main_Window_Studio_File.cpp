@@ -472,6 +472,21 @@ bool Main_Window_Studio::markReplacedFile(const QString& projectFile, std::uniqu
     return lock != nullptr;
 }
 
+void Main_Window_Studio::takeOverOpened(DB_Project_File& project)
+{
+    // Blocks and widgets of types this program does not know (a newer
+    // version's) are written back as they were read, from here on.
+    for (DB_FB_Page& page : project.fbPages().pages)
+        UnknownBlock::keepUnknown(page.controls);
+    for (DB_Widget_Page& page : project.widgetPages().pages)
+        UnknownWidget::keepUnknown(page.widgets);
+    // A port whose wire lost its other end (a block or page gone in an older
+    // version) would stay linked to nothing: it is unbound, and said so.
+    const int unboundPorts = LoneConnections::repair(project.fbPages());
+    // Before any save (and before the autosave runs again) can make it final.
+    showOpenLosses(project, unboundPorts);
+}
+
 bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<WorkingCopyLock> lock)
 {
     if (path.isEmpty() || fileWorkRuns())
@@ -528,25 +543,10 @@ bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<Workin
         Dialog_Seam::critical(this, boxTitle(), tr("Fehler beim Öffnen der Datei: ") + reason);
         return false;
     }
-    DB_Project_File* project = currentProject();
-
-    // Blocks and widgets of types this program does not know (a newer
-    // version's) are written back as they were read, from here on.
-    for (DB_FB_Page& page : project->fbPages().pages)
-        UnknownBlock::keepUnknown(page.controls);
-    for (DB_Widget_Page& page : project->widgetPages().pages)
-        UnknownWidget::keepUnknown(page.widgets);
-    // A port whose wire lost its other end (a block or page gone in an older
-    // version) would stay linked to nothing: it is unbound, and said so.
-    const int unboundPorts = LoneConnections::repair(project->fbPages());
-    // Before any save (and before the autosave runs again) can make it final.
-    showOpenLosses(*project, unboundPorts);
+    takeOverOpened(*currentProject());
     m_ui->showProgress(tr("Öffne Projekt..."), 45);
     letOtherEventsRun(100);
-    if (const DB_Connections::ITEM* connection = project->connections().currentItem()) {
-        m_ui->actionControlConnect->setToolTip(
-            tr("Verbinden\tF11\n%1").arg(QString::fromStdString(connection->shownName())));
-    }
+    // (The connect action's tool tip follows with the editors below.)
     m_ui->showProgress(tr("Öffne Projekt..."), 60);
     letOtherEventsRun(100);
     if (mainSettings()) {

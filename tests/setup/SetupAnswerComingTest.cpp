@@ -264,6 +264,9 @@ TEST_P(SetupAnswerComingTest, APageBeingFilledTakesNoEditAndComesBackWhole)
 
         sent = sendAnswer(row.answerItems[0]);
         ASSERT_TRUE(reading());
+        EXPECT_TRUE(studio->isModified()) << "an answer on its way is not in the file";
+        // From here on only an edit could mark it.
+        studio->setModified(false);
         EXPECT_FALSE(page()->isEnabled());
         EXPECT_EQ(setupPage()->answerComingLine()->text(), Dev_Service_Setup_Main_Ui::answerComingText());
         // The line is disabled with the page, yet reads like enabled text,
