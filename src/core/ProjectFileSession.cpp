@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -92,14 +93,21 @@ void ProjectFileSession::handleKeptLater()
 void ProjectFileSession::handleKept()
 {
     m_handlingPosted = false;
-    if (m_holds > 0 || m_kept.empty())
-        return;
-    std::function<void()> handling = std::move(m_kept.front());
-    m_kept.pop_front();
-    // Asked for before the handling runs: a box it opens lets the next
-    // report run in its own loop, as one that came then would.
-    handleKeptLater();
-    handling();
+    // As many as fit a slice of the window's time per turn: the link goes on
+    // delivering meanwhile (behind them), and one per turn would never
+    // catch up with a stream of telegrams.
+    QElapsedTimer slice;
+    slice.start();
+    while (m_holds == 0 && !m_kept.empty()) {
+        std::function<void()> handling = std::move(m_kept.front());
+        m_kept.pop_front();
+        // Asked for before the handling runs: a box it opens lets the next
+        // report run in its own loop, as one that came then would.
+        handleKeptLater();
+        handling();
+        if (slice.elapsed() >= KeptSliceMs)
+            break;
+    }
 }
 
 unsigned long long ProjectFileSession::changeCount() const

@@ -13,7 +13,7 @@
 // the open of the new file); meanwhile
 //  - the link's reports (messages, telegrams, connection changes) are kept
 //    (linkWaits(), keepForLater()) and handled in their order once the hold
-//    ends, each in a turn of the event loop of its own, into the project the
+//    ends, in turns of the event loop after it, into the project the
 //    window then shows; the link itself goes on reading its socket;
 //  - a controller answer read beside the window is not swapped in
 //    (Hooks::holdAnswers); it goes in after the hold, into that project,
@@ -131,10 +131,13 @@ public:
     bool linkWaits() const { return m_holds > 0 || !m_kept.empty(); }
     // Keeps the handling of a link report that waits; it runs once no file
     // action runs any more, after those kept before it, in a turn of the
-    // event loop of its own.
+    // event loop after the file action's calls have returned.
     void keepForLater(std::function<void()> handling);
     // Link reports kept and not handled yet.
     std::size_t keptCount() const { return m_kept.size(); }
+    // Kept reports are handled for about this long per turn of the event
+    // loop (as the link reads its socket).
+    static constexpr int KeptSliceMs = 20;
 
     // Copies `source` over `target` on a thread of its own (ProjectFileCopy);
     // meanwhile the calling thread's events run, but for user input and
@@ -205,7 +208,7 @@ private:
     bool answersPending() const;
     void hold();
     void release();
-    // Handles the first kept link report, and asks for a turn for the next.
+    // Handles kept link reports for a slice, and asks for a turn for the rest.
     void handleKept();
     void handleKeptLater();
     // The project object; null while there is none.

@@ -197,7 +197,7 @@ TEST_F(ProjectFileSessionTest, OpenNotesTheChangesBeforeAndCloseWritesBackAndRem
 }
 
 // While a copy runs, the link's reports wait: each is handled after the
-// copy, in its order, each in a turn of the event loop of its own (never
+// copy, in its order, in a turn of the event loop after it (never
 // inside the save's own calls), and one that comes while kept ones are
 // still waiting keeps its place behind them.
 TEST_F(ProjectFileSessionTest, LinkReportsDuringACopyAreHandledAfterItInTheirOrder)
