@@ -398,7 +398,9 @@ int modbusMasterSaved(Studio& studio)
             ++roundsRun;
             return studio.send(bytes, [&] {
                 if (!saved && SetupAnswerReader::current()->anyPending()) {
+                    const long long before = GapProbe::threadCpuNanoseconds();
                     studio.window->onFileSaveTriggered();
+                    std::fprintf(stderr, "the save itself: %lld ms thread CPU\n", (GapProbe::threadCpuNanoseconds() - before) / 1000000);
                     saved = true;
                     if (SetupAnswerReader::current()->anyPending())
                         ++savedWhileRead;
