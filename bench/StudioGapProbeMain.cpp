@@ -400,7 +400,8 @@ int modbusMasterSaved(Studio& studio)
                 if (!saved && SetupAnswerReader::current()->anyPending()) {
                     const long long before = GapProbe::threadCpuNanoseconds();
                     studio.window->onFileSaveTriggered();
-                    std::fprintf(stderr, "the save itself: %lld ms thread CPU\n", (GapProbe::threadCpuNanoseconds() - before) / 1000000);
+                    std::fprintf(stderr, "the save itself: %lld ms thread CPU\n",
+                                 (GapProbe::threadCpuNanoseconds() - before) / 1000000);
                     saved = true;
                     if (SetupAnswerReader::current()->anyPending())
                         ++savedWhileRead;
