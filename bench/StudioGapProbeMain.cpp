@@ -20,6 +20,9 @@
 //   korra-full     the same with every field given
 //   master         170 with 255 devices of 512 registers, every field
 //                  given, on the Modbus master page
+//   master-save    the same 170, and Datei > Speichern as soon as the
+//                  studio reads it beside the window: the save does not
+//                  wait for the read
 //   setup-overlap  three 172 (30,000 registers with address, function code
 //                  and variable; 65,535 with every field; 48,000 by their
 //                  address), two 350 (sparse, full) and the 170 above, one
@@ -95,6 +98,7 @@
 #include "Network_Message.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Modbus_Master.h"
+#include "SetupAnswerReader.h"
 #include "Service_Setup_Modbus_Slave.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
 #include "SetupAnswers.h"
@@ -395,6 +399,53 @@ int modbusMaster(Studio& studio)
             return GapProbe::measure([] {}, [&] { return filled(0); }, 0, TimeoutMs).complete;
         },
         [&] { return studio.send(bytes, [&] { return filled(static_cast<int>(DB_Setup_Modbus_MA::MaxDevices)); }); });
+}
+
+// The 170 above, and Datei > Speichern while the studio still reads it
+// beside the window; complete once the page is filled and the project is
+// saved with it.
+int modbusMasterSaved(Studio& studio)
+{
+    if (!studio.open() || !studio.connect())
+        return 3;
+    studio.showSetupPage(SetupModbusMaster);
+    auto* page = studio.setupPage<Service_Setup_Modbus_Master>(SetupModbusMaster);
+    QTreeWidget* tree = page ? page->findChild<QTreeWidget*>() : nullptr;
+    if (!tree)
+        return 4;
+    const LinkPeer::Bytes bytes = frame(Command::Setup_Modbus_Master, SetupAnswers::fullModbusMaster());
+    const auto filled = [page, tree](int devices) {
+        return !page->devicesPending() && tree->topLevelItemCount() == devices
+               && static_cast<int>(currentProject()->modbusMaster().devices.size()) == devices;
+    };
+    int savedWhileRead = 0;
+    int roundsRun = 0;
+    const int result = rounds(
+        studio,
+        [&] {
+            DB_Setup_Modbus_MA blank;
+            currentProject()->modbusMaster().setText(blank.serialize());
+            studio.window->setupContainer()->updateAll(false);
+            return GapProbe::measure([] {}, [&] { return filled(0); }, 0, TimeoutMs).complete;
+        },
+        [&] {
+            bool saved = false;
+            ++roundsRun;
+            return studio.send(bytes, [&] {
+                if (!saved && SetupAnswerReader::current()->anyPending()) {
+                    const long long before = GapProbe::threadCpuNanoseconds();
+                    studio.window->onFileSaveTriggered();
+                    std::fprintf(stderr, "the save itself: %lld ms thread CPU\n",
+                                 (GapProbe::threadCpuNanoseconds() - before) / 1000000);
+                    saved = true;
+                    if (SetupAnswerReader::current()->anyPending())
+                        ++savedWhileRead;
+                }
+                return saved && filled(static_cast<int>(DB_Setup_Modbus_MA::MaxDevices));
+            });
+        });
+    std::fprintf(stderr, "saved while still read: %d of %d rounds\n", savedWhileRead, roundsRun);
+    return result;
 }
 
 // The setup records emptied and every created setup page loaded from them.
@@ -962,6 +1013,8 @@ int main(int argc, char** argv)
         return korra(studio, SetupAnswers::fullKorra());
     if (row == "master")
         return modbusMaster(studio);
+    if (row == "master-save")
+        return modbusMasterSaved(studio);
     if (row == "setup-overlap")
         return setupOverlap(studio);
     if (row == "blocks")

@@ -22,6 +22,8 @@
 //   BM_WindowGapKorra/0: 350 with 32 x 1,024 modules given by their type
 //   alone; /1 every field given.
 //   BM_WindowGapModbusMaster: 170 with 255 devices of 512 registers.
+//   BM_WindowGapModbusMasterSaved: the same, and Datei > Speichern while
+//   it is still read beside the window.
 //   BM_WindowGapSetupOverlap: three 172 of 30,000 to 65,535 registers, two
 //   350 and the 170 above, each arriving while the ones before still load,
 //   the shown setup page changed between them.
@@ -86,6 +88,7 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapKorra/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapKorra/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusMaster", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapModbusMasterSaved", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapSetupOverlap", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapBlockDefinitions", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapProjectOpen", GoalMs)
@@ -241,6 +244,12 @@ void BM_WindowGapModbusMaster(benchmark::State& state)
     studio(state, "master");
 }
 BENCHMARK(BM_WindowGapModbusMaster)->Apply(gapRow);
+
+void BM_WindowGapModbusMasterSaved(benchmark::State& state)
+{
+    studio(state, "master-save");
+}
+BENCHMARK(BM_WindowGapModbusMasterSaved)->Apply(gapRow);
 
 void BM_WindowGapSetupOverlap(benchmark::State& state)
 {

@@ -71,25 +71,11 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
     m_diagnostics = new Diagnostic_Main_Ui(this);
     m_welcomePage = new Dev_Welcome_Main_Ui(this);
     m_setupAnswers = new SetupAnswerReader(this);
-    ProjectFileSession::Hooks hooks;
-    hooks.takeInAnswers = [this] { m_setupAnswers->finishAll(); };
-    hooks.stopChanges = [this] { disconnectLink(); };
-    hooks.writeEditors = [this] { syncEditors(true); };
-    hooks.copyRunning = [this](bool running) {
-        // An open shows its own progress.
-        if (running)
-            m_copyShowsProgress = !m_ui->isProgressShown();
-        if (!m_copyShowsProgress)
-            return;
-        if (running)
-            m_ui->showProgress(tr("Speichere Projekt..."), 50);
-        else
-            m_ui->hideProgress();
-    };
-    hooks.changeCount = [this] { return changeCount(); };
-    hooks.isModified = [this] { return isModified(); };
-    hooks.markSaved = [this](unsigned long long noted) { clearModifiedUnchangedSince(noted); };
-    m_session = std::make_unique<ProjectFileSession>([] { return currentProject(); }, std::move(hooks));
+    m_session = std::make_unique<ProjectFileSession>([] { return currentProject(); }, fileSessionHooks());
+    setLinkGate({[session = m_session.get()] { return session->linkWaits(); },
+                 [session = m_session.get()](std::function<void()> handling) {
+                     session->keepForLater(std::move(handling));
+                 }});
     m_setupContainer = new Dev_Service_Setup_Main_Ui(this);
     connect(m_setupAnswers, &SetupAnswerReader::recordRead, this,
             [this](DB_Data_Base* record, SetupAnswerReader::Copies* copies) {
@@ -132,7 +118,9 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
 Main_Window_Studio::~Main_Window_Studio()
 {
     // The panels are deleted after this body; none of them may reach the
-    // window meanwhile.
+    // window meanwhile. The session goes with them: what the link still
+    // reports is handled (and dropped) as it comes.
+    setLinkGate({});
     if (studioServices() == this)
         setStudioServices(nullptr);
     // The search line reports editingFinished when it loses the focus, which

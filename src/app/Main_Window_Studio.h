@@ -65,6 +65,10 @@ public:
 
     // ---- Window, workplaces and panels (Main_Window_Studio.cpp) ----
 
+    // The open project's file life cycle: whether a file action runs and
+    // what the link reported meanwhile.
+    const ProjectFileSession& fileSession() const { return *m_session; }
+
     // commit true: every editor writes its state into the project model
     // (before a save or a transfer); false: every editor rebuilds itself from
     // the model (after a load).
@@ -262,8 +266,11 @@ private:
     // False when the project is to stay open.
     bool askSaveBeforeClose(QWidget* parent);
     // Nothing from outside changes the project from here on: the link goes
-    // and the answers still being read are taken in.
+    // and the answers still being read are taken in (waited for beside the
+    // window).
     void stopOutsideChanges();
+    // What the file session asks of this window.
+    ProjectFileSession::Hooks fileSessionHooks();
     // The mark of `projectFile`'s working copy, taken; null when another
     // studio holds it or it cannot be made (the user has been told why, as a
     // failure of a save or of an open).
@@ -282,8 +289,8 @@ private:
     void showSaveError(const QString& reason);
     // The error of a save the session refused or that failed.
     void showSaveError(const ProjectFileSession::Result& result, bool closing = false);
-    // An open or a file copy runs: saving, closing, editing and the link's
-    // dialogs wait meanwhile.
+    // An open or a file copy (or the wait for the answers still being read)
+    // runs: saving, closing, editing and the link's dialogs wait meanwhile.
     bool fileWorkRuns() const;
     // Shows `box` now, or once no file work runs any more: no dialog opens
     // inside a copy's waiting.
@@ -292,6 +299,9 @@ private:
     // linked to nothing (`unboundPorts`): one box that says how many and
     // why, before anything is saved.
     void showOpenLosses(const DB_Project_File& project, int unboundPorts);
+    // A project just opened: parts of unknown types kept as read, ports
+    // wired to nothing unbound, and what was lost or changed said.
+    void takeOverOpened(DB_Project_File& project);
     // Every port, widget link and slave register entry bound to `from` is
     // bound to `to` (a renumbered variable); the pages concerned are marked
     // modified. The number of uses moved.

@@ -8,17 +8,20 @@
 // The studio works on a working copy beside the project file; the project
 // file changes only when the working copy is copied back. The copies run on
 // a thread of their own while the window shows the progress, goes on with
-// its timers and link messages and takes no input; no dialog opens and no
-// other file command starts meanwhile. A change that arrives during a copy
-// keeps the project marked modified, so closing asks. A save or close that
+// its timers and takes no input; no dialog opens and no other file command
+// starts meanwhile. While the project file is written nothing from outside
+// runs: the link's messages and the answers read beside the window wait
+// and are handled after, into the project the window then shows ("Speichern
+// unter" holds through the open of the new file). A save or close that
 // fails keeps the project open, the modified flag as it was and tells the
 // user why; a close that cannot write says that "Speichern unter" into
 // another folder keeps the work, which it always does: a working copy that
 // cannot be written any more is passed by and the project written whole.
 //
 // Once the close's question is answered, the link goes and every answer
-// still being read is taken in, so nothing changes the project while it is
-// written back; a window without a project is never marked modified.
+// still being read is taken in (waited for beside the window), so nothing
+// changes the project while it is written back; a window without a project
+// is never marked modified.
 //
 // The working copy is marked as held by this window (WorkingCopyLock) for as
 // long as the project is open, so another studio never opens, replaces or
@@ -54,7 +57,6 @@
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "DB_Widget_Page_List.h"
-#include "FileErrorText.h"
 #include "UnknownBlock.h"
 #include "UnknownWidget.h"
 #include "Widget_Dev_Select_Images_Dlg.h"
@@ -177,6 +179,33 @@ void Main_Window_Studio::restartAutosave()
 {
     const int minutes = mainSettings() ? int(mainSettings()->autosaveMinutes) : 0;
     m_autosaveCountdown = minutes * 60;
+}
+
+ProjectFileSession::Hooks Main_Window_Studio::fileSessionHooks()
+{
+    ProjectFileSession::Hooks hooks;
+    hooks.answersPending = [this] { return m_setupAnswers->anyPending(); };
+    hooks.takeInAnswers = [this] {
+        m_setupAnswers->readAllBeside();
+        m_setupAnswers->finishAll();
+    };
+    hooks.holdAnswers = [this](bool held) { m_setupAnswers->setHeld(held); };
+    hooks.writeEditors = [this] { syncEditors(true); };
+    hooks.copyRunning = [this](bool running) {
+        // An open shows its own progress.
+        if (running)
+            m_copyShowsProgress = !m_ui->isProgressShown();
+        if (!m_copyShowsProgress)
+            return;
+        if (running)
+            m_ui->showProgress(tr("Speichere Projekt..."), 50);
+        else
+            m_ui->hideProgress();
+    };
+    hooks.changeCount = [this] { return changeCount(); };
+    hooks.isModified = [this] { return isModified(); };
+    hooks.markSaved = [this](unsigned long long noted) { clearModifiedUnchangedSince(noted); };
+    return hooks;
 }
 
 bool Main_Window_Studio::fileWorkRuns() const
@@ -371,7 +400,7 @@ bool Main_Window_Studio::askSaveBeforeClose(QWidget* parent)
 void Main_Window_Studio::stopOutsideChanges()
 {
     disconnectLink();
-    m_setupAnswers->finishAll();
+    m_session->takeInAnswers();
 }
 
 bool Main_Window_Studio::closeProject()
@@ -380,7 +409,7 @@ bool Main_Window_Studio::closeProject()
     if (fileWorkRuns())
         return false;
     // An answer still being read is in the project before it is asked about.
-    m_setupAnswers->finishAll();
+    m_session->takeInAnswers();
     // A script typed but not stored in its block would go with the pages;
     // stored, the project's own question below covers it.
     if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea))
@@ -443,12 +472,27 @@ bool Main_Window_Studio::markReplacedFile(const QString& projectFile, std::uniqu
     return lock != nullptr;
 }
 
+void Main_Window_Studio::takeOverOpened(DB_Project_File& project)
+{
+    // Blocks and widgets of types this program does not know (a newer
+    // version's) are written back as they were read, from here on.
+    for (DB_FB_Page& page : project.fbPages().pages)
+        UnknownBlock::keepUnknown(page.controls);
+    for (DB_Widget_Page& page : project.widgetPages().pages)
+        UnknownWidget::keepUnknown(page.widgets);
+    // A port whose wire lost its other end (a block or page gone in an older
+    // version) would stay linked to nothing: it is unbound, and said so.
+    const int unboundPorts = LoneConnections::repair(project.fbPages());
+    // Before any save (and before the autosave runs again) can make it final.
+    showOpenLosses(project, unboundPorts);
+}
+
 bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<WorkingCopyLock> lock)
 {
     if (path.isEmpty() || fileWorkRuns())
         return false;
     // An answer meant for the open project never lands in the next one.
-    m_setupAnswers->finishAll();
+    m_session->takeInAnswers();
     if (path.toLower().contains(openRefusalMarker())) {
         Dialog_Seam::critical(this, boxTitle(), tr("Unbekanntes Dateiformat."));
         return false;
@@ -499,25 +543,10 @@ bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<Workin
         Dialog_Seam::critical(this, boxTitle(), tr("Fehler beim Öffnen der Datei: ") + reason);
         return false;
     }
-    DB_Project_File* project = currentProject();
-
-    // Blocks and widgets of types this program does not know (a newer
-    // version's) are written back as they were read, from here on.
-    for (DB_FB_Page& page : project->fbPages().pages)
-        UnknownBlock::keepUnknown(page.controls);
-    for (DB_Widget_Page& page : project->widgetPages().pages)
-        UnknownWidget::keepUnknown(page.widgets);
-    // A port whose wire lost its other end (a block or page gone in an older
-    // version) would stay linked to nothing: it is unbound, and said so.
-    const int unboundPorts = LoneConnections::repair(project->fbPages());
-    // Before any save (and before the autosave runs again) can make it final.
-    showOpenLosses(*project, unboundPorts);
+    takeOverOpened(*currentProject());
     m_ui->showProgress(tr("Öffne Projekt..."), 45);
     letOtherEventsRun(100);
-    if (const DB_Connections::ITEM* connection = project->connections().currentItem()) {
-        m_ui->actionControlConnect->setToolTip(
-            tr("Verbinden\tF11\n%1").arg(QString::fromStdString(connection->shownName())));
-    }
+    // (The connect action's tool tip follows with the editors below.)
     m_ui->showProgress(tr("Öffne Projekt..."), 60);
     letOtherEventsRun(100);
     if (mainSettings()) {
@@ -629,6 +658,9 @@ void Main_Window_Studio::onFileSaveAsTriggered()
         mainSettings()->save();
     }
 
+    // Nothing from outside runs until the window shows the new file: what
+    // comes meanwhile goes into it.
+    const ProjectFileSession::Hold held(*m_session);
     const ProjectFileSession::Result saved = m_session->saveAs(chosen);
     if (!saved.ok) {
         showSaveError(saved);
@@ -674,7 +706,7 @@ void Main_Window_Studio::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_setupAnswers->finishAll();
+    m_session->takeInAnswers();
     storeWindowGeometry();
     // Before the project's questions, which then see what was stored.
     if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea)) {
@@ -766,8 +798,9 @@ void Main_Window_Studio::onFileReceivedTriggered()
     if (!lock && !(lock = takeWorkingCopy(target, true)))
         return;
 
-    // A transfer that breaks off never replaces the file that was there.
-    if (!ProjectFileCopy::writeFile(target, m_receivedFileData, &reason)) {
+    // Nothing from outside runs until the window shows the received project.
+    const ProjectFileSession::Hold held(*m_session);
+    if (!m_session->writeReceived(target, m_receivedFileData, &reason)) {
         Dialog_Seam::critical(this, boxTitle(), withReason(tr("Fehler beim Speichern der Datei"), reason));
         return;
     }
@@ -775,13 +808,12 @@ void Main_Window_Studio::onFileReceivedTriggered()
     if (!openProject(target, std::move(lock)))
         return;
 
-    DB_Project_File* project = currentProject();
-    project->connections() = kept;
-    const bool saved = project->save(false);
+    const ProjectFileSession::Result saved = m_session->keepConnections(kept);
     syncEditors(false);
-    setModified(!saved);
-    if (!saved)
-        showSaveError(FileErrorText::ofProject(*project));
+    if (!saved.ok) {
+        setModified(true);
+        showSaveError(saved.reason);
+    }
     setWorkplace(2);
     popBusyCursor(false);
     updateWindowTitle();

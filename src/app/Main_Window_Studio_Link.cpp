@@ -384,12 +384,14 @@ void Main_Window_Studio::takeSetupRecord(const Network_Message& header, const un
 template <class Record>
 void Main_Window_Studio::readSetupAnswer(const Network_Message& header, const unsigned char* payload, Record& record)
 {
-    if (!hasPayload(header, payload))
+    // Without a project (closed, or not open yet) an answer has nowhere to
+    // go: read beside the window it would land in the next one.
+    if (!hasPayload(header, payload) || m_session->workingCopy().isEmpty())
         return;
-    const Main_Network_Client* link = networkClient();
-    if (m_setupAnswers->read(record, linkPayloadTextView(header, payload),
-                             link ? link->deliveredPayloadKeeper() : nullptr))
-        setModified(true);
+    // Marked at once, also while it is still being read: the project holds
+    // something that is not in its file (a save meanwhile leaves it marked).
+    m_setupAnswers->read(record, linkPayloadTextView(header, payload), messagePayloadKeeper());
+    setModified(true);
 }
 
 void Main_Window_Studio::addTableRecord(const Network_Message& header, const unsigned char* payload,

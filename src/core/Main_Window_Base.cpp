@@ -2,6 +2,7 @@
 
 #include "DB_Project_File.h"
 #include "LiteralCode.h"
+#include "LinkPayload.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Network_Command.h"
@@ -25,6 +26,8 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -352,10 +355,43 @@ void Main_Window_Base::refreshPages()
     onPageAreaResized(width(), height());
 }
 
+std::shared_ptr<unsigned char[]> Main_Window_Base::messagePayloadKeeper() const
+{
+    if (m_keptPayload)
+        return m_keptPayload;
+    return g_networkClient ? g_networkClient->deliveredPayloadKeeper() : nullptr;
+}
+
+// The one place where the link's reports wait while the project file is
+// written: each is kept whole (its header, its payload where it lies, a
+// telegram, a connection change) and handled later as it would have been.
+void Main_Window_Base::onNetworkReadSlot(Network_Message* header, unsigned char* payload)
+{
+    if (!linkWaits()) {
+        passMessage(header, payload);
+        return;
+    }
+    std::shared_ptr<unsigned char[]> keeper = g_networkClient ? g_networkClient->deliveredPayloadKeeper() : nullptr;
+    if (payload && !keeper && header) {
+        // Not one the link delivers (a local message): its bytes are copied.
+        const int size = std::max(header->paddedLength(), header->dataLength());
+        keeper.reset(new unsigned char[static_cast<std::size_t>(std::max(size, 1))]());
+        std::memcpy(keeper.get(), payload, static_cast<std::size_t>(linkPayloadSize(*header, payload)));
+        payload = keeper.get();
+    }
+    const bool hasHeader = header != nullptr;
+    Network_Message kept = hasHeader ? *header : Network_Message();
+    m_linkGate.keep([this, hasHeader, kept, payload, keeper]() mutable {
+        std::shared_ptr<unsigned char[]> outer = std::exchange(m_keptPayload, keeper);
+        passMessage(hasHeader ? &kept : nullptr, payload);
+        m_keptPayload = std::move(outer);
+    });
+}
+
 // The pages are taken after the window's own hook, so pages the window made
 // on a message hear it too; each is guarded, as a page's reaction may take
 // pages away.
-void Main_Window_Base::onNetworkReadSlot(Network_Message* header, unsigned char* payload)
+void Main_Window_Base::passMessage(Network_Message* header, unsigned char* payload)
 {
     onNetworkMessage(header, payload);
     if (!header)
@@ -368,6 +404,15 @@ void Main_Window_Base::onNetworkReadSlot(Network_Message* header, unsigned char*
 }
 
 void Main_Window_Base::onNetworkReadSlot(DB_Address_Network_Telegram telegram)
+{
+    if (linkWaits()) {
+        m_linkGate.keep([this, telegram] { passTelegram(telegram); });
+        return;
+    }
+    passTelegram(telegram);
+}
+
+void Main_Window_Base::passTelegram(const DB_Address_Network_Telegram& telegram)
 {
     // Every listener must already see the new value in the project.
     if (g_project)
@@ -384,7 +429,9 @@ void Main_Window_Base::passLinkLost()
 {
     Network_Message lost;
     lost.init(Network_Command::Link_Lost, 0);
-    onNetworkReadSlot(&lost, nullptr);
+    // Part of the handling of the connection change, which has waited
+    // already if it had to.
+    passMessage(&lost, nullptr);
 }
 
 void Main_Window_Base::onLinkLost()
@@ -404,6 +451,10 @@ void Main_Window_Base::passTick(int interval)
 
 void Main_Window_Base::onNetworkConnectSlot(bool connected, DB_Connections::ITEM entry)
 {
+    if (linkWaits()) {
+        m_linkGate.keep([this, connected, entry] { onNetworkConnect(connected, entry); });
+        return;
+    }
     onNetworkConnect(connected, entry);
 }
 

@@ -33,6 +33,9 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+#include <memory>
+
 class DB_Project_File;
 class Main_Network_Client;
 class QPixmap;
@@ -94,6 +97,21 @@ public:
     // parameters (reapplyPageSettings in Widget_Page.h); then the page area
     // is fitted (onPageAreaResized with the window's size).
     virtual void refreshPages();
+
+    // While the project file is written, the link's reports wait: `waits`
+    // says whether one must, `keep` keeps its handling, which runs later, in
+    // order (ProjectFileSession::linkWaits, keepForLater). Without a gate
+    // every report is handled as it comes.
+    struct LinkGate {
+        std::function<bool()> waits;
+        std::function<void(std::function<void()> handling)> keep;
+    };
+    void setLinkGate(LinkGate gate) { m_linkGate = std::move(gate); }
+    // The buffer the payload of the message being handled lies in, for a
+    // receiver that reads it after it returns (a setup answer read beside
+    // the window): the link's while it delivers, the kept one while a
+    // message that waited is handled; null at any other time.
+    std::shared_ptr<unsigned char[]> messagePayloadKeeper() const;
 
     // The period of the heartbeat; one of the periods the base timer hands in.
     static constexpr int HeartbeatIntervalMs = 10000;
@@ -158,6 +176,10 @@ private:
     friend class TickRelay;
 
     void dropTranslators();
+    // The link's reports as they are handled, once they need not wait.
+    void passMessage(Network_Message* header, unsigned char* payload);
+    void passTelegram(const DB_Address_Network_Telegram& telegram);
+    bool linkWaits() const { return m_linkGate.waits && m_linkGate.keep && m_linkGate.waits(); }
 
     friend void pushBusyCursor();
     friend void popBusyCursor(bool reset);
@@ -173,6 +195,8 @@ private:
     int m_ticks10000 = 0; //!< ticks since the last 10000 call
     int m_busyCount = 0;  //!< nesting depth of the busy cursor
     unsigned long long m_changes = 0; //!< setModified(true) calls so far
+    LinkGate m_linkGate;              //!< holds the link's reports while the project file is written
+    std::shared_ptr<unsigned char[]> m_keptPayload; //!< payload buffer of the kept message being handled
 };
 
 // An int with a text; kept with the base, used by nothing yet.

@@ -7,8 +7,11 @@
 #include "ProjectFileCopy.h"
 #include "WorkingCopyLock.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMetaObject>
 
 #include <utility>
 
@@ -48,6 +51,65 @@ void ProjectFileSession::run(const std::function<void()>& hook) const
         hook();
 }
 
+bool ProjectFileSession::answersPending() const
+{
+    return m_hooks.answersPending && m_hooks.answersPending();
+}
+
+void ProjectFileSession::hold()
+{
+    if (m_holds++ == 0 && m_hooks.holdAnswers)
+        m_hooks.holdAnswers(true);
+}
+
+void ProjectFileSession::release()
+{
+    if (--m_holds > 0)
+        return;
+    // The answers read meanwhile came before the reports kept meanwhile:
+    // their turn is asked for first.
+    if (m_hooks.holdAnswers)
+        m_hooks.holdAnswers(false);
+    handleKeptLater();
+}
+
+void ProjectFileSession::keepForLater(std::function<void()> handling)
+{
+    m_kept.push_back(std::move(handling));
+    if (m_holds == 0)
+        handleKeptLater();
+}
+
+void ProjectFileSession::handleKeptLater()
+{
+    if (m_handlingPosted || m_kept.empty())
+        return;
+    m_handlingPosted = true;
+    // Never inside the file action's own calls: in a turn of the event loop
+    // after it, as if the report had just come.
+    QMetaObject::invokeMethod(&m_turns, [this] { handleKept(); }, Qt::QueuedConnection);
+}
+
+void ProjectFileSession::handleKept()
+{
+    m_handlingPosted = false;
+    // As many as fit a slice of the window's time per turn: the link goes on
+    // delivering meanwhile (behind them), and one per turn would never
+    // catch up with a stream of telegrams.
+    QElapsedTimer slice;
+    slice.start();
+    while (m_holds == 0 && !m_kept.empty()) {
+        std::function<void()> handling = std::move(m_kept.front());
+        m_kept.pop_front();
+        // Asked for before the handling runs: a box it opens lets the next
+        // report run in its own loop, as one that came then would.
+        handleKeptLater();
+        handling();
+        if (slice.elapsed() >= KeptSliceMs)
+            break;
+    }
+}
+
 unsigned long long ProjectFileSession::changeCount() const
 {
     return m_hooks.changeCount ? m_hooks.changeCount() : 0;
@@ -72,6 +134,7 @@ void ProjectFileSession::nameAfterFile(DB_Project_File& project, const QString& 
 
 bool ProjectFileSession::copy(const QString& source, const QString& target, QString* reason)
 {
+    const Hold fileAction(*this);
     const bool before = m_copying;
     m_copying = true;
     if (m_hooks.copyRunning)
@@ -82,6 +145,17 @@ bool ProjectFileSession::copy(const QString& source, const QString& target, QStr
         m_hooks.copyRunning(false);
     m_copying = before;
     return copied;
+}
+
+void ProjectFileSession::takeInAnswers()
+{
+    if (!answersPending() || !m_hooks.takeInAnswers)
+        return;
+    const Hold fileAction(*this);
+    const bool before = m_copying;
+    m_copying = true;
+    m_hooks.takeInAnswers();
+    m_copying = before;
 }
 
 bool ProjectFileSession::open(const QString& path, std::unique_ptr<WorkingCopyLock> lock, QString* reason)
@@ -120,8 +194,7 @@ ProjectFileSession::Result ProjectFileSession::save()
     const QString copyPath = workingCopy();
     if (!file || copyPath.isEmpty() || m_copying)
         return result;
-    // An answer of the controller still being read belongs to what is saved.
-    run(m_hooks.takeInAnswers);
+    const Hold fileAction(*this);
     if (!held()) {
         result.lostCopy = true;
         return result;
@@ -137,6 +210,12 @@ ProjectFileSession::Result ProjectFileSession::save()
     if (!copy(copyPath, target, &result.reason))
         return result;
     result.ok = true;
+    // An answer still being read is not in the file: the project stays
+    // marked until it is in and saved.
+    if (answersPending()) {
+        result.changesLeft = true;
+        return result;
+    }
     markSaved(noted);
     result.changesLeft = changeCount() != noted;
     return result;
@@ -179,7 +258,9 @@ ProjectFileSession::Result ProjectFileSession::saveAs(const QString& chosen)
     DB_Project_File* const file = project();
     if (!file || workingCopy().isEmpty() || m_copying)
         return result;
-    run(m_hooks.takeInAnswers);
+    const Hold fileAction(*this);
+    // An answer still being read belongs to the file the window goes on with.
+    takeInAnswers();
     // Another file name is no other content: an unchanged project keeps its
     // name and save time, and with them its match with the controller.
     nameAfterFile(*file, chosen);
@@ -187,11 +268,9 @@ ProjectFileSession::Result ProjectFileSession::saveAs(const QString& chosen)
     unsigned long long noted = changeCount();
     bool written = writeInto(chosen, result);
     if (written && changeCount() != noted) {
-        // Changes came while the copy ran: with nothing to change the
-        // project any more, it is written again, so the file the window
-        // goes on with holds them.
-        run(m_hooks.stopChanges);
-        run(m_hooks.takeInAnswers);
+        // Nothing from outside ran meanwhile, but the window's own timers
+        // and posted calls did: what they changed is written once more, so
+        // the file the window opens next holds it.
         noted = changeCount();
         written = writeInto(chosen, result);
     }
@@ -204,6 +283,32 @@ ProjectFileSession::Result ProjectFileSession::saveAs(const QString& chosen)
     // The chosen file holds the project now; the old project file stays as
     // it was last saved.
     close();
+    markSaved(noted);
+    return result;
+}
+
+bool ProjectFileSession::writeReceived(const QString& target, const QByteArray& data, QString* reason)
+{
+    if (m_copying)
+        return false;
+    const Hold fileAction(*this);
+    return ProjectFileCopy::writeFile(target, data, reason);
+}
+
+ProjectFileSession::Result ProjectFileSession::keepConnections(const DB_Connections& kept)
+{
+    Result result;
+    DB_Project_File* const file = project();
+    if (!file || workingCopy().isEmpty() || m_copying)
+        return result;
+    const Hold fileAction(*this);
+    file->connections() = kept;
+    const unsigned long long noted = changeCount();
+    if (!file->save(false)) {
+        result.reason = FileErrorText::ofProject(*file);
+        return result;
+    }
+    result.ok = true;
     markSaved(noted);
     return result;
 }

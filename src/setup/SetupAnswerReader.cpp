@@ -1,10 +1,13 @@
 #include "SetupAnswerReader.h"
 
+#include "BackgroundFileWork.h"
 #include "WorkerThread.h"
 
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -53,10 +56,16 @@ void SetupAnswerReader::enqueue(std::unique_ptr<Job> job)
 
 void SetupAnswerReader::startNext()
 {
-    if (m_thread || m_jobs.empty())
+    if (m_thread || m_readingBeside)
         return;
-    Job* job = m_jobs.front().get();
+    const auto unread = std::find_if(m_jobs.begin(), m_jobs.end(), [](const std::unique_ptr<Job>& job) {
+        return !job->isRead;
+    });
+    if (unread == m_jobs.end())
+        return;
+    Job* job = unread->get();
     const unsigned long long serial = ++m_serial;
+    m_threadJob = job;
     m_thread = QThread::create([job, hold = g_readHold] {
         WorkerThread::yieldToWindow();
         if (hold)
@@ -71,19 +80,39 @@ void SetupAnswerReader::startNext()
 
 void SetupAnswerReader::onFinished(unsigned long long serial)
 {
-    // A read finished by hand meanwhile has been swapped in already.
-    if (serial != m_serial || !m_thread)
+    // A read finished by hand meanwhile has been taken already; while all
+    // are read beside the window, that takes this one too.
+    if (serial != m_serial || !m_thread || m_readingBeside)
         return;
-    finishFront();
+    joinThread();
+    swapInRead();
     startNext();
+}
+
+void SetupAnswerReader::swapInRead()
+{
+    while (!m_held && !m_jobs.empty() && m_jobs.front()->isRead)
+        finishFront();
+}
+
+void SetupAnswerReader::setHeld(bool held)
+{
+    m_held = held;
+    if (held)
+        return;
+    // Not inside the file action that let go: after it, in a turn of its own.
+    QTimer::singleShot(0, this, [this] {
+        swapInRead();
+        startNext();
+    });
 }
 
 void SetupAnswerReader::finishFront()
 {
     Job& front = *m_jobs.front();
-    if (m_thread)
+    if (m_thread && m_threadJob == &front)
         joinThread();
-    else
+    else if (!front.isRead)
         front.read(front.copies);
     std::unique_ptr<Job> job = std::move(m_jobs.front());
     m_jobs.pop_front();
@@ -96,7 +125,38 @@ void SetupAnswerReader::joinThread()
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
-    m_jobs.front()->handOver.take();
+    m_threadJob->isRead = m_threadJob->handOver.take();
+    m_threadJob = nullptr;
+}
+
+void SetupAnswerReader::readAllBeside()
+{
+    std::vector<Job*> unread;
+    for (const std::unique_ptr<Job>& job : m_jobs) {
+        if (!job->isRead && job.get() != m_threadJob)
+            unread.push_back(job.get());
+    }
+    if (!m_thread && unread.empty())
+        return;
+    m_readingBeside = true;
+    QThread* const running = m_thread;
+    BackgroundFileWork::run([running, unread, hold = g_readHold] {
+        // The one under way first: the answers are read in their order.
+        if (running)
+            running->wait();
+        for (Job* job : unread) {
+            if (hold)
+                hold();
+            job->read(job->copies);
+            job->handOver.done();
+        }
+        return true;
+    });
+    m_readingBeside = false;
+    if (m_thread)
+        joinThread();
+    for (Job* job : unread)
+        job->isRead = job->handOver.take();
 }
 
 void SetupAnswerReader::finishAll()

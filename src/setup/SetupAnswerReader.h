@@ -10,9 +10,12 @@
 // the order they came.
 //
 // Until an answer is swapped in, the record is what it was, as if the
-// answer were still on its way. A save, a close or an open first finishes
-// every answer still being read (finishAll()), so none is lost or lands in
-// another project.
+// answer were still on its way. While the project file is written the
+// reader is held (setHeld()): an answer read meanwhile waits and is swapped
+// in after, into the project the window then shows. A close, "Speichern
+// unter" or an open waits beside the window until every answer is read
+// (readAllBeside()) and then swaps them in (finishAll()), so none is lost or
+// lands in another project.
 //
 // One reader per studio window, the current one for as long as it lives;
 // without one (a page on its own) the record takes an answer at once.
@@ -83,9 +86,19 @@ public:
 
     // An answer for `record` waits to be swapped in.
     bool reading(const DB_Data_Base& record) const;
+    // Any answer waits to be swapped in.
+    bool anyPending() const { return !m_jobs.empty(); }
     // Swaps in every answer still being read, in order, waiting for the one
-    // under way.
+    // under way on this thread (after readAllBeside(), nothing is left to wait for).
     void finishAll();
+    // Reads every answer not read yet on a thread beside the window and
+    // returns once all are read (BackgroundFileWork: the window's events
+    // run meanwhile, but for user input); none is swapped in yet.
+    void readAllBeside();
+    // Held: an answer read from now on waits to be swapped in. Let go: what
+    // was read meanwhile is swapped in, in order, in a turn of the event
+    // loop after this call.
+    void setHeld(bool held);
 
 signals:
     // `record` holds an answer read beside the window; `copies` are for the
@@ -99,19 +112,26 @@ private:
         std::function<void()> swapIn;      //!< on the window's thread: into `record`
         Copies copies;
         ThreadHandOver handOver; //!< done once `read` has run beside the window
+        bool isRead = false;     //!< `read` has run and what it made is taken
     };
 
     void enqueue(std::unique_ptr<Job> job);
+    // Starts the thread for the first job not read yet.
     void startNext();
     void onFinished(unsigned long long serial);
     // Swaps the front job in: read beside the window, or here when no thread reads it.
     void finishFront();
-    // Waits for the thread reading the front job and takes what it read.
+    // Swaps in the read jobs at the front, unless held.
+    void swapInRead();
+    // Waits for the thread reading m_threadJob and takes what it read.
     void joinThread();
 
-    std::deque<std::unique_ptr<Job>> m_jobs; //!< in the order the answers came; the front one is read
-    QThread* m_thread = nullptr;             //!< reads the front job, while it runs
+    std::deque<std::unique_ptr<Job>> m_jobs; //!< in the order the answers came, swapped in from the front
+    QThread* m_thread = nullptr;             //!< reads m_threadJob, while it runs
+    Job* m_threadJob = nullptr;              //!< the job m_thread reads
     unsigned long long m_serial = 0;         //!< counts started reads: a late finish of one finished by hand is ignored
+    bool m_held = false;                     //!< read answers wait to be swapped in
+    bool m_readingBeside = false;            //!< readAllBeside() runs: no thread of the reader's own starts
 };
 
 template <class Record>

@@ -18,11 +18,15 @@
 #include "LinkFixedTexts.h"
 #include "PasswordDigest.h"
 #include "ProjectFileCopy.h"
+#include "ReadGate.h"
+#include "Service_Setup_Password_Runtime_Dlg.h"
 #include "FB_Page.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Widget_Page.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -34,9 +38,11 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 // Plays the message switch: hands in what the controller sent.
 class StudioFileTestPeer
@@ -1147,11 +1153,13 @@ QByteArray payload(const std::string& text)
     return QByteArray(text.c_str(), static_cast<int>(text.size()) + 1);
 }
 
-// One kind of change the controller sends: how it is sent and how a project shows it.
+// One kind of change the controller sends: how it is sent (`frames`
+// messages) and how a project shows it.
 struct Arrival {
     const char* name;
     std::function<void(const std::function<void(int, QByteArray)>& deliver)> send;
     std::function<bool(DB_Project_File&)> holds;
+    std::size_t frames;
 };
 
 std::vector<Arrival> arrivals()
@@ -1166,31 +1174,36 @@ std::vector<Arrival> arrivals()
     return {
         {"small_setup_answer",
          [small](const auto& deliver) { deliver(Network_Command::Setup_Korra, payload(small)); },
-         [](DB_Project_File& p) { return p.korra().active == 1; }},
+         [](DB_Project_File& p) { return p.korra().active == 1; }, 1},
         {"large_setup_answer",
          [large](const auto& deliver) { deliver(Network_Command::Setup_Modbus_Master, payload(large)); },
-         [largeDevices](DB_Project_File& p) { return p.modbusMaster().devices.size() == largeDevices; }},
+         [largeDevices](DB_Project_File& p) { return p.modbusMaster().devices.size() == largeDevices; }, 1},
         {"variable_table",
          [variable](const auto& deliver) {
              deliver(Network_Command::Variables_Begin, payload(""));
              deliver(Network_Command::Variable, payload(variable));
              deliver(Network_Command::Variables_End, payload(""));
          },
-         [](DB_Project_File& p) { return p.addressDatabase().findSubGroup(4, 5, 6) != nullptr; }},
+         [](DB_Project_File& p) { return p.addressDatabase().findSubGroup(4, 5, 6) != nullptr; }, 3},
     };
 }
 
 } // namespace
 
-// Whatever file command copies, a change that arrives meanwhile is never
-// lost: the file holds it, or the project stays marked and closing asks.
-TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsIsSavedOrStaysMarked)
+// Whatever file command copies, a change the controller sends meanwhile
+// (through the link, a setup answer of megabytes read beside the window as
+// it would be) is not handled inside the copy: it waits until the file
+// action is done and goes into the project the window then shows (for
+// "Speichern unter" the new file, opened), which is marked, so closing asks
+// and saves it. A close has ended the link before its copy: nothing comes.
+TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsWaitsAndIsSavedAfter)
 {
     struct FileOperation {
         const char* name;
         const char* copiedTo; // the file whose copy is held
         std::function<void()> run;
         const char* endsIn;   // the file the project ends in
+        bool linkUp;          // the link is still there while the copy runs
     };
     const FileOperation operations[] = {
         {"save", "Haus.zpro",
@@ -1198,7 +1211,7 @@ TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsIsSavedOrStaysMarked)
              DialogScript none;
              studio->onFileSaveTriggered();
          },
-         "Haus.zpro"},
+         "Haus.zpro", true},
         {"autosave", "Haus.zpro",
          [this] {
              DialogScript none;
@@ -1207,7 +1220,7 @@ TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsIsSavedOrStaysMarked)
                  studio->onAutosaveTick();
              mainSettings()->autosaveMinutes = 0;
          },
-         "Haus.zpro"},
+         "Haus.zpro", true},
         {"save_as", "Neu.zpro",
          [this] {
              DialogScript script;
@@ -1215,27 +1228,27 @@ TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsIsSavedOrStaysMarked)
              studio->onFileSaveAsTriggered();
              EXPECT_EQ(openFile(), path(".~lock.Neu.zpro.tmp"));
          },
-         "Neu.zpro"},
+         "Neu.zpro", true},
         {"close_saving", "Haus.zpro",
          [this] {
-             // The save inside the close left the change: it asks again.
              DialogScript script;
-             script.button(QMessageBox::Yes).button(QMessageBox::Yes);
+             script.button(QMessageBox::Yes);
              studio->onFileCloseTriggered();
              EXPECT_EQ(openFile(), "");
          },
-         "Haus.zpro"},
+         "Haus.zpro", false},
         {"window_close_saving", "Haus.zpro",
          [this] {
+             // Not onto the controller: into the file.
              DialogScript script;
-             script.button(QMessageBox::Yes).button(QMessageBox::Yes);
+             script.button(QMessageBox::No).button(QMessageBox::Yes);
              QCloseEvent event;
              QCoreApplication::sendEvent(studio.get(), &event);
              EXPECT_TRUE(event.isAccepted());
          },
-         "Haus.zpro"},
+         "Haus.zpro", false},
     };
-    const auto deliverNow = [this](int command, QByteArray bytes) { deliver(command, std::move(bytes)); };
+    startSimulator();
     for (const Arrival& arrival : arrivals()) {
         for (const FileOperation& operation : operations) {
             SCOPED_TRACE(std::string(operation.name) + " / " + arrival.name);
@@ -1243,15 +1256,47 @@ TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsIsSavedOrStaysMarked)
             const QString copiedTo = path(operation.copiedTo);
             makeProject(file);
             open(file);
-            modify();
+            useConnection(directEntry());
+            matchControllerProject();
             {
-                HeldCopy held([copiedTo](const QString& target) { return target == copiedTo; },
-                              [&] { arrival.send(deliverNow); });
+                DialogScript none;
+                logInAndSynchronise();
+            }
+            modify();
+            int sent = 0;
+            std::size_t keptMeanwhile = 0;
+            bool handledMeanwhile = true;
+            {
+                HeldCopy held([copiedTo](const QString& target) { return target == copiedTo; }, [&] {
+                    arrival.send([&](int command, QByteArray bytes) {
+                        sent += simulator->sendFrameToAll(command, bytes);
+                    });
+                    if (sent > 0) {
+                        EXPECT_TRUE(linktest::waitFor(
+                            [&] { return studio->fileSession().keptCount() >= arrival.frames; }, 120000));
+                    }
+                    keptMeanwhile = studio->fileSession().keptCount();
+                    handledMeanwhile = arrival.holds(project());
+                });
                 operation.run();
                 ASSERT_TRUE(held.ran()) << "the change came while the copy ran";
             }
-            if (!openFile().isEmpty() && studio->isModified()) {
-                // Not in the file yet, but marked: closing asks and saves it.
+            EXPECT_FALSE(handledMeanwhile) << "nothing from outside is handled inside the copy";
+            if (!operation.linkUp) {
+                EXPECT_EQ(sent, 0) << "the link went before the copy";
+            } else {
+                EXPECT_EQ(keptMeanwhile, arrival.frames) << "every message waited for the file action";
+                ASSERT_TRUE(linktest::waitFor(
+                    [&] {
+                        return studio->fileSession().keptCount() == 0
+                            && !SetupAnswerReader::current()->anyPending() && arrival.holds(project());
+                    },
+                    120000))
+                    << "handled after the file action, into the project the window shows";
+                EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(path(operation.endsIn)));
+                EXPECT_TRUE(studio->isModified()) << "not in the file yet: marked";
+                EXPECT_TRUE(studio->windowTitle().endsWith(QLatin1Char('*')));
+                // Closing asks and saves it.
                 DialogScript script;
                 script.button(QMessageBox::Yes);
                 studio->onFileCloseTriggered();
@@ -1259,7 +1304,8 @@ TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsIsSavedOrStaysMarked)
                 EXPECT_EQ(script.requests().front().text, "Datei speichern?");
             }
             const QString ended = path(operation.endsIn);
-            EXPECT_TRUE(fileHolds(ended, arrival.holds)) << "the change is in the file";
+            EXPECT_EQ(fileHolds(ended, arrival.holds), operation.linkUp) << "the change is in the file";
+            // (A variable table replaces the one before.)
             EXPECT_TRUE(fileHolds(ended, [](DB_Project_File& p) {
                 return p.addressDatabase().findSubGroup(1, 2, 3) || p.addressDatabase().findSubGroup(4, 5, 6);
             })) << "and so is the edit before";
@@ -1269,7 +1315,7 @@ TEST_F(StudioFileTest, AChangeArrivingWhileACopyRunsIsSavedOrStaysMarked)
                 DialogScript none;
                 studio->onFileCloseTriggered();
                 ASSERT_EQ(openFile(), "");
-                arrival.send(deliverNow);
+                arrival.send([this](int command, QByteArray bytes) { deliver(command, std::move(bytes)); });
                 EXPECT_FALSE(studio->isModified()) << "a window without a project is never marked changed";
             }
             QFile::remove(file);
@@ -1318,6 +1364,14 @@ TEST_F(StudioFileTest, SaveAsKeepsEveryEditWhenTheOldFolderTakesNothing)
     const QString file = oldFolder + "/Haus.zpro";
     makeProject(file);
     open(file);
+    // Connected, as an installer is: what the link says meanwhile changes nothing.
+    startSimulator();
+    useConnection(directEntry());
+    matchControllerProject();
+    {
+        DialogScript none;
+        logInAndSynchronise();
+    }
     modify();
     // SQLite's journal cannot be made (its name leads into a folder that is
     // not there): no write of the working copy succeeds, whoever runs the test.
@@ -1359,11 +1413,208 @@ TEST_F(StudioFileTest, SaveAsKeepsEveryEditWhenTheOldFolderTakesNothing)
         studio->onFileSaveAsTriggered();
     }
     EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(chosen)) << "the working copy is made beside the new file";
+    linktest::spin(100);
     EXPECT_FALSE(studio->isModified());
+    EXPECT_FALSE(studio->windowTitle().endsWith(QLatin1Char('*'))) << "nothing changed since";
     EXPECT_TRUE(readProject(chosen).hasVariable) << "every edit is in the new file";
     DialogScript none;
     studio->onFileCloseTriggered();
     EXPECT_EQ(openFile(), "");
     QFile::remove(journal);
     QDir(file).removeRecursively();
+}
+
+// ---- Setup answers still being read beside the window ----
+
+namespace {
+
+// Opens the gate from another thread after a long time, so a save that
+// waited for the read on the window's thread would end the test with a
+// failure instead of hanging it; no limit of the behaviour under test.
+class GateGuard
+{
+public:
+    explicit GateGuard(ReadGate& gate)
+        : m_thread([this, &gate] {
+            for (int waited = 0; waited < 60000 && !m_done; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            gate.open();
+        })
+    {
+    }
+    ~GateGuard()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    GateGuard(const GateGuard&) = delete;
+    GateGuard& operator=(const GateGuard&) = delete;
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+bool holdsLargeMaster(DB_Project_File& project)
+{
+    return project.modbusMaster().devices.size() == DB_Setup_Modbus_MA(largeMasterSetup()).devices.size();
+}
+
+} // namespace
+
+class StudioAnswerReadTest : public StudioFileTest
+{
+protected:
+    // Haus.zpro open with an edit, logged in, and a Modbus master answer of
+    // megabytes on its way through the link, its read held by `gate`.
+    void openWithAnswerComing(ReadGate& gate)
+    {
+        static_cast<void>(gate);
+        startSimulator();
+        makeProject(path("Haus.zpro"));
+        open(path("Haus.zpro"));
+        useConnection(directEntry());
+        matchControllerProject();
+        {
+            DialogScript none;
+            logInAndSynchronise();
+        }
+        modify();
+        const std::string large = largeMasterSetup().serialize();
+        ASSERT_EQ(simulator->sendFrameToAll(Network_Command::Setup_Modbus_Master, text(large)), 1);
+        ASSERT_TRUE(linktest::waitFor([] { return SetupAnswerReader::current()->anyPending(); }, 120000));
+    }
+    static bool reading() { return SetupAnswerReader::current()->anyPending(); }
+    bool titleMarked() const { return studio->windowTitle().endsWith(QLatin1Char('*')); }
+};
+
+// Speichern does not wait on the window's thread for an answer still being
+// read: it returns while the read goes on, writes what the project holds and
+// leaves the project marked; the answer marks it once in, and the next save
+// stores it.
+TEST_F(StudioAnswerReadTest, ALargeAnswerBeingReadWhenSpeichernStartsDoesNotHoldTheWindow)
+{
+    ReadGate gate;
+    const GateGuard guard(gate);
+    openWithAnswerComing(gate);
+    EXPECT_TRUE(titleMarked()) << "an answer on its way is not in the file";
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+    }
+    EXPECT_TRUE(reading()) << "the save returned before the read ended";
+    EXPECT_TRUE(studio->isModified());
+    EXPECT_TRUE(titleMarked());
+    const QString file = path("Haus.zpro");
+    EXPECT_TRUE(readProject(file).hasVariable) << "the save wrote what the project held";
+    EXPECT_FALSE(fileHolds(file, holdsLargeMaster));
+
+    gate.open();
+    ASSERT_TRUE(linktest::waitFor([] { return !reading() && holdsLargeMaster(project()); }, 120000));
+    EXPECT_TRUE(studio->isModified());
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+    }
+    EXPECT_FALSE(studio->isModified());
+    EXPECT_FALSE(titleMarked());
+    EXPECT_TRUE(fileHolds(file, holdsLargeMaster));
+}
+
+// "Speichern unter" while an answer of megabytes is still being read waits
+// for it beside the window (the window's events run meanwhile) and writes
+// it into the new file; the window goes on with that file, unmarked, as
+// nothing is left that the file does not hold.
+TEST_F(StudioAnswerReadTest, ALargeAnswerStillBeingReadWhenSaveAsStartsIsInTheNewFile)
+{
+    ReadGate gate;
+    const GateGuard guard(gate);
+    openWithAnswerComing(gate);
+    const bool readingAtStart = reading();
+    bool openedWhileWaiting = false;
+    QTimer waiting;
+    waiting.setInterval(1);
+    QObject::connect(&waiting, &QTimer::timeout, [&] {
+        if (!studio->fileSession().copying() || openedWhileWaiting)
+            return;
+        openedWhileWaiting = reading();
+        gate.open();
+    });
+    waiting.start();
+    const QString chosen = path("Neu.zpro");
+    {
+        DialogScript script;
+        script.text(chosen);
+        studio->onFileSaveAsTriggered();
+    }
+    waiting.stop();
+    EXPECT_TRUE(readingAtStart);
+    EXPECT_TRUE(openedWhileWaiting) << "the window turned while the answer was read";
+    ASSERT_EQ(openFile(), Main_Window_Base::workingCopyPath(chosen));
+    EXPECT_TRUE(fileHolds(chosen, holdsLargeMaster)) << "the new file holds the answer";
+    EXPECT_TRUE(readProject(chosen).hasVariable);
+    EXPECT_FALSE(fileHolds(path("Haus.zpro"), holdsLargeMaster)) << "the old file stays as last saved";
+    ASSERT_TRUE(linktest::waitFor([&] { return studio->fileSession().keptCount() == 0; }));
+    linktest::spin(100);
+    EXPECT_TRUE(holdsLargeMaster(project()));
+    EXPECT_FALSE(studio->isModified()) << "nothing changed that the file does not hold";
+    EXPECT_FALSE(titleMarked());
+}
+
+// The runtime password dialog's confirmation (325) coming during the
+// autosave's copy is not handled inside it: no box opens there and nothing
+// writes the working copy the copy reads, the save succeeds, and the
+// confirmation is handled right after (digest stored, "Passwort geändert").
+TEST_F(StudioFileTest, APasswordConfirmationDuringTheAutosavesCopyWaitsForIt)
+{
+    startSimulator();
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    useConnection(directEntry());
+    matchControllerProject();
+    {
+        DialogScript script;
+        script.run([](QDialog*) { return int(QDialog::Rejected); });
+        studio->onControlPasswordTriggered();
+    }
+    auto* dialog = studioDialog<Service_Setup_Password_Runtime_Dlg>();
+    ASSERT_NE(dialog, nullptr);
+    {
+        DialogScript none;
+        logInAndSynchronise();
+    }
+    modify();
+    const std::string digestBefore = project().connections().currentItem()->passwordDigest;
+    dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_password_new"))->setText(QStringLiteral("Neu5"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_password_new_repeat"))->setText(QStringLiteral("neu5"));
+
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, QStringLiteral("Passwort geändert")));
+    std::size_t keptMeanwhile = 0;
+    std::size_t boxesMeanwhile = 1;
+    std::string digestMeanwhile;
+    {
+        HeldCopy held([file](const QString& target) { return target == file; }, [&] {
+            dialog->findChild<QToolButton*>(QStringLiteral("toolButton_save_password"))->click();
+            EXPECT_TRUE(linktest::waitFor([&] { return studio->fileSession().keptCount() > 0; }));
+            EXPECT_EQ(simulator->countReceived(Network_Command::Password_Change), 1);
+            keptMeanwhile = studio->fileSession().keptCount();
+            boxesMeanwhile = script.requests().size();
+            digestMeanwhile = project().connections().currentItem()->passwordDigest;
+        });
+        mainSettings()->autosaveMinutes = 1;
+        for (int second = 0; second <= 60 && !held.ran(); ++second)
+            studio->onAutosaveTick();
+        mainSettings()->autosaveMinutes = 0;
+        ASSERT_TRUE(held.ran()) << "the confirmation came during the autosave's copy";
+    }
+    EXPECT_GE(keptMeanwhile, 1u);
+    EXPECT_EQ(boxesMeanwhile, 0u) << "no box inside the copy";
+    EXPECT_EQ(digestMeanwhile, digestBefore) << "nothing handled inside the copy";
+    EXPECT_TRUE(readProject(file).hasVariable) << "the autosave succeeded";
+    ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; }));
+    EXPECT_EQ(script.requests().size(), 1u) << "only the confirmation's box, no error";
+    EXPECT_EQ(project().connections().currentItem()->passwordDigest, passwordDigest(QStringLiteral("neu5")));
+    EXPECT_TRUE(client().isConnected()) << "read as the confirmation, not as the relay's refusal";
 }

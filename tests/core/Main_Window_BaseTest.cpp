@@ -4,6 +4,7 @@
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Data_Type.h"
 #include "DB_Project_File.h"
+#include "LinkPayload.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Network_Message.h"
@@ -54,7 +55,13 @@ public:
         const DB_Address_Sub_Group* v = currentProject()->addressDatabase().findSubGroup(a.main, a.middle, a.sub);
         valueSeenByWindow.push_back(v ? v->value() : -1.0);
     }
-    void onNetworkMessage(Network_Message* header, unsigned char*) override { messages.push_back(header); }
+    void onNetworkMessage(Network_Message* header, unsigned char* payload) override
+    {
+        messages.push_back(header);
+        commands.push_back(header ? header->command : -1);
+        payloadTexts.push_back(header ? linkPayloadText(*header, payload) : std::string());
+        payloadKept.push_back(messagePayloadKeeper() != nullptr);
+    }
     void onNetworkConnect(bool connected, DB_Connections::ITEM) override { connects.push_back(connected); }
     QList<Widget_Page*> pages() override { return pageList; }
     void onPageAreaResized(int width, int height) override { resized.push_back(QSize(width, height)); }
@@ -67,6 +74,9 @@ public:
     std::vector<int> intervals;
     std::vector<double> valueSeenByWindow;
     std::vector<Network_Message*> messages;
+    std::vector<int> commands;             //!< of each message, -1 without header
+    std::vector<std::string> payloadTexts; //!< of each message, as it was handed over
+    std::vector<bool> payloadKept;         //!< a keeper of the payload was there meanwhile
     std::vector<bool> connects;
     QList<Widget_Page*> pageList;
     std::vector<QSize> resized;
@@ -451,6 +461,55 @@ TEST_F(MainWindowBaseTest, TelegramReachesTheProjectBeforeTheWindow)
 
     emit networkClient()->onProcessNetworkConnect(true, DB_Connections::ITEM());
     EXPECT_EQ(w.connects, std::vector<bool>{true});
+}
+
+// While the gate says the link's reports wait, the base keeps each whole
+// (a message with its payload, a telegram, a connection change) and hands
+// it on only when the keeper runs it, as it was and in its order.
+TEST_F(MainWindowBaseTest, ReportsThatMustWaitAreKeptWholeAndHandledInTheirOrder)
+{
+    ProbeWindow& w = makeWindow();
+    DB_Address_Sub_Group* variable = currentProject()->addressDatabase().findOrCreateSubGroup(1, 2, 3);
+    variable->setDataType(DataType_Counter8);
+    variable->setValue(0);
+    bool holding = true;
+    std::vector<std::function<void()>> kept;
+    w.setLinkGate({[&] { return holding; }, [&](std::function<void()> handling) { kept.push_back(handling); }});
+
+    QByteArray bytes("Speicher voll", 14);
+    Network_Message header;
+    header.init(Network_Command::Command_Failed, bytes.size());
+    emit networkClient()->onProcessNetworkRead(&header, reinterpret_cast<unsigned char*>(bytes.data()));
+    bytes.fill('x'); // the link's buffer is used anew
+    DB_Address_Sub_Group sent(1, 2, 3);
+    sent.setDataType(DataType_Counter8);
+    sent.setValue(42);
+    DB_Address_Network_Telegram telegram;
+    telegram.fromVariable(sent, DB_Address_Network_Telegram::Mode_Write, 1, 1, 1, 1);
+    emit networkClient()->onProcessNetworkRead(telegram);
+    emit networkClient()->onProcessNetworkConnect(false, DB_Connections::ITEM());
+
+    EXPECT_TRUE(w.messages.empty());
+    EXPECT_TRUE(w.valueSeenByWindow.empty());
+    EXPECT_TRUE(w.connects.empty());
+    EXPECT_EQ(variable->value(), 0.0) << "not even the value reaches the project meanwhile";
+    ASSERT_EQ(kept.size(), 3u);
+
+    holding = false;
+    kept[0]();
+    ASSERT_EQ(w.commands, std::vector<int>{Network_Command::Command_Failed});
+    EXPECT_EQ(w.payloadTexts.front(), "Speicher voll") << "the payload as it came";
+    EXPECT_TRUE(w.payloadKept.front()) << "a receiver can keep the payload beyond the call";
+    EXPECT_EQ(w.messagePayloadKeeper(), nullptr) << "only while the message is handled";
+    EXPECT_TRUE(w.valueSeenByWindow.empty());
+    kept[1]();
+    EXPECT_EQ(w.valueSeenByWindow, std::vector<double>{42.0});
+    kept[2]();
+    EXPECT_EQ(w.connects, std::vector<bool>{false});
+
+    w.setLinkGate({});
+    emit networkClient()->onProcessNetworkConnect(true, DB_Connections::ITEM());
+    EXPECT_EQ(w.connects, (std::vector<bool>{false, true})) << "without a gate at once";
 }
 
 TEST_F(MainWindowBaseTest, BusyCursorNestsAndResets)

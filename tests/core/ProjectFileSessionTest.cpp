@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +27,8 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         ProjectFileSession::Hooks hooks;
-        hooks.stopChanges = [this] { ++stops; };
+        hooks.answersPending = [this] { return answersComing; };
+        hooks.holdAnswers = [this](bool held) { answerHolds.push_back(held); };
         hooks.changeCount = [this] { return changes; };
         hooks.isModified = [this] { return modified; };
         hooks.markSaved = [this](unsigned long long noted) {
@@ -81,7 +84,8 @@ protected:
     std::unique_ptr<ProjectFileSession> session;
     unsigned long long changes = 0;
     bool modified = false;
-    int stops = 0;
+    bool answersComing = false;
+    std::vector<bool> answerHolds; //!< what holdAnswers was told, in order
 };
 
 TEST_F(ProjectFileSessionTest, AChangeDuringTheSavesCopyKeepsTheProjectModified)
@@ -117,6 +121,8 @@ TEST_F(ProjectFileSessionTest, AChangeDuringTheSavesCopyKeepsTheProjectModified)
     EXPECT_TRUE(holdsVariable(file, sub));
 }
 
+// What the window itself does during the copy (a timer, a posted call) is
+// not kept out by the hold: "Speichern unter" writes it once more.
 TEST_F(ProjectFileSessionTest, SaveAsWritesAChangeThatCameDuringItsCopyIntoTheNewFile)
 {
     const QString file = path("Haus.zpro");
@@ -127,7 +133,6 @@ TEST_F(ProjectFileSessionTest, SaveAsWritesAChangeThatCameDuringItsCopyIntoTheNe
     const ProjectFileSession::Result saved = session->saveAs(chosen);
     ASSERT_TRUE(held.ran());
     ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
-    EXPECT_EQ(stops, 1) << "nothing changes the project during the second copy";
     EXPECT_TRUE(holdsVariable(chosen, 1));
     EXPECT_TRUE(holdsVariable(chosen, 2));
     EXPECT_FALSE(holdsVariable(file, 1)) << "the old file stays as last saved";
@@ -189,6 +194,59 @@ TEST_F(ProjectFileSessionTest, OpenNotesTheChangesBeforeAndCloseWritesBackAndRem
     EXPECT_EQ(session->workingCopy(), "");
     EXPECT_FALSE(QFileInfo::exists(copy));
     EXPECT_FALSE(QFileInfo::exists(WorkingCopyLock::lockPathOf(copy)));
+}
+
+// While a copy runs, the link's reports wait: each is handled after the
+// copy, in its order, in a turn of the event loop after it (never
+// inside the save's own calls), and one that comes while kept ones are
+// still waiting keeps its place behind them.
+TEST_F(ProjectFileSessionTest, LinkReportsDuringACopyAreHandledAfterItInTheirOrder)
+{
+    const QString file = path("Haus.zpro");
+    openProject(file);
+    change(1);
+    answerHolds.clear();
+    std::vector<std::string> handled;
+    bool waitedMeanwhile = false;
+    EXPECT_FALSE(session->linkWaits()) << "no file action: a report is handled as it comes";
+    {
+        HeldCopy held([file](const QString& target) { return target == file; }, [&] {
+            waitedMeanwhile = session->linkWaits() && session->holding();
+            session->keepForLater([&] { handled.push_back("first"); });
+            session->keepForLater([&] { handled.push_back("second"); });
+        });
+        ASSERT_TRUE(session->save().ok);
+        ASSERT_TRUE(held.ran());
+    }
+    EXPECT_TRUE(waitedMeanwhile);
+    EXPECT_TRUE(handled.empty()) << "not inside the save";
+    EXPECT_FALSE(session->holding());
+    EXPECT_TRUE(session->linkWaits()) << "a report coming now goes behind the kept ones";
+    session->keepForLater([&] { handled.push_back("third"); });
+    for (int turn = 0; turn < 100 && handled.size() < 3; ++turn)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(handled, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_FALSE(session->linkWaits());
+    EXPECT_EQ(answerHolds, (std::vector<bool>{true, false})) << "the answers are held as long as the copy runs";
+}
+
+// Speichern does not wait for an answer still being read: the file holds
+// what the project holds, and the project stays marked until the answer is
+// in and saved.
+TEST_F(ProjectFileSessionTest, ASaveDuringAnAnswerStillBeingReadLeavesTheProjectMarked)
+{
+    const QString file = path("Haus.zpro");
+    openProject(file);
+    change(1);
+    answersComing = true;
+    const ProjectFileSession::Result saved = session->save();
+    ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+    EXPECT_TRUE(saved.changesLeft);
+    EXPECT_TRUE(modified);
+    EXPECT_TRUE(holdsVariable(file, 1));
+    answersComing = false;
+    ASSERT_TRUE(session->save().ok);
+    EXPECT_FALSE(modified);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "EventLoopTurn.h"
 #include "Item_SubGroup.h"
 #include "Modbus_Function_Code.h"
+#include "ReadGate.h"
 #include "Service_Setup_Modbus_Master.h"
 #include "SetupAnswerReader.h"
 #include "StudioResources.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -1068,9 +1070,11 @@ TEST_F(ModbusMasterPageTest, TicksDueWhileALargeSetupComesInFireBetweenItsSteps)
 }
 
 // A setup of megabytes is read beside the window: the page shows it once it
-// is in, the project is modified, and a save (or a save under another name)
-// that comes while it is still being read stores it (the file holds what the
-// controller sent).
+// is in and the project is modified. A save that comes while it is still
+// being read (the read is held until the save has begun) does not wait for
+// it on the window's thread: "Speichern" writes what the project holds and
+// leaves it marked until the setup is in and saved; "Speichern unter" waits
+// for it beside the window and stores it in the new file.
 TEST_F(ModbusMasterPageTest, ASetupStillBeingReadWhenTheProjectIsSavedIsSavedWithIt)
 {
     struct Row {
@@ -1097,12 +1101,22 @@ TEST_F(ModbusMasterPageTest, ASetupStillBeingReadWhenTheProjectIsSavedIsSavedWit
         // The save is asked for in the turn of the event loop after the page's
         // own, as a click would come, while the setup is still read: the tree
         // takes no edits meanwhile.
+        ReadGate gate;
         DialogScript script;
         if (row.saveAs)
             script.text(stored);
         bool readingAtMessage = false;
         bool readingAtSave = false;
+        bool readingAfterSave = false;
         bool treeEnabledAtSave = true;
+        // "Speichern unter" waits for the read beside the window: the gate
+        // opens once it waits.
+        QTimer opener;
+        opener.setInterval(1);
+        QObject::connect(&opener, &QTimer::timeout, [&] {
+            if (studio->fileSession().copying())
+                gate.open();
+        });
         const QMetaObject::Connection watching = QObject::connect(
             networkClient(), qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead),
             [&](Network_Message* header, unsigned char*) {
@@ -1112,7 +1126,11 @@ TEST_F(ModbusMasterPageTest, ASetupStillBeingReadWhenTheProjectIsSavedIsSavedWit
                 EventLoopTurn::next(studio.get(), [&] {
                     readingAtSave = SetupAnswerReader::current()->reading(record());
                     treeEnabledAtSave = tree()->isEnabled();
+                    opener.start();
                     (row.saveAs ? ui().actionFileSaveAs : ui().actionFileSave)->trigger();
+                    opener.stop();
+                    readingAfterSave = SetupAnswerReader::current()->reading(record());
+                    gate.open();
                 });
             });
         ASSERT_EQ(simulator->sendFrameToAll(Command::Setup_Modbus_Master,
@@ -1122,16 +1140,23 @@ TEST_F(ModbusMasterPageTest, ASetupStillBeingReadWhenTheProjectIsSavedIsSavedWit
             [&] { return record().devices.size() == Devices && !page()->devicesPending(); }, 300000));
         QObject::disconnect(watching);
         EXPECT_TRUE(readingAtMessage) << "the handler leaves a setup of megabytes to the reader";
-        if (readingAtSave)
-            EXPECT_FALSE(treeEnabledAtSave) << "no edit of a tree whose setup is still read";
+        EXPECT_TRUE(readingAtSave) << "the setup was still being read when the save began";
+        EXPECT_FALSE(treeEnabledAtSave) << "no edit of a tree whose setup is still read";
+        EXPECT_EQ(readingAfterSave, row.saveAs == nullptr)
+            << "Speichern returns while the read goes on; Speichern unter has taken the setup in";
         linktest::spin(50);
 
         EXPECT_TRUE(record() == sent);
         ASSERT_EQ(tree()->topLevelItemCount(), Devices);
         EXPECT_EQ(device(Devices - 1)->text(Page::Col_Name), "Gerät 15");
         EXPECT_FALSE(page()->isModified()) << "a setup only shown is no change";
-        EXPECT_FALSE(studio->isModified()) << "saved with the setup in it";
         EXPECT_EQ(QString::fromUtf8(currentProject()->filePath()), Main_Window_Base::workingCopyPath(stored));
+        if (!row.saveAs) {
+            EXPECT_TRUE(studio->isModified()) << "the file does not hold the setup yet";
+            DialogScript none;
+            ui().actionFileSave->trigger();
+        }
+        EXPECT_FALSE(studio->isModified()) << "saved with the setup in it";
 
         DB_Project_File file;
         ASSERT_TRUE(file.open(stored.toUtf8().constData())) << file.lastError();

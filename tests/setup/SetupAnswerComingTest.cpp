@@ -18,6 +18,7 @@
 #include "DB_Setup_Modbus_SL.h"
 #include "DialogScript.h"
 #include "MasterSetupRecord.h"
+#include "ReadGate.h"
 #include "KorraPageHarness.h"
 #include "Main_Window_Studio_UI.h"
 #include "Item_SubGroup.h"
@@ -41,54 +42,13 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Command = Network_Command;
-
-// Holds every answer read beside the window on its thread until open() or
-// the end of the gate (a test that fails early never leaves a read held).
-class ReadGate
-{
-public:
-    ReadGate()
-        : m_state(std::make_shared<State>())
-    {
-        SetupAnswerReader::setReadHold([state = m_state] {
-            std::unique_lock<std::mutex> lock(state->mutex);
-            state->opened.wait(lock, [&] { return state->open; });
-        });
-    }
-    ~ReadGate()
-    {
-        open();
-        SetupAnswerReader::setReadHold({});
-    }
-    ReadGate(const ReadGate&) = delete;
-    ReadGate& operator=(const ReadGate&) = delete;
-
-    void open()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_state->mutex);
-            m_state->open = true;
-        }
-        m_state->opened.notify_all();
-    }
-
-private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable opened;
-        bool open = false;
-    };
-    std::shared_ptr<State> m_state;
-};
 
 // ---- The records of the three pages: a small one in the project, answers of megabytes ----
 
@@ -306,6 +266,9 @@ TEST_P(SetupAnswerComingTest, APageBeingFilledTakesNoEditAndComesBackWhole)
 
         sent = sendAnswer(row.answerItems[0]);
         ASSERT_TRUE(reading());
+        EXPECT_TRUE(studio->isModified()) << "an answer on its way is not in the file";
+        // From here on only an edit could mark it.
+        studio->setModified(false);
         EXPECT_FALSE(page()->isEnabled());
         EXPECT_EQ(setupPage()->answerComingLine()->text(), Dev_Service_Setup_Main_Ui::answerComingText());
         // The line is disabled with the page, yet reads like enabled text,

@@ -6,10 +6,13 @@
 #include "MasterSetupRecord.h"
 #include "StoredFields.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +124,52 @@ TEST_F(SetupAnswerReaderTest, FinishAllSwapsInEveryAnswerAtOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(spy.count(), 3);
     EXPECT_TRUE(record == small);
+}
+
+// While the project file is written the reader is held: what is read
+// meanwhile waits and is swapped in, in order, only in a turn after the
+// hold ends. A close or "Speichern unter" reads everything beside the
+// window first (the window's thread never reads), then swaps it in.
+TEST_F(SetupAnswerReaderTest, AHeldReaderSwapsInOnlyAfterTheHoldAndReadsTheRestBesideTheWindow)
+{
+    const Answer large(masterSetup(12, "groß").serialize());
+    const DB_Setup_Modbus_MA small = masterSetup(2, "klein");
+    const Answer smallAnswer(DB_Setup_Modbus_MA(small).serialize());
+    DB_Korra korra;
+    const Answer korraAnswer(std::string(SetupAnswerReader::BesideFrom, ' '));
+    std::vector<DB_Data_Base*> order;
+    QObject::connect(&reader, &SetupAnswerReader::recordRead,
+                     [&](DB_Data_Base* read, SetupAnswerReader::Copies*) { order.push_back(read); });
+    const DB_Setup_Modbus_MA before = record;
+
+    reader.setHeld(true);
+    EXPECT_FALSE(reader.read(record, large.view(), large.keeper()));
+    EXPECT_FALSE(reader.read(korra, korraAnswer.view(), korraAnswer.keeper()));
+    EXPECT_FALSE(reader.read(record, smallAnswer.view(), smallAnswer.keeper()));
+    // Long enough for the reads on their threads to end.
+    for (int turn = 0; turn < 200; ++turn) {
+        QThread::msleep(5);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(order.empty()) << "nothing swapped in while held";
+    EXPECT_TRUE(record == before);
+
+    std::vector<bool> onWindowThread;
+    SetupAnswerReader::setReadHold(
+        [&onWindowThread] { onWindowThread.push_back(QThread::currentThread() == qApp->thread()); });
+    reader.readAllBeside();
+    SetupAnswerReader::setReadHold({});
+    EXPECT_EQ(std::count(onWindowThread.begin(), onWindowThread.end(), true), 0) << "never read on the window's thread";
+    EXPECT_TRUE(order.empty()) << "read, not swapped in yet";
+    EXPECT_TRUE(reader.anyPending());
+
+    reader.setHeld(false);
+    EXPECT_TRUE(order.empty()) << "not inside the call that lets go";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, (std::vector<DB_Data_Base*>{&record, &korra, &record}));
+    EXPECT_TRUE(record == small);
+    EXPECT_FALSE(reader.anyPending());
 }
 
 // Without the keeper of the link's bytes (a message handed over directly)
