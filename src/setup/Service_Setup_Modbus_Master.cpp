@@ -1011,15 +1011,10 @@ void Service_Setup_Modbus_Master::removeItems(const QList<QTreeWidgetItem*>& ite
 {
     if (items.isEmpty())
         return;
-    std::vector<QTreeWidgetItem*> registers;
-    std::vector<QTreeWidgetItem*> devices;
-    for (QTreeWidgetItem* item : items)
-        (item->type() == Device_Item ? devices : registers).push_back(item);
+    // At once, with one removal for the devices and one for each device
+    // that loses registers: a removal each held the window for thousands.
     m_removingItems = true;
-    for (QTreeWidgetItem* item : registers)
-        delete item;
-    for (QTreeWidgetItem* item : devices)
-        delete item;
+    m_oldItems->takeItems(ui->treeWidget, items);
     m_removingItems = false;
     renumberDevices();
     setModified(true);

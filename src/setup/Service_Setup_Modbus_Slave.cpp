@@ -750,9 +750,12 @@ void Service_Setup_Modbus_Slave::on_Delete_clicked()
 
 void Service_Setup_Modbus_Slave::onEdit_Delete()
 {
-    if (!treeHasFocus() || m_tree->selectedItems().isEmpty())
+    if (!treeHasFocus())
         return;
-    if (m_tree->selectedItems().size() > 1
+    const int selected = m_tree->selectedItems().size();
+    if (selected == 0)
+        return;
+    if (selected > 1
         && Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Einträge wirklich löschen?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
@@ -760,8 +763,9 @@ void Service_Setup_Modbus_Slave::onEdit_Delete()
     // The selection as it is now: the question may have outlived a reload.
     const QList<QTreeWidgetItem*> rows = m_tree->selectedItems();
     // No row being deleted takes the editor; it shows the row left current.
+    // The rows go at once: the handlers hear of them once, not once a row.
     updating = true;
-    qDeleteAll(rows);
+    m_oldItems->takeItems(m_tree, rows);
     updating = false;
     if (QTreeWidgetItem* current = m_tree->currentItem())
         loadItemToForm(current);
