@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -711,6 +712,64 @@ TEST_F(ModbusMasterPageTest, DeletingRemovesRegistersAndDevicesAndRenumbers)
     ASSERT_EQ(record().devices.size(), 2u);
     EXPECT_EQ(record().devices.at(1)->name, "C");
     EXPECT_EQ(record().devices.at(1)->deviceNumber, 1);
+}
+
+// Registers of several devices and whole devices deleted together leave the
+// tree in one removal for each parent that loses items, not one an item: the
+// items left, their positions, their open or closed devices, the current
+// item and the record are those of deleting them one by one.
+TEST_F(ModbusMasterPageTest, ManyItemsDeletedTogetherLeaveTheTreeAtOnce)
+{
+    constexpr int Registers = 100;
+    std::vector<Device> devices;
+    for (int d = 0; d < 4; ++d) {
+        std::vector<Register> registers;
+        for (int r = 0; r < Registers; ++r)
+            registers.push_back(makeRegister(r, "d" + std::to_string(d) + " r" + std::to_string(r)));
+        devices.push_back(makeDevice(d + 1, d, std::string(1, static_cast<char>('A' + d)), registers));
+    }
+    openWith(devices);
+    choose(1);
+    device(0)->setExpanded(true);
+    device(2)->setExpanded(true);
+    device(3)->setExpanded(false);
+    click(registerItem(0, 50));
+    // The even registers of A, the whole of B, every register of D.
+    for (int r = 0; r < Registers; r += 2)
+        registerItem(0, r)->setSelected(true);
+    device(1)->setSelected(true);
+    for (int r = 0; r < Registers; ++r)
+        registerItem(3, r)->setSelected(true);
+    QSignalSpy removals(tree()->model(), &QAbstractItemModel::rowsRemoved);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        field<QToolButton>("Delete")->click();
+    }
+    EXPECT_EQ(removals.count(), 3) << "the devices, and the registers of A and of D";
+    ASSERT_EQ(tree()->topLevelItemCount(), 3);
+    EXPECT_EQ(device(0)->text(Page::Col_Name), "A");
+    EXPECT_EQ(device(1)->text(Page::Col_Name), "C");
+    EXPECT_EQ(device(2)->text(Page::Col_Name), "D");
+    ASSERT_EQ(device(0)->childCount(), Registers / 2);
+    EXPECT_EQ(device(0)->child(0)->text(Page::Col_Name), "d0 r1");
+    EXPECT_EQ(device(1)->childCount(), Registers);
+    EXPECT_EQ(device(2)->childCount(), 0);
+    for (int d = 0; d < 3; ++d)
+        EXPECT_EQ(device(d)->text(Page::Col_Position), QString::number(d));
+    EXPECT_TRUE(device(0)->isExpanded());
+    EXPECT_TRUE(device(1)->isExpanded());
+    ASSERT_TRUE(tree()->currentItem());
+    EXPECT_EQ(tree()->currentItem()->text(Page::Col_Name), "d0 r49") << "the register left above the current one";
+    EXPECT_EQ(field<QLineEdit>("RegisterComment")->text(), "d0 r49");
+
+    choose(3);
+    ASSERT_EQ(record().devices.size(), 3u);
+    EXPECT_EQ(record().devices.at(1)->name, "C");
+    EXPECT_EQ(record().devices.at(2)->deviceNumber, 2);
+    ASSERT_EQ(record().devices.at(0)->registers.size(), static_cast<std::size_t>(Registers / 2));
+    EXPECT_EQ(record().devices.at(0)->registers.at(Registers / 2 - 1)->comment, "d0 r99");
+    EXPECT_TRUE(record().devices.at(2)->registers.empty());
 }
 
 TEST_F(ModbusMasterPageTest, EditActionsNeedTheTreeFocus)
