@@ -803,13 +803,30 @@ void Service_Setup_Modbus_Slave::onEdit_Cut()
 
 void Service_Setup_Modbus_Slave::onEdit_Paste()
 {
-    if (!treeHasFocus() || !roomFor(m_copyList.size()))
+    if (!treeHasFocus() || m_copyList.isEmpty() || !roomFor(m_copyList.size()))
         return;
-    const QList<QStringList> copied = m_copyList;
-    for (const QStringList& columns : copied) {
-        auto* row = new QTreeWidgetItem(columns);
-        insertRow(insertPosition(), row);
+    // The rows go in together where the first goes, each after the one
+    // before, and the last ends current and alone selected, as if each had
+    // been made current in turn: then the editor was written into the row
+    // left and loaded from the new one, so every row but the last passes
+    // through the editor. That is done here row by row, without the tree: a
+    // current row set for each row laid out the whole tree each time.
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(m_copyList.size());
+    for (const QStringList& columns : qAsConst(m_copyList))
+        rows.append(new QTreeWidgetItem(columns));
+    QTreeWidgetItem* left = m_tree->currentItem();
+    m_tree->insertTopLevelItems(insertPosition(), rows);
+    if (left)
+        storeFormToItem(left);
+    for (int i = 0; i + 1 < rows.size(); ++i) {
+        loadItemToForm(rows.at(i));
+        storeFormToItem(rows.at(i));
     }
+    updating = true;
+    m_tree->setCurrentItem(rows.last());
+    updating = false;
+    loadItemToForm(rows.last());
 }
 
 void Service_Setup_Modbus_Slave::on_mpushButtonSerial_clicked()

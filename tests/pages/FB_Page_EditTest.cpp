@@ -450,7 +450,7 @@ TEST_F(FB_Page_EditTest, ManyWiredBlocksDeletedAtOnceLeaveOnlyLiveWiresAndComeBa
     stays->control().inputs[0].variable = internalLink("geteilt");
     const std::vector<std::string> before = idsOf(page->blocks);
     std::vector<std::string> recordsBefore;
-    for (const FB_Base* block : qAsConst(page->blocks))
+    for (FB_Base* block : qAsConst(page->blocks))
         recordsBefore.push_back(block->control().serialize());
 
     // Every even source goes; of every pair divisible by five both go.
@@ -491,7 +491,7 @@ TEST_F(FB_Page_EditTest, ManyWiredBlocksDeletedAtOnceLeaveOnlyLiveWiresAndComeBa
     page->onEdit_Undo();
     EXPECT_EQ(idsOf(page->blocks), before);
     std::vector<std::string> recordsAfter;
-    for (const FB_Base* block : qAsConst(page->blocks))
+    for (FB_Base* block : qAsConst(page->blocks))
         recordsAfter.push_back(block->control().serialize());
     EXPECT_EQ(recordsAfter, recordsBefore) << "every block and binding back";
     EXPECT_TRUE(page->undo->isEmpty()) << "one deletion is one undo";

@@ -373,7 +373,8 @@ TEST_F(ModbusSlavePageTest, DeleteAsksForSeveralRowsAndOnlyWithTheTreeFocused)
 // Many rows deleted or cut at once leave the list in one removal (each row
 // on its own held the window for minutes with thousands): the rows left, the
 // record they commit, the copy list, the current row and the editor showing
-// it are those of deleting the rows one by one.
+// it are those of deleting the rows one by one. Cut rows pasted again (a
+// move) go in at once too.
 TEST_F(ModbusSlavePageTest, ManyRowsDeletedOrCutLeaveTheListAtOnce)
 {
     constexpr int Rows = 300;
@@ -446,6 +447,28 @@ TEST_F(ModbusSlavePageTest, ManyRowsDeletedOrCutLeaveTheListAtOnce)
         for (const Register& entry : record().registers)
             stored << Page::addressText(entry.registerAddress);
         EXPECT_EQ(stored, left);
+        if (!each.cut)
+            continue;
+
+        // Pasted back, the rows have moved to the end: in one insertion, the
+        // last of them current and alone selected.
+        QSignalSpy insertions(tree()->model(), &QAbstractItemModel::rowsInserted);
+        page()->onEdit_Paste();
+        EXPECT_EQ(insertions.count(), 1);
+        QStringList moved = left;
+        for (const QStringList& columns : qAsConst(taken))
+            moved << columns.first();
+        EXPECT_EQ(addresses(), moved);
+        for (int i = 0; i < taken.size(); ++i) {
+            QStringList columns;
+            for (int column = 0; column < Page::Column_Count; ++column)
+                columns << row(left.size() + i)->text(column);
+            EXPECT_EQ(columns, taken.at(i)) << "row " << i << " as it was cut";
+        }
+        ASSERT_EQ(tree()->selectedItems().size(), 1);
+        EXPECT_EQ(tree()->selectedItems().first(), row(Rows - 1));
+        EXPECT_EQ(tree()->currentItem(), row(Rows - 1));
+        EXPECT_EQ(field<QSpinBox>("Address")->value(), Page::columnNumber(row(Rows - 1), Page::Col_Address));
     }
 }
 
