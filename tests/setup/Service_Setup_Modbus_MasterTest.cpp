@@ -657,6 +657,68 @@ TEST_F(ModbusMasterPageTest, CopiedRegistersArePastedUnderTheCurrentDevice)
     EXPECT_EQ(tree()->topLevelItemCount(), 2);
 }
 
+// Pasted devices and registers go in with one insertion for the new devices
+// and one for each device given registers, not one an item (each laid out
+// the tree): where they go, the current item and the opened devices are
+// those of pasting them one by one, each made current in turn.
+TEST_F(ModbusMasterPageTest, ManyPastedItemsGoInAtOnce)
+{
+    const auto registers = [](const std::string& prefix, int count) {
+        std::vector<Register> made;
+        for (int r = 0; r < count; ++r)
+            made.push_back(makeRegister(r, prefix + std::to_string(r)));
+        return made;
+    };
+    openWith({makeDevice(1, 0, "A", registers("a", 10)), makeDevice(2, 1, "B"), makeDevice(3, 2, "C", registers("c", 5))});
+    choose(1);
+    focusTree();
+    for (int d = 0; d < 3; ++d)
+        device(d)->setExpanded(false);
+
+    // Two devices with their registers, pasted while B is current.
+    click(device(0));
+    alsoSelect({device(2)});
+    page()->onEdit_Copy();
+    ASSERT_EQ(page()->copyList().size(), 17);
+    click(device(1));
+    QSignalSpy insertions(tree()->model(), &QAbstractItemModel::rowsInserted);
+    page()->onEdit_Paste();
+    EXPECT_EQ(insertions.count(), 1);
+    ASSERT_EQ(tree()->topLevelItemCount(), 5);
+    EXPECT_EQ(device(3)->text(Page::Col_Name), "A");
+    EXPECT_EQ(device(3)->text(Page::Col_ModbusId), "2");
+    EXPECT_EQ(device(3)->childCount(), 10);
+    EXPECT_EQ(device(4)->text(Page::Col_Name), "C");
+    ASSERT_EQ(device(4)->childCount(), 5);
+    EXPECT_EQ(device(4)->child(4)->text(Page::Col_Name), "c4");
+    EXPECT_EQ(tree()->currentItem(), device(4)->child(4));
+    EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{device(4)->child(4)});
+    EXPECT_EQ(field<QLineEdit>("RegisterComment")->text(), "c4");
+    EXPECT_TRUE(device(3)->isExpanded()) << "its registers were made current";
+    EXPECT_TRUE(device(4)->isExpanded());
+    EXPECT_FALSE(device(1)->isExpanded());
+
+    // Registers, pasted under the current device.
+    click(registerItem(0, 9));
+    alsoSelect({registerItem(0, 0)});
+    page()->onEdit_Copy();
+    click(device(1));
+    insertions.clear();
+    page()->onEdit_Paste();
+    EXPECT_EQ(insertions.count(), 1);
+    ASSERT_EQ(device(1)->childCount(), 2);
+    EXPECT_EQ(device(1)->child(0)->text(Page::Col_Name), "a9");
+    EXPECT_EQ(device(1)->child(1)->text(Page::Col_Name), "a0");
+    EXPECT_EQ(tree()->currentItem(), device(1)->child(1));
+    EXPECT_TRUE(device(1)->isExpanded());
+
+    choose(3);
+    ASSERT_EQ(record().devices.size(), 5u);
+    EXPECT_EQ(record().devices.at(1)->registers.size(), 2u);
+    EXPECT_EQ(record().devices.at(3)->registers.size(), 10u);
+    EXPECT_EQ(record().devices.at(4)->deviceNumber, 4);
+}
+
 TEST_F(ModbusMasterPageTest, CutAsksAndKeepsTheCopyEitherWay)
 {
     struct Row {
