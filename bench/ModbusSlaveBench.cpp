@@ -28,9 +28,11 @@
 //   Goal: ratio <= 2.
 //   BM_ModbusSlaveDrop vs BM_ModbusSlaveDropBaseline: 1,000 variables
 //   dragged from the variable window onto the last row of a map of 1,000
-//   and 10,000 rows against making the same rows with their texts and
-//   appending them to a bare QTreeWidget of the same size: the floor of any
-//   drop, which has to make its rows. Goal: ratio <= 3 at both sizes.
+//   and 10,000 rows against making the same rows with their texts,
+//   appending them to a bare QTreeWidget of the same size and shape and
+//   making the last one current (which lays out the grown tree, as in any
+//   tree view): the floor of any drop, which has to make its rows and show
+//   the last. Goal: ratio <= 3 at both sizes.
 //
 // Every benchmark on the page waits for its sliced fill before it is timed.
 //
