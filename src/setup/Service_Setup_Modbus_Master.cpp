@@ -1014,6 +1014,11 @@ void Service_Setup_Modbus_Master::removeItems(const QList<QTreeWidgetItem*>& ite
         return;
     // At once, with one removal for the devices and one for each device
     // that loses registers: a removal each held the window for thousands.
+    // A current item that stays is made current again, which loads the
+    // editor from it: first it takes what the editor holds, as when left.
+    QTreeWidgetItem* current = ui->treeWidget->currentItem();
+    if (current && !items.contains(current) && !items.contains(current->parent()))
+        storeFormToItem(current);
     m_removingItems = true;
     m_oldItems->takeItems(ui->treeWidget, items);
     m_removingItems = false;
