@@ -28,9 +28,11 @@
 //   Goal: ratio <= 2.
 //   BM_ModbusSlaveDrop vs BM_ModbusSlaveDropBaseline: 1,000 variables
 //   dragged from the variable window onto the last row of a map of 1,000
-//   and 10,000 rows against making the same rows with their texts and
-//   appending them to a bare QTreeWidget of the same size: the floor of any
-//   drop, which has to make its rows. Goal: ratio <= 3 at both sizes.
+//   and 10,000 rows against making the same rows with their texts,
+//   appending them to a bare QTreeWidget of the same size and shape and
+//   making the last one current (which lays out the grown tree, as in any
+//   tree view): the floor of any drop, which has to make its rows and show
+//   the last. Goal: ratio <= 3 at both sizes.
 //
 // Every benchmark on the page waits for its sliced fill before it is timed.
 //
@@ -498,29 +500,48 @@ void BM_ModbusSlaveDrop(benchmark::State& state)
 BENCHMARK(BM_ModbusSlaveDrop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The floor of a drop: 999 rows (1,000 variables less the one the last row
-// takes) made with their texts and appended after the map in a bare tree.
+// takes) made with their texts and appended after the map in a bare tree
+// shaped as the page's (rows of one line that never have children), the
+// last one made current as a drop leaves it, which lays out the grown tree
+// and scrolls to that row, as it does in any tree view. Every iteration
+// starts from the tree as the page's starts: the map alone, laid out, its
+// last row current.
 void BM_ModbusSlaveDropBaseline(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     Bench bench(rows);
     QTreeWidget* tree = bench.showBareTree();
+    tree->setUniformRowHeights(true);
     const Register prototype;
+    const auto pageRow = [](QTreeWidgetItem* row) {
+        row->setFlags(row->flags() | Qt::ItemIsEditable | Qt::ItemNeverHasChildren);
+        return row;
+    };
     // Filled once: refilling the map for every (short) iteration made the
     // untimed part of a run last minutes. Each iteration takes its rows off
     // again, untimed, which leaves the map as it was filled.
     fillBareTree(*tree, currentProject()->modbusSlave());
     const int filled = tree->topLevelItemCount();
+    for (int i = 0; i < filled; ++i)
+        pageRow(tree->topLevelItem(i));
+    const auto startAsThePage = [tree, filled] {
+        tree->setCurrentItem(tree->topLevelItem(filled - 1));
+        QCoreApplication::processEvents();
+    };
+    startAsThePage();
     for (auto _ : state) {
         QList<QTreeWidgetItem*> added;
         for (int i = 0; i < Dropped - 1; ++i)
-            added.append(bareRow(prototype, QStringLiteral("Variable %1").arg(i)));
+            added.append(pageRow(bareRow(prototype, QStringLiteral("Variable %1").arg(i))));
         tree->addTopLevelItems(added);
+        tree->setCurrentItem(added.last());
         state.PauseTiming();
         if (tree->topLevelItemCount() != filled + Dropped - 1) {
             state.SkipWithError("the rows were not appended");
             break;
         }
         tree->model()->removeRows(filled, tree->topLevelItemCount() - filled);
+        startAsThePage();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * Dropped);

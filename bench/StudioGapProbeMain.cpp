@@ -23,6 +23,9 @@
 //   master-save    the same 170, and Datei > Speichern as soon as the
 //                  studio reads it beside the window: the save does not
 //                  wait for the read
+//   slave-delete   a register list of 10,000 rows on the Modbus slave page,
+//                  every row selected, the page's "−" clicked and its
+//                  question answered Ja, until the list is empty
 //   setup-overlap  three 172 (30,000 registers with address, function code
 //                  and variable; 65,535 with every field; 48,000 by their
 //                  address), two 350 (sparse, full) and the 170 above, one
@@ -87,6 +90,7 @@
 #include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "Dev_Service_Setup_Main_Ui.h"
+#include "Dialog_Seam.h"
 #include "GapProbe.h"
 #include "LinkPeer.h"
 #include "LongTexts.h"
@@ -116,8 +120,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QMessageBox>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -147,6 +153,7 @@ constexpr int TimeoutMs = 120000;
 constexpr int SettleMs = 100;
 constexpr int OpenSettleMs = 300;
 constexpr int OverlapStepMs = 20;
+constexpr int DeletedRows = 10000;
 
 // A project is open in the studio: it has a working copy.
 bool isOpen()
@@ -345,6 +352,53 @@ int modbusSlave(Studio& studio, int registers, SetupAnswers::SlaveFields fields)
             return GapProbe::measure([] {}, [&] { return filled(0); }, 0, TimeoutMs).complete;
         },
         [&] { return studio.send(bytes, [&] { return filled(expected); }); });
+}
+
+int slaveDelete(Studio& studio)
+{
+    if (!studio.open())
+        return 3;
+    studio.showSetupPage(SetupModbusSlave);
+    auto* page = studio.setupPage<Service_Setup_Modbus_Slave>(SetupModbusSlave);
+    auto* remove = page ? page->findChild<QToolButton*>(QStringLiteral("Delete")) : nullptr;
+    if (!remove)
+        return 4;
+    QTreeWidget* tree = page->registerTree();
+    const std::string map = SetupAnswers::modbusSlave(DeletedRows, SetupAnswers::SlaveFields::AddressVariable);
+    // The question is shown for real and answered Ja.
+    Dialog_Seam::setHandler([](const Dialog_Seam::Request& request) {
+        std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(request);
+        box->show();
+        box->repaint();
+        box->close();
+        Dialog_Seam::Answer answer;
+        answer.button = QMessageBox::Yes;
+        return answer;
+    });
+    return rounds(
+        studio,
+        [&] {
+            currentProject()->modbusSlave().setText(map);
+            studio.window->setupContainer()->updateAll(false);
+            const bool filled = GapProbe::measure([] {}, [&] {
+                return !page->rowsPending() && tree->topLevelItemCount() == DeletedRows;
+            }, 0, TimeoutMs).complete;
+            // Every row selected with the list focused, as Strg+A leaves it.
+            QApplication::setActiveWindow(studio.window);
+            tree->setFocus();
+            tree->selectAll();
+            runUntilIdle();
+            return filled && page->focusWidget() == tree && tree->selectedItems().size() == DeletedRows;
+        },
+        [&] {
+            bool clicked = false;
+            return GapProbe::measure(
+                [&] {
+                    remove->click();
+                    clicked = true;
+                },
+                [&] { return clicked && tree->topLevelItemCount() == 0; }, SettleMs, TimeoutMs);
+        });
 }
 
 int korra(Studio& studio, const std::string& answer)
@@ -1007,6 +1061,8 @@ int main(int argc, char** argv)
         return modbusSlave(studio, FullMap, Fields::Every);
     if (row == "slave-address")
         return modbusSlave(studio, FullMap, Fields::Address);
+    if (row == "slave-delete")
+        return slaveDelete(studio);
     if (row == "korra-sparse")
         return korra(studio, SetupAnswers::sparseKorra());
     if (row == "korra-full")

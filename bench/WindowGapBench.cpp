@@ -19,6 +19,8 @@
 //   BM_WindowGapModbusSlave/0: 172 with 66,000 registers (address,
 //   function code, variable); /1 the full map of 65,535 registers, every
 //   field given; /2 the 65,535 registers given by their address alone.
+//   BM_WindowGapModbusSlaveDelete: every row of a register list of 10,000
+//   rows selected on the Modbus slave page and deleted ("−", Ja).
 //   BM_WindowGapKorra/0: 350 with 32 x 1,024 modules given by their type
 //   alone; /1 every field given.
 //   BM_WindowGapModbusMaster: 170 with 255 devices of 512 registers.
@@ -85,6 +87,7 @@ constexpr int Rounds = 3;
 const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusSlave/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusSlave/2", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapModbusSlaveDelete", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapKorra/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapKorra/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusMaster", GoalMs)
@@ -232,6 +235,12 @@ void BM_WindowGapModbusSlave(benchmark::State& state)
     studio(state, rows[state.range(0)]);
 }
 BENCHMARK(BM_WindowGapModbusSlave)->Apply(gapRow)->DenseRange(0, 2);
+
+void BM_WindowGapModbusSlaveDelete(benchmark::State& state)
+{
+    studio(state, "slave-delete");
+}
+BENCHMARK(BM_WindowGapModbusSlaveDelete)->Apply(gapRow);
 
 void BM_WindowGapKorra(benchmark::State& state)
 {

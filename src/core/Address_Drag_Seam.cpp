@@ -5,9 +5,12 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QPointer>
+#include <QSet>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
 #include <QtDebug>
 
 namespace {
@@ -24,6 +27,46 @@ SeamState& state()
 {
     static SeamState s;
     return s;
+}
+
+// The item a model index of the tree stands for, found by its rows from
+// the top.
+QTreeWidgetItem* itemAt(const QTreeWidget& tree, const QModelIndex& index)
+{
+    if (!index.isValid())
+        return tree.invisibleRootItem();
+    QTreeWidgetItem* parent = itemAt(tree, index.parent());
+    return parent ? parent->child(index.row()) : nullptr;
+}
+
+// The selected items in the order of the selection, as QTreeWidget's own
+// selectedItems() gives them, read from the selection's ranges: one step per
+// selected row, where selectedItems() makes an index of every column of
+// every selected row first.
+std::vector<const QTreeWidgetItem*> selectedItemsOf(const QTreeWidget& tree)
+{
+    std::vector<const QTreeWidgetItem*> items;
+    const QItemSelectionModel* selection = tree.selectionModel();
+    if (!selection)
+        return items;
+    const QItemSelection ranges = selection->selection();
+    QSet<const QTreeWidgetItem*> seen;
+    constexpr Qt::ItemFlags Selectable = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    for (const QItemSelectionRange& range : ranges) {
+        if (!range.isValid())
+            continue;
+        const QTreeWidgetItem* parent = itemAt(tree, range.parent());
+        if (!parent)
+            continue;
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const QTreeWidgetItem* item = parent->child(row);
+            if (!item || (item->flags() & Selectable) != Selectable || item->isHidden() || seen.contains(item))
+                continue;
+            seen.insert(item);
+            items.push_back(item);
+        }
+    }
+    return items;
 }
 
 } // namespace
@@ -115,7 +158,7 @@ std::vector<DB_Address> Address_Drag_Seam::selectedAddresses()
     const SeamState& s = state();
     if (!s.tree || !s.reader)
         return addresses;
-    for (const QTreeWidgetItem* row : s.tree->selectedItems()) {
+    for (const QTreeWidgetItem* row : selectedItemsOf(*s.tree)) {
         DB_Address address;
         if (s.reader(row, &address))
             addresses.push_back(address);
@@ -129,7 +172,7 @@ std::vector<Address_Drag_Seam::Row> Address_Drag_Seam::selectedRows()
     const SeamState& s = state();
     if (!s.tree || !s.reader)
         return rows;
-    for (const QTreeWidgetItem* item : s.tree->selectedItems()) {
+    for (const QTreeWidgetItem* item : selectedItemsOf(*s.tree)) {
         Row row;
         row.isVariable = s.reader(item, &row.address);
         rows.push_back(row);

@@ -139,14 +139,22 @@ void FB_Page::deleteSelected()
     }
     // The deletion is one undo step with the partners the blocks' wires
     // leave alone, which are unbound: no port stays linked to a block that is gone.
+    // Those are looked for once, after every block is gone: a search over
+    // every page for each block made deleting many blocks take the square
+    // of their number.
     FB_Page_Undo::Step step(this);
+    std::vector<std::string> wires;
     for (FB_Base* block : selectedBlocks()) {
-        const std::vector<std::string> wires = LoneConnections::wireNames(block->control());
+        const std::vector<std::string> names = LoneConnections::wireNames(block->control());
+        wires.insert(wires.end(), names.begin(), names.end());
         undo->push(FB_Page_Undo::Deleted, block->control());
         if (blocks.removeAll(block) > 0)
             delete block;
-        if (!wires.empty())
-            LinkEdit::unbindLoneConnections(LinkEdit::pagesOf(this), wires);
+    }
+    if (!wires.empty()) {
+        std::sort(wires.begin(), wires.end());
+        wires.erase(std::unique(wires.begin(), wires.end()), wires.end());
+        LinkEdit::unbindLoneConnections(LinkEdit::pagesOf(this), wires);
     }
     update();
     setModified(true);

@@ -226,9 +226,11 @@ int LinkEdit::unbindLoneConnections(const QList<FB_Page*>& pages, const std::vec
         for (FB_Base* block : qAsConst(page->blocks))
             controls.push_back(&block->control());
     }
+    // A deletion of many blocks asks for all their wires at once.
+    const std::set<std::string> asked(names.begin(), names.end());
     std::set<std::string> lone;
     for (const std::string& name : LoneConnections::find(controls)) {
-        if (std::find(names.begin(), names.end(), name) != names.end())
+        if (asked.count(name) > 0)
             lone.insert(name);
     }
     int unbound = 0;

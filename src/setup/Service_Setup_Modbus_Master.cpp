@@ -23,6 +23,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCursor>
+#include <QHash>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QIcon>
@@ -1011,15 +1012,15 @@ void Service_Setup_Modbus_Master::removeItems(const QList<QTreeWidgetItem*>& ite
 {
     if (items.isEmpty())
         return;
-    std::vector<QTreeWidgetItem*> registers;
-    std::vector<QTreeWidgetItem*> devices;
-    for (QTreeWidgetItem* item : items)
-        (item->type() == Device_Item ? devices : registers).push_back(item);
+    // At once, with one removal for the devices and one for each device
+    // that loses registers: a removal each held the window for thousands.
+    // A current item that stays is made current again, which loads the
+    // editor from it: first it takes what the editor holds, as when left.
+    QTreeWidgetItem* current = ui->treeWidget->currentItem();
+    if (current && !items.contains(current) && !items.contains(current->parent()))
+        storeFormToItem(current);
     m_removingItems = true;
-    for (QTreeWidgetItem* item : registers)
-        delete item;
-    for (QTreeWidgetItem* item : devices)
-        delete item;
+    m_oldItems->takeItems(ui->treeWidget, items);
     m_removingItems = false;
     renumberDevices();
     setModified(true);
@@ -1092,9 +1093,7 @@ void Service_Setup_Modbus_Master::onEdit_Paste()
     setModified(true);
     if (!pasteFits())
         return;
-    const QStringList texts = m_copyList;
-    for (const QString& text : texts)
-        pasteItem(text);
+    pasteItems(m_copyList);
 }
 
 bool Service_Setup_Modbus_Master::pasteFits()
@@ -1125,30 +1124,66 @@ bool Service_Setup_Modbus_Master::pasteFits()
     return true;
 }
 
-void Service_Setup_Modbus_Master::pasteItem(const QString& text)
+void Service_Setup_Modbus_Master::pasteItems(const QStringList& texts)
 {
-    const QStringList parts = text.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
-    const int type = parts.value(0).toInt();
+    // Each item went where the one made current before it left the tree: a
+    // register under that item's device, a device at the end. They go in
+    // together, with one insertion for the new devices and one for each
+    // device already there that gets registers; an item made current for
+    // each laid out the tree each time and held the window for minutes with
+    // thousands.
     QTreeWidget* tree = ui->treeWidget;
-    QTreeWidgetItem* item = nullptr;
-    if (type != Device_Item) {
-        QTreeWidgetItem* device = deviceOf(tree->currentItem());
-        if (!device)
-            return;
-        item = new QTreeWidgetItem(Register_Item);
+    QTreeWidgetItem* const left = tree->currentItem();
+    QTreeWidgetItem* device = deviceOf(left);
+    QList<QTreeWidgetItem*> made;
+    QList<QTreeWidgetItem*> newDevices;
+    QList<QTreeWidgetItem*> receiving; //!< devices given registers, in the order of their first
+    QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> registersFor; //!< of devices already in the tree
+    for (const QString& text : texts) {
+        const QStringList parts = text.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+        const int type = parts.value(0).toInt();
+        if (type != Device_Item && !device)
+            continue;
+        auto* item = new QTreeWidgetItem(type != Device_Item ? Register_Item : Device_Item);
         for (int column = 0; column < Column_Count; ++column)
             item->setText(column, parts.value(column + 1));
-        device->addChild(item);
-    } else {
-        item = new QTreeWidgetItem(Device_Item);
-        for (int column = 0; column < Column_Count; ++column)
-            item->setText(column, parts.value(column + 1));
-        setDeviceDecoration(item, item->text(Col_DeviceActive) == QLatin1String("1"));
-        item->setText(Col_ModbusId, number(columnInt(item, Col_ModbusId) + 1));
-        item->setText(Col_Position, number(columnInt(item, Col_Position) + 1));
-        tree->addTopLevelItem(item);
+        if (type != Device_Item) {
+            if (!receiving.contains(device))
+                receiving.append(device);
+            if (newDevices.contains(device))
+                device->addChild(item);
+            else
+                registersFor[device].append(item);
+        } else {
+            setDeviceDecoration(item, item->text(Col_DeviceActive) == QLatin1String("1"));
+            item->setText(Col_ModbusId, number(columnInt(item, Col_ModbusId) + 1));
+            item->setText(Col_Position, number(columnInt(item, Col_Position) + 1));
+            newDevices.append(item);
+            device = item;
+        }
+        made.append(item);
     }
-    tree->setCurrentItem(item);
+    if (made.isEmpty())
+        return;
+    for (QTreeWidgetItem* each : qAsConst(receiving)) {
+        if (registersFor.contains(each))
+            each->addChildren(registersFor.value(each));
+    }
+    tree->addTopLevelItems(newDevices);
+    // Made current in turn, each item left took the editor and the next
+    // was loaded into it; the tree opened the device of each register.
+    if (left)
+        storeFormToItem(left);
+    for (int i = 0; i + 1 < made.size(); ++i) {
+        loadItemToForm(made.at(i));
+        storeFormToItem(made.at(i));
+    }
+    for (QTreeWidgetItem* each : qAsConst(receiving))
+        each->setExpanded(true);
+    // The item left has taken the editor already.
+    m_removingItems = true;
+    tree->setCurrentItem(made.last());
+    m_removingItems = false;
 }
 
 // ---- Variables of the polled registers ----

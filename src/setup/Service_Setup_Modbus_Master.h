@@ -175,7 +175,9 @@ private:
     void deleteSelected();
     // Copy; returns the items it took.
     QList<QTreeWidgetItem*> copySelection();
-    void pasteItem(const QString& text);
+    // The items of copied texts, put where pasting them one by one, each
+    // made current in turn, puts them.
+    void pasteItems(const QStringList& texts);
 
     // A field handler's write into every selected item of that kind; false,
     // and nothing written, while the page writes its own editors.
@@ -216,7 +218,7 @@ private:
     Ui::Service_Setup_Modbus_Master* ui = nullptr; //!< the form, owned
     QStringList m_copyList;      //!< filled by Copy, read by Paste
     unsigned m_treeLoads = 0;    //!< counts the rebuilds of the tree, so an action that waited for the user sees whether its items are still there
-    bool m_removingItems = false; //!< items are being deleted: the current-item handler stores into none of them
+    bool m_removingItems = false; //!< items are being deleted or pasted: the current-item handler stores into none of them
     bool m_treeEdited = true;     //!< the tree's items changed since they were last loaded or stored
     bool m_recordRewritten = true; //!< the last saveEditors() wrote the devices anew
     double m_shownFactor = 0;    //!< the factor editor's value as loadItemToForm set it

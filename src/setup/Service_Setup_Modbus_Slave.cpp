@@ -750,9 +750,12 @@ void Service_Setup_Modbus_Slave::on_Delete_clicked()
 
 void Service_Setup_Modbus_Slave::onEdit_Delete()
 {
-    if (!treeHasFocus() || m_tree->selectedItems().isEmpty())
+    if (!treeHasFocus())
         return;
-    if (m_tree->selectedItems().size() > 1
+    const int selected = m_tree->selectedItems().size();
+    if (selected == 0)
+        return;
+    if (selected > 1
         && Dialog_Seam::question(this, Main_Window_Base::programTitle(), tr("Einträge wirklich löschen?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
@@ -760,8 +763,9 @@ void Service_Setup_Modbus_Slave::onEdit_Delete()
     // The selection as it is now: the question may have outlived a reload.
     const QList<QTreeWidgetItem*> rows = m_tree->selectedItems();
     // No row being deleted takes the editor; it shows the row left current.
+    // The rows go at once: the handlers hear of them once, not once a row.
     updating = true;
-    qDeleteAll(rows);
+    m_oldItems->takeItems(m_tree, rows);
     updating = false;
     if (QTreeWidgetItem* current = m_tree->currentItem())
         loadItemToForm(current);
@@ -799,13 +803,30 @@ void Service_Setup_Modbus_Slave::onEdit_Cut()
 
 void Service_Setup_Modbus_Slave::onEdit_Paste()
 {
-    if (!treeHasFocus() || !roomFor(m_copyList.size()))
+    if (!treeHasFocus() || m_copyList.isEmpty() || !roomFor(m_copyList.size()))
         return;
-    const QList<QStringList> copied = m_copyList;
-    for (const QStringList& columns : copied) {
-        auto* row = new QTreeWidgetItem(columns);
-        insertRow(insertPosition(), row);
+    // The rows go in together where the first goes, each after the one
+    // before, and the last ends current and alone selected, as if each had
+    // been made current in turn: then the editor was written into the row
+    // left and loaded from the new one, so every row but the last passes
+    // through the editor. That is done here row by row, without the tree: a
+    // current row set for each row laid out the whole tree each time.
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(m_copyList.size());
+    for (const QStringList& columns : qAsConst(m_copyList))
+        rows.append(new QTreeWidgetItem(columns));
+    QTreeWidgetItem* left = m_tree->currentItem();
+    m_tree->insertTopLevelItems(insertPosition(), rows);
+    if (left)
+        storeFormToItem(left);
+    for (int i = 0; i + 1 < rows.size(); ++i) {
+        loadItemToForm(rows.at(i));
+        storeFormToItem(rows.at(i));
     }
+    updating = true;
+    m_tree->setCurrentItem(rows.last());
+    updating = false;
+    loadItemToForm(rows.last());
 }
 
 void Service_Setup_Modbus_Slave::on_mpushButtonSerial_clicked()

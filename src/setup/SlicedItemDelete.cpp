@@ -3,6 +3,9 @@
 #include "EventLoopTurn.h"
 #include "SlicedFill.h"
 
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -26,6 +29,97 @@ void SlicedItemDelete::takeAll(QTreeWidget* tree)
         const QSignalBlocker quiet(tree);
         taken = tree->invisibleRootItem()->takeChildren();
     }
+    deleteLater(taken);
+}
+
+void SlicedItemDelete::takeItems(QTreeWidget* tree, const QList<QTreeWidgetItem*>& items)
+{
+    if (items.isEmpty())
+        return;
+    const QSet<QTreeWidgetItem*> going(items.begin(), items.end());
+    // The outermost going item an item goes with: itself, or an ancestor.
+    const auto outermostGoing = [&going](QTreeWidgetItem* item) {
+        QTreeWidgetItem* outermost = going.contains(item) ? item : nullptr;
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) {
+            if (going.contains(up))
+                outermost = up;
+        }
+        return outermost;
+    };
+    QTreeWidgetItem* root = tree->invisibleRootItem();
+    const auto parentOf = [root](const QTreeWidgetItem* item) { return item->parent() ? item->parent() : root; };
+
+    // Each parent once, in the order the items name them.
+    QList<QTreeWidgetItem*> parents;
+    QSet<QTreeWidgetItem*> seen;
+    for (QTreeWidgetItem* item : items) {
+        if (!item || item->treeWidget() != tree || outermostGoing(item) != item)
+            continue;
+        QTreeWidgetItem* parent = parentOf(item);
+        if (!seen.contains(parent)) {
+            seen.insert(parent);
+            parents.append(parent);
+        }
+    }
+    if (parents.isEmpty())
+        return;
+
+    QTreeWidgetItem* current = tree->currentItem();
+    const int currentColumn = tree->currentColumn();
+    if (current) {
+        if (QTreeWidgetItem* leaving = outermostGoing(current)) {
+            current = nullptr;
+            const QTreeWidgetItem* parent = parentOf(leaving);
+            const int at = parent->indexOfChild(leaving);
+            for (int i = at - 1; i >= 0 && !current; --i) {
+                if (!going.contains(parent->child(i)))
+                    current = parent->child(i);
+            }
+            for (int i = at + 1; i < parent->childCount() && !current; ++i) {
+                if (!going.contains(parent->child(i)))
+                    current = parent->child(i);
+            }
+        }
+    }
+    const int scrolled = tree->verticalScrollBar()->value();
+
+    QList<QTreeWidgetItem*> taken;
+    for (QTreeWidgetItem* parent : parents) {
+        // The view keeps the expanded state, and forgets it of every row
+        // taken off: read before, given back after.
+        QList<QTreeWidgetItem*> expanded;
+        const int count = parent->childCount();
+        for (int i = 0; i < count; ++i) {
+            QTreeWidgetItem* child = parent->child(i);
+            if (going.contains(child))
+                continue;
+            QList<QTreeWidgetItem*> below{child};
+            while (!below.isEmpty()) {
+                QTreeWidgetItem* item = below.takeLast();
+                if (item->childCount() == 0)
+                    continue;
+                if (item->isExpanded())
+                    expanded.append(item);
+                for (int c = 0; c < item->childCount(); ++c)
+                    below.append(item->child(c));
+            }
+        }
+        QList<QTreeWidgetItem*> kept;
+        kept.reserve(count);
+        for (QTreeWidgetItem* child : parent->takeChildren())
+            (going.contains(child) ? taken : kept).append(child);
+        parent->addChildren(kept);
+        for (QTreeWidgetItem* item : qAsConst(expanded))
+            item->setExpanded(true);
+    }
+    if (current)
+        tree->setCurrentItem(current, currentColumn, QItemSelectionModel::NoUpdate);
+    tree->verticalScrollBar()->setValue(scrolled);
+    deleteLater(taken);
+}
+
+void SlicedItemDelete::deleteLater(const QList<QTreeWidgetItem*>& taken)
+{
     if (taken.isEmpty())
         return;
     m_waiting.append(taken);

@@ -421,6 +421,82 @@ TEST_F(FB_Page_EditTest, UndoPutsDeletedBlocksBackAtTheirPlacesInTheList)
     }
 }
 
+// Many blocks deleted at once, wired among themselves and to blocks that
+// stay: a wire whose other side is all gone is unbound at the blocks left, a
+// wire with a partner left stays, and one undo brings every block and every
+// binding back. The wires are looked for once for all the blocks.
+TEST_F(FB_Page_EditTest, ManyWiredBlocksDeletedAtOnceLeaveOnlyLiveWiresAndComeBackInOneUndo)
+{
+    useCountBlockFor(Id::Comment);
+    constexpr int Pairs = 40;
+    // Pair i: a source whose output feeds the sink's first input on wire "w<i>".
+    std::vector<FB_Base*> sources;
+    std::vector<FB_Base*> sinks;
+    for (int i = 0; i < Pairs; ++i) {
+        const std::string name = "w" + std::to_string(i);
+        FB_Base* source = blockAt("{quelle " + std::to_string(i) + "}", 10, 10.0f + 20 * i);
+        FB_Base* sink = blockAt("{ziel " + std::to_string(i) + "}", 300, 10.0f + 20 * i);
+        source->control().outputs[0].variable = internalLink(name);
+        sink->control().inputs[0].variable = internalLink(name);
+        sources.push_back(source);
+        sinks.push_back(sink);
+    }
+    // One wire to two sinks, of which one goes.
+    FB_Base* feeder = blockAt("{speiser}", 10, 900);
+    FB_Base* goes = blockAt("{geht}", 300, 900);
+    FB_Base* stays = blockAt("{bleibt}", 300, 950);
+    feeder->control().outputs[0].variable = internalLink("geteilt");
+    goes->control().inputs[0].variable = internalLink("geteilt");
+    stays->control().inputs[0].variable = internalLink("geteilt");
+    const std::vector<std::string> before = idsOf(page->blocks);
+    std::vector<std::string> recordsBefore;
+    for (FB_Base* block : qAsConst(page->blocks))
+        recordsBefore.push_back(block->control().serialize());
+
+    // Every even source goes; of every pair divisible by five both go.
+    page->onProcessClearSelection(nullptr);
+    std::set<std::string> gone{"{geht}"};
+    for (int i = 0; i < Pairs; i += 2) {
+        sources[i]->setSelected(true);
+        gone.insert(sources[i]->control().id);
+        if (i % 5 == 0) {
+            sinks[i]->setSelected(true);
+            gone.insert(sinks[i]->control().id);
+        }
+    }
+    goes->setSelected(true);
+    page->setModified(false);
+    focus(page);
+    page->onEdit_Delete();
+
+    std::vector<std::string> left;
+    for (const std::string& id : before) {
+        if (!gone.count(id))
+            left.push_back(id);
+    }
+    EXPECT_EQ(idsOf(page->blocks), left);
+    EXPECT_TRUE(page->isModified());
+    for (int i = 0; i < Pairs; ++i) {
+        SCOPED_TRACE(i);
+        if (i % 2 != 0) {
+            EXPECT_EQ(sinks[i]->control().inputs[0].variable, internalLink("w" + std::to_string(i)));
+            EXPECT_EQ(sources[i]->control().outputs[0].variable, internalLink("w" + std::to_string(i)));
+        } else if (i % 5 != 0) {
+            EXPECT_EQ(sinks[i]->control().inputs[0].variable, DB_Address_Sub_Group()) << "its source went";
+        }
+    }
+    EXPECT_EQ(feeder->control().outputs[0].variable, internalLink("geteilt")) << "a sink of it is left";
+    EXPECT_EQ(stays->control().inputs[0].variable, internalLink("geteilt"));
+
+    page->onEdit_Undo();
+    EXPECT_EQ(idsOf(page->blocks), before);
+    std::vector<std::string> recordsAfter;
+    for (FB_Base* block : qAsConst(page->blocks))
+        recordsAfter.push_back(block->control().serialize());
+    EXPECT_EQ(recordsAfter, recordsBefore) << "every block and binding back";
+    EXPECT_TRUE(page->undo->isEmpty()) << "one deletion is one undo";
+}
+
 // After a cut the page keeps the keyboard, so a paste right after works;
 // after the paste the copy has it, so the arrow keys move the copy and
 // Delete deletes it.

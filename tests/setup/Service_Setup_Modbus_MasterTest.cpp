@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QStackedWidget>
@@ -658,6 +659,68 @@ TEST_F(ModbusMasterPageTest, CopiedRegistersArePastedUnderTheCurrentDevice)
     EXPECT_EQ(tree()->topLevelItemCount(), 2);
 }
 
+// Pasted devices and registers go in with one insertion for the new devices
+// and one for each device given registers, not one an item (each laid out
+// the tree): where they go, the current item and the opened devices are
+// those of pasting them one by one, each made current in turn.
+TEST_F(ModbusMasterPageTest, ManyPastedItemsGoInAtOnce)
+{
+    const auto registers = [](const std::string& prefix, int count) {
+        std::vector<Register> made;
+        for (int r = 0; r < count; ++r)
+            made.push_back(makeRegister(r, prefix + std::to_string(r)));
+        return made;
+    };
+    openWith({makeDevice(1, 0, "A", registers("a", 10)), makeDevice(2, 1, "B"), makeDevice(3, 2, "C", registers("c", 5))});
+    choose(1);
+    focusTree();
+    for (int d = 0; d < 3; ++d)
+        device(d)->setExpanded(false);
+
+    // Two devices with their registers, pasted while B is current.
+    click(device(0));
+    alsoSelect({device(2)});
+    page()->onEdit_Copy();
+    ASSERT_EQ(page()->copyList().size(), 17);
+    click(device(1));
+    QSignalSpy insertions(tree()->model(), &QAbstractItemModel::rowsInserted);
+    page()->onEdit_Paste();
+    EXPECT_EQ(insertions.count(), 1);
+    ASSERT_EQ(tree()->topLevelItemCount(), 5);
+    EXPECT_EQ(device(3)->text(Page::Col_Name), "A");
+    EXPECT_EQ(device(3)->text(Page::Col_ModbusId), "2");
+    EXPECT_EQ(device(3)->childCount(), 10);
+    EXPECT_EQ(device(4)->text(Page::Col_Name), "C");
+    ASSERT_EQ(device(4)->childCount(), 5);
+    EXPECT_EQ(device(4)->child(4)->text(Page::Col_Name), "c4");
+    EXPECT_EQ(tree()->currentItem(), device(4)->child(4));
+    EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{device(4)->child(4)});
+    EXPECT_EQ(field<QLineEdit>("RegisterComment")->text(), "c4");
+    EXPECT_TRUE(device(3)->isExpanded()) << "its registers were made current";
+    EXPECT_TRUE(device(4)->isExpanded());
+    EXPECT_FALSE(device(1)->isExpanded());
+
+    // Registers, pasted under the current device.
+    click(registerItem(0, 9));
+    alsoSelect({registerItem(0, 0)});
+    page()->onEdit_Copy();
+    click(device(1));
+    insertions.clear();
+    page()->onEdit_Paste();
+    EXPECT_EQ(insertions.count(), 1);
+    ASSERT_EQ(device(1)->childCount(), 2);
+    EXPECT_EQ(device(1)->child(0)->text(Page::Col_Name), "a9");
+    EXPECT_EQ(device(1)->child(1)->text(Page::Col_Name), "a0");
+    EXPECT_EQ(tree()->currentItem(), device(1)->child(1));
+    EXPECT_TRUE(device(1)->isExpanded());
+
+    choose(3);
+    ASSERT_EQ(record().devices.size(), 5u);
+    EXPECT_EQ(record().devices.at(1)->registers.size(), 2u);
+    EXPECT_EQ(record().devices.at(3)->registers.size(), 10u);
+    EXPECT_EQ(record().devices.at(4)->deviceNumber, 4);
+}
+
 TEST_F(ModbusMasterPageTest, CutAsksAndKeepsTheCopyEitherWay)
 {
     struct Row {
@@ -713,6 +776,64 @@ TEST_F(ModbusMasterPageTest, DeletingRemovesRegistersAndDevicesAndRenumbers)
     ASSERT_EQ(record().devices.size(), 2u);
     EXPECT_EQ(record().devices.at(1)->name, "C");
     EXPECT_EQ(record().devices.at(1)->deviceNumber, 1);
+}
+
+// Registers of several devices and whole devices deleted together leave the
+// tree in one removal for each parent that loses items, not one an item: the
+// items left, their positions, their open or closed devices, the current
+// item and the record are those of deleting them one by one.
+TEST_F(ModbusMasterPageTest, ManyItemsDeletedTogetherLeaveTheTreeAtOnce)
+{
+    constexpr int Registers = 100;
+    std::vector<Device> devices;
+    for (int d = 0; d < 4; ++d) {
+        std::vector<Register> registers;
+        for (int r = 0; r < Registers; ++r)
+            registers.push_back(makeRegister(r, "d" + std::to_string(d) + " r" + std::to_string(r)));
+        devices.push_back(makeDevice(d + 1, d, std::string(1, static_cast<char>('A' + d)), registers));
+    }
+    openWith(devices);
+    choose(1);
+    device(0)->setExpanded(true);
+    device(2)->setExpanded(true);
+    device(3)->setExpanded(false);
+    click(registerItem(0, 50));
+    // The even registers of A, the whole of B, every register of D.
+    for (int r = 0; r < Registers; r += 2)
+        registerItem(0, r)->setSelected(true);
+    device(1)->setSelected(true);
+    for (int r = 0; r < Registers; ++r)
+        registerItem(3, r)->setSelected(true);
+    QSignalSpy removals(tree()->model(), &QAbstractItemModel::rowsRemoved);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        field<QToolButton>("Delete")->click();
+    }
+    EXPECT_EQ(removals.count(), 3) << "the devices, and the registers of A and of D";
+    ASSERT_EQ(tree()->topLevelItemCount(), 3);
+    EXPECT_EQ(device(0)->text(Page::Col_Name), "A");
+    EXPECT_EQ(device(1)->text(Page::Col_Name), "C");
+    EXPECT_EQ(device(2)->text(Page::Col_Name), "D");
+    ASSERT_EQ(device(0)->childCount(), Registers / 2);
+    EXPECT_EQ(device(0)->child(0)->text(Page::Col_Name), "d0 r1");
+    EXPECT_EQ(device(1)->childCount(), Registers);
+    EXPECT_EQ(device(2)->childCount(), 0);
+    for (int d = 0; d < 3; ++d)
+        EXPECT_EQ(device(d)->text(Page::Col_Position), QString::number(d));
+    EXPECT_TRUE(device(0)->isExpanded());
+    EXPECT_TRUE(device(1)->isExpanded());
+    ASSERT_TRUE(tree()->currentItem());
+    EXPECT_EQ(tree()->currentItem()->text(Page::Col_Name), "d0 r49") << "the register left above the current one";
+    EXPECT_EQ(field<QLineEdit>("RegisterComment")->text(), "d0 r49");
+
+    choose(3);
+    ASSERT_EQ(record().devices.size(), 3u);
+    EXPECT_EQ(record().devices.at(1)->name, "C");
+    EXPECT_EQ(record().devices.at(2)->deviceNumber, 2);
+    ASSERT_EQ(record().devices.at(0)->registers.size(), static_cast<std::size_t>(Registers / 2));
+    EXPECT_EQ(record().devices.at(0)->registers.at(Registers / 2 - 1)->comment, "d0 r99");
+    EXPECT_TRUE(record().devices.at(2)->registers.empty());
 }
 
 TEST_F(ModbusMasterPageTest, EditActionsNeedTheTreeFocus)

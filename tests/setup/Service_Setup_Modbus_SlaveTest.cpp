@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -366,6 +368,108 @@ TEST_F(ModbusSlavePageTest, DeleteAsksForSeveralRowsAndOnlyWithTheTreeFocused)
     field<QToolButton>("Delete")->click();
     EXPECT_EQ(tree()->topLevelItemCount(), 0);
     EXPECT_TRUE(page()->isModified());
+}
+
+// Many rows deleted or cut at once leave the list in one removal (each row
+// on its own held the window for minutes with thousands): the rows left, the
+// record they commit, the copy list, the current row and the editor showing
+// it are those of deleting the rows one by one. Cut rows pasted again (a
+// move) go in at once too.
+TEST_F(ModbusSlavePageTest, ManyRowsDeletedOrCutLeaveTheListAtOnce)
+{
+    constexpr int Rows = 300;
+    struct Row {
+        const char* name;
+        bool (*chosen)(int index); //!< which rows are selected
+        int current;               //!< the current row before
+        bool cut;
+        int currentAfter;          //!< the address of the current row after, -1 for none
+    };
+    const Row rows[] = {
+        {"every_row_deleted", [](int) { return true; }, 150, false, -1},
+        {"every_other_row_cut", [](int i) { return i % 2 == 0; }, 0, true, 1},
+        {"a_block_around_the_current_row", [](int i) { return i >= 100 && i < 200; }, 150, false, 99},
+    };
+    std::vector<Register> registers;
+    for (int i = 0; i < Rows; ++i)
+        registers.push_back(makeRegister(i, i % 3 == 0 ? groupAddress(1, 2, 3) : DB_Address(), i % 2 ? 3 : 16));
+    openWith(registers);
+    choose(2);
+    for (const Row& each : rows) {
+        SCOPED_TRACE(each.name);
+        record().registers.clear();
+        for (const Register& entry : registers)
+            record().registers.add(entry);
+        page()->updateData(false);
+        ASSERT_TRUE(linktest::waitFor([&] { return !page()->rowsPending(); }, 60000));
+        ASSERT_EQ(tree()->topLevelItemCount(), Rows);
+        focusTree();
+        click(row(each.current));
+        QStringList left;
+        QList<QStringList> taken;
+        for (int i = 0; i < Rows; ++i) {
+            if (!each.chosen(i)) {
+                left << Page::addressText(i);
+                continue;
+            }
+            row(i)->setSelected(true);
+            QStringList columns;
+            for (int column = 0; column < Page::Column_Count; ++column)
+                columns << row(i)->text(column);
+            taken << columns;
+        }
+        if (!each.chosen(each.current))
+            row(each.current)->setSelected(false);
+        page()->setModified(false);
+        QSignalSpy removals(tree()->model(), &QAbstractItemModel::rowsRemoved);
+        {
+            DialogScript script;
+            script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question,
+                                                QStringLiteral("Einträge wirklich löschen?"), QMessageBox::Yes));
+            if (each.cut)
+                page()->onEdit_Cut();
+            else
+                field<QToolButton>("Delete")->click();
+        }
+        EXPECT_EQ(addresses(), left);
+        EXPECT_EQ(removals.count(), 1) << "one removal, not one a row";
+        EXPECT_TRUE(page()->isModified());
+        EXPECT_TRUE(tree()->selectedItems().isEmpty());
+        if (each.cut)
+            EXPECT_EQ(page()->copyList(), taken);
+        const QTreeWidgetItem* current = tree()->currentItem();
+        EXPECT_EQ(current ? Page::columnNumber(current, Page::Col_Address) : -1, each.currentAfter);
+        if (current)
+            EXPECT_EQ(field<QSpinBox>("Address")->value(), each.currentAfter) << "the editor shows the row left current";
+
+        page()->updateData(true);
+        QStringList stored;
+        for (const Register& entry : record().registers)
+            stored << Page::addressText(entry.registerAddress);
+        EXPECT_EQ(stored, left);
+        if (!each.cut)
+            continue;
+
+        // Pasted back, the rows have moved to the end: in one insertion, the
+        // last of them current and alone selected.
+        QSignalSpy insertions(tree()->model(), &QAbstractItemModel::rowsInserted);
+        page()->onEdit_Paste();
+        EXPECT_EQ(insertions.count(), 1);
+        QStringList moved = left;
+        for (const QStringList& columns : qAsConst(taken))
+            moved << columns.first();
+        EXPECT_EQ(addresses(), moved);
+        for (int i = 0; i < taken.size(); ++i) {
+            QStringList columns;
+            for (int column = 0; column < Page::Column_Count; ++column)
+                columns << row(left.size() + i)->text(column);
+            EXPECT_EQ(columns, taken.at(i)) << "row " << i << " as it was cut";
+        }
+        ASSERT_EQ(tree()->selectedItems().size(), 1);
+        EXPECT_EQ(tree()->selectedItems().first(), row(Rows - 1));
+        EXPECT_EQ(tree()->currentItem(), row(Rows - 1));
+        EXPECT_EQ(field<QSpinBox>("Address")->value(), Page::columnNumber(row(Rows - 1), Page::Col_Address));
+    }
 }
 
 TEST_F(ModbusSlavePageTest, CutCopiesThenDeletes)

@@ -210,6 +210,57 @@ TEST_F(WidgetPageEditTest, DeletingAContainerTakesItsNestedWidgetsAndUndoChanges
     EXPECT_EQ(names(page->widgets()), std::vector<std::string>{"kept"});
 }
 
+// Many widgets deleted at once, among them containers with nested widgets
+// that are selected too (before and after their container in the list) and
+// a nested widget whose container stays: every selected widget goes with
+// what is nested in it, nothing else, and the page finds its widgets by name
+// anew.
+TEST_F(WidgetPageEditTest, ManySelectedWidgetsGoAtOnceWithWhatIsNestedInThem)
+{
+    constexpr int Plain = 120;
+    std::vector<QPointer<Widget_Base>> plain;
+    for (int i = 0; i < Plain; ++i)
+        plain.emplace_back(put("w" + std::to_string(i), 10.0f + (i % 12) * 60, 10.0f + (i / 12) * 40));
+    // A nested widget put before its container in the list.
+    QPointer<Widget_Base> early = put("early", 5, 5);
+    Widget_Base* box = put("box", 800, 10);
+    early->record.containerId = box->record.id;
+    early->attachToContainer();
+    QPointer<Widget_Base> inner = put("inner", 10, 10, "box");
+    QPointer<Widget_Base> deeper = put("deeper", 5, 5, "inner");
+    Widget_Base* stays = put("stays", 800, 300);
+    QPointer<Widget_Base> lone = put("lone", 10, 10, "stays");
+    ASSERT_EQ(early->parentWidget(), box);
+
+    std::vector<std::string> left;
+    for (int i = 0; i < Plain; ++i) {
+        if (i % 3 == 0)
+            plain[i]->setSelected(true);
+        else
+            left.push_back("w" + std::to_string(i));
+    }
+    early->setSelected(true);
+    box->setSelected(true);
+    deeper->setSelected(true);
+    lone->setSelected(true);
+    left.push_back("stays");
+    page->setModified(false);
+    page->onEdit_Delete();
+
+    EXPECT_EQ(names(page->widgets()), left);
+    EXPECT_TRUE(page->isModified());
+    for (int i = 0; i < Plain; i += 3)
+        EXPECT_TRUE(plain[i].isNull()) << i;
+    EXPECT_TRUE(early.isNull());
+    EXPECT_TRUE(inner.isNull()) << "nested in a deleted container";
+    EXPECT_TRUE(deeper.isNull());
+    EXPECT_TRUE(lone.isNull());
+    EXPECT_TRUE(page->selectedWidgetList().isEmpty());
+    EXPECT_TRUE(page->widgetsNamed("inner").isEmpty());
+    EXPECT_EQ(page->widgetsNamed("stays"), QList<Widget_Base*>{stays});
+    EXPECT_TRUE(stays->childWidgets().isEmpty());
+}
+
 TEST_F(WidgetPageEditTest, DeleteMarksModifiedWithoutSelectionAndNeedsTheKeys)
 {
     put("a", 10, 10)->setSelected(true);

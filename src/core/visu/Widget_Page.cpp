@@ -388,14 +388,35 @@ void Widget_Page::removeWidget(Widget_Base* widget)
     if (m_widgets.removeAll(widget) > 0) {
         if (m_dispatchDepth > 0)
             m_leftDuringDispatch.push_back(widget);
-        m_byNameStale = true;
-        invalidateTelegramIndex();
-        invalidateTickIndex();
-        invalidateBlockDataIndex();
+        widgetsLeft();
     }
     m_rememberedSelection.removeAll(widget);
     if (m_currentWidget == widget)
         m_currentWidget = nullptr;
+}
+
+void Widget_Page::removeWidgets(const QSet<const Widget_Base*>& gone)
+{
+    const auto stays = [&gone](const Widget_Base* widget) { return !gone.contains(widget); };
+    const auto left = std::stable_partition(m_widgets.begin(), m_widgets.end(), stays);
+    if (left != m_widgets.end()) {
+        if (m_dispatchDepth > 0)
+            m_leftDuringDispatch.insert(m_leftDuringDispatch.end(), left, m_widgets.end());
+        m_widgets.erase(left, m_widgets.end());
+        widgetsLeft();
+    }
+    m_rememberedSelection.erase(std::stable_partition(m_rememberedSelection.begin(), m_rememberedSelection.end(), stays),
+                                m_rememberedSelection.end());
+    if (m_currentWidget && gone.contains(m_currentWidget))
+        m_currentWidget = nullptr;
+}
+
+void Widget_Page::widgetsLeft()
+{
+    m_byNameStale = true;
+    invalidateTelegramIndex();
+    invalidateTickIndex();
+    invalidateBlockDataIndex();
 }
 
 QList<Widget_Base*> Widget_Page::widgetsNamed(const std::string& name)

@@ -22,6 +22,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QSizeF>
 #include <QStringList>
@@ -276,6 +277,10 @@ public:
     void scaleWidget(Widget_Base* widget, float sx, float sy);
     // Every widget nested in `widget` at any depth leaves the list, the deepest first.
     void removeChildWidgets(Widget_Base* widget);
+    // These widgets leave the lists at once (one pass, not one each).
+    void removeWidgets(const QSet<const Widget_Base*>& gone);
+    // What the page derives from its list is found anew.
+    void widgetsLeft();
     // Set for the time of an operation that places widgets itself (a paste):
     // the widgets do not snap to the grid, whatever the grid setting says.
     bool gridSuspended() const { return m_gridSuspended; }

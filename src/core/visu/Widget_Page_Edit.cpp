@@ -156,19 +156,25 @@ void Widget_Page::onEdit_Delete()
     if (!studio || !isFocusWidget())
         return;
     studio->clearWidgetProperties();
-    QList<Widget_Base*> selection = selectedWidgetList();
+    const QList<Widget_Base*> selection = selectedWidgetList();
     update();
     setModified(true);
-    while (!selection.isEmpty()) {
-        Widget_Base* widget = selection.takeFirst();
-        removeChildWidgets(widget);
-        if (m_widgets.contains(widget)) {
-            removeWidget(widget);
-            // Its nested widgets go with it, as its Qt children.
-            delete widget;
-        }
-        selection = selectedWidgetList();
+    // The selected widgets and those nested in them leave the lists in one
+    // pass, then the outermost are deleted, their nested widgets with them
+    // as their Qt children. Taken one by one, with the selection read anew
+    // after each, the work grew with the square of their number.
+    QSet<const Widget_Base*> gone;
+    QList<Widget_Base*> outermost;
+    for (Widget_Base* widget : selection) {
+        if (gone.contains(widget))
+            continue;
+        gone.insert(widget);
+        for (const Widget_Base* nested : widget->findChildren<Widget_Base*>())
+            gone.insert(nested);
+        outermost.append(widget);
     }
+    removeWidgets(gone);
+    qDeleteAll(outermost);
 }
 
 // ---- Clipboard ----
