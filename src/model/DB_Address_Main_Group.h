@@ -32,7 +32,11 @@ public:
     int main() const { return m_main; }
     void setMain(int main);
     const std::string& name() const { return m_name; }
-    void setName(const std::string& name) { m_name = name; }
+    void setName(const std::string& name)
+    {
+        markChanged();
+        m_name = name;
+    }
 
     const std::vector<DB_Address_Middle_Group>& middleGroups() const { return m_middleGroups; }
     int middleGroupCount() const { return static_cast<int>(m_middleGroups.size()); }
@@ -50,6 +54,9 @@ public:
     DB_Address_Middle_Group* addMiddleGroup(const DB_Address_Middle_Group& record);
     // Erases the first middle group with the number; true when there was one.
     bool removeMiddleGroup(int middle);
+
+protected:
+    bool marksChanges() const override { return true; }
 
 private:
     friend class DB_Address_Database;

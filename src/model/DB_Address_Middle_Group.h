@@ -35,7 +35,11 @@ public:
     int middle() const { return m_middle; }
     void setMiddle(int middle);
     const std::string& name() const { return m_name; }
-    void setName(const std::string& name) { m_name = name; }
+    void setName(const std::string& name)
+    {
+        markChanged();
+        m_name = name;
+    }
 
     const std::vector<DB_Address_Sub_Group>& variables() const { return m_variables; }
     int variableCount() const { return static_cast<int>(m_variables.size()); }
@@ -50,6 +54,9 @@ public:
     DB_Address_Sub_Group* findOrAddSubGroup(int main, int middle, int sub);
     // Erases the first variable with the sub number; true when there was one.
     bool removeSubGroup(int sub);
+
+protected:
+    bool marksChanges() const override { return true; }
 
 private:
     friend class DB_Address_Main_Group;

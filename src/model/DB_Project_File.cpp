@@ -253,6 +253,7 @@ bool DB_Project_File::save(bool stampTime)
         if (!beginTransaction())
             break;
         forgetChanges();
+        m_serializedBySave = 0;
         result = storedCurrent || readStoredRows() ? writeTables() : TableRowWriter::Result::Failed;
         if (result == TableRowWriter::Result::Written && commitTransaction()) {
             for (std::size_t i = 0; i < m_stored.size(); ++i)
@@ -378,6 +379,7 @@ TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecord
     const auto i = static_cast<std::size_t>(table);
     TableRowWriter writer(*this, projectTableName(table), m_stored[i], true, m_scrambled);
     addRecords(writer);
+    m_serializedBySave += writer.serialized();
     return writer.write(m_changes[i]);
 }
 

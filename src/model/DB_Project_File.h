@@ -68,6 +68,11 @@ public:
     // now. False with the error text when nothing is open or any statement
     // fails; the file then keeps what it held before.
     bool save(bool stampTime);
+    // Records the last save serialized to find out what they store: those
+    // changed since the save before (a variable or group that no member
+    // changed keeps what the save before worked out), and every page,
+    // block, widget and single record, whose fields are open to any writer.
+    long long recordsSerializedByLastSave() const { return m_serializedBySave; }
     // Writes the whole project to `path` (a new or empty file) and stays on
     // the file it has open, which is left as it was: first everything that
     // file holds as this connection reads it (so the stored files come along;
@@ -212,6 +217,7 @@ private:
     std::array<StoredRows::Change, ProjectTableCount> m_changes; //!< what a save wrote, until it commits
     FileState m_storedState;                     //!< the file's state when m_stored was last true
     bool m_storedKnown = false;                  //!< m_stored was true at m_storedState
+    long long m_serializedBySave = 0;            //!< records the last save serialized
     DB_FB_Page_List m_fbPages;                   //!< program pages with their blocks
     DB_Project m_project;                        //!< project header
     DB_Control_Information m_controlInformation; //!< what the controller reports; never stored
