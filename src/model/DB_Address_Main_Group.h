@@ -55,9 +55,6 @@ public:
     // Erases the first middle group with the number; true when there was one.
     bool removeMiddleGroup(int middle);
 
-protected:
-    bool marksChanges() const override { return true; }
-
 private:
     friend class DB_Address_Database;
     int indexOfMiddleGroup(int middle) const;

@@ -55,9 +55,6 @@ public:
     // Erases the first variable with the sub number; true when there was one.
     bool removeSubGroup(int sub);
 
-protected:
-    bool marksChanges() const override { return true; }
-
 private:
     friend class DB_Address_Main_Group;
     friend class DB_Address_Database;

@@ -139,9 +139,6 @@ public:
     void setConnectedAddresses(const std::vector<DB_Address>& addresses);
     bool addConnectedAddress(const DB_Address& address);
 
-protected:
-    bool marksChanges() const override { return true; }
-
 private:
     friend class DB_Address_Middle_Group;
     void attachTree(const DB_Address_Tree_Link::Revision& revision) { m_treeLink.attach(revision); }

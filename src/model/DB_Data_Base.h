@@ -103,19 +103,20 @@ public:
     // ---- What a save knows of the record ----
     // The fingerprint of the bytes a save stores for the record as it stands
     // (its serialized text, scrambled), kept by the save that worked it out,
-    // so that the next one need not serialize an unchanged record again. Only
-    // a record that marks its changes keeps it: every member that changes a
-    // field or the text calls markChanged(), which forgets it.
+    // so that the next one need not serialize an unchanged record again.
+    // Every change forgets it (markChanged): a variable or group marks itself
+    // in each member that changes a field; a page, block or widget is marked
+    // when its list (RecordList, a find by id) hands it out for writing; a
+    // single record when the project object does; any record when its text
+    // is set or written to.
     bool knowsStoredPrint() const { return m_storedPrintKnown; }
     const RowFingerprint& storedPrint() const { return m_storedPrint; }
     void keepStoredPrint(const RowFingerprint& print)
     {
-        if (!marksChanges())
-            return;
         m_storedPrint = print;
         m_storedPrintKnown = true;
     }
-    // The record changed since a save last wrote or compared it.
+    // The record changed, or may change, since a save last worked out its print.
     void markChanged() { m_storedPrintKnown = false; }
 
     void putInt(const FieldKey& key, int value, int index = -1);
@@ -177,11 +178,6 @@ public:
     static void setSearchPosition(std::size_t position);
 
 protected:
-    // True for a class whose fields change only through its own members,
-    // each of which marks the change; a class with public fields is
-    // serialized by every save.
-    virtual bool marksChanges() const { return false; }
-
     // For a record written back as it was read: the field takes the member's
     // value only where the text reads as another one (`def` when it lacks the
     // field), rewritten in place or appended, so every other byte stays.
