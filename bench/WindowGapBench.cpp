@@ -31,6 +31,8 @@
 //   edit.
 //   BM_WindowGapSaveAddedVariable: the generated project with its pages
 //   built, a variable added in a middle group, Datei > Speichern.
+//   BM_WindowGapSaveGapless: the same on the generated project as a file
+//   without gaps in its rowids, each round its first save after the open.
 //   Both save rows start from files the studio itself saved.
 //   BM_WindowGapClientFile/0: the client receives a file of 200 MB that is
 //   no project; /1 a project file of 200 MB.
@@ -72,6 +74,7 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapProjectOpen", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapFirstSave", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapSaveAddedVariable", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapSaveGapless", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientFile/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientFile/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientLongName", GoalMs)
@@ -241,6 +244,12 @@ void BM_WindowGapSaveAddedVariable(benchmark::State& state)
     studio(state, "save-added");
 }
 BENCHMARK(BM_WindowGapSaveAddedVariable)->Apply(gapRow);
+
+void BM_WindowGapSaveGapless(benchmark::State& state)
+{
+    studio(state, "save-gapless");
+}
+BENCHMARK(BM_WindowGapSaveGapless)->Apply(gapRow);
 
 void BM_WindowGapUnasked(benchmark::State& state)
 {
