@@ -412,8 +412,9 @@ struct BareFile {
 // The bare side of BM_ProjectSaveAddedVariable: a table of bare SQLite
 // holding the rows of the same project, and the same change to the file,
 // one transaction that inserts a variable's row amid the rows and rewrites
-// the header's. (The save also finds out what changed: it compares every
-// record with its stored row.)
+// the header's. (The save also finds out what changed: it serializes the
+// changed records and compares every record's kept fingerprint with its
+// stored row's.)
 void BM_ProjectSaveAddedVariableBaseline(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));
