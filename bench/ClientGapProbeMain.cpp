@@ -18,6 +18,16 @@
 //   long-name      a small project file under a project name of 4 MB,
 //                  which no file system takes: the box "Fehler beim
 //                  Speichern der Datei" shown
+//   open-blocks    the generated project (BenchProjectFill, 1.8 times its
+//                  default shape, about 47 MB) with a clock widget linked to a
+//                  clock block on every visualization page: stored, opened,
+//                  its first page built
+//   long-texts     a project whose second page has a title of 4 MB and two
+//                  widgets with a text of 4 MB each: stored, opened, its
+//                  first page built; then the jump to the second page (the
+//                  longer of the two gaps)
+//   long-progress  a progress message (28) whose first field is 4 MB long:
+//                  refused, a line in the trace
 //
 // The file rows measure from the file's first byte, the name announced
 // before, untimed. The long-name row measures from the announcement's first
@@ -26,8 +36,14 @@
 // follows as soon as the client has taken the announcement, as the
 // controller answers its request.
 
+#include "BenchProjectFill.h"
 #include "BlockWidgetClasses.h"
 #include "DB_Connections.h"
+#include "DB_FB_Control.h"
+#include "DB_FB_Page.h"
+#include "DB_Widget.h"
+#include "DB_Widget_Page.h"
+#include "FB_Type_Id.h"
 #include "DB_Project.h"
 #include "DB_Project_File.h"
 #include "GapProbe.h"
@@ -38,6 +54,9 @@
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "VisuWidgetClasses.h"
+#include "Widget_Block_Clock.h"
+#include "Widget_Page.h"
+#include "Widget_Type_Id.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +106,74 @@ bool writeProjectFile(const QString& path, long long bytes)
     return grown;
 }
 
+// The generated project with a clock widget on every visualization page,
+// each linked to a clock block of a program page.
+bool writeBlockWidgetProject(const QString& path)
+{
+    DB_Project_File project;
+    if (!project.open(path.toUtf8().constData()))
+        return false;
+    // The generator's default shape, 1.8 times over: about 47 MB.
+    BenchProjectFill::Shape shape;
+    shape.middleGroups = 900;
+    shape.fbPages = 360;
+    shape.widgetPages = 180;
+    BenchProjectFill::fill(project, shape);
+    std::vector<DB_FB_Page>& programs = project.fbPages().pages;
+    std::vector<DB_Widget_Page>& pages = project.widgetPages().pages;
+    for (std::size_t p = 0; p < pages.size() && !programs.empty(); ++p) {
+        DB_FB_Control& block = programs[p % programs.size()].controls.front();
+        block.typeId = FB_Type_Id::Clock;
+        DB_Widget widget;
+        widget.id = "clock-" + std::to_string(p);
+        widget.pageId = pages[p].id;
+        widget.typeId = Widget_Type_Id::Block_Clock;
+        widget.x = 10;
+        widget.y = 700;
+        widget.width = 200;
+        widget.height = 60;
+        widget.parameters.resize(Widget_Block_Clock::Param_Block_Id + 1);
+        widget.parameters[Widget_Block_Clock::Param_Block_Id].value = block.id;
+        pages[p].widgets.push_back(widget);
+    }
+    project.project().projectName = "Anlage";
+    const bool saved = project.save(true);
+    project.close();
+    return saved;
+}
+
+// Two pages; the second with a title of 4 MB and two static texts of 4 MB.
+bool writeLongTextProject(const QString& path)
+{
+    DB_Project_File project;
+    if (!project.open(path.toUtf8().constData()))
+        return false;
+    const std::string longText(4 << 20, 't');
+    for (int p = 0; p < 2; ++p) {
+        DB_Widget_Page page;
+        page.id = "seite-" + std::to_string(p);
+        page.caption = p == 1 ? longText : "Start";
+        for (int w = 0; w < 2; ++w) {
+            DB_Widget widget;
+            widget.id = "text-" + std::to_string(p) + "-" + std::to_string(w);
+            widget.pageId = page.id;
+            widget.typeId = Widget_Type_Id::Text_Static;
+            widget.x = 10;
+            widget.y = static_cast<float>(10 + 100 * w);
+            widget.width = 400;
+            widget.height = 80;
+            widget.parameters.emplace_back();
+            widget.parameters.back().value = p == 1 ? longText : "Text";
+            page.widgets.push_back(widget);
+        }
+        project.widgetPages().pages.push_back(page);
+    }
+    project.project().projectName = "Anlage";
+    const bool saved = project.save(true);
+    project.close();
+    return saved;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -118,11 +205,13 @@ int main(int argc, char** argv)
 {
     GapProbe::takeStandardOutput();
     if (argc != 2) {
-        std::fprintf(stderr, "usage: studio_client_gap_probe file-damaged|file-project|long-name\n");
+        std::fprintf(stderr, "usage: studio_client_gap_probe "
+                             "file-damaged|file-project|long-name|open-blocks|long-texts|long-progress\n");
         return 1;
     }
     const std::string row = argv[1];
-    if (row != "file-damaged" && row != "file-project" && row != "long-name") {
+    const bool projectRow = row == "file-project" || row == "open-blocks" || row == "long-texts";
+    if (!projectRow && row != "file-damaged" && row != "long-name" && row != "long-progress") {
         std::fprintf(stderr, "unknown row %s\n", row.c_str());
         return 1;
     }
@@ -152,7 +241,10 @@ int main(int argc, char** argv)
         content = QByteArray(200 << 20, 'x');
     else {
         const QString sent = folder.filePath(QStringLiteral("sent.zpro"));
-        if (!writeProjectFile(sent, row == "file-project" ? (200LL << 20) : 0))
+        const bool written = row == "open-blocks" ? writeBlockWidgetProject(sent)
+            : row == "long-texts"                 ? writeLongTextProject(sent)
+                                                  : writeProjectFile(sent, row == "file-project" ? (200LL << 20) : 0);
+        if (!written)
             return 3;
         content = fileBytes(sent);
         QFile::remove(sent);
@@ -162,6 +254,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "26 of %zu bytes\n", file->size());
 
     int headers = 0;
+    int progress = 0;
     // Set for a round whose file follows its announcement at once.
     bool answerHeader = false;
     auto* window = new Main_Window_App();
@@ -170,6 +263,8 @@ int main(int argc, char** argv)
     QObject::connect(networkClient(),
                      qOverload<Network_Message*, unsigned char*>(&Main_Network_Client::onProcessNetworkRead), window,
                      [&](Network_Message* header, unsigned char*) {
+                         if (header->command == Command::File_Progress)
+                             ++progress;
                          if (header->command != Command::Project_Header)
                              return;
                          ++headers;
@@ -196,6 +291,17 @@ int main(int argc, char** argv)
         // client asks for its file. A new name every round: a project once
         // stored is opened from its copy instead.
         ++round;
+        if (row == "long-progress") {
+            // The first field is the controller's own; the client only counts the second.
+            const std::string fields = std::string(4 << 20, 'p') + ";" + std::to_string(content.size());
+            std::vector<unsigned char> bytes;
+            LinkPeer::appendFrame(bytes, Command::File_Progress, fields);
+            const LinkPeer::Bytes message = LinkPeer::share(std::move(bytes));
+            const int before = progress;
+            GapProbe::reportGap(GapProbe::measure([&] { peer.send(message); }, [&] { return progress > before; },
+                                                  SettleMs, TimeoutMs));
+            continue;
+        }
         const std::string name = row == "long-name" ? std::string(4 << 20, 'n') : "Anlage " + std::to_string(round);
         const int before = headers;
         const LinkPeer::Bytes announcement = LinkPeer::share(projectHeader(name, 1600000000 + round));
@@ -222,15 +328,26 @@ int main(int argc, char** argv)
         const QString stored = settings->projectFolder + QStringLiteral("app_") + QString::fromStdString(name)
                                + QStringLiteral(".zpro");
         const auto done = [&] {
-            if (row == "file-project")
+            if (projectRow)
                 return settings->clientProjectFile == stored;
             return boxes > boxesBefore;
         };
-        const GapProbe::Gap gap = GapProbe::measure([&] { peer.send(file); }, done,
-                                                    row == "file-project" ? RebuildSettleMs : SettleMs, TimeoutMs);
+        GapProbe::Gap gap =
+            GapProbe::measure([&] { peer.send(file); }, done, projectRow ? RebuildSettleMs : SettleMs, TimeoutMs);
+        if (row == "long-texts" && gap.complete) {
+            // The first jump to the page of long texts.
+            const GapProbe::Gap jump = GapProbe::measure(
+                [&] { window->gotoPage(QString(), QStringLiteral("seite-1")); },
+                [&] { return window->currentPage() && window->currentPage()->isBuilt()
+                             && window->currentPage()->pageId() == QStringLiteral("seite-1"); },
+                SettleMs, TimeoutMs);
+            gap.cpu = std::max(gap.cpu, jump.cpu);
+            gap.wall = std::max(gap.wall, jump.wall);
+            gap.complete = jump.complete;
+        }
         GapProbe::reportGap(gap);
         // The stored copies of earlier rounds are not needed again.
-        if (row == "file-project" && round > 1)
+        if (projectRow && round > 1)
             QFile::remove(settings->projectFolder + QStringLiteral("app_Anlage %1.zpro").arg(round - 1));
     }
     GapProbe::end(folder);

@@ -53,6 +53,23 @@ struct Gap {
     bool complete = false; //!< the work was done within the time allowed
 };
 
+// A modal box or dialog runs the event loop while it waits for the user, so
+// the window's ticks go on meanwhile. Work that answers one in place calls
+// userTurn() where the box would wait: the hold before the box and the one
+// after the answer then count apart, as the user meets them. Outside a
+// measurement it does nothing.
+inline std::function<void()>& userTurnHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+inline void userTurn()
+{
+    if (userTurnHook())
+        userTurnHook()();
+}
+
 // Starts a 10 ms timer, then `start` from the event loop (the first byte
 // sent, or the user's command), and runs the events until `complete` holds
 // and `settleMs` more have passed with ticks (what the work leaves to later
@@ -69,7 +86,7 @@ inline Gap measure(const std::function<void()>& start, const std::function<bool(
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
+    const auto ticked = [&] {
         const long long cpu = threadCpuNanoseconds();
         const long long wall = wallNanoseconds();
         if (started) {
@@ -79,7 +96,9 @@ inline Gap measure(const std::function<void()>& start, const std::function<bool(
         lastCpu = cpu;
         lastWall = wall;
         lastTick = wall;
-    });
+    };
+    QObject::connect(&tick, &QTimer::timeout, ticked);
+    userTurnHook() = ticked;
     tick.start();
     QTimer::singleShot(0, [&] {
         lastCpu = threadCpuNanoseconds();
@@ -102,6 +121,7 @@ inline Gap measure(const std::function<void()>& start, const std::function<bool(
             break;
     }
     tick.stop();
+    userTurnHook() = nullptr;
     return gap;
 }
 

@@ -45,6 +45,26 @@
 //                  older version wrote it), opened afresh each round: the
 //                  first save after the open and the added variable
 //
+// The everyday clicks, in the generated project opened as the File menu does
+// (its pages built only as they are shown), with the user's path through the
+// window (menus and dialogs answered as the user does, shown for real):
+//
+//   open-generated    the open, as "open" does it
+//   close-generated   Datei > Schließen, the project's pages on screen
+//   variables-shown   the "Variablen" tab clicked for the first time after
+//                     the open (the project opened afresh every round)
+//   expand-group      a middle group of 100 variables opened, another every
+//                     round
+//   add-variable      "Untergruppe einfügen" on an opened middle group, its
+//                     dialog shown and OK pressed
+//   program-page      a program page not shown before clicked in the
+//                     navigation tree
+//   delete-variables  10,000 variable rows selected (80 of the 100 of 125
+//                     opened middle groups), Entf, Ja (the project opened
+//                     afresh every round)
+//   delete-groups     every middle group's row selected (500 rows, 50,000
+//                     variables), Entf, Ja
+//
 // Between rounds the page is emptied (or the project closed), untimed.
 //
 // The project files of "save" and "save-added" hold their records as the
@@ -53,6 +73,8 @@
 // pages (which fits every stored block to its type) and saves it. The
 // process measuring stays fresh, and its saves write what the edit changed.
 
+#include "Address_Main_Window.h"
+#include "Address_Main_Window_Tree.h"
 #include "BlockClassFamilies.h"
 #include "BlockWidgetClasses.h"
 #include "DB_Connections.h"
@@ -71,6 +93,7 @@
 #include "LongTexts.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
+#include "Main_Window_Dev_Navigation.h"
 #include "Main_Window_Studio.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
@@ -84,15 +107,21 @@
 #include "Studio_Page_Base.h"
 #include "VisuWidgetClasses.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QItemSelection>
+#include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <chrono>
 #include <cstdio>
@@ -192,6 +221,16 @@ public:
     // as the File menu does and builds every page.
     bool open(const std::function<void(DB_Project_File&)>& fill = {})
     {
+        if (!openAsTheUserDoes(fill))
+            return false;
+        window->pageArea()->allPages();
+        runUntilIdle();
+        return true;
+    }
+
+    // The same without building the pages: what a user has after the open.
+    bool openAsTheUserDoes(const std::function<void(DB_Project_File&)>& fill = {})
+    {
         if (!QFileInfo::exists(path)) {
             DB_Project_File file;
             file.open(path.toUtf8().constData());
@@ -203,11 +242,7 @@ public:
         }
         window->onFileOpenTriggered(path);
         runUntilIdle();
-        if (!isOpen())
-            return false;
-        window->pageArea()->allPages();
-        runUntilIdle();
-        return true;
+        return isOpen();
     }
 
     // Connected to the scripted controller; every message counted by command.
@@ -699,6 +734,241 @@ int saveAfterAdding(Studio& studio)
         [&] { return measureSave(studio, written); });
 }
 
+// ---- The everyday clicks in the generated project ----
+
+// Middle groups per main group, and in the whole project, as generated.
+constexpr int GroupsPerMain = 8;
+constexpr int GeneratedGroups = 500;
+constexpr int GeneratedPages = 200;
+
+// The middle-group row `n` (in the tree's order) of the variable window,
+// its main group opened; null when there is none.
+QTreeWidgetItem* openMainGroupFor(Address_Main_Window_Tree* tree, int n)
+{
+    QTreeWidgetItem* mainRow = tree->topLevelItem(n / GroupsPerMain);
+    if (!mainRow)
+        return nullptr;
+    mainRow->setExpanded(true);
+    return mainRow->child(n % GroupsPerMain);
+}
+
+// The message boxes shown and answered as GapProbe::showBoxes does, but a
+// question whether to delete answered Yes; a popup menu answered with its entry
+// `entry`; a dialog run shown, then its OK pressed, as the user does. The
+// user's reading of a box or dialog is a turn of the event loop, so the hold
+// up to the box and the one after the answer count apart.
+void answerAsTheUser(const QString& entry)
+{
+    Dialog_Seam::setHandler([entry](const Dialog_Seam::Request& request) {
+        Dialog_Seam::Answer answer;
+        if (request.kind >= Dialog_Seam::Kind::Information && request.kind <= Dialog_Seam::Kind::Critical) {
+            std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(request);
+            box->show();
+            box->repaint();
+            GapProbe::userTurn();
+            box->close();
+            const bool deleting = request.text.contains(QStringLiteral("löschen?"));
+            answer.button = deleting && request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes
+                            : request.buttons.testFlag(QMessageBox::No)               ? QMessageBox::No
+                                                                                      : QMessageBox::Ok;
+        } else if (request.kind == Dialog_Seam::Kind::PopupMenu && request.menu) {
+            GapProbe::userTurn();
+            for (QAction* action : request.menu->actions()) {
+                if (action->text() == entry && action->isEnabled())
+                    answer.action = action;
+            }
+        } else if (request.kind == Dialog_Seam::Kind::RunDialog && request.dialog) {
+            request.dialog->show();
+            request.dialog->repaint();
+            GapProbe::userTurn();
+            auto* buttons = request.dialog->findChild<QDialogButtonBox*>();
+            if (QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr)
+                ok->click();
+            answer.dialogResult = request.dialog->result();
+        }
+        std::fprintf(stderr, "asked: %.200s\n", request.text.toUtf8().constData());
+        return answer;
+    });
+}
+
+// The project opened afresh as the File menu does (the one before closed
+// unsaved), the Navigation tab in front, as a user finds it.
+bool reopen(Studio& studio)
+{
+    if (isOpen())
+        studio.window->onFileCloseTriggered();
+    runUntilIdle();
+    if (!studio.openAsTheUserDoes())
+        return false;
+    studio.window->showSidePanelTab(0);
+    runUntilIdle();
+    return true;
+}
+
+// The "Variablen" tab clicked for the first time after the open.
+int variablesShown(Studio& studio)
+{
+    Address_Main_Window* variables = studio.window->variableWindow();
+    return rounds(
+        studio, [&] { return reopen(studio) && !variables->isVisible(); },
+        [&] {
+            return GapProbe::measure([&] { studio.window->showSidePanelTab(1); },
+                                     [&] { return variables->isVisible(); }, SettleMs, TimeoutMs);
+        });
+}
+
+// A middle group of 100 variables opened in the variable window, one not
+// opened before every round.
+int expandGroup(Studio& studio)
+{
+    if (!studio.openAsTheUserDoes())
+        return 3;
+    studio.window->showSidePanelTab(1);
+    runUntilIdle();
+    Address_Main_Window_Tree* tree = studio.window->variableWindow()->tree();
+    int round = 0;
+    QTreeWidgetItem* group = nullptr;
+    return rounds(
+        studio,
+        [&] {
+            group = openMainGroupFor(tree, (round++ * 37 + 5) % GeneratedGroups);
+            if (!group || group->isExpanded())
+                return false;
+            tree->scrollToItem(group, QAbstractItemView::PositionAtTop);
+            runUntilIdle();
+            return true;
+        },
+        [&] {
+            return GapProbe::measure([&] { group->setExpanded(true); },
+                                     [&] { return group->isExpanded() && group->childCount() > 0; }, SettleMs,
+                                     TimeoutMs);
+        });
+}
+
+// "Untergruppe einfügen" on an opened middle group's row (31/2), its
+// dialog shown and OK pressed: one variable more.
+int addVariableByDialog(Studio& studio)
+{
+    if (!studio.openAsTheUserDoes())
+        return 3;
+    studio.window->showSidePanelTab(1);
+    runUntilIdle();
+    Address_Main_Window* variables = studio.window->variableWindow();
+    QTreeWidgetItem* group = openMainGroupFor(variables->tree(), 250);
+    if (!group)
+        return 4;
+    group->setExpanded(true);
+    variables->tree()->scrollToItem(group, QAbstractItemView::PositionAtTop);
+    runUntilIdle();
+    answerAsTheUser(QStringLiteral("Untergruppe einfügen"));
+    const auto count = [] { return currentProject()->addressDatabase().countSubGroups(); };
+    int before = 0;
+    return rounds(
+        studio,
+        [&] {
+            variables->tree()->setCurrentItem(group);
+            before = count();
+            runUntilIdle();
+            return true;
+        },
+        [&] {
+            return GapProbe::measure([&] { variables->onMainTree_customContextMenuRequested(QPoint()); },
+                                     [&] { return count() == before + 1; }, SettleMs, TimeoutMs);
+        });
+}
+
+// A program page not shown before clicked in the navigation tree.
+int programPage(Studio& studio)
+{
+    if (!studio.openAsTheUserDoes())
+        return 3;
+    studio.window->showSidePanelTab(0);
+    runUntilIdle();
+    auto* navigation = studio.window->navigation()->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    if (!navigation)
+        return 4;
+    int round = 0;
+    QString id;
+    QTreeWidgetItem* entry = nullptr;
+    const auto shown = [&] {
+        Studio_Page_Base* page = studio.window->pageArea()->currentPage();
+        return page && page->pageId() == id && page->isVisible();
+    };
+    return rounds(
+        studio,
+        [&] {
+            char text[64];
+            std::snprintf(text, sizeof text, "fb-%08d-0000-4000-8000-000000000000", (round++ * 37 + 11) % GeneratedPages);
+            id = QString::fromLatin1(text);
+            entry = nullptr;
+            for (QTreeWidgetItemIterator it(navigation); *it; ++it) {
+                if ((*it)->parent() && (*it)->text(1) == id)
+                    entry = *it;
+            }
+            for (Studio_Page_Base* page : studio.window->pageArea()->heldPages()) {
+                if (page->pageId() == id && page->isBuilt())
+                    return false;
+            }
+            navigation->scrollToItem(entry);
+            runUntilIdle();
+            return entry && !shown();
+        },
+        [&] {
+            return GapProbe::measure([&] { emit navigation->itemClicked(entry, 0); }, shown, SettleMs, TimeoutMs);
+        });
+}
+
+// 10,000 variable rows (/0: 80 of the 100 rows of 125 opened middle groups)
+// or every middle group's row (/1: 500 rows, all 50,000 variables)
+// selected, Entf, Yes.
+constexpr int SelectedGroups = 125;
+constexpr int SelectedFrom = 10;
+constexpr int SelectedPerGroup = 80;
+
+int deleteRows(Studio& studio, bool groups)
+{
+    Address_Main_Window* variables = studio.window->variableWindow();
+    Address_Main_Window_Tree* tree = variables->tree();
+    answerAsTheUser(QString());
+    const auto count = [] { return currentProject()->addressDatabase().countSubGroups(); };
+    int before = 0;
+    return rounds(
+        studio,
+        [&] {
+            if (!reopen(studio))
+                return false;
+            studio.window->showSidePanelTab(1);
+            runUntilIdle();
+            QItemSelection rows;
+            for (int g = 0; g < (groups ? GeneratedGroups : SelectedGroups); ++g) {
+                QTreeWidgetItem* group = openMainGroupFor(tree, groups ? g : g * 4);
+                if (!group)
+                    return false;
+                const int n = groups ? g : g * 4;
+                const QModelIndex groupIndex =
+                    tree->model()->index(n % GroupsPerMain, 0, tree->model()->index(n / GroupsPerMain, 0));
+                if (groups) {
+                    rows.select(groupIndex, groupIndex);
+                } else {
+                    group->setExpanded(true);
+                    rows.select(tree->model()->index(SelectedFrom, 0, groupIndex),
+                                tree->model()->index(SelectedFrom + SelectedPerGroup - 1, 0, groupIndex));
+                }
+            }
+            tree->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            QApplication::setActiveWindow(studio.window);
+            tree->setFocus();
+            before = count();
+            runUntilIdle();
+            return tree->hasFocus() && tree->selectedItems().size() == (groups ? GeneratedGroups : SelectedGroups * SelectedPerGroup);
+        },
+        [&] {
+            const int gone = groups ? before : SelectedGroups * SelectedPerGroup;
+            return GapProbe::measure([&] { variables->onEdit_Delete(); }, [&] { return count() == before - gone; },
+                                     SettleMs, TimeoutMs);
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -750,6 +1020,33 @@ int main(int argc, char** argv)
         return saveAfterAdding(studio);
     if (row == "save-gapless")
         return saveGapless(studio);
+    if (row == "open-generated") {
+        // The file written first, the open measured as for "open".
+        if (!studio.openAsTheUserDoes())
+            return 3;
+        return projectOpen(studio);
+    }
+    if (row == "close-generated") {
+        // Datei > Schließen, the pages of the project shown.
+        return rounds(
+            studio, [&] { return isOpen() || studio.openAsTheUserDoes(); },
+            [&] {
+                return GapProbe::measure([&] { studio.window->onFileCloseTriggered(); }, [] { return !isOpen(); },
+                                         SettleMs, TimeoutMs);
+            });
+    }
+    if (row == "variables-shown")
+        return variablesShown(studio);
+    if (row == "expand-group")
+        return expandGroup(studio);
+    if (row == "add-variable")
+        return addVariableByDialog(studio);
+    if (row == "program-page")
+        return programPage(studio);
+    if (row == "delete-variables")
+        return deleteRows(studio, false);
+    if (row == "delete-groups")
+        return deleteRows(studio, true);
     std::fprintf(stderr, "unknown row %s\n", row.c_str());
     return 1;
 }

@@ -34,10 +34,29 @@
 //   BM_WindowGapSaveGapless: the same on the generated project as a file
 //   without gaps in its rowids, each round its first save after the open.
 //   Both save rows start from files the studio itself saved.
+//   The everyday clicks, in the generated project opened as the File menu
+//   does (its pages built only as they are shown):
+//   BM_WindowGapOpenGenerated, BM_WindowGapCloseGenerated: the open (in a
+//   window without a project) and Datei > Schließen (its pages on screen).
+//   BM_WindowGapVariablesShown: the "Variablen" tab clicked for the first
+//   time after the open. BM_WindowGapExpandGroup: a middle group of 100
+//   variables opened. BM_WindowGapAddVariable: "Untergruppe einfügen" on a
+//   middle group, the dialog shown and OK pressed.
+//   BM_WindowGapProgramPage: a program page not shown before clicked in the
+//   navigation. BM_WindowGapDeleteVariables/0: 10,000 selected variable rows
+//   (80 of the 100 of 125 middle groups) deleted (Entf, Ja); /1 every middle
+//   group's row (500 rows, 50,000 variables).
 //   BM_WindowGapClientFile/0: the client receives a file of 200 MB that is
 //   no project; /1 a project file of 200 MB.
 //   BM_WindowGapClientLongName: the client receives a project under a name
 //   of 4 MB, which cannot be stored.
+//   BM_WindowGapClientOpen/0: the client receives the generated project
+//   (about 47 MB) with a clock widget linked to a clock block on every page,
+//   stores and opens it and builds its first page; /1 a project with a page
+//   title and two widget texts of 4 MB, stored and opened, then that page
+//   shown.
+//   BM_WindowGapClientLongProgress: a progress message (28) whose first
+//   field is 4 MB long.
 //   BM_WindowGapUnasked: 3,000 answers 356, 358 and 359 nobody asked for,
 //   the standard output on a pipe nobody reads for a second.
 //
@@ -75,9 +94,20 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapFirstSave", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapSaveAddedVariable", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapSaveGapless", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapOpenGenerated", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapCloseGenerated", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapVariablesShown", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapExpandGroup", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapAddVariable", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapProgramPage", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapDeleteVariables/0", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapDeleteVariables/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientFile/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientFile/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientLongName", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapClientOpen/0", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapClientOpen/1", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapClientLongProgress", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapUnasked", GoalMs);
 
 // A probe program running one row, its settings in a home of its own.
@@ -251,6 +281,48 @@ void BM_WindowGapSaveGapless(benchmark::State& state)
 }
 BENCHMARK(BM_WindowGapSaveGapless)->Apply(gapRow);
 
+void BM_WindowGapOpenGenerated(benchmark::State& state)
+{
+    studio(state, "open-generated");
+}
+BENCHMARK(BM_WindowGapOpenGenerated)->Apply(gapRow);
+
+void BM_WindowGapCloseGenerated(benchmark::State& state)
+{
+    studio(state, "close-generated");
+}
+BENCHMARK(BM_WindowGapCloseGenerated)->Apply(gapRow);
+
+void BM_WindowGapVariablesShown(benchmark::State& state)
+{
+    studio(state, "variables-shown");
+}
+BENCHMARK(BM_WindowGapVariablesShown)->Apply(gapRow);
+
+void BM_WindowGapExpandGroup(benchmark::State& state)
+{
+    studio(state, "expand-group");
+}
+BENCHMARK(BM_WindowGapExpandGroup)->Apply(gapRow);
+
+void BM_WindowGapAddVariable(benchmark::State& state)
+{
+    studio(state, "add-variable");
+}
+BENCHMARK(BM_WindowGapAddVariable)->Apply(gapRow);
+
+void BM_WindowGapProgramPage(benchmark::State& state)
+{
+    studio(state, "program-page");
+}
+BENCHMARK(BM_WindowGapProgramPage)->Apply(gapRow);
+
+void BM_WindowGapDeleteVariables(benchmark::State& state)
+{
+    studio(state, state.range(0) == 0 ? "delete-variables" : "delete-groups");
+}
+BENCHMARK(BM_WindowGapDeleteVariables)->Apply(gapRow)->DenseRange(0, 1);
+
 void BM_WindowGapUnasked(benchmark::State& state)
 {
     // Blocked on the pipe the window uses no CPU time.
@@ -270,5 +342,17 @@ void BM_WindowGapClientLongName(benchmark::State& state)
     client(state, "long-name");
 }
 BENCHMARK(BM_WindowGapClientLongName)->Apply(gapRow);
+
+void BM_WindowGapClientOpen(benchmark::State& state)
+{
+    client(state, state.range(0) == 0 ? "open-blocks" : "long-texts");
+}
+BENCHMARK(BM_WindowGapClientOpen)->Apply(gapRow)->DenseRange(0, 1);
+
+void BM_WindowGapClientLongProgress(benchmark::State& state)
+{
+    client(state, "long-progress");
+}
+BENCHMARK(BM_WindowGapClientLongProgress)->Apply(gapRow);
 
 } // namespace

@@ -12,9 +12,11 @@
 #   bash scripts/tsan.sh            build and run all of them
 #   bash scripts/tsan.sh client     run only the programs matching "client"
 #
-# Qt itself is not built with ThreadSanitizer, so the one report it cannot
-# see through (Qt's handling of a thread that finished) is suppressed in
-# scripts/tsan.supp; any other report fails the run.
+# Qt itself is not built with ThreadSanitizer, so what it cannot see through
+# (Qt's own frames of a thread's end and of queued events) is suppressed by
+# name in scripts/tsan.supp; any other report fails the run.
+#
+#   STUDIO_JOBS=2 bash scripts/tsan.sh   at most two compilers and programs at once
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,8 +34,14 @@ if [ $# -gt 0 ]; then
 fi
 
 # The product optimized as in the test build (-O1), the test code not; no
-# benchmarks. Only the programs above are built.
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSTUDIO_TSAN=ON -DSTUDIO_SANITIZE=OFF -DSTUDIO_BUILD_BENCH=OFF \
+# benchmarks. Only the programs above and the libraries and tools they use
+# are built. Ninja (when there) builds them side by side; make would build
+# one program after the other, each with only its own parallelism.
+GENERATOR=()
+if [ ! -f "$BUILD/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
+    GENERATOR=(-G Ninja)
+fi
+cmake -S . -B "$BUILD" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=Debug -DSTUDIO_TSAN=ON -DSTUDIO_SANITIZE=OFF -DSTUDIO_BUILD_BENCH=OFF \
     -DSTUDIO_TEST_BUILD=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1 -gz" \
     -DCMAKE_EXE_LINKER_FLAGS="-Wl,--compress-debug-sections=zlib" >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target "${PROGRAMS[@]}"

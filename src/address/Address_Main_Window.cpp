@@ -732,12 +732,11 @@ bool Address_Main_Window::onEdit_Delete()
         if (!belowSelected(row))
             doomed.append(row);
     }
-    DB_Project_File* project = currentProject();
-    for (QTreeWidgetItem* row : doomed) {
-        if (project)
+    if (DB_Project_File* project = currentProject()) {
+        for (const QTreeWidgetItem* row : doomed)
             removeFromProject(project->addressDatabase(), row);
-        delete row;
     }
+    m_tree->deleteRows(doomed);
     updateToolTip();
     m_copyList.clear();
     return true;

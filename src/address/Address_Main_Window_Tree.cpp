@@ -6,9 +6,12 @@
 #include "Item_SubGroup.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 Address_Main_Window_Tree::Address_Main_Window_Tree(Address_Main_Window* window, QWidget* parent)
@@ -68,6 +71,93 @@ void Address_Main_Window_Tree::indexRows(const QModelIndex& parent, int first, i
         for (int c = 0; c < row->childCount(); ++c)
             pending.push_back(row->child(c));
     }
+}
+
+void Address_Main_Window_Tree::deleteRows(const QList<QTreeWidgetItem*>& rows)
+{
+    QSet<QTreeWidgetItem*> doomed;
+    QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> byParent;
+    for (QTreeWidgetItem* row : rows) {
+        if (row && row->treeWidget() == this && !doomed.contains(row)) {
+            doomed.insert(row);
+            byParent[row->parent() ? row->parent() : invisibleRootItem()].append(row);
+        }
+    }
+    QTreeWidgetItem* const current = currentItem();
+    QTreeWidgetItem* const nextCurrent = rowAfterDelete(current, doomed);
+    // The selection goes in one step: a selected row taken out on its own
+    // has the view lay out every row it shows again. A sorting tree puts
+    // rows back one by one and sorts itself again after each: it sorts once,
+    // at the end.
+    clearSelection();
+    const bool sorting = isSortingEnabled();
+    setSortingEnabled(false);
+    for (auto group = byParent.cbegin(); group != byParent.cend(); ++group) {
+        QTreeWidgetItem* parent = group.key();
+        bool leaves = parent != invisibleRootItem();
+        for (int i = 0; leaves && i < parent->childCount(); ++i)
+            leaves = parent->child(i)->childCount() == 0 || doomed.contains(parent->child(i));
+        if (leaves) {
+            // Every row out in one step, those that stay back in one: rows
+            // without rows of their own lose nothing on the way. (Taken out
+            // one by one, each costs the model a walk of what it keeps.)
+            QList<QTreeWidgetItem*> kept = parent->takeChildren();
+            kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                      [&doomed](QTreeWidgetItem* row) {
+                                          if (!doomed.contains(row))
+                                              return false;
+                                          delete row;
+                                          return true;
+                                      }),
+                       kept.end());
+            parent->addChildren(kept);
+            continue;
+        }
+        // Rows that stay keep their opened rows (the view's): the others go
+        // run by run, from the last up, so the runs still to come keep their
+        // places.
+        const QModelIndex parentIndex = parent == invisibleRootItem() ? QModelIndex() : indexFromItem(parent);
+        int end = parent->childCount();
+        while (end > 0) {
+            if (!doomed.contains(parent->child(end - 1))) {
+                --end;
+                continue;
+            }
+            int first = end - 1;
+            while (first > 0 && doomed.contains(parent->child(first - 1)))
+                --first;
+            model()->removeRows(first, end - first, parentIndex);
+            end = first;
+        }
+    }
+    setSortingEnabled(sorting);
+    if (nextCurrent && currentItem() != nextCurrent)
+        selectionModel()->setCurrentIndex(indexFromItem(nextCurrent), QItemSelectionModel::NoUpdate);
+}
+
+QTreeWidgetItem* Address_Main_Window_Tree::rowAfterDelete(QTreeWidgetItem* current,
+                                                          const QSet<QTreeWidgetItem*>& doomed) const
+{
+    // The outermost row that goes with the current one, if any.
+    QTreeWidgetItem* gone = nullptr;
+    for (QTreeWidgetItem* row = current; row; row = row->parent()) {
+        if (doomed.contains(row))
+            gone = row;
+    }
+    if (!gone)
+        return current;
+    // The nearest row beside it that stays, the one before first; else its group.
+    QTreeWidgetItem* holder = gone->parent() ? gone->parent() : invisibleRootItem();
+    const int at = holder->indexOfChild(gone);
+    for (int i = at - 1; i >= 0; --i) {
+        if (!doomed.contains(holder->child(i)))
+            return holder->child(i);
+    }
+    for (int i = at + 1; i < holder->childCount(); ++i) {
+        if (!doomed.contains(holder->child(i)))
+            return holder->child(i);
+    }
+    return holder == invisibleRootItem() ? nullptr : holder;
 }
 
 void Address_Main_Window_Tree::addWaitingGroup(int main, int middle)

@@ -18,7 +18,9 @@
 #include "AddressHashMap.h"
 #include "VariableRowIndex.h"
 
+#include <QList>
 #include <QPoint>
+#include <QSet>
 #include <QTreeWidget>
 
 class Address_Main_Window;
@@ -44,6 +46,13 @@ public:
     // By (main, middle, 0).
     const AddressHashMap<int>& waitingGroups() const { return m_waitingGroups; }
 
+    // Deletes the rows with what they hold; no row may be below another of
+    // them. The selection is cleared first and a group's rows go in one
+    // step: told of each removed row on its own, the view and the model
+    // update what they keep for every one of them. A current row that goes
+    // hands over to the nearest one that stays.
+    void deleteRows(const QList<QTreeWidgetItem*>& rows);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -51,6 +60,10 @@ protected:
 
 private:
     void startDrag(const QPoint& position);
+    // The row to be current after `doomed` go: `current` when it stays, else
+    // the nearest row beside the outermost one that goes with it (the one
+    // before first), else that one's group; null for none.
+    QTreeWidgetItem* rowAfterDelete(QTreeWidgetItem* current, const QSet<QTreeWidgetItem*>& doomed) const;
     // The variable rows at and below rows first..last of the parent enter
     // or leave the index.
     void indexRows(const QModelIndex& parent, int first, int last, bool entering);

@@ -8,10 +8,23 @@
 #include "Main_Window_Base.h"
 #include "VariableNumbers.h"
 
+#include <QLineEdit>
+#include <QSpinBox>
+
 namespace {
 
 // Where the searches go on when a range is full.
 constexpr int OverflowGroup = 255;
+
+// `name` into the field, unless it holds a text the installer typed there
+// (anything but what it was last given).
+void showName(QLineEdit* field, QString& shown, const QString& name)
+{
+    if (field->text() != shown)
+        return;
+    field->setText(name);
+    shown = name;
+}
 
 } // namespace
 
@@ -19,6 +32,10 @@ Address_New_SUG_Group_DlG::Address_New_SUG_Group_DlG(Address_Main_Window* parent
     : VariableTreeDialog(parent), ui(new Ui::Address_New_SUG_Group_DlG)
 {
     ui->setupUi(this);
+    m_mainPreset = m_mainShown = ui->magComment->text();
+    m_middlePreset = m_middleShown = ui->migComment->text();
+    connect(ui->valueMAG, qOverload<int>(&QSpinBox::valueChanged), this, &Address_New_SUG_Group_DlG::showGroupNames);
+    connect(ui->valueMIG, qOverload<int>(&QSpinBox::valueChanged), this, &Address_New_SUG_Group_DlG::showGroupNames);
 }
 
 Address_New_SUG_Group_DlG::~Address_New_SUG_Group_DlG()
@@ -51,7 +68,19 @@ bool Address_New_SUG_Group_DlG::prepare()
     for (int code = 0; code < DataTypeCount; ++code)
         ui->subGroupPropDatatyp->addItem(QString::fromStdString(dataTypeName(code, false)));
     ui->subGroupPropDatatyp->setCurrentIndex(DataTypeCount - 1);
+    // A full range leaves numbers that may be taken.
+    showGroupNames();
     return true;
+}
+
+void Address_New_SUG_Group_DlG::showGroupNames()
+{
+    const DB_Address_Database* project = variables();
+    const int main = ui->valueMAG->value();
+    const DB_Address_Main_Group* mainGroup = project ? project->findMainGroup(main) : nullptr;
+    const DB_Address_Middle_Group* middleGroup = project ? project->findMiddleGroup(main, ui->valueMIG->value()) : nullptr;
+    showName(ui->magComment, m_mainShown, mainGroup ? QString::fromStdString(mainGroup->name()) : m_mainPreset);
+    showName(ui->migComment, m_middleShown, middleGroup ? QString::fromStdString(middleGroup->name()) : m_middlePreset);
 }
 
 void Address_New_SUG_Group_DlG::on_buttonBox_accepted()

@@ -443,9 +443,14 @@ QString FB_Base::helpFile()
     return type ? QString::fromLatin1(type->helpFile) : QString();
 }
 
-bool FB_Base::confirmRemoval()
+bool FB_Base::confirmRemoval(BlockRemoval)
 {
     return true;
+}
+
+bool FB_Base::holdsUnsavedWork() const
+{
+    return false;
 }
 
 // ---- Painting ----

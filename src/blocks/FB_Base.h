@@ -37,6 +37,11 @@ class Studio_Main_Pages_Ui;
 
 class FB_Base;
 
+// Whether a removed block can come back: its record stays where the
+// installer gets it again (the deletion's undo, the clipboard), or it goes
+// for good (the undo of the edit that made it, its page deleted).
+enum class BlockRemoval { Recoverable, Final };
+
 // One port of a block, held by block and index (never by a pointer into the
 // port list, which moves when ports are added).
 struct BlockPortRef {
@@ -120,10 +125,13 @@ public:
     // The help page of the block's type row under "program/"; empty for a
     // type without a row.
     virtual QString helpFile();
-    // Before the block is deleted or cut: work of the installer that only a
-    // window of the block holds (a script typed and not stored) is asked
-    // about. False when the answer keeps the block.
-    virtual bool confirmRemoval();
+    // Before the block is removed: work of the installer that only a window
+    // of the block holds (a script typed and not stored) is asked about.
+    // False when the answer keeps the block.
+    virtual bool confirmRemoval(BlockRemoval removal);
+    // Whether a window of the block holds such work: only then has
+    // confirmRemoval anything to ask.
+    virtual bool holdsUnsavedWork() const;
 
     // ---- Painting (widget pixels; the sizes follow the unit of the zoom) ----
 

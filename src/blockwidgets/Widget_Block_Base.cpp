@@ -3,8 +3,6 @@
 #include "BlockFaceText.h"
 #include "BlockWidgetTypes.h"
 #include "DB_FB_Control.h"
-#include "DB_FB_Page.h"
-#include "DB_FB_Page_List.h"
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
 #include "LinkPayload.h"
@@ -236,14 +234,9 @@ const DB_FB_Control* Widget_Block_Base::linkedBlock() const
     DB_Project_File* project = currentProject();
     if (!row || !project || linkedBlockId.isEmpty())
         return nullptr;
-    const std::string id = linkedBlockId.toUtf8().toStdString();
-    for (const DB_FB_Page& programPage : project->fbPages().pages) {
-        for (const DB_FB_Control& block : programPage.controls) {
-            if (block.id == id && row->linkTypeOf(block.typeId))
-                return &block;
-        }
-    }
-    return nullptr;
+    // The operating client reads only the blocks its widgets ask for.
+    const DB_FB_Control* block = project->findBlock(linkedBlockId.toUtf8().toStdString());
+    return block && row->linkTypeOf(block->typeId) ? block : nullptr;
 }
 
 // ---- Block data ----

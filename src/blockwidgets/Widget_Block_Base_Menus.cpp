@@ -81,6 +81,8 @@ void Widget_Block_Base::showBlockLinkMenu()
     if (area && area->hasModifiedPages(0))
         area->syncProgramPages(true);
 
+    // The choice lists every block: pages an open left out are read now.
+    project->readProgramPages();
     QPointer<Widget_Block_Base> alive(this);
     QPointer<QMenu> menu = new QMenu(this);
     const std::string linked = linkedBlockId.toUtf8().toStdString();

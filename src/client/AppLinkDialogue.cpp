@@ -1,9 +1,6 @@
 #include "AppLinkDialogue.h"
 
-#include "BlockWidgetTypes.h"
 #include "DB_Project_File.h"
-#include "DB_Widget.h"
-#include "DB_Widget_Page.h"
 #include "LinkFixedTexts.h"
 #include "LinkPayload.h"
 #include "Main_Network_Client.h"
@@ -24,7 +21,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
@@ -42,33 +38,30 @@ constexpr int FileNameFieldSize = 255;
 constexpr unsigned ClientTraceComponent = 1;
 // No file system takes a file name of this many bytes (most take 255).
 constexpr std::size_t UnstorableNameBytes = 1024;
+// A field of a progress message (28) is a name or a number: nothing real
+// comes near this.
+constexpr std::size_t MaxProgressFieldBytes = 4096;
 
-// The client shows the visualization pages only: the program pages are read
-// just when a block widget of those pages reads its linked block's record,
-// and each variable when a page first looks it up.
+// The client shows the visualization pages only: a block widget reads the
+// record of its linked block when it asks for it (DB_Project_File::findBlock),
+// and each variable is read when a page first looks it up.
 bool openForOperation(DB_Project_File& project, const QString& path)
 {
-    if (!project.open(path.toUtf8().constData(), DB_Project_File::OpenParts::ForOperation))
-        return false;
-    for (const DB_Widget_Page& page : project.widgetPages().pages) {
-        for (const DB_Widget& widget : page.widgets) {
-            const BlockWidgetType* type = BlockWidgetTypes::find(widget.typeId);
-            if (type && type->blockIdParam >= 0)
-                return project.readProgramPages();
-        }
-    }
-    return true;
+    return project.open(path.toUtf8().constData(), DB_Project_File::OpenParts::ForOperation);
 }
 
 // A file opens as a project with every table read: a disk fault or an
 // interrupted copy can leave a file whose header and table list read and
-// whose tables do not. Runs on any thread: it opens a project of its own.
-bool opensWhole(const QString& path)
+// whose tables do not. `header` takes the file's own project header. Runs on
+// any thread: it opens a project of its own.
+bool opensWhole(const QString& path, DB_Project* header = nullptr)
 {
     if (ProjectFileFormat::check(path) != ProjectFileFormat::Kind::Project)
         return false;
     DB_Project_File trial;
     const bool opens = trial.open(path.toUtf8().constData());
+    if (opens && header)
+        *header = std::move(trial.project());
     trial.close();
     return opens;
 }
@@ -292,14 +285,16 @@ void AppLinkDialogue::followControllerProject()
             client->sendCommand(Command::Sync_Request);
         return;
     }
-    QString copy;
     if (announced.projectName != project->project().projectName) {
         // A copy stored at an earlier visit takes the place of the open
-        // project only once it has opened whole; a damaged one leaves the
-        // open project (and the setting that opens it at the next start)
-        // as it was, and the project is requested.
-        copy = storedCopyPath(announced.projectName);
-        if (!copy.isEmpty() && QFileInfo(copy).isFile() && opensWhole(copy)
+        // project only once it has opened (as a received file opens: what
+        // the pages need); one that does not open leaves the open project
+        // (and the setting that opens it at the next start) as it was, and
+        // the project is requested. No whole trial here: it would read
+        // every table on the window's thread.
+        const QString copy = storedCopyPath(announced.projectName);
+        if (!copy.isEmpty() && QFileInfo(copy).isFile()
+            && ProjectFileFormat::check(copy) == ProjectFileFormat::Kind::Project
             && openInPlace(copy) == StoreResult::Stored && matches()) {
             m_window.rebuildCountdown = 500;
             m_window.linkWatchdog = 15;
@@ -309,15 +304,10 @@ void AppLinkDialogue::followControllerProject()
         }
     }
     m_window.linkWatchdog = 0;
-    requestProject(std::move(copy));
+    requestProject();
 }
 
 void AppLinkDialogue::requestProject()
-{
-    requestProject(QString());
-}
-
-void AppLinkDialogue::requestProject(QString target)
 {
     // Without a link nothing can be requested: the strip keeps showing the
     // connect in progress instead of a load that never comes.
@@ -337,12 +327,11 @@ void AppLinkDialogue::requestProject(QString target)
         return;
     if (!client->sendString(Command::File_Request, controllerProjectFileName().c_str()))
         return;
+    // A request still out may be answered too, with the file of what it asked for.
+    m_fileRequest.sent = m_fileRequest.outstanding ? m_fileRequest.sent + 1 : 1;
     m_fileRequest.outstanding = true;
-    // The name and the file it maps to are taken once per project asked for.
-    if (!sameName || m_fileRequest.target.isEmpty()) {
+    if (!sameName)
         m_fileRequest.name = announced.projectName;
-        m_fileRequest.target = target.isEmpty() ? storedCopyPath(m_fileRequest.name) : std::move(target);
-    }
     m_fileRequest.saveTime = announced.saveTime;
     m_fileRequest.seconds = 0;
     m_fileRequest.progressed = false;
@@ -359,13 +348,27 @@ void AppLinkDialogue::takeFileProgress(const Network_Message& header, const unsi
     m_window.linkWatchdog = 20;
     m_fileRequest.seconds = 0;
     m_fileRequest.progressed = m_fileRequest.outstanding;
-    if (linkPayloadSize(header, payload) <= 0)
+    // Two fields: the controller's own (not used here) and the byte count.
+    // Looked at where they lie, and only as far as that takes: a field longer
+    // than any real one refuses the frame.
+    const std::string_view text = linkPayloadTextView(header, payload);
+    if (text.empty())
         return;
-    const QStringList parts = QString::fromStdString(linkPayloadText(header, payload)).split(QLatin1Char(';'));
-    if (parts.size() != 2)
+    const std::size_t split = text.find(';');
+    if (split == std::string_view::npos)
+        return;
+    const std::string_view count = text.substr(split + 1);
+    if (split > MaxProgressFieldBytes || count.size() > MaxProgressFieldBytes) {
+        traceMessage(TraceKindMessage, 0, ClientTraceComponent,
+                     "Fortschrittsmeldung (28) mit einem Feld von mehr als %d Bytes verworfen (%zu Bytes)\n",
+                     static_cast<int>(MaxProgressFieldBytes), text.size());
+        return;
+    }
+    if (count.find(';') != std::string_view::npos)
         return;
     m_window.linkWatchdog = 300;
-    const double kilobytes = parts.at(1).trimmed().toDouble() / 1000;
+    const QString bytes = QString::fromUtf8(count.data(), static_cast<int>(count.size()));
+    const double kilobytes = bytes.trimmed().toDouble() / 1000;
     m_window.showInfo(Main_Window_App::tr("Lade %1 kB, bitte warten").arg(QString::number(kilobytes, 'g', 6)), 35);
 }
 
@@ -404,26 +407,28 @@ void AppLinkDialogue::takeProjectFile(const Network_Message& header, const unsig
         traceDroppedAnswer("Projektdatei", header.dataLength());
         return;
     }
-    // Whatever becomes of the file, it is the controller's answer to this
-    // announcement: hearing it again asks for nothing more.
-    m_answered.valid = true;
-    m_answered.name = std::move(m_fileRequest.name);
-    m_answered.saveTime = m_fileRequest.saveTime;
-    const QString target = std::move(m_fileRequest.target);
+    const FileRequest answered = std::move(m_fileRequest);
     m_fileRequest = FileRequest();
     m_window.linkWatchdog = 20;
     m_window.showInfo(Main_Window_App::tr("Daten erfolgreich geladen"), 80);
     const int size = linkPayloadSize(header, payload);
-    if (size <= FileNameFieldSize)
-        return;
-    if (target.isEmpty() || !currentProject()) {
-        finishStore(target, StoreResult::NotWritten, false);
+    if (size <= FileNameFieldSize) {
+        // Whatever the controller means by it, it answered this announcement.
+        m_answered = Answered{true, answered.name, answered.saveTime};
         return;
     }
-    storeInBackground(target, payload + FileNameFieldSize, size - FileNameFieldSize);
+    const QString target = storedCopyPath(answered.name);
+    if (target.isEmpty() || !currentProject()) {
+        StoreOutcome outcome;
+        outcome.target = target;
+        finishStore(outcome, answered);
+        return;
+    }
+    storeInBackground(target, payload + FileNameFieldSize, size - FileNameFieldSize, answered);
 }
 
-void AppLinkDialogue::storeInBackground(const QString& target, const unsigned char* bytes, int size)
+void AppLinkDialogue::storeInBackground(const QString& target, const unsigned char* bytes, int size,
+                                        const FileRequest& answered)
 {
     // The bytes are written and checked on a thread of their own, so a file
     // of hundreds of megabytes never holds the window. They stay where the
@@ -436,54 +441,77 @@ void AppLinkDialogue::storeInBackground(const QString& target, const unsigned ch
     std::shared_ptr<unsigned char[]> keeper = link ? link->deliveredPayloadKeeper() : nullptr;
     const auto* text = reinterpret_cast<const char*>(bytes);
     auto data = std::make_shared<QByteArray>(keeper ? QByteArray::fromRawData(text, size) : QByteArray(text, size));
-    auto result = std::make_shared<StoreResult>(StoreResult::NotWritten);
-    auto moved = std::make_shared<bool>(false);
-    const QString part = target + QStringLiteral(".part");
+    auto outcome = std::make_shared<StoreOutcome>();
+    outcome->target = target;
+    outcome->part = target + QStringLiteral(".part");
+    // With more than one request out, the file may answer one sent before
+    // the announcement it is taken for: then only its own header tells, and
+    // one of another project must not take the announced project's place.
+    const bool mayBeEarlier = answered.sent > 1;
+    const std::string name = mayBeEarlier ? answered.name : std::string();
+    const int saveTime = answered.saveTime;
     m_store.running = true;
-    m_store.part = part;
+    m_store.part = outcome->part;
     auto handOver = std::make_shared<ThreadHandOver>();
-    QThread* thread = QThread::create([part, target, data, keeper, result, moved, handOver]() mutable {
+    QThread* thread = QThread::create([data, keeper, outcome, mayBeEarlier, name, saveTime, handOver]() mutable {
         [&] {
-            QString error;
-            const bool written = ProjectFileCopy::writeFile(part, *data, &error);
+            const bool written = ProjectFileCopy::writeFile(outcome->part, *data, &outcome->error);
             data->clear();
             keeper.reset();
             if (!written) {
-                *result = StoreResult::NotWritten;
+                outcome->result = StoreResult::NotWritten;
                 return;
             }
             // Every table must read before the open project and its file are
             // given up: the target may be the very file that is open.
-            *result = opensWhole(part) ? StoreResult::Stored : StoreResult::Damaged;
-            if (*result == StoreResult::Damaged) {
-                QFile::remove(part);
+            DB_Project own;
+            outcome->result = opensWhole(outcome->part, &own) ? StoreResult::Stored : StoreResult::Damaged;
+            outcome->earlier = outcome->result == StoreResult::Stored && mayBeEarlier
+                && !(own.projectName == name && own.saveTime == saveTime);
+            if (outcome->result == StoreResult::Damaged || outcome->earlier) {
+                QFile::remove(outcome->part);
                 return;
             }
             // The copy into place is as long as the file. The file replaces the
             // target whole (written beside it, then renamed), which an open
             // project on it does not notice; where the system refuses to
             // replace an open file, the window moves it after the close.
-            *moved = ProjectFileCopy::moveFile(part, target, &error);
+            outcome->inPlace = ProjectFileCopy::moveFile(outcome->part, outcome->target, &outcome->error);
         }();
         handOver->done();
     });
     m_store.thread = thread;
-    connect(thread, &QThread::finished, this, [this, thread, target, result, moved, handOver] {
+    connect(thread, &QThread::finished, this, [this, thread, outcome, answered, handOver] {
         thread->deleteLater();
         handOver->take();
         const bool headerWaiting = m_store.headerWaiting;
         m_store = StoreJob();
-        finishStore(target, *result, *moved);
+        finishStore(*outcome, answered);
         if (headerWaiting)
             followControllerProject();
     });
     thread->start();
 }
 
-void AppLinkDialogue::finishStore(const QString& target, StoreResult result, bool inPlace)
+void AppLinkDialogue::finishStore(const StoreOutcome& outcome, const FileRequest& answered)
 {
+    StoreResult result = outcome.result;
+    if (outcome.earlier) {
+        // The answer to a request sent before the project announced last:
+        // nothing is stored, the open project stays, and the announced one
+        // is asked for (the next file is taken whatever it holds, so this
+        // asks once per announcement).
+        traceMessage(TraceKindMessage, 0, ClientTraceComponent,
+                     "Projektdatei einer früheren Anforderung verworfen; das angekündigte Projekt wird erneut "
+                     "angefordert\n");
+        requestProject();
+        return;
+    }
+    // Whatever becomes of the file, it is the controller's answer to this
+    // announcement: hearing it again asks for nothing more.
+    m_answered = Answered{true, answered.name, answered.saveTime};
     if (result == StoreResult::Stored)
-        result = openInPlace(target, inPlace ? QString() : target + QStringLiteral(".part"));
+        result = openInPlace(outcome.target, outcome.inPlace ? QString() : outcome.part);
     if (result == StoreResult::Stored)
         m_window.rebuildCountdown = 500;
     const DB_Project_File* project = currentProject();
@@ -491,12 +519,15 @@ void AppLinkDialogue::finishStore(const QString& target, StoreResult result, boo
     switch (result) {
     case StoreResult::Stored:
         break;
-    case StoreResult::NotWritten:
+    case StoreResult::NotWritten: {
         m_window.infoFrame()->hide();
-        showBoxLater(Box::FileNotSaved, Dialog_Seam::Kind::Critical,
-                     QCoreApplication::translate("QMainWindow", "Fehler beim Speichern der Datei")
-                         + QStringLiteral(": ") + shownName(target));
+        QString text = QCoreApplication::translate("QMainWindow", "Fehler beim Speichern der Datei")
+            + QStringLiteral(": ") + shownName(outcome.target);
+        if (!outcome.error.isEmpty())
+            text += QStringLiteral("\n\n") + shownPart(outcome.error, 600, 8);
+        showBoxLater(Box::FileNotSaved, Dialog_Seam::Kind::Critical, text);
         break;
+    }
     case StoreResult::Damaged:
         m_window.infoFrame()->hide();
         showBoxLater(Box::FileDamaged, Dialog_Seam::Kind::Critical,

@@ -101,11 +101,20 @@ private:
         QThread* thread = nullptr;  //!< the thread writing and checking it
         QString part;               //!< the file it writes
     };
+    // What the thread found, for the window once it has finished.
+    struct StoreOutcome {
+        StoreResult result = StoreResult::NotWritten;
+        bool earlier = false;  //!< the file of another project than asked for, answering an earlier request
+        bool inPlace = false;  //!< moved to `target`; else still at `part`
+        QString target;        //!< the stored copy of the project asked for
+        QString part;          //!< where it is written first, beside the target
+        QString error;         //!< why it could not be written, a German sentence
+    };
     struct FileRequest {
         bool outstanding = false; //!< a 25 went out and has had no 26 or 27 yet
         std::string name;         //!< the announced project name it was sent for
         int saveTime = 0;         //!< the announced save time it was sent for, seconds
-        QString target;           //!< where its answer is stored, storedCopyPath(name)
+        int sent = 0;             //!< 25s sent since it became outstanding; each may be answered
         int seconds = 0;          //!< since it went out or the last progress (28)
         bool progressed = false;  //!< a progress (28) came; the watchdog runs from then on
     };
@@ -123,16 +132,16 @@ private:
     // the file answering that very announcement) synchronised, a stored copy
     // opened, or the project requested.
     void followControllerProject();
-    // requestProject() with the stored copy's path of the announced name
-    // when the caller has it already (empty: made here).
-    void requestProject(QString target);
     // Writes the received bytes beside `target`, opens them whole on trial
     // and moves them into place, all on a thread of its own; finishStore
     // follows on the window's thread.
-    void storeInBackground(const QString& target, const unsigned char* bytes, int size);
-    // The checked received file (at `target` when `inPlace`, else beside it)
-    // becomes the open project, or the box says what failed and what is open.
-    void finishStore(const QString& target, StoreResult result, bool inPlace);
+    void storeInBackground(const QString& target, const unsigned char* bytes, int size, const FileRequest& answered);
+    // The checked received file becomes the open project, or the box says
+    // what failed (and why) and what is open. A file whose own header is
+    // not the project asked for, while more than one request was out,
+    // answered an earlier request: nothing is stored and the announced
+    // project is asked for again.
+    void finishStore(const StoreOutcome& outcome, const FileRequest& answered);
     // Closes the open project and opens `path` in its place, `from` first
     // moved there when given. On any failure the previous project opens
     // again; the project setting is written only after a successful open.

@@ -244,6 +244,8 @@ void Main_Window_App::startUp()
     restoreWindowGeometry(this, QString::fromLatin1(GeometryName));
     if (!testAttribute(Qt::WA_Resized))
         useFirstStartGeometry();
+    else if (isFullScreen())
+        takeStateBeforeFullScreen();
     // A controller that stops in the middle of a frame would otherwise hold
     // the link (and the project request) for good.
     if (networkClient())
@@ -267,6 +269,22 @@ void Main_Window_App::useFirstStartGeometry()
     resize(available.size());
     move(available.topLeft());
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Main_Window_App::takeStateBeforeFullScreen()
+{
+    m_stateBeforeFullScreen = windowState() & ~Qt::WindowFullScreen;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || (m_stateBeforeFullScreen & Qt::WindowMaximized))
+        return;
+    // A window manager may report a maximized window gone full screen as
+    // full screen alone, and the stored geometry then lacks the maximized
+    // state: a normal size that fills the free screen was maximized (a
+    // first start's), and is so again, its frame and tool bar on the screen.
+    const QRect available = screen->availableGeometry();
+    const QRect normal = normalGeometry();
+    if (normal.width() >= available.width() || normal.height() >= available.height())
+        m_stateBeforeFullScreen |= Qt::WindowMaximized;
 }
 
 void Main_Window_App::updateReloadAction()
@@ -481,8 +499,9 @@ void Main_Window_App::connectTo(DB_Connections::ITEM entry)
 void Main_Window_App::removePages()
 {
     pagesReady = false;
+    // From the last: removing the shown page would show (and build) the next.
     while (m_stack->count() > 0) {
-        QWidget* container = m_stack->widget(0);
+        QWidget* container = m_stack->widget(m_stack->count() - 1);
         m_stack->removeWidget(container);
         delete container;
     }
@@ -622,10 +641,17 @@ void Main_Window_App::onShowMainSettingsDone()
     // Full screen on top of the state the window has, and off back to it:
     // a maximized window stays maximized (showNormal() would give it its
     // normal size, on a first start the whole screen plus the frame).
-    if (fullScreen)
+    if (fullScreen && !isFullScreen()) {
+        m_stateBeforeFullScreen = windowState();
         setWindowState(windowState() | Qt::WindowFullScreen);
-    else
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    } else if (!fullScreen && isFullScreen()) {
+        const QRect normal = normalGeometry();
+        setWindowState(m_stateBeforeFullScreen & ~Qt::WindowFullScreen);
+        // A window that started in full screen has no normal size the
+        // system knows of: it would keep the screen's.
+        if (!(windowState() & Qt::WindowMaximized) && normal.isValid())
+            setGeometry(normal);
+    }
     show();
     setOrientation(orientation);
     rebuildCountdown = 500;

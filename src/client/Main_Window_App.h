@@ -207,6 +207,9 @@ private:
 
     // No stored geometry: as large as the screen allows, maximized.
     void useFirstStartGeometry();
+    // A start in full screen: the state to come back to when full screen is
+    // switched off.
+    void takeStateBeforeFullScreen();
     void updateReloadAction();
     // Deletes every page container; the pages are not built meanwhile.
     void removePages();
@@ -239,6 +242,7 @@ private:
     Conection_Assistant* m_assistant = nullptr;            //!< made once, a child
     App_System_Menu* m_systemMenu = nullptr;               //!< made once, a child
     QString m_previousPageId; //!< the page the last jump left; one window per process
+    Qt::WindowStates m_stateBeforeFullScreen = Qt::WindowNoState; //!< what switching full screen off returns to
     std::unique_ptr<AppLinkDialogue> m_link;               //!< login, project fetch, watchdogs
 };
 

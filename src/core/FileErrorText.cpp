@@ -38,6 +38,12 @@ QString FileErrorText::ofSystemError(int error)
     case EMFILE:
     case ENFILE:
         return tr("Es sind zu viele Dateien gleichzeitig geöffnet.");
+    case EISDIR:
+        return tr("An der Stelle der Datei steht ein Ordner.");
+    case ENOTDIR:
+        return tr("Ein Teil des Pfads ist kein Ordner, sondern eine Datei.");
+    case ELOOP:
+        return tr("Der Pfad führt über zu viele Verknüpfungen oder im Kreis.");
     default:
         return QString();
     }

@@ -48,11 +48,14 @@ QString causeOf(int error)
 
 // The same for a failed call on `file`, right after it: Qt keeps the system's
 // text, the number is still in errno (a full disk also shows as Qt's
-// ResourceError when errno was reset meanwhile).
+// ResourceError when errno was reset meanwhile). A folder opened as a file
+// Qt refuses with a text of its own and no number.
 QString causeOf(const QFileDevice& file, int error)
 {
     if (error == 0 && file.error() == QFileDevice::ResourceError)
         error = ENOSPC;
+    if (file.error() == QFileDevice::OpenError && QFileInfo(file.fileName()).isDir())
+        error = EISDIR;
     const QString cause = FileErrorText::ofSystemError(error);
     return cause.isEmpty() ? file.errorString() : cause;
 }
@@ -265,7 +268,8 @@ bool ProjectFileCopy::moveFile(const QString& source, const QString& target, QSt
         return false;
     QFile file(source);
     if (!file.remove()) {
-        fail(error, ProjectFileCopy::tr("Die Datei %1 kann nicht gelöscht werden: %2").arg(source, file.errorString()));
+        const int failure = errno;
+        fail(error, ProjectFileCopy::tr("Die Datei %1 kann nicht gelöscht werden: %2").arg(source, causeOf(file, failure)));
         return false;
     }
     return true;

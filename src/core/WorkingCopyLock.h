@@ -17,9 +17,13 @@
 // link, a file far larger than any mark, a pipe or a device) counts as left
 // over too. It is looked at without being read or followed and removed
 // before QLockFile ever reads it: the link itself and never what it points
-// to, a folder with everything in it but without following a link or
-// leaving the project's drive. QLockFile would read a huge file whole, wait
-// on a pipe forever, and never give up a folder or a dangling link.
+// to. A folder, which may hold any number of files, is moved aside at once
+// (a hidden name of its own in the project's folder), so the open goes on,
+// and removed from there in short steps on the window's turns, without
+// following a link or leaving the project's drive; what an ended program
+// left aside is finished after the next take of that project's mark.
+// QLockFile would read a huge file whole, wait on a pipe forever, and never
+// give up a folder or a dangling link.
 //
 // The lock also remembers the working copy as this studio made it. holds()
 // tells whether the mark and the copy are both still the very files this
@@ -61,6 +65,10 @@ public:
     bool heldElsewhere() const { return m_heldElsewhere; }
     // A German sentence for the user; empty after a successful take().
     const QString& refusal() const { return m_refusal; }
+
+    // True while folders set aside from a mark's place are still being
+    // removed (on the turns of the event loop).
+    static bool removingLeftOvers();
 
     // Notes the working copy as it is now, once this studio has made it.
     void noteWorkingCopy();

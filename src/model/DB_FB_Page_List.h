@@ -18,6 +18,8 @@ public:
     // Appends a copy with its blocks; a page of the same id takes the new
     // one's caption, start delay and zoom instead and keeps its own blocks.
     void addPage(const DB_FB_Page& page);
+    // The same taking the page over: a page read from the file is not copied.
+    void addPage(DB_FB_Page&& page);
     // Adds a copy to the page its page id names; a block for no known page is
     // dropped.
     void addControl(const DB_FB_Control& block);

@@ -72,7 +72,7 @@ struct ItemLosses {
 // first; ids are unique in a list that addPage built. An item whose id its
 // page holds already replaces that one (the list's own add does so too).
 template <typename List, typename Page, typename Item>
-bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(const Page&), void (Page::*addItem)(Item&&),
+bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(Page&&), void (Page::*addItem)(Item&&),
                RecordList<Item> Page::*items, ProjectTable pageTable, ProjectTable itemTable, bool unscramble,
                const char* kind, ItemLosses& losses, StoredRows stored[2])
 {
@@ -82,7 +82,7 @@ bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(const Page&), vo
                [&](std::string_view text) {
                    Page record;
                    readRowInto(record, text, unscramble);
-                   (list.*addPage)(record);
+                   (list.*addPage)(std::move(record));
                },
                RowsWanted::All, &stored[0])
         && readTableRows(
@@ -190,7 +190,26 @@ bool DB_Project_File::readProgramPages()
     if (!loadFbPages(true))
         return false;
     m_programPagesRead = true;
+    m_blockRows.reset();
     return true;
+}
+
+const DB_FB_Control* DB_Project_File::findBlock(const std::string& id)
+{
+    if (m_programPagesRead) {
+        for (const DB_FB_Page& page : m_fbPages.pages) {
+            for (const DB_FB_Control& block : page.controls) {
+                if (block.id == id)
+                    return &block;
+            }
+        }
+        return nullptr;
+    }
+    if (!isOpen())
+        return nullptr;
+    if (!m_blockRows)
+        m_blockRows = std::make_unique<StoredBlockRows>(*this);
+    return m_blockRows->find(id);
 }
 
 bool DB_Project_File::close()
@@ -198,6 +217,7 @@ bool DB_Project_File::close()
     // The supply reads from the file: it goes first.
     m_addressDatabase.setSupply(nullptr);
     m_variableRows.reset();
+    m_blockRows.reset();
     const bool closed = DB_SQLite::close();
     clear();
     // Pages of this project must not show up in the next one.

@@ -31,6 +31,7 @@
 #include "DB_Setup_Modbus_SL.h"
 #include "DB_Widget_Page_List.h"
 #include "ProjectTables.h"
+#include "StoredBlockRows.h"
 #include "StoredRows.h"
 #include "StoredVariableRows.h"
 #include "TableRowWriter.h"
@@ -64,6 +65,12 @@ public:
     // Reads the program pages an open left out; true when they are read (also
     // when they were already). False with the error text when the rows cannot be read.
     bool readProgramPages();
+    // The block of that id, the first the program pages hold. Without them
+    // read, that one block is read from the file (the first ask reads where
+    // every block is stored, none parsed) and the program pages stay unread.
+    // Null when no block has the id; the pointer lives until the pages are
+    // read or the file is closed.
+    const DB_FB_Control* findBlock(const std::string& id);
     // Writes the whole model; with `stampTime` the header's save time becomes
     // now. False with the error text when nothing is open or any statement
     // fails; the file then keeps what it held before.
@@ -241,4 +248,5 @@ private:
     OpenLosses m_openLosses;                     //!< of the last open
     bool m_programPagesRead = true;              //!< the last open read the program pages
     std::unique_ptr<StoredVariableRows> m_variableRows; //!< variables read when looked up; null when all are read
+    std::unique_ptr<StoredBlockRows> m_blockRows; //!< blocks read when asked for, while the program pages are not
 };

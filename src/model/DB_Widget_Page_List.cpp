@@ -2,6 +2,8 @@
 
 #include "RecordIdList.h"
 
+#include <utility>
+
 DB_Widget_Page* DB_Widget_Page_List::findPage(const std::string& pageId)
 {
     return findRecordById(pages, pageId);
@@ -15,6 +17,11 @@ void DB_Widget_Page_List::clear()
 void DB_Widget_Page_List::addPage(const DB_Widget_Page& page)
 {
     addOrOverwriteById(pages, page);
+}
+
+void DB_Widget_Page_List::addPage(DB_Widget_Page&& page)
+{
+    addOrOverwriteById(pages, std::move(page));
 }
 
 void DB_Widget_Page_List::addWidget(const DB_Widget& widget)

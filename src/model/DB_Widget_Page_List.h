@@ -18,6 +18,8 @@ public:
     // Appends a copy with its widgets; a page of the same id takes the new
     // one's settings instead and keeps its own widgets.
     void addPage(const DB_Widget_Page& page);
+    // The same taking the page over: a page read from the file is not copied.
+    void addPage(DB_Widget_Page&& page);
     // Adds a copy to the page its page id names; a widget for no known page
     // is dropped.
     void addWidget(const DB_Widget& widget);

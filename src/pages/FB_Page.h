@@ -20,12 +20,15 @@
 
 #include <cstddef>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 class DB_FB_Control;
 class FB_Base;
+enum class BlockRemoval;
 class CrossPageLabelLayer;
 class FB_Page_Undo;
 class PortLinkIndex;
@@ -95,10 +98,12 @@ public:
     // The selected blocks in page order; with none the current block is cleared.
     QList<FB_Base*> selectedBlocks();
     // Every one of the blocks agrees to go (FB_Base::confirmRemoval: a
-    // script asks about its unsaved text); false as soon as an answer keeps
-    // them all. A window brought to the front for a question gives the
-    // keyboard back to the one that had it.
-    static bool letGo(const QList<FB_Base*>& blocks);
+    // script asks about its unsaved text, told whether the block can come
+    // back); false as soon as an answer keeps them all. A window brought to
+    // the front for a question gives the keyboard back to the one that had it.
+    static bool letGo(const QList<FB_Base*>& blocks, BlockRemoval removal);
+    // The record ids of the blocks the clipboard holds copies of.
+    static std::set<std::string> clipboardCopyIds();
     // The clipboard's copy of the block with that record's id, if it holds
     // one, becomes that record: a paste leaves its copies there, so pasting
     // again after its undo brings a block back as the undo left it.

@@ -102,11 +102,12 @@ void FB_Page::onEdit_Delete()
 {
     if (inOperatingMode() || !isVisible() || !isFocusWidget())
         return;
-    if (letGo(selectedBlocks()))
+    // The deletion's undo brings them back.
+    if (letGo(selectedBlocks(), BlockRemoval::Recoverable))
         deleteSelected();
 }
 
-bool FB_Page::letGo(const QList<FB_Base*>& blocks)
+bool FB_Page::letGo(const QList<FB_Base*>& blocks, BlockRemoval removal)
 {
     // Held by guards: each answer runs code of its own before the next block is asked.
     QList<QPointer<FB_Base>> asked;
@@ -115,7 +116,7 @@ bool FB_Page::letGo(const QList<FB_Base*>& blocks)
     QWidget* active = QApplication::activeWindow();
     bool go = true;
     for (const QPointer<FB_Base>& block : qAsConst(asked)) {
-        if (block && !block->confirmRemoval()) {
+        if (block && !block->confirmRemoval(removal)) {
             go = false;
             break;
         }
@@ -166,7 +167,7 @@ void FB_Page::onEdit_Cut()
     if (inOperatingMode() || !isVisible() || !isFocusWidget())
         return;
     // Asked before the copy, so that a script stored on Ja is what the clipboard gets.
-    if (!letGo(selectedBlocks()))
+    if (!letGo(selectedBlocks(), BlockRemoval::Recoverable))
         return;
     std::vector<std::string> ids;
     for (FB_Base* block : selectedBlocks())
@@ -174,6 +175,14 @@ void FB_Page::onEdit_Cut()
     copyToClipboard(selectedBlocks());
     deleteSelected();
     undo->markCut(ids);
+}
+
+std::set<std::string> FB_Page::clipboardCopyIds()
+{
+    std::set<std::string> ids;
+    for (const std::string& text : recordsFromClipboard(ClipboardFormat))
+        ids.insert(DB_FB_Control(text).id);
+    return ids;
 }
 
 void FB_Page::refreshClipboardCopy(DB_FB_Control& control)

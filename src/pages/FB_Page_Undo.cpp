@@ -356,13 +356,25 @@ bool FB_Page_Undo::letAddedGo(std::size_t first)
             before.push_back(block->control());
         }
     }
-    if (added.isEmpty())
+    // Only a block the clipboard holds a copy of (a paste's) can come back,
+    // by pasting again; nothing keeps one dropped from the palette, whose
+    // script's unsaved text the question must say goes. The clipboard is
+    // read only when there is something to ask: the program that owns it
+    // may be slow to answer.
+    if (std::none_of(added.begin(), added.end(), [](const FB_Base* block) { return block->holdsUnsavedWork(); }))
         return true;
+    const std::set<std::string> copied = FB_Page::clipboardCopyIds();
+    QList<FB_Base*> recoverable;
+    QList<FB_Base*> forGood;
+    for (FB_Base* block : qAsConst(added))
+        (copied.count(block->control().id) ? recoverable : forGood).append(block);
     {
         // A script stored on Ja goes with its block: no edit of its own
-        // stands on the list once the block is gone.
+        // stands on the list once the block is gone. Those that go for good
+        // are asked first: a Nein to them leaves every block as it was.
         const RecordingPaused paused;
-        if (!FB_Page::letGo(added))
+        if (!FB_Page::letGo(forGood, BlockRemoval::Final)
+            || !FB_Page::letGo(recoverable, BlockRemoval::Recoverable))
             return false;
     }
     // Pasting again is how a removed paste comes back: a copy the clipboard

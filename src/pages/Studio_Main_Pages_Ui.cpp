@@ -72,6 +72,31 @@ void takeElementsOf(std::vector<Page>& before, Page& record, Elements Page::*ele
         record.*elements = std::move((*old).*elements);
 }
 
+// A tab taken out of or put into a tab widget on screen has it lay out every
+// tab again: closing a project of 300 pages on screen held the window for
+// over 200 ms, most of it there. A load keeps the widget off screen
+// meanwhile; it comes back with the page then current.
+class TabsOffScreen
+{
+public:
+    explicit TabsOffScreen(QWidget* tabs) : m_tabs(tabs), m_shown(!tabs->isHidden())
+    {
+        if (m_shown)
+            m_tabs->hide();
+    }
+    ~TabsOffScreen()
+    {
+        if (m_shown)
+            m_tabs->show();
+    }
+    TabsOffScreen(const TabsOffScreen&) = delete;
+    TabsOffScreen& operator=(const TabsOffScreen&) = delete;
+
+private:
+    QWidget* m_tabs;
+    bool m_shown;
+};
+
 } // namespace
 
 Studio_Main_Pages_Ui::Studio_Main_Pages_Ui(QWidget* parent, QStackedWidget* elementPanels)
@@ -622,10 +647,10 @@ void Studio_Main_Pages_Ui::onTabCloseRequested(int index)
         return;
     QWidget* host = m_pages->widget(index);
     Studio_Page_Base* page = pageAt(index);
-    // Its blocks go with it: a script's unsaved text is asked about, and an
-    // answer that keeps it keeps the page.
+    // Its blocks go with it, for good: a script's unsaved text is asked
+    // about, and an answer that keeps it keeps the page.
     auto* programPage = dynamic_cast<FB_Page*>(page);
-    if (programPage && !FB_Page::letGo(programPage->blocks))
+    if (programPage && !FB_Page::letGo(programPage->blocks, BlockRemoval::Final))
         return;
     const int type = page ? page->pageType() : -1;
     // The wires of its blocks to other pages go with the page; their other
@@ -849,6 +874,7 @@ void Studio_Main_Pages_Ui::syncProgramPages(bool store)
 {
     m_syncRunning = true;
     if (!store) {
+        TabsOffScreen offScreen(m_pages);
         loadProgramPages();
         finishLoad();
         return;
@@ -879,6 +905,7 @@ void Studio_Main_Pages_Ui::syncVisuPages(bool store)
 {
     m_syncRunning = true;
     if (!store) {
+        TabsOffScreen offScreen(m_pages);
         loadVisuPages();
         finishLoad();
         return;
@@ -911,6 +938,7 @@ void Studio_Main_Pages_Ui::syncAllPages(bool store)
         m_pageDeleted = false;
     } else {
         m_syncRunning = true;
+        TabsOffScreen offScreen(m_pages);
         loadProgramPages();
         loadVisuPages();
         finishLoad();

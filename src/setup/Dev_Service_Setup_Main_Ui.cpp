@@ -128,6 +128,7 @@ void Dev_Service_Setup_Main_Ui::updateAll(bool save)
         page->updateData(save);
     if (save)
         modified = false;
+    followActiveFlags();
 }
 
 void Dev_Service_Setup_Main_Ui::setOperatingMode(bool on)
@@ -140,12 +141,16 @@ void Dev_Service_Setup_Main_Ui::onNetworkRead(Network_Message* header, unsigned 
 {
     for (Service_Setup_Base* page : m_pages)
         page->onNetworkRead(header, payload);
+    // The studio has taken a setup record in before its pages hear of it,
+    // also for a page not made yet.
+    followActiveFlags();
 }
 
 void Dev_Service_Setup_Main_Ui::loadReadRecord(const DB_Data_Base* record, SetupAnswerReader::Copies* copies)
 {
     for (Service_Setup_Base* page : m_pages)
         page->loadReadRecord(record, copies);
+    followActiveFlags();
 }
 
 void Dev_Service_Setup_Main_Ui::editPages(void (Service_Setup_Base::*operation)())
@@ -194,6 +199,20 @@ bool Dev_Service_Setup_Main_Ui::isSetupActive(int type)
         return false;
     const SetupType* row = setupType(type);
     return row && row->active(*project);
+}
+
+void Dev_Service_Setup_Main_Ui::followActiveFlags(bool always)
+{
+    bool changed = always;
+    for (int type = 0; type < SetupTypeCount; ++type) {
+        const bool active = isSetupActive(type);
+        changed = changed || active != m_toldActive[type];
+        m_toldActive[type] = active;
+    }
+    if (!changed)
+        return;
+    if (Studio_Services* studio = studioServices())
+        studio->updateInterfaceItems();
 }
 
 QString Dev_Service_Setup_Main_Ui::answerComingText()

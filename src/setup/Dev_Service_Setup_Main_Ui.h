@@ -58,6 +58,14 @@ public:
     static QString setupTypeName(int type);
     // The active flag of the interface's record in the project.
     bool isSetupActive(int type);
+    // Tells the navigation when an interface's active flag in the project
+    // is no longer what it was last told, whoever changed it: the "Aktiv"
+    // box, a record from the controller (at once or read beside the
+    // window), a project opened, received or closed. Every path that
+    // changes a record passes here, so the navigation's ticks follow the
+    // pages' "Aktiv" boxes. `always`: told even when the flags are as they
+    // were (a page asking for the refresh after its box was clicked).
+    void followActiveFlags(bool always = false);
     // The line a page shows while the controller's answer for it is still
     // being read beside the window.
     static QString answerComingText();
@@ -84,6 +92,7 @@ private:
     void emptyScrollArea();
 
     QWidget* m_pageWidgets[SetupTypeCount] = {}; //!< by setup type; null until first shown
+    bool m_toldActive[SetupTypeCount] = {};      //!< by setup type: the active flags the navigation was last told
     QList<Service_Setup_Base*> m_pages;          //!< created pages, in creation order
     Ui::Service_Setup_Main_UI* ui = nullptr;     //!< the form, owned
 };

@@ -37,7 +37,11 @@ void Service_Setup_Base::onNetworkRead(Network_Message*, unsigned char*) {}
 
 void Service_Setup_Base::updateInterfaceList()
 {
-    if (Studio_Services* studio = studioServices())
+    // Told by the container, which keeps what the navigation was told; a
+    // page standing alone tells the navigation itself.
+    if (auto* setup = qobject_cast<Dev_Service_Setup_Main_Ui*>(container))
+        setup->followActiveFlags(true);
+    else if (Studio_Services* studio = studioServices())
         studio->updateInterfaceItems();
 }
 

@@ -489,6 +489,83 @@ TEST_F(AddressGroupDialogsTest, RunOfVariablesCreatesAndRewrites)
     EXPECT_EQ(project().findSubGroup(10, 3, 256)->dataType(), DataType_Float32);
 }
 
+// While the numbers name a main or middle group that exists, its name field
+// shows the group's name, so OK keeps it ("Geschoss 40" stays Geschoss 40);
+// a free number brings the preset back. The numbers are typed as the user
+// types them; a name the user typed stays whatever the numbers, and OK gives
+// it to the group.
+TEST_F(AddressGroupDialogsTest, RunOfVariablesShowsTheNamesOfTheGroupsItsNumbersName)
+{
+    open([](DB_Address_Database& v) {
+        v.addMainGroup(DB_Address_Main_Group(40, "Geschoss 40"));
+        v.addMiddleGroup(DB_Address_Middle_Group(40, 1, "Flur Süd"));
+        v.addMainGroup(DB_Address_Main_Group(41, "Dach"));
+        v.addMiddleGroup(DB_Address_Middle_Group(41, 2, "Technik"));
+    });
+    const auto typeNumber = [](QSpinBox* box, int value) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        ASSERT_EQ(box->value(), value);
+    };
+    struct Row {
+        const char* name;
+        int main;
+        int middle;
+        const char* mainName;   //!< in `magComment` afterwards
+        const char* middleName; //!< in `migComment` afterwards
+    };
+    const Row rows[] = {
+        {"both_exist", 40, 1, "Geschoss 40", "Flur Süd"},
+        {"middle_free", 40, 3, "Geschoss 40", "Neue Mittelgruppe"},
+        {"middle_of_another_main", 41, 2, "Dach", "Technik"},
+        {"main_free", 300, 2, "Neue Hauptgruppe", "Neue Mittelgruppe"},
+        {"back_to_both", 40, 1, "Geschoss 40", "Flur Süd"},
+    };
+    std::string typedStays;
+    {
+        DialogScript script;
+        script.menuEntry("Variablen Gruppe hinzufügen").run([&](QDialog* d) {
+            for (const Row& row : rows) {
+                SCOPED_TRACE(row.name);
+                typeNumber(spin(d, "valueMAG"), row.main);
+                typeNumber(spin(d, "valueMIG"), row.middle);
+                EXPECT_EQ(line(d, "magComment")->text().toStdString(), row.mainName);
+                EXPECT_EQ(line(d, "migComment")->text().toStdString(), row.middleName);
+            }
+            spin(d, "valueSUGCount")->setValue(2);
+            return pressOk(d);
+        });
+        clickNewGroup();
+    }
+    EXPECT_EQ(project().findMainGroup(40)->name(), "Geschoss 40");
+    EXPECT_EQ(project().findMiddleGroup(40, 1)->name(), "Flur Süd");
+    EXPECT_EQ(project().findMainGroup(41)->name(), "Dach");
+    EXPECT_TRUE(holds(40, 1, 0) && holds(40, 1, 1));
+
+    // Typed names stay while the numbers change, and OK gives them to the groups.
+    {
+        DialogScript script;
+        script.menuEntry("Variablen Gruppe hinzufügen").run([&](QDialog* d) {
+            typeNumber(spin(d, "valueMAG"), 41);
+            typeNumber(spin(d, "valueMIG"), 2);
+            QLineEdit* mainName = line(d, "magComment");
+            mainName->setFocus();
+            mainName->selectAll();
+            QTest::keyClicks(mainName, QStringLiteral("Dachgeschoss"));
+            typeNumber(spin(d, "valueMIG"), 7);
+            typeNumber(spin(d, "valueMIG"), 2);
+            typedStays = mainName->text().toStdString();
+            EXPECT_EQ(line(d, "migComment")->text().toStdString(), "Technik");
+            return pressOk(d);
+        });
+        clickNewGroup();
+    }
+    EXPECT_EQ(typedStays, "Dachgeschoss");
+    EXPECT_EQ(project().findMainGroup(41)->name(), "Dachgeschoss");
+    EXPECT_EQ(project().findMiddleGroup(41, 2)->name(), "Technik");
+}
+
 TEST_F(AddressGroupDialogsTest, RenumberingMovesGroupsAndTheirVariables)
 {
     open([](DB_Address_Database& v) {

@@ -377,6 +377,128 @@ TEST_F(AddressClipboardTest, DeleteOfSingleRowsKeepsTheRest)
     EXPECT_TRUE(row("1/3")->isExpanded());
 }
 
+// Many rows at once: runs of neighbours, whole groups, rows beside their
+// group's row. What is left is the project minus exactly the selected rows
+// (with what they hold), shown in order, each row found by its address, and
+// what was open stays open.
+TEST_F(AddressClipboardTest, DeleteOfManyRowsTakesOutExactlyTheSelectedOnes)
+{
+    constexpr int Subs = 30;
+    const auto fillMore = [] {
+        for (int main : {3, 4}) {
+            project().addMainGroup(DB_Address_Main_Group(main, "Geschoss"));
+            for (int middle = 0; middle < 4; ++middle) {
+                project().addMiddleGroup(DB_Address_Middle_Group(main, middle, "Raum"));
+                for (int sub = 0; sub < Subs; ++sub)
+                    project().addSubGroup(DB_Address_Sub_Group(main, middle, sub, "Licht", 1, 1));
+            }
+        }
+    };
+    // Variable rows by "main/middle/from-to[/step]", group rows by "main" or "main/middle".
+    // The current row before, and the one current after: the nearest that
+    // stays beside the outermost row that goes with it (the one before
+    // first), else that row's group.
+    struct Case {
+        const char* name;
+        QStringList rows;
+        QString current;
+        QString currentAfter;
+    };
+    const Case cases[] = {
+        {"every_row_of_a_group", {"3/0/0-29"}, "3/0/5", "3/0"},
+        {"every_other_row_of_four_groups", {"3/0/0-29/2", "3/1/1-29/2", "3/2/0-29/2", "3/3/5-29/3"}, "3/0/4", "3/0/3"},
+        {"runs_at_both_ends", {"3/1/0-4", "3/1/25-29"}, "3/1/0", "3/1/5"},
+        {"one_row_in_the_middle", {"3/2/15-15"}, "3/2/7", "3/2/7"},
+        {"all_but_the_last_row", {"3/1/0-28"}, "3/1/29", "3/1/29"},
+        {"all_but_the_first_row", {"3/1/1-29"}, "3/1/29", "3/1/0"},
+        {"rows_groups_and_a_main_group", {"3/2/3-20", "3/3", "4", "4/1/0-29", "3/0/29-29", "1/2"}, "4/1/3", "3"},
+        {"every_middle_group_of_a_main_group", {"3/0", "3/1", "3/2", "3/3"}, "3/2", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOverWithSameProject();
+        fillMore();
+        variables->fillTree(false);
+        for (int main : {3, 4}) {
+            for (int middle = 0; middle < 4; ++middle)
+                row(QStringLiteral("%1/%2").arg(main).arg(middle))->setExpanded(true);
+        }
+        // What the project holds afterwards, made by the project's own removals.
+        DB_Address_Database expected = project();
+        tree()->clearSelection();
+        tree()->setCurrentItem(row(c.current), 0, QItemSelectionModel::NoUpdate);
+        for (const QString& text : c.rows) {
+            const QStringList n = text.split('/');
+            if (n.size() < 3) {
+                row(text)->setSelected(true);
+                if (n.size() == 1)
+                    expected.removeMainGroup(n[0].toInt());
+                else
+                    expected.removeMiddleGroup(n[0].toInt(), n[1].toInt());
+                continue;
+            }
+            const QStringList range = n[2].split('-');
+            const int step = n.size() > 3 ? n[3].toInt() : 1;
+            for (int sub = range[0].toInt(); sub <= range[1].toInt(); sub += step) {
+                row(QStringLiteral("%1/%2/%3").arg(n[0], n[1]).arg(sub))->setSelected(true);
+                expected.removeSubGroup(n[0].toInt(), n[1].toInt(), sub);
+            }
+        }
+        ASSERT_FALSE(project() == expected);
+        {
+            DialogScript script;
+            script.button(QMessageBox::Yes);
+            ASSERT_TRUE(variables->onEdit_Delete());
+            EXPECT_EQ(script.requests().size(), 1u);
+        }
+        EXPECT_TRUE(project() == expected);
+        EXPECT_TRUE(variables->isModified());
+        EXPECT_EQ(variables->toolTip(), QStringLiteral("Variablen: %1").arg(expected.countSubGroups()));
+        EXPECT_TRUE(tree()->selectedItems().isEmpty());
+        EXPECT_EQ(tree()->currentItem(), row(c.currentAfter));
+        // Every group row left shows its group's variables in order, each
+        // found by its address; what was open stays open.
+        QStringList mainRows;
+        for (int m = 0; m < expected.mainGroupCount(); ++m)
+            mainRows << QString::number(expected.mainGroupAt(m).main());
+        EXPECT_EQ(texts(nullptr, 0), mainRows);
+        for (int main : {3, 4}) {
+            const DB_Address_Main_Group* mainGroup = expected.findMainGroup(main);
+            if (!mainGroup)
+                continue;
+            QStringList middleRows;
+            for (int g = 0; g < mainGroup->middleGroupCount(); ++g) {
+                const DB_Address_Middle_Group& group = mainGroup->middleGroupAt(g);
+                middleRows << QString::number(group.middle());
+                QTreeWidgetItem* groupRow = variables->findMiddleGroupItem(main, group.middle());
+                ASSERT_TRUE(groupRow);
+                EXPECT_TRUE(groupRow->isExpanded()) << main << "/" << group.middle();
+                QStringList subs;
+                for (int v = 0; v < group.variableCount(); ++v) {
+                    const DB_Address& a = group.variableAt(v).address();
+                    subs << QString::number(a.sub);
+                    const Item_SubGroup* found = variables->findItem(a.main, a.middle, a.sub);
+                    EXPECT_TRUE(found && found->parent() == groupRow && found->address() == a)
+                        << a.toString();
+                }
+                EXPECT_EQ(texts(groupRow, 0), subs) << main << "/" << group.middle();
+            }
+            EXPECT_EQ(texts(variables->findMainGroupItem(main), 0), middleRows);
+        }
+        // A deleted variable has no row, nor a place in the tree's index.
+        for (int main : {3, 4}) {
+            for (int middle = 0; middle < 4; ++middle) {
+                for (int sub = 0; sub < Subs; ++sub) {
+                    if (!expected.findSubGroup(main, middle, sub)) {
+                        EXPECT_EQ(variables->findItem(main, middle, sub), nullptr);
+                        EXPECT_FALSE(tree()->rowIndex().contains(DB_Address(main, middle, sub)));
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(AddressClipboardTest, DeleteAnsweredNoOrInOperatingModeChangesNothing)
 {
     select({"1/2/3"});

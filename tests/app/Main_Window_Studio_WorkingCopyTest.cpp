@@ -301,6 +301,7 @@ TEST_F(StudioWorkingCopyTest, AWorkingCopyLeftByAKilledStudioIsOfferedAgain)
         if (row.left == Left::MarkFolder) {
             ASSERT_TRUE(QDir().mkpath(mark + "/innen"));
             ASSERT_TRUE(writeAll(mark + "/innen/datei", "x"));
+            ASSERT_TRUE(QFile::link(outsideFile, mark + "/innen/zur_datei"));
         } else if (row.left == Left::DanglingLink) {
             ASSERT_TRUE(QFile::link(elsewhere.path() + "/weg", mark));
         } else if (row.left == Left::LinkOutside) {
@@ -338,10 +339,39 @@ TEST_F(StudioWorkingCopyTest, AWorkingCopyLeftByAKilledStudioIsOfferedAgain)
         DialogScript none;
         studio->onFileCloseTriggered();
         EXPECT_FALSE(QFileInfo::exists(mark));
+        // A folder in the mark's place was moved aside and goes as the loop turns.
+        QElapsedTimer limit;
+        limit.start();
+        while (WorkingCopyLock::removingLeftOvers() && limit.elapsed() < 60000)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(QDir(QFileInfo(file).absolutePath())
+                      .entryList({".~lock.Haus.zpro.tmp.lock.*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+                  QStringList());
         QFile::remove(file);
     }
     EXPECT_EQ(readAll(outsideFile), "bleibt wie es ist") << "a link's target is never touched";
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"andere.lock"});
+}
+
+// A folder in the working copy's place is named in German when the open
+// cannot replace it, and stays as it is.
+TEST_F(StudioWorkingCopyTest, AFolderInTheWorkingCopysPlaceIsSaidInWords)
+{
+    const QString file = writeProject(QStringLiteral("Haus.zpro"), [](DB_Project_File&) {});
+    const QString copy = Main_Window_Base::workingCopyPath(file);
+    ASSERT_TRUE(QDir().mkpath(copy + "/innen"));
+    DialogScript script;
+    script.button(QMessageBox::Yes).button(QMessageBox::Ok);
+    studio->onFileOpenTriggered(file);
+    ASSERT_EQ(script.requests().size(), 2u);
+    EXPECT_EQ(script.requests().at(0).text, "Datei bereits geöffnet, soll diese noch einmal geöffnet werden?");
+    EXPECT_EQ(script.requests().at(1).text.toStdString(),
+              ("Fehler beim Öffnen der Datei: Die Datei " + copy
+               + " kann nicht ersetzt werden: An der Stelle der Datei steht ein Ordner.")
+                  .toStdString());
+    EXPECT_EQ(openFile(), QString());
+    EXPECT_TRUE(QFileInfo(copy + "/innen").isDir());
+    EXPECT_FALSE(QFileInfo::exists(WorkingCopyLock::lockPathOf(copy))) << "the mark is given up";
 }
 
 // A working copy removed or replaced underneath the studio is never written

@@ -1,7 +1,8 @@
 // Deleting a variable in the studio that block ports, widgets and the Modbus
 // slave map still use: the question names the uses, No keeps the project as
 // it was on disk, and the address check names each port left without its
-// variable.
+// variable. Many rows deleted at once leave exactly the rest, mark the
+// project, and are no step of Rückgängig.
 
 #include "StudioWindowHarness.h"
 
@@ -26,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -178,4 +180,96 @@ TEST_F(StudioVariableDeleteTest, YesLeavesThePortsWhichTheAddressCheckNames)
     ASSERT_GE(comments.size(), 2);
     EXPECT_EQ(comments.at(0), "Kessel Eingang 1: Variable fehlt");
     EXPECT_EQ(comments.at(1), "Kessel Eingang 2: Variable fehlt");
+}
+
+TEST_F(StudioVariableDeleteTest, ManyRowsGoAtOnceMarkTheProjectAndRueckgaengigLeavesThemGone)
+{
+    DB_Address_Database& tree = project().addressDatabase();
+    for (int middle = 0; middle < 4; ++middle) {
+        for (int sub = 0; sub < 60; ++sub)
+            tree.createSubGroup(7, middle, sub)->setComment("Licht");
+    }
+    studio->variableWindow()->fillTree(false);
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+    }
+    ASSERT_FALSE(studio->isModified());
+
+    // A page edit before: a block deleted, which Rückgängig takes back.
+    Studio_Main_Pages_Ui* area = studio->pageArea();
+    area->addProgramPage(QStringLiteral("Heizung"));
+    FB_Page* page = area->currentProgramPage();
+    ASSERT_TRUE(page);
+    block = page->createNewBlock(FB_Type_Id::AND, 40, 40);
+    block->setSelected(true);
+    block->setFocus();
+    QTest::keyClick(block, Qt::Key_Delete);
+    ASSERT_TRUE(page->blocks.isEmpty());
+    ASSERT_TRUE(ui().actionEditUndo->isEnabled());
+
+    // Two whole groups' rows, a run in the middle of the third, the fourth
+    // group's own row.
+    Address_Main_Window* variables = studio->variableWindow();
+    studio->showSidePanelTab(1);
+    for (int middle = 0; middle < 4; ++middle)
+        variables->findMiddleGroupItem(7, middle)->setExpanded(true);
+    Address_Main_Window_Tree* rows = variables->tree();
+    rows->clearSelection();
+    for (int middle = 0; middle < 2; ++middle) {
+        for (int sub = 0; sub < 60; ++sub)
+            variables->findItem(7, middle, sub)->setSelected(true);
+    }
+    for (int sub = 10; sub < 50; ++sub)
+        variables->findItem(7, 2, sub)->setSelected(true);
+    variables->findMiddleGroupItem(7, 3)->setSelected(true);
+    rows->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), rows);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        ui().actionEditDelete->trigger();
+        ASSERT_EQ(script.requests().size(), 1u);
+    }
+    const auto kept = [](const DB_Address_Database& variables) {
+        std::vector<int> subs;
+        for (int middle = 0; middle < 4; ++middle) {
+            for (int sub = 0; sub < 60; ++sub) {
+                if (variables.findSubGroup(7, middle, sub))
+                    subs.push_back(middle * 100 + sub);
+            }
+        }
+        return subs;
+    };
+    std::vector<int> expected;
+    for (int sub = 0; sub < 60; ++sub) {
+        if (sub < 10 || sub >= 50)
+            expected.push_back(200 + sub);
+    }
+    EXPECT_EQ(kept(project().addressDatabase()), expected);
+    EXPECT_TRUE(project().addressDatabase().findMiddleGroup(7, 0)) << "a group's rows go, the group stays";
+    EXPECT_FALSE(project().addressDatabase().findMiddleGroup(7, 3));
+    EXPECT_EQ(variables->findMiddleGroupItem(7, 2)->childCount(), 20);
+    EXPECT_EQ(variables->findMiddleGroupItem(7, 0)->childCount(), 0);
+    EXPECT_TRUE(variables->isModified());
+    EXPECT_TRUE(studio->isModified());
+
+    // Rückgängig takes back the page's step only.
+    ui().actionEditUndo->trigger();
+    EXPECT_EQ(page->blocks.size(), 1);
+    EXPECT_EQ(kept(project().addressDatabase()), expected);
+    EXPECT_EQ(variables->findMiddleGroupItem(7, 2)->childCount(), 20);
+    EXPECT_TRUE(studio->isModified());
+
+    // Saved and opened again, the file holds what the window showed.
+    {
+        DialogScript none;
+        studio->onFileSaveTriggered();
+        studio->onFileCloseTriggered();
+        studio->onFileOpenTriggered(file);
+    }
+    ASSERT_TRUE(currentProject() && currentProject()->isOpen());
+    EXPECT_EQ(kept(project().addressDatabase()), expected);
+    EXPECT_FALSE(project().addressDatabase().findMiddleGroup(7, 3));
+    EXPECT_FALSE(studio->isModified());
 }

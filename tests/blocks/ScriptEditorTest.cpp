@@ -812,5 +812,8 @@ TEST_F(ScriptEditorTest, TextsInEnglish)
         });
         editor->reject();
     }
+    EXPECT_EQ(FB_Lua_Script_Editor::discardQuestion(),
+              QStringLiteral("The block will be removed, and the unsaved text of this script will be lost with it. "
+                             "Remove anyway?"));
     QCoreApplication::removeTranslator(&english);
 }

@@ -1,8 +1,12 @@
-// A script block whose editor holds unsaved text never goes without the
-// question "Änderungen speichern?": not by the undo of the paste or the
-// palette drop that made it, not with its page. Ja stores the text, Nein
-// drops it, Abbrechen keeps everything as it was. Entf answered Abbrechen
-// changes nothing, the modified flags included.
+// A script block whose editor holds unsaved text never goes without a
+// question: not by the undo of the paste or the palette drop that made it,
+// not with its page. Where the block can come back (the paste's copy on the
+// clipboard) it is "Änderungen speichern?": Ja stores the text, Nein drops
+// it, Abbrechen keeps everything as it was. Where it goes for good (the
+// drop's undo, the page deleted) nothing could keep the text: the question
+// says it goes, Ja lets the block go with it, Nein (the default) keeps
+// everything as it was. Entf answered Abbrechen changes nothing, the
+// modified flags included.
 
 #include "BlockLinkFixture.h"
 #include "PaletteDrag.h"
@@ -16,6 +20,7 @@
 #include "StudioServicesFake.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QTextCursor>
 
@@ -76,7 +81,8 @@ protected:
         return qobject_cast<FB_Lua_Script*>(page->blocks.last());
     }
 
-    // The one question asked was the editor's.
+    // The one question asked was the editor's: whether to store the text
+    // of a block that can come back.
     static void expectScriptQuestion(const DialogScript& dialogs, std::size_t index = 0)
     {
         ASSERT_GT(dialogs.requests().size(), index);
@@ -85,6 +91,17 @@ protected:
         EXPECT_EQ(asked.text, QStringLiteral("Änderungen speichern?"));
         EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         EXPECT_EQ(asked.defaultButton, QMessageBox::Cancel);
+    }
+    // The editor's question before a block goes for good: the text goes too.
+    static void expectDiscardQuestion(const DialogScript& dialogs, std::size_t index = 0)
+    {
+        ASSERT_GT(dialogs.requests().size(), index);
+        const Dialog_Seam::Request& asked = dialogs.requests()[index];
+        EXPECT_EQ(asked.kind, Dialog_Seam::Kind::Question);
+        EXPECT_EQ(asked.text, QStringLiteral("Der Baustein wird entfernt, der ungespeicherte Text dieses Skripts geht "
+                                             "dabei verloren. Trotzdem entfernen?"));
+        EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(asked.defaultButton, QMessageBox::No);
     }
 
     // The scripts of the block definitions the controller got while `edit` ran.
@@ -103,39 +120,53 @@ protected:
 };
 
 // The undo of the edit that made a script block removes it; with unsaved
-// text in its editor it asks first. Ja stores the text: the controller
-// gets it, and the paste's copy on the clipboard holds it, so pasting again
-// brings the block back with it. Nein drops it. Abbrechen undoes nothing,
-// and the undo stays to be done later. Neither answer leaves an entry on
-// the list for the text of a block that is gone.
+// text in its editor it asks first. After a paste: Ja stores the text: the
+// controller gets it, and the paste's copy on the clipboard holds it, so
+// pasting again brings the block back with it. Nein drops it. Abbrechen
+// undoes nothing, and the undo stays to be done later. After a drop from
+// the palette, or a paste whose copy the clipboard no longer holds, nothing
+// could bring the text back: the question says it goes; Ja undoes the edit,
+// Nein keeps block, text and undo. No answer leaves an
+// entry on the list for the text of a block that is gone.
 TEST_F(ScriptUnsavedRemovalTest, UndoOfAPasteOrDropAsksAboutTheUnsavedScript)
 {
     const QString stored = QStringLiteral("-- gespeichert\n");
     auto* source = qobject_cast<FB_Lua_Script*>(page->createNewBlock(FB_Type_Id::Lua_Script, 40, 40));
     ASSERT_TRUE(source);
     source->setParamText(FB_Lua_Script::Param_Script, stored);
+    // How the block came: pasted (its copy stays on the clipboard), pasted
+    // and the clipboard given something else since, dropped from the palette.
+    enum Made { Pasted, PastedClipboardReplaced, Dropped };
     struct Case {
         const char* name;
-        bool paste; //!< false: dropped from the palette
+        Made made;
         QMessageBox::StandardButton answer;
     };
     const Case cases[] = {
-        {"paste_ja", true, QMessageBox::Yes},   {"paste_nein", true, QMessageBox::No},
-        {"paste_abbrechen", true, QMessageBox::Cancel}, {"drop_ja", false, QMessageBox::Yes},
-        {"drop_nein", false, QMessageBox::No},  {"drop_abbrechen", false, QMessageBox::Cancel},
+        {"paste_ja_stores", Pasted, QMessageBox::Yes},
+        {"paste_nein_drops", Pasted, QMessageBox::No},
+        {"paste_abbrechen_keeps", Pasted, QMessageBox::Cancel},
+        {"paste_without_its_copy_ja_goes_with_the_text", PastedClipboardReplaced, QMessageBox::Yes},
+        {"paste_without_its_copy_nein_keeps", PastedClipboardReplaced, QMessageBox::No},
+        {"drop_ja_goes_with_the_text", Dropped, QMessageBox::Yes},
+        {"drop_nein_keeps", Dropped, QMessageBox::No},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t entries = page->undo->entries().size();
         const int blocks = page->blocks.size();
+        // Only the paste's copy on the clipboard brings the block back.
+        const bool recoverable = c.made == Pasted;
         FB_Lua_Script* made = nullptr;
-        if (c.paste) {
+        if (c.made == Dropped) {
+            made = dropScript(300, 200);
+        } else {
             selectAlone(source);
             page->onEdit_Copy();
             page->onEdit_Paste();
             made = qobject_cast<FB_Lua_Script*>(page->blocks.value(blocks));
-        } else {
-            made = dropScript(300, 200);
+            if (c.made == PastedClipboardReplaced)
+                QApplication::clipboard()->setText(QStringLiteral("etwas anderes"));
         }
         ASSERT_TRUE(made);
         ASSERT_EQ(page->blocks.size(), blocks + 1);
@@ -145,34 +176,43 @@ TEST_F(ScriptUnsavedRemovalTest, UndoOfAPasteOrDropAsksAboutTheUnsavedScript)
         const QString typed = Typed + before;
         ASSERT_EQ(editor->textEdit()->toPlainText(), typed);
 
+        const auto expectQuestion = [&](const DialogScript& dialogs) {
+            if (recoverable)
+                expectScriptQuestion(dialogs);
+            else
+                expectDiscardQuestion(dialogs);
+        };
         auto undo = [&] {
             DialogScript dialogs;
             dialogs.button(c.answer);
             page->onEdit_Undo();
             EXPECT_EQ(dialogs.requests().size(), 1u);
-            expectScriptQuestion(dialogs);
+            expectQuestion(dialogs);
         };
-        if (c.answer == QMessageBox::Yes)
+        if (c.answer == QMessageBox::Yes && recoverable)
             EXPECT_EQ(scriptsSentBy(undo), std::vector<QString>{typed}) << "Ja stores the text";
+        else if (c.answer == QMessageBox::Yes)
+            EXPECT_TRUE(scriptsSentBy(undo).empty()) << "nothing could keep it: nothing is stored";
         else
             undo();
 
-        if (c.answer == QMessageBox::Cancel) {
-            ASSERT_EQ(page->blockWithId(id), made) << "Abbrechen undoes nothing";
+        const QMessageBox::StandardButton keeps = recoverable ? QMessageBox::Cancel : QMessageBox::No;
+        if (c.answer == keeps) {
+            ASSERT_EQ(page->blockWithId(id), made) << "the answer undoes nothing";
             EXPECT_EQ(page->undo->entries().size(), entries + 1) << "the undo stays";
             EXPECT_TRUE(editor->isVisible());
             EXPECT_EQ(editor->textEdit()->toPlainText(), typed);
             EXPECT_EQ(made->paramText(FB_Lua_Script::Param_Script), before);
-            // Asked again, Nein lets it go.
+            // Asked again, the other answer lets it go.
             DialogScript dialogs;
-            dialogs.button(QMessageBox::No);
+            dialogs.button(recoverable ? QMessageBox::No : QMessageBox::Yes);
             page->onEdit_Undo();
-            expectScriptQuestion(dialogs);
+            expectQuestion(dialogs);
         }
         EXPECT_FALSE(page->blockWithId(id));
         EXPECT_EQ(page->blocks.size(), blocks);
         EXPECT_EQ(page->undo->entries().size(), entries) << "nothing recorded for a block that is gone";
-        if (!c.paste)
+        if (!recoverable)
             continue;
         // Pasting again brings the block back as the answer left it.
         QApplication::setActiveWindow(window.get());
@@ -193,8 +233,9 @@ TEST_F(ScriptUnsavedRemovalTest, UndoOfAPasteOrDropAsksAboutTheUnsavedScript)
 }
 
 // Deleting a page asks about the unsaved text of each of its script blocks
-// after the page's own question: Ja stores it, Nein drops it, either lets
-// the page go; Abbrechen keeps the page with the editor and its text.
+// after the page's own question. Nothing brings a deleted page back, so the
+// question says the text goes: Ja lets the page go with it, Nein keeps the
+// page with the editor and its text.
 TEST_F(ScriptUnsavedRemovalTest, DeletingAPageAsksAboutTheUnsavedScriptsOfItsBlocks)
 {
     struct Case {
@@ -202,9 +243,8 @@ TEST_F(ScriptUnsavedRemovalTest, DeletingAPageAsksAboutTheUnsavedScriptsOfItsBlo
         QMessageBox::StandardButton answer;
     };
     const Case cases[] = {
-        {"ja_stores_and_deletes", QMessageBox::Yes},
-        {"nein_drops_and_deletes", QMessageBox::No},
-        {"abbrechen_keeps_the_page", QMessageBox::Cancel},
+        {"ja_deletes_with_the_text", QMessageBox::Yes},
+        {"nein_keeps_the_page", QMessageBox::No},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,14 +264,14 @@ TEST_F(ScriptUnsavedRemovalTest, DeletingAPageAsksAboutTheUnsavedScriptsOfItsBlo
             area->Remove_clicked();
             ASSERT_EQ(dialogs.requests().size(), 2u);
             EXPECT_EQ(dialogs.requests()[0].text, QStringLiteral("Seite wirklich löschen?"));
-            expectScriptQuestion(dialogs, 1);
+            expectDiscardQuestion(dialogs, 1);
         };
         if (c.answer == QMessageBox::Yes)
-            EXPECT_EQ(scriptsSentBy(remove), std::vector<QString>{Typed + before}) << "Ja stores the text";
+            EXPECT_TRUE(scriptsSentBy(remove).empty()) << "nothing could keep the text: nothing is stored";
         else
             remove();
 
-        if (c.answer != QMessageBox::Cancel) {
+        if (c.answer == QMessageBox::Yes) {
             EXPECT_EQ(area->programPages().size(), pages - 1);
             EXPECT_FALSE(guarded) << "the block went with its page";
             continue;
@@ -242,7 +282,7 @@ TEST_F(ScriptUnsavedRemovalTest, DeletingAPageAsksAboutTheUnsavedScriptsOfItsBlo
         EXPECT_EQ(editor->textEdit()->toPlainText(), Typed + before);
         EXPECT_EQ(script->paramText(FB_Lua_Script::Param_Script), before);
         DialogScript dialogs;
-        dialogs.button(QMessageBox::Yes).button(QMessageBox::No);
+        dialogs.button(QMessageBox::Yes).button(QMessageBox::Yes);
         area->Remove_clicked();
         EXPECT_EQ(area->programPages().size(), pages - 1);
     }

@@ -32,7 +32,9 @@
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
+#include "FB_Type_Id.h"
 #include "FileBytes.h"
+#include "FileErrorText.h"
 #include "FileFaults.h"
 #include "LinkFixedTexts.h"
 #include "MenuMnemonics.h"
@@ -46,6 +48,7 @@
 #include "TestWidget.h"
 #include "ThreadClock.h"
 #include "VisuWidgetClasses.h"
+#include "Widget_Block_Clock.h"
 #include "Widget_Block_System_Menu.h"
 #include "Widget_Block_System_Menu_Dialog.h"
 #include "Widget_Page.h"
@@ -664,6 +667,57 @@ TEST_F(ClientWindowTest, FirstStartFillsTheScreenAStoredGeometryComesBack)
     EXPECT_EQ(app->size(), QSize(500, 400));
 }
 
+// A start in full screen (the stored geometry full screen, stored as a
+// window manager reports a window gone full screen: without its maximized
+// state), full screen then switched off in the settings: the window is
+// what it was before full screen, its tool bar whole on the free screen.
+TEST_F(ClientWindowTest, FullScreenSwitchedOffAfterAStartInFullScreenIsTheWindowBefore)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Row {
+        const char* name;
+        bool maximized; // before full screen
+    };
+    for (const Row& row : {Row{"maximized", true}, Row{"normal", false}}) {
+        SCOPED_TRACE(row.name);
+        QSettings(QStringLiteral("APP-MAIN"), QStringLiteral("f3f3f747-3527-41cb-9018-e12d0f9a92d7")).clear();
+        settings->clientFullScreen = false;
+        settings->clientHorizontalToolBar = true;
+        settings->clientVerticalToolBar = true;
+        reopenOn(QStringLiteral("gone.zpro"));
+        app->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+        ASSERT_TRUE(app->windowState() & Qt::WindowMaximized) << "a first start";
+        if (!row.maximized) {
+            app->setWindowState(Qt::WindowNoState);
+            app->setGeometry(QRect(available.topLeft() + QPoint(40, 30), QSize(500, 400)));
+        }
+        const QRect before = app->geometry();
+        settings->clientFullScreen = true;
+        app->onShowMainSettingsDone();
+        ASSERT_TRUE(app->isFullScreen());
+        app->setWindowState(Qt::WindowFullScreen);
+        app->close();
+
+        reopenOn(QStringLiteral("gone.zpro"));
+        app->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+        ASSERT_TRUE(app->isFullScreen()) << "started in full screen";
+        settings->clientFullScreen = false;
+        app->onShowMainSettingsDone();
+        EXPECT_FALSE(app->isFullScreen());
+        EXPECT_EQ(static_cast<bool>(app->windowState() & Qt::WindowMaximized), row.maximized);
+        // The system reports the new geometry with its next events.
+        QTest::qWaitFor([&] { return app->geometry() == before; }, 2000);
+        EXPECT_EQ(app->geometry(), before);
+        EXPECT_TRUE(available.contains(app->geometry()));
+        ASSERT_TRUE(app->toolBar()->isVisible());
+        const QRect bar(app->toolBar()->mapTo(app, QPoint(0, 0)), app->toolBar()->size());
+        EXPECT_TRUE(app->rect().contains(bar)) << "the tool bar whole";
+        app->close();
+    }
+}
+
 TEST_F(ClientWindowTest, WindowShapeMenusAndAboutBox)
 {
     EXPECT_TRUE(app->operatingMode);
@@ -737,30 +791,30 @@ TEST_F(ClientWindowTest, RefreshingThePagesReappliesAndFitsThem)
 }
 
 // The start costs the page shown: the other pages are made when first
-// shown, and the program pages are read only for a block widget linked to a
-// block, whose record it reads.
-TEST_F(ClientWindowTest, StartBuildsTheShownPageOnlyAndReadsProgramPagesOnlyForLinkedBlockWidgets)
+// shown, and the program pages are never read: a block widget linked to a
+// block reads that block's record alone when it is built.
+TEST_F(ClientWindowTest, StartBuildsTheShownPageOnlyAndReadsOnlyTheBlocksLinkedWidgetsAskFor)
 {
     registerVisuWidgetClasses();
     registerBlockWidgetClasses();
-    const BlockWidgetType* linking = nullptr;
-    for (const BlockWidgetType& type : BlockWidgetTypes::types()) {
-        if (type.blockIdParam >= 0 && !linking)
-            linking = &type;
-    }
-    ASSERT_NE(linking, nullptr);
+    const DB_Address bound(1, 2, 3);
     struct Row {
         const char* name;
         bool blockWidget;
     };
-    for (const Row& row : {Row{"plain_widgets", false}, Row{"a_block_widget", true}}) {
+    for (const Row& row : {Row{"plain_widgets", false}, Row{"a_linked_clock", true}}) {
         SCOPED_TRACE(row.name);
         const QString name = QStringLiteral("anlage_%1.zpro").arg(row.name);
         writeProject(name, [&](DB_Project_File& file) {
             for (const char* id : {"{p0}", "{p1}", "{p2}"}) {
                 DB_Widget_Page record = pageRecord(id, 0, 1024, 768);
                 DB_Widget stored = widgetRecord(std::string("{w") + id + "}", 10, 10, 135, 135);
-                stored.typeId = row.blockWidget && record.id == "{p2}" ? linking->typeId : Widget_Type_Id::Text_Static;
+                stored.typeId = Widget_Type_Id::Text_Static;
+                if (row.blockWidget && record.id == "{p2}") {
+                    stored.typeId = Widget_Type_Id::Block_Clock;
+                    stored.parameters.resize(Widget_Block_Clock::Param_Block_Id + 1);
+                    stored.parameters[Widget_Block_Clock::Param_Block_Id].value = "{uhr}";
+                }
                 stored.pageId = record.id;
                 record.widgets.push_back(stored);
                 file.widgetPages().pages.push_back(record);
@@ -768,9 +822,15 @@ TEST_F(ClientWindowTest, StartBuildsTheShownPageOnlyAndReadsProgramPagesOnlyForL
             DB_FB_Page program;
             program.id = "{fb}";
             program.caption = "Programm";
-            program.controls.emplace_back();
-            program.controls.back().id = "{block}";
-            program.controls.back().pageId = program.id;
+            for (const char* id : {"{block}", "{uhr}"}) {
+                program.controls.emplace_back();
+                program.controls.back().id = id;
+                program.controls.back().pageId = program.id;
+            }
+            DB_FB_Control& clock = program.controls.back();
+            clock.typeId = FB_Type_Id::Clock;
+            clock.inputs.emplace_back();
+            clock.inputs.back().variable.setAddress(bound);
             file.fbPages().pages.push_back(program);
         });
         reopenOn(name);
@@ -783,15 +843,21 @@ TEST_F(ClientWindowTest, StartBuildsTheShownPageOnlyAndReadsProgramPagesOnlyForL
         EXPECT_EQ(pages.at(0)->widgets().size(), 1);
         EXPECT_FALSE(pages.at(1)->isBuilt());
         EXPECT_FALSE(pages.at(2)->isBuilt());
-        EXPECT_EQ(currentProject()->programPagesRead(), row.blockWidget);
-        EXPECT_EQ(currentProject()->fbPages().pages.size(), row.blockWidget ? 1u : 0u);
         // Shown later, a page is complete.
         app->gotoPage(QString(), QStringLiteral("{p2}"));
         EXPECT_EQ(app->currentPage(), pages.at(2));
         EXPECT_TRUE(pages.at(2)->isBuilt());
         ASSERT_EQ(pages.at(2)->widgets().size(), 1);
-        EXPECT_EQ(pages.at(2)->widgets().first()->record.typeId,
-                  row.blockWidget ? linking->typeId : static_cast<int>(Widget_Type_Id::Text_Static));
+        const Widget_Base* shown = pages.at(2)->widgets().first();
+        EXPECT_EQ(shown->record.typeId, row.blockWidget ? static_cast<int>(Widget_Type_Id::Block_Clock)
+                                                        : static_cast<int>(Widget_Type_Id::Text_Static));
+        if (row.blockWidget) {
+            ASSERT_GT(shown->record.linkCount(), Widget_Block_Clock::Link_Enable);
+            EXPECT_EQ(shown->record.links()[Widget_Block_Clock::Link_Enable].address, bound)
+                << "the enable of the linked clock block";
+        }
+        EXPECT_FALSE(currentProject()->programPagesRead());
+        EXPECT_TRUE(currentProject()->fbPages().pages.empty());
         EXPECT_FALSE(pages.at(1)->isBuilt());
     }
 }
@@ -1099,6 +1165,8 @@ TEST_F(ClientLinkTest, PhaseTable)
         {"progress_one_field", 28, text("2048000"), 20, {}, -1, true},
         {"progress_three_fields", 28, text("a;2048000;c"), 20, {}, -1, true},
         {"progress_without_payload", 28, {}, 20, {}, -1, true},
+        {"progress_first_field_far_too_long", 28, text(std::string(1 << 20, 'p') + ";2048000"), 20, {}, -1, true},
+        {"progress_count_far_too_long", 28, text("x;" + std::string(1 << 20, '7')), 20, {}, -1, true},
         {"unasked_file_changes_nothing", 26, QByteArray(4096, 'a'), 99, {}, -1, true},
         {"sync_count", 34, {}, 25, "Datenabgleich...", 100, false},
         {"sync_done", 35, {}, 0, {}, 100, false},
@@ -1122,6 +1190,20 @@ TEST_F(ClientLinkTest, PhaseTable)
         EXPECT_TRUE(TickWidget::commands().contains(row.command)) << "the pages get every message";
     }
     EXPECT_TRUE(QFileInfo(openPath()).fileName() == "app.zpro") << "a short file message writes nothing";
+}
+
+// A progress message whose field is longer than any real one is refused
+// with a line in the trace.
+TEST_F(ClientLinkTest, ProgressWithAFieldFarTooLongIsRefusedWithATraceLine)
+{
+    app->infoLabel()->setText("vorher");
+    testing::internal::CaptureStdout();
+    deliver(28, text(std::string(4 << 20, 'p') + ";2048000"));
+    std::fflush(stdout);
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("Fortschrittsmeldung (28)"), std::string::npos) << trace.substr(0, 300);
+    EXPECT_LT(trace.size(), 1000u) << "the field is not traced";
+    EXPECT_EQ(app->infoLabel()->text(), "vorher");
 }
 
 TEST_F(ClientLinkTest, DirectEntryLogsInWith9AfterReportingTheLinkDown)
@@ -1623,11 +1705,14 @@ TEST_F(ClientScriptedTest, FailedStoreKeepsThePreviousFileAndProject)
         Fault fault;
         QString box;
     };
+    // A file that cannot be written says why.
     const Row rows[] = {
-        {"broken_write", Fault::BrokenWrite, notSaved},
+        {"broken_write", Fault::BrokenWrite,
+         notSaved + "\n\nDie Datei " + target + ".part kann nicht geschrieben werden: Schreibvorgang abgebrochen"},
         {"no_project", Fault::NoProject, DamagedText},
         {"tables_unreadable", Fault::TablesUnreadable, DamagedText},
-        {"read_only_folder", Fault::ReadOnlyFolder, notSaved},
+        {"read_only_folder", Fault::ReadOnlyFolder,
+         notSaved + "\n\n" + FileErrorText::folderNotWritable(folder.path())},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1776,7 +1861,11 @@ TEST_F(ClientScriptedTest, LongProjectNameHoldsNothingAndIsShownByItsHead)
         EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::Critical));
         EXPECT_TRUE(r.text.startsWith(head)) << r.text.left(300).toStdString();
         EXPECT_LT(r.text.size(), 1000);
-        EXPECT_TRUE(r.text.endsWith(QChar(0x2026)));
+        // The path, then why it cannot be written, each shown by its head.
+        const QStringList parts = r.text.split(QStringLiteral("\n\n"));
+        EXPECT_EQ(parts.size(), 2);
+        EXPECT_TRUE(parts.first().endsWith(QChar(0x2026)));
+        EXPECT_FALSE(parts.last().isEmpty());
         Dialog_Seam::Answer answer;
         answer.button = QMessageBox::Ok;
         return answer;
@@ -2093,6 +2182,52 @@ TEST_F(ClientScriptedTest, AnnouncementWhileAFileIsStoredCostsAtMostOneRequest)
         controller.stop();
         ProjectFileCopy::setWriteFault({});
     }
+}
+
+// The controller announces a newer project while the request for the
+// earlier one is unanswered (the client asks for each), then answers the
+// earlier request with the earlier project's file: nothing is stored under
+// the newer name, the open project stays, and the newer project is asked
+// for; its file then takes the open project's place, and an answer more
+// is dropped.
+TEST_F(ClientScriptedTest, EarlierProjectsFileAfterANewerAnnouncementIsNotStoredUnderTheNewerName)
+{
+    const auto file = [&](const std::string& name, int savedAt) {
+        return readAll(writeProject(QStringLiteral("quelle.zpro"), [&](DB_Project_File& made) {
+            made.project().projectName = name;
+            made.project().saveTime = savedAt;
+            made.widgetPages().pages.push_back(pageRecord("{neu}", 0));
+        }));
+    };
+    const QByteArray earlier = file("Alt", 11);
+    const QByteArray newer = file("Neu", 12);
+    const QString before = openPath();
+    logInAndAnnounce("Alt", 11);
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1));
+    say(Network_Command::Project_Header, header("Neu", 12));
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 2)) << "the newer project is asked for at once";
+
+    deliverFile(earlier);
+    const QString newerCopy = path(QStringLiteral("app_Neu.zpro"));
+    EXPECT_FALSE(QFileInfo::exists(newerCopy));
+    EXPECT_FALSE(QFileInfo::exists(newerCopy + QStringLiteral(".part")));
+    EXPECT_EQ(openPath(), before);
+    EXPECT_EQ(currentProject()->project().projectName, "app.zpro");
+    EXPECT_EQ(app->rebuildCountdown, 0) << "no pages of the earlier project";
+    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 3)) << "asked for again";
+    EXPECT_TRUE(app->fileRequestOutstanding());
+
+    deliverFile(newer);
+    EXPECT_EQ(openPath(), newerCopy);
+    EXPECT_EQ(readAll(newerCopy), newer);
+    EXPECT_EQ(currentProject()->project().projectName, "Neu");
+    EXPECT_FALSE(app->fileRequestOutstanding());
+    deliverFile(earlier);
+    EXPECT_EQ(openPath(), newerCopy) << "an answer more is dropped";
+    EXPECT_EQ(readAll(newerCopy), newer);
+    say(Network_Command::Control_Information, marker("danach"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return markerSeen("danach"); }, 5000));
+    EXPECT_EQ(heard(Network_Command::File_Request), 3);
 }
 
 // Before any connection the title names none; a link cut during a fetch

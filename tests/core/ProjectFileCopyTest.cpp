@@ -157,6 +157,35 @@ TEST_F(ProjectFileCopyTest, AMissingSourceLeavesTheTargetAlone)
     EXPECT_EQ(entries(m_dir.path()), QStringList({"target"}));
 }
 
+// A folder where a file should be is said in German, whichever side it is
+// on; the system's English text never shows.
+TEST_F(ProjectFileCopyTest, AFolderInAFilesPlaceIsSaidInWords)
+{
+    struct Row {
+        const char* name;
+        const char* source;
+        const char* target;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"target_is_a_folder", "source", "ordner", "Die Datei %1 kann nicht ersetzt werden: An der Stelle der Datei "
+                                                   "steht ein Ordner."},
+        {"source_is_a_folder", "ordner", "target", "Die Datei %1 kann nicht gelesen werden: An der Stelle der Datei "
+                                                   "steht ein Ordner."},
+    };
+    ASSERT_TRUE(writeAll(path("source"), m_source));
+    ASSERT_TRUE(QDir().mkpath(path("ordner") + "/innen"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QString error;
+        EXPECT_FALSE(ProjectFileCopy::copyFile(path(row.source), path(row.target), &error));
+        const QString folder = path(QStringLiteral("ordner"));
+        EXPECT_EQ(error.toStdString(), QString::fromUtf8(row.expected).arg(folder).toStdString());
+        EXPECT_TRUE(QFileInfo(folder + "/innen").isDir()) << "the folder stays as it was";
+        EXPECT_EQ(entries(m_dir.path()), QStringList({"source"})) << "no copy is left beside it";
+    }
+}
+
 TEST_F(ProjectFileCopyTest, AReadOnlyFolderRefusesAndKeepsBothFiles)
 {
     const QString folder = path("anlage");

@@ -9,11 +9,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -76,6 +78,25 @@ QMap<QString, QByteArray> treeOf(const QString& folder)
                                             : readAll(entry));
     }
     return tree;
+}
+
+// Turns the event loop until the folders set aside are removed; the limit
+// only keeps a fault from hanging the program.
+bool removalFinishes()
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (WorkingCopyLock::removingLeftOvers() && limit.elapsed() < 120000)
+        QCoreApplication::processEvents();
+    return !WorkingCopyLock::removingLeftOvers();
+}
+
+// The entries of the project's folder that a folder set aside in place of
+// the mark of `.~lock.Haus.zpro.tmp` may have.
+QStringList asideIn(const QString& folder)
+{
+    return QDir(folder).entryList({".~lock.Haus.zpro.tmp.lock.~gone.*"},
+                                  QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 class WorkingCopyLockTest : public ::testing::Test
@@ -321,6 +342,7 @@ TEST_F(WorkingCopyLockTest, WhatCannotBeAMarkIsLeftOverAndGoesAlone)
             EXPECT_EQ(pid, QCoreApplication::applicationPid());
         }
         EXPECT_FALSE(QFileInfo(m_mark).exists() || QFileInfo(m_mark).isSymLink()) << "given up as usual";
+        EXPECT_TRUE(removalFinishes());
         EXPECT_EQ(treeOf(outside.path()), outsideBefore) << "nothing outside the project's folder changes";
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList())
@@ -366,13 +388,6 @@ TEST_F(WorkingCopyLockTest, ALeftOverThatCannotBeRemovedIsSaidInWords)
              ASSERT_TRUE(huge.resize(1 << 20));
          },
          false, "eine andere Datei", "dürfen Sie keine Dateien anlegen oder ändern"},
-        {"folder_holding_a_read_only_folder",
-         [](const QString& mark) {
-             ASSERT_TRUE(QDir().mkpath(mark + "/fest"));
-             ASSERT_TRUE(writeAll(mark + "/fest/datei", "x"));
-             ASSERT_TRUE(QFile::setPermissions(mark + "/fest", QFile::ReadOwner | QFile::ExeOwner));
-         },
-         true, "ein Ordner", "Sie haben keine Schreibrechte für diese Datei oder diesen Ordner."},
     };
     ASSERT_TRUE(QFile::setPermissions(m_dir.path(), UnprivilegedScope::traversable()));
     for (const Row& row : rows) {
@@ -402,8 +417,133 @@ TEST_F(WorkingCopyLockTest, ALeftOverThatCannotBeRemovedIsSaidInWords)
         EXPECT_FALSE(lock.refusal().contains("Studio-Fenster")) << lock.refusal().toStdString();
         EXPECT_TRUE(QFileInfo(mark).exists() || QFileInfo(mark).isSymLink()) << "it stays where it was";
         EXPECT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QFile::setPermissions(mark + "/fest", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+// A folder of any size in the mark's place never holds the window: the take
+// moves it aside and returns, and the folder goes a step at a time as the
+// event loop turns, links inside removed as links.
+TEST_F(WorkingCopyLockTest, AFolderInTheMarksPlaceIsMovedAsideAndRemovedAsTheLoopTurns)
+{
+    QTemporaryDir outside;
+    const QString file = outside.path() + "/Anlage.txt";
+    ASSERT_TRUE(writeAll(file, "draußen"));
+    ASSERT_TRUE(QDir().mkpath(outside.path() + "/Ordner"));
+    ASSERT_TRUE(writeAll(outside.path() + "/Ordner/innen.txt", "bleibt"));
+    const QMap<QString, QByteArray> outsideBefore = treeOf(outside.path());
+
+    struct Row {
+        const char* name;
+        std::function<void(const QString& mark)> leave;
+        const char* deepInside; // a file far inside, relative to the folder
+    };
+    const Row rows[] = {
+        {"1500_nested_folders",
+         [&](const QString& mark) {
+             QString deep = mark;
+             for (int level = 0; level < 1500; ++level)
+                 deep += "/d";
+             ASSERT_TRUE(QDir().mkpath(deep));
+             ASSERT_TRUE(writeAll(deep + "/unten", "ganz unten"));
+             QString middle = mark;
+             for (int level = 0; level < 700; ++level)
+                 middle += "/d";
+             ASSERT_TRUE(QFile::link(outside.path() + "/Ordner", middle + "/zum_ordner"));
+             ASSERT_TRUE(QFile::link(file, middle + "/zur_datei"));
+         },
+         "d/d/d/d/d/d/d/d/d/d"},
+        {"20000_files",
+         [&](const QString& mark) {
+             ASSERT_TRUE(QDir().mkpath(mark + "/viele"));
+             for (int n = 0; n < 20000; ++n) {
+                 QFile one(mark + "/viele/" + QString::number(n));
+                 ASSERT_TRUE(one.open(QIODevice::WriteOnly));
+             }
+             ASSERT_TRUE(QFile::link(outside.path() + "/Ordner", mark + "/viele/zum_ordner"));
+             ASSERT_TRUE(QFile::link(file, mark + "/zur_datei"));
+         },
+         "viele/19999"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.leave(m_mark);
+        WorkingCopyLock lock(m_copy);
+        ASSERT_TRUE(lock.take()) << lock.refusal().toStdString();
+        EXPECT_TRUE(QFileInfo(m_mark).isFile()) << "the mark is taken at once";
+        const QStringList aside = asideIn(m_dir.path());
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(QRegularExpression("\\A\\.~lock\\.Haus\\.zpro\\.tmp\\.lock\\.~gone\\.[0-9a-f]{16}\\z")
+                        .match(aside.at(0))
+                        .hasMatch())
+            << aside.at(0).toStdString();
+        const QString inside = path(aside.at(0)) + "/" + row.deepInside;
+        EXPECT_TRUE(QFileInfo::exists(inside)) << "the take returns before anything of it is removed";
+        EXPECT_TRUE(WorkingCopyLock::removingLeftOvers());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(WorkingCopyLock::removingLeftOvers()) << "one turn takes a bounded step, not all of it";
+        EXPECT_TRUE(removalFinishes());
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{".~lock.Haus.zpro.tmp.lock"})
+            << "nothing of it is left";
+        EXPECT_EQ(treeOf(outside.path()), outsideBefore) << "what a link inside pointed to stays as it was";
+        lock.release();
+    }
+}
+
+// A program that ended while it removed a folder set aside leaves it; the
+// next take of that project's mark finishes it, and nothing else.
+TEST_F(WorkingCopyLockTest, AFolderSetAsideBeforeIsRemovedAtTheNextTake)
+{
+    const QString left = path(".~lock.Haus.zpro.tmp.lock.~gone.0123456789abcdef");
+    const QStringList others = {
+        ".~lock.Haus.zpro.tmp.lock.~gone.nicht-hex-zahlen",   // not a name the studio makes
+        ".~lock.Garage.zpro.tmp.lock.~gone.0123456789abcdef", // another project's
+    };
+    for (const QString& folder : QStringList{left} + others) {
+        ASSERT_TRUE(QDir().mkpath(path(folder) + "/a/b"));
+        ASSERT_TRUE(writeAll(path(folder) + "/a/b/datei", "x"));
+    }
+    ASSERT_TRUE(QDir().mkpath(left + "/c"));
+    ASSERT_TRUE(writeAll(left + "/eins", "1"));
+
+    WorkingCopyLock lock(m_copy);
+    ASSERT_TRUE(lock.take());
+    EXPECT_TRUE(WorkingCopyLock::removingLeftOvers());
+    EXPECT_TRUE(removalFinishes());
+    EXPECT_FALSE(QFileInfo::exists(left));
+    for (const QString& folder : others)
+        EXPECT_TRUE(QFileInfo::exists(path(folder) + "/a/b/datei")) << folder.toStdString();
+}
+
+// What the removal cannot remove stays aside, hidden; the project opened all
+// the same, since the mark's place was free at once.
+TEST_F(WorkingCopyLockTest, WhatCannotBeRemovedStaysAsideAndTheMarkIsTaken)
+{
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), UnprivilegedScope::traversable()));
+    const QString folder = path("anlage");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (!UnprivilegedScope::giveToNobody(folder))
+        GTEST_SKIP() << "needs root to hand the folder to another user";
+    UnprivilegedScope nobody;
+    if (!nobody.effective())
+        GTEST_SKIP() << "cannot leave root here, and root removes anything";
+    const QString copy = folder + "/.~lock.Haus.zpro.tmp";
+    const QString mark = WorkingCopyLock::lockPathOf(copy);
+    ASSERT_TRUE(QDir().mkpath(mark + "/fest"));
+    ASSERT_TRUE(writeAll(mark + "/fest/datei", "x"));
+    ASSERT_TRUE(writeAll(mark + "/lose", "y"));
+    ASSERT_TRUE(QFile::setPermissions(mark + "/fest", QFile::ReadOwner | QFile::ExeOwner));
+    {
+        WorkingCopyLock lock(copy);
+        EXPECT_TRUE(lock.take()) << lock.refusal().toStdString();
+        EXPECT_TRUE(removalFinishes()) << "it stops";
+    }
+    const QStringList aside = asideIn(folder);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(folder + "/" + aside.at(0) + "/fest/datei"));
+    EXPECT_FALSE(QFileInfo::exists(mark)) << "the mark was given up as usual";
+    EXPECT_TRUE(QFile::setPermissions(folder + "/" + aside.at(0) + "/fest",
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 } // namespace

@@ -723,6 +723,77 @@ TEST_F(ProjectFileTest, AnOpenWithoutProgramPagesKeepsThemInTheFile)
     EXPECT_EQ(project.project().projectName, "Bedienung");
 }
 
+// Without the program pages read, a block asked for by its id is read alone
+// and is the block a whole read of the program pages gives first for it.
+TEST_F(ProjectFileTest, ABlockAskedForWithoutTheProgramPagesIsTheOneTheirWholeReadGives)
+{
+    const std::string file = path("bloecke.zpro");
+    {
+        DB_Project_File made;
+        ASSERT_TRUE(made.open(file.c_str())) << made.lastError();
+        ASSERT_TRUE(made.save(false));
+    }
+    {
+        RawFile raw(file);
+        for (const char* id : {"{a}", "{b}"}) {
+            DB_FB_Page page;
+            page.id = id;
+            raw.insertRecord(ProjectTable::FbPages, page);
+        }
+        // Stored out of page order, an id twice on a page and on two pages,
+        // one block on a page the file does not hold.
+        const struct {
+            const char* id;
+            const char* page;
+            const char* comment;
+        } blocks[] = {{"{x}", "{b}", "x auf b"}, {"{x}", "{a}", "x auf a"}, {"{y}", "{a}", "y"},
+                      {"{x}", "{a}", "x auf a, später"}, {"{w}", "{weg}", "w"}, {"{z}", "{b}", "z"}};
+        for (const auto& row : blocks) {
+            DB_FB_Control block;
+            block.id = row.id;
+            block.pageId = row.page;
+            block.comment = row.comment;
+            raw.insertRecord(ProjectTable::FbControls, block);
+        }
+    }
+    DB_Project_File whole;
+    ASSERT_TRUE(whole.open(file.c_str())) << whole.lastError();
+    const auto before = RawFile(file).dataCells(ProjectTable::FbControls);
+    DB_Project_File operating;
+    ASSERT_TRUE(operating.open(file.c_str(), DB_Project_File::OpenParts::ForOperation)) << operating.lastError();
+    struct Row {
+        const char* name;
+        std::string id;
+        const char* comment; // null: none found
+    };
+    const Row rows[] = {
+        {"earlier_page_later_row_of_its_page", "{x}", "x auf a, später"},
+        {"plain", "{y}", "y"},
+        {"on_the_second_page", "{z}", "z"},
+        {"page_not_in_the_file", "{w}", nullptr},
+        {"unknown", "{nichts}", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const DB_FB_Control* read = operating.findBlock(row.id);
+        const DB_FB_Control* expected = whole.findBlock(row.id);
+        ASSERT_EQ(read != nullptr, row.comment != nullptr);
+        ASSERT_EQ(expected != nullptr, row.comment != nullptr);
+        if (!row.comment)
+            continue;
+        EXPECT_EQ(read->comment, row.comment);
+        EXPECT_TRUE(*read == *expected);
+        EXPECT_EQ(operating.findBlock(row.id), read) << "read once";
+    }
+    EXPECT_FALSE(operating.programPagesRead());
+    EXPECT_TRUE(operating.fbPages().pages.empty());
+    ASSERT_TRUE(operating.save(true)) << operating.lastError();
+    EXPECT_EQ(RawFile(file).dataCells(ProjectTable::FbControls), before) << "a save writes no block it read alone";
+    ASSERT_TRUE(operating.readProgramPages()) << operating.lastError();
+    ASSERT_NE(operating.findBlock("{x}"), nullptr);
+    EXPECT_EQ(operating.findBlock("{x}")->comment, "x auf a, später");
+}
+
 // The operating client's open: the groups at once, each variable when first
 // looked up, with the value of the telegrams it missed meanwhile; it must
 // then equal the variable of an open that read the whole tree and took every

@@ -229,6 +229,43 @@ TEST_F(PageAreaProjectTest, ALoadGivesEveryTabItsCaptionAndIconAndFrontsTheStore
     EXPECT_EQ(tabs->currentIndex(), 1);
 }
 
+// A load while the page editors are on screen (opening another project,
+// pages from the controller) replaces the tabs off screen; afterwards the
+// tabs are on screen again with the stored page in front, and a load of no
+// pages (a close) leaves them empty.
+TEST_F(PageAreaProjectTest, ALoadOnScreenBringsTheTabsBackWithTheStoredPageInFront)
+{
+    openInStudio();
+    studio->show();
+    programPage("Alt", 1);
+    visuPage("Alt", 1);
+    studio->setWorkplace(Studio_Services::Pages_Workplace);
+    QTabWidget* tabs = area()->pageTabs();
+    ASSERT_TRUE(tabs->isVisible());
+    loadWithOrder({});
+    project().project().currentPage = "v2";
+    area()->syncAllPages(false);
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_EQ(tabIds(area()), (QStringList{"p3", "p2", "p1", "v1", "v2"}));
+    Studio_Page_Base* shown = area()->currentPage();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->pageId(), "v2");
+    EXPECT_TRUE(shown->isVisible());
+
+    // Program pages alone, as the controller sends them.
+    project().fbPages().clear();
+    area()->syncProgramPages(false);
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_EQ(tabIds(area()), (QStringList{"v1", "v2"}));
+    ASSERT_TRUE(area()->currentPage());
+    EXPECT_TRUE(area()->currentPage()->isVisible());
+
+    project().widgetPages().clear();
+    area()->syncAllPages(false);
+    EXPECT_EQ(tabs->count(), 0);
+    EXPECT_FALSE(tabs->isHidden());
+}
+
 TEST_F(PageAreaProjectTest, RemovedProgramPageGoesToTheConnectedControllerOnlyInOperatingMode)
 {
     openInStudio();

@@ -1,5 +1,9 @@
 #include "SetupAreaHarness.h"
 
+#include "DB_Korra.h"
+#include "DB_Setup_Modbus_MA.h"
+#include "DB_Setup_Modbus_SL.h"
+#include "Network_Command.h"
 #include "Network_Message.h"
 #include "StudioResources.h"
 #include "Studio_Main_Pages_Ui.h"
@@ -250,6 +254,106 @@ TEST_F(SetupAreaTest, SetupActiveReadsTheFourProjectRecords)
             EXPECT_EQ(setup().isSetupActive(type), type == row.type) << type;
     }
     EXPECT_TRUE(setup().createdPages().isEmpty()) << "read from the project, not from pages";
+}
+
+// The navigation's tick of an interface follows its "Aktiv" box whoever set
+// it. Here: the controller's answers through the link, for a page never
+// shown (only the project's record takes it) and for the page on screen
+// (its box follows too), and the projects opened.
+class NavigationTickTest : public SetupAreaHarness
+{
+protected:
+    bool ticked(int type) const
+    {
+        const QImage expected = QIcon(QStringLiteral(":/icons/checkbox_checked.png")).pixmap(24, 24).toImage();
+        const QTreeWidgetItem* entry = interfaceEntry(type);
+        return entry && !expected.isNull() && entry->icon(0).pixmap(24, 24).toImage() == expected;
+    }
+    QCheckBox* activeBoxOf(int type) const
+    {
+        QWidget* page = setup().pageWidget(type);
+        return page ? page->findChild<QCheckBox*>(QStringLiteral("Active")) : nullptr;
+    }
+};
+
+TEST_F(NavigationTickTest, AnAnswerFromTheControllerTicksAndUnticksTheEntry)
+{
+    struct Row {
+        const char* name;
+        int type;
+        int command;
+        std::string (*answer)(int active); //!< the record text the controller sends
+    };
+    const Row rows[] = {
+        {"170_modbus_master", 1, Network_Command::Setup_Modbus_Master,
+         [](int active) {
+             DB_Setup_Modbus_MA master;
+             master.active = active;
+             return master.serialize();
+         }},
+        {"172_modbus_slave", 2, Network_Command::Setup_Modbus_Slave,
+         [](int active) {
+             DB_Setup_Modbus_SL slave;
+             slave.active = active;
+             slave.tcpPort = 1502;
+             return slave.serialize();
+         }},
+        {"350_module_system", 3, Network_Command::Setup_Korra,
+         [](int active) {
+             DB_Korra korra;
+             korra.active = active;
+             return korra.serialize();
+         }},
+    };
+    openInStudio();
+    connectToSimulator();
+    const auto send = [&](const Row& row, int active) {
+        const std::string text = row.answer(active);
+        ASSERT_EQ(simulator->sendFrameToAll(row.command, QByteArray(text.c_str(), static_cast<int>(text.size()) + 1)),
+                  1);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(ticked(row.type));
+        ASSERT_EQ(setup().pageWidget(row.type), nullptr);
+
+        send(row, 1);
+        ASSERT_TRUE(linktest::waitFor([&] { return ticked(row.type); }, 60000)) << "page never shown";
+        for (int other : {0, 1, 2, 3})
+            EXPECT_EQ(ticked(other), setup().isSetupActive(other)) << other;
+
+        choose(row.type);
+        ASSERT_NE(activeBoxOf(row.type), nullptr);
+        EXPECT_TRUE(activeBoxOf(row.type)->isChecked());
+        send(row, 0);
+        ASSERT_TRUE(linktest::waitFor([&] { return !ticked(row.type) && !activeBoxOf(row.type)->isChecked(); }, 60000))
+            << "page on screen";
+        send(row, 1);
+        ASSERT_TRUE(linktest::waitFor([&] { return ticked(row.type) && activeBoxOf(row.type)->isChecked(); }, 60000));
+    }
+}
+
+TEST_F(NavigationTickTest, AnOpenedProjectTicksItsActiveInterfacesOnly)
+{
+    writeProject(QStringLiteral("Aktiv.zpro"), [](DB_Project_File& file) {
+        file.modbusMaster().active = 1;
+        file.korra().active = 1;
+    });
+    writeProject(QStringLiteral("Ruhig.zpro"), [](DB_Project_File&) {});
+    const struct {
+        const char* name;
+        bool ticked[4]; //!< by setup type
+    } rows[] = {
+        {"Aktiv.zpro", {false, true, false, true}},
+        {"Ruhig.zpro", {false, false, false, false}},
+        {"Aktiv.zpro", {false, true, false, true}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        openInStudio(QString::fromLatin1(row.name));
+        for (int type = 0; type < 4; ++type)
+            EXPECT_EQ(ticked(type), row.ticked[type]) << type;
+    }
 }
 
 TEST(SetupAreaEnglishTest, TheAreaAndTheKnxPageShowTheirEnglishTexts)

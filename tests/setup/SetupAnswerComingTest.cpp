@@ -32,6 +32,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -352,6 +354,32 @@ TEST_P(SetupAnswerComingTest, APageBeingFilledTakesNoEditAndComesBackWhole)
     }
     choose(row.type);
     expectWhole(sent, row.answerItems[1]);
+}
+
+// The navigation's entry of the page ticks with its "Aktiv" box, also when
+// an answer with "Aktiv" on is read beside the window: not while it is
+// read, once it is in.
+TEST_P(SetupAnswerComingTest, TheNavigationTickFollowsAnAnswerReadBesideTheWindow)
+{
+    const PageRow& row = GetParam();
+    const QImage tick = QIcon(QStringLiteral(":/icons/checkbox_checked.png")).pixmap(24, 24).toImage();
+    ASSERT_FALSE(tick.isNull());
+    const auto ticked = [&] { return interfaceEntry(row.type)->icon(0).pixmap(24, 24).toImage() == tick; };
+    openPage();
+    ASSERT_TRUE(ticked()) << "opened with the interface active";
+    auto* active = page()->findChild<QCheckBox*>(QStringLiteral("Active"));
+    QTest::mouseClick(active, Qt::LeftButton, Qt::NoModifier, QPoint(8, active->height() / 2));
+    ASSERT_FALSE(active->isChecked());
+    EXPECT_FALSE(ticked()) << "switched off by the user";
+    {
+        ReadGate gate;
+        const std::string sent = sendAnswer(row.answerItems[0]);
+        ASSERT_TRUE(reading());
+        EXPECT_FALSE(ticked()) << "the answer is not in yet";
+        gate.open();
+        expectWhole(sent, row.answerItems[0]);
+    }
+    EXPECT_TRUE(ticked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SetupAnswerComingTest, ::testing::ValuesIn(pageRows),

@@ -127,9 +127,18 @@ void FB_Lua_Script::selectBlock(bool select)
     setSelected(select);
 }
 
-bool FB_Lua_Script::confirmRemoval()
+bool FB_Lua_Script::confirmRemoval(BlockRemoval removal)
 {
-    return !m_editor || FB_Lua_Script_Editor::closeAllUnsaved(this);
+    if (!m_editor)
+        return true;
+    if (removal == BlockRemoval::Recoverable)
+        return FB_Lua_Script_Editor::closeAllUnsaved(this);
+    return m_editor->confirmDiscard();
+}
+
+bool FB_Lua_Script::holdsUnsavedWork() const
+{
+    return m_editor && m_editor->holdsUnsavedText();
 }
 
 void FB_Lua_Script::onShowDialog()

@@ -31,11 +31,15 @@ public:
     bool parametersAreDynamic() override;
     void parametersChanged() override;
     void onRuntimeMessage(Network_Message* message, const char* payload) override;
-    // An open editor with unsaved text asks "Änderungen speichern?": Ja
-    // stores it into the block first (an edit of its own, so the undo of the
-    // deletion brings the block back with it), Nein drops it, Abbrechen keeps
-    // the block.
-    bool confirmRemoval() override;
+    // An open editor with unsaved text asks about it. When the block can
+    // come back, "Änderungen speichern?": Ja stores it into the block first
+    // (an edit of its own, so the undo of the deletion brings the block back
+    // with it), Nein drops it, Abbrechen keeps the block. When it goes for
+    // good, nothing could keep the text: the question says so, and only Ja
+    // lets the block go.
+    bool confirmRemoval(BlockRemoval removal) override;
+    // The editor is open with text not stored.
+    bool holdsUnsavedWork() const override;
 
     // Selects or deselects the block; a newly selected block labels its ports
     // from the script first, and the panel shows its editors built anew.

@@ -315,12 +315,17 @@ bool FB_Lua_Script_Editor::confirmClose()
     return askAndClose(&FB_Lua_Script_Editor::onSave);
 }
 
+bool FB_Lua_Script_Editor::holdsUnsavedText() const
+{
+    return isVisible() && m_textEdit->document()->isModified();
+}
+
 bool FB_Lua_Script_Editor::closeAllUnsaved(QWidget* root)
 {
     if (!root)
         return true;
     for (FB_Lua_Script_Editor* editor : root->findChildren<FB_Lua_Script_Editor*>()) {
-        if (!editor->isVisible() || !editor->m_textEdit->document()->isModified())
+        if (!editor->holdsUnsavedText())
             continue;
         // Which script the question is about shows in front of it.
         editor->raise();
@@ -331,6 +336,28 @@ bool FB_Lua_Script_Editor::closeAllUnsaved(QWidget* root)
             return false;
     }
     return true;
+}
+
+bool FB_Lua_Script_Editor::confirmDiscard()
+{
+    if (!isVisible())
+        return true;
+    if (holdsUnsavedText()) {
+        raise();
+        activateWindow();
+        if (Dialog_Seam::question(this, Main_Window_Base::programTitle(), discardQuestion(),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+    }
+    hideEditor();
+    return true;
+}
+
+QString FB_Lua_Script_Editor::discardQuestion()
+{
+    return tr("Der Baustein wird entfernt, der ungespeicherte Text dieses Skripts geht dabei verloren. "
+              "Trotzdem entfernen?");
 }
 
 bool FB_Lua_Script_Editor::askAndClose(void (FB_Lua_Script_Editor::*store)())

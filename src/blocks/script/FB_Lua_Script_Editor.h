@@ -56,6 +56,17 @@ public:
     // change; Nein drops it; either closes that editor. False as soon as one
     // is answered Abbrechen: it and the ones not asked yet stay open as they are.
     static bool closeAllUnsaved(QWidget* root);
+    // Before its block goes for good, so that no store could keep the text:
+    // when the window is open with unsaved text, brought to the front, it
+    // asks whether to remove the block all the same, saying that the text
+    // goes (Nein, the default, keeps block, window and text). Then hides;
+    // false when the block stays.
+    bool confirmDiscard();
+    // Open, with text changed since it was read or saved: what the
+    // questions above ask about.
+    bool holdsUnsavedText() const;
+    // The text of that question.
+    static QString discardQuestion();
     // Keeps the window geometry and hides the window; it is not destroyed.
     void hideEditor();
     // The comment line above a callback function ("onCreate", ...) in the

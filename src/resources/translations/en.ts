@@ -884,6 +884,18 @@
         <translation>Too many files are open at the same time.</translation>
     </message>
     <message>
+        <source>An der Stelle der Datei steht ein Ordner.</source>
+        <translation>There is a folder in the place of the file.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner, sondern eine Datei.</source>
+        <translation>A part of the path is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt über zu viele Verknüpfungen oder im Kreis.</source>
+        <translation>The path leads through too many links or in a circle.</translation>
+    </message>
+    <message>
         <source>Die Datei wurde außerhalb des Studios verschoben, gelöscht oder ersetzt.</source>
         <translation>The file was moved, deleted or replaced outside the studio.</translation>
     </message>

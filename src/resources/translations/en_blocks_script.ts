@@ -119,6 +119,10 @@
         <translation>Save changes?</translation>
     </message>
     <message>
+        <source>Der Baustein wird entfernt, der ungespeicherte Text dieses Skripts geht dabei verloren. Trotzdem entfernen?</source>
+        <translation>The block will be removed, and the unsaved text of this script will be lost with it. Remove anyway?</translation>
+    </message>
+    <message>
         <source>Initialisierung</source>
         <translation>Initialisation</translation>
     </message>
