@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -129,14 +130,15 @@ BENCHMARK(BM_ProjectOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The save after an open, as the user's Speichern does it (the header's
 // save time stamped, every other row unchanged), on the 25 MB project of the
-// whole-open benchmarks and on four times that. A save compares every row
-// and writes what changed, so it grows with the project (/4 at most 4.2x
-// /1), and the first save after an open costs what a later one does (at
-// most 1.1x): it neither clears a table nor reads the old rows back, and
-// what it keeps for an unchanged table needs no room of the table's size.
+// whole-open benchmarks and on four times that. The first save after an
+// open serializes every record once (what the open read is not known to be
+// what a save writes: an older file, a block fitted to its type), so it
+// grows with the project (/4 at most 4.2x /1); it neither clears a table
+// nor reads the old rows back. A later save serializes only the records
+// changed since (here the header) and walks the others' kept fingerprints:
+// /4 at most 1.3x /1.
 const bool saveGoals = BenchRatios::add("BM_ProjectSaveFirst/4", "BM_ProjectSaveFirst/1", 4.2)
-                       && BenchRatios::add("BM_ProjectSaveFirst/1", "BM_ProjectSaveLater/1", 1.1)
-                       && BenchRatios::add("BM_ProjectSaveFirst/4", "BM_ProjectSaveLater/4", 1.1);
+                       && BenchRatios::add("BM_ProjectSaveLater/4", "BM_ProjectSaveLater/1", 1.3);
 
 // The user's Speichern a second or more after the last save: the header
 // takes a new save time, so its row is written and committed. (A save in
@@ -251,12 +253,14 @@ DB_Address_Sub_Group addedVariable(int scale, int n)
 
 // One variable added in a middle group, then the user's Speichern, on the
 // project of BM_ProjectSaveFirst (/1) and four times that (/4). The save
-// writes the new row (and the header's), wherever the variable goes: it
-// costs what a save without the edit costs (at most 1.2x
-// BM_ProjectSaveLater), and on one core at most 200 ms. The variable added
-// before is taken out again and saved, untimed, so every save adds one.
+// serializes the new variable (and the header) and writes their rows,
+// wherever the variable goes: it costs what a save without the edit costs
+// (at most 1.2x BM_ProjectSaveLater), about the same at either size (/4 at
+// most 1.3x /1), and on one core at most 200 ms. The variable added before
+// is taken out again and saved, untimed, so every save adds one.
 const bool addedGoals = BenchRatios::add("BM_ProjectSaveAddedVariable/1", "BM_ProjectSaveLater/1", 1.2)
                         && BenchRatios::add("BM_ProjectSaveAddedVariable/4", "BM_ProjectSaveLater/4", 1.2)
+                        && BenchRatios::add("BM_ProjectSaveAddedVariable/4", "BM_ProjectSaveAddedVariable/1", 1.3)
                         && BenchRatios::addLimit("BM_ProjectSaveAddedVariable/1", 200);
 
 void BM_ProjectSaveAddedVariable(benchmark::State& state)
@@ -290,8 +294,74 @@ void BM_ProjectSaveAddedVariable(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["rows_written"] = benchmark::Counter(static_cast<double>(changes), benchmark::Counter::kAvgIterations);
+    state.counters["serialized"] = static_cast<double>(project.recordsSerializedByLastSave());
 }
 BENCHMARK(BM_ProjectSaveAddedVariable)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The project of BM_ProjectSave as a file another program (or a version
+// before the rows had gaps) wrote: every record table holds its rows at
+// rowids 1, 2, 3, ... in order.
+struct GaplessProject {
+    QTemporaryDir dir;
+    std::string path;
+
+    GaplessProject()
+    {
+        path = dir.filePath("lueckenlos.zpro").toStdString();
+        QFile::copy(QString::fromStdString(benchProject().path), QString::fromStdString(path));
+        DB_SQLite file;
+        bool ok = file.open(path.c_str()) && file.exec("BEGIN");
+        for (int i = 0; ok && i + 1 < ProjectTableCount; ++i) {
+            const std::string table = quotedTableName(projectTableName(projectTableAt(i)));
+            ok = file.exec("CREATE TEMP TABLE rows_in_order AS SELECT DATA FROM " + table + " ORDER BY rowid")
+                && file.exec("DELETE FROM " + table)
+                && file.exec("INSERT INTO " + table + "(DATA) SELECT DATA FROM rows_in_order ORDER BY rowid")
+                && file.exec("DROP TABLE rows_in_order");
+        }
+        if (!ok || !file.exec("COMMIT") || !file.exec("VACUUM")) {
+            std::fprintf(stderr, "gapless project not written: %s\n", file.lastError());
+            std::abort();
+        }
+    }
+};
+
+// The first save after an open of that file and one variable added in the
+// middle of the tree: the variable table is given gaps in one statement that
+// moves each of its rows once, then the new row goes between two. The whole
+// save (which, as every first save after an open, also serializes every
+// record) against a bare write of all of the project's rows into empty
+// tables (BM_BareWrite): at most 2.5x.
+const bool gaplessGoals = BenchRatios::add("BM_ProjectSaveGaplessFirst/real_time", "BM_BareWrite/real_time", 2.5);
+
+void BM_ProjectSaveGaplessFirst(benchmark::State& state)
+{
+    const BenchProject& bench = benchProject();
+    static GaplessProject gapless;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("kopie.zpro").toStdString();
+    long long changes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(QString::fromStdString(path));
+        QFile::copy(QString::fromStdString(gapless.path), QString::fromStdString(path));
+        auto project = std::make_unique<DB_Project_File>();
+        const bool opened = project->open(path.c_str());
+        project->addressDatabase().addSubGroup(DB_Address_Sub_Group(16, 7, 150, "Neu", 1, 1));
+        const long long before = project->rowsChangedSinceOpen();
+        state.ResumeTiming();
+        if (!opened || !saveWithNewTime(*project)) {
+            state.SkipWithError(project->lastError());
+            return;
+        }
+        state.PauseTiming();
+        changes += project->rowsChangedSinceOpen() - before;
+        project.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows_written"] = benchmark::Counter(static_cast<double>(changes), benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = static_cast<double>(bench.rows.size());
+}
+BENCHMARK(BM_ProjectSaveGaplessFirst)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Bare SQLite on a file of its own: the same rows, one table.
 struct BareFile {
@@ -342,8 +412,9 @@ struct BareFile {
 // The bare side of BM_ProjectSaveAddedVariable: a table of bare SQLite
 // holding the rows of the same project, and the same change to the file,
 // one transaction that inserts a variable's row amid the rows and rewrites
-// the header's. (The save also finds out what changed: it compares every
-// record with its stored row.)
+// the header's. (The save also finds out what changed: it serializes the
+// changed records and compares every record's kept fingerprint with its
+// stored row's.)
 void BM_ProjectSaveAddedVariableBaseline(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));

@@ -46,6 +46,10 @@
 //   save-added     the generated project with its pages built: a variable
 //                  added in a middle group (31/7), then Datei > Speichern,
 //                  until the project file is written
+//   save-gapless   the same on the generated project as a file without
+//                  gaps in its rowids (1, 2, 3, ... as another program or an
+//                  older version wrote it), opened afresh each round: the
+//                  first save after the open and the added variable
 //
 // The everyday clicks, in the generated project opened as the File menu does
 // (its pages built only as they are shown), with the user's path through the
@@ -100,6 +104,7 @@
 #include "Main_Window_Studio.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "ProjectTables.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Modbus_Master.h"
 #include "SetupAnswerReader.h"
@@ -113,6 +118,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QItemSelection>
@@ -774,6 +780,48 @@ int firstSave(Studio& studio)
         [&] { return measureSave(studio, written); });
 }
 
+// The file's record tables rewritten with their rows at rowids 1, 2, 3, ...
+// in the order they had.
+bool removeGaps(const QString& path)
+{
+    DB_SQLite file;
+    bool ok = file.open(path.toUtf8().constData()) && file.exec("BEGIN");
+    for (int i = 0; ok && i + 1 < ProjectTableCount; ++i) {
+        const std::string table = quotedTableName(projectTableName(projectTableAt(i)));
+        ok = file.exec("CREATE TEMP TABLE rows_in_order AS SELECT DATA FROM " + table + " ORDER BY rowid")
+            && file.exec("DELETE FROM " + table)
+            && file.exec("INSERT INTO " + table + "(DATA) SELECT DATA FROM rows_in_order ORDER BY rowid")
+            && file.exec("DROP TABLE rows_in_order");
+    }
+    return ok && file.exec("COMMIT") && file.exec("VACUUM") && file.close();
+}
+
+int saveGapless(Studio& studio)
+{
+    if (!saveAsTheStudioDoes(studio.path))
+        return 3;
+    const QString gapless = studio.folder.filePath(QStringLiteral("lueckenlos.zpro"));
+    if (!QFile::copy(studio.path, gapless) || !removeGaps(gapless))
+        return 3;
+    QDateTime written;
+    int round = 0;
+    return rounds(
+        studio,
+        [&] {
+            if (isOpen())
+                studio.window->onFileCloseTriggered();
+            runUntilIdle();
+            QFile::remove(studio.path);
+            if (!QFile::copy(gapless, studio.path) || !studio.open())
+                return false;
+            addVariable(studio, ++round);
+            runUntilIdle();
+            written = fileTimeBeforeSave(studio);
+            return true;
+        },
+        [&] { return measureSave(studio, written); });
+}
+
 int saveAfterAdding(Studio& studio)
 {
     if (!saveAsTheStudioDoes(studio.path) || !studio.open())
@@ -1079,6 +1127,8 @@ int main(int argc, char** argv)
         return unaskedAnswers(studio);
     if (row == "save-added")
         return saveAfterAdding(studio);
+    if (row == "save-gapless")
+        return saveGapless(studio);
     if (row == "open-generated") {
         // The file written first, the open measured as for "open".
         if (!studio.openAsTheUserDoes())

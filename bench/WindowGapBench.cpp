@@ -35,6 +35,8 @@
 //   edit.
 //   BM_WindowGapSaveAddedVariable: the generated project with its pages
 //   built, a variable added in a middle group, Datei > Speichern.
+//   BM_WindowGapSaveGapless: the same on the generated project as a file
+//   without gaps in its rowids, each round its first save after the open.
 //   Both save rows start from files the studio itself saved.
 //   The everyday clicks, in the generated project opened as the File menu
 //   does (its pages built only as they are shown):
@@ -97,6 +99,7 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapProjectOpen", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapFirstSave", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapSaveAddedVariable", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapSaveGapless", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapOpenGenerated", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapCloseGenerated", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapVariablesShown", GoalMs)
@@ -289,6 +292,12 @@ void BM_WindowGapSaveAddedVariable(benchmark::State& state)
     studio(state, "save-added");
 }
 BENCHMARK(BM_WindowGapSaveAddedVariable)->Apply(gapRow);
+
+void BM_WindowGapSaveGapless(benchmark::State& state)
+{
+    studio(state, "save-gapless");
+}
+BENCHMARK(BM_WindowGapSaveGapless)->Apply(gapRow);
 
 void BM_WindowGapOpenGenerated(benchmark::State& state)
 {

@@ -22,6 +22,7 @@ const std::string& DB_Address_Main_Group::serialize()
 
 void DB_Address_Main_Group::parse()
 {
+    markChanged();
     m_main = getInt(AddressKeys::mainGroupMain(), 0);
     m_name = getString(AddressKeys::mainGroupName(), std::string());
     m_treeLink.touch();
@@ -34,6 +35,7 @@ bool DB_Address_Main_Group::operator==(const DB_Address_Main_Group& other) const
 
 void DB_Address_Main_Group::setMain(int main)
 {
+    markChanged();
     m_main = main;
     m_treeLink.touch();
 }
@@ -76,7 +78,10 @@ int DB_Address_Main_Group::indexOfMiddleGroup(int middle) const
 
 DB_Address_Middle_Group& DB_Address_Main_Group::appendMiddleGroup(DB_Address_Middle_Group record)
 {
-    record.m_main = m_main;
+    if (record.m_main != m_main) {
+        record.m_main = m_main;
+        record.markChanged();
+    }
     m_middleGroups.push_back(std::move(record));
     DB_Address_Middle_Group& added = m_middleGroups.back();
     added.attachTree(m_treeLink.revision());

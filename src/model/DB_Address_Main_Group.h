@@ -32,7 +32,11 @@ public:
     int main() const { return m_main; }
     void setMain(int main);
     const std::string& name() const { return m_name; }
-    void setName(const std::string& name) { m_name = name; }
+    void setName(const std::string& name)
+    {
+        markChanged();
+        m_name = name;
+    }
 
     const std::vector<DB_Address_Middle_Group>& middleGroups() const { return m_middleGroups; }
     int middleGroupCount() const { return static_cast<int>(m_middleGroups.size()); }

@@ -24,6 +24,7 @@ const std::string& DB_Address_Middle_Group::serialize()
 
 void DB_Address_Middle_Group::parse()
 {
+    markChanged();
     m_main = getInt(AddressKeys::middleGroupMain(), 0);
     m_middle = getInt(AddressKeys::middleGroupMiddle(), 0);
     m_name = getString(AddressKeys::middleGroupName(), std::string());
@@ -38,12 +39,14 @@ bool DB_Address_Middle_Group::operator==(const DB_Address_Middle_Group& other) c
 
 void DB_Address_Middle_Group::setMain(int main)
 {
+    markChanged();
     m_main = main;
     m_treeLink.touch();
 }
 
 void DB_Address_Middle_Group::setMiddle(int middle)
 {
+    markChanged();
     m_middle = middle;
     m_treeLink.touch();
 }

@@ -35,7 +35,11 @@ public:
     int middle() const { return m_middle; }
     void setMiddle(int middle);
     const std::string& name() const { return m_name; }
-    void setName(const std::string& name) { m_name = name; }
+    void setName(const std::string& name)
+    {
+        markChanged();
+        m_name = name;
+    }
 
     const std::vector<DB_Address_Sub_Group>& variables() const { return m_variables; }
     int variableCount() const { return static_cast<int>(m_variables.size()); }

@@ -83,6 +83,7 @@ const std::string& DB_Address_Sub_Group::serialize()
 
 void DB_Address_Sub_Group::parse()
 {
+    markChanged();
     const RecordReader fields(*this);
     m_initialValueFlag = fields.getInt(AddressKeys::initialValueFlag(), 0);
     m_initialValueText = fields.getString(AddressKeys::initialValueText(), "0");
@@ -128,12 +129,14 @@ double DB_Address_Sub_Group::value() const
 
 void DB_Address_Sub_Group::setValueBytes(const unsigned char* bytes)
 {
+    markChanged();
     m_value.assign(bytes);
     m_valueUsed = ValueCapacity;
 }
 
 bool DB_Address_Sub_Group::setValue(double x)
 {
+    markChanged();
     const double before = value();
     // Encoded aside, so a value of zero needs no bytes of its own.
     unsigned char encoded[ValueCapacity] = {};
@@ -148,6 +151,7 @@ bool DB_Address_Sub_Group::setValue(double x)
 
 void DB_Address_Sub_Group::setStringValue(const char* text)
 {
+    markChanged();
     m_value.clear();
     m_valueUsed = 0;
     if (!text || text[0] == '\0')
@@ -189,6 +193,7 @@ bool DB_Address_Sub_Group::hasConnectedAddress(int main, int middle, int sub) co
 
 void DB_Address_Sub_Group::resetValues()
 {
+    markChanged();
     m_dataType = DefaultDataType;
     m_signed = 0;
     m_initialValueFlag = 0;
@@ -226,6 +231,7 @@ void DB_Address_Sub_Group::takeTelegramBytes(const DB_Address_Network_Telegram& 
     const unsigned char* bytes = telegram.valueData();
     if (used == 0 && !m_value.hasOwnBytes())
         return;
+    markChanged();
     unsigned char* value = m_value.writable();
     std::memcpy(value, bytes, static_cast<std::size_t>(used));
     if (m_valueUsed > used)
@@ -235,6 +241,7 @@ void DB_Address_Sub_Group::takeTelegramBytes(const DB_Address_Network_Telegram& 
 
 void DB_Address_Sub_Group::setAddress(const DB_Address& address)
 {
+    markChanged();
     m_address = address;
     m_treeLink.touch();
 }
@@ -243,6 +250,7 @@ void DB_Address_Sub_Group::setConnectedAddresses(const std::vector<DB_Address>& 
 {
     // Keep what the record text reads back, so a stored variable is what the
     // user saw.
+    markChanged();
     const std::size_t kept = std::min(addresses.size(), static_cast<std::size_t>(MaxConnectedAddresses));
     m_connectedAddresses.assign(addresses.begin(), addresses.begin() + static_cast<std::ptrdiff_t>(kept));
     m_treeLink.touch();
@@ -252,6 +260,7 @@ bool DB_Address_Sub_Group::addConnectedAddress(const DB_Address& address)
 {
     if (m_connectedAddresses.size() >= static_cast<std::size_t>(MaxConnectedAddresses))
         return false;
+    markChanged();
     m_connectedAddresses.push_back(address);
     m_treeLink.touch();
     return true;

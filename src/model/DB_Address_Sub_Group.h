@@ -6,6 +6,8 @@
 //
 // The address and the connected addresses are only changed through setters
 // (and setText/parse): the tree indexes them and must hear of every change.
+// Every field is: each member that changes one marks the record changed
+// (DB_Data_Base::markChanged), so a save serializes only changed variables.
 
 #include "DB_Address.h"
 #include "DB_Address_Tree_Link.h"
@@ -55,6 +57,7 @@ public:
     // is zero gets bytes of its own here: readers take the const one.
     unsigned char* valueData()
     {
+        markChanged();
         m_valueUsed = ValueCapacity;
         return m_value.writable();
     }
@@ -83,21 +86,53 @@ public:
     const DB_Address& address() const { return m_address; }
     void setAddress(const DB_Address& address);
     const std::string& comment() const { return m_comment; }
-    void setComment(const std::string& comment) { m_comment = comment; }
+    void setComment(const std::string& comment)
+    {
+        markChanged();
+        m_comment = comment;
+    }
     int dataType() const { return m_dataType; }
-    void setDataType(int dataType) { m_dataType = dataType; }
+    void setDataType(int dataType)
+    {
+        markChanged();
+        m_dataType = dataType;
+    }
     int signedFlag() const { return m_signed; }
-    void setSignedFlag(int flag) { m_signed = flag; }
+    void setSignedFlag(int flag)
+    {
+        markChanged();
+        m_signed = flag;
+    }
     int initialValueFlag() const { return m_initialValueFlag; }
-    void setInitialValueFlag(int flag) { m_initialValueFlag = flag; }
+    void setInitialValueFlag(int flag)
+    {
+        markChanged();
+        m_initialValueFlag = flag;
+    }
     const std::string& initialValueText() const { return m_initialValueText; }
-    void setInitialValueText(const std::string& text) { m_initialValueText = text; }
+    void setInitialValueText(const std::string& text)
+    {
+        markChanged();
+        m_initialValueText = text;
+    }
     int readAtStartup() const { return m_readAtStartup; }
-    void setReadAtStartup(int flag) { m_readAtStartup = flag; }
+    void setReadAtStartup(int flag)
+    {
+        markChanged();
+        m_readAtStartup = flag;
+    }
     int displayFormat() const { return m_displayFormat; }
-    void setDisplayFormat(int format) { m_displayFormat = format; }
+    void setDisplayFormat(int format)
+    {
+        markChanged();
+        m_displayFormat = format;
+    }
     float cyclicReadPeriod() const { return m_cyclicReadPeriod; }
-    void setCyclicReadPeriod(float seconds) { m_cyclicReadPeriod = seconds; }
+    void setCyclicReadPeriod(float seconds)
+    {
+        markChanged();
+        m_cyclicReadPeriod = seconds;
+    }
     const std::vector<DB_Address>& connectedAddresses() const { return m_connectedAddresses; }
     // Both keep at most MaxConnectedAddresses (what the record text reads
     // back); add refuses a further address and returns false.

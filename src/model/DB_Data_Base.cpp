@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -262,10 +263,44 @@ DB_Data_Base::DB_Data_Base(const std::string& text)
     g_searchPosition = 0;
 }
 
+DB_Data_Base::DB_Data_Base(const DB_Data_Base& other)
+    : m_text(other.m_text)
+{
+}
+
+DB_Data_Base::DB_Data_Base(DB_Data_Base&& other) noexcept
+    : m_text(std::move(other.m_text))
+    , m_storedPrint(other.m_storedPrint)
+    , m_storedPrintKnown(other.m_storedPrintKnown)
+{
+    other.markChanged();
+}
+
+DB_Data_Base& DB_Data_Base::operator=(const DB_Data_Base& other)
+{
+    if (this != &other) {
+        m_text = other.m_text;
+        markChanged();
+    }
+    return *this;
+}
+
+DB_Data_Base& DB_Data_Base::operator=(DB_Data_Base&& other) noexcept
+{
+    if (this != &other) {
+        m_text = std::move(other.m_text);
+        m_storedPrint = other.m_storedPrint;
+        m_storedPrintKnown = other.m_storedPrintKnown;
+        other.markChanged();
+    }
+    return *this;
+}
+
 DB_Data_Base::~DB_Data_Base() = default;
 
 void DB_Data_Base::clear()
 {
+    markChanged();
     g_searchPosition = 0;
     m_text.clear();
     parse();
@@ -273,6 +308,7 @@ void DB_Data_Base::clear()
 
 void DB_Data_Base::setText(std::string_view text)
 {
+    markChanged();
     LargeText::assign(m_text, text.data(), text.size());
     parse();
 }
@@ -291,6 +327,7 @@ void DB_Data_Base::parse()
 void DB_Data_Base::loadText(const std::string& text)
 {
     clear();
+    markChanged();
     m_text = text;
     g_searchPosition = 0;
 }

@@ -9,6 +9,7 @@
 // fields read in their written order are found in one forward pass.
 
 #include "LiteralCode.h"
+#include "RowFingerprint.h"
 #include "StringUtils.h"
 
 #include <cstddef>
@@ -67,10 +68,13 @@ class DB_Data_Base
 public:
     DB_Data_Base();
     explicit DB_Data_Base(const std::string& text);
-    DB_Data_Base(const DB_Data_Base&) = default;
-    DB_Data_Base(DB_Data_Base&&) noexcept = default;
-    DB_Data_Base& operator=(const DB_Data_Base&) = default;
-    DB_Data_Base& operator=(DB_Data_Base&&) noexcept = default;
+    // A copy starts without the stored print (see below): it may be edited
+    // where no mark reaches. A move takes it along, as the vectors of the
+    // model move their records, and leaves the source without it.
+    DB_Data_Base(const DB_Data_Base& other);
+    DB_Data_Base(DB_Data_Base&& other) noexcept;
+    DB_Data_Base& operator=(const DB_Data_Base& other);
+    DB_Data_Base& operator=(DB_Data_Base&& other) noexcept;
     virtual ~DB_Data_Base();
 
     // Empties the text and parses, so every member takes its default.
@@ -88,8 +92,32 @@ public:
     // clear(), then store `text` unparsed with the search position at 0; the
     // project loader unscrambles recordText() in place and then parses.
     void loadText(const std::string& text);
-    std::string& recordText() { return m_text; }
+    // Writing through it is a change of the record.
+    std::string& recordText()
+    {
+        markChanged();
+        return m_text;
+    }
     const std::string& recordText() const { return m_text; }
+
+    // ---- What a save knows of the record ----
+    // The fingerprint of the bytes a save stores for the record as it stands
+    // (its serialized text, scrambled), kept by the save that worked it out,
+    // so that the next one need not serialize an unchanged record again.
+    // Every change forgets it (markChanged): a variable or group marks itself
+    // in each member that changes a field; a page, block or widget is marked
+    // when its list (RecordList, a find by id) hands it out for writing; a
+    // single record when the project object does; any record when its text
+    // is set or written to.
+    bool knowsStoredPrint() const { return m_storedPrintKnown; }
+    const RowFingerprint& storedPrint() const { return m_storedPrint; }
+    void keepStoredPrint(const RowFingerprint& print)
+    {
+        m_storedPrint = print;
+        m_storedPrintKnown = true;
+    }
+    // The record changed, or may change, since a save last worked out its print.
+    void markChanged() { m_storedPrintKnown = false; }
 
     void putInt(const FieldKey& key, int value, int index = -1);
     void putUInt(const FieldKey& key, unsigned value, int index = -1);
@@ -157,6 +185,10 @@ protected:
     void followMember(const FieldKey& key, const std::string& member);
 
     std::string m_text; //!< the record text, any bytes
+
+private:
+    RowFingerprint m_storedPrint;     //!< of the stored form, while m_storedPrintKnown
+    bool m_storedPrintKnown = false;  //!< no change since a save worked m_storedPrint out
 };
 
 // Empty for -1, else a short self-delimiting text made from the index.

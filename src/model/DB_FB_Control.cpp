@@ -119,6 +119,7 @@ void DB_FB_Control::keepStoredText()
 {
     if (m_keepsStoredText)
         return;
+    markChanged();
     // A text that is not whole fields cannot be kept as read: what is
     // written into it would run together with its stray bytes.
     if (m_text.empty() || !readsAsFields(m_text) || readTypeId(findField(PageKeys::Type())) != typeId)
@@ -158,6 +159,7 @@ const std::string& DB_FB_Control::serialize()
 
 void DB_FB_Control::parse()
 {
+    markChanged();
     // A text of nothing (a cleared record) has nothing to keep.
     if (m_text.empty())
         m_keepsStoredText = false;
@@ -195,6 +197,7 @@ bool DB_FB_Control::operator==(const DB_FB_Control& other) const
 
 DB_FB_Control::PARAMETER* DB_FB_Control::parameter(int index)
 {
+    markChanged();
     if (index < 0 || index >= parameterCount())
         return nullptr;
     return &m_parameters[static_cast<std::size_t>(index)];
@@ -202,6 +205,7 @@ DB_FB_Control::PARAMETER* DB_FB_Control::parameter(int index)
 
 DB_FB_Control::PARAMETER* DB_FB_Control::addParameter(const PARAMETER& newParameter)
 {
+    markChanged();
     if (parameterCount() >= MaxParameters)
         return nullptr;
     m_parameters.push_back(newParameter);
@@ -210,11 +214,13 @@ DB_FB_Control::PARAMETER* DB_FB_Control::addParameter(const PARAMETER& newParame
 
 void DB_FB_Control::clearParameters()
 {
+    markChanged();
     m_parameters.clear();
 }
 
 void DB_FB_Control::updateParameters(std::string_view text)
 {
+    markChanged();
     m_text.assign(text);
     // In the order a definition is written: one pass over a text of any size.
     const RecordFields fields(*this);
@@ -230,6 +236,7 @@ void DB_FB_Control::updateParameters(std::string_view text)
 
 void DB_FB_Control::updatePortValues(const std::string& text)
 {
+    markChanged();
     id = findValue(text, PageKeys::Id(), std::string(), -1);
     takePortValues(text, inputs, PageKeys::InputValue());
     takePortValues(text, outputs, PageKeys::OutputValue());

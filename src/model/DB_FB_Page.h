@@ -2,6 +2,7 @@
 
 #include "DB_Data_Base.h"
 #include "DB_FB_Control.h"
+#include "RecordList.h"
 
 #include <string>
 #include <vector>
@@ -44,5 +45,5 @@ public:
     std::string caption;                 //!< tab text and "Name", UTF-8
     int startDelay = 0;                  //!< seconds; "Startverzögerung"
     float zoom = 1.0f;                   //!< display scale, 1.0..4.0
-    std::vector<DB_FB_Control> controls; //!< in insertion order; not part of the record text
+    RecordList<DB_FB_Control> controls; //!< in insertion order; not part of the record text
 };

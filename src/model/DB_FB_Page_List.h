@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DB_FB_Page.h"
+#include "RecordList.h"
 
 #include <string>
 #include <vector>
@@ -26,5 +27,5 @@ public:
     bool operator==(const DB_FB_Page_List& other) const { return pages == other.pages; }
     bool operator!=(const DB_FB_Page_List& other) const { return !(*this == other); }
 
-    std::vector<DB_FB_Page> pages; //!< in insertion order
+    RecordList<DB_FB_Page> pages; //!< in insertion order
 };

@@ -73,7 +73,7 @@ struct ItemLosses {
 // page holds already replaces that one (the list's own add does so too).
 template <typename List, typename Page, typename Item>
 bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(Page&&), void (Page::*addItem)(Item&&),
-               std::vector<Item> Page::*items, ProjectTable pageTable, ProjectTable itemTable, bool unscramble,
+               RecordList<Item> Page::*items, ProjectTable pageTable, ProjectTable itemTable, bool unscramble,
                const char* kind, ItemLosses& losses, StoredRows stored[2])
 {
     Page* page = nullptr;
@@ -264,7 +264,7 @@ bool DB_Project_File::save(bool stampTime)
     if (!createTables())
         return false;
     if (stampTime)
-        m_project.saveTime = static_cast<int>(std::time(nullptr));
+        project().saveTime = static_cast<int>(std::time(nullptr));
     // The first failure ends the save: committing the rest would put an
     // incomplete project over the stored one. A table found to hold other
     // rows than the stored rows say is read again and written once more.
@@ -273,6 +273,7 @@ bool DB_Project_File::save(bool stampTime)
         if (!beginTransaction())
             break;
         forgetChanges();
+        m_serializedBySave = 0;
         result = storedCurrent || readStoredRows() ? writeTables() : TableRowWriter::Result::Failed;
         if (result == TableRowWriter::Result::Written && commitTransaction()) {
             for (std::size_t i = 0; i < m_stored.size(); ++i)
@@ -398,6 +399,7 @@ TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecord
     const auto i = static_cast<std::size_t>(table);
     TableRowWriter writer(*this, projectTableName(table), m_stored[i], true, m_scrambled);
     addRecords(writer);
+    m_serializedBySave += writer.serialized();
     return writer.write(m_changes[i]);
 }
 
@@ -454,19 +456,21 @@ TableRowWriter::Result DB_Project_File::writeAddressTree()
 }
 
 template <typename Page, typename Item>
-TableRowWriter::Result DB_Project_File::writePages(std::vector<Page>& pages, std::vector<Item> Page::*items,
+TableRowWriter::Result DB_Project_File::writePages(const RecordList<Page>& pages, RecordList<Item> Page::*items,
                                                    ProjectTable pageTable, ProjectTable itemTable)
 {
+    // Walked as const lists, which mark nothing; writing a record's stored
+    // form does not change it.
     const TableRowWriter::Result result = writeTable(pageTable, [&](TableRowWriter& writer) {
-        for (Page& page : pages)
-            writer.add(page);
+        for (const Page& page : pages)
+            writer.add(const_cast<Page&>(page));
     });
     if (result != TableRowWriter::Result::Written)
         return result;
     return writeTable(itemTable, [&](TableRowWriter& writer) {
-        for (Page& page : pages) {
-            for (Item& item : page.*items)
-                writer.add(item);
+        for (const Page& page : pages) {
+            for (const Item& item : page.*items)
+                writer.add(const_cast<Item&>(item));
         }
     });
 }

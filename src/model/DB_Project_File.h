@@ -75,6 +75,11 @@ public:
     // now. False with the error text when nothing is open or any statement
     // fails; the file then keeps what it held before.
     bool save(bool stampTime);
+    // Records the last save serialized to find out what they store: those
+    // changed since the save before (a variable or group that no member
+    // changed keeps what the save before worked out), and every page,
+    // block, widget and single record, whose fields are open to any writer.
+    long long recordsSerializedByLastSave() const { return m_serializedBySave; }
     // Writes the whole project to `path` (a new or empty file) and stays on
     // the file it has open, which is left as it was: first everything that
     // file holds as this connection reads it (so the stored files come along;
@@ -135,30 +140,39 @@ public:
     bool removeAllFiles();
     bool deleteFileByName(const std::string& name);
 
+    // The single records handed out for writing are marked changed (see
+    // DB_Data_Base::markChanged); the lists mark what they hand out.
     DB_Widget_Page_List& widgetPages() { return m_widgetPages; }
     const DB_Widget_Page_List& widgetPages() const { return m_widgetPages; }
     DB_FB_Page_List& fbPages() { return m_fbPages; }
     const DB_FB_Page_List& fbPages() const { return m_fbPages; }
-    DB_Project& project() { return m_project; }
+    DB_Project& project() { return marked(m_project); }
     const DB_Project& project() const { return m_project; }
     DB_Control_Information& controlInformation() { return m_controlInformation; }
     const DB_Control_Information& controlInformation() const { return m_controlInformation; }
-    DB_Connections& connections() { return m_connections; }
+    DB_Connections& connections() { return marked(m_connections); }
     const DB_Connections& connections() const { return m_connections; }
-    DB_Setup_Modbus_MA& modbusMaster() { return m_modbusMaster; }
+    DB_Setup_Modbus_MA& modbusMaster() { return marked(m_modbusMaster); }
     const DB_Setup_Modbus_MA& modbusMaster() const { return m_modbusMaster; }
-    DB_Setup_Modbus_SL& modbusSlave() { return m_modbusSlave; }
+    DB_Setup_Modbus_SL& modbusSlave() { return marked(m_modbusSlave); }
     const DB_Setup_Modbus_SL& modbusSlave() const { return m_modbusSlave; }
     DB_Address_Database& addressDatabase() { return m_addressDatabase; }
     const DB_Address_Database& addressDatabase() const { return m_addressDatabase; }
-    DB_Setup_KNX& knx() { return m_knx; }
+    DB_Setup_KNX& knx() { return marked(m_knx); }
     const DB_Setup_KNX& knx() const { return m_knx; }
-    DB_Korra& korra() { return m_korra; }
+    DB_Korra& korra() { return marked(m_korra); }
     const DB_Korra& korra() const { return m_korra; }
-    DB_SMTP_Mail& smtpMail() { return m_smtpMail; }
+    DB_SMTP_Mail& smtpMail() { return marked(m_smtpMail); }
     const DB_SMTP_Mail& smtpMail() const { return m_smtpMail; }
 
 private:
+    template <typename Record>
+    static Record& marked(Record& record)
+    {
+        record.markChanged();
+        return record;
+    }
+
     enum class ReadResult { Row, NoRow, Failed };
     struct SingleRecord {
         ProjectTable table;    //!< its one-row table
@@ -210,7 +224,7 @@ private:
     TableRowWriter::Result writeTable(ProjectTable table, AddRecords addRecords);
     TableRowWriter::Result writeAddressTree();
     template <typename Page, typename Item>
-    TableRowWriter::Result writePages(std::vector<Page>& pages, std::vector<Item> Page::*items,
+    TableRowWriter::Result writePages(const RecordList<Page>& pages, RecordList<Item> Page::*items,
                                       ProjectTable pageTable, ProjectTable itemTable);
 
     DB_Widget_Page_List m_widgetPages;           //!< visualization pages with their widgets
@@ -219,6 +233,7 @@ private:
     std::array<StoredRows::Change, ProjectTableCount> m_changes; //!< what a save wrote, until it commits
     FileState m_storedState;                     //!< the file's state when m_stored was last true
     bool m_storedKnown = false;                  //!< m_stored was true at m_storedState
+    long long m_serializedBySave = 0;            //!< records the last save serialized
     DB_FB_Page_List m_fbPages;                   //!< program pages with their blocks
     DB_Project m_project;                        //!< project header
     DB_Control_Information m_controlInformation; //!< what the controller reports; never stored

@@ -37,6 +37,7 @@ void DB_Widget::keepStoredText()
 {
     if (m_keepsStoredText)
         return;
+    markChanged();
     // A text that is not whole fields cannot be kept as read: what is
     // written into it would run together with its stray bytes.
     if (m_text.empty() || !readsAsFields(m_text) || readTypeId(findField(PageKeys::Type())) != typeId)
@@ -83,6 +84,7 @@ const std::string& DB_Widget::serialize()
 
 void DB_Widget::parse()
 {
+    markChanged();
     // A text of nothing (a cleared record) has nothing to keep.
     if (m_text.empty())
         m_keepsStoredText = false;
@@ -132,6 +134,7 @@ bool DB_Widget::operator==(const DB_Widget& other) const
 
 DB_Widget::LINK* DB_Widget::link(int index)
 {
+    markChanged();
     if (index < 0 || index >= linkCount())
         return nullptr;
     return &m_links[static_cast<std::size_t>(index)];
@@ -139,6 +142,7 @@ DB_Widget::LINK* DB_Widget::link(int index)
 
 DB_Widget::LINK* DB_Widget::addLink(const LINK& newLink)
 {
+    markChanged();
     if (linkCount() >= MaxLinks)
         return nullptr;
     m_links.push_back(newLink);
@@ -147,5 +151,6 @@ DB_Widget::LINK* DB_Widget::addLink(const LINK& newLink)
 
 void DB_Widget::clearLinks()
 {
+    markChanged();
     m_links.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "DB_Data_Base.h"
 #include "DB_Widget.h"
+#include "RecordList.h"
 
 #include <string>
 #include <vector>
@@ -46,5 +47,5 @@ public:
     int imageZoom = 0;               //!< flag: the image is scaled to the page
     int keepAspect = 0;              //!< flag: a scaled image keeps its proportions
     float zoom = 1.0f;               //!< designer display scale
-    std::vector<DB_Widget> widgets;  //!< in insertion order; not part of the record text
+    RecordList<DB_Widget> widgets;   //!< in insertion order; not part of the record text
 };

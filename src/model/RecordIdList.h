@@ -11,13 +11,23 @@
 #include <vector>
 
 template <typename Record>
-Record* findRecordById(std::vector<Record>& records, const std::string& id)
+const Record* recordWithId(const std::vector<Record>& records, const std::string& id)
 {
-    for (Record& record : records) {
+    for (const Record& record : records) {
         if (record.id == id)
             return &record;
     }
     return nullptr;
+}
+
+// The record, handed out for writing: marked changed.
+template <typename Record>
+Record* findRecordById(std::vector<Record>& records, const std::string& id)
+{
+    auto* found = const_cast<Record*>(recordWithId(records, id));
+    if (found)
+        found->markChanged();
+    return found;
 }
 
 // `record` is a const or a movable Record.
@@ -25,6 +35,7 @@ template <typename Record, typename Given>
 void addOrOverwriteById(std::vector<Record>& records, Given&& record)
 {
     if (Record* found = findRecordById(records, record.id)) {
+        // setText() marks it changed.
         Record written(std::forward<Given>(record));
         found->setText(written.serialize());
         return;
@@ -43,7 +54,8 @@ void storeRecordsById(std::vector<Record>& stored, const std::vector<const Recor
     stored.clear();
     stored.reserve(current.size());
     for (const Record* record : current) {
-        Record* same = findRecordById(before, record->id);
+        // Not marked: it stays only as it is, and keeps what a save worked out.
+        auto* same = const_cast<Record*>(recordWithId(before, record->id));
         if (same && *same == *record)
             addOrOverwriteById(stored, std::move(*same));
         else

@@ -6,6 +6,9 @@
 // and cannot hide.
 namespace studio {
 void assertFailed(const char* condition, const char* file, int line);
+// Whether a failed assert aborts (the tests): then costly checks of
+// invariants are worth their time.
+bool assertsFatal();
 }
 
 #define STUDIO_ASSERT(cond, recovery)                                   \

@@ -5,6 +5,7 @@
 #include "LiteralCode.h"
 #include "RowidPlan.h"
 #include "StoredRows.h"
+#include "StudioAssert.h"
 
 #include <sqlite3.h>
 
@@ -19,23 +20,45 @@ using Rows = std::vector<StoredRows::Row>;
 
 TableRowWriter::TableRowWriter(DB_SQLite& db, const char* table, const StoredRows& before, bool scramble,
                                std::string& buffer)
-    : m_db(db), m_quotedTable(quotedTableName(table)), m_scramble(scramble), m_buffer(buffer), m_before(before)
+    : m_db(db)
+    , m_quotedTable(quotedTableName(table))
+    , m_scramble(scramble)
+    , m_checkKnownPrints(studio::assertsFatal())
+    , m_buffer(buffer)
+    , m_before(before)
 {
 }
 
 const std::string& TableRowWriter::storedForm(DB_Data_Base& record)
 {
-    const std::string& text = record.recordText();
+    const std::string& text = record.serialize();
     if (!m_scramble)
         return text;
     scrambleInto(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()), m_buffer);
     return m_buffer;
 }
 
+RowFingerprint TableRowWriter::printOf(DB_Data_Base& record)
+{
+    // The print a record keeps is of its scrambled form.
+    if (m_scramble && record.knowsStoredPrint()) {
+        // Where asserts are fatal (the tests), every record the save trusts
+        // is checked: a change that escaped its mark would be lost.
+        STUDIO_ASSERT(!m_checkKnownPrints || RowFingerprint::of(storedForm(record)) == record.storedPrint(),
+                      record.markChanged());
+        if (record.knowsStoredPrint())
+            return record.storedPrint();
+    }
+    ++m_serialized;
+    const RowFingerprint print = RowFingerprint::of(storedForm(record));
+    if (m_scramble)
+        record.keepStoredPrint(print);
+    return print;
+}
+
 void TableRowWriter::add(DB_Data_Base& record)
 {
-    record.serialize();
-    const RowFingerprint print = RowFingerprint::of(storedForm(record));
+    const RowFingerprint print = printOf(record);
     const Rows& old = m_before.rows();
     const bool asStored = m_prints.empty() && m_head < old.size() && old[m_head].comparable
         && old[m_head].print == print;
@@ -67,23 +90,72 @@ const RowFingerprint& TableRowWriter::printAt(std::size_t k) const
     return k < m_head ? m_before.rows()[k].print : m_prints[k - m_head];
 }
 
+bool TableRowWriter::worthSpreading(const RowidPlan& plan, const Rows& rows)
+{
+    // Multiplied, the rowids must not meet one another on their way.
+    if (rows.empty() || rows.front().rowid <= -RowidPlan::Stride || rows.back().rowid >= RowidPlan::Stride)
+        return false;
+    std::size_t renumbered = 0;
+    for (const RowidPlan::Slot& slot : plan.slots()) {
+        if (slot.old != RowidPlan::NoRow && !plan.inPlace(slot))
+            ++renumbered;
+    }
+    return renumbered > rows.size() / 2;
+}
+
+TableRowWriter::Result TableRowWriter::spreadRowids(std::size_t rowCount)
+{
+    DB_SQLite_Statement spread = m_db.prepare("UPDATE " + m_quotedTable + " SET rowid=rowid*?");
+    if (!spread.isValid())
+        return Result::Failed;
+    if (!spread.bindInt64(1, RowidPlan::Stride)) {
+        m_db.keepSQLiteError();
+        return Result::Failed;
+    }
+    if (spread.step() != SQLITE_DONE) {
+        m_db.keepSQLiteError();
+        return Result::Failed;
+    }
+    return m_db.rowsChangedByLast() == static_cast<long long>(rowCount) ? Result::Written : Result::Mismatch;
+}
+
 TableRowWriter::Result TableRowWriter::write(StoredRows::Change& change)
 {
     RowidPlan plan;
     const auto printOf = [this](std::size_t k) -> const RowFingerprint& { return printAt(k); };
     if (!plan.make(m_before.rows(), m_recordCount, printOf, m_head))
         return Result::Mismatch;
-    const Rows& old = m_before.rows();
+    // A table without gaps (rowids 1, 2, 3, ... as another program or an
+    // older version wrote them) would give most rows new rowids one by one,
+    // each deleted and inserted again: its rowids are all spread apart at
+    // once instead, in one statement that moves every row once, and the
+    // rows are planned again among the gaps that made.
+    Rows spread;
+    const bool spreading = worthSpreading(plan, m_before.rows());
+    if (spreading) {
+        const Result result = spreadRowids(m_before.size());
+        if (result != Result::Written)
+            return result;
+        spread = m_before.rows();
+        for (StoredRows::Row& row : spread)
+            row.rowid *= RowidPlan::Stride;
+        if (!plan.make(spread, m_recordCount, printOf, m_head))
+            return Result::Mismatch;
+    }
+    const Rows& old = spreading ? spread : m_before.rows();
     // Rows given up first: new rows may take their rowids.
     for (const std::size_t row : plan.released()) {
         const Result result = remove(old[row].rowid);
         if (result != Result::Written)
             return result;
     }
-    change.from = plan.oldFrom();
-    change.to = plan.oldTo();
+    // After a spread every stored row has a new rowid: the change is the whole table.
+    change.from = spreading ? 0 : plan.oldFrom();
+    change.to = spreading ? old.size() : plan.oldTo();
     change.rows.clear();
-    change.rows.reserve(plan.slots().size());
+    if (spreading)
+        change.rows.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(plan.oldFrom()));
+    change.rows.reserve(change.rows.size() + plan.slots().size() + (spreading ? old.size() - plan.oldTo() : 0));
     std::size_t k = plan.newFrom();
     for (const RowidPlan::Slot& slot : plan.slots()) {
         const RowFingerprint& print = printAt(k);
@@ -97,6 +169,8 @@ TableRowWriter::Result TableRowWriter::write(StoredRows::Change& change)
         change.rows.push_back(StoredRows::Row{slot.rowid, print, true});
         ++k;
     }
+    if (spreading)
+        change.rows.insert(change.rows.end(), old.begin() + static_cast<std::ptrdiff_t>(plan.oldTo()), old.end());
     return Result::Written;
 }
 

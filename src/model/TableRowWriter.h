@@ -20,6 +20,7 @@
 
 class DB_Data_Base;
 class DB_SQLite;
+class RowidPlan;
 
 class TableRowWriter
 {
@@ -35,9 +36,13 @@ public:
     // tables.
     TableRowWriter(DB_SQLite& db, const char* table, const StoredRows& before, bool scramble, std::string& buffer);
 
-    // The next record of the table. Its text is taken now and read again by
-    // write(): the record must not change in between.
+    // The next record of the table. A record that knows its stored print
+    // (it did not change since a save worked it out) is not serialized;
+    // any other is, now and again by write() if its row is written: the
+    // record must not change in between.
     void add(DB_Data_Base& record);
+    // Records add() serialized to find out what they store.
+    long long serialized() const { return m_serialized; }
     // Writes what differs from the stored rows; `change` then says how the
     // stored rows become what the table holds. Inside the caller's
     // transaction: a failure leaves it to roll back.
@@ -56,18 +61,28 @@ private:
 
     // The bytes the record's row holds: its text, scrambled into the buffer.
     const std::string& storedForm(DB_Data_Base& record);
+    // The fingerprint of the record's stored form, serialized only when the
+    // record does not know it; the record keeps it for the next save.
+    RowFingerprint printOf(DB_Data_Base& record);
     DB_Data_Base& recordAt(std::size_t k) const;
     // The fingerprint of record `k`'s stored form.
     const RowFingerprint& printAt(std::size_t k) const;
     Result update(long long rowid, DB_Data_Base& record);
     Result insert(long long rowid, DB_Data_Base& record);
     Result remove(long long rowid);
+    // Whether the plan renumbers most of the stored rows and spreading all
+    // their rowids (times RowidPlan::Stride) is safe.
+    static bool worthSpreading(const RowidPlan& plan, const std::vector<StoredRows::Row>& rows);
+    // Multiplies every rowid of the table by RowidPlan::Stride; the table must hold `rowCount` rows.
+    Result spreadRowids(std::size_t rowCount);
     // The statement's one row changed: Written; none: Mismatch.
     Result stepChanging(DB_SQLite_Statement& statement);
 
     DB_SQLite& m_db;
     std::string m_quotedTable; //!< "`name`"
     bool m_scramble = true;
+    bool m_checkKnownPrints = false; //!< known prints are checked against the record's text
+    long long m_serialized = 0;
     std::string& m_buffer;     //!< the stored form of the record being written
     const StoredRows& m_before;
     std::vector<RecordRun> m_runs;         //!< the table's records in order

@@ -63,8 +63,8 @@ QString tabText(const QString& caption)
 // The blocks or widgets the project's record of the page held before a
 // store go into the record the page gives: a page not built yet has none
 // of its own, and a built one replaces them by its live ones.
-template <typename Page, typename Element>
-void takeElementsOf(std::vector<Page>& before, Page& record, std::vector<Element> Page::*elements)
+template <typename Page, typename Elements>
+void takeElementsOf(std::vector<Page>& before, Page& record, Elements Page::*elements)
 {
     const auto old =
         std::find_if(before.begin(), before.end(), [&](const Page& each) { return each.id == record.id; });

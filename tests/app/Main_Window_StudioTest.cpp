@@ -11,6 +11,9 @@
 #include "Item_SubGroup.h"
 #include "DB_Connections.h"
 #include "DB_FB_Page.h"
+#include "DB_FB_Page_List.h"
+#include "DB_Widget_Page.h"
+#include "DB_Widget_Page_List.h"
 #include "DB_Project_File.h"
 #include "Dev_Connect_Progress_Dlg.h"
 #include "Dev_Select_Connection.h"
@@ -21,6 +24,8 @@
 #include "FB_Page.h"
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Type_Id.h"
+#include "LiteralCode.h"
+#include "PageTableRows.h"
 #include "Main_Window_Dev_Navigation.h"
 #include "Service_Setup_ControllerInfo.h"
 #include "Service_Setup_Password_Runtime_Dlg.h"
@@ -57,6 +62,10 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include <map>
+#include <string>
+#include <vector>
 #include <QToolBar>
 
 namespace {
@@ -569,4 +578,72 @@ TEST_F(StudioWindowTest, ANewProgramPageRepaintsEveryPage)
     standInCalls().clear();
     studio->pageArea()->toolButton_add_program_clicked();
     EXPECT_EQ(standInCalls().filter("updatePage"), QStringList{"RecordingPage::updatePage()"});
+}
+
+namespace {
+
+// The page tables as a whole write of the model gives them, found without
+// handing any record out for writing: each record's copy is serialized.
+std::map<std::string, std::vector<QByteArray>> pageTablesOfTheModel(const DB_Project_File& project)
+{
+    std::map<std::string, std::vector<QByteArray>> rows;
+    const auto stored = [](auto record) { return QByteArray::fromStdString(scrambleText(record.serialize())); };
+    for (const DB_FB_Page& page : project.fbPages().pages) {
+        rows[projectTableRole(ProjectTable::FbPages)].push_back(stored(page.withoutControls()));
+        for (const DB_FB_Control& block : page.controls)
+            rows[projectTableRole(ProjectTable::FbControls)].push_back(stored(block));
+    }
+    for (const DB_Widget_Page& page : project.widgetPages().pages) {
+        rows[projectTableRole(ProjectTable::WidgetPages)].push_back(stored(page));
+        for (const DB_Widget& widget : page.widgets)
+            rows[projectTableRole(ProjectTable::Widgets)].push_back(stored(widget));
+    }
+    return rows;
+}
+
+} // namespace
+
+// Edits made in the page editors reach the file at the next Speichern, as a
+// whole write would store them, and the save serializes only the records they
+// reached besides the few the window hands out at every save (the page
+// records, the header, the setups its pages write back); the rest of the
+// project keeps what the save before worked out.
+TEST_F(StudioWindowTest, ASaveSerializesWhatTheEditorsChanged)
+{
+    registerTextWidgetClasses();
+    createStudio(Ticks::ByTest).show();
+    openInStudio();
+    DB_Project_File& project = *currentProject();
+    for (int sub = 1; sub <= 300; ++sub)
+        project.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 1, sub, "Licht " + std::to_string(sub), 1, 1));
+    Studio_Main_Pages_Ui* area = studio->pageArea();
+    area->addProgramPage("Seite");
+    FB_Page* programPage = area->currentProgramPage();
+    ASSERT_TRUE(programPage);
+    for (int b = 0; b < 20; ++b)
+        ASSERT_TRUE(programPage->createNewBlock(FB_Type_Id::AND, 40.0f + 80 * b, 40));
+    area->addVisuPage("Übersicht", 1024, 768);
+    Widget_Page* visuPage = area->currentVisuPage();
+    ASSERT_TRUE(visuPage);
+    for (int w = 0; w < 20; ++w)
+        ASSERT_TRUE(visuPage->createNewWidget(Widget_Type_Id::Text_Static, 40, 40.0f + 30 * w));
+    const auto save = [&] {
+        DialogScript none;
+        studio->setModified(true);
+        studio->onFileSaveTriggered();
+        EXPECT_FALSE(studio->isModified());
+        return project.recordsSerializedByLastSave();
+    };
+    EXPECT_GT(save(), 340) << "the first save after the open serializes every record";
+    const long long everySave = save();
+    EXPECT_LT(everySave, 20) << "of more than 340 records";
+
+    FB_Base* moved = programPage->blocks.at(7);
+    programPage->moveInList(moved, 0);
+    ASSERT_TRUE(programPage->createNewBlock(FB_Type_Id::OR, 40, 200));
+    programPage->setCaption(QStringLiteral("Heizung"));
+    ASSERT_TRUE(visuPage->createNewWidget(Widget_Type_Id::Text_Static, 400, 40));
+    EXPECT_LE(save(), everySave + 2) << "the new block and widget";
+    EXPECT_EQ(pageTableRows(QString::fromUtf8(project.filePath())), pageTablesOfTheModel(project));
+    EXPECT_EQ(save(), everySave);
 }

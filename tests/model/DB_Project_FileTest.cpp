@@ -2060,3 +2060,243 @@ TEST_F(ProjectFileTest, ACopyIntoAFileThatCannotBeMadeFailsWithTheCause)
     EXPECT_TRUE(project.save(false)) << project.lastError();
     EXPECT_EQ(project.lastErrorCode(), 0);
 }
+
+// ---- A save serializes only what changed ----
+
+namespace {
+
+// What a whole write of the model gives, table by table in order, found
+// without handing any record out for writing (which would mark it): each
+// record's copy is serialized.
+template <typename Record>
+std::string storedFormOf(const Record& record)
+{
+    Record copy = record;
+    return scrambleText(copy.serialize());
+}
+
+TableCells wholeWriteOf(const DB_Project_File& project)
+{
+    TableCells cells(ProjectTableCount - 1);
+    const auto at = [&](ProjectTable table) -> std::vector<std::string>& {
+        return cells[static_cast<std::size_t>(table)];
+    };
+    at(ProjectTable::Project).push_back(storedFormOf(project.project()));
+    const DB_Address_Database& tree = project.addressDatabase();
+    for (const DB_Address_Main_Group& mainGroup : tree.mainGroups()) {
+        at(ProjectTable::MainGroups).push_back(storedFormOf(mainGroup));
+        for (const DB_Address_Middle_Group& middleGroup : mainGroup.middleGroups()) {
+            at(ProjectTable::MiddleGroups).push_back(storedFormOf(middleGroup));
+            for (const DB_Address_Sub_Group& variable : middleGroup.variables())
+                at(ProjectTable::Variables).push_back(storedFormOf(variable));
+        }
+    }
+    at(ProjectTable::Korra).push_back(storedFormOf(project.korra()));
+    at(ProjectTable::Knx).push_back(storedFormOf(project.knx()));
+    at(ProjectTable::SmtpMail).push_back(storedFormOf(project.smtpMail()));
+    at(ProjectTable::ModbusMaster).push_back(storedFormOf(project.modbusMaster()));
+    at(ProjectTable::ModbusSlave).push_back(storedFormOf(project.modbusSlave()));
+    at(ProjectTable::Connections).push_back(storedFormOf(project.connections()));
+    for (const DB_Widget_Page& page : project.widgetPages().pages) {
+        at(ProjectTable::WidgetPages).push_back(storedFormOf(page));
+        for (const DB_Widget& widget : page.widgets)
+            at(ProjectTable::Widgets).push_back(storedFormOf(widget));
+    }
+    for (const DB_FB_Page& page : project.fbPages().pages) {
+        at(ProjectTable::FbPages).push_back(storedFormOf(page.withoutControls()));
+        for (const DB_FB_Control& control : page.controls)
+            at(ProjectTable::FbControls).push_back(storedFormOf(control));
+    }
+    return cells;
+}
+
+void expectWholeWrite(const DB_Project_File& project, const std::string& file)
+{
+    const TableCells wanted = wholeWriteOf(project);
+    const TableCells stored = storedTables(file);
+    for (int i = 0; i + 1 < ProjectTableCount; ++i) {
+        SCOPED_TRACE(projectTableRole(projectTableAt(i)));
+        EXPECT_EQ(stored[static_cast<std::size_t>(i)], wanted[static_cast<std::size_t>(i)]);
+    }
+}
+
+struct MarkedEdit {
+    const char* name;
+    long long serialized; //!< records the save after it serializes
+    std::function<void(DB_Project_File&)> edit;
+};
+
+// One edit of each kind, as an editor makes it through the model: a
+// variable, a group, a block, a widget, a page, a setup and the header.
+const MarkedEdit MarkedEdits[] = {
+    {"variable_renamed", 1, [](DB_Project_File& p) { middleGroupAt(p, 13).variableAt(20).setComment("anders"); }},
+    {"variable_value_from_a_telegram", 1,
+     [](DB_Project_File& p) {
+         DB_Address_Sub_Group& variable = middleGroupAt(p, 13).variableAt(21);
+         const unsigned char bytes[DB_Address_Sub_Group::ValueCapacity] = {1};
+         p.addressDatabase().setValueBytes(variable.address().main, variable.address().middle,
+                                           variable.address().sub, bytes);
+     }},
+    {"variable_added", 1,
+     [](DB_Project_File& p) {
+         const DB_Address_Middle_Group& group = middleGroupAt(p, 13);
+         p.addressDatabase().addSubGroup(
+             DB_Address_Sub_Group(group.main(), group.middle(), 101, "neu", DataType_Switch, 0));
+     }},
+    {"variable_removed", 0,
+     [](DB_Project_File& p) { p.addressDatabase().removeSubGroup(middleGroupAt(p, 13).variableAt(20).address()); }},
+    {"middle_group_renamed", 1, [](DB_Project_File& p) { middleGroupAt(p, 7).setName("Flur"); }},
+    {"main_group_renamed", 1, [](DB_Project_File& p) { p.addressDatabase().mainGroupAt(1).setName("Keller"); }},
+    // The page is handed out for writing too: it is serialized, and found unchanged.
+    {"block_moved_on_its_page", 2, [](DB_Project_File& p) { p.fbPages().pages[3].controls[7].x += 16; }},
+    {"block_found_by_id_and_changed", 2,
+     [](DB_Project_File& p) { p.fbPages().findPage("fb-2")->findControl("fb-2-4")->comment = "geändert"; }},
+    {"block_added", 2,
+     [](DB_Project_File& p) {
+         DB_FB_Page& page = *p.fbPages().findPage("fb-5");
+         page.controls.insert(page.controls.cbegin() + 3, block("fb-5-neu", page.id, 4));
+     }},
+    {"blocks_reversed_on_a_page", 1,
+     [](DB_Project_File& p) {
+         // Moved, not changed: only the page handed out is serialized.
+         std::vector<DB_FB_Control>& controls = p.fbPages().findPage("fb-1")->controls;
+         std::reverse(controls.begin(), controls.end());
+     }},
+    {"widget_changed", 2, [](DB_Project_File& p) { p.widgetPages().pages.back().widgets.front().y = 99; }},
+    {"widget_found_by_id_and_changed", 2,
+     [](DB_Project_File& p) { p.widgetPages().findPage("visu-1")->findWidget("visu-1-2")->x = 5; }},
+    {"program_page_renamed", 1, [](DB_Project_File& p) { p.fbPages().pages[4].caption = "Heizung"; }},
+    {"visualization_page_resized", 1, [](DB_Project_File& p) { p.widgetPages().pages[2].width = 1280; }},
+    {"widgets_of_a_page_rewritten_in_a_loop", 31,
+     [](DB_Project_File& p) {
+         DB_Widget_Page& page = p.widgetPages().pages[0];
+         for (DB_Widget& widget : page.widgets)
+             widget.pageId = page.id;
+     }},
+    {"modbus_slave_setup_switched_on", 1, [](DB_Project_File& p) { p.modbusSlave().active = 1; }},
+    {"mail_setup_changed", 1, [](DB_Project_File& p) { p.smtpMail().smtpServer = "mail.example.org"; }},
+    {"connection_added", 1,
+     [](DB_Project_File& p) {
+         DB_Connections::ITEM item;
+         item.address = "192.168.1.9";
+         p.connections().addItem(item);
+     }},
+    {"save_time_stamped", 1, [](DB_Project_File& p) { p.project().saveTime += 1; }},
+    {"nothing", 0, [](DB_Project_File&) {}},
+};
+
+void PrintTo(const MarkedEdit& edit, std::ostream* out)
+{
+    *out << edit.name;
+}
+
+class ProjectSaveMarkedEditTest : public ProjectFileTest, public ::testing::WithParamInterface<MarkedEdit>
+{
+};
+
+} // namespace
+
+// In a project of thousands of records, saved once after it was opened (that
+// save serializes everything: what the open read is not known to be what a
+// save writes), a save after one edit serializes the records the edit
+// reached and nothing else, and the file is what a whole write gives. A save
+// after that serializes and writes nothing.
+TEST_P(ProjectSaveMarkedEditTest, SerializesWhatTheEditReachedOnly)
+{
+    const std::string file = path("markiert.zpro");
+    {
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str()));
+        fillGenerated(project, 4);
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+    }
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    EXPECT_GT(project.recordsSerializedByLastSave(), 5000);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    EXPECT_EQ(project.recordsSerializedByLastSave(), 0);
+
+    GetParam().edit(project);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    EXPECT_EQ(project.recordsSerializedByLastSave(), GetParam().serialized);
+    expectWholeWrite(project, file);
+
+    const std::string before = fileBytes(file);
+    EXPECT_EQ(rowsWrittenBySave(project), 0);
+    EXPECT_EQ(project.recordsSerializedByLastSave(), 0);
+    EXPECT_EQ(fileBytes(file), before);
+    ASSERT_TRUE(project.close());
+    DB_Project_File reread;
+    ASSERT_TRUE(reread.open(file.c_str())) << reread.lastError();
+    expectWholeWrite(reread, file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ProjectSaveMarkedEditTest, ::testing::ValuesIn(MarkedEdits),
+                         [](const ::testing::TestParamInfo<MarkedEdit>& info) { return std::string(info.param.name); });
+
+// A change that reaches a record past every mark (here through the plain
+// vector of a page's blocks) would be lost by a save that trusts what it
+// worked out before: where asserts are fatal, as in every test, the save
+// checks each record it does not serialize and stops the program.
+TEST_F(ProjectFileTest, AChangePastTheMarksStopsTheTests)
+{
+    const std::string file = path("ungesehen.zpro");
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str()));
+    fillGenerated(project, 1);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    std::vector<DB_FB_Control>& controls = project.fbPages().pages[1].controls;
+    const std::string pageId = controls.front().pageId;
+    // A copy moved back: a move takes what the save worked out along, a copy does not.
+    DB_FB_Control moved = std::move(controls[2]);
+    moved.comment = "anders";
+    controls[2] = moved;
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    expectWholeWrite(project, file);
+
+    EXPECT_DEATH(
+        {
+            setenv("STUDIO_FATAL_ASSERTS", "1", 1);
+            controls[5].comment = "ungesehen";
+            project.save(false);
+        },
+        "SOFT ASSERT");
+}
+
+// A file whose rows have no gaps (rowid 1, 2, 3, ...) gets them at its
+// first save after an insertion with one statement that moves every row of
+// the table once, not a deletion and an insertion of each: the rows changed
+// are about the table's size, and the next insertion finds a gap.
+TEST_F(ProjectFileTest, AFileWithoutGapsGetsThemInOneWrite)
+{
+    const std::string file = path("ohne-luecken.zpro");
+    DB_Project_File model;
+    fillGenerated(model, 2);
+    {
+        DB_Project_File creator;
+        ASSERT_TRUE(creator.open(file.c_str()));
+    }
+    std::size_t variables = 0;
+    {
+        RawFile raw(file);
+        raw.exec("BEGIN");
+        const TableTexts texts = recordTexts(model);
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            for (const std::string& text : texts[t])
+                raw.insertData(projectTableAt(static_cast<int>(t)), scrambleText(text));
+        }
+        raw.exec("COMMIT");
+        variables = raw.rowCount(ProjectTable::Variables);
+    }
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    project.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 3, 60, "neu", DataType_Switch, 0));
+    const long long written = rowsWrittenBySave(project);
+    EXPECT_GE(written, static_cast<long long>(variables));
+    EXPECT_LE(written, static_cast<long long>(variables) + 8) << "every row moved once, not deleted and inserted";
+    expectWholeWrite(project, file);
+    project.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 3, 61, "neu", DataType_Switch, 0));
+    EXPECT_EQ(rowsWrittenBySave(project), 1);
+    expectWholeWrite(project, file);
+}
