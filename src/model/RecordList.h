@@ -102,6 +102,11 @@ public:
         Base::operator=(std::move(records));
         return *this;
     }
+    RecordList& operator=(std::initializer_list<Record> records)
+    {
+        Base::operator=(records);
+        return *this;
+    }
 
     iterator begin() { return iterator(Base::begin()); }
     iterator end() { return iterator(Base::end()); }
