@@ -2,6 +2,8 @@
 
 #include "DB_Address.h"
 #include "DB_Project_File.h"
+#include "DB_SQLite.h"
+#include "ProjectTables.h"
 #include "FB_Type_Id.h"
 #include "Widget_Type_Id.h"
 
@@ -165,6 +167,23 @@ bool write(const std::string& path, const Shape& shape, std::string* error)
     if (!ok && error)
         *error = project.lastError();
     return ok;
+}
+
+bool removeGaps(const std::string& path, std::string* error)
+{
+    DB_SQLite file;
+    bool ok = file.open(path.c_str()) && file.exec("BEGIN");
+    for (int i = 0; ok && i + 1 < ProjectTableCount; ++i) {
+        const std::string table = quotedTableName(projectTableName(projectTableAt(i)));
+        ok = file.exec("CREATE TEMP TABLE rows_in_order AS SELECT DATA FROM " + table + " ORDER BY rowid")
+            && file.exec("DELETE FROM " + table)
+            && file.exec("INSERT INTO " + table + "(DATA) SELECT DATA FROM rows_in_order ORDER BY rowid")
+            && file.exec("DROP TABLE rows_in_order");
+    }
+    ok = ok && file.exec("COMMIT") && file.exec("VACUUM");
+    if (!ok && error)
+        *error = file.lastError();
+    return file.close() && ok;
 }
 
 } // namespace BenchProjectFill

@@ -30,4 +30,9 @@ void fill(DB_Project_File& project, const Shape& shape);
 // `error` set when it cannot be written.
 bool write(const std::string& path, const Shape& shape, std::string* error);
 
+// Rewrites the record tables of the project file `path` with their rows at
+// rowids 1, 2, 3, ... in the order they had, as files written before rows
+// had gaps hold them; false with `error` set when it cannot.
+bool removeGaps(const std::string& path, std::string* error);
+
 } // namespace BenchProjectFill

@@ -309,17 +309,9 @@ struct GaplessProject {
     {
         path = dir.filePath("lueckenlos.zpro").toStdString();
         QFile::copy(QString::fromStdString(benchProject().path), QString::fromStdString(path));
-        DB_SQLite file;
-        bool ok = file.open(path.c_str()) && file.exec("BEGIN");
-        for (int i = 0; ok && i + 1 < ProjectTableCount; ++i) {
-            const std::string table = quotedTableName(projectTableName(projectTableAt(i)));
-            ok = file.exec("CREATE TEMP TABLE rows_in_order AS SELECT DATA FROM " + table + " ORDER BY rowid")
-                && file.exec("DELETE FROM " + table)
-                && file.exec("INSERT INTO " + table + "(DATA) SELECT DATA FROM rows_in_order ORDER BY rowid")
-                && file.exec("DROP TABLE rows_in_order");
-        }
-        if (!ok || !file.exec("COMMIT") || !file.exec("VACUUM")) {
-            std::fprintf(stderr, "gapless project not written: %s\n", file.lastError());
+        std::string error;
+        if (!BenchProjectFill::removeGaps(path, &error)) {
+            std::fprintf(stderr, "gapless project not written: %s\n", error.c_str());
             std::abort();
         }
     }

@@ -104,7 +104,6 @@
 #include "Main_Window_Studio.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
-#include "ProjectTables.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Modbus_Master.h"
 #include "SetupAnswerReader.h"
@@ -435,7 +434,12 @@ int korra(Studio& studio, const std::string& answer)
         [&] { return studio.send(bytes, [&] { return filled(static_cast<int>(DB_Korra::MaxInterfaces)); }); });
 }
 
-int modbusMaster(Studio& studio)
+// The 170 of 255 devices of 512 registers, every field given, on the Modbus
+// master page: measures each round with `measure(bytes, filled)`, after the
+// master record was emptied; `filled(devices)` tells when the page and the
+// record hold that many devices.
+int modbusMasterRounds(Studio& studio,
+                       const std::function<GapProbe::Gap(const LinkPeer::Bytes&, const std::function<bool(int)>&)>& measure)
 {
     if (!studio.open() || !studio.connect())
         return 3;
@@ -446,7 +450,7 @@ int modbusMaster(Studio& studio)
         return 4;
     const LinkPeer::Bytes bytes = frame(Command::Setup_Modbus_Master, SetupAnswers::fullModbusMaster());
     std::fprintf(stderr, "170 of %zu bytes\n", bytes->size());
-    const auto filled = [page, tree](int devices) {
+    const std::function<bool(int)> filled = [page, tree](int devices) {
         return !page->devicesPending() && tree->topLevelItemCount() == devices
                && static_cast<int>(currentProject()->modbusMaster().devices.size()) == devices;
     };
@@ -458,7 +462,14 @@ int modbusMaster(Studio& studio)
             studio.window->setupContainer()->updateAll(false);
             return GapProbe::measure([] {}, [&] { return filled(0); }, 0, TimeoutMs).complete;
         },
-        [&] { return studio.send(bytes, [&] { return filled(static_cast<int>(DB_Setup_Modbus_MA::MaxDevices)); }); });
+        [&] { return measure(bytes, filled); });
+}
+
+int modbusMaster(Studio& studio)
+{
+    return modbusMasterRounds(studio, [&studio](const LinkPeer::Bytes& bytes, const std::function<bool(int)>& filled) {
+        return studio.send(bytes, [&] { return filled(static_cast<int>(DB_Setup_Modbus_MA::MaxDevices)); });
+    });
 }
 
 // The 170 above, and Datei > Speichern while the studio still reads it
@@ -466,29 +477,10 @@ int modbusMaster(Studio& studio)
 // saved with it.
 int modbusMasterSaved(Studio& studio)
 {
-    if (!studio.open() || !studio.connect())
-        return 3;
-    studio.showSetupPage(SetupModbusMaster);
-    auto* page = studio.setupPage<Service_Setup_Modbus_Master>(SetupModbusMaster);
-    QTreeWidget* tree = page ? page->findChild<QTreeWidget*>() : nullptr;
-    if (!tree)
-        return 4;
-    const LinkPeer::Bytes bytes = frame(Command::Setup_Modbus_Master, SetupAnswers::fullModbusMaster());
-    const auto filled = [page, tree](int devices) {
-        return !page->devicesPending() && tree->topLevelItemCount() == devices
-               && static_cast<int>(currentProject()->modbusMaster().devices.size()) == devices;
-    };
     int savedWhileRead = 0;
     int roundsRun = 0;
-    const int result = rounds(
-        studio,
-        [&] {
-            DB_Setup_Modbus_MA blank;
-            currentProject()->modbusMaster().setText(blank.serialize());
-            studio.window->setupContainer()->updateAll(false);
-            return GapProbe::measure([] {}, [&] { return filled(0); }, 0, TimeoutMs).complete;
-        },
-        [&] {
+    const int result =
+        modbusMasterRounds(studio, [&](const LinkPeer::Bytes& bytes, const std::function<bool(int)>& filled) {
             bool saved = false;
             ++roundsRun;
             return studio.send(bytes, [&] {
@@ -780,28 +772,12 @@ int firstSave(Studio& studio)
         [&] { return measureSave(studio, written); });
 }
 
-// The file's record tables rewritten with their rows at rowids 1, 2, 3, ...
-// in the order they had.
-bool removeGaps(const QString& path)
-{
-    DB_SQLite file;
-    bool ok = file.open(path.toUtf8().constData()) && file.exec("BEGIN");
-    for (int i = 0; ok && i + 1 < ProjectTableCount; ++i) {
-        const std::string table = quotedTableName(projectTableName(projectTableAt(i)));
-        ok = file.exec("CREATE TEMP TABLE rows_in_order AS SELECT DATA FROM " + table + " ORDER BY rowid")
-            && file.exec("DELETE FROM " + table)
-            && file.exec("INSERT INTO " + table + "(DATA) SELECT DATA FROM rows_in_order ORDER BY rowid")
-            && file.exec("DROP TABLE rows_in_order");
-    }
-    return ok && file.exec("COMMIT") && file.exec("VACUUM") && file.close();
-}
-
 int saveGapless(Studio& studio)
 {
     if (!saveAsTheStudioDoes(studio.path))
         return 3;
     const QString gapless = studio.folder.filePath(QStringLiteral("lueckenlos.zpro"));
-    if (!QFile::copy(studio.path, gapless) || !removeGaps(gapless))
+    if (!QFile::copy(studio.path, gapless) || !BenchProjectFill::removeGaps(gapless.toStdString(), nullptr))
         return 3;
     QDateTime written;
     int round = 0;
