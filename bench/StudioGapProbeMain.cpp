@@ -748,10 +748,10 @@ int prepare(Studio& studio)
     return saved && !isOpen() ? 0 : 4;
 }
 
-int firstSave(Studio& studio)
+// Rounds of: the project closed, opened again by `open`, one variable
+// added; measured: the save after it.
+int saveAfterOpening(Studio& studio, const std::function<bool()>& open)
 {
-    if (!saveAsTheStudioDoes(studio.path))
-        return 3;
     QDateTime written;
     int round = 0;
     return rounds(
@@ -760,9 +760,7 @@ int firstSave(Studio& studio)
             if (isOpen())
                 studio.window->onFileCloseTriggered();
             runUntilIdle();
-            studio.window->onFileOpenTriggered(studio.path);
-            runUntilIdle();
-            if (!isOpen())
+            if (!open())
                 return false;
             addVariable(studio, ++round);
             runUntilIdle();
@@ -772,6 +770,18 @@ int firstSave(Studio& studio)
         [&] { return measureSave(studio, written); });
 }
 
+int firstSave(Studio& studio)
+{
+    if (!saveAsTheStudioDoes(studio.path))
+        return 3;
+    return saveAfterOpening(studio, [&studio] {
+        studio.window->onFileOpenTriggered(studio.path);
+        runUntilIdle();
+        return isOpen();
+    });
+}
+
+// The project as a file without gaps in its rowids, copied anew for each round.
 int saveGapless(Studio& studio)
 {
     if (!saveAsTheStudioDoes(studio.path))
@@ -779,23 +789,10 @@ int saveGapless(Studio& studio)
     const QString gapless = studio.folder.filePath(QStringLiteral("lueckenlos.zpro"));
     if (!QFile::copy(studio.path, gapless) || !BenchProjectFill::removeGaps(gapless.toStdString(), nullptr))
         return 3;
-    QDateTime written;
-    int round = 0;
-    return rounds(
-        studio,
-        [&] {
-            if (isOpen())
-                studio.window->onFileCloseTriggered();
-            runUntilIdle();
-            QFile::remove(studio.path);
-            if (!QFile::copy(gapless, studio.path) || !studio.open())
-                return false;
-            addVariable(studio, ++round);
-            runUntilIdle();
-            written = fileTimeBeforeSave(studio);
-            return true;
-        },
-        [&] { return measureSave(studio, written); });
+    return saveAfterOpening(studio, [&studio, &gapless] {
+        QFile::remove(studio.path);
+        return QFile::copy(gapless, studio.path) && studio.open();
+    });
 }
 
 int saveAfterAdding(Studio& studio)
