@@ -1,6 +1,7 @@
 #include "SetupAnswerReader.h"
 
 #include "BackgroundFileWork.h"
+#include "EventLoopTurn.h"
 #include "WorkerThread.h"
 
 #include <QThread>
@@ -73,8 +74,12 @@ void SetupAnswerReader::startNext()
         job->read(job->copies);
         job->handOver.done();
     });
-    // Delivered on the window's thread, in a turn of its event loop.
-    connect(m_thread, &QThread::finished, this, [this, serial] { onFinished(serial); });
+    // Delivered on the window's thread, in a turn of its event loop; the
+    // swap-in then waits for a turn of its own, after the timers that came
+    // due while the answer was read (the finish is a posted call, which can
+    // run right after the step before it).
+    connect(m_thread, &QThread::finished, this,
+            [this, serial] { EventLoopTurn::next(this, [this, serial] { onFinished(serial); }); });
     m_thread->start();
 }
 
