@@ -3,6 +3,7 @@
 #include "LargeText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -22,6 +23,20 @@ constexpr std::size_t DecipherStep = 1024 * 1024 * 1024;
 
 } // namespace
 
+// The keepers handed out count themselves here rather than by the shared
+// pointer's use count: that count is read without ordering, so a holder's
+// reads on its thread would not be ordered before the reader's next write
+// into the same bytes. A keeper lets go with a release, the reader looks
+// with an acquire.
+struct LinkFrameReader::Storage {
+    explicit Storage(std::size_t capacity)
+        : bytes(new unsigned char[capacity])
+    {
+    }
+    std::unique_ptr<unsigned char[]> bytes;
+    std::atomic<long> keepers{0};
+};
+
 LinkFrameReader::LinkFrameReader() = default;
 
 LinkFrameReader::LinkFrameReader(const LinkKey& key)
@@ -37,9 +52,26 @@ bool LinkFrameReader::hasAcceptableLengths(const Network_Message& header)
         && data <= padded;
 }
 
+std::shared_ptr<unsigned char[]> LinkFrameReader::payloadKeeper() const
+{
+    if (!m_storage)
+        return nullptr;
+    // Counted on the reader's own thread, so no ordering is needed here.
+    m_storage->keepers.fetch_add(1, std::memory_order_relaxed);
+    // Each keeper owns its share of the storage; copies of it share one count.
+    return std::shared_ptr<unsigned char[]>(m_buffer, [storage = m_storage](unsigned char*) {
+        storage->keepers.fetch_sub(1, std::memory_order_release);
+    });
+}
+
+bool LinkFrameReader::isKept() const
+{
+    return m_storage && m_storage->keepers.load(std::memory_order_acquire) > 0;
+}
+
 void LinkFrameReader::makeRoom(std::size_t count)
 {
-    if (m_buffer.use_count() > 1) {
+    if (isKept()) {
         // A delivered frame is still kept: its bytes, before m_begin, are
         // left alone, so the buffer is neither compacted nor started again;
         // room after the received bytes is used as it is. Otherwise the
@@ -58,12 +90,13 @@ void LinkFrameReader::makeRoom(std::size_t count)
         m_clear = 0;
         if (m_capacity > LargeCapacity && count <= KeepCapacity) {
             // The large frame has gone; so does its memory.
-            m_buffer.reset();
+            m_storage.reset();
+            m_buffer = nullptr;
             m_capacity = 0;
         }
     } else if (m_begin >= CompactFrom && m_begin * 2 >= m_size) {
         // m_begin lies on a block boundary, so the deciphered blocks stay aligned.
-        std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_size - m_begin);
+        std::memmove(m_buffer, m_buffer + m_begin, m_size - m_begin);
         m_size -= m_begin;
         m_clear -= m_begin;
         m_begin = 0;
@@ -85,12 +118,13 @@ void LinkFrameReader::makeRoom(std::size_t count)
 void LinkFrameReader::reallocate(std::size_t capacity)
 {
     const std::size_t kept = m_size - m_begin;
-    std::shared_ptr<unsigned char[]> grown(new unsigned char[capacity]);
+    auto grown = std::make_shared<Storage>(capacity);
     if (capacity >= LargeText::HugeFrom)
-        LargeText::adviseHugePages(grown.get(), capacity);
+        LargeText::adviseHugePages(grown->bytes.get(), capacity);
     if (kept > 0)
-        std::memcpy(grown.get(), m_buffer.get() + m_begin, kept);
-    m_buffer = std::move(grown);
+        std::memcpy(grown->bytes.get(), m_buffer + m_begin, kept);
+    m_storage = std::move(grown);
+    m_buffer = m_storage->bytes.get();
     m_capacity = capacity;
     m_size = kept;
     m_clear -= m_begin;
@@ -126,14 +160,14 @@ unsigned char* LinkFrameReader::appendSpace(std::size_t count)
 {
     m_delivered = false;
     makeRoom(std::max<std::size_t>(count, 1));
-    return m_buffer.get() + m_size;
+    return m_buffer + m_size;
 }
 
 void LinkFrameReader::appendWritten(std::size_t count)
 {
     m_delivered = false;
     if (count > 0)
-        take(m_buffer.get() + m_size, std::min(count, m_capacity - m_size));
+        take(m_buffer + m_size, std::min(count, m_capacity - m_size));
 }
 
 void LinkFrameReader::take(const unsigned char* in, std::size_t count)
@@ -142,7 +176,7 @@ void LinkFrameReader::take(const unsigned char* in, std::size_t count)
     // so deciphering all complete blocks as they come is the same as
     // deciphering frame by frame, in one pass instead of two per frame.
     // `in` is either the caller's bytes or already the end of the buffer.
-    unsigned char* buffer = m_buffer.get();
+    unsigned char* buffer = m_buffer;
 
     // A block begun by the last append is completed first.
     if (m_size > m_clear) {
@@ -183,7 +217,7 @@ LinkFrameReader::Step LinkFrameReader::next()
     if (!m_pending) {
         if (m_clear - m_begin < static_cast<std::size_t>(Network_Message::Size))
             return Step::Need_More;
-        m_header = Network_Message::readFrom(m_buffer.get() + m_begin);
+        m_header = Network_Message::readFrom(m_buffer + m_begin);
         m_begin += Network_Message::Size;
         if (!m_header.isValid() || !hasAcceptableLengths(m_header)) {
             discardAll();
@@ -196,7 +230,7 @@ LinkFrameReader::Step LinkFrameReader::next()
     if (m_clear - m_begin < padded)
         return Step::Need_More;
 
-    m_framePayload = padded > 0 ? m_buffer.get() + m_begin : nullptr;
+    m_framePayload = padded > 0 ? m_buffer + m_begin : nullptr;
     m_begin += padded;
     m_pending = false;
     m_delivered = true;
@@ -211,8 +245,9 @@ void LinkFrameReader::clear()
 
 void LinkFrameReader::discardAll()
 {
-    if (m_capacity > KeepCapacity || m_buffer.use_count() > 1) {
-        m_buffer.reset();
+    if (m_capacity > KeepCapacity || isKept()) {
+        m_storage.reset();
+        m_buffer = nullptr;
         m_capacity = 0;
     }
     m_size = 0;

@@ -55,8 +55,12 @@ public:
     Network_Message* header() { return m_delivered ? &m_header : nullptr; }
     unsigned char* payload() { return m_delivered ? m_framePayload : nullptr; }
     // Shares the bytes of the frame handed out last: held, they outlive any
-    // later append(), next() or clear(), without a copy of the frame.
-    std::shared_ptr<unsigned char[]> payloadKeeper() const { return m_buffer; }
+    // later append(), next() or clear(), without a copy of the frame, and
+    // the reader writes into other memory meanwhile. A holder may read them
+    // on another thread: letting go of the last copy of a keeper (on any
+    // thread) makes those reads happen before the reader writes there again.
+    // Null while the reader holds no bytes.
+    std::shared_ptr<unsigned char[]> payloadKeeper() const;
 
     // A valid header has been read and waits for its payload.
     bool hasPendingHeader() const { return m_pending; }
@@ -72,6 +76,8 @@ public:
 private:
     // The payload length of the frame on its way; 0 without one.
     std::size_t pendingBytes() const { return m_pending ? static_cast<std::size_t>(m_header.paddedLength()) : 0; }
+    // A keeper of the buffer is still held somewhere.
+    bool isKept() const;
     void makeRoom(std::size_t count);
     void reallocate(std::size_t capacity);
     void take(const unsigned char* in, std::size_t count);
@@ -82,7 +88,9 @@ private:
     // written by append before it is read, so zero-filling would be wasted.
     // Shared only while someone keeps a delivered frame; the reader then
     // writes into a fresh buffer instead.
-    std::shared_ptr<unsigned char[]> m_buffer;
+    struct Storage;
+    std::shared_ptr<Storage> m_storage;
+    unsigned char* m_buffer = nullptr;   // the bytes of m_storage; null without
     std::size_t m_capacity = 0;          // bytes allocated in m_buffer
     std::size_t m_size = 0;              // bytes received into m_buffer
     std::size_t m_begin = 0;             // first byte not yet taken, always on a block boundary

@@ -451,7 +451,6 @@ bool Main_Network_Client::deliverFrame()
     // payload is shared, not copied; a frame may be 256 MiB.
     Network_Message header = m_pending;
     unsigned char* framePayload = m_reader.payload();
-    const std::shared_ptr<unsigned char[]> keeper = m_reader.payloadKeeper();
     if (header.paddedLength() == 0 || !framePayload) {
         emit onProcessNetworkRead(&header, nullptr);
     } else if (header.command == Network_Command::Telegram) {
@@ -460,7 +459,7 @@ bool Main_Network_Client::deliverFrame()
     } else {
         // A listener may deliver a message of its own meanwhile (a test's
         // loop, a box): the outer delivery's buffer comes back after it.
-        std::shared_ptr<unsigned char[]> outer = std::exchange(m_delivering, keeper);
+        std::shared_ptr<unsigned char[]> outer = std::exchange(m_delivering, m_reader.payloadKeeper());
         emit onProcessNetworkRead(&header, framePayload);
         m_delivering = std::move(outer);
     }

@@ -109,7 +109,9 @@ public:
     // While a message is handed to its listeners: the buffer its payload
     // lies in. A listener that needs the payload after it returns holds
     // this instead of copying it (a frame may be 256 MiB); the link never
-    // writes into a buffer that is held. Null at any other time.
+    // writes into a buffer that is held, and a holder that lets go on a
+    // thread of its own has its reads done before the link writes there
+    // again. Null at any other time.
     std::shared_ptr<unsigned char[]> deliveredPayloadKeeper() const { return m_delivering; }
 
 signals:

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -462,6 +464,44 @@ TEST(LinkFrameReader, FrameAfterAKeptOneMovesOnceWhateverItsSize)
     ASSERT_EQ(reader.next(), LinkFrameReader::Step::Frame);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(reader.payload()), largeData.size()), largeData);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(keptPayload), keptData.size()), keptData);
+}
+
+TEST(LinkFrameReader, KeeperLetGoOnAThreadOrdersItsReadsBeforeTheReaderWritesThereAgain)
+{
+    // A holder reads a kept frame on a thread of its own (as the client's
+    // store writes a project file from it) and lets go; the next frame then
+    // arrives into the same bytes. The holder tells that it let go by a
+    // flag without ordering, so only the keeper itself orders its reads
+    // before the reader's writes: under ThreadSanitizer (scripts/tsan.sh)
+    // an order missing there is a reported race.
+    std::string data(4096, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<char>(i * 31 + 7);
+    LinkFrameWriter writer;
+    const Bytes frame = frameOf(writer, Network_Command::File_Data, data);
+    const Bytes next = frameOf(writer, Network_Command::Text_Record, std::string(data.size(), 'n'));
+
+    LinkFrameReader reader;
+    reader.append(frame.data(), frame.size());
+    ASSERT_EQ(reader.next(), LinkFrameReader::Step::Frame);
+    const unsigned char* payload = reader.payload();
+    std::atomic<bool> letGo{false};
+    std::size_t differing = 0;
+    std::thread holder([&, keeper = reader.payloadKeeper()]() mutable {
+        for (std::size_t i = 0; i < data.size(); ++i)
+            differing += payload[i] != static_cast<unsigned char>(data[i]);
+        keeper.reset();
+        letGo.store(true, std::memory_order_relaxed);
+    });
+    while (!letGo.load(std::memory_order_relaxed))
+        std::this_thread::yield();
+
+    reader.append(next.data(), next.size());
+    ASSERT_EQ(reader.next(), LinkFrameReader::Step::Frame);
+    holder.join();
+    EXPECT_EQ(reader.payload(), payload) << "the bytes let go of are written again";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reader.payload()), data.size()), std::string(data.size(), 'n'));
+    EXPECT_EQ(differing, 0u) << "the holder read the frame as sent";
 }
 
 TEST(LinkFrameReader, LargeFrameCompletesWhereItIsThoughMoreFollowsIt)
