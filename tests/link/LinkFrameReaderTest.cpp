@@ -496,7 +496,10 @@ TEST(LinkFrameReader, KeeperLetGoOnAThreadOrdersItsReadsBeforeTheReaderWritesThe
     while (!letGo.load(std::memory_order_relaxed))
         std::this_thread::yield();
 
-    reader.append(next.data(), next.size());
+    // As the link client takes from its socket: straight into the reader.
+    unsigned char* space = reader.appendSpace(next.size());
+    std::memcpy(space, next.data(), next.size());
+    reader.appendWritten(next.size());
     ASSERT_EQ(reader.next(), LinkFrameReader::Step::Frame);
     holder.join();
     EXPECT_EQ(reader.payload(), payload) << "the bytes let go of are written again";
