@@ -28,7 +28,6 @@
 #include <QTest>
 #include <QThread>
 
-#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -99,20 +98,6 @@ protected:
         });
     }
 
-    int heard(int command) const
-    {
-        return static_cast<int>(std::count_if(peer.frames.begin(), peer.frames.end(),
-                                              [command](const linktest::Message& m) { return m.command == command; }));
-    }
-    bool waitHeard(int command, int count)
-    {
-        return QTest::qWaitFor([&] { return heard(command) >= count; }, 5000);
-    }
-    void say(int command, const QByteArray& payload = QByteArray())
-    {
-        peer.write(linktest::RawPeer::frame(command, payload));
-    }
-
     linktest::RawPeer peer;
     Main_Window_App* app = nullptr; //!< owned by the harness
     std::shared_ptr<Shared> shared = std::make_shared<Shared>();
@@ -149,16 +134,16 @@ TEST_F(StoreHandOverTest, NextMessageTakesTheBytesTheStoreLetGoOfOnlyAfterItsRea
     holdTheStore();
 
     app->connectTo(Main_Window_App::currentConnection());
-    ASSERT_TRUE(waitHeard(Network_Command::Login_Client, 1));
-    say(Network_Command::Login_Accepted);
+    ASSERT_TRUE(peer.waitForFrames(Network_Command::Login_Client, 1));
+    peer.say(Network_Command::Login_Accepted);
     DB_Project announced;
     announced.projectName = ControllerProjectName;
     announced.saveTime = ControllerSaveTime;
-    say(Network_Command::Project_Header, text(announced.serialize()));
-    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1));
+    peer.say(Network_Command::Project_Header, text(announced.serialize()));
+    ASSERT_TRUE(peer.waitForFrames(Network_Command::File_Request, 1));
     QByteArray message(FileNameFieldSize, '\0');
     message.replace(0, 5, "x.zpr");
-    say(Network_Command::File_Data, message + shared->sent);
+    peer.say(Network_Command::File_Data, message + shared->sent);
 
     // The store has written the file and let go of the link's bytes; the
     // next message arrives while its thread still runs.

@@ -19,6 +19,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -162,11 +163,23 @@ public:
     std::string address() const { return "127.0.0.1:" + std::to_string(port()); }
     bool waitForConnection(int count = 1) { return waitFor([this, count] { return accepted >= count && socket; }); }
 
+    // Frames of that command received so far, and a wait for `count` of them.
+    int countFrames(int command) const
+    {
+        return static_cast<int>(
+            std::count_if(frames.begin(), frames.end(), [command](const Message& m) { return m.command == command; }));
+    }
+    bool waitForFrames(int command, int count)
+    {
+        return waitFor([this, command, count] { return countFrames(command) >= count; });
+    }
+
     void write(const QByteArray& bytes)
     {
         socket->write(bytes);
         socket->flush();
     }
+    void say(int command, const QByteArray& data = QByteArray()) { write(frame(command, data)); }
     static QByteArray frame(int command, const QByteArray& data)
     {
         LinkFrameWriter writer;
