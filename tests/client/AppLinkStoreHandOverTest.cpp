@@ -6,12 +6,12 @@
 // ThreadSanitizer (scripts/tsan.sh) a store's read that is not ordered
 // before the link's write there is a reported race.
 //
-// The file is copied out of the bytes inside Qt (a QBuffer), and the link
-// takes from its socket and deciphers in place inside Qt and libcrypto: the
-// race checker sees none of it. So the write hook reads the bytes as that
-// copy does, on the store's thread, while the store holds them; and the
-// next message ends with the start of one more, whose bytes the link moves
-// to wait for the rest of their block, a write the checker sees.
+// The checker sees both sides: the store copies the file out of the bytes
+// (a QBuffer's read) and the link takes the next message from its socket
+// straight into them, each with a memcpy. The write hook reads the bytes
+// once more on the store's thread, while the store holds them, to tell the
+// window where the thread is; the next message ends with the start of one
+// more, whose bytes the link moves to wait for the rest of their block.
 
 #include "Main_Window_App.h"
 
