@@ -1719,6 +1719,21 @@ protected:
         return bytes;
     }
 
+    // A controller that answers each request the peer hears with `answer`,
+    // until `controller` stops.
+    void answerEachRequest(QTimer& controller, const std::function<void()>& answer)
+    {
+        auto answered = std::make_shared<int>(heard(Network_Command::File_Request));
+        controller.setInterval(1);
+        QObject::connect(&controller, &QTimer::timeout, [this, answered, answer] {
+            while (heard(Network_Command::File_Request) > *answered) {
+                ++*answered;
+                answer();
+            }
+        });
+        controller.start();
+    }
+
     // A project file of the project `name` saved at `time`, with one page.
     QByteArray namedProject(const std::string& name, int time)
     {
@@ -2280,19 +2295,13 @@ TEST_F(ClientScriptedTest, AnnouncementWhileAFileIsStoredCostsAtMostOneRequest)
         std::string announced = first;
         int announcedAt = 11;
         QByteArray content = file(first, 11);
-        int answered = heard(Network_Command::File_Request);
-        const int before = answered;
+        const int before = heard(Network_Command::File_Request);
         QTimer controller;
-        controller.setInterval(1);
-        QObject::connect(&controller, &QTimer::timeout, [&] {
-            while (heard(Network_Command::File_Request) > answered) {
-                ++answered;
-                say(Network_Command::File_Progress, text("x;" + std::to_string(content.size())));
-                say(Network_Command::File_Data, fileMessage(content));
-                say(Network_Command::Project_Header, header(announced, announcedAt));
-            }
+        answerEachRequest(controller, [&] {
+            say(Network_Command::File_Progress, text("x;" + std::to_string(content.size())));
+            say(Network_Command::File_Data, fileMessage(content));
+            say(Network_Command::Project_Header, header(announced, announcedAt));
         });
-        controller.start();
         // The first file is stored slowly.
         HeldWrites held;
         holdWrites(held);
@@ -2567,24 +2576,18 @@ TEST_F(ClientScriptedTest, NoLoopOfRequestsWhateverTheControllerAnswers)
         usePeer();
         const std::string name = std::string("Schleife_") + row.name;
         const QByteArray content = namedProject(name, 31);
-        int answered = heard(Network_Command::File_Request);
-        const int before = answered;
+        const int before = heard(Network_Command::File_Request);
         QTimer controller;
-        controller.setInterval(1);
-        QObject::connect(&controller, &QTimer::timeout, [&] {
-            while (heard(Network_Command::File_Request) > answered) {
-                ++answered;
-                if (row.refuse)
-                    say(Network_Command::File_Unavailable);
-                else
-                    say(Network_Command::File_Data, fileMessage(content));
-                if (row.then == Then::Header)
-                    say(Network_Command::Project_Header, header(name, 31));
-                else
-                    say(Network_Command::Project_Complete);
-            }
+        answerEachRequest(controller, [&] {
+            if (row.refuse)
+                say(Network_Command::File_Unavailable);
+            else
+                say(Network_Command::File_Data, fileMessage(content));
+            if (row.then == Then::Header)
+                say(Network_Command::Project_Header, header(name, 31));
+            else
+                say(Network_Command::Project_Complete);
         });
-        controller.start();
         logInAndAnnounce(name, 31);
         // Long enough for the controller to be asked many times over.
         QTest::qWait(1500);
