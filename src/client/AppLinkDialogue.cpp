@@ -719,8 +719,9 @@ void AppLinkDialogue::finishStore(const StoreOutcome& outcome, const Wanted& wan
             QFile::remove(outcome.part);
         }
         traceMessage(TraceKindMessage, 0, ClientTraceComponent,
-                     stored ? "Projektdatei einer früheren Anforderung unter ihrem Projekt abgelegt\n"
-                            : "Projektdatei einer früheren Anforderung nicht abgelegt\n");
+                     stored && (outcome.inPlace || outcome.target == openPath)
+                         ? "Projektdatei einer früheren Anforderung unter ihrem Projekt abgelegt\n"
+                         : "Projektdatei einer früheren Anforderung nicht abgelegt\n");
         return;
     }
     m_shownTurn = m_newestTurn;

@@ -84,8 +84,8 @@ public:
     // fetched; then it is no longer asked for on this announcement.
     static constexpr int MaxLostFetches = 3;
     // Reloads in a row that brought nothing new (a 27, or the open project
-    // again); then the controller's reloads ask for nothing more until it
-    // announces a project or the link comes back.
+    // again); then the controller's reloads ask for nothing more until the
+    // link comes back (the menu's reload still asks).
     static constexpr int MaxFruitlessReloads = 3;
 
 private:
