@@ -1505,15 +1505,18 @@ TEST_F(ClientLinkTest, UnavailableFileFromTheSimulatorShowsItsBox)
 // here below the file's size) never drops the reader. 200 MB in an
 // optimized build; the sanitizers' build, many times slower at copying and
 // checking, fetches 24 MB over a 4 MiB limit, which shows the same.
+// STUDIO_TEST_LARGE_PROJECT_MB sets another size.
 TEST_F(ClientLinkTest, LargeProjectIsFetchedWholeFromTheSimulator)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    const int megabytes = 24;
+    int megabytes = 24;
     simulatorConfig.outputLimit = 4 * 1024 * 1024;
 #else
-    const int megabytes = 200;
+    int megabytes = 200;
     simulatorConfig.outputLimit = 64 * 1024 * 1024;
 #endif
+    if (qEnvironmentVariableIntValue("STUDIO_TEST_LARGE_PROJECT_MB") > 0)
+        megabytes = qEnvironmentVariableIntValue("STUDIO_TEST_LARGE_PROJECT_MB");
     const QString served = writeProject(QStringLiteral("gross.zpro"), [&](DB_Project_File& file) {
         QByteArray bytes(megabytes * 1000 * 1000, '\0');
         quint32 state = 4711;
