@@ -24,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -160,9 +161,15 @@ void AppLinkDialogue::openLocalProject()
     project->save(true);
 }
 
+bool AppLinkDialogue::fileRequestOutstanding() const
+{
+    return std::any_of(m_requests.begin(), m_requests.end(), [](const FileRequest& r) { return !r.givenUp; });
+}
+
 void AppLinkDialogue::linkUp()
 {
     m_linkUp = true;
+    m_fruitlessReloads = 0;
     m_window.showInfo(Main_Window_App::tr("Verbunden, Authentifizierung"), 20);
     m_window.connectionButton()->setIconPath(QStringLiteral(":/icons/app_toolbar_wifi_green.png"));
     const QString text = Main_Window_App::currentConnectionText();
@@ -176,9 +183,21 @@ void AppLinkDialogue::linkUp()
 void AppLinkDialogue::linkDown()
 {
     m_window.connectionButton()->setIconPath(QStringLiteral(":/icons/app_toolbar_wifi_red.png"));
-    // Its answer can no longer come, and the strip no longer loads or logs
-    // in: it says so until the reconnect shows its own state.
-    m_fileRequest = FileRequest();
+    // Their answers can no longer come, and the strip no longer loads or
+    // logs in: it says so until the reconnect shows its own state. A fetch
+    // that the link loses again and again (a controller that drops a slow
+    // reader, a line that breaks under a large file) is counted, so the
+    // reconnects do not ask for it without end.
+    const auto cut = std::find_if(m_requests.rbegin(), m_requests.rend(),
+                                  [](const FileRequest& r) { return r.wanted.announced && !r.givenUp; });
+    if (cut != m_requests.rend()) {
+        const Wanted& wanted = cut->wanted;
+        if (m_lostFetch.count > 0 && m_lostFetch.name == wanted.name && m_lostFetch.saveTime == wanted.saveTime)
+            ++m_lostFetch.count;
+        else
+            m_lostFetch = LostFetch{wanted.name, wanted.saveTime, 1, false};
+    }
+    m_requests.clear();
     m_answered = Answered();
     // Every connect reports the link down first, also when there was none.
     if (m_linkUp && !m_window.infoFrame()->isHidden())
@@ -189,11 +208,18 @@ void AppLinkDialogue::linkDown()
 
 void AppLinkDialogue::onSecond()
 {
-    if (m_fileRequest.outstanding && ++m_fileRequest.seconds >= FileRequestPatienceSeconds
-        && !m_fileRequest.progressed) {
+    // The oldest open request is answered next: the ones behind it wait for
+    // it, and for a transfer under way (of a request given up, too).
+    const auto oldest = std::find_if(m_requests.begin(), m_requests.end(),
+                                     [](const FileRequest& r) { return !r.givenUp; });
+    if (oldest != m_requests.end() && ++oldest->seconds >= FileRequestPatienceSeconds && !oldest->progressed
+        && !m_requests.front().progressed) {
         // The watchdog is off until the first progress; a controller that
         // never answers must not leave "Lade Projekt von Steuerung" shown
-        // for good.
+        // for good. They stay in line: an answer that still comes is
+        // dropped, and the answers after it find their own requests.
+        for (FileRequest& request : m_requests)
+            request.givenUp = true;
         reportFileUnavailable();
     }
     if (m_window.linkWatchdog > 0) {
@@ -257,16 +283,47 @@ void AppLinkDialogue::takeProjectHeader(const Network_Message& header, const uns
     // Read where it lies, into the record kept: a name of megabytes is
     // copied once, not once per temporary.
     m_window.controllerProject.setText(linkPayloadTextView(header, payload));
+    const int turn = ++m_newestTurn;
+    m_newestIsAnnouncement = true;
+    // A request or file on its way for this very announcement answers it.
+    takeAsNewest(m_window.controllerProject, turn);
     // The file being stored may be the very project announced; what follows
     // is decided once it is in place.
     if (m_store.running) {
-        m_store.headerWaiting = true;
+        m_store.waiting = Waiting::Header;
+        m_store.waitingTurn = turn;
         return;
     }
-    followControllerProject();
+    followControllerProject(turn);
 }
 
-void AppLinkDialogue::followControllerProject()
+void AppLinkDialogue::takeAsNewest(const DB_Project& announced, int turn)
+{
+    auto same = [&](Wanted& wanted) {
+        if (wanted.announced && wanted.name == announced.projectName && wanted.saveTime == announced.saveTime)
+            wanted.turn = turn;
+    };
+    for (FileRequest& request : m_requests) {
+        if (!request.givenUp)
+            same(request.wanted);
+    }
+    if (m_store.running)
+        same(m_store.wanted);
+    for (ReceivedFile& file : m_store.queued)
+        same(file.wanted);
+}
+
+AppLinkDialogue::FileRequest* AppLinkDialogue::openRequestFor(const DB_Project& announced)
+{
+    for (FileRequest& request : m_requests) {
+        if (!request.givenUp && request.wanted.announced && request.wanted.name == announced.projectName
+            && request.wanted.saveTime == announced.saveTime)
+            return &request;
+    }
+    return nullptr;
+}
+
+void AppLinkDialogue::followControllerProject(int turn)
 {
     DB_Project_File* project = currentProject();
     Main_Network_Client* client = networkClient();
@@ -279,6 +336,8 @@ void AppLinkDialogue::followControllerProject()
     };
     const bool answered = m_answered.valid && announced.saveTime == m_answered.saveTime
         && announced.projectName == m_answered.name;
+    if (answered && m_answered.refused)
+        return;
     if (matches() || answered) {
         m_window.linkWatchdog = 20;
         if (client)
@@ -303,51 +362,128 @@ void AppLinkDialogue::followControllerProject()
             return;
         }
     }
+    // Its request (or its file, being stored) is on its way already.
+    if (openRequestFor(announced))
+        return;
+    if (m_lostFetch.count >= MaxLostFetches && m_lostFetch.name == announced.projectName
+        && m_lostFetch.saveTime == announced.saveTime) {
+        if (!m_lostFetch.reported) {
+            m_lostFetch.reported = true;
+            traceMessage(TraceKindMessage, 0, ClientTraceComponent,
+                         "Projekt nach %d abgebrochenen Übertragungen nicht mehr angefordert\n", m_lostFetch.count);
+            reportFileUnavailable();
+        }
+        return;
+    }
     m_window.linkWatchdog = 0;
-    requestProject();
+    Wanted wanted;
+    wanted.announced = true;
+    wanted.name = announced.projectName;
+    wanted.saveTime = announced.saveTime;
+    wanted.turn = turn;
+    ask(wanted);
 }
 
 void AppLinkDialogue::requestProject()
+{
+    const int turn = ++m_newestTurn;
+    m_newestIsAnnouncement = false;
+    if (m_store.running) {
+        m_store.waiting = Waiting::Reload;
+        m_store.waitingTurn = turn;
+        return;
+    }
+    followReload(turn, false);
+}
+
+void AppLinkDialogue::followReload(int turn, bool fromController)
+{
+    // One reload request at a time: a controller repeating its reload (650)
+    // must not have the client ask (and then store) the project again and
+    // again; the open one answers them all.
+    for (FileRequest& request : m_requests) {
+        if (!request.givenUp && !request.wanted.announced) {
+            request.wanted.turn = turn;
+            return;
+        }
+    }
+    if (fromController && m_fruitlessReloads >= MaxFruitlessReloads) {
+        traceMessage(TraceKindMessage, 0, ClientTraceComponent,
+                     "Neu laden der Steuerung übergangen: die letzten %d brachten nichts Neues\n", m_fruitlessReloads);
+        return;
+    }
+    Wanted wanted;
+    wanted.turn = turn;
+    ask(wanted);
+}
+
+bool AppLinkDialogue::ask(const Wanted& wanted)
 {
     // Without a link nothing can be requested: the strip keeps showing the
     // connect in progress instead of a load that never comes.
     Main_Network_Client* client = networkClient();
     if (!client || !client->isConnected())
-        return;
+        return false;
     m_window.showInfo(Main_Window_App::tr("Lade Projekt von Steuerung"), 30);
-    // One request at a time: a controller repeating its reload (650) must
-    // not have the client ask (and then store) the project again and again.
-    // A request for another project, or one unanswered for long, is
-    // replaced by the new one. The file being stored answers a reload too.
-    if (m_store.running)
-        return;
-    const DB_Project& announced = m_window.controllerProject;
-    const bool sameName = m_fileRequest.name == announced.projectName;
-    if (m_fileRequest.outstanding && sameName && m_fileRequest.seconds < FileRequestPatienceSeconds)
-        return;
+    if (static_cast<int>(m_requests.size()) >= MaxOpenRequests) {
+        // A controller this far behind its answers is sent no more; its
+        // next announcement or reload asks again.
+        traceMessage(TraceKindMessage, 0, ClientTraceComponent,
+                     "Projekt nicht angefordert: %d Anforderungen sind noch offen\n", MaxOpenRequests);
+        return false;
+    }
     if (!client->sendString(Command::File_Request, controllerProjectFileName().c_str()))
-        return;
-    // A request still out may be answered too, with the file of what it asked for.
-    m_fileRequest.sent = m_fileRequest.outstanding ? m_fileRequest.sent + 1 : 1;
-    m_fileRequest.outstanding = true;
-    if (!sameName)
-        m_fileRequest.name = announced.projectName;
-    m_fileRequest.saveTime = announced.saveTime;
-    m_fileRequest.seconds = 0;
-    m_fileRequest.progressed = false;
+        return false;
+    FileRequest request;
+    request.wanted = wanted;
+    m_requests.push_back(std::move(request));
     m_droppedAnswers = 0;
+    return true;
+}
+
+bool AppLinkDialogue::takeOldestRequest(FileRequest& answered)
+{
+    if (m_requests.empty())
+        return false;
+    answered = std::move(m_requests.front());
+    m_requests.pop_front();
+    // The link carries answers again.
+    m_lostFetch = LostFetch();
+    return true;
 }
 
 void AppLinkDialogue::takeReload(const Network_Message&, const unsigned char*)
 {
-    m_window.onReloadProject();
+    const int turn = ++m_newestTurn;
+    m_newestIsAnnouncement = false;
+    if (m_store.running) {
+        // The last file on its way for a reload answers this one too,
+        // unless a header came after it.
+        Wanted* reloadFile = m_store.wanted.announced ? nullptr : &m_store.wanted;
+        for (ReceivedFile& file : m_store.queued) {
+            if (!file.wanted.announced)
+                reloadFile = &file.wanted;
+        }
+        if (reloadFile && m_store.waiting != Waiting::Header) {
+            reloadFile->turn = turn;
+            m_store.waiting = Waiting::Nothing;
+            return;
+        }
+        m_store.waiting = Waiting::Reload;
+        m_store.waitingTurn = turn;
+        return;
+    }
+    followReload(turn, true);
 }
 
 void AppLinkDialogue::takeFileProgress(const Network_Message& header, const unsigned char* payload)
 {
     m_window.linkWatchdog = 20;
-    m_fileRequest.seconds = 0;
-    m_fileRequest.progressed = m_fileRequest.outstanding;
+    // The answer to the oldest request is on its way; the others wait behind it.
+    for (FileRequest& request : m_requests)
+        request.seconds = 0;
+    if (!m_requests.empty())
+        m_requests.front().progressed = true;
     // Two fields: the controller's own (not used here) and the byte count.
     // Looked at where they lie, and only as far as that takes: a field longer
     // than any real one refuses the frame.
@@ -374,18 +510,29 @@ void AppLinkDialogue::takeFileProgress(const Network_Message& header, const unsi
 
 void AppLinkDialogue::takeFileUnavailable(const Network_Message&, const unsigned char*)
 {
-    // Only the answer to the client's own request says anything; nothing
-    // is loading any more then.
-    if (!m_fileRequest.outstanding) {
+    // Only the answer to the client's own request says anything, and it
+    // ends that request only.
+    FileRequest answered;
+    if (!takeOldestRequest(answered) || answered.givenUp) {
         traceDroppedAnswer("Absage", 0);
         return;
     }
+    const Wanted& wanted = answered.wanted;
+    if (!wanted.announced)
+        ++m_fruitlessReloads;
+    if (wanted.turn != m_newestTurn) {
+        // A newer announcement is asked for (or open) already.
+        traceMessage(TraceKindMessage, 0, ClientTraceComponent,
+                     "Absage auf eine frühere Anforderung; das zuletzt angekündigte Projekt wird weiter geladen\n");
+        return;
+    }
+    if (wanted.announced)
+        m_answered = Answered{true, true, wanted.name, wanted.saveTime};
     reportFileUnavailable();
 }
 
 void AppLinkDialogue::reportFileUnavailable()
 {
-    m_fileRequest = FileRequest();
     m_window.infoFrame()->hide();
     showBoxLater(Box::FileUnavailable, Dialog_Seam::Kind::Information,
                  QCoreApplication::translate("QMainWindow", "Daten konnten nicht geladen werden."));
@@ -401,59 +548,74 @@ void AppLinkDialogue::traceDroppedAnswer(const char* what, int bytes)
 
 void AppLinkDialogue::takeProjectFile(const Network_Message& header, const unsigned char* payload)
 {
-    // Only the answer to the client's own request for the project it asked
-    // for may replace the open project.
-    if (!m_fileRequest.outstanding || m_fileRequest.name != m_window.controllerProject.projectName) {
+    // Only the answer to the client's own request may be stored; it answers
+    // the oldest one still open.
+    FileRequest answered;
+    if (!takeOldestRequest(answered) || answered.givenUp) {
         traceDroppedAnswer("Projektdatei", header.dataLength());
         return;
     }
-    const FileRequest answered = std::move(m_fileRequest);
-    m_fileRequest = FileRequest();
-    m_window.linkWatchdog = 20;
-    m_window.showInfo(Main_Window_App::tr("Daten erfolgreich geladen"), 80);
+    const Wanted& wanted = answered.wanted;
+    const bool newest = wanted.turn == m_newestTurn;
+    if (newest) {
+        m_window.linkWatchdog = 20;
+        m_window.showInfo(Main_Window_App::tr("Daten erfolgreich geladen"), 80);
+    }
     const int size = linkPayloadSize(header, payload);
     if (size <= FileNameFieldSize) {
         // Whatever the controller means by it, it answered this announcement.
-        m_answered = Answered{true, answered.name, answered.saveTime};
+        if (newest && wanted.announced)
+            m_answered = Answered{true, false, wanted.name, wanted.saveTime};
         return;
     }
-    const QString target = storedCopyPath(answered.name);
-    if (target.isEmpty() || !currentProject()) {
+    if (!mainSettings() || !currentProject()) {
         StoreOutcome outcome;
-        outcome.target = target;
-        finishStore(outcome, answered);
+        if (wanted.announced)
+            outcome.target = storedCopyPath(wanted.name);
+        finishStore(outcome, wanted);
         return;
     }
-    storeInBackground(target, payload + FileNameFieldSize, size - FileNameFieldSize, answered);
+    storeInBackground(payload + FileNameFieldSize, size - FileNameFieldSize, wanted);
 }
 
-void AppLinkDialogue::storeInBackground(const QString& target, const unsigned char* bytes, int size,
-                                        const FileRequest& answered)
+void AppLinkDialogue::storeInBackground(const unsigned char* bytes, int size, const Wanted& wanted)
 {
     // The bytes are written and checked on a thread of their own, so a file
     // of hundreds of megabytes never holds the window. They stay where the
     // link received them: the store holds the link's buffer, which the link
     // never writes into while it is held. A message that came some other
-    // way is copied. Only one store runs at a time: the client's request
-    // that it answers is no longer outstanding, so a second file is
-    // dropped, and a new request waits for the store.
+    // way is copied. Only one store runs at a time: a file that comes
+    // meanwhile waits, held as it came, and is stored next.
     Main_Network_Client* link = networkClient();
     std::shared_ptr<unsigned char[]> keeper = link ? link->deliveredPayloadKeeper() : nullptr;
     const auto* text = reinterpret_cast<const char*>(bytes);
     auto data = std::make_shared<QByteArray>(keeper ? QByteArray::fromRawData(text, size) : QByteArray(text, size));
+    ReceivedFile file{wanted, std::move(data), std::move(keeper)};
+    if (m_store.running) {
+        m_store.queued.push_back(std::move(file));
+        return;
+    }
+    startStore(std::move(file));
+}
+
+void AppLinkDialogue::startStore(ReceivedFile file)
+{
     auto outcome = std::make_shared<StoreOutcome>();
-    outcome->target = target;
-    outcome->part = target + QStringLiteral(".part");
-    // With more than one request out, the file may answer one sent before
-    // the announcement it is taken for: then only its own header tells, and
-    // one of another project must not take the announced project's place.
-    const bool mayBeEarlier = answered.sent > 1;
-    const std::string name = mayBeEarlier ? answered.name : std::string();
-    const int saveTime = answered.saveTime;
+    const QString folder = mainSettings() ? mainSettings()->projectFolder : QString();
+    // Written first beside the copy of the project asked for; a reload's
+    // file says only once it is read which project it is, so it is written
+    // beside the copy of the project announced last (the one a reload
+    // brings anew as a rule) and moved to its own project's copy.
+    const std::string& asked = file.wanted.announced ? file.wanted.name : m_window.controllerProject.projectName;
+    outcome->target = storedCopyPath(folder, asked);
+    outcome->part = outcome->target + QStringLiteral(".part");
     m_store.running = true;
     m_store.part = outcome->part;
+    m_store.wanted = file.wanted;
+    std::shared_ptr<QByteArray> data = std::move(file.data);
+    std::shared_ptr<unsigned char[]> keeper = std::move(file.keeper);
     auto handOver = std::make_shared<ThreadHandOver>();
-    QThread* thread = QThread::create([data, keeper, outcome, mayBeEarlier, name, saveTime, handOver]() mutable {
+    QThread* thread = QThread::create([data, keeper, outcome, folder, handOver]() mutable {
         [&] {
             const bool written = ProjectFileCopy::writeFile(outcome->part, *data, &outcome->error);
             data->clear();
@@ -466,12 +628,16 @@ void AppLinkDialogue::storeInBackground(const QString& target, const unsigned ch
             // given up: the target may be the very file that is open.
             DB_Project own;
             outcome->result = opensWhole(outcome->part, &own) ? StoreResult::Stored : StoreResult::Damaged;
-            outcome->earlier = outcome->result == StoreResult::Stored && mayBeEarlier
-                && !(own.projectName == name && own.saveTime == saveTime);
-            if (outcome->result == StoreResult::Damaged || outcome->earlier) {
+            if (outcome->result == StoreResult::Damaged) {
                 QFile::remove(outcome->part);
                 return;
             }
+            // Stored under the project it holds: a file that names another
+            // project than the one asked for (the controller's project
+            // changed before it answered) never takes that one's place.
+            outcome->ownName = own.projectName;
+            outcome->ownSaveTime = own.saveTime;
+            outcome->target = storedCopyPath(folder, own.projectName);
             // The copy into place is as long as the file. The file replaces the
             // target whole (written beside it, then renamed), which an open
             // project on it does not notice; where the system refuses to
@@ -481,40 +647,88 @@ void AppLinkDialogue::storeInBackground(const QString& target, const unsigned ch
         handOver->done();
     });
     m_store.thread = thread;
-    connect(thread, &QThread::finished, this, [this, thread, outcome, answered, handOver] {
+    connect(thread, &QThread::finished, this, [this, thread, outcome, handOver] {
         thread->deleteLater();
         handOver->take();
-        const bool headerWaiting = m_store.headerWaiting;
-        m_store = StoreJob();
+        const Wanted answered = m_store.wanted;
+        m_store.running = false;
+        m_store.thread = nullptr;
+        m_store.part.clear();
         finishStore(*outcome, answered);
-        if (headerWaiting)
-            followControllerProject();
+        storeDone();
     });
     thread->start();
 }
 
-void AppLinkDialogue::finishStore(const StoreOutcome& outcome, const FileRequest& answered)
+void AppLinkDialogue::storeDone()
 {
-    StoreResult result = outcome.result;
-    if (outcome.earlier) {
-        // The answer to a request sent before the project announced last:
-        // nothing is stored, the open project stays, and the announced one
-        // is asked for (the next file is taken whatever it holds, so this
-        // asks once per announcement).
-        traceMessage(TraceKindMessage, 0, ClientTraceComponent,
-                     "Projektdatei einer früheren Anforderung verworfen; das angekündigte Projekt wird erneut "
-                     "angefordert\n");
-        requestProject();
+    if (!m_store.queued.empty()) {
+        ReceivedFile next = std::move(m_store.queued.front());
+        m_store.queued.pop_front();
+        startStore(std::move(next));
         return;
     }
-    // Whatever becomes of the file, it is the controller's answer to this
-    // announcement: hearing it again asks for nothing more.
-    m_answered = Answered{true, answered.name, answered.saveTime};
+    const Waiting waiting = m_store.waiting;
+    const int turn = m_store.waitingTurn;
+    m_store.waiting = Waiting::Nothing;
+    // Only if nothing newer came since: a later reload or header replaced it.
+    if (turn != m_newestTurn)
+        return;
+    if (waiting == Waiting::Header)
+        followControllerProject(turn);
+    else if (waiting == Waiting::Reload)
+        followReload(turn, true);
+}
+
+void AppLinkDialogue::finishStore(const StoreOutcome& outcome, const Wanted& wanted)
+{
+    StoreResult result = outcome.result;
+    DB_Project_File* project = currentProject();
+    const QString openPath = project ? QString::fromUtf8(project->filePath()) : QString();
+    const bool stored = result == StoreResult::Stored;
+    const bool sameAsOpen = stored && project && outcome.ownName == project->project().projectName
+        && outcome.ownSaveTime == project->project().saveTime;
+    if (!wanted.announced)
+        m_fruitlessReloads = sameAsOpen ? m_fruitlessReloads + 1 : 0;
+    // The window goes to the newest announced project once its file is in:
+    // a file that holds it (whichever request it answers, as a controller
+    // that changed its project meanwhile sends it), or else the answer to
+    // the newest request, whatever names it holds.
+    const DB_Project& announced = m_window.controllerProject;
+    const bool holdsNewest = stored && m_newestIsAnnouncement && outcome.ownName == announced.projectName
+        && outcome.ownSaveTime == announced.saveTime;
+    const bool answersNewest = wanted.turn == m_newestTurn;
+    if (answersNewest && wanted.announced) {
+        // Whatever becomes of the file, it is the controller's answer to this
+        // announcement: hearing it again asks for nothing more.
+        m_answered = Answered{true, false, wanted.name, wanted.saveTime};
+    } else if (holdsNewest || answersNewest) {
+        m_answered = Answered{true, false, outcome.ownName, outcome.ownSaveTime};
+    }
+    const bool shown = m_shownTurn == m_newestTurn;
+    const bool show = (holdsNewest && !(shown && sameAsOpen)) || (answersNewest && !shown);
+    if (!show) {
+        // Kept under its own project (a later announcement of it opens it);
+        // the open project stays. Only a copy that replaced the open
+        // project's own file with another save is opened again, so the
+        // window never reads a file that is gone.
+        if (stored && outcome.target == openPath && !sameAsOpen) {
+            if (openInPlace(outcome.target, outcome.inPlace ? QString() : outcome.part) == StoreResult::Stored)
+                m_window.rebuildCountdown = 500;
+        } else if (stored && !outcome.inPlace) {
+            QFile::remove(outcome.part);
+        }
+        traceMessage(TraceKindMessage, 0, ClientTraceComponent,
+                     stored && (outcome.inPlace || outcome.target == openPath)
+                         ? "Projektdatei einer früheren Anforderung unter ihrem Projekt abgelegt\n"
+                         : "Projektdatei einer früheren Anforderung nicht abgelegt\n");
+        return;
+    }
+    m_shownTurn = m_newestTurn;
     if (result == StoreResult::Stored)
         result = openInPlace(outcome.target, outcome.inPlace ? QString() : outcome.part);
     if (result == StoreResult::Stored)
         m_window.rebuildCountdown = 500;
-    const DB_Project_File* project = currentProject();
     const bool previousOpen = project && project->isOpen();
     switch (result) {
     case StoreResult::Stored:
@@ -577,6 +791,11 @@ QString AppLinkDialogue::storedCopyPath(std::string_view projectName)
     const Main_Settings* settings = mainSettings();
     if (!settings)
         return QString();
+    return storedCopyPath(settings->projectFolder, projectName);
+}
+
+QString AppLinkDialogue::storedCopyPath(const QString& projectFolder, std::string_view projectName)
+{
     static const QString prefix = QStringLiteral("app_");
     static const QString suffix = QStringLiteral(".zpro");
     // A name too long for any file system is mapped by its head, an ellipsis
@@ -590,8 +809,8 @@ QString AppLinkDialogue::storedCopyPath(std::string_view projectName)
     if (head.size() < projectName.size())
         name += QChar(0x2026);
     QString path;
-    path.reserve(settings->projectFolder.size() + prefix.size() + name.size() + suffix.size());
-    path += settings->projectFolder;
+    path.reserve(projectFolder.size() + prefix.size() + name.size() + suffix.size());
+    path += projectFolder;
     path += prefix;
     const int start = path.size();
     path += name;

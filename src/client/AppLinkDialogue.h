@@ -12,6 +12,13 @@
 // A command without a row is no concern of the dialogue; the window passes
 // every message to its pages either way.
 //
+// Every request (25) is remembered with the announcement (103) or reload
+// (650) it was made for. The link delivers the controller's answers in the
+// order of the requests, so each file (26) or refusal (27) answers the
+// oldest request still open. A file is stored under the project its own
+// header names (the announced one, as a rule), and becomes the open project
+// when it answers the newest announcement or reload.
+//
 // The window owns the dialogue and hands it link events and the one-second
 // tick. The phase counters and the announced project header stay members of
 // the window (linkWatchdog, rebuildCountdown, controllerProject,
@@ -22,13 +29,17 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class DB_Project;
 class DB_Project_File;
 class Main_Window_App;
 class Network_Message;
+class QByteArray;
 class QThread;
 
 class AppLinkDialogue : public QObject
@@ -44,7 +55,7 @@ public:
     void openLocalProject();
 
     // Link up: the login with the current connection. Link down: the
-    // request in flight is forgotten, a strip shown says that the link was
+    // requests in flight are forgotten, a strip shown says that the link was
     // lost, and a reconnect is due in 8 s.
     void linkUp();
     void linkDown();
@@ -53,17 +64,29 @@ public:
     // The watchdogs: an unanswered project request and the link phase.
     void onSecond();
 
-    // Asks the controller for its project file, once at a time.
+    // Asks the controller for its project file again (a reload: the
+    // controller's 650 or the menu): its file is stored under the project
+    // its own header names. One reload request at a time.
     void requestProject();
 
-    // The client's own request for the project file (25) waits for its answer.
-    bool fileRequestOutstanding() const { return m_fileRequest.outstanding; }
+    // A request for the project file (25) waits for its answer.
+    bool fileRequestOutstanding() const;
     // A received project file is being written and checked off the window's thread.
     bool storingProjectFile() const { return m_store.running; }
 
     // A request for the project file that has had no answer for this long
-    // is taken as lost, so the next request goes out again.
+    // is given up: the box says so, and its answer is dropped when it comes.
     static constexpr int FileRequestPatienceSeconds = 60;
+    // Requests out at once; a controller that announces faster than it
+    // answers is asked for more only as its answers come.
+    static constexpr int MaxOpenRequests = 8;
+    // Links lost in a row while the same announced project was being
+    // fetched; then it is no longer asked for on this announcement.
+    static constexpr int MaxLostFetches = 3;
+    // Reloads in a row that brought nothing new (a 27, or the open project
+    // again); then the controller's reloads ask for nothing more until the
+    // link comes back (the menu's reload still asks).
+    static constexpr int MaxFruitlessReloads = 3;
 
 private:
     using Handler = void (AppLinkDialogue::*)(const Network_Message& header, const unsigned char* payload);
@@ -95,53 +118,97 @@ private:
     // about to open, however often the controller repeats itself.
     enum class Box { LoginRefused, FileUnavailable, FileNotSaved, FileDamaged, Count };
     enum class StoreResult { Stored, NotWritten, Damaged };
+    // What a request was made for: an announcement (103), or a reload,
+    // whose file says itself which project it is.
+    struct Wanted {
+        bool announced = false; //!< made for an announcement; else a reload
+        std::string name;       //!< the announced project name
+        int saveTime = 0;       //!< the announced save time, seconds
+        int turn = 0;           //!< number of the announcement or reload it answers; the newest is m_newestTurn
+    };
+    struct FileRequest {
+        Wanted wanted;           //!< what it asks for
+        int seconds = 0;         //!< since it went out or the last progress (28)
+        bool progressed = false; //!< a progress (28) came; the watchdog runs from then on
+        bool givenUp = false;    //!< waited too long; its answer is dropped when it comes
+    };
+    // A received file waiting for its store, held where the link received it.
+    struct ReceivedFile {
+        Wanted wanted;                              //!< the request it answers
+        std::shared_ptr<QByteArray> data;           //!< the file's bytes
+        std::shared_ptr<unsigned char[]> keeper;    //!< the link's buffer under `data`, when held
+    };
+    // What the window follows once the stores are done: the last of a
+    // header (103) and a reload that came meanwhile.
+    enum class Waiting { Nothing, Header, Reload };
     struct StoreJob {
-        bool running = false;       //!< a received file is being written and checked
-        bool headerWaiting = false; //!< a project header came meanwhile
-        QThread* thread = nullptr;  //!< the thread writing and checking it
-        QString part;               //!< the file it writes
+        bool running = false;               //!< a received file is being written and checked
+        Waiting waiting = Waiting::Nothing; //!< what came meanwhile
+        int waitingTurn = 0;                //!< its number
+        QThread* thread = nullptr;          //!< the thread writing and checking it
+        QString part;                       //!< the file it writes
+        Wanted wanted;                      //!< the request the file answers
+        std::deque<ReceivedFile> queued;    //!< files that came meanwhile, in order
     };
     // What the thread found, for the window once it has finished.
     struct StoreOutcome {
         StoreResult result = StoreResult::NotWritten;
-        bool earlier = false;  //!< the file of another project than asked for, answering an earlier request
         bool inPlace = false;  //!< moved to `target`; else still at `part`
-        QString target;        //!< the stored copy of the project asked for
+        QString target;        //!< the stored copy of the project the file holds
         QString part;          //!< where it is written first, beside the target
         QString error;         //!< why it could not be written, a German sentence
+        std::string ownName;   //!< the project name in the file's own header
+        int ownSaveTime = 0;   //!< the save time in the file's own header, seconds
     };
-    struct FileRequest {
-        bool outstanding = false; //!< a 25 went out and has had no 26 or 27 yet
-        std::string name;         //!< the announced project name it was sent for
-        int saveTime = 0;         //!< the announced save time it was sent for, seconds
-        int sent = 0;             //!< 25s sent since it became outstanding; each may be answered
-        int seconds = 0;          //!< since it went out or the last progress (28)
-        bool progressed = false;  //!< a progress (28) came; the watchdog runs from then on
-    };
-    // The announcement whose file the controller sent last on this link. A
+    // The announcement that the newest file answered on this link. A
     // controller that announces it again (after every file, or while the
     // file is stored) is not asked once more, whatever names the file holds:
     // it would send the same file.
     struct Answered {
-        bool valid = false; //!< a file came since the link is up
-        std::string name;   //!< the announced project name the file answered
-        int saveTime = 0;   //!< the announced save time the file answered, seconds
+        bool valid = false;   //!< a file or refusal came since the link is up
+        bool refused = false; //!< the answer was a 27: nothing to synchronise
+        std::string name;     //!< the announced project name the file answered
+        int saveTime = 0;     //!< the announced save time the file answered, seconds
+    };
+    // The announced project whose fetch the lost links cut short.
+    struct LostFetch {
+        std::string name;      //!< the announced project name
+        int saveTime = 0;      //!< the announced save time, seconds
+        int count = 0;         //!< links lost in a row while it was asked for
+        bool reported = false; //!< the box said that it cannot be loaded
     };
 
-    // What the controller's project header asks for: the open project (or
-    // the file answering that very announcement) synchronised, a stored copy
-    // opened, or the project requested.
-    void followControllerProject();
-    // Writes the received bytes beside `target`, opens them whole on trial
-    // and moves them into place, all on a thread of its own; finishStore
-    // follows on the window's thread.
-    void storeInBackground(const QString& target, const unsigned char* bytes, int size, const FileRequest& answered);
-    // The checked received file becomes the open project, or the box says
-    // what failed (and why) and what is open. A file whose own header is
-    // not the project asked for, while more than one request was out,
-    // answered an earlier request: nothing is stored and the announced
-    // project is asked for again.
-    void finishStore(const StoreOutcome& outcome, const FileRequest& answered);
+    // What the controller's project header (number `turn`) asks for: the
+    // open project (or the file answering that very announcement)
+    // synchronised, a stored copy opened, or the project requested.
+    void followControllerProject(int turn);
+    // A reload (number `turn`) asks for the project unless a reload
+    // request is open or the controller's reloads have brought nothing new
+    // too often (`fromController`).
+    void followReload(int turn, bool fromController);
+    // Sends a 25 for `wanted` and remembers it; false when none went out.
+    bool ask(const Wanted& wanted);
+    // The open request (not given up) made for that announcement, or null.
+    FileRequest* openRequestFor(const DB_Project& announced);
+    // An open request and a file in store made for the announcement
+    // `announced` now answer its number `turn`.
+    void takeAsNewest(const DB_Project& announced, int turn);
+    // A request answered by a file or a 27 (the oldest open one); false
+    // with none open.
+    bool takeOldestRequest(FileRequest& answered);
+    // Writes the received bytes beside the stored copy, opens them whole on
+    // trial and moves them into place, all on a thread of its own;
+    // finishStore follows on the window's thread. A file that comes while
+    // another is stored waits for it.
+    void storeInBackground(const unsigned char* bytes, int size, const Wanted& wanted);
+    void startStore(ReceivedFile file);
+    // The checked received file is stored under the project its own header
+    // names. Holding the newest announced project, or answering the newest
+    // request, it becomes the open project, or the box says what failed
+    // (and why) and what is open.
+    void finishStore(const StoreOutcome& outcome, const Wanted& wanted);
+    // The next file that came meanwhile, else what came meanwhile followed.
+    void storeDone();
     // Closes the open project and opens `path` in its place, `from` first
     // moved there when given. On any failure the previous project opens
     // again; the project setting is written only after a successful open.
@@ -157,13 +224,19 @@ private:
     // a project without a name. Empty without settings. A name longer than
     // any file name is mapped by its head (see the source).
     static QString storedCopyPath(std::string_view projectName);
+    static QString storedCopyPath(const QString& projectFolder, std::string_view projectName);
     // A message box opened a moment later, outside the link reader, unless
     // one of its kind is open or about to open.
     void showBoxLater(Box box, Dialog_Seam::Kind kind, const QString& text);
 
     Main_Window_App& m_window;                            //!< owns the dialogue
-    FileRequest m_fileRequest;                            //!< the client's own 25
-    Answered m_answered;                                  //!< the announcement the last file answered
+    std::deque<FileRequest> m_requests;                   //!< the client's own 25s, oldest first, each answered in turn
+    Answered m_answered;                                  //!< the announcement the newest file answered
+    int m_newestTurn = 0;                                 //!< number of the newest announcement or reload
+    bool m_newestIsAnnouncement = false;                  //!< the newest is a header (103), not a reload
+    int m_shownTurn = 0;                                  //!< the newest whose file the window went to
+    LostFetch m_lostFetch;                                //!< the fetch that lost links cut short
+    int m_fruitlessReloads = 0;                           //!< controller reloads in a row that brought nothing new
     bool m_linkUp = false;                                //!< the link is up since the last report
     StoreJob m_store;                                     //!< the received file being stored
     int m_droppedAnswers = 0;                             //!< answers dropped since the last request

@@ -1122,6 +1122,20 @@ protected:
 
     QString openPath() const { return QString::fromUtf8(currentProject()->filePath()); }
 
+    // The two files hold the same bytes, read a piece at a time.
+    static bool sameBytes(const QString& a, const QString& b)
+    {
+        QFile left(a);
+        QFile right(b);
+        if (!left.open(QIODevice::ReadOnly) || !right.open(QIODevice::ReadOnly) || left.size() != right.size())
+            return false;
+        while (!left.atEnd()) {
+            if (left.read(8 * 1024 * 1024) != right.read(8 * 1024 * 1024))
+                return false;
+        }
+        return true;
+    }
+
     int probeType = 0;
 };
 
@@ -1451,7 +1465,10 @@ TEST_F(ClientLinkTest, ReloadRequestedOrAfterAnotherTransferLoadsTheProject)
     QTest::qWait(50);
     studio.sendCommand(Network_Command::Project_Complete);
     ASSERT_TRUE(waitReceived(Network_Command::File_Request, 1)) << "the client asks for the new project";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == path(QStringLiteral("app_Anlage Nord.zpro")); }, 5000));
+    // Stored under the name the controller's project now holds.
+    const QString stored =
+        path(QString::fromStdString("app_" + simulator->project().project().projectName + ".zpro"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored; }, 5000));
     studio.disconnectFromRuntime();
 
     // Asked for by the controller itself.
@@ -1481,6 +1498,106 @@ TEST_F(ClientLinkTest, UnavailableFileFromTheSimulatorShowsItsBox)
     logInClient();
     ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
     EXPECT_TRUE(QFileInfo(openPath()).fileName() == "app.zpro");
+}
+
+// A project the link carries in one frame, however large, is sent as the
+// peer reads it and fetched whole; the simulator's output limit (lowered
+// here below the file's size) never drops the reader. 200 MB in an
+// optimized build; the sanitizers' build, many times slower at copying and
+// checking, fetches 24 MB over a 4 MiB limit, which shows the same.
+// STUDIO_TEST_LARGE_PROJECT_MB sets another size.
+TEST_F(ClientLinkTest, LargeProjectIsFetchedWholeFromTheSimulator)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    int megabytes = 24;
+    simulatorConfig.outputLimit = 4 * 1024 * 1024;
+#else
+    int megabytes = 200;
+    simulatorConfig.outputLimit = 64 * 1024 * 1024;
+#endif
+    if (qEnvironmentVariableIntValue("STUDIO_TEST_LARGE_PROJECT_MB") > 0)
+        megabytes = qEnvironmentVariableIntValue("STUDIO_TEST_LARGE_PROJECT_MB");
+    const QString served = writeProject(QStringLiteral("gross.zpro"), [&](DB_Project_File& file) {
+        QByteArray bytes(megabytes * 1000 * 1000, '\0');
+        quint32 state = 4711;
+        for (char& c : bytes) {
+            state = state * 1664525u + 1013904223u;
+            c = static_cast<char>(state >> 24);
+        }
+        ASSERT_TRUE(file.putFile("gross.bin", reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                 bytes.size()));
+    });
+    simulatorConfig.projectPath = served;
+    startSimulator();
+    QStringList notices;
+    QObject::connect(simulator.get(), &Controller_Simulator::notice, [&](const QString& line) { notices << line; });
+    useClientConnection(directEntry());
+    logInClient();
+    const QString stored = path(QStringLiteral("app_Anlage Nord.zpro"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored; }, 600000)) << notices.join('\n').toStdString();
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
+    EXPECT_EQ(simulator->countReceived(Network_Command::File_Request), 1) << "fetched at the first request";
+    EXPECT_GT(QFileInfo(stored).size(), qint64(megabytes) * 1000 * 1000);
+    EXPECT_TRUE(sameBytes(stored, served));
+}
+
+// A project longer than a frame can carry is refused with a 27, and the
+// client says so and stops waiting. The simulator's frame limit is lowered
+// for the test; the check is the one the link's own limit (256 MiB) takes.
+TEST_F(ClientLinkTest, ProjectOverTheFrameLimitIsRefusedAndTheClientStopsWaiting)
+{
+    simulatorConfig.frameLimit = 1024 * 1024;
+    simulatorConfig.projectPath = writeProject(QStringLiteral("zu_gross.zpro"), [](DB_Project_File& file) {
+        const QByteArray bytes(2 * 1024 * 1024, 'g');
+        ASSERT_TRUE(file.putFile("gross.bin", reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                 bytes.size()));
+    });
+    startSimulator();
+    useClientConnection(directEntry());
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Daten konnten nicht geladen werden."));
+    logInClient();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 10000));
+    EXPECT_FALSE(app->fileRequestOutstanding());
+    EXPECT_TRUE(app->infoFrame()->isHidden());
+    EXPECT_EQ(QFileInfo(openPath()).fileName(), "app.zpro");
+    EXPECT_EQ(simulator->countReceived(Network_Command::File_Request), 1);
+}
+
+// The studio overwrites the controller's project ("Projekt auf Steuerung
+// überschreiben": the re-send, 17 ... 19): every operating client on the
+// controller is told (650) and fetches the new project.
+TEST_F(ClientLinkTest, OverwritingTheControllersProjectTellsEveryClient)
+{
+    useClientConnection(directEntry());
+    matchOpenProject();
+    logInClient();
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    DB_Connections::ITEM entry = directEntry();
+    const std::string login = DB_Connections::itemToText(entry);
+    // A second operating client, and the studio.
+    Main_Network_Client other;
+    linktest::ClientRecorder otherHeard(other);
+    other.connectToRuntime(&entry);
+    Main_Network_Client studio;
+    studio.connectToRuntime(&entry);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.isConnected() && studio.isConnected(); }, 5000));
+    other.sendString(Network_Command::Login_Client, login.c_str());
+    studio.sendString(Network_Command::Login_Studio, login.c_str());
+    ASSERT_TRUE(waitReceived(Network_Command::Login_Studio, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return otherHeard.countMessages(Network_Command::Project_Header) > 0; }, 5000));
+
+    studio.sendCommand(Network_Command::Resend_Begin);
+    studio.sendString(Network_Command::Project_Header, header("Überschrieben", 77).constData());
+    studio.sendCommand(Network_Command::Resend_End);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return otherHeard.countMessages(Network_Command::Project_Complete) == 1; }, 5000));
+    const QString stored = path(QStringLiteral("app_Überschrieben.zpro"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored; }, 10000));
+    EXPECT_EQ(currentProject()->project().projectName, "Überschrieben");
+    EXPECT_EQ(currentProject()->project().saveTime, 77);
+    EXPECT_EQ(received(Network_Command::File_Request), 1);
+    other.disconnectFromRuntime();
+    studio.disconnectFromRuntime();
 }
 
 } // namespace
@@ -1603,6 +1720,38 @@ protected:
         DB_Project_File trial;
         EXPECT_FALSE(trial.open(file.toUtf8().constData())) << "the tables do not";
         return bytes;
+    }
+
+    // A controller that answers each request the peer hears with `answer`,
+    // until `controller` stops.
+    void answerEachRequest(QTimer& controller, const std::function<void()>& answer)
+    {
+        auto answered = std::make_shared<int>(heard(Network_Command::File_Request));
+        controller.setInterval(1);
+        QObject::connect(&controller, &QTimer::timeout, [this, answered, answer] {
+            while (heard(Network_Command::File_Request) > *answered) {
+                ++*answered;
+                answer();
+            }
+        });
+        controller.start();
+    }
+
+    // A project file of the project `name` saved at `time`, with one page.
+    QByteArray namedProject(const std::string& name, int time)
+    {
+        return readAll(writeProject(QStringLiteral("quelle.zpro"), [&](DB_Project_File& made) {
+            made.project().projectName = name;
+            made.project().saveTime = time;
+            made.widgetPages().pages.push_back(pageRecord("{neu}", 0));
+        }));
+    }
+    QString copyOf(const std::string& name) const { return path(QString::fromStdString("app_" + name + ".zpro")); }
+    // Back once the messages said so far are handled and every file stored.
+    void settle(const std::string& mark)
+    {
+        say(Network_Command::Control_Information, marker(mark));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return markerSeen(mark) && !app->storingProjectFile(); }, 20000));
     }
 
     // A sound project file of the controller, saved at `time`.
@@ -1841,8 +1990,8 @@ TEST_F(ClientScriptedTest, ReceivedFileIsStoredOffTheWindowsThread)
     held.release = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !app->storingProjectFile(); }, 5000));
     ProjectFileCopy::setWriteFault({});
-    EXPECT_EQ(openPath(), stored);
-    EXPECT_EQ(readAll(stored), sound);
+    EXPECT_EQ(readAll(stored), sound) << "stored under its project";
+    EXPECT_NE(openPath(), stored) << "a newer project was announced meanwhile";
     EXPECT_TRUE(waitHeard(Network_Command::File_Request, 2)) << "the header that came meanwhile is followed";
     EXPECT_TRUE(app->fileRequestOutstanding());
     EXPECT_EQ(app->controllerProject.projectName, "Anlage Süd");
@@ -1871,7 +2020,7 @@ TEST_F(ClientScriptedTest, LongProjectNameHoldsNothingAndIsShownByItsHead)
         return answer;
     });
     const QString before = openPath();
-    const QByteArray sound = soundProject(ControllerSaveTime);
+    const QByteArray sound = namedProject(name, 5);
     WindowHoldProbe probe;
     logInAndAnnounce(name, 5);
     ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1));
@@ -1899,7 +2048,6 @@ TEST_F(ClientScriptedTest, LongProjectNameHoldsNothingAndIsShownByItsHead)
 
 TEST_F(ClientScriptedTest, ReceivedNamesAreMappedIntoTheProjectFolder)
 {
-    const QByteArray project = readAll(writeProject(QStringLiteral("source.zpro")));
     struct Row {
         const char* name;
         std::string announced;
@@ -1919,6 +2067,7 @@ TEST_F(ClientScriptedTest, ReceivedNamesAreMappedIntoTheProjectFolder)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        const QByteArray project = namedProject(row.announced, 7);
         askFor(row.announced);
         deliverFile(project);
         EXPECT_EQ(openPath(), path(row.stored));
@@ -1979,12 +2128,13 @@ TEST_F(ClientScriptedTest, ProjectFileNobodyAskedForIsDropped)
     EXPECT_EQ(readAll(stored), sound);
     EXPECT_EQ(currentProject()->project().projectName, ControllerProjectName);
 
-    // An answer for a project other than the one asked for.
+    // A reload's answer that holds another project than the one announced
+    // is stored under its own name, never over the announced one's copy.
     askFor(ControllerProjectName);
-    app->controllerProject.projectName = "Fremd";
     deliverFile(other);
-    EXPECT_EQ(openPath(), stored);
-    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("app_Fremd.zpro"))));
+    EXPECT_EQ(readAll(stored), sound);
+    EXPECT_EQ(readAll(path(QStringLiteral("app_Fremd.zpro"))), other);
+    EXPECT_EQ(openPath(), path(QStringLiteral("app_Fremd.zpro")));
 }
 
 TEST_F(ClientScriptedTest, FloodOfReloadsSendsOneRequestAndLeavesTheWindowItsEvents)
@@ -2117,7 +2267,8 @@ TEST_F(ClientScriptedTest, FrameThatStopsHalfwayEndsTheLinkWhichComesBack)
 // and announces another one while the client stores the first (two loads
 // from a studio in a row): once the store ends, one request for the new
 // announcement, and none for an announcement whose file came already,
-// whatever the names inside the files say.
+// whatever the names inside the files say (each is stored under the name
+// it holds, the last one shown).
 TEST_F(ClientScriptedTest, AnnouncementWhileAFileIsStoredCostsAtMostOneRequest)
 {
     struct Row {
@@ -2147,19 +2298,13 @@ TEST_F(ClientScriptedTest, AnnouncementWhileAFileIsStoredCostsAtMostOneRequest)
         std::string announced = first;
         int announcedAt = 11;
         QByteArray content = file(first, 11);
-        int answered = heard(Network_Command::File_Request);
-        const int before = answered;
+        const int before = heard(Network_Command::File_Request);
         QTimer controller;
-        controller.setInterval(1);
-        QObject::connect(&controller, &QTimer::timeout, [&] {
-            while (heard(Network_Command::File_Request) > answered) {
-                ++answered;
-                say(Network_Command::File_Progress, text("x;" + std::to_string(content.size())));
-                say(Network_Command::File_Data, fileMessage(content));
-                say(Network_Command::Project_Header, header(announced, announcedAt));
-            }
+        answerEachRequest(controller, [&] {
+            say(Network_Command::File_Progress, text("x;" + std::to_string(content.size())));
+            say(Network_Command::File_Data, fileMessage(content));
+            say(Network_Command::Project_Header, header(announced, announcedAt));
         });
-        controller.start();
         // The first file is stored slowly.
         HeldWrites held;
         holdWrites(held);
@@ -2172,7 +2317,8 @@ TEST_F(ClientScriptedTest, AnnouncementWhileAFileIsStoredCostsAtMostOneRequest)
         ASSERT_TRUE(QTest::qWaitFor([&] { return app->controllerProject.projectName == second; }, 5000));
         EXPECT_TRUE(app->storingProjectFile());
         held.release = true;
-        const QString stored = path(QString::fromStdString("app_" + second + ".zpro"));
+        // Each file under the project it holds.
+        const QString stored = copyOf(row.namedAsAnnounced ? second : row.inside);
         ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored && !app->storingProjectFile(); }, 5000));
         // Long enough for the controller to be asked many times over.
         QTest::qWait(1000);
@@ -2184,50 +2330,312 @@ TEST_F(ClientScriptedTest, AnnouncementWhileAFileIsStoredCostsAtMostOneRequest)
     }
 }
 
-// The controller announces a newer project while the request for the
-// earlier one is unanswered (the client asks for each), then answers the
-// earlier request with the earlier project's file: nothing is stored under
-// the newer name, the open project stays, and the newer project is asked
-// for; its file then takes the open project's place, and an answer more
-// is dropped.
-TEST_F(ClientScriptedTest, EarlierProjectsFileAfterANewerAnnouncementIsNotStoredUnderTheNewerName)
+// The controller announces project after project faster than it answers:
+// each announcement is asked for once, each file (whatever request it
+// answers: the controller sends what it holds when it answers) is stored
+// under the project it holds, and the window shows the newest announced
+// project once its file is in; hearing that one again asks nothing more.
+TEST_F(ClientScriptedTest, AnnouncementsInARowStoreEachFileUnderItsProjectAndShowTheNewest)
 {
-    const auto file = [&](const std::string& name, int savedAt) {
-        return readAll(writeProject(QStringLiteral("quelle.zpro"), [&](DB_Project_File& made) {
-            made.project().projectName = name;
-            made.project().saveTime = savedAt;
-            made.widgetPages().pages.push_back(pageRecord("{neu}", 0));
-        }));
+    struct Row {
+        const char* name;
+        int announced;           // projects announced in a row, saved at 11, 12, ...
+        std::vector<int> answers; // the announced project each file holds, in the order the files come
     };
-    const QByteArray earlier = file("Alt", 11);
-    const QByteArray newer = file("Neu", 12);
-    const QString before = openPath();
-    logInAndAnnounce("Alt", 11);
-    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 1));
-    say(Network_Command::Project_Header, header("Neu", 12));
-    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 2)) << "the newer project is asked for at once";
+    const Row rows[] = {
+        {"two_in_order", 2, {0, 1}},
+        {"two_newer_first", 2, {1, 0}},
+        {"three_in_order", 3, {0, 1, 2}},
+        {"three_out_of_order", 3, {1, 2, 0}},
+        {"four_in_order", 4, {0, 1, 2, 3}},
+        {"four_out_of_order", 4, {3, 0, 2, 1}},
+        {"four_all_holding_the_newest", 4, {3, 3, 3, 3}},
+    };
+    const char* const names[] = {"Alt", "Neu", "Dritt", "Viert"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        reopenOn(QStringLiteral("app.zpro"));
+        usePeer();
+        const QString start = openPath();
+        std::vector<std::string> projects;
+        std::vector<QByteArray> files;
+        for (int i = 0; i < row.announced; ++i) {
+            projects.push_back(std::string(names[i]) + "_" + row.name);
+            files.push_back(namedProject(projects.back(), 11 + i));
+        }
+        const int before = heard(Network_Command::File_Request);
+        logInAndAnnounce(projects[0], 11);
+        for (int i = 1; i < row.announced; ++i)
+            say(Network_Command::Project_Header, header(projects[i], 11 + i));
+        ASSERT_TRUE(waitHeard(Network_Command::File_Request, before + row.announced))
+            << "each announcement is asked for";
+        // Nothing is shown before the newest project's file is in.
+        for (std::size_t i = 0; i + 1 < row.answers.size(); ++i)
+            say(Network_Command::File_Data, fileMessage(files[row.answers[i]]));
+        settle(std::string("vor_") + row.name);
+        const std::string& newest = projects.back();
+        const bool newestIn = std::count(row.answers.begin(), row.answers.end() - 1, row.announced - 1) > 0;
+        EXPECT_EQ(openPath(), newestIn ? copyOf(newest) : start);
+        say(Network_Command::File_Data, fileMessage(files[row.answers.back()]));
+        settle(std::string("nach_") + row.name);
 
-    deliverFile(earlier);
-    const QString newerCopy = path(QStringLiteral("app_Neu.zpro"));
-    EXPECT_FALSE(QFileInfo::exists(newerCopy));
-    EXPECT_FALSE(QFileInfo::exists(newerCopy + QStringLiteral(".part")));
-    EXPECT_EQ(openPath(), before);
-    EXPECT_EQ(currentProject()->project().projectName, "app.zpro");
-    EXPECT_EQ(app->rebuildCountdown, 0) << "no pages of the earlier project";
-    ASSERT_TRUE(waitHeard(Network_Command::File_Request, 3)) << "asked for again";
-    EXPECT_TRUE(app->fileRequestOutstanding());
+        for (int i = 0; i < row.announced; ++i) {
+            const bool came = std::count(row.answers.begin(), row.answers.end(), i) > 0;
+            EXPECT_EQ(QFileInfo::exists(copyOf(projects[i])), came) << projects[i];
+            if (came) {
+                EXPECT_EQ(readAll(copyOf(projects[i])), files[i]) << projects[i];
+            }
+        }
+        EXPECT_EQ(openPath(), copyOf(newest));
+        EXPECT_EQ(currentProject()->project().projectName, newest);
+        EXPECT_FALSE(app->fileRequestOutstanding());
+        EXPECT_FALSE(QFileInfo::exists(copyOf(newest) + QStringLiteral(".part")));
+        say(Network_Command::Project_Header, header(newest, 11 + row.announced - 1));
+        settle(std::string("wieder_") + row.name);
+        EXPECT_EQ(heard(Network_Command::File_Request) - before, row.announced);
+    }
+}
 
-    deliverFile(newer);
-    EXPECT_EQ(openPath(), newerCopy);
-    EXPECT_EQ(readAll(newerCopy), newer);
-    EXPECT_EQ(currentProject()->project().projectName, "Neu");
+// The controller re-saves the project asked for before it answers: the
+// newer save is asked for too, and its file, not the older one, is shown,
+// whichever of them comes first; the project's stored copy is the newer
+// save. Also when the older copy is the one open.
+TEST_F(ClientScriptedTest, ReSaveOfTheAskedForProjectBeforeItsAnswerAsksAgain)
+{
+    struct Row {
+        const char* name;
+        std::vector<int> answers; // the save times the files hold, in the order they come
+        bool copyOpen;            // a copy of the project, saved at 5000, is open
+    };
+    const Row rows[] = {
+        {"older_save_then_newer", {5100, 5200}, false},
+        {"newer_save_answers_both", {5200, 5200}, false},
+        {"older_over_the_open_copy_then_newer", {5100, 5200}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string name = std::string("Wieder_") + row.name;
+        const QString copy = copyOf(name);
+        QFile::remove(copy);
+        if (row.copyOpen) {
+            ASSERT_TRUE(ProjectFileCopy::writeFile(copy, namedProject(name, 5000), nullptr));
+            reopenOn(QFileInfo(copy).fileName());
+        } else {
+            reopenOn(QStringLiteral("app.zpro"));
+        }
+        usePeer();
+        const int before = heard(Network_Command::File_Request);
+        logInAndAnnounce(name, 5100);
+        ASSERT_TRUE(waitHeard(Network_Command::File_Request, before + 1));
+        say(Network_Command::Project_Header, header(name, 5200));
+        ASSERT_TRUE(waitHeard(Network_Command::File_Request, before + 2)) << "the newer save is asked for";
+        say(Network_Command::Project_Header, header(name, 5200));
+        settle(std::string("wieder_") + row.name);
+        EXPECT_EQ(heard(Network_Command::File_Request) - before, 2) << "once per save";
+
+        const QByteArray newer = namedProject(name, 5200);
+        for (int time : row.answers)
+            say(Network_Command::File_Data, fileMessage(time == 5200 ? newer : namedProject(name, time)));
+        settle(std::string("da_") + row.name);
+        EXPECT_EQ(openPath(), copy);
+        EXPECT_EQ(currentProject()->project().saveTime, 5200);
+        EXPECT_EQ(readAll(copy), newer);
+        EXPECT_FALSE(app->fileRequestOutstanding());
+        EXPECT_EQ(heard(Network_Command::File_Request) - before, 2);
+    }
+}
+
+// A refusal (27) ends the request it answers, the oldest open one, and no
+// other: refused for an earlier announcement, the newer project's file
+// still comes and is shown, without a box; refused for the newest, the box
+// says so, the earlier file is kept, and the newest announcement heard again
+// asks for nothing more.
+TEST_F(ClientScriptedTest, RefusalEndsItsOwnRequestOnly)
+{
+    struct Row {
+        const char* name;
+        bool refuseEarlier; // else the newer one is refused
+    };
+    const Row rows[] = {
+        {"refusal_for_the_earlier_then_the_newer_file", true},
+        {"earlier_file_then_refusal_for_the_newer", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        reopenOn(QStringLiteral("app.zpro"));
+        usePeer();
+        const QString start = openPath();
+        const std::string earlier = std::string("Alt_") + row.name;
+        const std::string newer = std::string("Neu_") + row.name;
+        const QByteArray earlierFile = namedProject(earlier, 11);
+        const QByteArray newerFile = namedProject(newer, 12);
+        const int before = heard(Network_Command::File_Request);
+        logInAndAnnounce(earlier, 11);
+        say(Network_Command::Project_Header, header(newer, 12));
+        ASSERT_TRUE(waitHeard(Network_Command::File_Request, before + 2));
+
+        DialogScript script;
+        if (!row.refuseEarlier)
+            script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Daten konnten nicht geladen werden."));
+        if (row.refuseEarlier) {
+            say(Network_Command::File_Unavailable);
+            say(Network_Command::File_Data, fileMessage(newerFile));
+        } else {
+            say(Network_Command::File_Data, fileMessage(earlierFile));
+            say(Network_Command::File_Unavailable);
+        }
+        settle(std::string("da_") + row.name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 2000));
+        QTest::qWait(20);
+        EXPECT_EQ(script.requests().size(), row.refuseEarlier ? 0u : 1u);
+        EXPECT_FALSE(app->fileRequestOutstanding());
+        if (row.refuseEarlier) {
+            EXPECT_EQ(openPath(), copyOf(newer));
+            EXPECT_EQ(readAll(copyOf(newer)), newerFile);
+            EXPECT_FALSE(QFileInfo::exists(copyOf(earlier)));
+        } else {
+            EXPECT_EQ(openPath(), start) << "the open project stays";
+            EXPECT_EQ(readAll(copyOf(earlier)), earlierFile);
+            EXPECT_FALSE(QFileInfo::exists(copyOf(newer)));
+            EXPECT_TRUE(app->infoFrame()->isHidden());
+        }
+        say(Network_Command::Project_Header, header(newer, 12));
+        settle(std::string("wieder_") + row.name);
+        EXPECT_EQ(heard(Network_Command::File_Request) - before, 2);
+    }
+}
+
+// A reload (650) carries no project name: its file is stored under the
+// project it holds and shown, and the copy of the project announced before
+// stays as it was.
+TEST_F(ClientScriptedTest, ReloadsFileIsStoredUnderItsOwnProject)
+{
+    struct Row {
+        const char* name;
+        std::string brought; // the project the reload's file holds
+        int savedAt;
+    };
+    const Row rows[] = {
+        {"another_project", "Anderes", 22},
+        {"newer_save_of_the_same", "Sprung", 23},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        reopenOn(QStringLiteral("app.zpro"));
+        usePeer();
+        const std::string announced = std::string("Sprung_") + row.name;
+        const std::string brought = row.brought == "Sprung" ? announced : row.brought + "_" + row.name;
+        const QByteArray first = namedProject(announced, 21);
+        const QByteArray reloaded = namedProject(brought, row.savedAt);
+        const int before = heard(Network_Command::File_Request);
+        logInAndAnnounce(announced, 21);
+        ASSERT_TRUE(waitHeard(Network_Command::File_Request, before + 1));
+        say(Network_Command::File_Data, fileMessage(first));
+        settle(std::string("erst_") + row.name);
+        ASSERT_EQ(openPath(), copyOf(announced));
+
+        say(Network_Command::Project_Complete);
+        ASSERT_TRUE(waitHeard(Network_Command::File_Request, before + 2));
+        say(Network_Command::File_Data, fileMessage(reloaded));
+        settle(std::string("neu_") + row.name);
+        EXPECT_EQ(openPath(), copyOf(brought));
+        EXPECT_EQ(currentProject()->project().projectName, brought);
+        EXPECT_EQ(currentProject()->project().saveTime, row.savedAt);
+        EXPECT_EQ(readAll(copyOf(brought)), reloaded);
+        if (brought != announced) {
+            EXPECT_EQ(readAll(copyOf(announced)), first) << "the announced project's copy stays";
+        }
+        EXPECT_EQ(heard(Network_Command::File_Request) - before, 2);
+    }
+}
+
+// A controller that answers every request and then announces again or
+// reloads, whatever it answers, gets a bounded number of requests.
+TEST_F(ClientScriptedTest, NoLoopOfRequestsWhateverTheControllerAnswers)
+{
+    enum class Then { Header, Reload };
+    struct Row {
+        const char* name;
+        bool refuse; // answers 27, else its file
+        Then then;   // and then
+        int most;    // requests at most
+    };
+    const Row rows[] = {
+        {"file_then_header", false, Then::Header, 1},
+        {"refusal_then_header", true, Then::Header, 1},
+        {"file_then_reload", false, Then::Reload, 2 + AppLinkDialogue::MaxFruitlessReloads},
+        {"refusal_then_reload", true, Then::Reload, 2 + AppLinkDialogue::MaxFruitlessReloads},
+    };
+    int boxes = 0;
+    Dialog_Seam::setHandler([&](const Dialog_Seam::Request&) {
+        ++boxes;
+        Dialog_Seam::Answer answer;
+        answer.button = QMessageBox::Ok;
+        return answer;
+    });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        reopenOn(QStringLiteral("app.zpro"));
+        usePeer();
+        const std::string name = std::string("Schleife_") + row.name;
+        const QByteArray content = namedProject(name, 31);
+        const int before = heard(Network_Command::File_Request);
+        QTimer controller;
+        answerEachRequest(controller, [&] {
+            if (row.refuse)
+                say(Network_Command::File_Unavailable);
+            else
+                say(Network_Command::File_Data, fileMessage(content));
+            if (row.then == Then::Header)
+                say(Network_Command::Project_Header, header(name, 31));
+            else
+                say(Network_Command::Project_Complete);
+        });
+        logInAndAnnounce(name, 31);
+        // Long enough for the controller to be asked many times over.
+        QTest::qWait(1500);
+        const int asked = heard(Network_Command::File_Request) - before;
+        EXPECT_GE(asked, 1);
+        EXPECT_LE(asked, row.most);
+        QTest::qWait(300);
+        EXPECT_EQ(heard(Network_Command::File_Request) - before, asked) << "and no more";
+        controller.stop();
+        if (!row.refuse) {
+            EXPECT_EQ(openPath(), copyOf(name));
+        }
+    }
+    Dialog_Seam::setHandler({});
+    EXPECT_LE(boxes, 2 * (1 + AppLinkDialogue::MaxFruitlessReloads)) << "at most a box per refusal";
+}
+
+// The link is lost again and again while the announced project is fetched
+// (a controller that drops the reader of a large file): the reconnects ask
+// for it a bounded number of times, then the box says that it cannot be
+// loaded; a newer save of it is asked for again.
+TEST_F(ClientScriptedTest, FetchCutByTheLinkIsAskedForABoundedNumberOfTimes)
+{
+    const int before = heard(Network_Command::File_Request);
+    for (int attempt = 1; attempt <= AppLinkDialogue::MaxLostFetches; ++attempt) {
+        SCOPED_TRACE(attempt);
+        logInAndAnnounce("Fern", 41);
+        ASSERT_TRUE(waitHeard(Network_Command::File_Request, before + attempt));
+        say(Network_Command::File_Progress, text("x;900000000"));
+        peer.socket->abort();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !client().isConnected(); }, 5000));
+    }
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Daten konnten nicht geladen werden."));
+    logInAndAnnounce("Fern", 41);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0; }, 5000));
+    say(Network_Command::Project_Header, header("Fern", 41));
+    settle("wieder");
+    EXPECT_EQ(heard(Network_Command::File_Request) - before, AppLinkDialogue::MaxLostFetches);
+    EXPECT_TRUE(app->infoFrame()->isHidden());
     EXPECT_FALSE(app->fileRequestOutstanding());
-    deliverFile(earlier);
-    EXPECT_EQ(openPath(), newerCopy) << "an answer more is dropped";
-    EXPECT_EQ(readAll(newerCopy), newer);
-    say(Network_Command::Control_Information, marker("danach"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return markerSeen("danach"); }, 5000));
-    EXPECT_EQ(heard(Network_Command::File_Request), 3);
+
+    say(Network_Command::Project_Header, header("Fern", 42));
+    EXPECT_TRUE(waitHeard(Network_Command::File_Request, before + AppLinkDialogue::MaxLostFetches + 1))
+        << "a newer save is asked for";
 }
 
 // Before any connection the title names none; a link cut during a fetch

@@ -559,6 +559,58 @@ TEST_F(SimulatorTest, FilesComeAndGoWithTheirFixedNames)
     ASSERT_TRUE(waitForMessage(Command::File_Unavailable, 2));
 }
 
+// Files that together pass the simulator's output limit go out one frame
+// each as the peer reads them, the peer is not dropped, and what is sent meanwhile
+// (a text record, the second file) follows whole and in order.
+TEST_F(SimulatorTest, LargeFilesGoOutAsThePeerReadsWithTheFramesMeanwhileBehindThem)
+{
+    // Either file fits the limit, not both at once.
+    config.outputLimit = 7 * 1024 * 1024;
+    startSimulator();
+    QStringList notices;
+    QObject::connect(simulator.get(), &Controller_Simulator::notice, [&notices](const QString& line) { notices << line; });
+    QByteArray content(4 * 1024 * 1024 + 7, '\0');
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>((i * 31) ^ (i >> 9));
+    simulator->runtime().persistentValues = content;
+    logIn();
+    const std::string name = controllerPersistentValuesFileName();
+    client.sendString(Command::File_Request, name.c_str());
+    client.sendString(Command::File_Request, name.c_str());
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::File_Request) == 2; }));
+    EXPECT_EQ(simulator->sendTextRecord("mittendrin"), 1);
+    ASSERT_TRUE(waitFor(
+        [&] { return recorder.countMessages(Command::File_Data) == 2 && recorder.countMessages(Command::Text_Record); },
+        60000))
+        << notices.join('\n').toStdString();
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
+    std::vector<int> order;
+    for (const Message& m : recorder.messages) {
+        if (m.command == Command::File_Data || m.command == Command::Text_Record)
+            order.push_back(m.command);
+        if (m.command == Command::File_Data) {
+            EXPECT_EQ(m.dataLength, 255 + content.size());
+            EXPECT_EQ(std::string(m.data.constData()), name);
+            EXPECT_TRUE(m.data.mid(255) == content);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{Command::File_Data, Command::File_Data, Command::Text_Record}))
+        << "each in the order it was sent";
+}
+
+TEST_F(SimulatorTest, FileOverTheFrameLimitIsRefused)
+{
+    const QByteArray content(64 * 1024, 'g');
+    // Just below the padded length of the file's frame.
+    config.frameLimit = (255 + content.size() + 15) / 16 * 16 - 16;
+    startSimulator();
+    simulator->runtime().persistentValues = content;
+    logIn();
+    client.sendString(Command::File_Request, controllerPersistentValuesFileName().c_str());
+    ASSERT_TRUE(waitForMessage(Command::File_Unavailable));
+    EXPECT_EQ(recorder.countMessages(Command::File_Data), 0);
+}
+
 TEST_F(SimulatorTest, PeerThatNeverReadsIsDroppedWhileOthersAreServed)
 {
     startSimulator();

@@ -1,6 +1,7 @@
 #include "Simulator_Config.h"
 
 #include "LinkFixedTexts.h"
+#include "Network_Message.h"
 #include "Program_Version.h"
 
 #include <QCommandLineOption>
@@ -95,6 +96,7 @@ Simulator_Config::Simulator_Config()
     , testMode(false)
     , recordFrames(false)
     , outputLimit(qint64(64) * 1024 * 1024)
+    , frameLimit(Network_Message::MaxPaddedLength)
 {
 }
 

@@ -47,4 +47,5 @@ public:
     bool testMode;              //!< print every received frame, take script lines on stdin
     bool recordFrames;          //!< keep every received frame in received() (tests, test mode)
     qint64 outputLimit;         //!< unsent bytes one connection may pile up before it is dropped; default 64 MiB
+    qint64 frameLimit;          //!< longest padded payload one frame carries; default the link's (256 MiB)
 };

@@ -3,6 +3,7 @@
 
 #include "Controller_Simulator.h"
 #include "LinkFixedTexts.h"
+#include "Network_Message.h"
 #include "Network_Command.h"
 #include "Simulator_Handler_Table.h"
 #include "Simulator_Request.h"
@@ -24,12 +25,11 @@ using Stage = Simulator_Handler_Table::Stage;
 // Size of the pieces a file request reports progress for.
 constexpr int FileProgressStep = 64 * 1024;
 
-// A name field followed by the data.
-QByteArray nameAndFile(const std::string& name, const QByteArray& data)
+// The name field that comes before the file's bytes.
+QByteArray nameField(const std::string& name)
 {
     QByteArray bytes(Simulator_Request::NameFieldSize, '\0');
     std::memcpy(bytes.data(), name.data(), std::min<std::size_t>(name.size(), Simulator_Request::NameFieldSize - 1));
-    bytes.append(data);
     return bytes;
 }
 
@@ -57,14 +57,25 @@ void fileRequest(Simulator_Request& request)
         return;
     }
 
+    // A file the link cannot carry in one frame is refused as any file the
+    // controller cannot send, rather than left unanswered.
+    const qint64 padded = (qint64(Simulator_Request::NameFieldSize) + content.size() + 15) / 16 * 16;
+    if (padded > request.simulator.config().frameLimit || padded > Network_Message::MaxPaddedLength) {
+        request.simulator.reportNotice(QStringLiteral("Datei von %1 MiB passt in keine Nachricht (Grenze %2 MiB): "
+                                                      "Absage gesendet")
+                                           .arg(content.size() / (1024 * 1024))
+                                           .arg(request.simulator.config().frameLimit / (1024 * 1024)));
+        session.sendCommand(Command::File_Unavailable);
+        return;
+    }
     const int total = content.size();
     for (int done = std::min(FileProgressStep, total);; done = std::min(done + FileProgressStep, total)) {
         session.sendText(Command::File_Progress, std::to_string(done) + ";" + std::to_string(total));
         if (done >= total)
             break;
     }
-    const QByteArray message = nameAndFile(name, content);
-    session.sendFrame(Command::File_Data, message.constData(), message.size());
+    // Written as the peer reads it, not queued whole.
+    session.sendPacedFrame(Command::File_Data, nameField(name), content);
 }
 
 void storePersistentValues(Simulator_Request& request)

@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -22,6 +23,10 @@ constexpr qint64 HandleSliceMs = 5;
 // and the simulator's memory stays flat.
 constexpr qint64 StreamBacklog = 256 * 1024;
 constexpr int StreamBatch = 64;
+// A paced frame keeps this much waiting in the socket, in pieces of this
+// size (whole cipher blocks).
+constexpr qint64 PacedBacklog = 2 * 1024 * 1024;
+constexpr int PacedPiece = 512 * 1024;
 
 // The value telegram a stream sends as its frame number `n`; every number
 // lands on another group address of a few thousand.
@@ -49,6 +54,7 @@ Simulator_Session::Simulator_Session(Controller_Simulator* owner, QTcpSocket* so
     , m_id(id)
     , m_reader(key)
     , m_writer(key)
+    , m_cipher(key)
 {
     m_socket->setParent(this);
     controllerSide = kind == Kind::Direct;
@@ -71,10 +77,23 @@ bool Simulator_Session::write(const char* bytes, qint64 size)
 {
     if (!isOpen())
         return false;
+    if (m_paced.active) {
+        // Not into the middle of the frame going out.
+        m_behind.push_back(Behind{QByteArray(bytes, static_cast<int>(size)), Paced()});
+        m_behindBytes += size;
+        if (waitingBytes() > m_owner->config().outputLimit)
+            dropUnreadPeer();
+        return true;
+    }
     const bool written = m_socket->write(bytes, size) == size;
     if (m_socket->bytesToWrite() > m_owner->config().outputLimit)
         dropUnreadPeer();
     return written;
+}
+
+qint64 Simulator_Session::waitingBytes() const
+{
+    return m_socket->bytesToWrite() + m_behindBytes;
 }
 
 bool Simulator_Session::sendFrame(int command, const void* data, int length)
@@ -102,6 +121,86 @@ bool Simulator_Session::sendRaw(const QByteArray& bytes)
     return written;
 }
 
+bool Simulator_Session::sendPacedFrame(int command, const QByteArray& head, const QByteArray& body)
+{
+    const qint64 length = qint64(head.size()) + body.size();
+    const qint64 padded = (length + 15) / 16 * 16;
+    if (!isOpen() || padded > m_owner->config().frameLimit || padded > Network_Message::MaxPaddedLength
+        || Network_Command::isLocal(command))
+        return false;
+    Paced paced;
+    paced.active = true;
+    paced.command = command;
+    paced.head = head;
+    paced.body = body;
+    paced.padded = padded;
+    if (m_paced.active) {
+        // Its whole length counts against the limit while it waits.
+        m_behindBytes += Network_Message::Size + padded;
+        m_behind.push_back(Behind{QByteArray(), std::move(paced)});
+        if (waitingBytes() > m_owner->config().outputLimit)
+            dropUnreadPeer();
+        return true;
+    }
+    startPaced(std::move(paced));
+    return true;
+}
+
+void Simulator_Session::startPaced(Paced paced)
+{
+    Network_Message header;
+    header.init(paced.command, static_cast<int>(paced.head.size() + paced.body.size()));
+    header.setPaddedLength(static_cast<int>(paced.padded));
+    unsigned char bytes[Network_Message::Size];
+    header.writeTo(bytes);
+    m_cipher.encipher(bytes, Network_Message::Size);
+    m_socket->write(reinterpret_cast<const char*>(bytes), Network_Message::Size);
+    m_paced = std::move(paced);
+    topUpPaced();
+}
+
+void Simulator_Session::topUpPaced()
+{
+    QByteArray piece;
+    while (m_paced.active && isOpen() && m_socket->bytesToWrite() < PacedBacklog) {
+        const qint64 at = m_paced.written;
+        const int size = static_cast<int>(std::min<qint64>(PacedPiece, m_paced.padded - at));
+        piece.fill('\0', size);
+        // The piece's bytes from the head, then from the body; the zero
+        // padding stays where both have ended.
+        const qint64 headSize = m_paced.head.size();
+        for (qint64 i = at; i < at + size;) {
+            const bool inHead = i < headSize;
+            const QByteArray& from = inHead ? m_paced.head : m_paced.body;
+            const qint64 offset = inHead ? i : i - headSize;
+            if (offset >= from.size())
+                break;
+            const qint64 take = std::min<qint64>(at + size - i, from.size() - offset);
+            std::memcpy(piece.data() + (i - at), from.constData() + offset, static_cast<std::size_t>(take));
+            i += take;
+        }
+        m_cipher.encipher(reinterpret_cast<unsigned char*>(piece.data()), size);
+        m_socket->write(piece);
+        m_paced.written += size;
+        if (m_paced.written < m_paced.padded)
+            continue;
+        // Done: what waited follows, up to the next paced frame.
+        m_paced = Paced();
+        while (!m_behind.empty() && !m_paced.active && isOpen()) {
+            Behind next = std::move(m_behind.front());
+            m_behind.pop_front();
+            if (next.bytes.isEmpty()) {
+                m_behindBytes -= Network_Message::Size + next.paced.padded;
+                startPaced(std::move(next.paced));
+            } else {
+                m_behindBytes -= next.bytes.size();
+                write(next.bytes.constData(), next.bytes.size());
+            }
+        }
+        return;
+    }
+}
+
 void Simulator_Session::close()
 {
     if (m_closed)
@@ -117,7 +216,7 @@ void Simulator_Session::close()
 
 void Simulator_Session::dropUnreadPeer()
 {
-    const qint64 unsent = m_socket->bytesToWrite();
+    const qint64 unsent = waitingBytes();
     m_owner->reportNotice(QStringLiteral("Verbindung %1 getrennt: die Gegenstelle liest nicht, %2 MiB ungesendet "
                                          "(Grenze %3 MiB)")
                               .arg(m_id)
@@ -190,6 +289,8 @@ void Simulator_Session::startStream(int command, int durationMs, int count)
 
 void Simulator_Session::onBytesWritten()
 {
+    if (m_paced.active)
+        topUpPaced();
     if (m_stream.active)
         topUpStream();
 }

@@ -6,8 +6,12 @@
 //
 // A busy peer never holds the others up: its frames are answered a few
 // milliseconds at a time, and a peer that lets its answers pile up past the
-// simulator's output limit is dropped instead of eating memory.
+// simulator's output limit is dropped instead of eating memory. A file of
+// hundreds of megabytes goes out as one frame, enciphered and written a
+// piece at a time as the peer takes it (as a controller sends from its
+// disk), with the frames that come meanwhile behind it.
 
+#include "LinkCipher.h"
 #include "LinkFrameReader.h"
 #include "LinkFrameWriter.h"
 
@@ -15,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <deque>
 #include <string>
 
 class Controller_Simulator;
@@ -38,6 +43,12 @@ public:
     bool sendText(int command, const std::string& text); // the text and its zero byte
     bool sendCommand(int command);
     bool sendRaw(const QByteArray& bytes);
+    // One frame of `command` whose payload is `head` followed by `body`,
+    // sent as the peer reads it: never more than a few pieces waiting in the
+    // socket. False, with nothing sent, when the payload exceeds the
+    // simulator's frame limit or the session is closed.
+    bool sendPacedFrame(int command, const QByteArray& head, const QByteArray& body);
+    bool isSendingPaced() const { return m_paced.active; }
     // Closes the connection as a peer would; the simulator forgets the session.
     void close();
 
@@ -58,6 +69,21 @@ private slots:
     void onBytesWritten();
 
 private:
+    // A frame whose payload is written a piece at a time.
+    struct Paced {
+        bool active = false;  //!< the frame is not all written yet
+        int command = 0;      //!< Network_Command of the frame
+        QByteArray head;      //!< the payload's first part
+        QByteArray body;      //!< the rest
+        qint64 padded = 0;    //!< payload length with its padding
+        qint64 written = 0;   //!< payload bytes enciphered and written so far
+    };
+    // What is sent while a paced frame goes out waits behind it, in order:
+    // whole frames as bytes, or paced frames of their own.
+    struct Behind {
+        QByteArray bytes; //!< a whole enciphered frame; empty for a paced one
+        Paced paced;      //!< the paced frame, when `bytes` is empty
+    };
     struct Stream {
         bool active = false;  //!< frames still go out
         int command = 0;      //!< Network_Command of every frame
@@ -71,6 +97,9 @@ private:
     void handleFrames();
     void dropUnreadPeer();
     void topUpStream();
+    void startPaced(Paced paced);
+    void topUpPaced();
+    qint64 waitingBytes() const;
     void finishStream();
 
     Controller_Simulator* m_owner; //!< gets every frame and the close
@@ -79,6 +108,10 @@ private:
     int m_id;                      //!< number in the simulator's records, from 1
     LinkFrameReader m_reader;      //!< frames under the simulator's key
     LinkFrameWriter m_writer;      //!< frames under the simulator's key
+    LinkCipher m_cipher;           //!< the pieces of a paced frame, under the same key
+    Paced m_paced;                 //!< the large frame going out, if any
+    std::deque<Behind> m_behind;   //!< what waits for it
+    qint64 m_behindBytes = 0;      //!< bytes in m_behind
     bool m_closed = false;         //!< closed; reads and sends nothing more
     bool m_moreQueued = false;     //!< the rest of the received frames waits for the next turn
     Stream m_stream;               //!< the running stream, if any

@@ -30,11 +30,16 @@ void resendBegin(Simulator_Request& request)
     request.runtime.beginTransfer().resend = true;
 }
 
+// The studio has overwritten the running project ("Projekt auf Steuerung
+// überschreiben"): no 650 of the studio follows a re-send, so the controller
+// tells every other logged-in connection itself, as after a transfer.
 void resendEnd(Simulator_Request& request)
 {
     const Simulator_Transfer* transfer = request.runtime.transfer();
-    if (transfer && transfer->resend)
-        request.runtime.commitTransfer();
+    if (!transfer || !transfer->resend)
+        return;
+    request.runtime.commitTransfer();
+    request.simulator.announceReload(&request.session);
 }
 
 void blockCount(Simulator_Request& request)
