@@ -589,6 +589,39 @@ TEST_F(ClientWindowTest, TicksMessagesAndTelegramsReachAWidgetOfAPageOnce)
     expectEachKindReachesAWidgetOnce(*app, page);
 }
 
+// Replacing the pages (a fetched project, the settings' OK, a reload) makes
+// none of the old ones on their way out, whichever of them is shown.
+TEST_F(ClientWindowTest, ReplacingThePagesBuildsNoneOfTheOldOnes)
+{
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    std::vector<DB_Widget_Page> records;
+    for (const char* id : {"{p0}", "{p1}", "{p2}", "{p3}", "{p4}", "{p5}"})
+        records.push_back(pageRecord(id, 0));
+    struct Row {
+        const char* name;
+        const char* shown;
+    };
+    for (const Row& row : {Row{"first_shown", "{p0}"}, Row{"middle_shown", "{p2}"}, Row{"last_shown", "{p5}"}}) {
+        SCOPED_TRACE(row.name);
+        buildPages(records);
+        app->gotoPage(QString(), QString::fromLatin1(row.shown));
+        ASSERT_EQ(shownPageId(), row.shown);
+        int built = 0;
+        for (Widget_Page* page : app->pages()) {
+            EXPECT_EQ(page->isBuilt(), page->pageId() == "{p0}" || page->pageId() == row.shown);
+            QObject::connect(page, &Studio_Page_Base::elementsBuilt, [&built] { ++built; });
+        }
+        app->loadPages();
+        EXPECT_EQ(built, 0) << "no old page was made on its way out";
+        ASSERT_EQ(app->pages().size(), 6);
+        EXPECT_EQ(shownPageId(), "{p0}");
+        EXPECT_TRUE(app->pages().value(0)->isBuilt());
+        for (int i = 1; i < 6; ++i)
+            EXPECT_FALSE(app->pages().value(i)->isBuilt()) << i;
+    }
+}
+
 TEST_F(ClientWindowTest, RebuildTickIsNotPassedOnEveryOtherTickIs)
 {
     const int typeId = WidgetTypeRegistry::types().front().typeId;
