@@ -26,6 +26,11 @@
 //                  widgets with a text of 4 MB each: stored, opened, its
 //                  first page built; then the jump to the second page (the
 //                  longer of the two gaps)
+//   long-first     a project (17 MB) whose first page has a title of 4 MB
+//                  and three widgets with a text of 4 MB each: stored,
+//                  opened, that page built
+//   slave-setup    a project with a Modbus slave setup of 65,535 registers,
+//                  every field given: stored, opened, its first page built
 //   long-progress  a progress message (28) whose first field is 4 MB long:
 //                  refused, a line in the trace
 //
@@ -46,6 +51,7 @@
 #include "FB_Type_Id.h"
 #include "DB_Project.h"
 #include "DB_Project_File.h"
+#include "DB_Setup_Modbus_SL.h"
 #include "GapProbe.h"
 #include "LinkPeer.h"
 #include "Main_Network_Client.h"
@@ -67,6 +73,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,8 +149,11 @@ bool writeBlockWidgetProject(const QString& path)
     return saved;
 }
 
-// Two pages; the second with a title of 4 MB and two static texts of 4 MB.
-bool writeLongTextProject(const QString& path)
+// Two pages of `texts` static texts each; page `longPage` with a title of
+// 4 MB and texts of 4 MB, the other with short ones. `fill` adds to the
+// project before it is saved.
+bool writeTextProject(const QString& path, int longPage, int texts,
+                      const std::function<void(DB_Project_File&)>& fill = {})
 {
     DB_Project_File project;
     if (!project.open(path.toUtf8().constData()))
@@ -152,8 +162,8 @@ bool writeLongTextProject(const QString& path)
     for (int p = 0; p < 2; ++p) {
         DB_Widget_Page page;
         page.id = "seite-" + std::to_string(p);
-        page.caption = p == 1 ? longText : "Start";
-        for (int w = 0; w < 2; ++w) {
+        page.caption = p == longPage ? longText : "Start";
+        for (int w = 0; w < texts; ++w) {
             DB_Widget widget;
             widget.id = "text-" + std::to_string(p) + "-" + std::to_string(w);
             widget.pageId = page.id;
@@ -163,15 +173,34 @@ bool writeLongTextProject(const QString& path)
             widget.width = 400;
             widget.height = 80;
             widget.parameters.emplace_back();
-            widget.parameters.back().value = p == 1 ? longText : "Text";
+            widget.parameters.back().value = p == longPage ? longText : "Text";
             page.widgets.push_back(widget);
         }
         project.widgetPages().pages.push_back(page);
     }
+    if (fill)
+        fill(project);
     project.project().projectName = "Anlage";
     const bool saved = project.save(true);
     project.close();
     return saved;
+}
+
+// The full register map of the Modbus slave, every field given.
+void fillSlaveSetup(DB_Project_File& project)
+{
+    DB_Setup_Modbus_SL& slave = project.modbusSlave();
+    slave.active = 1;
+    for (int i = 0; i < static_cast<int>(DB_Setup_Modbus_SL::MaxRegisters); ++i) {
+        DB_Setup_Modbus_SL::REGISTER entry;
+        entry.registerAddress = i;
+        entry.registerCount = 2;
+        entry.functionCode = i % 2 ? 3 : 16;
+        entry.floatFlag = 1;
+        entry.factor = 0.5;
+        entry.variable.setAddress(DB_Address(1 + i / 65536, (i / 256) % 256, i % 256));
+        slave.registers.add(entry);
+    }
 }
 
 QByteArray fileBytes(const QString& path)
@@ -206,11 +235,13 @@ int main(int argc, char** argv)
     GapProbe::takeStandardOutput();
     if (argc != 2) {
         std::fprintf(stderr, "usage: studio_client_gap_probe "
-                             "file-damaged|file-project|long-name|open-blocks|long-texts|long-progress\n");
+                             "file-damaged|file-project|long-name|open-blocks|long-texts|long-first|slave-setup|"
+                             "long-progress\n");
         return 1;
     }
     const std::string row = argv[1];
-    const bool projectRow = row == "file-project" || row == "open-blocks" || row == "long-texts";
+    const bool projectRow = row == "file-project" || row == "open-blocks" || row == "long-texts"
+                            || row == "long-first" || row == "slave-setup";
     if (!projectRow && row != "file-damaged" && row != "long-name" && row != "long-progress") {
         std::fprintf(stderr, "unknown row %s\n", row.c_str());
         return 1;
@@ -242,7 +273,9 @@ int main(int argc, char** argv)
     else {
         const QString sent = folder.filePath(QStringLiteral("sent.zpro"));
         const bool written = row == "open-blocks" ? writeBlockWidgetProject(sent)
-            : row == "long-texts"                 ? writeLongTextProject(sent)
+            : row == "long-texts"                 ? writeTextProject(sent, 1, 2)
+            : row == "long-first"                 ? writeTextProject(sent, 0, 3)
+            : row == "slave-setup"                ? writeTextProject(sent, -1, 2, fillSlaveSetup)
                                                   : writeProjectFile(sent, row == "file-project" ? (200LL << 20) : 0);
         if (!written)
             return 3;

@@ -58,7 +58,10 @@
 //   (about 47 MB) with a clock widget linked to a clock block on every page,
 //   stores and opens it and builds its first page; /1 a project with a page
 //   title and two widget texts of 4 MB, stored and opened, then that page
-//   shown.
+//   shown; /2 a project (17 MB) whose first page has a title and three
+//   widget texts of 4 MB, stored, opened and that page built; /3 a project
+//   with a Modbus slave setup of 65,535 registers, stored, opened and its
+//   first page built.
 //   BM_WindowGapClientLongProgress: a progress message (28) whose first
 //   field is 4 MB long.
 //   BM_WindowGapUnasked: 3,000 answers 356, 358 and 359 nobody asked for,
@@ -363,9 +366,10 @@ BENCHMARK(BM_WindowGapClientLongName)->Apply(gapRow);
 
 void BM_WindowGapClientOpen(benchmark::State& state)
 {
-    client(state, state.range(0) == 0 ? "open-blocks" : "long-texts");
+    const char* rows[] = {"open-blocks", "long-texts", "long-first", "slave-setup"};
+    client(state, rows[state.range(0)]);
 }
-BENCHMARK(BM_WindowGapClientOpen)->Apply(gapRow)->DenseRange(0, 1);
+BENCHMARK(BM_WindowGapClientOpen)->Apply(gapRow)->DenseRange(0, 3);
 
 void BM_WindowGapClientLongProgress(benchmark::State& state)
 {

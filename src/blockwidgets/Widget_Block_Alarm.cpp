@@ -9,8 +9,8 @@
 
 #include <cmath>
 
-Widget_Block_Alarm::Widget_Block_Alarm(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_Alarm::Widget_Block_Alarm(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     m_gear = cachedPixmap(QStringLiteral(":/icons/gear_settings.png"));
     addLinkSlot(Link_Trigger, tr("Trigger"));

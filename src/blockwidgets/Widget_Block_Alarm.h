@@ -19,7 +19,7 @@ public:
     enum Link { Link_Trigger = 0, Link_Reset = 1, Link_Status = 2, Link_Count = 3 };
     enum Param { Param_Block_Id = 3 };
 
-    Widget_Block_Alarm(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Alarm(Widget_Page* page, DB_Widget stored);
 
     // The lamp's fill for a status: 0 green, 1 red, 2 yellow, after
     // truncation toward zero; invalid (outline only) for any other value.

@@ -24,8 +24,8 @@
 #include <QPainter>
 #include <cstring>
 
-Widget_Block_Base::Widget_Block_Base(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Block_Base::Widget_Block_Base(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
 }
 

@@ -16,8 +16,8 @@
 //
 // A class builds on it like this:
 //
-//   Widget_Block_Clock::Widget_Block_Clock(Widget_Page* page, const DB_Widget& stored)
-//       : Widget_Block_Base(page, stored)
+//   Widget_Block_Clock::Widget_Block_Clock(Widget_Page* page, DB_Widget stored)
+//       : Widget_Block_Base(page, std::move(stored))
 //   {
 //       icon = cachedPixmap(QStringLiteral(":/icons/clock.png"));
 //       addLinkSlot(Link_Enable, tr("Freigabe"));
@@ -70,7 +70,7 @@ class Widget_Block_Base : public Widget_Base
 {
     Q_OBJECT
 public:
-    Widget_Block_Base(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Base(Widget_Page* page, DB_Widget stored);
 
     // The type's row; null only for a type id that is no block widget.
     const BlockWidgetType* blockType() const;

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPen>
 
-Widget_Block_Blinder::Widget_Block_Blinder(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_Blinder::Widget_Block_Blinder(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     m_gear = cachedPixmap(QStringLiteral(":/icons/gear_settings.png"));
     upIcon = cachedPixmap(QStringLiteral(":/icons/roller_blind_up.png"));

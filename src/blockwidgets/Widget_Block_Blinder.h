@@ -32,7 +32,7 @@ public:
     };
     enum Param { Param_Block_Id = 3 };
 
-    Widget_Block_Blinder(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Blinder(Widget_Page* page, DB_Widget stored);
 
     void resized(int width, int height) override;
     // The set values follow their slots only while no actual value is

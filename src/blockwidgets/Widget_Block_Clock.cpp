@@ -16,8 +16,8 @@
 #include <QPen>
 #include <QShowEvent>
 
-Widget_Block_Clock::Widget_Block_Clock(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_Clock::Widget_Block_Clock(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     m_clockOn = cachedPixmap(QStringLiteral(":/icons/clock_green.png"));
     m_clockOff = cachedPixmap(QStringLiteral(":/icons/clock_red.png"));

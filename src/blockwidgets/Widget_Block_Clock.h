@@ -31,7 +31,7 @@ public:
     enum Link { Link_Enable = 0 };
     enum Param { Param_Block_Id = 3, Param_Minimum = 4, Param_Maximum = 5 };
 
-    Widget_Block_Clock(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Clock(Widget_Page* page, DB_Widget stored);
 
     // Own parameters, the frame (layout), then the linked block.
     void applyParams() override;

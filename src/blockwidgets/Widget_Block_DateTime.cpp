@@ -26,8 +26,8 @@ bool isWholeNumber(const std::string& text)
 
 } // namespace
 
-Widget_Block_DateTime::Widget_Block_DateTime(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_DateTime::Widget_Block_DateTime(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
     , dateTime(QDateTime::currentDateTime())
 {
     gear = cachedPixmap(QStringLiteral(":/icons/gear_settings.png"));

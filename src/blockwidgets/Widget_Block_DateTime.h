@@ -25,7 +25,7 @@ public:
     enum Param { Param_Pin = 3, Param_Seconds = 4 };
     static constexpr int RequestIntervalMs = 60000;
 
-    Widget_Block_DateTime(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_DateTime(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     // The 4 x 4 face grid: date and gear on the top row, the time over the

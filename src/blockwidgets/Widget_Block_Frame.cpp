@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QPainter>
 
-Widget_Block_Frame::Widget_Block_Frame(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_Frame::Widget_Block_Frame(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     addCommonParams();
     // Width 1, no flat sides, lines in the scheme's text colour, raised and

@@ -14,7 +14,7 @@ class Widget_Block_Frame : public Widget_Block_Base
 public:
     enum Param { Param_Frame = 3 };
 
-    Widget_Block_Frame(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Frame(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     // One group "Rahmen" (collapsed) with the frame.

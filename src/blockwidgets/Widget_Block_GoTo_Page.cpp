@@ -7,8 +7,8 @@
 #include <QPen>
 #include <QPixmap>
 
-Widget_Block_GoTo_Page::Widget_Block_GoTo_Page(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_GoTo_Page::Widget_Block_GoTo_Page(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     // Source texts: the registration translates them in this class's context.
     addLinkSlot(Link_Value, QString::fromUtf8(QT_TR_NOOP("Istwert")));

@@ -19,7 +19,7 @@ public:
     enum Link { Link_Value = 0 };
     enum Param { Param_Icon = 3, Param_Format = 4, Param_Factor = 5, Param_Offset = 6, Param_Pin = 7, Param_Page = 8 };
 
-    Widget_Block_GoTo_Page(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_GoTo_Page(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void resized(int width, int height) override;

@@ -15,8 +15,8 @@ const QColor SwitchOff(0xb9, 0xb9, 0xb9);
 
 } // namespace
 
-Widget_Block_Light_Dimm::Widget_Block_Light_Dimm(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_Light_Dimm::Widget_Block_Light_Dimm(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     gear = cachedPixmap(QStringLiteral(":/icons/gear_settings.png"));
     lampOn = cachedPixmap(QStringLiteral(":/icons/light_on.png"));

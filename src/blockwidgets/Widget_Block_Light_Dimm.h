@@ -22,7 +22,7 @@ class Widget_Block_Light_Dimm : public Widget_Block_Base
 public:
     enum Link { Link_Switch = 0, Link_Dimming = 1 };
 
-    Widget_Block_Light_Dimm(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Light_Dimm(Widget_Page* page, DB_Widget stored);
 
     void resized(int width, int height) override;
     // Slot 0 is the switch value, slot 1 the dimming value; others are ignored.

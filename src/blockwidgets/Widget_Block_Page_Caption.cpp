@@ -8,8 +8,8 @@
 #include <QPen>
 #include <QPixmap>
 
-Widget_Block_Page_Caption::Widget_Block_Page_Caption(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_Page_Caption::Widget_Block_Page_Caption(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     // Source texts: the registration translates them in this class's context.
     addCommonParams();

@@ -17,7 +17,7 @@ class Widget_Block_Page_Caption : public Widget_Block_Base
 public:
     enum Param { Param_IconRight = 3, Param_Page = 4, Param_IconLeft = 5 };
 
-    Widget_Block_Page_Caption(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Page_Caption(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void resized(int width, int height) override;

@@ -51,8 +51,8 @@ QColor withLightness(const QColor& colour, double position)
     return QColor(changed.red(), changed.green(), changed.blue(), changed.alpha());
 }
 
-Widget_Block_RGBW::Widget_Block_RGBW(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_RGBW::Widget_Block_RGBW(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     gear = cachedPixmap(QStringLiteral(":/icons/gear_settings.png"));
     useBlockSettings(&settings);

@@ -32,7 +32,7 @@ class Widget_Block_RGBW : public Widget_Block_Base
 public:
     enum Link { Link_Red = 0, Link_Green = 1, Link_Blue = 2, Link_White = 3 };
 
-    Widget_Block_RGBW(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_RGBW(Widget_Page* page, DB_Widget stored);
 
     // The frame's parameters, then the presets' key (the widget's own id)
     // and whether the white channel is linked.

@@ -10,8 +10,8 @@
 
 #include <cmath>
 
-Widget_Block_Room_Controller::Widget_Block_Room_Controller(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_Room_Controller::Widget_Block_Room_Controller(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     m_modeIcons = {cachedPixmap(QStringLiteral(":/icons/room_control_komfort.png")),
                    cachedPixmap(QStringLiteral(":/icons/room_control_standby.png")),

@@ -51,7 +51,7 @@ public:
     // The operating modes; each one's set point is the slot of the same number.
     enum Mode { Mode_None = 0, Mode_Comfort = 1, Mode_Standby = 2, Mode_Night = 3, Mode_Frost = 4 };
 
-    Widget_Block_Room_Controller(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Room_Controller(Widget_Page* page, DB_Widget stored);
 
     // The mode of a slot value truncated toward zero; Mode_None for anything
     // outside 1 to 4 (also nan and huge values).

@@ -23,7 +23,7 @@ public:
     // How long the play button stays lit after a tap, in milliseconds.
     static constexpr int FlashTime = 1000;
 
-    Widget_Block_Scene(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Scene(Widget_Page* page, DB_Widget stored);
 
     void resized(int width, int height) override;
     // Base first (the dialog's ticks), then the 100 ms tick counts the

@@ -5,8 +5,8 @@
 
 #include <QPainter>
 
-Widget_Block_Set_Value::Widget_Block_Set_Value(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_Set_Value::Widget_Block_Set_Value(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     gear = cachedPixmap(QStringLiteral(":/icons/gear_settings.png"));
     addLinkSlot(Link_Value, tr("Sollwert"));

@@ -21,7 +21,7 @@ public:
                  Param_Offset = 8 };
     enum Link { Link_Value = 0 };
 
-    Widget_Block_Set_Value(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Set_Value(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void resized(int width, int height) override;

@@ -6,8 +6,8 @@
 
 #include <QPainter>
 
-Widget_Block_System_Menu::Widget_Block_System_Menu(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_System_Menu::Widget_Block_System_Menu(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     gear = cachedPixmap(QStringLiteral(":/icons/gear_settings.png"));
     addCommonParams();

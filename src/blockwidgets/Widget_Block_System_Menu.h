@@ -26,7 +26,7 @@ public:
         Param_Exit = 7,       //!< "Beenden"
     };
 
-    Widget_Block_System_Menu(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_System_Menu(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     // The 4 x 4 face grid: a small gear top right, a large one over the two

@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-Widget_Block_Value::Widget_Block_Value(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_Value::Widget_Block_Value(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     addLinkSlot(Link_Value, tr("Istwert"));
     addCommonParams();

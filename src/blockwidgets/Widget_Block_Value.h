@@ -18,7 +18,7 @@ public:
     enum Param { Param_Format = 3, Param_Factor = 4, Param_Offset = 5 };
     enum Link { Link_Value = 0 };
 
-    Widget_Block_Value(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Value(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void resized(int width, int height) override;

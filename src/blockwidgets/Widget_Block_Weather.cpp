@@ -14,8 +14,8 @@ constexpr float KilometresPerHourPerMetrePerSecond = 3.6f;
 
 } // namespace
 
-Widget_Block_Weather::Widget_Block_Weather(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Block_Base(page, stored)
+Widget_Block_Weather::Widget_Block_Weather(Widget_Page* page, DB_Widget stored)
+    : Widget_Block_Base(page, std::move(stored))
 {
     useBlockSettings(&settings);
     addTextParam(Param_Block_Id, tr("ID"), QString(), QString());

@@ -21,7 +21,7 @@ public:
     // The weather record's key is the block id followed by this.
     static constexpr const char* KeySuffix = "_c";
 
-    Widget_Block_Weather(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Weather(Widget_Page* page, DB_Widget stored);
 
     // The frame's parameters, then the record's key from the block id.
     void applyParams() override;

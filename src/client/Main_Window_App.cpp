@@ -499,9 +499,13 @@ void Main_Window_App::connectTo(DB_Connections::ITEM entry)
 void Main_Window_App::removePages()
 {
     pagesReady = false;
-    // From the last: removing the shown page would show (and build) the next.
+    // The shown page goes last: while another is left, the stack shows (and
+    // so builds) the neighbour of a shown page that leaves it.
     while (m_stack->count() > 0) {
-        QWidget* container = m_stack->widget(m_stack->count() - 1);
+        int index = m_stack->count() - 1;
+        if (index == m_stack->currentIndex() && index > 0)
+            --index;
+        QWidget* container = m_stack->widget(index);
         m_stack->removeWidget(container);
         delete container;
     }

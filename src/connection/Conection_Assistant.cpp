@@ -16,7 +16,9 @@
 #include "StudioAssert.h"
 
 #include <QByteArray>
+#include <QFocusEvent>
 #include <QHostAddress>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -100,6 +102,8 @@ Conection_Assistant::Conection_Assistant(QWidget* parent)
     connect(m_searchSocket, &QUdpSocket::readyRead, this, &Conection_Assistant::on_readyRead);
 
     ui->stackedWidget->installEventFilter(this);
+    for (QLineEdit* edit : {ui->editIPAddress, ui->editProjectPassword})
+        edit->installEventFilter(this);
     setStatus(QString());
     showPage(Page_First);
 }
@@ -194,6 +198,21 @@ void Conection_Assistant::resizeEvent(QResizeEvent* event)
 
 bool Conection_Assistant::eventFilter(QObject* watched, QEvent* event)
 {
+    // A field still holding what the assistant put there (the factory
+    // address, the password of a new project) is selected when it gets the
+    // keys or a click, so typing replaces it rather than adding to it. A
+    // click places the cursor on its press: the selection follows on its
+    // release, unless the mouse selected something itself.
+    if (watched == ui->editIPAddress || watched == ui->editProjectPassword) {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        const bool preset = !edit->isModified();
+        if (event->type() == QEvent::FocusIn && preset
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            edit->selectAll();
+        else if (event->type() == QEvent::MouseButtonRelease && preset && !edit->hasSelectedText())
+            edit->selectAll();
+        return QDialog::eventFilter(watched, event);
+    }
     // Touch panels have no scroll bars here: dragging the page scrolls it.
     if (watched == ui->stackedWidget) {
         switch (event->type()) {
@@ -337,6 +356,7 @@ void Conection_Assistant::on_stackedWidget_currentChanged(int index)
             ui->groupBox_vpn->hide();
             ui->groupBox_Project->show();
             ui->editIPAddress->setFocus();
+            ui->editIPAddress->selectAll();
         } else if (ui->VPN_service->isChecked()) {
             ui->editIPAddress->setText(builtInRelayHost());
             ui->editProjectPassword->setText(defaultProjectPassword());

@@ -165,6 +165,7 @@ bool DB_Project_File::open(const char* path, OpenParts parts)
     // later save could write over the file.
     m_openLosses = OpenLosses();
     m_programPagesRead = parts == OpenParts::Everything;
+    m_setupsRead = parts != OpenParts::ForOperation;
     const bool allVariables = parts != OpenParts::ForOperation;
     const bool loaded = createTables() && (allVariables ? loadAddressTree(true) : readAddressGroups())
         && readSingleRecords() && loadWidgetPages(true) && (!m_programPagesRead || loadFbPages(true));
@@ -226,6 +227,7 @@ bool DB_Project_File::close()
     m_path.clear();
     m_openLosses = OpenLosses();
     m_programPagesRead = true;
+    m_setupsRead = true;
     forgetStoredRows();
     return closed;
 }
@@ -418,6 +420,9 @@ TableRowWriter::Result DB_Project_File::writeTables()
     for (const SingleRecord& single : singleRecords()) {
         if (result != Result::Written)
             break;
+        // A setup never read is not in the model: its row stays.
+        if (!single.operated && !m_setupsRead)
+            continue;
         result = writeTable(single.table, [&](TableRowWriter& writer) { writer.add(*single.record); });
     }
     return result;
@@ -478,19 +483,23 @@ TableRowWriter::Result DB_Project_File::writePages(const RecordList<Page>& pages
 std::array<DB_Project_File::SingleRecord, 7> DB_Project_File::singleRecords()
 {
     return {{
-        {ProjectTable::Project, &m_project},
-        {ProjectTable::Connections, &m_connections},
-        {ProjectTable::Knx, &m_knx},
-        {ProjectTable::Korra, &m_korra},
-        {ProjectTable::ModbusMaster, &m_modbusMaster},
-        {ProjectTable::ModbusSlave, &m_modbusSlave},
-        {ProjectTable::SmtpMail, &m_smtpMail},
+        // The operating client matches the header, adds to the connections
+        // and sends its telegrams from the KNX address.
+        {ProjectTable::Project, &m_project, true},
+        {ProjectTable::Connections, &m_connections, true},
+        {ProjectTable::Knx, &m_knx, true},
+        {ProjectTable::Korra, &m_korra, false},
+        {ProjectTable::ModbusMaster, &m_modbusMaster, false},
+        {ProjectTable::ModbusSlave, &m_modbusSlave, false},
+        {ProjectTable::SmtpMail, &m_smtpMail, false},
     }};
 }
 
 bool DB_Project_File::readSingleRecords()
 {
     for (const SingleRecord& single : singleRecords()) {
+        if (!single.operated && !m_setupsRead)
+            continue;
         if (readFirstRow(projectTableName(single.table), *single.record, true, &storedRows(single.table))
             == ReadResult::Failed)
             return false;

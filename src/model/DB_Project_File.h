@@ -55,11 +55,15 @@ public:
     // (the operating client) never reads the program pages, and reads each
     // variable when it is first looked up (ForOperation; the open still reads
     // every variable row once, for its address, so a damaged table fails the
-    // open). While a part is not read whole, a save leaves its rows in the
-    // file as they are.
+    // open). ForOperation also leaves the setups no operated page uses (the
+    // module system, the Modbus master and slave, the mail server) unread:
+    // they stay empty records. While a part is not read whole, a save leaves
+    // its rows in the file as they are.
     enum class OpenParts { Everything, WithoutProgramPages, ForOperation };
     bool open(const char* path, OpenParts parts);
     bool programPagesRead() const { return m_programPagesRead; }
+    // The module system, Modbus and mail setups were read by the last open.
+    bool setupsRead() const { return m_setupsRead; }
     // The variable tree holds every stored variable (not only those looked up).
     bool variablesRead() const { return !m_variableRows; }
     // Reads the program pages an open left out; true when they are read (also
@@ -177,6 +181,7 @@ private:
     struct SingleRecord {
         ProjectTable table;    //!< its one-row table
         DB_Data_Base* record;  //!< member of this object
+        bool operated;         //!< an open for operation reads it too
     };
 
     // What tells whether the file still holds what the stored rows say.
@@ -247,6 +252,7 @@ private:
     std::string m_path;                          //!< UTF-8 path of the open file; empty while closed
     OpenLosses m_openLosses;                     //!< of the last open
     bool m_programPagesRead = true;              //!< the last open read the program pages
+    bool m_setupsRead = true;                    //!< the last open read the single records not operated
     std::unique_ptr<StoredVariableRows> m_variableRows; //!< variables read when looked up; null when all are read
     std::unique_ptr<StoredBlockRows> m_blockRows; //!< blocks read when asked for, while the program pages are not
 };

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-Widget_Block_Button_FS::Widget_Block_Button_FS(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Block_Button_FS::Widget_Block_Button_FS(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     addColorParam(Param_Font, tr("Schrift"), themeColorName(QString(), 2), QString());
     addFrameParam(Param_Frame, tr("Rahmen"), defaultButtonFrame(1, false, 1), QString());

@@ -18,7 +18,7 @@ public:
     enum Param { Param_Text = 2, Param_Background = 6, Param_Font = 7, Param_Frame = 12 };
     enum Link { Link_Switch = 0 };
 
-    Widget_Block_Button_FS(Widget_Page* page, const DB_Widget& stored);
+    Widget_Block_Button_FS(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     // The label and the switch areas of a widget of that size.

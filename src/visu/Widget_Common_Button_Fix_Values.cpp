@@ -15,8 +15,8 @@
 
 #include <algorithm>
 
-Widget_Common_Button_Fix_Values::Widget_Common_Button_Fix_Values(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Common_Button_Fix_Values::Widget_Common_Button_Fix_Values(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     addColorParam(Param_BackgroundOff, tr("Hintergrund bei aus"), themeColorName(QString(), 0), QString());
     addColorParam(Param_BackgroundOn, tr("Hintergrund bei ein"), QStringLiteral("00FF00"), QString());

@@ -37,7 +37,7 @@ public:
         double value = 0;  //!< written on a click
     };
 
-    Widget_Common_Button_Fix_Values(Widget_Page* page, const DB_Widget& stored);
+    Widget_Common_Button_Fix_Values(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void resized(int width, int height) override;

@@ -58,8 +58,8 @@ Widget_Page* visuPageWithId(const QString& pageId)
 
 } // namespace
 
-Widget_Common_Button_GoTo_Page::Widget_Common_Button_GoTo_Page(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Common_Button_GoTo_Page::Widget_Common_Button_GoTo_Page(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     addLinkSlot(Link_Trigger, tr("Trigger"));
     addTextParam(Param_Text, tr("Text"), QStringLiteral("Seite"), QString());

@@ -29,7 +29,7 @@ public:
     enum TriggerMode { Trigger_RisingEdge = 0, Trigger_FallingEdge = 1, Trigger_Change = 2,
                        Trigger_TelegramZero = 3, Trigger_TelegramOne = 4, Trigger_AnyTelegram = 5 };
 
-    Widget_Common_Button_GoTo_Page(Widget_Page* page, const DB_Widget& stored);
+    Widget_Common_Button_GoTo_Page(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;

@@ -27,8 +27,8 @@ QPixmap* projectGraphic(const QString& name)
 
 } // namespace
 
-Widget_Common_Button_Universal::Widget_Common_Button_Universal(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Common_Button_Universal::Widget_Common_Button_Universal(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     addColorParam(Param_FontOff, tr("Schrift bei aus"), themeColorName(QString(), 2), QString());
     addColorParam(Param_FontOn, tr("Schrift bei ein"), themeColorName(QString(), 2), QString());

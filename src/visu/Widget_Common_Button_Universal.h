@@ -25,7 +25,7 @@ public:
     // What a press and a click do ("Typ").
     enum ButtonType { Type_Toggle = 0, Type_Momentary = 1, Type_ValueOn = 2 };
 
-    Widget_Common_Button_Universal(Widget_Page* page, const DB_Widget& stored);
+    Widget_Common_Button_Universal(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;

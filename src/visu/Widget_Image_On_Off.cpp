@@ -8,8 +8,8 @@
 
 #include <QPainter>
 
-Widget_Image_On_Off::Widget_Image_On_Off(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Image_On_Off::Widget_Image_On_Off(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     passMouseInOperatingMode(this);
     addLinkSlot(Link_Value, tr("Istwert"));

@@ -22,7 +22,7 @@ public:
     enum Param { Param_TextOff = 0, Param_Background = 3, Param_Font = 4, Param_ImageOff = 5, Param_ImageOn = 6,
                  Param_Scaling = 9, Param_TextOn = 10, Param_DrawBackground = 12, Param_Frame = 13 };
 
-    Widget_Image_On_Off(Widget_Page* page, const DB_Widget& stored);
+    Widget_Image_On_Off(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;

@@ -8,8 +8,8 @@
 
 #include <QPainter>
 
-Widget_Image_Static::Widget_Image_Static(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Image_Static::Widget_Image_Static(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     passMouseInOperatingMode(this);
     addBoolParam(Param_DrawBackground, tr("Hintergrund"), QStringLiteral("0"), QString());

@@ -21,7 +21,7 @@ public:
     enum Param { Param_Text = 0, Param_Background = 3, Param_Font = 4, Param_Image = 5, Param_Scaling = 8,
                  Param_Frame = 9, Param_DrawBackground = 10 };
 
-    Widget_Image_Static(Widget_Page* page, const DB_Widget& stored);
+    Widget_Image_Static(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;

@@ -27,8 +27,8 @@ constexpr float SymbolMargin = 24.0f;
 
 } // namespace
 
-Widget_Input_Value::Widget_Input_Value(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Input_Value::Widget_Input_Value(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     addBoolParam(Param_ShowButtons, tr("+/- Buttons anzeigen"), QStringLiteral("1"), QString());
     addNumberParam(Param_Factor, tr("Faktor"), QStringLiteral("1"), QString());

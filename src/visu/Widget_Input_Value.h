@@ -29,7 +29,7 @@ public:
     // A text variable holds at most this many bytes before its zero byte.
     static constexpr int TextCapacity = 254;
 
-    Widget_Input_Value(Widget_Page* page, const DB_Widget& stored);
+    Widget_Input_Value(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;

@@ -27,8 +27,8 @@ QString defaultFillColour()
 
 } // namespace
 
-Widget_Progress_Base::Widget_Progress_Base(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Progress_Base::Widget_Progress_Base(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     passMouseInOperatingMode(this);
     addColorParam(Param_Fill, tr("Füllung Wert"), defaultFillColour(), QString());

@@ -21,7 +21,7 @@ public:
                  Param_Invert = 5, Param_Fill = 8, Param_Background = 9, Param_Font = 10, Param_Frame = 11 };
     enum Link { Link_Value = 0 };
 
-    Widget_Progress_Base(Widget_Page* page, const DB_Widget& stored);
+    Widget_Progress_Base(Widget_Page* page, DB_Widget stored);
 
     // The percent stays as it was until the next telegram.
     void applyParams() override;

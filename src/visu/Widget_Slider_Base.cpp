@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QPen>
 
-Widget_Slider_Base::Widget_Slider_Base(Widget_Page* page, const DB_Widget& stored, int orientation)
-    : Widget_Base(page, stored)
+Widget_Slider_Base::Widget_Slider_Base(Widget_Page* page, DB_Widget stored, int orientation)
+    : Widget_Base(page, std::move(stored))
 {
     addTextParam(Param_Caption, tr("Überschrift"), QStringLiteral("Sollwert"), QString());
     addBoolParam(Param_ShowCaption, tr("Anzeige Überschrift"), QStringLiteral("0"), QString());

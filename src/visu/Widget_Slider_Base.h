@@ -22,7 +22,7 @@ public:
                  Param_Step = 10, Param_ValueShare = 11 };
     enum Link { Link_Value = 0 };
 
-    Widget_Slider_Base(Widget_Page* page, const DB_Widget& stored, int orientation);
+    Widget_Slider_Base(Widget_Page* page, DB_Widget stored, int orientation);
     ~Widget_Slider_Base() override;
 
     void applyParams() override;

@@ -11,7 +11,7 @@ class Widget_Slider_Horizontal : public Widget_Slider_Base
 {
     Q_OBJECT
 public:
-    Widget_Slider_Horizontal(Widget_Page* page, const DB_Widget& stored);
+    Widget_Slider_Horizontal(Widget_Page* page, DB_Widget stored);
 
     void layoutSlider() override;
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-Widget_Slider_Vertical::Widget_Slider_Vertical(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Slider_Base(page, stored, Widget_Base_Slider::Vertical)
+Widget_Slider_Vertical::Widget_Slider_Vertical(Widget_Page* page, DB_Widget stored)
+    : Widget_Slider_Base(page, std::move(stored), Widget_Base_Slider::Vertical)
 {
 }
 

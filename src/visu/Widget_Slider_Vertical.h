@@ -10,7 +10,7 @@ class Widget_Slider_Vertical : public Widget_Slider_Base
 {
     Q_OBJECT
 public:
-    Widget_Slider_Vertical(Widget_Page* page, const DB_Widget& stored);
+    Widget_Slider_Vertical(Widget_Page* page, DB_Widget stored);
 
     void layoutSlider() override;
 

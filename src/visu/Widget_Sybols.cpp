@@ -26,8 +26,8 @@ int Widget_Sybols::fixedShapeOfType(int typeId)
     }
 }
 
-Widget_Sybols::Widget_Sybols(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Sybols::Widget_Sybols(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     passMouseInOperatingMode(this);
     addLinkSlot(Link_Value, tr("Istwert"));

@@ -30,7 +30,7 @@ public:
     // The shape a type always draws; -1 for type 17, whose shape is stored.
     static int fixedShapeOfType(int typeId);
 
-    Widget_Sybols(Widget_Page* page, const DB_Widget& stored);
+    Widget_Sybols(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;

@@ -6,8 +6,8 @@
 #include <QDoubleSpinBox>
 #include <QPainter>
 
-Widget_Text_Static::Widget_Text_Static(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Text_Static::Widget_Text_Static(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     passMouseInOperatingMode(this);
     addTextParam(Param_Text, tr("Text"), QStringLiteral("Text"), QString());

@@ -19,7 +19,7 @@ public:
     enum Param { Param_Text = 0, Param_Background = 3, Param_Font = 4, Param_Rotation = 5, Param_Zoom = 6,
                  Param_Frame = 7 };
 
-    Widget_Text_Static(Widget_Page* page, const DB_Widget& stored);
+    Widget_Text_Static(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;

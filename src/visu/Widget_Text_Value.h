@@ -20,7 +20,7 @@ public:
     // Where the value stands: right after the text, or at the right edge.
     enum ValueAlignment { Value_After_Text = 0, Value_Right = 1 };
 
-    Widget_Text_Value(Widget_Page* page, const DB_Widget& stored);
+    Widget_Text_Value(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;

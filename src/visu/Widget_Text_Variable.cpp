@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-Widget_Text_Variable::Widget_Text_Variable(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+Widget_Text_Variable::Widget_Text_Variable(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     passMouseInOperatingMode(this);
     addLinkSlot(Link_Value, tr("Istwert"));

@@ -33,7 +33,7 @@ public:
         QColor fontColor;       //!< text colour
     };
 
-    Widget_Text_Variable(Widget_Page* page, const DB_Widget& stored);
+    Widget_Text_Variable(Widget_Page* page, DB_Widget stored);
 
     void applyParams() override;
     void buildPropertyPanel(Widget_Dev_Properties_Widget* panel) override;

@@ -29,7 +29,11 @@
 #include "DB_Data_Type.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
+#include "DB_Korra.h"
 #include "DB_Project_File.h"
+#include "DB_SMTP_Mail.h"
+#include "DB_Setup_Modbus_MA.h"
+#include "DB_Setup_Modbus_SL.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
 #include "FB_Type_Id.h"
@@ -589,6 +593,39 @@ TEST_F(ClientWindowTest, TicksMessagesAndTelegramsReachAWidgetOfAPageOnce)
     expectEachKindReachesAWidgetOnce(*app, page);
 }
 
+// Replacing the pages (a fetched project, the settings' OK, a reload) makes
+// none of the old ones on their way out, whichever of them is shown.
+TEST_F(ClientWindowTest, ReplacingThePagesBuildsNoneOfTheOldOnes)
+{
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    std::vector<DB_Widget_Page> records;
+    for (const char* id : {"{p0}", "{p1}", "{p2}", "{p3}", "{p4}", "{p5}"})
+        records.push_back(pageRecord(id, 0));
+    struct Row {
+        const char* name;
+        const char* shown;
+    };
+    for (const Row& row : {Row{"first_shown", "{p0}"}, Row{"middle_shown", "{p2}"}, Row{"last_shown", "{p5}"}}) {
+        SCOPED_TRACE(row.name);
+        buildPages(records);
+        app->gotoPage(QString(), QString::fromLatin1(row.shown));
+        ASSERT_EQ(shownPageId(), row.shown);
+        int built = 0;
+        for (Widget_Page* page : app->pages()) {
+            EXPECT_EQ(page->isBuilt(), page->pageId() == "{p0}" || page->pageId() == row.shown);
+            QObject::connect(page, &Studio_Page_Base::elementsBuilt, [&built] { ++built; });
+        }
+        app->loadPages();
+        EXPECT_EQ(built, 0) << "no old page was made on its way out";
+        ASSERT_EQ(app->pages().size(), 6);
+        EXPECT_EQ(shownPageId(), "{p0}");
+        EXPECT_TRUE(app->pages().value(0)->isBuilt());
+        for (int i = 1; i < 6; ++i)
+            EXPECT_FALSE(app->pages().value(i)->isBuilt()) << i;
+    }
+}
+
 TEST_F(ClientWindowTest, RebuildTickIsNotPassedOnEveryOtherTickIs)
 {
     const int typeId = WidgetTypeRegistry::types().front().typeId;
@@ -860,6 +897,65 @@ TEST_F(ClientWindowTest, StartBuildsTheShownPageOnlyAndReadsOnlyTheBlocksLinkedW
         EXPECT_TRUE(currentProject()->fbPages().pages.empty());
         EXPECT_FALSE(pages.at(1)->isBuilt());
     }
+}
+
+// The client shows none of the setups of the module system, Modbus and the
+// mail server: its open leaves them unread, however large, and what it
+// writes into its project (the assistant's new connection) leaves their rows
+// as they were. The KNX setup, whose address sends its telegrams, is read.
+TEST_F(ClientWindowTest, OpenLeavesTheSetupsItNeverShowsUnreadAndASaveKeepsTheirRows)
+{
+    const QString name = QStringLiteral("anlage_setups.zpro");
+    writeProject(name, [&](DB_Project_File& file) {
+        DB_Setup_Modbus_SL& slave = file.modbusSlave();
+        slave.active = 1;
+        for (int i = 0; i < 3000; ++i) {
+            DB_Setup_Modbus_SL::REGISTER entry;
+            entry.registerAddress = i;
+            entry.functionCode = 3;
+            entry.variable.setAddress(DB_Address(1, i / 250, i % 250));
+            slave.registers.add(entry);
+        }
+        file.modbusMaster().active = 1;
+        file.korra().active = 1;
+        file.smtpMail().senderAddress = std::string(64 * 1024, 'm') + "@example.de";
+        file.knx().physicalAddress = DB_Address(1, 2, 3);
+    });
+    DB_Project_File written;
+    ASSERT_TRUE(written.open(path(name).toUtf8().constData()));
+    const DB_Project_File& expected = written;
+    ASSERT_EQ(expected.modbusSlave().registers.size(), 3000u);
+
+    reopenOn(name);
+    DB_Project_File* project = currentProject();
+    ASSERT_EQ(QString::fromUtf8(project->filePath()), path(name));
+    const DB_Project_File& opened = *project;
+    EXPECT_FALSE(opened.setupsRead());
+    EXPECT_EQ(opened.modbusSlave(), DB_Setup_Modbus_SL()) << "not read";
+    EXPECT_EQ(opened.modbusMaster(), DB_Setup_Modbus_MA());
+    EXPECT_EQ(opened.korra(), DB_Korra());
+    EXPECT_EQ(opened.smtpMail(), DB_SMTP_Mail());
+    EXPECT_EQ(opened.knx(), expected.knx());
+    EXPECT_EQ(opened.connections(), expected.connections());
+
+    // Handed out for writing too, as a careless caller might.
+    project->modbusSlave();
+    project->smtpMail();
+    DB_Connections::ITEM entry;
+    entry.address = "127.0.0.1";
+    ASSERT_NE(project->connections().addItem(entry), nullptr);
+    ASSERT_TRUE(project->save(true)) << project->lastError();
+
+    DB_Project_File reader;
+    ASSERT_TRUE(reader.open(path(name).toUtf8().constData()));
+    const DB_Project_File& stored = reader;
+    EXPECT_EQ(stored.modbusSlave(), expected.modbusSlave());
+    EXPECT_EQ(stored.modbusMaster(), expected.modbusMaster());
+    EXPECT_EQ(stored.korra(), expected.korra());
+    EXPECT_EQ(stored.smtpMail(), expected.smtpMail());
+    EXPECT_EQ(stored.knx(), expected.knx());
+    ASSERT_EQ(stored.connections().count(), 1);
+    EXPECT_EQ(stored.connections().items().front().address, "127.0.0.1");
 }
 
 // The client reads a variable only when a page shows it; the page then shows

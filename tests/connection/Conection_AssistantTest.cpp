@@ -7,6 +7,7 @@
 #include "Network_Command.h"
 #include "PasswordDigest.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLayout>
 #include <QListWidget>
@@ -298,6 +299,52 @@ TEST_F(AssistantTest, DirectTestAgainstTheSimulator)
         const Simulator_Frame* login = firstFrame(*simulator, Network_Command::Login_Client);
         ASSERT_NE(login, nullptr);
         EXPECT_EQ(login->payload, loginPayload(entry));
+    }
+}
+
+// As an operator goes through it: "IP-Adresse", then typing the address and
+// the password into the fields as they come, prefilled, reached by a click or
+// by the tab key. What is typed replaces the preset, and the test succeeds.
+TEST_F(AssistantTest, TypingIntoAPresetFieldReplacesIt)
+{
+    auto simulator = startSimulator();
+    ASSERT_TRUE(simulator);
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(simulator->directPort());
+    QLineEdit* addressEdit = child<QLineEdit>(&a(), "editIPAddress");
+    QLineEdit* passwordEdit = child<QLineEdit>(&a(), "editProjectPassword");
+    ASSERT_TRUE(addressEdit && passwordEdit);
+    ASSERT_FALSE(m_settings->newProjectPassword.isEmpty()) << "the field comes filled";
+    struct Row {
+        const char* name;
+        bool byClick;
+    };
+    for (const Row& row : {Row{"reached_by_a_click", true}, Row{"reached_by_the_tab_key", false}}) {
+        SCOPED_TRACE(row.name);
+        a().hide();
+        a().show();
+        QApplication::setActiveWindow(&a());
+        click(&a(), "Manual");
+        ASSERT_EQ(addressEdit->text(), "192.168.0.10");
+        if (row.byClick)
+            QTest::mouseClick(addressEdit, Qt::LeftButton, Qt::NoModifier, QPoint(4, addressEdit->height() / 2));
+        ASSERT_TRUE(addressEdit->hasFocus());
+        QTest::keyClicks(addressEdit, address);
+        EXPECT_EQ(addressEdit->text(), address);
+        if (row.byClick)
+            QTest::mouseClick(passwordEdit, Qt::LeftButton, Qt::NoModifier, QPoint(4, passwordEdit->height() / 2));
+        else
+            QTest::keyClick(addressEdit, Qt::Key_Tab);
+        ASSERT_TRUE(passwordEdit->hasFocus());
+        QTest::keyClicks(passwordEdit, QStringLiteral("geheim"));
+        EXPECT_EQ(passwordEdit->text(), "geheim");
+        // Once typed in, the field is the operator's: a click places the cursor.
+        if (row.byClick) {
+            QTest::mouseClick(addressEdit, Qt::LeftButton);
+            QTest::mouseClick(passwordEdit, Qt::LeftButton, Qt::NoModifier, QPoint(4, passwordEdit->height() / 2));
+            EXPECT_FALSE(passwordEdit->hasSelectedText());
+        }
+        click(&a(), "PageNext");
+        EXPECT_TRUE(waitForStatus("Verbindungstest erfolgreich")) << status().toStdString();
     }
 }
 

@@ -225,7 +225,7 @@ TEST(WidgetTypeRegistryTest, RegisteredClassBuildsTheWidgetOfItsType)
     DB_Widget stored;
     stored.typeId = 1020;
     stored.id = "{rect}";
-    Widget_Base* widget = row->create(&page, stored);
+    Widget_Base* widget = row->create(&page, DB_Widget(stored));
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->record.id, "{rect}");
     EXPECT_EQ(widget->typeName(), QStringLiteral("Rechteck"));

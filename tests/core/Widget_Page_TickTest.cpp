@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -84,7 +85,7 @@ public:
         if (!added) {
             DB_Widget record;
             record.id = "late";
-            added = createWidgetOf<SecondWidget>(page, record);
+            added = createWidgetOf<SecondWidget>(page, std::move(record));
         }
     }
     static constexpr TickPeriodsOf<Reaper> tickPeriods{TimerTickPeriods::Bit_1000};
@@ -135,7 +136,7 @@ protected:
     {
         DB_Widget record;
         record.id = name;
-        return createWidgetOf<Widget>(page.get(), record);
+        return createWidgetOf<Widget>(page.get(), std::move(record));
     }
     QStringList tickAll()
     {

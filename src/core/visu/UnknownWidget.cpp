@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPen>
 
-UnknownWidget::UnknownWidget(Widget_Page* page, const DB_Widget& stored)
-    : Widget_Base(page, stored)
+UnknownWidget::UnknownWidget(Widget_Page* page, DB_Widget stored)
+    : Widget_Base(page, std::move(stored))
 {
     record.keepStoredText();
     setClassTickMask(TimerTickPeriods::None);

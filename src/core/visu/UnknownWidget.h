@@ -21,7 +21,7 @@ class UnknownWidget : public Widget_Base
     Q_OBJECT
 public:
     // Its copy of the record keeps its text (see above).
-    UnknownWidget(Widget_Page* page, const DB_Widget& stored);
+    UnknownWidget(Widget_Page* page, DB_Widget stored);
 
     // Whether the type id has no row of the widget type table.
     static bool isUnknownType(int typeId);

@@ -5,6 +5,7 @@
 #include "Widget_Base.h"
 
 #include <memory>
+#include <utility>
 
 const std::string& WidgetLinkCaptions::caption(Widget_Page* page, const DB_Widget& held, int index)
 {
@@ -22,7 +23,7 @@ const std::vector<std::string>& WidgetLinkCaptions::captionsOf(Widget_Page* page
     DB_Widget empty;
     empty.typeId = typeId;
     const WidgetType* type = WidgetTypeRegistry::find(typeId);
-    const std::unique_ptr<Widget_Base> sample(type && type->create ? type->create(page, empty) : nullptr);
+    const std::unique_ptr<Widget_Base> sample(type && type->create ? type->create(page, std::move(empty)) : nullptr);
     if (sample) {
         for (const DB_Widget::LINK& link : sample->record.links())
             captions.push_back(link.caption);

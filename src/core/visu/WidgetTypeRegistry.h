@@ -15,14 +15,16 @@
 
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class DB_Widget;
 class Widget_Base;
 class Widget_Page;
 
-// Builds the widget of one type on the page from the stored record.
-using WidgetCreateFunction = Widget_Base* (*)(Widget_Page* page, const DB_Widget& stored);
+// Builds the widget of one type on the page from the stored record, which
+// the widget takes over.
+using WidgetCreateFunction = Widget_Base* (*)(Widget_Page* page, DB_Widget&& stored);
 
 namespace WidgetClassTicks {
 
@@ -64,9 +66,9 @@ struct Of<Widget, std::void_t<decltype(&Widget::onTimerTick)>> {
 // periods its class acts on, so the page's ticks reach only widgets that
 // use them.
 template <class Widget>
-Widget_Base* createWidgetOf(Widget_Page* page, const DB_Widget& stored)
+Widget_Base* createWidgetOf(Widget_Page* page, DB_Widget&& stored)
 {
-    Widget* widget = new Widget(page, stored);
+    Widget* widget = new Widget(page, std::move(stored));
     widget->setClassTickMask(WidgetClassTicks::Of<Widget>::mask);
     return widget;
 }

@@ -18,6 +18,7 @@
 #include <QHideEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -64,9 +65,9 @@ QWidget* placeForNew(Widget_Page* page, const DB_Widget& stored)
 
 } // namespace
 
-Widget_Base::Widget_Base(Widget_Page* page, const DB_Widget& stored)
+Widget_Base::Widget_Base(Widget_Page* page, DB_Widget stored)
     : QWidget(placeForNew(page, stored))
-    , record(stored)
+    , record(std::move(stored))
     , page(page)
 {
     setAcceptDrops(true);

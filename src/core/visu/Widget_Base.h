@@ -49,11 +49,12 @@ class Widget_Base : public QWidget
 {
     Q_OBJECT
 public:
-    // Copies the stored record and places the widget on the page at the
-    // record's geometry times the zoom. Classes then register their
-    // parameters and link slots; the page calls applyParams() afterwards and
-    // attachToContainer() once every widget of the page exists.
-    Widget_Base(Widget_Page* page, const DB_Widget& stored);
+    // Takes the stored record over (a caller that keeps its own passes a
+    // copy) and places the widget on the page at the record's geometry times
+    // the zoom. Classes then register their parameters and link slots; the
+    // page calls applyParams() afterwards and attachToContainer() once every
+    // widget of the page exists.
+    Widget_Base(Widget_Page* page, DB_Widget stored);
     // Deletes the in-page dialogs that still exist.
     ~Widget_Base() override;
 
@@ -196,8 +197,9 @@ public:
     void addLinkSlot(int index, const QString& caption);
 
     // Out-of-range indices and unparsable texts give empty text, 0 or, for
-    // paramColor, an invalid colour.
-    std::string paramText(int i) const;
+    // paramColor, an invalid colour. paramText() is the text where the
+    // record holds it, uncopied: valid until the record changes.
+    const std::string& paramText(int i) const;
     QString paramString(int i) const;
     int paramInt(int i) const;
     double paramDouble(int i) const;

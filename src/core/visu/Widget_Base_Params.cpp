@@ -150,10 +150,11 @@ void Widget_Base::addLinkSlot(int index, const QString& caption)
 
 // ---- Reading values ----
 
-std::string Widget_Base::paramText(int i) const
+const std::string& Widget_Base::paramText(int i) const
 {
+    static const std::string none;
     if (i < 0 || i >= static_cast<int>(record.parameters.size()))
-        return std::string();
+        return none;
     return record.parameters[static_cast<std::size_t>(i)].value;
 }
 

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -234,14 +235,15 @@ void Widget_Page::buildHeldElements()
 {
     // Building is no change: the page keeps the mark it had. The widgets are
     // made from a copy: a widget may rewrite its record (an unknown type),
-    // the project's stays as stored until the next store.
+    // the project's stays as stored until the next store. Each widget takes
+    // its record of the copy over, so a long text is copied once.
     const DB_Widget_Page* stored = projectRecord();
     if (!stored)
         return;
     const bool modified = m_modified;
     std::vector<DB_Widget> records = stored->widgets;
     for (DB_Widget& widget : records)
-        createWidget(widget);
+        createWidget(std::move(widget));
     attachContainers();
     // The operating client sized the page before it was first shown, and its
     // resize came before the widgets: they take the page's size now, or they
@@ -328,12 +330,13 @@ void Widget_Page::onProcessClearSelection(QWidget* element)
 
 // ---- Widgets ----
 
-Widget_Base* Widget_Page::createWidget(DB_Widget& record)
+Widget_Base* Widget_Page::createWidget(DB_Widget record)
 {
     const WidgetType* type = WidgetTypeRegistry::find(record.typeId);
     // A type of a newer version: its record comes back whole with the next
     // save, whatever else changes on the page.
-    Widget_Base* widget = type && type->create ? type->create(this, record) : new UnknownWidget(this, record);
+    Widget_Base* widget = type && type->create ? type->create(this, std::move(record))
+                                                           : new UnknownWidget(this, std::move(record));
     widget->show();
     addWidget(widget);
     widget->applyParams();
@@ -355,7 +358,7 @@ Widget_Base* Widget_Page::createNewWidget(int typeId, float x, float y)
     record.width = static_cast<float>(defaults.width);
     record.height = static_cast<float>(defaults.height);
     record.textAlignment = defaults.textAlignment;
-    return createWidget(record);
+    return createWidget(std::move(record));
 }
 
 void Widget_Page::attachContainers()

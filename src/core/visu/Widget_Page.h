@@ -142,7 +142,8 @@ public:
     // Builds the widget of the record's type; a type without a class gets
     // the stand-in that keeps its record (UnknownWidget). Shown, appended,
     // parameters applied, the page as event filter.
-    Widget_Base* createWidget(DB_Widget& record);
+    // The widget takes the record over: a caller that keeps it passes a copy.
+    Widget_Base* createWidget(DB_Widget record);
     // A new widget of the type at a pixel position with the type's default size.
     Widget_Base* createNewWidget(int typeId, float x, float y);
     // Size, tab, colours and image from the page record; repaint.

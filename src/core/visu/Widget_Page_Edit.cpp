@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -263,7 +264,7 @@ void Widget_Page::onEdit_Paste()
 
     QList<Widget_Base*> pasted;
     for (DB_Widget& record : records) {
-        Widget_Base* widget = createWidget(record);
+        Widget_Base* widget = createWidget(std::move(record));
         if (!widget)
             continue;
         widget->setSelected(true);
