@@ -43,6 +43,14 @@
 //                  had no project open
 //   save           the first save after that open and an edit (a variable
 //                  added), until the project file is written
+//   save-as-answer the same 170 as "master", and "Speichern unter" into a
+//                  new file as soon as the studio reads it beside the
+//                  window: the command waits beside the window for the
+//                  read, takes the answer in, writes it and opens the new
+//                  file; complete once it has returned (the original
+//                  project opened again between rounds, untimed)
+//   close-answer   the same with Datei > Schließen answered Ja: the close
+//                  takes the answer in and writes it into the project file
 //   save-added     the generated project with its pages built: a variable
 //                  added in a middle group (31/7), then Datei > Speichern,
 //                  until the project file is written
@@ -498,6 +506,77 @@ int modbusMasterSaved(Studio& studio)
         });
     std::fprintf(stderr, "saved while still read: %d of %d rounds\n", savedWhileRead, roundsRun);
     return result;
+}
+
+// The 170 above, and while the studio still reads it beside the window a
+// file command that takes it in: "Speichern unter" into a new file, or
+// Datei > Schließen answered Ja. Complete once the command has returned;
+// between rounds the original project is opened again and connected,
+// untimed.
+int answerTakenIn(Studio& studio, bool saveAs)
+{
+    if (!studio.open() || !studio.connect())
+        return 3;
+    const LinkPeer::Bytes bytes = frame(Command::Setup_Modbus_Master, SetupAnswers::fullModbusMaster());
+    std::fprintf(stderr, "170 of %zu bytes\n", bytes->size());
+    int round = 0;
+    QString chosen;
+    // The file dialog names the new file, the close's question is answered
+    // Ja; any other box is shown and answered as showBoxes() does.
+    Dialog_Seam::setHandler([&chosen](const Dialog_Seam::Request& request) {
+        Dialog_Seam::Answer answer;
+        answer.accepted = request.kind == Dialog_Seam::Kind::SaveFile;
+        answer.text = chosen;
+        answer.button = request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+        if (request.kind != Dialog_Seam::Kind::SaveFile)
+            std::fprintf(stderr, "asked: %.200s\n", request.text.toUtf8().constData());
+        return answer;
+    });
+    const auto reconnect = [&studio] {
+        DB_Connections& connections = currentProject()->connections();
+        DB_Connections::ITEM entry;
+        entry.address = "127.0.0.1:" + std::to_string(studio.peer.port());
+        connections.clearItems();
+        connections.addItem(entry);
+        connections.setCurrent(0);
+        networkClient()->connectToRuntime(connections.currentItem());
+        QElapsedTimer clock;
+        clock.start();
+        while (!(studio.peer.connected() && networkClient()->isConnected()) && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        runUntilIdle();
+        return networkClient()->isConnected();
+    };
+    const QString original = Main_Window_Base::workingCopyPath(studio.path);
+    return rounds(
+        studio,
+        [&] {
+            if (QString::fromUtf8(currentProject()->filePath()) != original) {
+                studio.window->onFileOpenTriggered(studio.path);
+                runUntilIdle();
+                if (!isOpen() || !reconnect())
+                    return false;
+            }
+            studio.showSetupPage(SetupModbusMaster);
+            chosen = studio.folder.filePath(QStringLiteral("Neu%1.zpro").arg(++round));
+            return true;
+        },
+        [&] {
+            bool done = false;
+            return studio.send(bytes, [&] {
+                if (!done && SetupAnswerReader::current()->anyPending()) {
+                    const long long before = GapProbe::threadCpuNanoseconds();
+                    if (saveAs)
+                        studio.window->onFileSaveAsTriggered();
+                    else
+                        studio.window->onFileCloseTriggered();
+                    std::fprintf(stderr, "the command itself: %lld ms thread CPU\n",
+                                 (GapProbe::threadCpuNanoseconds() - before) / 1000000);
+                    done = true;
+                }
+                return done;
+            });
+        });
 }
 
 // The setup records emptied and every created setup page loaded from them.
@@ -1094,6 +1173,8 @@ int main(int argc, char** argv)
         return modbusMasterSaved(studio);
     if (row == "setup-overlap")
         return setupOverlap(studio);
+    if (row == "save-as-answer" || row == "close-answer")
+        return answerTakenIn(studio, row == "save-as-answer");
     if (row == "blocks")
         return blockDefinitions(studio);
     if (row == "unasked")

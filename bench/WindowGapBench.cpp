@@ -266,6 +266,14 @@ void BM_WindowGapModbusMasterSaved(benchmark::State& state)
 }
 BENCHMARK(BM_WindowGapModbusMasterSaved)->Apply(gapRow);
 
+// "Speichern unter" (/0) and the close (/1) taking in the 47 MB answer of
+// the Modbus master read beside the window.
+void BM_WindowGapAnswerTakenIn(benchmark::State& state)
+{
+    studio(state, state.range(0) == 0 ? "save-as-answer" : "close-answer");
+}
+BENCHMARK(BM_WindowGapAnswerTakenIn)->Apply(gapRow)->DenseRange(0, 1);
+
 void BM_WindowGapSetupOverlap(benchmark::State& state)
 {
     studio(state, "setup-overlap");

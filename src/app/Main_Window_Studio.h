@@ -299,6 +299,10 @@ private:
     // linked to nothing (`unboundPorts`): one box that says how many and
     // why, before anything is saved.
     void showOpenLosses(const DB_Project_File& project, int unboundPorts);
+    // The window as it is without a project: the editors empty, the title
+    // without a name, the project commands off, the welcome page; whatever
+    // was open is closed without being written.
+    void showNoProject();
     // A project just opened: parts of unknown types kept as read, ports
     // wired to nothing unbound, and what was lost or changed said.
     void takeOverOpened(DB_Project_File& project);

@@ -138,6 +138,7 @@ QString lostWorkingCopy(const QString& copy)
 // done, so nothing the user does can reach a half-opened project.
 void letOtherEventsRun(int milliseconds)
 {
+    const Dialog_Seam::FileWait boxesWait;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, milliseconds);
 }
 
@@ -438,14 +439,20 @@ bool Main_Window_Studio::closeProject()
         return keepOpen();
     }
 
+    showNoProject();
+    return true;
+}
+
+void Main_Window_Studio::showNoProject()
+{
     m_session->close();
     syncEditors(false);
     m_diagnostics->onProjectChanged();
     clearProjectPixmaps();
     setModified(false);
+    m_ui->setProjectActionsEnabled(false);
     updateWindowTitle();
     setWorkplace(0);
-    return true;
 }
 
 std::unique_ptr<WorkingCopyLock> Main_Window_Studio::takeWorkingCopy(const QString& projectFile, bool forSave)
@@ -649,6 +656,12 @@ void Main_Window_Studio::onFileSaveAsTriggered()
         showSaveError(lostWorkingCopy(copy));
         return;
     }
+    // A script typed but not stored in its block is asked about as the
+    // close asks, before anything is written: Ja stores it in the block and
+    // so in the new file, Nein drops it, Abbrechen leaves everything as it
+    // was. (The reopen below would otherwise ask with the project closed.)
+    if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea))
+        return;
     // The chosen file may be the project of another studio, which keeps it.
     std::unique_ptr<WorkingCopyLock> lock;
     if (!markReplacedFile(chosen, lock))
@@ -676,10 +689,19 @@ void Main_Window_Studio::onFileSaveAsTriggered()
     }
 
     // The old project is closed; the window goes on with the chosen file.
+    // A reopen that fails or is refused leaves the window as it is without
+    // a project, never with the old title and commands over no project; the
+    // work is in the chosen file.
     setModified(false);
     disconnectLink();
     clearProjectPixmaps();
-    openProject(chosen, std::move(lock));
+    if (!openProject(chosen, std::move(lock))) {
+        showNoProject();
+        return;
+    }
+    // Changes that came too late for the new file are not in it: marked.
+    if (saved.changesLeft)
+        setModified(true);
     restartAutosave();
 }
 

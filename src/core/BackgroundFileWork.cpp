@@ -1,5 +1,6 @@
 #include "BackgroundFileWork.h"
 
+#include "Dialog_Seam.h"
 #include "ThreadHandOver.h"
 #include "WorkerThread.h"
 
@@ -18,6 +19,8 @@ bool BackgroundFileWork::run(const std::function<bool()>& work)
         result = work();
         handOver.done();
     }));
+    // A box asked for meanwhile waits for the file action to end.
+    const Dialog_Seam::FileWait boxesWait;
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     thread->start();

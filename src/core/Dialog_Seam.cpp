@@ -13,7 +13,13 @@
 #include <QInputDialog>
 #include <QLayout>
 #include <QMenu>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
 #include <QtDebug>
+
+#include <deque>
+#include <utility>
 
 
 namespace {
@@ -38,6 +44,26 @@ void keepTitleWhole(QLayout* layout, const QString& title)
         grid->addItem(row, grid->rowCount(), 0, 1, grid->columnCount());
     else
         layout->addItem(row);
+}
+
+// A box or call that waits for the file action to end.
+struct KeptCall {
+    std::function<void()> run;
+    QPointer<QObject> context; //!< the call goes with it
+    bool needsContext = false;
+};
+
+struct FileActionState {
+    int waits = 0;  //!< file actions waiting for their work beside the window
+    int holds = 0;  //!< file actions holding
+    std::deque<KeptCall> kept;
+    bool turnAsked = false; //!< a turn for the kept ones is posted
+};
+
+FileActionState& fileActions()
+{
+    static FileActionState state;
+    return state;
 }
 
 // What pressing Escape would give: Cancel, else No, else Ok.
@@ -75,13 +101,116 @@ bool Dialog_Seam::answerWithoutScreen(const Request& request, Answer& answer)
     return true;
 }
 
+Dialog_Seam::FileWait::FileWait()
+{
+    ++fileActions().waits;
+}
+
+Dialog_Seam::FileWait::~FileWait()
+{
+    --fileActions().waits;
+    showKeptLater();
+}
+
+void Dialog_Seam::holdFileAction(bool held)
+{
+    fileActions().holds += held ? 1 : -1;
+    if (!held)
+        showKeptLater();
+}
+
+bool Dialog_Seam::fileActionRuns()
+{
+    return fileActions().waits > 0 || fileActions().holds > 0;
+}
+
+std::size_t Dialog_Seam::keptCount()
+{
+    return fileActions().kept.size();
+}
+
+void Dialog_Seam::whenFree(QObject* context, std::function<void()> call)
+{
+    QObject* const receiver = context ? context : QCoreApplication::instance();
+    const bool needsContext = context != nullptr;
+    QMetaObject::invokeMethod(
+        receiver,
+        [context, needsContext, call = std::move(call)]() mutable {
+            if (!fileActionRuns()) {
+                call();
+                return;
+            }
+            KeptCall kept;
+            kept.run = std::move(call);
+            kept.context = context;
+            kept.needsContext = needsContext;
+            fileActions().kept.push_back(std::move(kept));
+        },
+        Qt::QueuedConnection);
+}
+
+bool Dialog_Seam::keptForLater(const Request& request, Answer& answer)
+{
+    // Only inside the waiting of a file action: its own questions and
+    // error boxes come from its own calls, outside the waiting, and are
+    // asked at once.
+    if (fileActions().waits == 0)
+        return false;
+    const bool box = request.kind == Kind::Information || request.kind == Kind::Warning
+        || request.kind == Kind::Critical;
+    if (!box || (request.buttons & ~QMessageBox::StandardButtons(QMessageBox::Ok)) != 0) {
+        // Its caller needs the answer now: it should have come through
+        // whenFree().
+        qWarning("Box opened while a file action waits: \"%s\"", qUtf8Printable(request.text));
+        return false;
+    }
+    KeptCall kept;
+    kept.run = [request, parent = QPointer<QWidget>(request.parent)] {
+        Request later = request;
+        later.parent = parent;
+        ask(later);
+    };
+    fileActions().kept.push_back(std::move(kept));
+    answer = Answer();
+    answer.button = QMessageBox::Ok;
+    return true;
+}
+
+void Dialog_Seam::showKeptLater()
+{
+    FileActionState& state = fileActions();
+    if (state.turnAsked || state.kept.empty() || fileActionRuns() || !QCoreApplication::instance())
+        return;
+    state.turnAsked = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { showKept(); }, Qt::QueuedConnection);
+}
+
+void Dialog_Seam::showKept()
+{
+    FileActionState& state = fileActions();
+    state.turnAsked = false;
+    while (!fileActionRuns() && !state.kept.empty()) {
+        KeptCall kept = std::move(state.kept.front());
+        state.kept.pop_front();
+        if (kept.needsContext && !kept.context)
+            continue;
+        // One per turn: a box runs a loop of its own, in which the next
+        // one would open on top of it.
+        showKeptLater();
+        kept.run();
+        return;
+    }
+}
+
 Dialog_Seam::Answer Dialog_Seam::ask(const Request& request)
 {
+    Answer answer;
+    if (keptForLater(request, answer))
+        return answer;
     // Copy: a handler may replace itself while it runs.
     const Handler handler = handlerSlot();
     if (handler)
         return handler(request);
-    Answer answer;
     if (answerWithoutScreen(request, answer))
         return answer;
 

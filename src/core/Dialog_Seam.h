@@ -6,6 +6,17 @@
 // ever waits for a user. Without a handler and without a screen to show them
 // on (the offscreen platform) nothing would ever answer: the request is then
 // logged, reported as a broken invariant and answered like a cancel.
+//
+// While a file action waits for its work beside the window (FileWait: a
+// copy of the project file, the answers still being read), the window's
+// events go on, and a box one of them asks for (a message handler's posted
+// confirmation, a dialog's warning) would open inside the file action: it
+// would stall it and let the user act in its middle. Such a box waits: a
+// box that has nothing to answer but Ok is kept, answered Ok at once, and
+// opens once no file action runs any more (none waits and none holds,
+// holdFileAction()); what needs the user's answer is posted through
+// whenFree(), which runs it only then. Kept boxes and calls run in the
+// order they came, each in a turn of the event loop after the file action.
 
 #include <QColor>
 #include <QColorDialog>
@@ -17,12 +28,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
 class QAction;
 class QDialog;
 class QMenu;
+class QObject;
 class QWidget;
 
 class Dialog_Seam
@@ -112,6 +125,29 @@ public:
                                    const QString& filter = QString());
     static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir = QString());
 
+    // A file action waits for its work beside the window for the life of
+    // the object: boxes asked for meanwhile wait (see above). Nests.
+    class FileWait
+    {
+    public:
+        FileWait();
+        ~FileWait();
+        FileWait(const FileWait&) = delete;
+        FileWait& operator=(const FileWait&) = delete;
+    };
+    // A file action holds (true) or lets go (false); nests. Kept boxes wait
+    // for the last one to let go.
+    static void holdFileAction(bool held);
+    // A file action waits or holds: a box now would open inside it.
+    static bool fileActionRuns();
+    // Runs `call` in a turn of the event loop after this one, once no file
+    // action runs; nothing when `context` is gone by then. For what opens a
+    // box or dialog whose answer matters, outside the caller's own call
+    // (a link handler's question, a dialog run on a controller's answer).
+    static void whenFree(QObject* context, std::function<void()> call);
+    // Boxes and calls waiting for the file action to end.
+    static std::size_t keptCount();
+
     // Runs a dialog modally (QDialog::exec) and returns its result. A test
     // handler gets the dialog in the request and may fill or press it first.
     static int exec(QDialog* dialog);
@@ -143,5 +179,9 @@ public:
 
 private:
     static bool answerWithoutScreen(const Request& request, Answer& answer);
+    // Keeps a box asked for inside a file action, when it can wait.
+    static bool keptForLater(const Request& request, Answer& answer);
+    static void showKeptLater();
+    static void showKept();
     static Answer ask(const Request& request);
 };

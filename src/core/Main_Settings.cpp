@@ -517,9 +517,10 @@ void Main_Settings::onNetworkRead(Network_Message* header, unsigned char* payloa
     m_offeredVersion = QString::fromUtf8(text, static_cast<int>(strnlen(text, std::size_t(header->dataLength()))));
     m_checkTimer->stop();
     // This runs inside the check client's read loop, where no dialog may
-    // open and the client must not be closed under its own feet.
+    // open and the client must not be closed under its own feet; and the
+    // question waits while a file action runs, as the link's reports do.
     m_answerPending = true;
-    QTimer::singleShot(5, this, &Main_Settings::onCheckVersionAnswer);
+    Dialog_Seam::whenFree(this, [this] { onCheckVersionAnswer(); });
 }
 
 void Main_Settings::onCheckVersionAnswer()

@@ -2,6 +2,7 @@
 
 #include "BackgroundFileWork.h"
 #include "DB_Project_File.h"
+#include "Dialog_Seam.h"
 #include "FileErrorText.h"
 #include "Main_Window_Base.h"
 #include "ProjectFileCopy.h"
@@ -58,7 +59,10 @@ bool ProjectFileSession::answersPending() const
 
 void ProjectFileSession::hold()
 {
-    if (m_holds++ == 0 && m_hooks.holdAnswers)
+    if (m_holds++ > 0)
+        return;
+    Dialog_Seam::holdFileAction(true);
+    if (m_hooks.holdAnswers)
         m_hooks.holdAnswers(true);
 }
 
@@ -66,6 +70,10 @@ void ProjectFileSession::release()
 {
     if (--m_holds > 0)
         return;
+    // Boxes kept meanwhile were asked for before the reports kept
+    // meanwhile were handled (which may ask for more): theirs is the
+    // first turn.
+    Dialog_Seam::holdFileAction(false);
     // The answers read meanwhile came before the reports kept meanwhile:
     // their turn is asked for first.
     if (m_hooks.holdAnswers)
@@ -267,10 +275,17 @@ ProjectFileSession::Result ProjectFileSession::saveAs(const QString& chosen)
     const bool existed = QFileInfo::exists(chosen);
     unsigned long long noted = changeCount();
     bool written = writeInto(chosen, result);
-    if (written && changeCount() != noted) {
-        // Nothing from outside ran meanwhile, but the window's own timers
-        // and posted calls did: what they changed is written once more, so
-        // the file the window opens next holds it.
+    // Nothing from outside ran meanwhile, but the window's own timers and
+    // posted calls did, and an answer whose read started during the copy
+    // waits beside the window: right before the old project closes it is
+    // taken in (a reopen would read the record from the new file over it),
+    // and what they changed is written once more, so the file the window
+    // opens next holds it. Each round is shorter than the one before; what
+    // still comes after the last is left marked.
+    for (int round = 0; written && round < RewriteRounds; ++round) {
+        takeInAnswers();
+        if (changeCount() == noted)
+            break;
         noted = changeCount();
         written = writeInto(chosen, result);
     }
@@ -280,6 +295,7 @@ ProjectFileSession::Result ProjectFileSession::saveAs(const QString& chosen)
         return result;
     }
     result.ok = true;
+    result.changesLeft = changeCount() != noted || answersPending();
     // The chosen file holds the project now; the old project file stays as
     // it was last saved.
     close();

@@ -135,6 +135,10 @@ public:
     void keepForLater(std::function<void()> handling);
     // Link reports kept and not handled yet.
     std::size_t keptCount() const { return m_kept.size(); }
+    // "Speichern unter" writes the new file once more while the window's
+    // own work or an answer taken in changed the project during the write,
+    // at most this many times.
+    static constexpr int RewriteRounds = 4;
     // Kept reports are handled for about this long per turn of the event
     // loop (as the link reads its socket).
     static constexpr int KeptSliceMs = 20;
@@ -167,7 +171,9 @@ public:
     // answer still being read is taken in (beside the window), then the
     // project is written to the working copy and copied there, or, when the
     // working copy cannot be written or is not the window's own, written
-    // whole into it. On success the old project is closed (its working copy
+    // whole into it; answers read meanwhile are taken in again right before
+    // the old project closes and written too (changesLeft: some came too
+    // late for the file). On success the old project is closed (its working copy
     // removed, its mark given up): the caller opens `chosen` next, under a
     // Hold it took before this call, so nothing from outside comes between.
     // A failure leaves the project open, the flag as it was, and no new file.

@@ -1095,8 +1095,9 @@ void Service_Setup_Korra::onBusScanReply(Network_Message* header, unsigned char*
     const int mark = std::exchange(m_scanMark, 0);
     const std::string text = linkPayloadText(*header, payload);
     const QString reply = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-    // The link reader must not run a dialog's event loop.
-    QTimer::singleShot(5, this, [this, reply, mark]() { showBusScan(reply, mark); });
+    // The link reader must not run a dialog's event loop, nor may a file
+    // action that runs meanwhile.
+    Dialog_Seam::whenFree(this, [this, reply, mark]() { showBusScan(reply, mark); });
 }
 
 void Service_Setup_Korra::showBusScan(const QString& reply, int mark)

@@ -16,10 +16,14 @@
 #include "Network_Command.h"
 #include "SetupAnswerReader.h"
 #include "LinkFixedTexts.h"
+#include "Main_Settings.h"
+#include "Network_Message.h"
+#include "RelayHost.h"
 #include "PasswordDigest.h"
 #include "ProjectFileCopy.h"
 #include "ReadGate.h"
 #include "Service_Setup_Password_Runtime_Dlg.h"
+#include "Service_Setup_Runtime_Clock_Dlg.h"
 #include "FB_Page.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Widget_Page.h"
@@ -1617,4 +1621,188 @@ TEST_F(StudioFileTest, APasswordConfirmationDuringTheAutosavesCopyWaitsForIt)
     EXPECT_EQ(script.requests().size(), 1u) << "only the confirmation's box, no error";
     EXPECT_EQ(project().connections().currentItem()->passwordDigest, passwordDigest(QStringLiteral("neu5")));
     EXPECT_TRUE(client().isConnected()) << "read as the confirmation, not as the relay's refusal";
+}
+
+// A reopen after "Speichern unter" that is refused (a working copy left
+// beside the chosen file, not to be opened again) or fails (its working
+// copy cannot be made) leaves the window consistently without a project:
+// no old title over nothing, no Speichern that saves nowhere. The work is
+// in the chosen file, and the old file stays as last saved.
+TEST_F(StudioFileTest, AReopenAfterSaveAsThatFailsLeavesTheWindowWithoutAProject)
+{
+    struct Row {
+        const char* name;
+        bool leftoverCopy;        // a working copy is left beside the chosen file
+        bool copyFails;           // the working copy of the chosen file cannot be written
+        std::size_t boxes;        // file dialog included
+    };
+    const Row rows[] = {
+        {"refused_leftover_working_copy", true, false, 2},
+        {"failed_working_copy", false, true, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = path("Haus.zpro");
+        const QString chosen = path("Neu.zpro");
+        const QString chosenCopy = Main_Window_Base::workingCopyPath(chosen);
+        makeProject(file);
+        open(file);
+        modify();
+        if (row.leftoverCopy)
+            makeProject(chosenCopy);
+        if (row.copyFails)
+            ProjectFileCopy::setWriteFault([chosenCopy](const QString& target, qint64) { return target != chosenCopy; });
+        {
+            DialogScript script;
+            script.text(chosen);
+            if (row.leftoverCopy)
+                script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question,
+                                                    "Datei bereits geöffnet, soll diese noch einmal geöffnet werden?",
+                                                    QMessageBox::No));
+            else
+                script.button(QMessageBox::Ok); // "Fehler beim Öffnen der Datei: ..."
+            studio->onFileSaveAsTriggered();
+            EXPECT_EQ(script.requests().size(), row.boxes);
+        }
+        ProjectFileCopy::setWriteFault({});
+        EXPECT_EQ(openFile(), "");
+        EXPECT_EQ(studio->windowTitle(), Main_Window_Base::programTitle()) << "no project named, none marked";
+        EXPECT_FALSE(studio->isModified());
+        EXPECT_FALSE(ui().actionFileSave->isEnabled());
+        EXPECT_EQ(shownWorkplace(), 0);
+        EXPECT_TRUE(readProject(chosen).hasVariable) << "the work is in the chosen file";
+        EXPECT_FALSE(readProject(file).hasVariable) << "the old file stays as last saved";
+        {
+            // Nothing left to ask about or to write.
+            DialogScript none;
+            studio->onFileCloseTriggered();
+            studio->onFileSaveTriggered();
+        }
+        QFile::remove(file);
+        QFile::remove(chosen);
+        QFile::remove(chosenCopy);
+    }
+}
+
+// ---- Boxes asked for while a file action waits ----
+
+namespace {
+
+// Hands the window a message as the link does, without the turn of the
+// event loop after it that StudioHarness::deliver gives: what the handlers
+// post is still to run when the caller goes on.
+void handOverWithoutTurn(Main_Window_Studio& studio, int command)
+{
+    Network_Message header;
+    header.init(command, 0);
+    studio.onNetworkReadSlot(&header, nullptr);
+}
+
+} // namespace
+
+// The clock dialog's confirmation of 323, posted by its handler right before
+// the autosave's tick starts a copy in the same call, opens once the save is
+// done, not inside its copy.
+TEST_F(StudioFileTest, APostedBoxOpensAfterTheCopyNotInsideIt)
+{
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    {
+        DialogScript script;
+        script.run([](QDialog*) { return int(QDialog::Rejected); });
+        studio->onControlSytemClockTriggered();
+    }
+    ASSERT_NE(studioDialog<Service_Setup_Runtime_Clock_Dlg>(), nullptr);
+    modify();
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Information, "Zeit erfolgreich synchronisiert"));
+    std::size_t boxesMeanwhile = 1;
+    {
+        HeldCopy held([file](const QString& target) { return target == file; },
+                      [&] { boxesMeanwhile = script.requests().size(); });
+        handOverWithoutTurn(*studio, Network_Command::Clock_Set_Done);
+        mainSettings()->autosaveMinutes = 1;
+        for (int second = 0; second <= 60 && !held.ran(); ++second)
+            studio->onAutosaveTick();
+        mainSettings()->autosaveMinutes = 0;
+        ASSERT_TRUE(held.ran()) << "the autosave's copy ran";
+    }
+    EXPECT_EQ(boxesMeanwhile, 0u) << "no box inside the copy";
+    EXPECT_EQ(script.requests().size(), 0u) << "nor inside the save's call";
+    EXPECT_TRUE(readProject(file).hasVariable) << "the autosave succeeded";
+    ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; })) << "shown after the save";
+    EXPECT_EQ(script.requests().size(), 1u);
+}
+
+// The program-version check has a link client of its own, which goes on
+// reading while a copy runs: its question waits for the file action, as the
+// link's reports do, and is asked after it.
+TEST_F(StudioFileTest, TheVersionChecksQuestionDuringACopyIsAskedAfterIt)
+{
+    struct RelayGone {
+        ~RelayGone() { setRelayHostName(""); }
+    } relayGone;
+    simulatorConfig.programVersion = "99.0";
+    simulatorConfig.versionDelayMs = 20;
+    startSimulator();
+    settings->relayHost = QStringLiteral("127.0.0.1:%1").arg(simulator->relayPort());
+    settings->save();
+    const QString file = path("Haus.zpro");
+    makeProject(file);
+    open(file);
+    modify();
+    DialogScript script;
+    script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, "Update verfügbar, neue Version laden?",
+                                        QMessageBox::No));
+    std::size_t boxesMeanwhile = 1;
+    bool answeredMeanwhile = false;
+    {
+        HeldCopy held([file](const QString& target) { return target == file; }, [&] {
+            settings->onCheckVersion(false);
+            answeredMeanwhile = linktest::waitFor(
+                [&] { return Dialog_Seam::keptCount() > 0 || !script.requests().empty(); }, 30000);
+            boxesMeanwhile = script.requests().size();
+        });
+        studio->onFileSaveTriggered();
+        ASSERT_TRUE(held.ran());
+    }
+    EXPECT_TRUE(answeredMeanwhile) << "the relay answered while the copy ran";
+    EXPECT_EQ(boxesMeanwhile, 0u) << "no question inside the copy";
+    ASSERT_TRUE(linktest::waitFor([&] { return script.remaining() == 0; })) << "asked after the save";
+    EXPECT_EQ(script.requests().size(), 1u);
+    EXPECT_FALSE(studio->isModified());
+}
+
+// A setup answer whose read starts while "Speichern unter" copies (from any
+// source but the link, which waits) is taken in right before the old
+// project closes and written into the new file; it is never read into the
+// closed project and then overwritten by the reopen.
+TEST_F(StudioAnswerReadTest, AnAnswerWhoseReadStartsInsideTheSaveAsCopyIsInTheNewFile)
+{
+    const QString file = path("Haus.zpro");
+    const QString chosen = path("Neu.zpro");
+    makeProject(file);
+    open(file);
+    modify();
+    auto answer = std::make_shared<const std::string>(largeMasterSetup().serialize());
+    bool readBeside = false;
+    {
+        HeldCopy held([chosen](const QString& target) { return target == chosen; }, [&] {
+            readBeside = !SetupAnswerReader::current()->read(project().modbusMaster(), *answer, answer);
+        });
+        DialogScript script;
+        script.text(chosen);
+        studio->onFileSaveAsTriggered();
+        ASSERT_TRUE(held.ran());
+    }
+    EXPECT_TRUE(readBeside) << "read on the reader's thread, started inside the copy";
+    ASSERT_EQ(openFile(), Main_Window_Base::workingCopyPath(chosen));
+    EXPECT_TRUE(fileHolds(chosen, holdsLargeMaster)) << "the new file holds the answer";
+    EXPECT_TRUE(readProject(chosen).hasVariable);
+    EXPECT_FALSE(fileHolds(file, holdsLargeMaster)) << "the old file stays as last saved";
+    ASSERT_TRUE(linktest::waitFor([] { return !reading(); }));
+    linktest::spin(100);
+    EXPECT_TRUE(holdsLargeMaster(project()));
+    EXPECT_FALSE(studio->isModified()) << "nothing changed that the file does not hold";
 }

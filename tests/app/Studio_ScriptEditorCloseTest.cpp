@@ -1,8 +1,9 @@
 // A script typed into a script block's editor and not stored yet is never
 // lost without a word: quitting, Datei › Schließen and the window's close
 // button ask about it first (Ja stores it before the project's own
-// question, Nein drops it, Abbrechen keeps everything open), and Strg+S in
-// the editor saves the project as the studio window's Strg+S does.
+// question, Nein drops it, Abbrechen keeps everything open), "Speichern
+// unter" asks before it writes, and Strg+S in the editor saves the project
+// as the studio window's Strg+S does.
 
 #include "StudioWindowHarness.h"
 
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -193,6 +195,65 @@ TEST_F(StudioScriptEditorCloseTest, EveryWayOutAsksAboutTheTypedScriptFirst)
                 EXPECT_FALSE(projectOpen());
             }
         }
+    }
+}
+
+// "Speichern unter" asks what the close asks before it writes anything: Ja
+// puts the typing into the block and so into the new file, Nein drops it
+// (the new file holds the block as stored), Abbrechen cancels the command
+// with nothing written and the window as it was. The old file stays as
+// last saved either way.
+TEST_F(StudioScriptEditorCloseTest, SpeichernUnterAsksAboutTheTypedScriptBeforeItWrites)
+{
+    struct Row {
+        const char* name;
+        QMessageBox::StandardButton editor;
+        bool written; // the new file is there and the window goes on with it
+        bool kept;    // the new file holds the typing
+    };
+    const Row rows[] = {
+        {"ja_the_typing_goes_into_the_new_file", QMessageBox::Yes, true, true},
+        {"nein_the_new_file_holds_the_block_as_stored", QMessageBox::No, true, false},
+        {"abbrechen_writes_nothing_and_changes_nothing", QMessageBox::Cancel, false, false},
+    };
+    int made = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FB_Lua_Script_Editor* editor = openEditorWithTypedScript(QStringLiteral("Anlage%1.zpro").arg(++made));
+        ASSERT_TRUE(editor);
+        const QString typed = editor->textEdit()->toPlainText();
+        studio->setModified(false); // only the editor holds a change
+        const QString oldTitle = studio->windowTitle();
+        const QString chosen = QFileInfo(file).absolutePath() + QStringLiteral("/Neu%1.zpro").arg(made);
+        {
+            DialogScript script;
+            script.text(chosen);
+            script.step(
+                DialogScript::expectBox(Dialog_Seam::Kind::Question, "Änderungen speichern?", row.editor));
+            studio->ui()->actionFileSaveAs->trigger();
+            EXPECT_EQ(script.requests().size(), 2u) << "nothing asked but the file and the script";
+        }
+        EXPECT_EQ(storedScript(file), stored) << "the old file stays as last saved";
+        if (row.written) {
+            EXPECT_EQ(QString::fromUtf8(project().filePath()), Main_Window_Base::workingCopyPath(chosen));
+            const QString inNew = storedScript(chosen);
+            EXPECT_EQ(inNew, row.kept ? typed : stored) << inNew.toStdString();
+            EXPECT_FALSE(studio->isModified());
+            EXPECT_TRUE(studio->windowTitle().contains(QFileInfo(chosen).completeBaseName()));
+            EXPECT_TRUE(studio->ui()->actionFileSave->isEnabled());
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(chosen)) << "nothing written";
+            EXPECT_EQ(QString::fromUtf8(project().filePath()), Main_Window_Base::workingCopyPath(file));
+            EXPECT_EQ(studio->windowTitle(), oldTitle);
+            EXPECT_TRUE(studio->ui()->actionFileSave->isEnabled());
+            EXPECT_TRUE(editor->isVisible()) << "the typing stays in its editor";
+            EXPECT_EQ(editor->textEdit()->toPlainText(), typed);
+        }
+        DialogScript away;
+        if (!row.written)
+            away.button(QMessageBox::No);
+        studio->onFileCloseTriggered();
+        EXPECT_FALSE(projectOpen());
     }
 }
 

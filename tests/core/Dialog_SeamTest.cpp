@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include <functional>
 #include <memory>
 
 TEST(DialogSeam, MessageBoxesReachTheScriptWithTheirTexts)
@@ -300,4 +301,93 @@ TEST(DialogSeam, AnInputBoxIsWideEnoughForItsWholeTitle)
         }
         box->hide();
     }
+}
+
+namespace {
+
+// Runs the events until `done` holds, at most about two seconds.
+bool spinUntil(const std::function<bool()>& done)
+{
+    for (int turn = 0; turn < 2000 && !done(); ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return done();
+}
+
+} // namespace
+
+// While a file action waits for its work beside the window, a box the
+// window's events ask for waits for the action to end (none and no hold
+// left) when it has nothing to answer but Ok, and is answered Ok at once;
+// what needs an answer and comes through whenFree() runs only then. The
+// action's own boxes, asked outside its waiting, are asked at once.
+TEST(DialogSeam, BoxesAskedWhileAFileActionWaitsOpenAfterIt)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> ask; // what the window's event does
+        bool insideWait;           // asked while the action waits (else: in its own call, held)
+        std::size_t askedInside;   // requests seen before the action ends
+    };
+    int posted = 0;
+    const Row rows[] = {
+        {"information_waits", [] { Dialog_Seam::information(nullptr, "Titel", "Zeit erfolgreich synchronisiert"); },
+         true, 0},
+        {"warning_waits", [] { Dialog_Seam::warning(nullptr, "Titel", "Verbindung unterbrochen"); }, true, 0},
+        {"critical_waits", [] { Dialog_Seam::critical(nullptr, "Titel", "Fehler"); }, true, 0},
+        {"posted_question_waits",
+         [&posted] {
+             Dialog_Seam::whenFree(nullptr, [&posted] {
+                 ++posted;
+                 Dialog_Seam::question(nullptr, "Titel", "Update verfügbar, neue Version laden?");
+             });
+         },
+         true, 0},
+        {"the_actions_own_box_is_asked_at_once",
+         [] { Dialog_Seam::critical(nullptr, "Titel", "Fehler beim Speichern"); }, false, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogScript script;
+        script.button(QMessageBox::Ok);
+        std::size_t askedInside = 0;
+        {
+            Dialog_Seam::holdFileAction(true);
+            if (row.insideWait) {
+                const Dialog_Seam::FileWait wait;
+                row.ask();
+                // The wait runs the window's events, and so the posted call.
+                spinUntil([] { return Dialog_Seam::keptCount() > 0; });
+                EXPECT_TRUE(Dialog_Seam::fileActionRuns());
+            } else {
+                row.ask();
+            }
+            // Between the action's waits nothing opens either.
+            QCoreApplication::processEvents();
+            askedInside = script.requests().size();
+            Dialog_Seam::holdFileAction(false);
+        }
+        EXPECT_FALSE(Dialog_Seam::fileActionRuns());
+        EXPECT_EQ(askedInside, row.askedInside);
+        EXPECT_TRUE(spinUntil([&] { return script.remaining() == 0; })) << "shown once the action is over";
+        EXPECT_EQ(Dialog_Seam::keptCount(), 0u);
+    }
+    EXPECT_EQ(posted, 1);
+}
+
+// A call kept for after the file action goes with its context.
+TEST(DialogSeam, AKeptCallGoesWithItsContext)
+{
+    bool ran = false;
+    auto context = std::make_unique<QObject>();
+    Dialog_Seam::holdFileAction(true);
+    {
+        const Dialog_Seam::FileWait wait;
+        Dialog_Seam::whenFree(context.get(), [&ran] { ran = true; });
+        spinUntil([] { return Dialog_Seam::keptCount() > 0; });
+    }
+    context.reset();
+    Dialog_Seam::holdFileAction(false);
+    spinUntil([] { return Dialog_Seam::keptCount() == 0; });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ran);
 }
