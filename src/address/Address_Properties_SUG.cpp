@@ -12,6 +12,7 @@
 #include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "Studio_Services.h"
+#include "VariableRowText.h"
 #include "VariableUseText.h"
 
 #include <QVBoxLayout>
@@ -82,7 +83,7 @@ bool Address_Properties_SUG::loadSelection()
 
     ui->Datatyp->clear();
     for (int code = 0; code < DataTypeCount; ++code)
-        ui->Datatyp->addItem(QString::fromStdString(dataTypeName(code, false)));
+        ui->Datatyp->addItem(VariableRowText::typeLongName(code));
     ui->addressValue->setEnabled(tree()->selectedItems().size() == 1);
 
     const SelectedRows::Row& first = m_selection.first();
