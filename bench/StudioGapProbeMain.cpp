@@ -78,6 +78,10 @@
 //                     afresh every round)
 //   delete-groups     every middle group's row selected (500 rows, 50,000
 //                     variables), Entf, Ja
+//   undo-delete       a program page of 1,000 blocks, each wired to the
+//                     next and bound to variables of the project, every
+//                     block selected and deleted (Entf) untimed; the undo
+//                     (Strg+Z) until every block is back
 //
 // Between rounds the page is emptied (or the project closed), untimed.
 //
@@ -94,6 +98,9 @@
 #include "DB_Connections.h"
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
+#include "FB_Page.h"
+#include "FB_Page_Undo.h"
+#include "FB_Type_Id.h"
 #include "BenchProjectFill.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
@@ -120,6 +127,7 @@
 #include "SetupAnswers.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
+#include "ValueEncoding.h"
 #include "VisuWidgetClasses.h"
 
 #include <QAction>
@@ -1126,6 +1134,63 @@ int deleteRows(Studio& studio, bool groups)
         });
 }
 
+// A program page of 1,000 AND blocks, each one's output wired to the next
+// one's first input and its second input bound to a variable of the
+// project; every round deletes them all (untimed) and takes the deletion
+// back by Strg+Z (timed).
+constexpr int UndoneBlocks = 1000;
+
+int undoDelete(Studio& studio)
+{
+    const std::string pageId = "{undo-page}";
+    const bool opened = studio.open([&](DB_Project_File& file) {
+        DB_FB_Page page;
+        page.id = pageId;
+        page.caption = "Rückgängig";
+        file.fbPages().addPage(page);
+        for (int i = 0; i < UndoneBlocks; ++i) {
+            DB_FB_Control control;
+            control.id = "{undo-" + std::to_string(i) + "}";
+            control.pageId = pageId;
+            control.typeId = FB_Type_Id::AND;
+            control.x = static_cast<float>(40 + 160 * (i % 25));
+            control.y = static_cast<float>(40 + 120 * (i / 25));
+            DB_FB_Control::PORT wiredIn;
+            if (i > 0)
+                wiredIn.variable.setComment(internalConnectionMarker() + "w" + std::to_string(i - 1));
+            DB_FB_Control::PORT boundIn;
+            boundIn.variable.setAddress(DB_Address(0, 0, 1 + i % 100));
+            DB_FB_Control::PORT wiredOut;
+            wiredOut.variable.setComment(internalConnectionMarker() + "w" + std::to_string(i));
+            control.inputs = {wiredIn, boundIn};
+            control.outputs = {wiredOut};
+            file.fbPages().addControl(control);
+        }
+    });
+    if (!opened)
+        return 3;
+    studio.window->setWorkplace(Studio_Services::Pages_Workplace);
+    studio.window->pageArea()->selectPage(QString::fromStdString(pageId));
+    runUntilIdle();
+    auto* page = dynamic_cast<FB_Page*>(studio.window->pageArea()->currentPage());
+    if (!page || !page->isVisible() || page->blocks.size() != UndoneBlocks)
+        return 4;
+    return rounds(
+        studio,
+        [&] {
+            QApplication::setActiveWindow(studio.window);
+            page->setFocus();
+            page->onEdit_SelectAll();
+            studio.window->onEditDeleteTriggered();
+            runUntilIdle();
+            return page->blocks.isEmpty() && page->undo && !page->undo->isEmpty();
+        },
+        [&] {
+            return GapProbe::measure([&] { studio.window->onEditUndoTriggered(); },
+                                     [&] { return page->blocks.size() == UndoneBlocks; }, SettleMs, TimeoutMs);
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1210,6 +1275,8 @@ int main(int argc, char** argv)
         return deleteRows(studio, false);
     if (row == "delete-groups")
         return deleteRows(studio, true);
+    if (row == "undo-delete")
+        return undoDelete(studio);
     std::fprintf(stderr, "unknown row %s\n", row.c_str());
     return 1;
 }

@@ -50,6 +50,8 @@
 //   navigation. BM_WindowGapDeleteVariables/0: 10,000 selected variable rows
 //   (80 of the 100 of 125 middle groups) deleted (Entf, Ja); /1 every middle
 //   group's row (500 rows, 50,000 variables).
+//   BM_WindowGapUndoDelete: the undo (Strg+Z) of deleting 1,000 blocks of
+//   a program page, each wired to the next and bound to variables.
 //   BM_WindowGapClientFile/0: the client receives a file of 200 MB that is
 //   no project; /1 a project file of 200 MB.
 //   BM_WindowGapClientLongName: the client receives a project under a name
@@ -111,6 +113,7 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapProgramPage", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapDeleteVariables/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapDeleteVariables/1", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapUndoDelete", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientFile/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientFile/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientLongName", GoalMs)
@@ -351,6 +354,12 @@ void BM_WindowGapDeleteVariables(benchmark::State& state)
     studio(state, state.range(0) == 0 ? "delete-variables" : "delete-groups");
 }
 BENCHMARK(BM_WindowGapDeleteVariables)->Apply(gapRow)->DenseRange(0, 1);
+
+void BM_WindowGapUndoDelete(benchmark::State& state)
+{
+    studio(state, "undo-delete");
+}
+BENCHMARK(BM_WindowGapUndoDelete)->Apply(gapRow);
 
 void BM_WindowGapUnasked(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 #include "Dialog_Seam.h"
 #include "Main_Window_Base.h"
 #include "VariableNumbers.h"
+#include "VariableRowText.h"
 
 #include <QLineEdit>
 #include <QSpinBox>
@@ -66,7 +67,7 @@ bool Address_New_SUG_Group_DlG::prepare()
     ui->subGroupPropDatatyp->clear();
     // The index of an entry is its data-type code.
     for (int code = 0; code < DataTypeCount; ++code)
-        ui->subGroupPropDatatyp->addItem(QString::fromStdString(dataTypeName(code, false)));
+        ui->subGroupPropDatatyp->addItem(VariableRowText::typeLongName(code));
     ui->subGroupPropDatatyp->setCurrentIndex(DataTypeCount - 1);
     // A full range leaves numbers that may be taken.
     showGroupNames();

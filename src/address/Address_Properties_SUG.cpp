@@ -12,6 +12,7 @@
 #include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "Studio_Services.h"
+#include "VariableRowText.h"
 #include "VariableUseText.h"
 
 #include <QVBoxLayout>
@@ -82,7 +83,7 @@ bool Address_Properties_SUG::loadSelection()
 
     ui->Datatyp->clear();
     for (int code = 0; code < DataTypeCount; ++code)
-        ui->Datatyp->addItem(QString::fromStdString(dataTypeName(code, false)));
+        ui->Datatyp->addItem(VariableRowText::typeLongName(code));
     ui->addressValue->setEnabled(tree()->selectedItems().size() == 1);
 
     const SelectedRows::Row& first = m_selection.first();
@@ -364,14 +365,23 @@ void Address_Properties_SUG::restoreLoaded()
         m_before.clear();
         return;
     }
+    bool restored = false;
     for (const DB_Address_Sub_Group& before : m_before) {
         const DB_Address a = before.address();
         DB_Address_Sub_Group* variable = project->findSubGroup(a.main, a.middle, a.sub);
         if (!variable || *variable == before)
             continue;
         *variable = before;
+        // A save while the dialog was open wrote the typing into the file and
+        // kept its print: the next save must write the variable again.
+        variable->markChanged();
+        restored = true;
         if (Item_SubGroup* row = variableWindow() ? variableWindow()->findItem(a.main, a.middle, a.sub) : nullptr)
             row->update(false, variable);
     }
     m_before.clear();
+    // Putting back is a change like the typing was: after a save in between,
+    // only the mark makes the close ask and the next save write it.
+    if (restored && variableWindow())
+        variableWindow()->setModified(true);
 }

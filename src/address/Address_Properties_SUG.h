@@ -8,7 +8,8 @@
 //
 // Every edit goes into the project's variables at once and redraws their
 // rows; Abbrechen (or closing the window) puts the variables back as they
-// were loaded, OK keeps them. A new sub number of a variable in use is asked
+// were loaded, OK keeps them. Putting back marks the project modified as the
+// edits did, so a save made while the dialog was open is written over again. A new sub number of a variable in use is asked
 // about, and its uses follow it (variableRenumbered). The selection is kept
 // as addresses, not as rows: the tree may be rebuilt or rows deleted while
 // the dialog is open, and each edit finds the variables and rows anew,
@@ -88,6 +89,8 @@ private:
     bool listNames(const DB_Address& address) const;
     // Asked when the variable is in use; true to renumber.
     bool confirmRenumbering(const DB_Address& from, const DB_Address& to);
+    // Every selected variable as loaded; the window marked modified when one
+    // was not.
     void restoreLoaded();
     std::vector<DB_Address> listAddresses() const;
 

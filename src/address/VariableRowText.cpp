@@ -5,10 +5,38 @@
 #include "LongTextLine.h"
 #include "Main_Settings.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include <array>
+
+namespace {
+
+// The model's long names of the data types, by code, as source texts of
+// their translations (the model itself knows no translation).
+const char* const TypeLongNames[DataTypeCount] = {
+    QT_TRANSLATE_NOOP("VariableRowText", "Konstante"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 1: Bit schalten (Bit)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 2: Dimmen (4 Bit)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 3: Zeit (3 Byte)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 4: Datum (3 Byte)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 5: Gleitkomma (2 Byte)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 6: Relativ Wert 0-100% (1 Byte)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 7: Antriebssteuerung (Bit)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 8: Zwangssteuerung/Priorität (2 Bit)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 9: Gleitkomma (4 Byte)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 10: Zähler Wert 16 Bit (2 Byte)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 11: Zähler Wert 32 Bit (4 Byte)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 12: Zugangskontrolle (4 Byte)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 13: ASCII Zeichen (1 Byte)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 14: Zähler Wert (1 Byte)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "DPT 15: Zeichenkette (14/255 Byte)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "Zähler Wert (8 Byte, nur intern)"),
+    QT_TRANSLATE_NOOP("VariableRowText", "Gleitkomma (8 Byte, nur intern)"),
+};
+
+} // namespace
 
 bool VariableRowText::fullAddressDisplay()
 {
@@ -59,6 +87,13 @@ QString VariableRowText::typeName(int code)
         return table;
     }();
     return names[static_cast<std::size_t>(isKnownDataType(code) ? code : DataTypeCount)];
+}
+
+QString VariableRowText::typeLongName(int code)
+{
+    if (!isKnownDataType(code))
+        return QString::fromStdString(dataTypeName(code, false));
+    return QCoreApplication::translate("VariableRowText", TypeLongNames[code]);
 }
 
 QString VariableRowText::address(int main, int middle, int sub)

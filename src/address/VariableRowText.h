@@ -26,6 +26,10 @@ public:
     static QString numberText(int dataType, double value, int decimals);
     // "Konstante", "DPT 1" ... "FLOAT 8", "????" for an unknown code.
     static QString typeName(int code);
+    // The long name that lists of data types offer ("DPT 1: Bit schalten
+    // (Bit)" ... "Gleitkomma (8 Byte, nur intern)"), in the program's
+    // language; "????" for an unknown code.
+    static QString typeLongName(int code);
     // "1/2/3"
     static QString address(int main, int middle, int sub);
     // Every connected address followed by ";": "1/2/3;1/2/4;".

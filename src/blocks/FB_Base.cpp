@@ -223,6 +223,20 @@ void FB_Base::setSelected(bool on)
     update();
 }
 
+void FB_Base::selectMany(const QList<FB_Base*>& blocks)
+{
+    if (blocks.isEmpty())
+        return;
+    // The first may be the only one selected: it goes to the properties.
+    blocks.first()->setSelected(true);
+    for (int i = 1; i + 1 < blocks.size(); ++i) {
+        blocks.at(i)->m_selected = true;
+        blocks.at(i)->update();
+    }
+    if (blocks.size() > 1)
+        blocks.last()->setSelected(true);
+}
+
 static int portAt(const QList<QRectF>& rects, int x, int y)
 {
     const QPointF point(x, y);

@@ -94,6 +94,10 @@ public:
     // unzoomed position.
     void setBlockGeometry(float x, float y, float w, float h);
     void setSelected(bool on);
+    // Every one of the blocks selected as setSelected() one after the other
+    // leaves them and the panels (the first in the properties, the last in
+    // the port list), with the panels filled once instead of once a block.
+    static void selectMany(const QList<FB_Base*>& blocks);
     bool isSelected() const { return m_selected; }
     // The index of the first port whose hit rectangle holds the point; -1 for none.
     int inputPortAt(int x, int y) const;

@@ -38,6 +38,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTreeWidget>
 #include <QUuid>
 #include <QVector>
@@ -389,6 +390,20 @@ void FB_Page::moveInList(FB_Base* block, int index)
     blocks.move(from, to);
     if (to + 1 < blocks.size())
         block->stackUnder(blocks.at(to + 1));
+}
+
+void FB_Page::reorderBlocks(const QList<FB_Base*>& order, const QList<FB_Base*>& moved)
+{
+    blocks = order;
+    const QSet<FB_Base*> wanted(moved.begin(), moved.end());
+    // From the last to the first: the block a moved one goes under stands
+    // at its final place already.
+    for (int i = blocks.size() - 2; i >= 0; --i) {
+        if (wanted.contains(blocks.at(i)))
+            blocks.at(i)->stackUnder(blocks.at(i + 1));
+    }
+    if (m_labelLayer)
+        m_labelLayer->raise();
 }
 
 // ---- View ----

@@ -112,6 +112,13 @@ public:
     // under the block that follows it there, as a page made from its stored
     // list stacks them.
     void moveInList(FB_Base* block, int index);
+    // createBlock() for many blocks that come back at once (an undo): the
+    // caller marks the page once when all of them are made.
+    FB_Base* createBlockUnmarked(DB_FB_Control* control) { return makeBlock(control); }
+    // The list becomes `order`, the same blocks in another order, and each
+    // of `moved` goes in the stacking under the block that follows it there,
+    // as moveInList() puts one: for many blocks at the cost of one move.
+    void reorderBlocks(const QList<FB_Base*>& order, const QList<FB_Base*>& moved);
 
     // ---- View ----
 

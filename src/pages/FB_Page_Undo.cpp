@@ -25,6 +25,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -421,12 +423,34 @@ void FB_Page_Undo::undo()
         m_page->onProcessClearSelection(nullptr);
         // Newest first, the exact reverse of the edit: each deleted block
         // finds the list as it was when it went, so it comes back at its place.
-        QList<QPointer<FB_Base>> restored; //!< oldest entry first
+        // The blocks a deletion took go back together, however many.
+        QList<QPointer<FB_Base>> restored;              //!< oldest entry first
+        std::vector<const FB_Page_Undo_Entry*> deleted; //!< Deleted entries one after the other, newest first
+        std::set<FB_Page*> changed;                     //!< pages the undo changed
+        const auto restoreDeletedRun = [&] {
+            if (deleted.empty())
+                return;
+            for (FB_Base* block : restoreDeleted(deleted))
+                restored.prepend(block);
+            deleted.clear();
+            changed.insert(m_page);
+        };
         for (const FB_Page_Undo_Entry& entry : edit) {
             if (entry.kind == Variables)
                 continue;
-            if (FB_Base* block = restore(entry))
+            if (entry.kind == Deleted) {
+                deleted.push_back(&entry);
+                continue;
+            }
+            restoreDeletedRun();
+            if (FB_Base* block = restore(entry, changed))
                 restored.prepend(block);
+        }
+        restoreDeletedRun();
+        // An undo is a change of the project like any other: saved and autosaved.
+        for (FB_Page* page : changed) {
+            page->setModified(true);
+            page->update();
         }
         // The variables go once the ports no longer use them.
         int removed = -1;
@@ -443,16 +467,14 @@ void FB_Page_Undo::undo()
         }
         // The blocks the undo changed are selected; the one the edit began
         // with shows in the panels and has the keyboard.
-        FB_Base* shown = nullptr;
+        QList<FB_Base*> selected;
         for (const QPointer<FB_Base>& block : qAsConst(restored)) {
-            if (!block || block->page() != m_page)
-                continue;
-            block->setSelected(true);
-            if (!shown)
-                shown = block;
+            if (block && block->page() == m_page)
+                selected.append(block);
         }
-        if (shown)
-            showRestored(shown);
+        FB_Base::selectMany(selected);
+        if (!selected.isEmpty())
+            showRestored(selected.first());
         else if (m_page->isVisible())
             m_page->setFocus(Qt::OtherFocusReason); // the page keeps the keyboard for the next edit
     }
@@ -461,15 +483,13 @@ void FB_Page_Undo::undo()
         m_page->update();
 }
 
-FB_Base* FB_Page_Undo::restore(const FB_Page_Undo_Entry& entry)
+FB_Base* FB_Page_Undo::restore(const FB_Page_Undo_Entry& entry, std::set<FB_Page*>& changed)
 {
     switch (entry.kind) {
     case Changed:
-        return restoreChanged(entry);
-    case Deleted:
-        return restoreDeleted(entry);
+        return restoreChanged(entry, changed);
     case Added:
-        removeAdded(entry.control.id);
+        removeAdded(entry.control.id, changed);
         return nullptr;
     default:
         return nullptr;
@@ -478,26 +498,24 @@ FB_Base* FB_Page_Undo::restore(const FB_Page_Undo_Entry& entry)
 
 FB_Base* FB_Page_Undo::findBlock(const std::string& id) const
 {
+    // By the pages' id indexes: a step of many blocks looks up each of them,
+    // and a deleted one on every page.
     if (!m_page)
         return nullptr;
-    for (FB_Base* candidate : qAsConst(m_page->blocks)) {
-        if (candidate->control().id == id)
-            return candidate;
-    }
+    if (FB_Base* own = m_page->blockWithId(id))
+        return own;
     if (!m_page->pageArea)
         return nullptr;
     for (FB_Page* other : m_page->pageArea->programPages()) {
         if (other == m_page)
             continue;
-        for (FB_Base* candidate : qAsConst(other->blocks)) {
-            if (candidate->control().id == id)
-                return candidate;
-        }
+        if (FB_Base* found = other->blockWithId(id))
+            return found;
     }
     return nullptr;
 }
 
-FB_Base* FB_Page_Undo::restoreChanged(const FB_Page_Undo_Entry& entry)
+FB_Base* FB_Page_Undo::restoreChanged(const FB_Page_Undo_Entry& entry, std::set<FB_Page*>& changed)
 {
     FB_Base* block = findBlock(entry.control.id);
     if (!block)
@@ -548,9 +566,7 @@ FB_Base* FB_Page_Undo::restoreChanged(const FB_Page_Undo_Entry& entry)
     block->moveTo(page->zoom * live.x, page->zoom * live.y);
     block->refreshBoundVariables();
     block->update();
-    // An undo is a change of the project like any other: saved and autosaved.
-    page->setModified(true);
-    page->update();
+    changed.insert(page);
     return block;
 }
 
@@ -580,22 +596,46 @@ void FB_Page_Undo::notePlace(FB_Page_Undo_Entry& entry) const
     }
 }
 
-FB_Base* FB_Page_Undo::restoreDeleted(const FB_Page_Undo_Entry& entry)
+QList<FB_Base*> FB_Page_Undo::restoreDeleted(const std::vector<const FB_Page_Undo_Entry*>& run)
 {
-    DB_FB_Control control = entry.control;
-    FB_Base* block = m_page->createBlock(&control);
     // The list's order decides the numbers of generated variables and the
-    // order the blocks go to the controller: the block goes back before the
-    // one it stood before, or to its former index when that one is gone too.
-    if (entry.listIndex >= 0 && !entry.nextId.empty()) {
-        FB_Base* next = m_page->blockWithId(entry.nextId);
-        m_page->moveInList(block, next ? m_page->blocks.indexOf(next) : entry.listIndex);
+    // order the blocks go to the controller: each block goes back before the
+    // one it stood before, or to its former index when that one is gone too,
+    // in the list as the blocks made back before it leave it. That list is
+    // worked out aside and set once: a widget restacked and a page index
+    // made anew for each block made an undo of many take the square of their number.
+    QList<FB_Base*> made;
+    std::vector<FB_Base*> order(m_page->blocks.begin(), m_page->blocks.end());
+    std::unordered_multimap<std::string_view, FB_Base*> withId;
+    for (FB_Base* block : order)
+        withId.emplace(block->control().id, block);
+    for (const FB_Page_Undo_Entry* entry : run) {
+        DB_FB_Control control = entry->control;
+        FB_Base* block = m_page->createBlockUnmarked(&control);
+        made.append(block);
+        order.push_back(block);
+        withId.emplace(block->control().id, block);
+        if (entry->listIndex < 0 || entry->nextId.empty())
+            continue;
+        // The first block of the list with that id, as the page finds it.
+        std::ptrdiff_t next = -1;
+        const auto named = withId.equal_range(entry->nextId);
+        for (auto each = named.first; each != named.second; ++each) {
+            const std::ptrdiff_t at = std::find(order.begin(), order.end(), each->second) - order.begin();
+            if (next < 0 || at < next)
+                next = at;
+        }
+        const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(order.size()) - 1;
+        const std::ptrdiff_t to = std::min(std::max<std::ptrdiff_t>(next >= 0 ? next : entry->listIndex, 0), last);
+        std::rotate(order.begin() + to, order.end() - 1, order.end());
     }
-    block->show();
-    return block;
+    m_page->reorderBlocks(QList<FB_Base*>(order.begin(), order.end()), made);
+    for (FB_Base* block : qAsConst(made))
+        block->show();
+    return made;
 }
 
-void FB_Page_Undo::removeAdded(const std::string& id)
+void FB_Page_Undo::removeAdded(const std::string& id, std::set<FB_Page*>& changed)
 {
     FB_Base* block = findBlock(id);
     if (!block)
@@ -612,8 +652,7 @@ void FB_Page_Undo::removeAdded(const std::string& id)
     }
     page->blocks.removeAll(block);
     delete block;
-    page->setModified(true);
-    page->update();
+    changed.insert(page);
 }
 
 int FB_Page_Undo::removeUnusedVariables(const FB_Page_Undo_Entry& entry)

@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,14 +126,18 @@ private:
     static void showRestored(FB_Base* block);
     // The block of that id on this page, else on another program page.
     FB_Base* findBlock(const std::string& id) const;
-    // Puts the entry back; the block it concerns (null when it is gone now).
-    FB_Base* restore(const FB_Page_Undo_Entry& entry);
-    FB_Base* restoreChanged(const FB_Page_Undo_Entry& entry);
-    // Made again at the place in the page's block list it was deleted from.
-    FB_Base* restoreDeleted(const FB_Page_Undo_Entry& entry);
+    // Puts a Changed or Added entry back; the block it concerns (null when
+    // it is gone now). The pages it changed join `changed`, to be marked
+    // modified once when the whole step is back.
+    FB_Base* restore(const FB_Page_Undo_Entry& entry, std::set<FB_Page*>& changed);
+    FB_Base* restoreChanged(const FB_Page_Undo_Entry& entry, std::set<FB_Page*>& changed);
+    // The blocks of Deleted entries, newest first as the step is undone, made
+    // again, each at the place in the page's block list it was deleted from;
+    // in the same order.
+    QList<FB_Base*> restoreDeleted(const std::vector<const FB_Page_Undo_Entry*>& run);
     // A Deleted entry notes where its block stands in the list now.
     void notePlace(FB_Page_Undo_Entry& entry) const;
-    void removeAdded(const std::string& id);
+    void removeAdded(const std::string& id, std::set<FB_Page*>& changed);
     // Removes the entry's variables and groups that nothing uses; how many variables.
     int removeUnusedVariables(const FB_Page_Undo_Entry& entry);
 

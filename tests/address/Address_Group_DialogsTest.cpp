@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <functional>
 #include <string>
@@ -129,7 +130,8 @@ TEST_F(AddressGroupDialogsTest, FormsAsBuilt)
         {"new_variables", [this] { return new Address_New_SUG_Dlg(variables); }, {490, 232}, "Untergruppe",
          {"label_2=Kommentar", "label_4=Untergruppe", "label=Anzahl"}, {"comment=Bezeichnung"},
          {"valueSUG=0..32767", "countSUG=1..32767"}},
-        {"run_of_variables", [this] { return new Address_New_SUG_Group_DlG(variables); }, {566, 270}, "Dialog",
+        {"run_of_variables", [this] { return new Address_New_SUG_Group_DlG(variables); }, {566, 270},
+         "Variablen Gruppe",
          {"label=Anzahl", "label_2=Datentyp"},
          {"magComment=Neue Hauptgruppe", "migComment=Neue Mittelgruppe", "sugComment=Kommentar"},
          {"valueMAG=0..32000", "valueMIG=0..32000", "valueSUG=0..32767", "valueSUGCount=1..32767"}},
@@ -487,6 +489,36 @@ TEST_F(AddressGroupDialogsTest, RunOfVariablesCreatesAndRewrites)
     EXPECT_EQ(rewritten->readAtStartup(), 1);
     EXPECT_FLOAT_EQ(rewritten->cyclicReadPeriod(), 30.0f);
     EXPECT_EQ(project().findSubGroup(10, 3, 256)->dataType(), DataType_Float32);
+}
+
+// With English chosen the run dialog is titled like the other group dialogs,
+// in English, and offers the data types by their English names.
+TEST_F(AddressGroupDialogsTest, RunOfVariablesInEnglish)
+{
+    open([](DB_Address_Database&) {});
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/translations/en.qm")));
+    QCoreApplication::installTranslator(&english);
+    QString title;
+    QStringList typeNames;
+    {
+        DialogScript script;
+        script.menuEntry("Add a group of variables").run([&](QDialog* d) {
+            title = d->windowTitle();
+            auto* types = field<QComboBox>(d, "subGroupPropDatatyp");
+            for (int i = 0; i < types->count(); ++i)
+                typeNames << types->itemText(i);
+            return pressCancel(d);
+        });
+        clickNewGroup();
+    }
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(title, "Group of variables");
+    ASSERT_EQ(typeNames.size(), DataTypeCount);
+    EXPECT_EQ(typeNames[DataType_Switch], "DPT 1: Switch bit (bit)");
+    EXPECT_EQ(typeNames[DataTypeCount - 1], "Floating point (8 bytes, internal only)");
+    for (int code = 0; code < DataTypeCount; ++code)
+        EXPECT_NE(typeNames[code].toStdString(), dataTypeName(code, false)) << "untranslated: " << code;
 }
 
 // While the numbers name a main or middle group that exists, its name field

@@ -633,6 +633,55 @@ TEST_F(FB_Page_UndoHistoryPlayTest, CutAndDeletedBlocksComeBackToTheirPlacesInTh
     });
 }
 
+// Many blocks, each wired to the next and bound to a variable, deleted at
+// once and then cut at once: each comes back with one undo, every block at
+// its place in the list with its wires and bindings, the wires the deletion
+// unbound at the blocks that stayed too, down to the file.
+TEST_F(FB_Page_UndoHistoryPlayTest, ManyWiredBlocksDeletedAtOnceComeBackWithOneUndo)
+{
+    constexpr int Blocks = 90;
+    const DB_Address_Sub_Group light(1, 1, 1, "Licht", 1, 0);
+    tree().addSubGroup(light);
+    const auto link = [](int wire) {
+        DB_Address_Sub_Group variable;
+        variable.setComment(internalConnectionMarker() + "kette " + std::to_string(wire));
+        return variable;
+    };
+    std::vector<FB_Base*> chain;
+    for (int i = 0; i < Blocks; ++i) {
+        FB_Base* block = add(Id::AND, 40.0f + 120 * (i % 10), 40.0f + 100 * (i / 10));
+        if (i > 0)
+            block->control().inputs[0].variable = link(i - 1);
+        block->control().inputs[1].variable = light;
+        block->control().outputs[0].variable = link(i);
+        chain.push_back(block);
+    }
+    // Selected as the installer does, the page keeping the keyboard.
+    const auto select = [this](const std::vector<FB_Base*>& blocks) {
+        page->onProcessClearSelection(nullptr);
+        for (FB_Base* block : blocks)
+            block->setSelected(true);
+        page->setFocus(Qt::OtherFocusReason);
+    };
+    std::vector<FB_Base*> thirds;
+    for (int i = 0; i < Blocks; i += 3)
+        thirds.push_back(chain[static_cast<std::size_t>(i)]);
+    // One edit at a time: each holds more blocks than the list keeps beside it.
+    playAndTakeBack({{"every_third_deleted", 0, [&] {
+                          select(thirds);
+                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+                          ASSERT_EQ(page->blocks.size(), Blocks - static_cast<int>(thirds.size()));
+                          // The block after a deleted one lost the wire to it.
+                          EXPECT_TRUE(chain[1]->control().inputs[0].variable.comment().empty());
+                      }}});
+    playAndTakeBack({{"all_cut", 0, [&] {
+                          select(std::vector<FB_Base*>(page->blocks.begin(), page->blocks.end()));
+                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+                          ASSERT_TRUE(page->blocks.isEmpty());
+                      }}});
+    EXPECT_EQ(static_cast<int>(page->blocks.size()), Blocks);
+}
+
 TEST_F(FB_Page_UndoHistoryPlayTest, HistoryInterleavedOnTwoPagesIsTakenBackPageByPage)
 {
     FB_Base* gate = add(Id::OR, 40, 40);

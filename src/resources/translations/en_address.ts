@@ -229,8 +229,8 @@
 <context>
     <name>Address_New_SUG_Group_DlG</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Variablen Gruppe</source>
+        <translation>Group of variables</translation>
     </message>
     <message>
         <source>Hautpgruppe</source>
@@ -372,6 +372,81 @@
     <message>
         <source>Die Variable wird von %1 verwendet. Sie erhalten die neue Adresse %2. Trotzdem umnummerieren?</source>
         <translation>The variable is used by %1. They will get the new address %2. Renumber anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>VariableRowText</name>
+    <message>
+        <source>Konstante</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>DPT 1: Bit schalten (Bit)</source>
+        <translation>DPT 1: Switch bit (bit)</translation>
+    </message>
+    <message>
+        <source>DPT 2: Dimmen (4 Bit)</source>
+        <translation>DPT 2: Dimming (4 bits)</translation>
+    </message>
+    <message>
+        <source>DPT 3: Zeit (3 Byte)</source>
+        <translation>DPT 3: Time (3 bytes)</translation>
+    </message>
+    <message>
+        <source>DPT 4: Datum (3 Byte)</source>
+        <translation>DPT 4: Date (3 bytes)</translation>
+    </message>
+    <message>
+        <source>DPT 5: Gleitkomma (2 Byte)</source>
+        <translation>DPT 5: Floating point (2 bytes)</translation>
+    </message>
+    <message>
+        <source>DPT 6: Relativ Wert 0-100% (1 Byte)</source>
+        <translation>DPT 6: Relative value 0-100% (1 byte)</translation>
+    </message>
+    <message>
+        <source>DPT 7: Antriebssteuerung (Bit)</source>
+        <translation>DPT 7: Drive control (bit)</translation>
+    </message>
+    <message>
+        <source>DPT 8: Zwangssteuerung/Priorität (2 Bit)</source>
+        <translation>DPT 8: Forced control/priority (2 bits)</translation>
+    </message>
+    <message>
+        <source>DPT 9: Gleitkomma (4 Byte)</source>
+        <translation>DPT 9: Floating point (4 bytes)</translation>
+    </message>
+    <message>
+        <source>DPT 10: Zähler Wert 16 Bit (2 Byte)</source>
+        <translation>DPT 10: Counter value 16 bit (2 bytes)</translation>
+    </message>
+    <message>
+        <source>DPT 11: Zähler Wert 32 Bit (4 Byte)</source>
+        <translation>DPT 11: Counter value 32 bit (4 bytes)</translation>
+    </message>
+    <message>
+        <source>DPT 12: Zugangskontrolle (4 Byte)</source>
+        <translation>DPT 12: Access control (4 bytes)</translation>
+    </message>
+    <message>
+        <source>DPT 13: ASCII Zeichen (1 Byte)</source>
+        <translation>DPT 13: ASCII character (1 byte)</translation>
+    </message>
+    <message>
+        <source>DPT 14: Zähler Wert (1 Byte)</source>
+        <translation>DPT 14: Counter value (1 byte)</translation>
+    </message>
+    <message>
+        <source>DPT 15: Zeichenkette (14/255 Byte)</source>
+        <translation>DPT 15: Character string (14/255 bytes)</translation>
+    </message>
+    <message>
+        <source>Zähler Wert (8 Byte, nur intern)</source>
+        <translation>Counter value (8 bytes, internal only)</translation>
+    </message>
+    <message>
+        <source>Gleitkomma (8 Byte, nur intern)</source>
+        <translation>Floating point (8 bytes, internal only)</translation>
     </message>
 </context>
 <context>
