@@ -131,7 +131,7 @@ Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
     : QWidget(container)
     , SetupRecordPage(container)
     , ui(new Ui::Service_Setup_Modbus_Slave)
-    , m_fill(this, [this](std::size_t from) { return buildRows(from); }, [this] { rowsFinished(); })
+    , m_fill(this, asLoad([this](std::size_t from) { return buildRows(from); }), [this] { rowsFinished(); })
     , m_oldItems(new SlicedItemDelete(this))
 {
     updating = true;
@@ -178,6 +178,8 @@ Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
     // means the next commit reads the tree; rows untouched since they were
     // loaded or stored already stand in the record (an export commits first).
     watchModelEdits(m_tree->model(), this, m_treeEdited);
+    // The register editor writes into the selected rows and marks through them.
+    watchEdits(this, m_tree->model(), {ui->groupBox_Registers});
 
     ui->groupBox_Registers->setEnabled(true);
     updating = false;
@@ -734,7 +736,6 @@ void Service_Setup_Modbus_Slave::on_Add_clicked()
         m_tree->insertTopLevelItems(m_tree->indexOfTopLevelItem(first) + 1, more);
         m_tree->setCurrentItem(more.last());
     }
-    setModified(true);
 }
 
 bool Service_Setup_Modbus_Slave::treeHasFocus() const
