@@ -67,7 +67,10 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
     m_sideTabs = new QTabWidget(this);
     m_variableWindow = new Address_Main_Window(this);
     connect(m_variableWindow->propertiesDialog(), &Address_Properties_SUG::variableRenumbered, this,
-            [this](DB_Address from, DB_Address to) { moveVariableUses(from, to); });
+            [this](DB_Address from, DB_Address to) {
+                moveVariableUses(from, to);
+                m_setupContainer->moveVariable(from, to);
+            });
     m_diagnostics = new Diagnostic_Main_Ui(this);
     m_welcomePage = new Dev_Welcome_Main_Ui(this);
     m_setupAnswers = new SetupAnswerReader(this);

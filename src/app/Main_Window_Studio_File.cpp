@@ -38,6 +38,7 @@
 #include "DB_FB_Page_List.h"
 #include "DB_Project.h"
 #include "DB_Project_File.h"
+#include "Dev_Service_Setup_Main_Ui.h"
 #include "Dev_Welcome_Main_Ui.h"
 #include "Dialog_Seam.h"
 #include "FB_Lua_Script_Editor.h"
@@ -409,8 +410,10 @@ bool Main_Window_Studio::closeProject()
     // The project being opened is not the user's to close yet.
     if (fileWorkRuns())
         return false;
-    // An answer still being read is in the project before it is asked about.
+    // An answer still being read is in the project before it is asked about,
+    // and so is a value still being typed into the setup page on screen.
     m_session->takeInAnswers();
+    m_setupContainer->commitShownPage();
     // A script typed but not stored in its block would go with the pages;
     // stored, the project's own question below covers it.
     if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea))
@@ -729,6 +732,7 @@ void Main_Window_Studio::closeEvent(QCloseEvent* event)
         return;
     }
     m_session->takeInAnswers();
+    m_setupContainer->commitShownPage();
     storeWindowGeometry();
     // Before the project's questions, which then see what was stored.
     if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea)) {

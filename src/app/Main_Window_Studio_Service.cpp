@@ -50,7 +50,14 @@ void Main_Window_Studio::onControlSelectConnectionTriggered()
     m_selectionFlag = true;
     if (!m_selectConnectionDlg)
         m_selectConnectionDlg = new Dev_Select_Connection(this);
-    if (Dialog_Seam::exec(m_selectConnectionDlg) == QDialog::Accepted) {
+    // A connection chosen, corrected or deleted (a deletion holds also when
+    // the dialog is cancelled) is a change of the project like any other.
+    DB_Project_File* before = currentProject();
+    const DB_Connections connections = before ? before->connections() : DB_Connections();
+    const bool accepted = Dialog_Seam::exec(m_selectConnectionDlg) == QDialog::Accepted;
+    if (before && before == currentProject() && !(before->connections() == connections))
+        setModified(true);
+    if (accepted) {
         if (networkClient())
             networkClient()->disconnectFromRuntime();
         if (DB_Project_File* project = currentProject()) {

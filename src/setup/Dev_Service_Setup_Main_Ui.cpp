@@ -122,6 +122,21 @@ void Dev_Service_Setup_Main_Ui::showSetupPage(int type)
         page->setOperatingMode(operating);
 }
 
+void Dev_Service_Setup_Main_Ui::commitShownPage()
+{
+    QWidget* shown = ui->scrollArea->widget();
+    if (!shown || !shown->isVisible())
+        return;
+    if (auto* page = dynamic_cast<Service_Setup_Base*>(shown))
+        page->updateData(true);
+}
+
+void Dev_Service_Setup_Main_Ui::moveVariable(const DB_Address& from, const DB_Address& to)
+{
+    for (Service_Setup_Base* page : qAsConst(m_pages))
+        page->moveVariable(from, to);
+}
+
 void Dev_Service_Setup_Main_Ui::updateAll(bool save)
 {
     for (Service_Setup_Base* page : m_pages)

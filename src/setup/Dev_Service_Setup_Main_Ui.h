@@ -19,6 +19,7 @@ namespace Ui {
 class Service_Setup_Main_UI;
 }
 
+class DB_Address;
 class Network_Message;
 class QHideEvent;
 class QShowEvent;
@@ -40,6 +41,11 @@ public:
     void showSetupPage(int type);
     // updateData(save) on every created page; a save clears `modified`.
     void updateAll(bool save);
+    // The page on screen commits what its editors hold, so a question about
+    // the project's changes (a close's) sees a value still being typed.
+    void commitShownPage();
+    // Every created page's uncommitted rows follow a renumbered variable.
+    void moveVariable(const DB_Address& from, const DB_Address& to);
     void setOperatingMode(bool on);
     void onNetworkRead(Network_Message* header, unsigned char* payload);
     // An answer read beside the window is in `record`: its page loads it.

@@ -11,8 +11,17 @@
 #include "Network_Message.h"
 #include "Studio_Services.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 bool projectOpen()
@@ -24,6 +33,7 @@ bool projectOpen()
 
 Service_Setup_Base::Service_Setup_Base(QWidget* container)
     : container(container)
+    , m_editWatch(std::make_unique<QObject>())
 {
 }
 
@@ -106,10 +116,69 @@ void Service_Setup_Base::watchModelEdits(QAbstractItemModel* model, QObject* rec
     QObject::connect(model, &QAbstractItemModel::modelReset, receiver, mark);
 }
 
+void Service_Setup_Base::watchEdits(QWidget* page, QAbstractItemModel* rows,
+                                    std::initializer_list<const QWidget*> rowEditors)
+{
+    if (rows) {
+        const auto rowsEdited = [this] { markEdited(false); };
+        QObject::connect(rows, &QAbstractItemModel::rowsInserted, m_editWatch.get(), rowsEdited);
+        QObject::connect(rows, &QAbstractItemModel::rowsRemoved, m_editWatch.get(), rowsEdited);
+        QObject::connect(rows, &QAbstractItemModel::rowsMoved, m_editWatch.get(), rowsEdited);
+        QObject::connect(rows, &QAbstractItemModel::layoutChanged, m_editWatch.get(), rowsEdited);
+        QObject::connect(rows, &QAbstractItemModel::modelReset, m_editWatch.get(), rowsEdited);
+        // What a row holds; an icon or a colour is only how it shows.
+        QObject::connect(rows, &QAbstractItemModel::dataChanged, m_editWatch.get(),
+                         [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                             if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole)
+                                 || roles.contains(Qt::CheckStateRole))
+                                 markEdited(false);
+                         });
+    }
+    const auto ofPage = [page, rowEditors](const QWidget* field) {
+        return std::none_of(rowEditors.begin(), rowEditors.end(),
+                            [field](const QWidget* editor) { return editor && editor->isAncestorOf(field); })
+            && page->isAncestorOf(field);
+    };
+    const auto fieldEdited = [this] { markEdited(true); };
+    for (QSpinBox* box : page->findChildren<QSpinBox*>()) {
+        if (ofPage(box))
+            QObject::connect(box, qOverload<int>(&QSpinBox::valueChanged), m_editWatch.get(), fieldEdited);
+    }
+    for (QDoubleSpinBox* box : page->findChildren<QDoubleSpinBox*>()) {
+        if (ofPage(box))
+            QObject::connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), m_editWatch.get(), fieldEdited);
+    }
+    // A spin box tells of its own line through its value; the line of an
+    // editable combo box is a field of its own.
+    for (QLineEdit* line : page->findChildren<QLineEdit*>()) {
+        if (ofPage(line) && !qobject_cast<QAbstractSpinBox*>(line->parentWidget()))
+            QObject::connect(line, &QLineEdit::textChanged, m_editWatch.get(), fieldEdited);
+    }
+    for (QComboBox* box : page->findChildren<QComboBox*>()) {
+        if (ofPage(box))
+            QObject::connect(box, qOverload<int>(&QComboBox::currentIndexChanged), m_editWatch.get(), fieldEdited);
+    }
+    // Check boxes and radio buttons hold a value; other buttons only act.
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        if (ofPage(button) && (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)))
+            QObject::connect(button, &QAbstractButton::toggled, m_editWatch.get(), fieldEdited);
+    }
+}
+
+void Service_Setup_Base::markEdited(bool byField)
+{
+    if (m_loading > 0 || (byField && updating) || !mayCommit())
+        return;
+    setModified(true);
+}
+
+void Service_Setup_Base::moveVariable(const DB_Address&, const DB_Address&) {}
+
 void Service_Setup_Base::runUpdateData(bool save)
 {
     if (save && !mayCommit())
         return;
+    const LoadScope loading(*this);
     // The controller's record came in after the editors were loaded: it is
     // the newer one and replaces them, as it would have had it come a moment
     // earlier.

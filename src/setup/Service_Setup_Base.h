@@ -17,6 +17,12 @@
 // record, its two command numbers and how its editors are read, written and
 // enabled.
 //
+// The "*" of the project follows every edit of a page from one place: the
+// page's rows and fields tell of each change themselves (watchEdits), so no
+// action of a page (a key, a button, a menu, a drop, an import, a field) can
+// forget to mark. What the page writes into its own rows and editors while
+// it loads, commits or fills its rows (asLoad) marks nothing.
+//
 // While the controller's answer for the record is still being read beside
 // the window, the page shows the record as it was and takes no edit at all:
 // the whole page is disabled (every control, its "Aktiv" box, keys, wheel,
@@ -27,9 +33,13 @@
 
 #include "SetupAnswerReader.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 class AnswerComingLine;
+class DB_Address;
 class DB_Data_Base;
 class Network_Message;
 class QAbstractItemModel;
@@ -64,6 +74,10 @@ public:
     virtual void setOperatingMode(bool on) = 0;
     // The page's "Aktiv" box was clicked.
     virtual void setActive(bool on) = 0;
+    // The variable `from` is now `to`: what the page holds of the variable
+    // and has not committed yet follows it, so no later commit writes the
+    // old address back.
+    virtual void moveVariable(const DB_Address& from, const DB_Address& to);
     // The setup answer reader has just swapped an answer into `record`: the
     // page whose record it is loads it as the controller sent it, taking
     // `copies` (null or emptied: it makes its own).
@@ -123,6 +137,23 @@ protected:
     // Sets `edited` on any change of the model's items or rows (an editor,
     // a menu, a drop, an import), for as long as `receiver` lives.
     static void watchModelEdits(QAbstractItemModel* model, QObject* receiver, bool& edited);
+    // Every edit of the page marks the page and the project modified: a
+    // change of the rows of `rows` (added, removed, moved, sorted, a text or
+    // check state changed; null for a page without rows) and of every field
+    // of `page` (spin box, line edit, combo box, check box, radio button)
+    // that is not inside one of `rowEditors`. A row's editors write into the
+    // rows and mark through them, so they mark only what they change.
+    void watchEdits(QWidget* page, QAbstractItemModel* rows, std::initializer_list<const QWidget*> rowEditors);
+    // `build` (a slice of a fill) as a part of the page's load: the rows it
+    // puts in are no edit.
+    template <class Build>
+    auto asLoad(Build build)
+    {
+        return [this, build](std::size_t from) {
+            const LoadScope loading(*this);
+            return build(from);
+        };
+    }
 
     // For a page that wrote some entries of its record from its editors
     // itself (not a rewrite): what the editors gave at the last load or
@@ -157,6 +188,24 @@ protected:
     static bool operatingModeOn();
 
 private:
+    // Marks the project for an edit the page did not make itself while
+    // loading; a field's change marks nothing while the page writes its own
+    // editors either, nor does anything on a page that may not commit.
+    void markEdited(bool byField);
+    // The page writes its rows and editors from its record, or the record
+    // from them, for the life of the scope.
+    class LoadScope
+    {
+    public:
+        explicit LoadScope(Service_Setup_Base& page) : m_page(page) { ++m_page.m_loading; }
+        ~LoadScope() { --m_page.m_loading; }
+        LoadScope(const LoadScope&) = delete;
+        LoadScope& operator=(const LoadScope&) = delete;
+
+    private:
+        Service_Setup_Base& m_page;
+    };
+
     // After saveEditors(): when the editors give what they gave at the last
     // load or commit, nothing was edited and the record goes back to the
     // text last loaded or compared, so the commit finds no change.
@@ -173,4 +222,8 @@ private:
     SetupAnswerReader::Copies* m_readCopies = nullptr; //!< during loadReadRecord(): the text and fields made beside the window
     bool m_answerComingShown = false; //!< the page is disabled and its line shown: an answer is on its way
     AnswerComingLine* m_answerComingLine = nullptr; //!< child of the page, above its editors; made when first shown
+    int m_loading = 0;                //!< nested loads, commits and fill slices running; their changes mark nothing
+    // The receiver of the edit signals: gone with this part of the page,
+    // before the page's widgets (its tree, its fields) are.
+    std::unique_ptr<QObject> m_editWatch;
 };

@@ -17,6 +17,7 @@ Service_Setup_KNX::Service_Setup_KNX(QWidget* container)
     updating = true;
     ui->setupUi(this);
     updating = false;
+    watchEdits(this, nullptr, {});
     if (DB_Setup_KNX* knx = record())
         snapshot = knx->serialize();
 }

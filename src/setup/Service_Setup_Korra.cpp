@@ -178,7 +178,7 @@ Service_Setup_Korra::Service_Setup_Korra(Dev_Service_Setup_Main_Ui* container)
     , ui(new Ui::Service_Setup_Korra)
     , m_checkedIcon(QStringLiteral(":/icons/checkbox_checked.png"))
     , m_uncheckedIcon(QStringLiteral(":/icons/checkbox_unchecked.png"))
-    , m_fill(this, [this](std::size_t from) { return buildInterfaces(from); }, [this] { itemsFinished(); })
+    , m_fill(this, asLoad([this](std::size_t from) { return buildInterfaces(from); }), [this] { itemsFinished(); })
     , m_oldItems(new SlicedItemDelete(this))
 {
     updating = true;
@@ -188,6 +188,8 @@ Service_Setup_Korra::Service_Setup_Korra(Dev_Service_Setup_Main_Ui* container)
     // means the next commit reads the tree; items untouched since they were
     // loaded or stored already stand in the record.
     watchModelEdits(ui->treeWidget->model(), this, m_treeEdited);
+    // The interface and module editors write into the selected entries and mark through them.
+    watchEdits(this, ui->treeWidget->model(), {ui->stackedWidget_Main});
     if (DB_Korra* korra = record())
         snapshot = korra->serialize();
     updating = false;
@@ -377,7 +379,6 @@ QTreeWidgetItem* Service_Setup_Korra::addModuleItem(QTreeWidgetItem* interfaceIt
     item->setSelected(true);
     resizeColumns(tree);
     renumberItems();
-    setModified(true);
     return item;
 }
 
@@ -646,6 +647,16 @@ void Service_Setup_Korra::on_BusmasterUpdateOutputsZycl_valueChanged(int value)
 void Service_Setup_Korra::on_BusmasterZyclCount_valueChanged(int value)
 {
     writeSelected(Kind::Interface, Col::PollCycle, number(value));
+}
+
+void Service_Setup_Korra::on_spinBox_Telegram_Sleeptime_valueChanged(int value)
+{
+    writeSelected(Kind::Interface, Col::TelegramSpacing, number(value));
+}
+
+void Service_Setup_Korra::on_spinBox_timeout_read_valueChanged(int value)
+{
+    writeSelected(Kind::Interface, Col::ReadTimeout, number(value));
 }
 
 void Service_Setup_Korra::on_BusmasterId_valueChanged(int value)
@@ -1177,10 +1188,8 @@ void Service_Setup_Korra::on_Delete_clicked()
 {
     if (!confirmDelete())
         return;
-    if (QTreeWidgetItem* current = ui->treeWidget->currentItem()) {
+    if (QTreeWidgetItem* current = ui->treeWidget->currentItem())
         delete current;
-        setModified(true);
-    }
 }
 
 bool Service_Setup_Korra::askDeleteFirst(bool& deleteFirst)
@@ -1302,7 +1311,6 @@ void Service_Setup_Korra::moveCurrent(int step)
     current->setExpanded(expanded);
     tree->setCurrentItem(current);
     renumberItems();
-    setModified(true);
 }
 
 // ---------------------------------------------------------------------------

@@ -126,6 +126,8 @@ private slots:
     void on_Parity_currentIndexChanged(int index);
     void on_BusmasterUpdateOutputsZycl_valueChanged(int value);
     void on_BusmasterZyclCount_valueChanged(int value);
+    void on_spinBox_Telegram_Sleeptime_valueChanged(int value);
+    void on_spinBox_timeout_read_valueChanged(int value);
     void on_BusmasterId_valueChanged(int value);
     void on_BusmasterActive_clicked();
     void on_IOName_textChanged(const QString& text);

@@ -217,7 +217,7 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     , ui(new Ui::Service_Setup_Modbus_Master)
     , m_activeIcon(QStringLiteral(":/icons/checkbox_checked.png"))
     , m_inactiveIcon(QStringLiteral(":/icons/checkbox_unchecked.png"))
-    , m_fill(this, [this](std::size_t from) { return buildDevices(from); }, [this] { devicesFinished(); })
+    , m_fill(this, asLoad([this](std::size_t from) { return buildDevices(from); }), [this] { devicesFinished(); })
     , m_oldItems(new SlicedItemDelete(this))
 {
     updating = true;
@@ -275,6 +275,8 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     connect(ui->slave_Queue, &QCheckBox::toggled, this, [this] { on_slave_Queue_valueChanged(); });
     connect(ui->RegisterCount, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { on_RegisterCount_valueChanged(); });
+    // The device and register editors write into the selected items and mark through them.
+    watchEdits(this, model, {ui->stackedWidget});
     updating = false;
 }
 
@@ -930,7 +932,6 @@ void Service_Setup_Modbus_Master::addDevice()
         refuse(tr("Maximal 255 Modbus Geräte möglich."));
         return;
     }
-    setModified(true);
     auto* item = new QTreeWidgetItem(Device_Item);
     const QString count = number(tree->topLevelItemCount() + 1);
     item->setText(Col_ModbusId, count);
@@ -1023,7 +1024,6 @@ void Service_Setup_Modbus_Master::removeItems(const QList<QTreeWidgetItem*>& ite
     m_oldItems->takeItems(ui->treeWidget, items);
     m_removingItems = false;
     renumberDevices();
-    setModified(true);
 }
 
 void Service_Setup_Modbus_Master::onEdit_Copy()

@@ -131,7 +131,7 @@ Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
     : QWidget(container)
     , SetupRecordPage(container)
     , ui(new Ui::Service_Setup_Modbus_Slave)
-    , m_fill(this, [this](std::size_t from) { return buildRows(from); }, [this] { rowsFinished(); })
+    , m_fill(this, asLoad([this](std::size_t from) { return buildRows(from); }), [this] { rowsFinished(); })
     , m_oldItems(new SlicedItemDelete(this))
 {
     updating = true;
@@ -178,6 +178,8 @@ Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
     // means the next commit reads the tree; rows untouched since they were
     // loaded or stored already stand in the record (an export commits first).
     watchModelEdits(m_tree->model(), this, m_treeEdited);
+    // The register editor writes into the selected rows and marks through them.
+    watchEdits(this, m_tree->model(), {ui->groupBox_Registers});
 
     ui->groupBox_Registers->setEnabled(true);
     updating = false;
@@ -734,7 +736,6 @@ void Service_Setup_Modbus_Slave::on_Add_clicked()
         m_tree->insertTopLevelItems(m_tree->indexOfTopLevelItem(first) + 1, more);
         m_tree->setCurrentItem(more.last());
     }
-    setModified(true);
 }
 
 bool Service_Setup_Modbus_Slave::treeHasFocus() const
@@ -827,6 +828,37 @@ void Service_Setup_Modbus_Slave::onEdit_Paste()
     m_tree->setCurrentItem(rows.last());
     updating = false;
     loadItemToForm(rows.last());
+}
+
+void Service_Setup_Modbus_Slave::moveVariable(const DB_Address& from, const DB_Address& to)
+{
+    // Untouched rows stand for the record's registers (and so do the
+    // registers of rows not built yet): both follow the variable alike and
+    // stay untouched. Edited rows follow it too, so their next commit
+    // cannot bind the registers to the old address again.
+    for (Register& entry : m_rowRegisters) {
+        if (entry.variable.address() == from)
+            entry.variable.setAddress(to);
+    }
+    const QString toText = QString::fromStdString(to.toString('/'));
+    const QString comment = shownVariableComment(to.main, to.middle, to.sub);
+    const auto boundToFrom = [&from](const QString& text) { return parseGroupAddress(text.toStdString()) == from; };
+    const bool edited = m_treeEdited;
+    const int rows = m_tree->topLevelItemCount();
+    for (int i = 0; i < rows; ++i) {
+        QTreeWidgetItem* row = m_tree->topLevelItem(i);
+        if (!boundToFrom(row->text(Col_Variable)))
+            continue;
+        row->setText(Col_Variable, toText);
+        row->setText(Col_Comment, comment);
+    }
+    m_treeEdited = edited;
+    for (QStringList& columns : m_copyList) {
+        if (columns.size() > Col_Comment && boundToFrom(columns.at(Col_Variable))) {
+            columns[Col_Variable] = toText;
+            columns[Col_Comment] = comment;
+        }
+    }
 }
 
 void Service_Setup_Modbus_Slave::on_mpushButtonSerial_clicked()
@@ -1065,6 +1097,5 @@ void Service_Setup_Modbus_Slave::on_Import_clicked()
     // One block after the one selected row, or at the end.
     m_tree->insertTopLevelItems(insertPosition(), importedRows(rows, columns));
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
-    setModified(true);
     Dialog_Seam::information(this, Main_Window_Base::programTitle(), tr("Erfolgreich importiert"));
 }

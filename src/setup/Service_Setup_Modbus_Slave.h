@@ -64,6 +64,9 @@ public:
     void onEdit_Cut() override;
     void onEdit_Paste() override;
     void setActive(bool on) override;
+    // The rows, the registers of rows still to be built and the copied rows
+    // bound to `from` are bound to `to`, as the record's registers are.
+    void moveVariable(const DB_Address& from, const DB_Address& to) override;
 
     void storeFormToItem(QTreeWidgetItem* row);
     void loadItemToForm(QTreeWidgetItem* row);

@@ -3,6 +3,7 @@
 #include "DB_Korra.h"
 #include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
+#include "DialogScript.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
 #include "StudioResources.h"
@@ -144,7 +145,12 @@ TEST_F(SetupAreaTest, AfterTheProjectIsClosedAPageWritesNothing)
     openInStudio();
     choose(0);
     pause()->setValue(123);
-    studio->onFileCloseTriggered();
+    {
+        // The value typed is a change: the close asks, Nein drops it.
+        DialogScript script;
+        script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, "Datei speichern?", QMessageBox::No));
+        studio->onFileCloseTriggered();
+    }
     ASSERT_FALSE(project().isOpen());
     const std::string empty = project().knx().serialize();
     studio->setModified(false);

@@ -238,14 +238,15 @@ TEST_F(KorraPageTest, NewItemsTakeTheirTypesDefaults)
     }
 }
 
-TEST_F(KorraPageTest, AddingAnInterfaceNeitherNumbersNorMarksModifiedAddingAModuleDoesBoth)
+TEST_F(KorraPageTest, AddingAnInterfaceMarksButDoesNotNumberAddingAModuleDoesBoth)
 {
     resetModified();
     QTreeWidgetItem* first = page->addInterfaceItem(0);
     page->addInterfaceItem(29);
     QTreeWidgetItem* third = page->addInterfaceItem(0);
-    EXPECT_FALSE(page->isModified());
+    EXPECT_TRUE(page->isModified()) << "a new entry is an edit like any other";
     EXPECT_TRUE(first->text(Col::Number).isEmpty());
+    resetModified();
 
     page->addModuleItem(first, 2);
     page->addModuleItem(third, 2);
@@ -451,7 +452,7 @@ TEST_F(KorraPageTest, ShowingAndStoringKeepsEveryPortAndClampsTheBusId)
     EXPECT_EQ(tcp->text(Col::SpareText), "x;y");
     EXPECT_EQ(tcp->text(Col::IpAddress), "10.0.0.9");
     EXPECT_EQ(tcp->text(Col::Parity), "2");
-    EXPECT_FALSE(page->isModified());
+    EXPECT_TRUE(page->isModified()) << "the clamped bus id is what the next commit writes";
 }
 
 TEST_F(KorraPageTest, StoringWritesEveryColumnAlsoOfHiddenEditors)

@@ -291,7 +291,8 @@ TEST_F(KorraEditingTest, DeletingAsksFirstAndTakesAnInterfaceWithAllItsModules)
     openContextMenu();
     ASSERT_EQ(tree()->topLevelItemCount(), 2);
     EXPECT_EQ(tree()->topLevelItem(0)->text(Col::Name), "Halle");
-    EXPECT_FALSE(page->isModified()) << "the next save finds the change";
+    EXPECT_TRUE(page->isModified()) << "the deletion marks at once";
+    page->setModified(false);
     page->updateData(true);
     EXPECT_EQ(project().korra().interfaces.size(), 2u);
     EXPECT_TRUE(page->isModified());
@@ -342,7 +343,7 @@ TEST_F(KorraEditingTest, ModulesAreCopiedAndPastedWithTheirTextsInterfacesNot)
     EXPECT_EQ(texts(gateway->child(1)), copiedTexts);
     EXPECT_EQ(gateway->child(1)->text(Col::Number), "2") << "the copied number";
     EXPECT_EQ(tree()->currentItem(), meter);
-    EXPECT_FALSE(page->isModified());
+    EXPECT_TRUE(page->isModified()) << "the pasted module is an edit like any other";
     page->renumberItems();
     EXPECT_EQ(gateway->child(1)->text(Col::Number), "2");
     EXPECT_EQ(numbers(), "0:1,2,3|1:1|2:1,2");

@@ -164,8 +164,8 @@ TEST_F(ModbusSlavePageTest, TheEntryEditorNumbersAndSetsTheSelectedRows)
 
     field<QSpinBox>("Address")->setValue(100);
     EXPECT_EQ(addresses(), (QStringList{"00100", "00102", "00104", "00009"}));
-    EXPECT_FALSE(page()->isModified()) << "the address editor marks nothing";
-    EXPECT_FALSE(studio->isModified());
+    EXPECT_TRUE(page()->isModified()) << "the rows changed";
+    EXPECT_TRUE(studio->isModified());
 
     field<QComboBox>("FunctionCode")->setCurrentIndex(2);
     EXPECT_EQ(column(Page::Col_Count), (QStringList{"1", "1", "1", "1"}));
@@ -284,9 +284,11 @@ TEST_F(ModbusSlavePageTest, ACommentWithASemicolonSurvivesCopyAndPaste)
     page()->onEdit_Copy();
     click(row(1));
     page()->setModified(false);
+    studio->setModified(false);
     page()->onEdit_Paste();
     ASSERT_EQ(tree()->topLevelItemCount(), 3);
-    EXPECT_FALSE(page()->isModified()) << "Paste marks nothing";
+    EXPECT_TRUE(page()->isModified()) << "the pasted rows are an edit like any other";
+    EXPECT_TRUE(studio->isModified());
     for (int i = 0; i < Page::Column_Count; ++i)
         EXPECT_EQ(row(2)->text(i), row(0)->text(i)) << i;
     EXPECT_EQ(row(2)->text(Page::Col_Comment), "Licht; Flur");
