@@ -912,6 +912,18 @@ TEST_F(ModbusMasterPageTest, ACommitAfterRowChangesWritesWhatTheWholeTreeHolds)
              click(device(2));
              page()->onEdit_Paste();
          }},
+        {"register_deleted_then_one_added_to_the_same_device",
+         [&] {
+             click(registerItem(2, 1));
+             {
+                 DialogScript script;
+                 script.button(QMessageBox::Yes);
+                 page()->onEdit_Delete();
+             }
+             DialogScript script;
+             script.menuEntry(QStringLiteral("Neues Register hinzufügen"));
+             field<QToolButton>("addID")->click();
+         }},
         {"device_deleted_then_a_new_one_added",
          [&] {
              click(device(1));
