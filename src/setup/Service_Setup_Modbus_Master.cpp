@@ -284,6 +284,9 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
         tree->setColumnHidden(column, column != Col_Name && column != Col_ModbusId && column != Col_Position
                                           && column != Col_Address);
     tree->setSortingEnabled(false);
+    // Every row is one line beside an icon of the same size: the tree need
+    // not measure each of 130,000 rows to scroll to one of them.
+    tree->setUniformRowHeights(true);
     tree->setAlternatingRowColors(true);
     tree->setIconSize(QSize(24, 24));
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
