@@ -23,6 +23,17 @@
 //   master-save    the same 170, and Datei > Speichern as soon as the
 //                  studio reads it beside the window: the save does not
 //                  wait for the read
+//   slave-replace  172 with 10,000 registers (address, function code and
+//                  variable) on the Modbus slave page showing 10,000 rows
+//                  of every field, one current and every row selected
+//   slave-replace-full  the same with 65,535
+//   master-cut, master-copy, master-paste, master-delete, master-active,
+//   master-edit    the Modbus master page holding 255 devices of 512
+//                  registers, every row selected: Strg+X answered Ja,
+//                  Strg+C, Strg+V of them all into the page emptied by a
+//                  cut, Entf answered Ja, a click on "Aktiv", a register's
+//                  comment and a device's name edited; each followed by
+//                  Datei > Speichern, the round the longer of the two
 //   slave-delete   a register list of 10,000 rows on the Modbus slave page,
 //                  every row selected, the page's "−" clicked and its
 //                  question answered Ja, until the list is empty
@@ -131,6 +142,8 @@
 #include "VisuWidgetClasses.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -373,6 +386,45 @@ int modbusSlave(Studio& studio, int registers, SetupAnswers::SlaveFields fields)
             return GapProbe::measure([] {}, [&] { return filled(0); }, 0, TimeoutMs).complete;
         },
         [&] { return studio.send(bytes, [&] { return filled(expected); }); });
+}
+
+// The answer arriving on a slave page that shows a map of the same size,
+// one row current and every row selected, as the user left it.
+int modbusSlaveReplace(Studio& studio, int registers)
+{
+    if (!studio.open() || !studio.connect())
+        return 3;
+    studio.showSetupPage(SetupModbusSlave);
+    auto* page = studio.setupPage<Service_Setup_Modbus_Slave>(SetupModbusSlave);
+    if (!page)
+        return 4;
+    QTreeWidget* tree = page->registerTree();
+    using Fields = SetupAnswers::SlaveFields;
+    const std::string shown = SetupAnswers::modbusSlave(registers, Fields::Every);
+    const LinkPeer::Bytes bytes = frame(Command::Setup_Modbus_Slave, SetupAnswers::modbusSlave(registers, Fields::AddressVariable));
+    std::fprintf(stderr, "172 of %zu bytes onto %d rows\n", bytes->size(), registers);
+    return rounds(
+        studio,
+        [&] {
+            currentProject()->modbusSlave().setText(shown);
+            studio.window->setupContainer()->updateAll(false);
+            const bool filled = GapProbe::measure([] {}, [&] {
+                return !page->rowsPending() && tree->topLevelItemCount() == registers;
+            }, 0, TimeoutMs).complete;
+            QApplication::setActiveWindow(studio.window);
+            tree->setFocus();
+            tree->setCurrentItem(tree->topLevelItem(registers / 2));
+            tree->selectAll();
+            runUntilIdle();
+            return filled && tree->selectedItems().size() == registers;
+        },
+        [&] {
+            return studio.send(bytes, [&] {
+                // The answer's rows carry no factor of their own: 1.
+                return !page->rowsPending() && tree->topLevelItemCount() == registers
+                       && tree->topLevelItem(registers - 1)->text(Service_Setup_Modbus_Slave::Col_Factor) == QLatin1String("1");
+            });
+        });
 }
 
 int slaveDelete(Studio& studio)
@@ -814,6 +866,117 @@ GapProbe::Gap measureSave(Studio& studio, const QDateTime& written)
         SettleMs, TimeoutMs);
 }
 
+// The master page holding 255 devices of 512 registers, shown, its tree
+// focused; each round the user's `action` (a command of the edit menu, a
+// click, an edit in the editor), then Datei > Speichern. The round's figure
+// is the longer hold of the two; each is printed apart.
+enum class MasterAction { Cut, Copy, Paste, Delete, Active, Edit };
+
+int masterEdits(Studio& studio, MasterAction action)
+{
+    if (!studio.open() || !studio.connect())
+        return 3;
+    studio.showSetupPage(SetupModbusMaster);
+    auto* page = studio.setupPage<Service_Setup_Modbus_Master>(SetupModbusMaster);
+    QTreeWidget* tree = page ? page->findChild<QTreeWidget*>(QStringLiteral("treeWidget")) : nullptr;
+    auto* active = page ? page->findChild<QCheckBox*>(QStringLiteral("Active")) : nullptr;
+    auto* comment = page ? page->findChild<QLineEdit*>(QStringLiteral("RegisterComment")) : nullptr;
+    auto* name = page ? page->findChild<QLineEdit*>(QStringLiteral("SlaveName")) : nullptr;
+    if (!tree || !active || !comment || !name)
+        return 4;
+    const std::string full = SetupAnswers::fullModbusMaster();
+    constexpr int Devices = static_cast<int>(DB_Setup_Modbus_MA::MaxDevices);
+    // Questions shown for real and answered Ja.
+    Dialog_Seam::setHandler([](const Dialog_Seam::Request& request) {
+        std::unique_ptr<QMessageBox> box = Dialog_Seam::messageBox(request);
+        box->show();
+        box->repaint();
+        GapProbe::userTurn();
+        box->close();
+        Dialog_Seam::Answer answer;
+        answer.button = QMessageBox::Yes;
+        return answer;
+    });
+    const auto filled = [&](int devices) {
+        return !page->devicesPending() && tree->topLevelItemCount() == devices;
+    };
+    const auto selectAll = [&] {
+        QApplication::setActiveWindow(studio.window);
+        tree->setFocus();
+        tree->selectAll();
+        runUntilIdle();
+        return tree->hasFocus();
+    };
+    QDateTime written;
+    int round = 0;
+    return rounds(
+        studio,
+        [&] {
+            ++round;
+            active->setChecked(true);
+            currentProject()->modbusMaster().setText(full);
+            studio.window->setupContainer()->updateAll(false);
+            bool ready = GapProbe::measure([] {}, [&] { return filled(Devices); }, 0, TimeoutMs).complete;
+            ready = ready && selectAll();
+            if (action == MasterAction::Paste) {
+                // The devices cut first: the page has room for them again.
+                studio.window->onEditCutTriggered();
+                ready = ready && GapProbe::measure([] {}, [&] { return filled(0); }, 0, TimeoutMs).complete;
+                tree->setFocus();
+            }
+            studio.window->setModified(true);
+            studio.window->onFileSaveTriggered();
+            runUntilIdle();
+            written = fileTimeBeforeSave(studio);
+            // The tree focused again, as the user left it.
+            QApplication::setActiveWindow(studio.window);
+            tree->setFocus();
+            runUntilIdle();
+            return ready && tree->hasFocus();
+        },
+        [&] {
+            bool done = false;
+            const GapProbe::Gap acted = GapProbe::measure(
+                [&] {
+                    switch (action) {
+                    case MasterAction::Cut: studio.window->onEditCutTriggered(); break;
+                    case MasterAction::Copy: studio.window->onEditCopyTriggered(); break;
+                    case MasterAction::Paste: studio.window->onEditPasteTriggered(); break;
+                    case MasterAction::Delete: studio.window->onEditDeleteTriggered(); break;
+                    case MasterAction::Active: active->click(); break;
+                    case MasterAction::Edit: {
+                        QTreeWidgetItem* last = tree->topLevelItem(Devices - 1);
+                        tree->setCurrentItem(last->child(last->childCount() - 1));
+                        comment->setText(comment->text() + QString::number(round));
+                        tree->setCurrentItem(last);
+                        name->setText(name->text() + QString::number(round));
+                        break;
+                    }
+                    }
+                    done = true;
+                },
+                [&] {
+                    if (!done)
+                        return false;
+                    switch (action) {
+                    case MasterAction::Cut:
+                    case MasterAction::Delete: return filled(0);
+                    case MasterAction::Paste: return filled(Devices);
+                    default: return !page->devicesPending();
+                    }
+                },
+                SettleMs, TimeoutMs);
+            const GapProbe::Gap saved = measureSave(studio, written);
+            std::fprintf(stderr, "round %d: action %lld ms, save %lld ms thread CPU; record %zu devices\n", round,
+                         acted.cpu / 1000000, saved.cpu / 1000000, currentProject()->modbusMaster().devices.size());
+            GapProbe::Gap gap;
+            gap.complete = acted.complete && saved.complete;
+            gap.cpu = std::max(acted.cpu, saved.cpu);
+            gap.wall = std::max(acted.wall, saved.wall);
+            return gap;
+        });
+}
+
 // The project file as the studio saves it, written by a process of its own
 // (see the top); the generated project when there is no file yet.
 bool saveAsTheStudioDoes(const QString& path)
@@ -1226,6 +1389,10 @@ int main(int argc, char** argv)
         return modbusSlave(studio, FullMap, Fields::Every);
     if (row == "slave-address")
         return modbusSlave(studio, FullMap, Fields::Address);
+    if (row == "slave-replace")
+        return modbusSlaveReplace(studio, 10000);
+    if (row == "slave-replace-full")
+        return modbusSlaveReplace(studio, FullMap);
     if (row == "slave-delete")
         return slaveDelete(studio);
     if (row == "korra-sparse")
@@ -1236,6 +1403,18 @@ int main(int argc, char** argv)
         return modbusMaster(studio);
     if (row == "master-save")
         return modbusMasterSaved(studio);
+    if (row == "master-cut")
+        return masterEdits(studio, MasterAction::Cut);
+    if (row == "master-copy")
+        return masterEdits(studio, MasterAction::Copy);
+    if (row == "master-paste")
+        return masterEdits(studio, MasterAction::Paste);
+    if (row == "master-delete")
+        return masterEdits(studio, MasterAction::Delete);
+    if (row == "master-active")
+        return masterEdits(studio, MasterAction::Active);
+    if (row == "master-edit")
+        return masterEdits(studio, MasterAction::Edit);
     if (row == "setup-overlap")
         return setupOverlap(studio);
     if (row == "save-as-answer" || row == "close-answer")

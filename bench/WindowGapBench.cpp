@@ -19,6 +19,8 @@
 //   BM_WindowGapModbusSlave/0: 172 with 66,000 registers (address,
 //   function code, variable); /1 the full map of 65,535 registers, every
 //   field given; /2 the 65,535 registers given by their address alone.
+//   BM_WindowGapModbusSlaveReplace/0: 172 with 10,000 registers arriving on
+//   the slave page showing 10,000, every row selected; /1 65,535 on 65,535.
 //   BM_WindowGapModbusSlaveDelete: every row of a register list of 10,000
 //   rows selected on the Modbus slave page and deleted ("−", Ja).
 //   BM_WindowGapKorra/0: 350 with 32 x 1,024 modules given by their type
@@ -26,6 +28,12 @@
 //   BM_WindowGapModbusMaster: 170 with 255 devices of 512 registers.
 //   BM_WindowGapModbusMasterSaved: the same, and Datei > Speichern while
 //   it is still read beside the window.
+//   BM_WindowGapMasterEdit/0..5: the Modbus master page holding 255 devices
+//   of 512 registers, its tree focused, every row selected: /0 Strg+X
+//   answered Ja, /1 Strg+C, /2 Strg+V of them all into the emptied page,
+//   /3 Entf answered Ja, /4 a click on "Aktiv", /5 a register's comment and
+//   a device's name edited; each followed by Datei > Speichern, the round's
+//   figure the longer hold of the two.
 //   BM_WindowGapSetupOverlap: three 172 of 30,000 to 65,535 registers, two
 //   350 and the 170 above, each arriving while the ones before still load,
 //   the shown setup page changed between them.
@@ -94,11 +102,19 @@ constexpr int Rounds = 3;
 const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusSlave/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusSlave/2", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapModbusSlaveReplace/0", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapModbusSlaveReplace/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusSlaveDelete", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapKorra/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapKorra/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusMaster", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusMasterSaved", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapMasterEdit/0", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapMasterEdit/1", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapMasterEdit/2", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapMasterEdit/3", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapMasterEdit/4", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapMasterEdit/5", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapSetupOverlap", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapBlockDefinitions", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapProjectOpen", GoalMs)
@@ -245,6 +261,12 @@ void BM_WindowGapModbusSlave(benchmark::State& state)
 }
 BENCHMARK(BM_WindowGapModbusSlave)->Apply(gapRow)->DenseRange(0, 2);
 
+void BM_WindowGapModbusSlaveReplace(benchmark::State& state)
+{
+    studio(state, state.range(0) ? "slave-replace-full" : "slave-replace");
+}
+BENCHMARK(BM_WindowGapModbusSlaveReplace)->Apply(gapRow)->DenseRange(0, 1);
+
 void BM_WindowGapModbusSlaveDelete(benchmark::State& state)
 {
     studio(state, "slave-delete");
@@ -276,6 +298,14 @@ void BM_WindowGapAnswerTakenIn(benchmark::State& state)
     studio(state, state.range(0) == 0 ? "save-as-answer" : "close-answer");
 }
 BENCHMARK(BM_WindowGapAnswerTakenIn)->Apply(gapRow)->DenseRange(0, 1);
+
+void BM_WindowGapMasterEdit(benchmark::State& state)
+{
+    static const char* const rows[] = {"master-cut",    "master-copy",   "master-paste",
+                                       "master-delete", "master-active", "master-edit"};
+    studio(state, rows[state.range(0)]);
+}
+BENCHMARK(BM_WindowGapMasterEdit)->Apply(gapRow)->DenseRange(0, 5);
 
 void BM_WindowGapSetupOverlap(benchmark::State& state)
 {

@@ -12,10 +12,12 @@
 #include "Dialog_Seam.h"
 #include "LongTextLine.h"
 #include "Main_Window_Base.h"
+#include "ModbusMasterEditorPass.h"
 #include "Modbus_Function_Code.h"
 #include "Network_Command.h"
 #include "NumberText.h"
 #include "Service_Setup_Serial_Port_Dlg.h"
+#include "SelectedTreeItems.h"
 #include "SetupNumberText.h"
 #include "SlicedItemDelete.h"
 #include "Studio_Services.h"
@@ -56,12 +58,6 @@ QString flag(bool on)
 int columnInt(const QTreeWidgetItem* item, int column)
 {
     return SetupNumberText::toFieldInt(item->text(column));
-}
-
-float columnFloat(const QTreeWidgetItem* item, int column)
-{
-    const double value = SetupNumberText::toReal(item->text(column));
-    return static_cast<float>(std::clamp(value, -double(FLT_MAX), double(FLT_MAX)));
 }
 
 QString factorText(double value)
@@ -113,6 +109,54 @@ void setColumn(QTreeWidgetItem* item, int column, const QString& text)
 }
 
 using Page = Service_Setup_Modbus_Master;
+
+void readTexts(const QTreeWidgetItem* item, QString* texts)
+{
+    for (int column = 0; column < Page::Column_Count; ++column)
+        texts[column] = item->text(column);
+}
+
+// A whole-number column as the record takes it.
+int fieldInt(const QString* texts, int column)
+{
+    return SetupNumberText::toFieldInt(texts[column]);
+}
+
+// The entries of an item's texts.
+void deviceFromTexts(const QString* texts, Device& device)
+{
+    device.active = fieldInt(texts, Page::Col_DeviceActive);
+    device.modbusId = fieldInt(texts, Page::Col_ModbusId);
+    device.protocol = fieldInt(texts, Page::Col_Protocol);
+    device.registerAddressing = fieldInt(texts, Page::Col_Addressing);
+    device.deviceNumber = fieldInt(texts, Page::Col_Position);
+    device.tcpPort = fieldInt(texts, Page::Col_TcpPort);
+    device.queue = fieldInt(texts, Page::Col_Queue);
+    device.ipAddress = texts[Page::Col_IpAddress].toStdString();
+    device.timeout = fieldInt(texts, Page::Col_Timeout);
+    device.serialSettings = texts[Page::Col_Serial].toStdString();
+    device.name = texts[Page::Col_Name].toStdString();
+}
+
+void registerFromTexts(const QString* texts, Register& entry)
+{
+    entry.active = fieldInt(texts, Page::Col_RegisterActive);
+    entry.functionCode = fieldInt(texts, Page::Col_Function);
+    entry.registerAddress = fieldInt(texts, Page::Col_Address);
+    entry.registersPerVariable = fieldInt(texts, Page::Col_PerVariable);
+    entry.variablesPerRequest = fieldInt(texts, Page::Col_PerRequest);
+    entry.dataType = fieldInt(texts, Page::Col_DataType);
+    entry.byteOrder = fieldInt(texts, Page::Col_ByteOrder);
+    entry.signedFlag = fieldInt(texts, Page::Col_Signed);
+    entry.changeOnly = fieldInt(texts, Page::Col_ChangeOnly);
+    entry.internalDataType = fieldInt(texts, Page::Col_InternalType);
+    const double factor = SetupNumberText::toReal(texts[Page::Col_Factor]);
+    entry.factor = static_cast<float>(std::clamp(factor, -double(FLT_MAX), double(FLT_MAX)));
+    entry.pollingInterval = fieldInt(texts, Page::Col_Polling);
+    entry.comment = texts[Page::Col_Name].toStdString();
+    if (masterCodeForcesOneVariable(entry.functionCode))
+        entry.variablesPerRequest = 1;
+}
 
 // The columns that hold a device's fields and those of a register's.
 constexpr int DeviceColumns[] = {Page::Col_Name,     Page::Col_DeviceActive, Page::Col_ModbusId, Page::Col_Position,
@@ -218,6 +262,7 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     , m_activeIcon(QStringLiteral(":/icons/checkbox_checked.png"))
     , m_inactiveIcon(QStringLiteral(":/icons/checkbox_unchecked.png"))
     , m_fill(this, asLoad([this](std::size_t from) { return buildDevices(from); }), [this] { devicesFinished(); })
+    , m_paste(this, [this](std::size_t from) { return pasteSlice(from); }, [this] { pasteFinished(); })
     , m_oldItems(new SlicedItemDelete(this))
 {
     updating = true;
@@ -239,6 +284,9 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
         tree->setColumnHidden(column, column != Col_Name && column != Col_ModbusId && column != Col_Position
                                           && column != Col_Address);
     tree->setSortingEnabled(false);
+    // Every row is one line beside an icon of the same size: the tree need
+    // not measure each of 130,000 rows to scroll to one of them.
+    tree->setUniformRowHeights(true);
     tree->setAlternatingRowColors(true);
     tree->setIconSize(QSize(24, 24));
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -253,6 +301,7 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     ui->label_Register_Datatyp_Generate->setText(QString());
     ui->label_Register_Datatyp_Generate->hide();
     ui->RegisterDatatypIntern->hide();
+    m_editorLimits = editorLimits();
     ui->Up->hide();
     ui->Down->hide();
 
@@ -264,13 +313,22 @@ Service_Setup_Modbus_Master::Service_Setup_Modbus_Master(QWidget* parent)
     // alone writes their changed fields and leaves the rest of the record,
     // device positions included, as it is stored.
     connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { m_editedItems.insert(item); });
-    const auto rowsChanged = [this] { m_rowsChanged = true; };
+    // A device whose registers changed rows is read anew from its items.
+    const auto rowsChanged = [this](const QModelIndex& parent) { rowsChangedUnder(parent); };
+    const auto everyRowChanged = [this] {
+        m_rowsChanged = true;
+        forgetEntries();
+    };
     QAbstractItemModel* model = tree->model();
     connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
     connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
-    connect(model, &QAbstractItemModel::rowsMoved, this, rowsChanged);
-    connect(model, &QAbstractItemModel::layoutChanged, this, rowsChanged);
-    connect(model, &QAbstractItemModel::modelReset, this, rowsChanged);
+    connect(model, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex& from, int, int, const QModelIndex& to) {
+                rowsChangedUnder(from);
+                rowsChangedUnder(to);
+            });
+    connect(model, &QAbstractItemModel::layoutChanged, this, everyRowChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, everyRowChanged);
 
     connect(ui->slave_Queue, &QCheckBox::toggled, this, [this] { on_slave_Queue_valueChanged(); });
     connect(ui->RegisterCount, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -332,61 +390,80 @@ void Service_Setup_Modbus_Master::saveEditors()
         m_recordRewritten = false;
         return;
     }
+    // A paste still going on is the user's edit: the record takes it whole.
+    m_paste.finishNow();
     if (QTreeWidgetItem* current = ui->treeWidget->currentItem())
         storeFormToItem(current);
     m_recordRewritten = false;
     if (!m_treeEdited)
         return;
-    // One register renamed in a record of 130,000: its changed fields are
-    // written, the rest stands in the record as stored, and the commit
-    // compares the fields rather than the texts.
-    if (writeEditedItems(master)) {
-        forgetItemChanges();
-        // What the editors would give now is no longer what they gave.
-        forgetEditorsText();
-        return;
-    }
-
-    // Rows added, removed or moved: the positions follow the rows.
-    renumberDevices();
-    m_recordRewritten = true;
-    // Filled in place: a device of 512 registers is never copied.
-    master.devices.clear();
-    const int deviceCount = ui->treeWidget->topLevelItemCount();
-    for (int row = 0; row < deviceCount; ++row) {
-        if (!master.devices.add(Device()))
-            break;
-        Device& device = *master.devices.at(static_cast<int>(master.devices.size()) - 1);
-        QTreeWidgetItem* deviceItem = ui->treeWidget->topLevelItem(row);
-        deviceFromItem(deviceItem, device);
-        const int registerCount = deviceItem->childCount();
-        for (int i = 0; i < registerCount; ++i) {
-            if (!device.registers.add(Register()))
-                break;
-            registerFromItem(deviceItem->child(i), *device.registers.at(static_cast<int>(device.registers.size()) - 1));
-        }
-    }
+    // One register renamed in a record of 130,000, or rows added, removed
+    // or moved: the record takes the changed fields and reads the devices
+    // whose rows changed; the rest stands in it as stored or as pasted, and
+    // the commit compares the fields rather than the texts.
+    if (m_rowsChanged)
+        renumberDevices();
+    writeChangedRows(master);
     forgetItemChanges();
+    // What the editors would give now is no longer what they gave.
+    forgetEditorsText();
 }
 
-bool Service_Setup_Modbus_Master::writeEditedItems(DB_Setup_Modbus_MA& master)
+void Service_Setup_Modbus_Master::readDevice(QTreeWidgetItem* deviceItem, Device& device)
+{
+    deviceFromItem(deviceItem, device);
+    device.registers.clear();
+    const int registerCount = deviceItem->childCount();
+    device.registers.reserve(static_cast<std::size_t>(registerCount));
+    for (int i = 0; i < registerCount; ++i) {
+        if (!device.registers.add(Register()))
+            break;
+        registerFromItem(deviceItem->child(i), *device.registers.at(static_cast<int>(device.registers.size()) - 1));
+    }
+}
+
+void Service_Setup_Modbus_Master::writeChangedRows(DB_Setup_Modbus_MA& master)
 {
     QTreeWidget* tree = ui->treeWidget;
+    // The record changed its shape beside the page: the tree rewrites it.
+    if (master.devices.size() != m_entriesOfRecord)
+        m_recordRows.clear();
+    DB_Setup_Modbus_MA::Device_List stored = std::move(master.devices);
+    master.devices.clear();
+    std::vector<bool> taken(stored.size(), false);
     const int deviceCount = tree->topLevelItemCount();
-    if (m_rowsChanged || static_cast<std::size_t>(deviceCount) != master.devices.size())
-        return false;
-    // Rows as loaded, but the record may have changed its shape beside the
-    // page: the tree then rewrites it whole.
+    master.devices.reserve(static_cast<std::size_t>(deviceCount));
+    // Devices whose entry came whole, by their row: their edited items are still to be taken in.
+    QHash<QTreeWidgetItem*, int> whole;
     for (int row = 0; row < deviceCount; ++row) {
-        if (static_cast<std::size_t>(tree->topLevelItem(row)->childCount()) != master.devices.at(row)->registers.size())
-            return false;
+        QTreeWidgetItem* item = tree->topLevelItem(row);
+        const std::size_t registers = static_cast<std::size_t>(item->childCount());
+        Device entry;
+        bool isWhole = false;
+        const auto made = m_madeDevices.find(item);
+        const int storedRow = m_recordRows.value(item, -1);
+        if (made != m_madeDevices.end() && made->second.registers.size() == registers) {
+            entry = std::move(made->second);
+            isWhole = true;
+        } else if (Device* kept = stored.at(storedRow);
+                   kept && !taken[static_cast<std::size_t>(storedRow)] && kept->registers.size() == registers) {
+            taken[static_cast<std::size_t>(storedRow)] = true;
+            entry = std::move(*kept);
+            isWhole = true;
+        } else {
+            readDevice(item, entry);
+        }
+        if (!master.devices.add(std::move(entry)))
+            break;
+        if (isWhole)
+            whole.insert(item, row);
     }
     // Reading an item may correct it (one variable per request), which
     // counts it again: the loop runs over the items as they were counted.
     const QSet<QTreeWidgetItem*> edited = m_editedItems;
     for (QTreeWidgetItem* item : edited) {
         QTreeWidgetItem* deviceItem = deviceOf(item);
-        Device* device = master.devices.at(tree->indexOfTopLevelItem(deviceItem));
+        Device* device = master.devices.at(whole.value(deviceItem, -1));
         if (!device)
             continue;
         if (item == deviceItem) {
@@ -401,7 +478,37 @@ bool Service_Setup_Modbus_Master::writeEditedItems(DB_Setup_Modbus_MA& master)
                 entry->variablesPerRequest = 1;
         }
     }
-    return true;
+    // The record stands for the tree now, row by row.
+    m_madeDevices.clear();
+    m_recordRows.clear();
+    for (int row = 0; row < deviceCount; ++row)
+        m_recordRows.insert(tree->topLevelItem(row), row);
+    m_entriesOfRecord = master.devices.size();
+}
+
+void Service_Setup_Modbus_Master::rowsChangedUnder(const QModelIndex& parent)
+{
+    m_rowsChanged = true;
+    // The page's own insertions keep the entries in step themselves.
+    if (m_pastingRows || !parent.isValid())
+        return;
+    // Only devices have rows under them, and devices are top-level items.
+    if (!parent.parent().isValid())
+        forgetEntry(ui->treeWidget->topLevelItem(parent.row()));
+    else
+        forgetEntries();
+}
+
+void Service_Setup_Modbus_Master::forgetEntry(QTreeWidgetItem* deviceItem)
+{
+    m_recordRows.remove(deviceItem);
+    m_madeDevices.erase(deviceItem);
+}
+
+void Service_Setup_Modbus_Master::forgetEntries()
+{
+    m_recordRows.clear();
+    m_madeDevices.clear();
 }
 
 void Service_Setup_Modbus_Master::forgetItemChanges()
@@ -419,11 +526,18 @@ void Service_Setup_Modbus_Master::loadEditors()
 
     ++m_treeLoads;
     m_fill.cancel();
+    // A paste still going on put its items into the tree that goes now.
+    m_paste.cancel();
+    m_pasteTexts.clear();
+    m_pasteDevice = nullptr;
+    m_pasteLast = nullptr;
     showFilling(false);
     m_removingItems = true;
     m_oldItems->takeAll(ui->treeWidget);
     m_removingItems = false;
     forgetItemChanges();
+    forgetEntries();
+    m_entriesOfRecord = master.devices.size();
     // A hidden page shows no devices; its show loads it again.
     if (!isVisible())
         return;
@@ -453,6 +567,7 @@ std::size_t Service_Setup_Modbus_Master::buildDevices(std::size_t from)
         }
         deviceItem->addChildren(registers);
         devices.append(deviceItem);
+        m_recordRows.insert(deviceItem, static_cast<int>(next));
         items += 1 + device.registers.size();
     }
     // The page's own items are no edit.
@@ -475,7 +590,7 @@ void Service_Setup_Modbus_Master::devicesFinished()
 
 bool Service_Setup_Modbus_Master::devicesPending() const
 {
-    return reloadPending() || m_fill.pending();
+    return reloadPending() || m_fill.pending() || m_paste.pending();
 }
 
 void Service_Setup_Modbus_Master::showFilling(bool filling)
@@ -552,38 +667,20 @@ void Service_Setup_Modbus_Master::registerToItem(QTreeWidgetItem* item, Register
 
 void Service_Setup_Modbus_Master::deviceFromItem(QTreeWidgetItem* item, Device& device)
 {
-    device.active = columnInt(item, Col_DeviceActive);
-    device.modbusId = columnInt(item, Col_ModbusId);
-    device.protocol = columnInt(item, Col_Protocol);
-    device.registerAddressing = columnInt(item, Col_Addressing);
-    device.deviceNumber = columnInt(item, Col_Position);
-    device.tcpPort = columnInt(item, Col_TcpPort);
-    device.queue = columnInt(item, Col_Queue);
-    device.ipAddress = item->text(Col_IpAddress).toStdString();
-    device.timeout = columnInt(item, Col_Timeout);
-    device.serialSettings = item->text(Col_Serial).toStdString();
-    device.name = item->text(Col_Name).toStdString();
+    QString texts[Column_Count];
+    readTexts(item, texts);
+    deviceFromTexts(texts, device);
 }
 
 void Service_Setup_Modbus_Master::registerFromItem(QTreeWidgetItem* item, Register& entry)
 {
-    entry.active = columnInt(item, Col_RegisterActive);
-    entry.functionCode = columnInt(item, Col_Function);
-    entry.registerAddress = columnInt(item, Col_Address);
-    entry.registersPerVariable = columnInt(item, Col_PerVariable);
-    entry.variablesPerRequest = columnInt(item, Col_PerRequest);
-    entry.dataType = columnInt(item, Col_DataType);
-    entry.byteOrder = columnInt(item, Col_ByteOrder);
-    entry.signedFlag = columnInt(item, Col_Signed);
-    entry.changeOnly = columnInt(item, Col_ChangeOnly);
-    entry.internalDataType = columnInt(item, Col_InternalType);
-    entry.factor = columnFloat(item, Col_Factor);
-    entry.pollingInterval = columnInt(item, Col_Polling);
+    QString texts[Column_Count];
+    readTexts(item, texts);
+    registerFromTexts(texts, entry);
+    // A comment of megabytes is kept beside the head its cell shows.
     entry.comment = LongTextLine::cellText(item, Col_Name);
-    if (masterCodeForcesOneVariable(entry.functionCode)) {
-        entry.variablesPerRequest = 1;
+    if (masterCodeForcesOneVariable(entry.functionCode))
         setColumn(item, Col_PerRequest, QStringLiteral("1"));
-    }
 }
 
 void Service_Setup_Modbus_Master::renumberDevices()
@@ -629,36 +726,37 @@ void Service_Setup_Modbus_Master::loadItemToForm(QTreeWidgetItem* item)
     updating = true;
     const int type = item->type();
     ui->stackedWidget->setCurrentIndex(type == Device_Item ? 1 : type == Register_Item ? 2 : 0);
+    QString texts[Column_Count];
+    readTexts(item, texts);
     if (type == Device_Item) {
-        ui->Protocol->setCurrentIndex(SetupNumberText::toSigned(item->text(Col_Protocol)));
-        ui->RegAddrOffset->setCurrentIndex(SetupNumberText::toSigned(item->text(Col_Addressing)));
-        ui->SlaveName->setText(item->text(Col_Name));
-        ui->SlaveID->setValue(SetupNumberText::toSigned(item->text(Col_ModbusId)));
-        ui->SlaveAktiv->setChecked(SetupNumberText::toSigned(item->text(Col_DeviceActive)) != 0);
+        const EditorPass::Device device = EditorPass::shownDevice(texts, m_editorLimits);
+        ui->Protocol->setCurrentIndex(device.protocol);
+        ui->RegAddrOffset->setCurrentIndex(device.addressing);
+        ui->SlaveName->setText(device.name);
+        ui->SlaveID->setValue(device.modbusId);
+        ui->SlaveAktiv->setChecked(device.active);
         ui->stackedWidget_Unit_ProtokollType->setCurrentIndex(ui->Protocol->currentIndex());
-        ui->SlaveIP->setText(item->text(Col_IpAddress));
-        ui->SlavePort->setValue(SetupNumberText::toSigned(item->text(Col_TcpPort)));
-        ui->slave_Queue->setChecked(SetupNumberText::toSigned(item->text(Col_Queue)) != 0);
-        ui->SlaveTimeoutRead->setValue(SetupNumberText::toSigned(item->text(Col_Timeout)));
+        ui->SlaveIP->setText(device.ipAddress);
+        ui->SlavePort->setValue(device.tcpPort);
+        ui->slave_Queue->setChecked(device.queue);
+        ui->SlaveTimeoutRead->setValue(device.timeout);
     } else if (type == Register_Item) {
-        if (masterCodeForcesOneVariable(SetupNumberText::toSigned(item->text(Col_Function))))
-            setColumn(item, Col_PerRequest, QStringLiteral("1"));
-        ui->RegisterComment->setText(item->text(Col_Name));
-        ui->RegisterActive->setChecked(SetupNumberText::toSigned(item->text(Col_RegisterActive)) != 0);
-        ui->RegisterAddress->setValue(SetupNumberText::toSigned(item->text(Col_Address)));
-        const int count = ui->RegisterCount->findText(item->text(Col_PerVariable));
-        if (count >= 0)
-            ui->RegisterCount->setCurrentIndex(count);
-        ui->RegisterBlock->setValue(SetupNumberText::toSigned(item->text(Col_PerRequest)));
-        ui->RegisterDatatyp->setCurrentIndex(SetupNumberText::toSigned(item->text(Col_DataType)));
-        ui->RegisterDatatypIntern->setCurrentIndex(SetupNumberText::toSigned(item->text(Col_InternalType)));
-        ui->RegisterByteOrder->setCurrentIndex(SetupNumberText::toSigned(item->text(Col_ByteOrder)));
-        ui->RegisterSigned->setChecked(SetupNumberText::toSigned(item->text(Col_Signed)) != 0);
-        ui->RegisterChangeOnly->setChecked(SetupNumberText::toSigned(item->text(Col_ChangeOnly)) != 0);
-        ui->RegisterFC->setCurrentIndex(masterFunctionCodeIndex(SetupNumberText::toSigned(item->text(Col_Function))));
-        ui->RegisterFactor->setValue(SetupNumberText::toReal(item->text(Col_Factor)));
+        const EditorPass::Register entry = EditorPass::shownRegister(texts, m_editorLimits, ui->RegisterCount->currentText());
+        setColumn(item, Col_PerRequest, texts[Col_PerRequest]);
+        ui->RegisterComment->setText(entry.comment);
+        ui->RegisterActive->setChecked(entry.active);
+        ui->RegisterAddress->setValue(entry.address);
+        ui->RegisterCount->setCurrentIndex(ui->RegisterCount->findText(entry.perVariable));
+        ui->RegisterBlock->setValue(entry.perRequest);
+        ui->RegisterDatatyp->setCurrentIndex(entry.dataType);
+        ui->RegisterDatatypIntern->setCurrentIndex(entry.internalType);
+        ui->RegisterByteOrder->setCurrentIndex(entry.byteOrder);
+        ui->RegisterSigned->setChecked(entry.signedFlag);
+        ui->RegisterChangeOnly->setChecked(entry.changeOnly);
+        ui->RegisterFC->setCurrentIndex(entry.functionIndex);
+        ui->RegisterFactor->setValue(entry.factor);
         m_shownFactor = ui->RegisterFactor->value();
-        ui->SlaveIntervalPolling->setValue(SetupNumberText::toSigned(item->text(Col_Polling)));
+        ui->SlaveIntervalPolling->setValue(entry.polling);
         updateRegisterForm();
     }
     updating = false;
@@ -672,34 +770,71 @@ void Service_Setup_Modbus_Master::storeFormToItem(QTreeWidgetItem* item)
     }
     const int type = item->type();
     ui->stackedWidget->setCurrentIndex(type == Device_Item ? 1 : type == Register_Item ? 2 : 0);
+    QString texts[Column_Count];
+    readTexts(item, texts);
     if (type == Device_Item) {
-        setColumn(item, Col_Name, ui->SlaveName->text());
-        setColumn(item, Col_DeviceActive, flag(ui->SlaveAktiv->isChecked()));
-        setColumn(item, Col_ModbusId, number(ui->SlaveID->value()));
-        setColumn(item, Col_Protocol, number(ui->Protocol->currentIndex()));
-        setColumn(item, Col_IpAddress, ui->SlaveIP->text());
-        setColumn(item, Col_Timeout, number(ui->SlaveTimeoutRead->value()));
-        setColumn(item, Col_Addressing, number(ui->RegAddrOffset->currentIndex()));
-        setColumn(item, Col_TcpPort, number(ui->SlavePort->value()));
-        setColumn(item, Col_Queue, flag(ui->slave_Queue->isChecked()));
+        EditorPass::Device device;
+        device.name = ui->SlaveName->text();
+        device.active = ui->SlaveAktiv->isChecked();
+        device.modbusId = ui->SlaveID->value();
+        device.protocol = ui->Protocol->currentIndex();
+        device.ipAddress = ui->SlaveIP->text();
+        device.timeout = ui->SlaveTimeoutRead->value();
+        device.addressing = ui->RegAddrOffset->currentIndex();
+        device.tcpPort = ui->SlavePort->value();
+        device.queue = ui->slave_Queue->isChecked();
+        EditorPass::storeDevice(texts, device);
+        for (int column : DeviceColumns)
+            setColumn(item, column, texts[column]);
     } else if (type == Register_Item) {
-        setColumn(item, Col_Name, ui->RegisterComment->text());
-        setColumn(item, Col_RegisterActive, flag(ui->RegisterActive->isChecked()));
-        setColumn(item, Col_Address, number(ui->RegisterAddress->value()));
-        setColumn(item, Col_PerVariable, ui->RegisterCount->currentText());
-        setColumn(item, Col_PerRequest, number(ui->RegisterBlock->value()));
-        setColumn(item, Col_DataType, number(ui->RegisterDatatyp->currentIndex()));
-        setColumn(item, Col_InternalType, number(ui->RegisterDatatypIntern->currentIndex()));
-        setColumn(item, Col_ByteOrder, number(ui->RegisterByteOrder->currentIndex()));
-        setColumn(item, Col_Signed, flag(ui->RegisterSigned->isChecked()));
-        setColumn(item, Col_ChangeOnly, flag(ui->RegisterChangeOnly->isChecked()));
-        setColumn(item, Col_Function, number(masterFunctionCode(ui->RegisterFC->currentIndex())));
+        EditorPass::Register entry;
+        entry.comment = ui->RegisterComment->text();
+        entry.active = ui->RegisterActive->isChecked();
+        entry.address = ui->RegisterAddress->value();
+        entry.perVariable = ui->RegisterCount->currentText();
+        entry.perRequest = ui->RegisterBlock->value();
+        entry.dataType = ui->RegisterDatatyp->currentIndex();
+        entry.internalType = ui->RegisterDatatypIntern->currentIndex();
+        entry.byteOrder = ui->RegisterByteOrder->currentIndex();
+        entry.signedFlag = ui->RegisterSigned->isChecked();
+        entry.changeOnly = ui->RegisterChangeOnly->isChecked();
+        entry.functionIndex = ui->RegisterFC->currentIndex();
+        entry.factor = ui->RegisterFactor->value();
+        entry.polling = ui->SlaveIntervalPolling->value();
         // The editor shows four decimals: a factor it did not change keeps
         // every digit the column holds.
-        if (ui->RegisterFactor->value() != m_shownFactor)
-            setColumn(item, Col_Factor, factorText(ui->RegisterFactor->value()));
-        setColumn(item, Col_Polling, number(ui->SlaveIntervalPolling->value()));
+        EditorPass::storeRegister(texts, entry, entry.factor != m_shownFactor);
+        for (int column : RegisterColumns)
+            setColumn(item, column, texts[column]);
     }
+}
+
+Service_Setup_Modbus_Master::EditorPass::Limits Service_Setup_Modbus_Master::editorLimits() const
+{
+    EditorPass::Limits limits;
+    limits.modbusIdMin = ui->SlaveID->minimum();
+    limits.modbusIdMax = ui->SlaveID->maximum();
+    limits.timeoutMin = ui->SlaveTimeoutRead->minimum();
+    limits.timeoutMax = ui->SlaveTimeoutRead->maximum();
+    limits.tcpPortMin = ui->SlavePort->minimum();
+    limits.tcpPortMax = ui->SlavePort->maximum();
+    limits.protocols = ui->Protocol->count();
+    limits.addressings = ui->RegAddrOffset->count();
+    limits.nameLength = ui->SlaveName->maxLength();
+    limits.ipAddressLength = ui->SlaveIP->maxLength();
+    limits.commentLength = ui->RegisterComment->maxLength();
+    limits.addressMin = ui->RegisterAddress->minimum();
+    limits.addressMax = ui->RegisterAddress->maximum();
+    limits.perRequestMin = ui->RegisterBlock->minimum();
+    limits.perRequestMax = ui->RegisterBlock->maximum();
+    limits.pollingMin = ui->SlaveIntervalPolling->minimum();
+    limits.pollingMax = ui->SlaveIntervalPolling->maximum();
+    for (int i = 0; i < ui->RegisterCount->count(); ++i)
+        limits.counts.append(ui->RegisterCount->itemText(i));
+    limits.dataTypes = ui->RegisterDatatyp->count();
+    limits.internalTypes = ui->RegisterDatatypIntern->count();
+    limits.byteOrders = ui->RegisterByteOrder->count();
+    return limits;
 }
 
 void Service_Setup_Modbus_Master::updateRegisterForm()
@@ -763,7 +898,7 @@ bool Service_Setup_Modbus_Master::editSelected(int kind, int column, const QStri
     if (updating)
         return false;
     setModified(true);
-    for (QTreeWidgetItem* item : ui->treeWidget->selectedItems())
+    for (QTreeWidgetItem* item : SelectedTreeItems::of(ui->treeWidget))
         if (item->type() == kind)
             setColumn(item, column, value);
     return true;
@@ -774,7 +909,7 @@ void Service_Setup_Modbus_Master::on_SlaveAktiv_clicked()
     const bool on = ui->SlaveAktiv->isChecked();
     if (!editSelected(Device_Item, Col_DeviceActive, flag(on)))
         return;
-    for (QTreeWidgetItem* item : ui->treeWidget->selectedItems())
+    for (QTreeWidgetItem* item : SelectedTreeItems::of(ui->treeWidget))
         if (item->type() == Device_Item)
             setDeviceDecoration(item, on);
 }
@@ -878,7 +1013,7 @@ void Service_Setup_Modbus_Master::on_RegisterFC_currentIndexChanged(int index)
         return;
     if (code == 6) {
         bool anySelected = false;
-        for (QTreeWidgetItem* item : ui->treeWidget->selectedItems()) {
+        for (QTreeWidgetItem* item : SelectedTreeItems::of(ui->treeWidget)) {
             if (item->type() != Register_Item)
                 continue;
             setColumn(item, Col_PerVariable, QStringLiteral("1"));
@@ -933,6 +1068,7 @@ void Service_Setup_Modbus_Master::addDevice()
         return;
     }
     auto* item = new QTreeWidgetItem(Device_Item);
+    forgetEntry(item);
     const QString count = number(tree->topLevelItemCount() + 1);
     item->setText(Col_ModbusId, count);
     item->setText(Col_Position, count);
@@ -1001,12 +1137,12 @@ bool Service_Setup_Modbus_Master::confirmDelete()
 
 void Service_Setup_Modbus_Master::deleteSelected()
 {
-    if (ui->treeWidget->selectedItems().isEmpty())
+    if (!SelectedTreeItems::any(ui->treeWidget))
         return;
     if (!confirmDelete())
         return;
     // The selection as it is now: the question may have outlived a reload.
-    removeItems(ui->treeWidget->selectedItems());
+    removeItems(SelectedTreeItems::of(ui->treeWidget));
 }
 
 void Service_Setup_Modbus_Master::removeItems(const QList<QTreeWidgetItem*>& items)
@@ -1020,10 +1156,28 @@ void Service_Setup_Modbus_Master::removeItems(const QList<QTreeWidgetItem*>& ite
     QTreeWidgetItem* current = ui->treeWidget->currentItem();
     if (current && !items.contains(current) && !items.contains(current->parent()))
         storeFormToItem(current);
+    forgetItems(items);
     m_removingItems = true;
     m_oldItems->takeItems(ui->treeWidget, items);
     m_removingItems = false;
     renumberDevices();
+}
+
+void Service_Setup_Modbus_Master::forgetItems(const QList<QTreeWidgetItem*>& items)
+{
+    // Deleted later, an item's address may come back with a new item.
+    for (QTreeWidgetItem* item : items) {
+        if (item->type() != Device_Item) {
+            m_editedItems.remove(item);
+            continue;
+        }
+        forgetEntry(item);
+        if (m_editedItems.isEmpty())
+            continue;
+        m_editedItems.remove(item);
+        for (int i = 0; i < item->childCount(); ++i)
+            m_editedItems.remove(item->child(i));
+    }
 }
 
 void Service_Setup_Modbus_Master::onEdit_Copy()
@@ -1041,7 +1195,7 @@ QList<QTreeWidgetItem*> Service_Setup_Modbus_Master::copySelection()
         storeFormToItem(current);
 
     QList<QTreeWidgetItem*> taken;
-    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+    const QList<QTreeWidgetItem*> selected = SelectedTreeItems::of(tree);
     const bool registersOnly = !selected.isEmpty() && selected.first()->type() == Register_Item;
     for (QTreeWidgetItem* item : selected) {
         if (registersOnly) {
@@ -1126,64 +1280,143 @@ bool Service_Setup_Modbus_Master::pasteFits()
 
 void Service_Setup_Modbus_Master::pasteItems(const QStringList& texts)
 {
-    // Each item went where the one made current before it left the tree: a
-    // register under that item's device, a device at the end. They go in
-    // together, with one insertion for the new devices and one for each
-    // device already there that gets registers; an item made current for
-    // each laid out the tree each time and held the window for minutes with
-    // thousands.
+    // Each item goes where the one made current before it left the tree: a
+    // register under that item's device, a device at the end; and each but
+    // the last takes what the editor made of it when it was shown and left.
+    // The editor's rules are worked out on the texts, and the items go in
+    // with one insertion per slice for the new devices and one for each
+    // device already there that gets registers: thousands of items shown in
+    // the editor and inserted one by one held the window for minutes. A
+    // paste of more than a slice goes on from the event loop, the tree and
+    // its editors disabled meanwhile.
     QTreeWidget* tree = ui->treeWidget;
+    m_paste.cancel();
     QTreeWidgetItem* const left = tree->currentItem();
-    QTreeWidgetItem* device = deviceOf(left);
-    QList<QTreeWidgetItem*> made;
-    QList<QTreeWidgetItem*> newDevices;
-    QList<QTreeWidgetItem*> receiving; //!< devices given registers, in the order of their first
-    QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> registersFor; //!< of devices already in the tree
-    for (const QString& text : texts) {
-        const QStringList parts = text.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
-        const int type = parts.value(0).toInt();
-        if (type != Device_Item && !device)
-            continue;
-        auto* item = new QTreeWidgetItem(type != Device_Item ? Register_Item : Device_Item);
-        for (int column = 0; column < Column_Count; ++column)
-            item->setText(column, parts.value(column + 1));
-        if (type != Device_Item) {
-            if (!receiving.contains(device))
-                receiving.append(device);
-            if (newDevices.contains(device))
-                device->addChild(item);
-            else
-                registersFor[device].append(item);
-        } else {
-            setDeviceDecoration(item, item->text(Col_DeviceActive) == QLatin1String("1"));
-            item->setText(Col_ModbusId, number(columnInt(item, Col_ModbusId) + 1));
-            item->setText(Col_Position, number(columnInt(item, Col_Position) + 1));
-            newDevices.append(item);
-            device = item;
-        }
-        made.append(item);
-    }
-    if (made.isEmpty())
-        return;
-    for (QTreeWidgetItem* each : qAsConst(receiving)) {
-        if (registersFor.contains(each))
-            each->addChildren(registersFor.value(each));
-    }
-    tree->addTopLevelItems(newDevices);
-    // Made current in turn, each item left took the editor and the next
-    // was loaded into it; the tree opened the device of each register.
+    // Made current in turn, each item left took the editor first.
     if (left)
         storeFormToItem(left);
-    for (int i = 0; i + 1 < made.size(); ++i) {
-        loadItemToForm(made.at(i));
-        storeFormToItem(made.at(i));
+    m_pasteTexts = texts;
+    m_pasteDevice = deviceOf(left);
+    m_pasteCount = ui->RegisterCount->currentText();
+    m_pasteCountBeforeLast = m_pasteCount;
+    m_pasteLast = nullptr;
+    m_pasteHadFocus = tree->hasFocus();
+    m_paste.start(static_cast<std::size_t>(texts.size()));
+}
+
+std::size_t Service_Setup_Modbus_Master::pasteSlice(std::size_t from)
+{
+    QTreeWidget* tree = ui->treeWidget;
+    const std::size_t count = static_cast<std::size_t>(m_pasteTexts.size());
+    QList<QTreeWidgetItem*> newDevices;
+    QSet<QTreeWidgetItem*> isNew;
+    QList<QTreeWidgetItem*> receiving; //!< devices already in the tree given registers, in the order of their first
+    QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> registersFor;
+    QList<QTreeWidgetItem*> opened; //!< devices given registers, each once
+    QSet<QTreeWidgetItem*> isOpened;
+    std::size_t next = from;
+    for (; next < count && next - from < SlicedFill::UnitsPerSlice; ++next) {
+        const QStringList parts = m_pasteTexts.at(static_cast<int>(next)).split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+        const int type = parts.value(0).toInt() != Device_Item ? Register_Item : Device_Item;
+        if (type == Register_Item && !m_pasteDevice)
+            continue;
+        QString texts[Column_Count];
+        for (int column = 0; column < Column_Count; ++column)
+            texts[column] = parts.value(column + 1);
+        auto* item = new QTreeWidgetItem(type);
+        if (type == Device_Item) {
+            setDeviceDecoration(item, texts[Col_DeviceActive] == QLatin1String("1"));
+            texts[Col_ModbusId] = number(SetupNumberText::toFieldInt(texts[Col_ModbusId]) + 1);
+            texts[Col_Position] = number(SetupNumberText::toFieldInt(texts[Col_Position]) + 1);
+        }
+        // The last item made is made current and keeps its texts until it
+        // is left: they are put back when the paste ends.
+        m_pasteLastTexts.assign(std::begin(texts), std::end(texts));
+        m_pasteCountBeforeLast = m_pasteCount;
+        EditorPass::pass(type, texts, m_editorLimits, m_pasteCount);
+        for (int column = 0; column < Column_Count; ++column)
+            item->setText(column, texts[column]);
+        // The record's entries made with the items: a commit reads none of them.
+        if (type == Register_Item) {
+            QTreeWidgetItem* device = m_pasteDevice;
+            const auto made = m_madeDevices.find(device);
+            if (made == m_madeDevices.end()) {
+                forgetEntry(device);
+            } else {
+                Register entry;
+                registerFromTexts(texts, entry);
+                if (!made->second.registers.add(std::move(entry)))
+                    m_madeDevices.erase(made);
+            }
+            if (isNew.contains(device)) {
+                device->addChild(item);
+            } else {
+                auto found = registersFor.find(device);
+                if (found == registersFor.end()) {
+                    receiving.append(device);
+                    found = registersFor.insert(device, {});
+                }
+                found->append(item);
+            }
+            if (!isOpened.contains(device)) {
+                isOpened.insert(device);
+                opened.append(device);
+            }
+        } else {
+            newDevices.append(item);
+            isNew.insert(item);
+            m_pasteDevice = item;
+            forgetEntry(item);
+            deviceFromTexts(texts, m_madeDevices[item]);
+        }
+        m_pasteLast = item;
     }
-    for (QTreeWidgetItem* each : qAsConst(receiving))
-        each->setExpanded(true);
-    // The item left has taken the editor already.
-    m_removingItems = true;
-    tree->setCurrentItem(made.last());
-    m_removingItems = false;
+    m_pastingRows = true;
+    for (QTreeWidgetItem* device : qAsConst(receiving))
+        device->addChildren(registersFor.value(device));
+    tree->addTopLevelItems(newDevices);
+    m_pastingRows = false;
+    // The tree opened the device of each register made current.
+    for (QTreeWidgetItem* device : qAsConst(opened))
+        device->setExpanded(true);
+    if (next < count)
+        showFilling(true);
+    return next < count ? next : SIZE_MAX;
+}
+
+void Service_Setup_Modbus_Master::pasteFinished()
+{
+    QTreeWidget* tree = ui->treeWidget;
+    QTreeWidgetItem* last = m_pasteLast;
+    m_pasteTexts.clear();
+    m_pasteDevice = nullptr;
+    m_pasteLast = nullptr;
+    if (last) {
+        for (int column = 0; column < Column_Count; ++column)
+            setColumn(last, column, m_pasteLastTexts[static_cast<std::size_t>(column)]);
+        // The editor shows the count the items before the last left in it.
+        const bool wasUpdating = updating;
+        updating = true;
+        const int count = ui->RegisterCount->findText(m_pasteCountBeforeLast);
+        if (count >= 0)
+            ui->RegisterCount->setCurrentIndex(count);
+        updating = wasUpdating;
+        // The item left has taken the editor already. A commit that finished
+        // the paste is writing the editors: the last item is shown all the
+        // same, as the commit then stores it.
+        const bool committing = updating;
+        updating = false;
+        m_removingItems = true;
+        tree->setCurrentItem(last);
+        m_removingItems = false;
+        updating = committing;
+    }
+    m_pasteLastTexts.clear();
+    if (!ui->splitter->isEnabled()) {
+        showFilling(false);
+        if (m_pasteHadFocus && isVisible())
+            tree->setFocus();
+    }
 }
 
 // ---- Variables of the polled registers ----

@@ -17,9 +17,11 @@
 // record holds them.
 
 #include "DB_Setup_Modbus_MA.h"
+#include "ModbusMasterEditorPass.h"
 #include "SetupRecordPage.h"
 #include "SlicedFill.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QSet>
@@ -28,6 +30,8 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <unordered_map>
+#include <vector>
 
 class SlicedItemDelete;
 
@@ -36,6 +40,7 @@ class Service_Setup_Modbus_Master;
 }
 
 class QHideEvent;
+class QModelIndex;
 class QPoint;
 class QShowEvent;
 class QTreeWidgetItem;
@@ -166,6 +171,10 @@ private:
     // The project's Modbus master record; null without a project.
     static DB_Setup_Modbus_MA* record();
 
+    using EditorPass = ModbusMasterEditorPass;
+    // The editors' ranges and lists, read from the form.
+    EditorPass::Limits editorLimits() const;
+
     void loadItemToForm(QTreeWidgetItem* item);
     void storeFormToItem(QTreeWidgetItem* item);
     void renumberDevices();
@@ -176,8 +185,14 @@ private:
     // Copy; returns the items it took.
     QList<QTreeWidgetItem*> copySelection();
     // The items of copied texts, put where pasting them one by one, each
-    // made current in turn, puts them.
+    // made current in turn, puts them; a paste of more than a slice goes on
+    // from the event loop.
     void pasteItems(const QStringList& texts);
+    // Makes the items of a slice of the pasted texts from `from` on and puts
+    // them into the tree; returns the next.
+    std::size_t pasteSlice(std::size_t from);
+    // The last item made is made current.
+    void pasteFinished();
 
     // A field handler's write into every selected item of that kind; false,
     // and nothing written, while the page writes its own editors.
@@ -207,11 +222,22 @@ private:
     void devicesFinished();
     // Disables the tree and its editors while a fill runs.
     void showFilling(bool filling);
-    // Writes into their entries the fields of the items changed since the
-    // last load or commit, each field only where its column shows otherwise
-    // than the entry; false, and nothing written, when rows were added,
-    // removed or moved or the record no longer has the tree's shape.
-    bool writeEditedItems(DB_Setup_Modbus_MA& master);
+    // Writes the tree into the record from what changed since the last load
+    // or commit: a device whose registers kept their rows keeps its entry
+    // (as stored or as pasted) and takes the changed fields of its edited
+    // items, each field only where its column shows otherwise than the
+    // entry; a device whose registers changed rows, or that is new, is read
+    // from its items.
+    void writeChangedRows(DB_Setup_Modbus_MA& master);
+    // A device and its registers read from its items.
+    static void readDevice(QTreeWidgetItem* deviceItem, DB_Setup_Modbus_MA::DEVICE& device);
+    // Rows were inserted, removed or moved under `parent`.
+    void rowsChangedUnder(const QModelIndex& parent);
+    // The device's entry no longer stands for its items.
+    void forgetEntry(QTreeWidgetItem* deviceItem);
+    void forgetEntries();
+    // Items going out of the tree: nothing kept about them outlives them.
+    void forgetItems(const QList<QTreeWidgetItem*>& items);
     // The tree stands in the record: no item or row counts as changed.
     void forgetItemChanges();
 
@@ -221,13 +247,26 @@ private:
     bool m_removingItems = false; //!< items are being deleted or pasted: the current-item handler stores into none of them
     bool m_treeEdited = true;     //!< the tree's items changed since they were last loaded or stored
     bool m_recordRewritten = true; //!< the last saveEditors() wrote the devices anew
+    EditorPass::Limits m_editorLimits; //!< the form's editors, for the items pasted past them
     double m_shownFactor = 0;    //!< the factor editor's value as loadItemToForm set it
     DB_Setup_Modbus_MA m_snapshotFields; //!< the record's fields when the snapshot was taken (no text)
     bool m_snapshotFieldsTaken = false;  //!< m_snapshotFields stand for the snapshot
     QIcon m_activeIcon;          //!< decoration of an active device
     QIcon m_inactiveIcon;        //!< decoration of an inactive device
     SlicedFill m_fill;           //!< puts the record's devices into the tree
+    SlicedFill m_paste;          //!< puts pasted items into the tree
+    QStringList m_pasteTexts;    //!< the texts of the paste going on
+    QTreeWidgetItem* m_pasteDevice = nullptr; //!< where the paste's next register goes
+    QTreeWidgetItem* m_pasteLast = nullptr;   //!< the paste's last item so far
+    std::vector<QString> m_pasteLastTexts;     //!< its texts as made, before the editor's pass
+    QString m_pasteCount;           //!< the count the editor shows after the items pasted so far
+    QString m_pasteCountBeforeLast; //!< the same before the last of them
+    bool m_pasteHadFocus = false;   //!< the tree had the focus when the paste began
     SlicedItemDelete* m_oldItems; //!< the items of the last load, deleted in slices
     QSet<QTreeWidgetItem*> m_editedItems; //!< items whose texts changed since the last load or commit
+    QHash<QTreeWidgetItem*, int> m_recordRows; //!< device items whose registers stand in the record's entry at that row
+    std::size_t m_entriesOfRecord = 0; //!< the record's devices when m_recordRows were taken
+    std::unordered_map<QTreeWidgetItem*, DB_Setup_Modbus_MA::DEVICE> m_madeDevices; //!< pasted device items and the entries made with them
+    bool m_pastingRows = false; //!< the paste inserts rows whose entries it makes itself
     bool m_rowsChanged = false;   //!< rows were added, removed or moved since the last load or commit
 };

@@ -17,6 +17,7 @@
 #include "QtCSVStringData.h"
 #include "QtCSVWriter.h"
 #include "Service_Setup_Modbus_Slave_DropTree.h"
+#include "SelectedTreeItems.h"
 #include "Service_Setup_Serial_Port_Dlg.h"
 #include "SetupNumberText.h"
 #include "SlicedItemDelete.h"
@@ -55,6 +56,12 @@ const DB_Address_Sub_Group* projectVariable(int main, int middle, int sub)
 {
     const DB_Project_File* project = currentProject();
     return project ? project->addressDatabase().getSubGroup(main, middle, sub) : nullptr;
+}
+
+void readTexts(const QTreeWidgetItem* row, QString* texts)
+{
+    for (int column = 0; column < Service_Setup_Modbus_Slave::Column_Count; ++column)
+        texts[column] = row->text(column);
 }
 
 // Puts the rows of a load in the order the tree sorts its address column:
@@ -182,6 +189,7 @@ Service_Setup_Modbus_Slave::Service_Setup_Modbus_Slave(QWidget* container)
     watchEdits(this, m_tree->model(), {ui->groupBox_Registers});
 
     ui->groupBox_Registers->setEnabled(true);
+    m_editorLimits = editorLimits();
     updating = false;
 }
 
@@ -500,16 +508,20 @@ QString Service_Setup_Modbus_Slave::rowText(const QStringList& columns)
 
 void Service_Setup_Modbus_Slave::storeFormToItem(QTreeWidgetItem* row)
 {
-    const int code = slaveFunctionCode(ui->FunctionCode->currentIndex());
-    row->setText(Col_Code, QString::number(code));
-    row->setText(Col_Function, functionCodeName(code));
-    row->setText(Col_Address, addressText(ui->Address->value()));
-    row->setText(Col_Type, QString::number(ui->Datatyp->currentIndex()));
+    QString texts[Column_Count];
+    readTexts(row, texts);
+    EditorPass::Row shown;
+    shown.dataType = ui->Datatyp->currentIndex();
+    shown.factor = ui->Factor->value();
+    shown.factorText = m_shownFactorText;
+    shown.address = ui->Address->value();
+    shown.functionIndex = ui->FunctionCode->currentIndex();
+    shown.count = ui->comboBox_Register_Count->currentText();
     // The editor shows four decimals: a factor it did not change keeps every
     // digit of the row it was loaded from.
-    const double factor = ui->Factor->value();
-    row->setText(Col_Factor, factor == m_shownFactor ? m_shownFactorText : SetupNumberText::fromReal(factor));
-    row->setText(Col_Count, ui->comboBox_Register_Count->currentText());
+    EditorPass::store(texts, shown, shown.factor != m_shownFactor);
+    for (int column : {Col_Code, Col_Function, Col_Address, Col_Type, Col_Factor, Col_Count})
+        row->setText(column, texts[column]);
 }
 
 void Service_Setup_Modbus_Slave::loadItemToForm(QTreeWidgetItem* row)
@@ -517,21 +529,31 @@ void Service_Setup_Modbus_Slave::loadItemToForm(QTreeWidgetItem* row)
     if (updating)
         return;
     updating = true;
-    ui->Datatyp->setCurrentIndex(columnNumber(row, Col_Type));
-    const QString factorText = row->text(Col_Factor);
-    ui->Factor->setValue(SetupNumberText::toReal(factorText));
+    QString texts[Column_Count];
+    readTexts(row, texts);
+    const EditorPass::Row shown = EditorPass::shown(texts, m_editorLimits, ui->comboBox_Register_Count->currentText());
+    ui->Datatyp->setCurrentIndex(shown.dataType);
+    ui->Factor->setValue(shown.factor);
     m_shownFactor = ui->Factor->value();
-    m_shownFactorText = SetupNumberText::fromReal(SetupNumberText::toReal(factorText));
-    ui->Address->setValue(columnNumber(row, Col_Address));
-    ui->FunctionCode->setCurrentIndex(slaveFunctionCodeIndex(columnNumber(row, Col_Code)));
-    const int count = ui->comboBox_Register_Count->findText(row->text(Col_Count));
-    if (count >= 0)
-        ui->comboBox_Register_Count->setCurrentIndex(count);
-    const bool countShown = columnNumber(row, Col_Code) != 6;
-    ui->comboBox_Register_Count->setVisible(countShown);
-    ui->lbRegCount->setVisible(countShown);
+    m_shownFactorText = shown.factorText;
+    ui->Address->setValue(shown.address);
+    ui->FunctionCode->setCurrentIndex(shown.functionIndex);
+    ui->comboBox_Register_Count->setCurrentIndex(ui->comboBox_Register_Count->findText(shown.count));
+    ui->comboBox_Register_Count->setVisible(shown.countShown);
+    ui->lbRegCount->setVisible(shown.countShown);
     showCodeEditors(slaveFunctionCode(ui->FunctionCode->currentIndex()));
     updating = false;
+}
+
+ModbusSlaveEditorPass::Limits Service_Setup_Modbus_Slave::editorLimits() const
+{
+    EditorPass::Limits limits;
+    limits.dataTypes = ui->Datatyp->count();
+    limits.addressMin = ui->Address->minimum();
+    limits.addressMax = ui->Address->maximum();
+    for (int i = 0; i < ui->comboBox_Register_Count->count(); ++i)
+        limits.counts.append(ui->comboBox_Register_Count->itemText(i));
+    return limits;
 }
 
 void Service_Setup_Modbus_Slave::showCodeEditors(int code)
@@ -544,7 +566,7 @@ void Service_Setup_Modbus_Slave::onTreecurrentItemChanged(QTreeWidgetItem* curre
 {
     if (updating)
         return;
-    if (previous && !m_tree->selectedItems().isEmpty())
+    if (previous && SelectedTreeItems::any(m_tree))
         storeFormToItem(previous);
     if (current)
         loadItemToForm(current);
@@ -562,7 +584,7 @@ void Service_Setup_Modbus_Slave::onTreeitemClicked(QTreeWidgetItem* item, int)
 
 void Service_Setup_Modbus_Slave::onTreeitemSelectionChanged()
 {
-    if (!m_tree->selectedItems().isEmpty())
+    if (SelectedTreeItems::any(m_tree))
         return;
     if (Address_Main_Window* window = variableWindow())
         window->tree()->clearSelection();
@@ -572,7 +594,7 @@ bool Service_Setup_Modbus_Slave::editSelected(int column, const QString& text)
 {
     if (updating)
         return false;
-    for (QTreeWidgetItem* row : m_tree->selectedItems())
+    for (QTreeWidgetItem* row : SelectedTreeItems::of(m_tree))
         row->setText(column, text);
     return true;
 }
@@ -581,7 +603,7 @@ void Service_Setup_Modbus_Slave::on_Address_valueChanged(int value)
 {
     if (updating)
         return;
-    const QList<QTreeWidgetItem*> rows = m_tree->selectedItems();
+    const QList<QTreeWidgetItem*> rows = SelectedTreeItems::of(m_tree);
     if (rows.isEmpty())
         return;
     // Consecutive registers for the selected rows, each as long as the first.
@@ -615,7 +637,7 @@ void Service_Setup_Modbus_Slave::on_FunctionCode_currentIndexChanged(int index)
     updating = true;
     const int code = slaveFunctionCode(index);
     const QString name = functionCodeName(code);
-    for (QTreeWidgetItem* row : m_tree->selectedItems()) {
+    for (QTreeWidgetItem* row : SelectedTreeItems::of(m_tree)) {
         row->setText(Col_Code, QString::number(code));
         row->setText(Col_Function, name);
         if (code == 6)
@@ -665,7 +687,7 @@ bool Service_Setup_Modbus_Slave::roomFor(int more)
 
 int Service_Setup_Modbus_Slave::insertPosition() const
 {
-    const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
+    const QList<QTreeWidgetItem*> selected = SelectedTreeItems::of(m_tree);
     if (selected.size() == 1)
         return m_tree->indexOfTopLevelItem(selected.first()) + 1;
     return m_tree->topLevelItemCount();
@@ -679,7 +701,7 @@ void Service_Setup_Modbus_Slave::insertRow(int position, QTreeWidgetItem* row)
 
 QTreeWidgetItem* Service_Setup_Modbus_Slave::addRow()
 {
-    const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
+    const QList<QTreeWidgetItem*> selected = SelectedTreeItems::of(m_tree);
     if (m_tree->topLevelItemCount() == 0 || selected.isEmpty()) {
         auto* row = new QTreeWidgetItem;
         row->setText(Col_Variable, QStringLiteral("0/0/0"));
@@ -753,7 +775,7 @@ void Service_Setup_Modbus_Slave::onEdit_Delete()
 {
     if (!treeHasFocus())
         return;
-    const int selected = m_tree->selectedItems().size();
+    const int selected = SelectedTreeItems::of(m_tree).size();
     if (selected == 0)
         return;
     if (selected > 1
@@ -762,7 +784,7 @@ void Service_Setup_Modbus_Slave::onEdit_Delete()
             != QMessageBox::Yes)
         return;
     // The selection as it is now: the question may have outlived a reload.
-    const QList<QTreeWidgetItem*> rows = m_tree->selectedItems();
+    const QList<QTreeWidgetItem*> rows = SelectedTreeItems::of(m_tree);
     // No row being deleted takes the editor; it shows the row left current.
     // The rows go at once: the handlers hear of them once, not once a row.
     updating = true;
@@ -774,7 +796,7 @@ void Service_Setup_Modbus_Slave::onEdit_Delete()
 
 void Service_Setup_Modbus_Slave::copySelection()
 {
-    const QList<QTreeWidgetItem*> rows = m_tree->selectedItems();
+    const QList<QTreeWidgetItem*> rows = SelectedTreeItems::of(m_tree);
     if (!rows.isEmpty()) {
         m_copyList.clear();
         for (const QTreeWidgetItem* row : rows) {
@@ -812,19 +834,27 @@ void Service_Setup_Modbus_Slave::onEdit_Paste()
     // left and loaded from the new one, so every row but the last passes
     // through the editor. That is done here row by row, without the tree: a
     // current row set for each row laid out the whole tree each time.
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(m_copyList.size());
-    for (const QStringList& columns : qAsConst(m_copyList))
-        rows.append(new QTreeWidgetItem(columns));
     QTreeWidgetItem* left = m_tree->currentItem();
-    m_tree->insertTopLevelItems(insertPosition(), rows);
     if (left)
         storeFormToItem(left);
-    for (int i = 0; i + 1 < rows.size(); ++i) {
-        loadItemToForm(rows.at(i));
-        storeFormToItem(rows.at(i));
+    QString count = ui->comboBox_Register_Count->currentText();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(m_copyList.size());
+    for (int i = 0; i < m_copyList.size(); ++i) {
+        const QStringList& columns = m_copyList.at(i);
+        QString texts[Column_Count];
+        for (int column = 0; column < Column_Count; ++column)
+            texts[column] = columns.value(column);
+        if (i + 1 < m_copyList.size())
+            EditorPass::pass(texts, m_editorLimits, count);
+        rows.append(new QTreeWidgetItem(QStringList(std::begin(texts), std::end(texts))));
     }
+    m_tree->insertTopLevelItems(insertPosition(), rows);
+    // The editor shows the count the rows before the last left in it.
     updating = true;
+    const int shownCount = ui->comboBox_Register_Count->findText(count);
+    if (shownCount >= 0)
+        ui->comboBox_Register_Count->setCurrentIndex(shownCount);
     m_tree->setCurrentItem(rows.last());
     updating = false;
     loadItemToForm(rows.last());

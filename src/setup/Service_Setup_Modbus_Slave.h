@@ -15,6 +15,7 @@
 // record holds it (the rows are untouched).
 
 #include "DB_Setup_Modbus_SL.h"
+#include "ModbusSlaveEditorPass.h"
 #include "SetupRecordPage.h"
 #include "SlicedFill.h"
 
@@ -135,6 +136,9 @@ private:
     void on_SlaveId_valueChanged(int value);
     // The project's Modbus slave record; null without a project.
     static DB_Setup_Modbus_SL* record();
+    using EditorPass = ModbusSlaveEditorPass;
+    // The entry editor's ranges and lists, read from the form.
+    EditorPass::Limits editorLimits() const;
     // Register count editor and factor label for a function code.
     void showCodeEditors(int code);
     // Writes a text into a column of every selected row; false while the
@@ -188,6 +192,7 @@ private:
     SlicedItemDelete* m_oldItems;                  //!< the items of the last load, deleted in slices
     Service_Setup_Modbus_Slave_DropTree* m_tree = nullptr; //!< child of the page
     QList<QStringList> m_copyList;                 //!< filled by Copy, read by Paste
+    EditorPass::Limits m_editorLimits;             //!< the form's editor, for the rows pasted past it
     double m_shownFactor = 1;                      //!< the factor editor's value as loadItemToForm set it
     QString m_shownFactorText = QStringLiteral("1"); //!< the full factor text of that row
     bool m_treeEdited = true;                      //!< the rows changed since they were last loaded or stored

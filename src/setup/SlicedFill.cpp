@@ -31,6 +31,24 @@ bool SlicedFill::pending() const
     return m_next < m_count;
 }
 
+void SlicedFill::finishNow()
+{
+    const unsigned generation = m_generation;
+    while (pending()) {
+        const std::size_t next = m_build(m_next);
+        if (generation != m_generation)
+            return;
+        m_next = next > m_next ? next : m_count;
+    }
+    // Its slice waiting in the event loop finds the fill ended.
+    ++m_generation;
+    if (m_count == 0)
+        return;
+    m_count = 0;
+    m_next = 0;
+    m_finished();
+}
+
 void SlicedFill::buildSlice()
 {
     const unsigned generation = m_generation;

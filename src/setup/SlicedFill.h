@@ -32,6 +32,9 @@ public:
     void cancel();
     // Units of the running fill not built yet.
     bool pending() const;
+    // Builds the slices still waiting at once, for a caller that needs the
+    // whole result now.
+    void finishNow();
 
 private:
     void buildSlice();

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTranslator>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QStackedWidget>
@@ -34,6 +36,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -719,6 +723,263 @@ TEST_F(ModbusMasterPageTest, ManyPastedItemsGoInAtOnce)
     EXPECT_EQ(record().devices.at(1)->registers.size(), 2u);
     EXPECT_EQ(record().devices.at(3)->registers.size(), 10u);
     EXPECT_EQ(record().devices.at(4)->deviceNumber, 4);
+}
+
+// The texts the form corrects, each row a device or a register pasted
+// among the others: a paste of many items gives each what the editor gave
+// it, shown and left one at a time.
+TEST_F(ModbusMasterPageTest, PastedItemsTakeWhatTheEditorGaveEachOneAtATime)
+{
+    struct Row {
+        const char* name;
+        int column;
+        const char* text;
+    };
+    // Device rows first (columns of a device), then register rows.
+    const Row deviceRows[] = {
+        {"id_above_255", Page::Col_ModbusId, "400"},
+        {"id_not_a_number", Page::Col_ModbusId, "x7"},
+        {"protocol_outside_the_list", Page::Col_Protocol, "5"},
+        {"addressing_negative", Page::Col_Addressing, "-1"},
+        {"port_above_65000", Page::Col_TcpPort, "65535"},
+        {"timeout_above_32000", Page::Col_Timeout, "99999"},
+        {"active_two", Page::Col_DeviceActive, "2"},
+        {"queue_empty", Page::Col_Queue, ""},
+        {"name_longer_than_its_line", Page::Col_Name, nullptr},
+    };
+    const Row registerRows[] = {
+        {"write_single_coil_one_variable", Page::Col_Function, "5"},
+        {"write_multiple_registers_one_variable", Page::Col_Function, "16"},
+        {"code_outside_the_table", Page::Col_Function, "7"},
+        {"code_zero", Page::Col_Function, "0"},
+        {"per_request_zero", Page::Col_PerRequest, "0"},
+        {"per_request_above_255", Page::Col_PerRequest, "300"},
+        {"count_no_entry_keeps_the_shown_one", Page::Col_PerVariable, "3"},
+        {"count_four", Page::Col_PerVariable, "4"},
+        {"count_after_four_no_entry", Page::Col_PerVariable, ""},
+        {"address_above_65535", Page::Col_Address, "70000"},
+        {"address_negative", Page::Col_Address, "-3"},
+        {"data_type_outside_the_list", Page::Col_DataType, "2"},
+        {"internal_type_outside_the_list", Page::Col_InternalType, "18"},
+        {"byte_order_outside_the_list", Page::Col_ByteOrder, "3"},
+        {"polling_negative", Page::Col_Polling, "-5"},
+        {"factor_of_more_digits_than_shown", Page::Col_Factor, "1234.5678"},
+        {"factor_not_a_number", Page::Col_Factor, "abc"},
+        {"signed_seven", Page::Col_Signed, "7"},
+        {"change_only_empty", Page::Col_ChangeOnly, ""},
+    };
+    const int devices = static_cast<int>(std::size(deviceRows));
+    const int registers = static_cast<int>(std::size(registerRows));
+    std::vector<Device> made;
+    std::vector<Register> entries;
+    for (int r = 0; r < registers; ++r)
+        entries.push_back(makeRegister(r, "r" + std::to_string(r), 4, 2));
+    for (int d = 0; d < devices; ++d)
+        made.push_back(makeDevice(d + 1, d, "D" + std::to_string(d), d == 0 ? entries : std::vector<Register>{}));
+    made.push_back(makeDevice(99, devices, "Ziel"));
+    openWith(made);
+    choose(1);
+    focusTree();
+    const int target = devices;
+    click(device(target));
+    const QString longName(field<QLineEdit>("SlaveName")->maxLength() + 5, QLatin1Char('n'));
+    // Each row's name goes along in a column the editor leaves alone (the
+    // serial settings) or passes unchanged (the comment).
+    for (int d = 0; d < devices; ++d) {
+        device(d)->setText(Page::Col_Serial, QString::fromLatin1(deviceRows[d].name));
+        device(d)->setText(deviceRows[d].column, deviceRows[d].text ? QString::fromLatin1(deviceRows[d].text) : longName);
+    }
+    for (int r = 0; r < registers; ++r) {
+        registerItem(0, r)->setText(Page::Col_Name, QString::fromLatin1(registerRows[r].name));
+        registerItem(0, r)->setText(registerRows[r].column, QString::fromLatin1(registerRows[r].text));
+    }
+    for (int d = 0; d < devices; ++d)
+        device(d)->setSelected(true);
+    device(target)->setSelected(false);
+    page()->onEdit_Copy();
+    ASSERT_EQ(page()->copyList().size(), devices + registers);
+
+    // The paste, and its last item left for the target device.
+    click(device(target));
+    const QString shownCount = field<QComboBox>("RegisterCount")->currentText();
+    page()->onEdit_Paste();
+    ASSERT_EQ(tree()->topLevelItemCount(), 2 * devices + 1);
+    click(device(target));
+    std::vector<QTreeWidgetItem*> pasted;
+    for (int d = target + 1; d < tree()->topLevelItemCount(); ++d) {
+        pasted.push_back(device(d));
+        for (int r = 0; r < device(d)->childCount(); ++r)
+            pasted.push_back(device(d)->child(r));
+    }
+    ASSERT_EQ(static_cast<int>(pasted.size()), devices + registers);
+    std::vector<QStringList> byPaste;
+    for (QTreeWidgetItem* item : pasted) {
+        QStringList texts;
+        for (int column = 0; column < Page::Column_Count; ++column)
+            texts << item->text(column);
+        byPaste.push_back(texts);
+    }
+
+    // The same texts as pasted, each item made current in turn and left.
+    for (std::size_t i = 0; i < pasted.size(); ++i) {
+        const QStringList parts = page()->copyList().at(static_cast<int>(i)).split(QLatin1Char('\t'));
+        for (int column = 0; column < Page::Column_Count; ++column)
+            pasted[i]->setText(column, parts.value(column + 1));
+        if (pasted[i]->type() == Page::Device_Item) {
+            pasted[i]->setText(Page::Col_ModbusId, QString::number(parts.value(Page::Col_ModbusId + 1).toUInt() + 1));
+            pasted[i]->setText(Page::Col_Position, QString::number(parts.value(Page::Col_Position + 1).toUInt() + 1));
+        }
+    }
+    field<QComboBox>("RegisterCount")->setCurrentText(shownCount);
+    for (QTreeWidgetItem* item : pasted)
+        click(item);
+    click(device(target));
+    for (std::size_t i = 0; i < pasted.size(); ++i) {
+        const bool isDevice = pasted[i]->type() == Page::Device_Item;
+        SCOPED_TRACE((isDevice ? pasted[i]->text(Page::Col_Serial) : pasted[i]->text(Page::Col_Name)).toStdString());
+        for (int column = 0; column < Page::Column_Count; ++column)
+            EXPECT_EQ(byPaste[i].at(column), pasted[i]->text(column)) << "column " << column;
+    }
+    // Some rows as they are named.
+    const auto pastedRow = [&](const char* name) {
+        for (QTreeWidgetItem* item : pasted)
+            if ((item->type() == Page::Device_Item ? item->text(Page::Col_Serial) : item->text(Page::Col_Name)) == QLatin1String(name))
+                return item;
+        ADD_FAILURE() << name;
+        return pasted.front();
+    };
+    EXPECT_EQ(pastedRow("id_above_255")->text(Page::Col_ModbusId), "255");
+    EXPECT_EQ(pastedRow("write_single_coil_one_variable")->text(Page::Col_PerRequest), "1");
+    EXPECT_EQ(pastedRow("count_after_four_no_entry")->text(Page::Col_PerVariable), "4");
+    EXPECT_EQ(pastedRow("protocol_outside_the_list")->text(Page::Col_Protocol), "-1");
+}
+
+// Whatever the user did to the rows, the record a commit writes is the one
+// read from the whole tree, field by field, as each device and register
+// item gives it: the commit writes it from what changed.
+TEST_F(ModbusMasterPageTest, ACommitAfterRowChangesWritesWhatTheWholeTreeHolds)
+{
+    const auto wholeTree = [this] {
+        DB_Setup_Modbus_MA read;
+        read.active = field<QCheckBox>("Active")->isChecked() ? 1 : 0;
+        read.reserveInt = record().reserveInt;
+        for (int d = 0; d < tree()->topLevelItemCount(); ++d) {
+            Device entry;
+            Page::deviceFromItem(device(d), entry);
+            for (int r = 0; r < device(d)->childCount(); ++r) {
+                Register one;
+                Page::registerFromItem(device(d)->child(r), one);
+                entry.registers.add(one);
+            }
+            read.devices.add(entry);
+        }
+        return read;
+    };
+    std::vector<Device> devices;
+    for (int d = 0; d < 6; ++d) {
+        std::vector<Register> registers;
+        for (int r = 0; r < (d >= 3 ? 512 : 8); ++r)
+            registers.push_back(makeRegister(r, "d" + std::to_string(d) + " r" + std::to_string(r), d % 2 ? 16 : 3, 3));
+        devices.push_back(makeDevice(d + 1, d, "D" + std::to_string(d), registers));
+    }
+    openWith(devices);
+    choose(1);
+    focusTree();
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"devices_pasted",
+         [&] {
+             click(device(0));
+             alsoSelect({device(3)});
+             page()->onEdit_Copy();
+             page()->onEdit_Paste();
+         }},
+        {"register_and_device_edited",
+         [&] {
+             click(registerItem(1, 2));
+             field<QLineEdit>("RegisterComment")->setText(QStringLiteral("neu"));
+             field<QSpinBox>("RegisterAddress")->setValue(77);
+             click(device(6));
+             field<QLineEdit>("SlaveName")->setText(QStringLiteral("Kopie"));
+         }},
+        {"register_cut_and_pasted_back_to_the_end",
+         [&] {
+             click(registerItem(2, 0));
+             {
+                 DialogScript script;
+                 script.button(QMessageBox::Yes);
+                 page()->onEdit_Cut();
+             }
+             click(device(2));
+             page()->onEdit_Paste();
+         }},
+        {"register_deleted_then_one_added_to_the_same_device",
+         [&] {
+             click(registerItem(2, 1));
+             {
+                 DialogScript script;
+                 script.button(QMessageBox::Yes);
+                 page()->onEdit_Delete();
+             }
+             DialogScript script;
+             script.menuEntry(QStringLiteral("Neues Register hinzufügen"));
+             field<QToolButton>("addID")->click();
+         }},
+        {"device_deleted_then_a_new_one_added",
+         [&] {
+             click(device(1));
+             {
+                 DialogScript script;
+                 script.button(QMessageBox::Yes);
+                 page()->onEdit_Delete();
+             }
+             QCoreApplication::processEvents(); // the deleted items go
+             click(device(0));
+             page()->onEdit_Copy();
+             page()->onEdit_Paste();
+         }},
+        {"pasted_register_edited_before_the_commit",
+         [&] {
+             click(registerItem(0, 3));
+             page()->onEdit_Copy();
+             click(device(1));
+             page()->onEdit_Paste();
+             field<QLineEdit>("RegisterComment")->setText(QStringLiteral("danach"));
+         }},
+        {"registers_deleted_among_others",
+         [&] {
+             click(registerItem(3, 1));
+             alsoSelect({registerItem(3, 4), registerItem(0, 0)});
+             DialogScript script;
+             script.button(QMessageBox::Yes);
+             page()->onEdit_Delete();
+         }},
+        {"a_paste_of_several_slices_committed_before_it_ends",
+         [&] {
+             // Every device: more than 2,000 texts.
+             click(device(0));
+             for (int d = 0; d < tree()->topLevelItemCount(); ++d)
+                 device(d)->setSelected(true);
+             page()->onEdit_Copy();
+             ASSERT_GT(page()->copyList().size(), 2000);
+             page()->onEdit_Paste();
+             EXPECT_TRUE(page()->devicesPending()) << "more than a slice goes on from the event loop";
+         }},
+        {"active_clicked", [&] { field<QCheckBox>("Active")->click(); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.first);
+        step.second();
+        choose(3);
+        EXPECT_FALSE(page()->devicesPending());
+        DB_Setup_Modbus_MA read = wholeTree();
+        DB_Setup_Modbus_MA written = record();
+        EXPECT_EQ(written.serialize(), read.serialize());
+        choose(1);
+        while (page()->devicesPending())
+            QCoreApplication::processEvents();
+        if (field<QCheckBox>("Active")->isChecked())
+            focusTree();
+    }
 }
 
 TEST_F(ModbusMasterPageTest, CutAsksAndKeepsTheCopyEitherWay)

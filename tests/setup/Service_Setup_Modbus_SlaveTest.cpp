@@ -34,6 +34,7 @@
 #include <QTranslator>
 
 #include <string>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -299,6 +300,83 @@ TEST_F(ModbusSlavePageTest, ACommentWithASemicolonSurvivesCopyAndPaste)
     EXPECT_EQ(record().registers.at(2)->functionCode, 16);
     EXPECT_EQ(record().registers.at(2)->registerCount, 2);
     EXPECT_EQ(record().registers.at(2)->factor, 0.5);
+}
+
+// The texts the entry editor corrects, each row one pasted among the
+// others: a paste of many rows gives each what the editor gave it, shown and
+// left one at a time.
+TEST_F(ModbusSlavePageTest, PastedRowsTakeWhatTheEditorGaveEachOneAtATime)
+{
+    struct Row {
+        const char* name;
+        int column;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"type_outside_the_list", Page::Col_Type, "2"},
+        {"type_not_a_number", Page::Col_Type, "abc"},
+        {"address_above_65535", Page::Col_Address, "70000"},
+        {"address_negative", Page::Col_Address, "-4"},
+        {"code_outside_the_list", Page::Col_Code, "5"},
+        {"code_six", Page::Col_Code, "6"},
+        {"count_no_entry_keeps_the_shown_one", Page::Col_Count, "3"},
+        {"count_four", Page::Col_Count, "4"},
+        {"count_after_four_no_entry", Page::Col_Count, ""},
+        {"factor_of_more_digits_than_shown", Page::Col_Factor, "1234.5678"},
+        {"factor_not_a_number", Page::Col_Factor, "abc"},
+        {"factor_small", Page::Col_Factor, "1e-05"},
+    };
+    const int count = static_cast<int>(std::size(rows));
+    std::vector<Register> registers;
+    for (int i = 0; i <= count; ++i)
+        registers.push_back(makeRegister(i, DB_Address(), 16, 2, 0.5));
+    openWith(registers);
+    choose(2);
+    focusTree();
+    const int target = count;
+    // Each row's name goes along in the comment, which the editor leaves alone.
+    for (int i = 0; i < count; ++i) {
+        row(i)->setText(Page::Col_Comment, QString::fromLatin1(rows[i].name));
+        row(i)->setText(rows[i].column, QString::fromLatin1(rows[i].text));
+    }
+    tree()->setCurrentItem(row(target));
+    for (int i = 0; i < count; ++i)
+        row(i)->setSelected(true);
+    row(target)->setSelected(false);
+    page()->onEdit_Copy();
+    ASSERT_EQ(page()->copyList().size(), count);
+
+    // The paste after the target row, and its last row left for the target.
+    tree()->setCurrentItem(row(target));
+    const QString shownCount = field<QComboBox>("comboBox_Register_Count")->currentText();
+    page()->onEdit_Paste();
+    ASSERT_EQ(tree()->topLevelItemCount(), 2 * count + 1);
+    tree()->setCurrentItem(row(target));
+    std::vector<QStringList> byPaste;
+    for (int i = target + 1; i < tree()->topLevelItemCount(); ++i) {
+        QStringList texts;
+        for (int column = 0; column < Page::Column_Count; ++column)
+            texts << row(i)->text(column);
+        byPaste.push_back(texts);
+    }
+
+    // The same texts, each row made current in turn and left.
+    for (int i = 0; i < count; ++i) {
+        for (int column = 0; column < Page::Column_Count; ++column)
+            row(target + 1 + i)->setText(column, page()->copyList().at(i).value(column));
+    }
+    field<QComboBox>("comboBox_Register_Count")->setCurrentText(shownCount);
+    for (int i = 0; i < count; ++i)
+        tree()->setCurrentItem(row(target + 1 + i));
+    tree()->setCurrentItem(row(target));
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem* pasted = row(target + 1 + i);
+        SCOPED_TRACE(pasted->text(Page::Col_Comment).toStdString());
+        for (int column = 0; column < Page::Column_Count; ++column)
+            EXPECT_EQ(byPaste[static_cast<std::size_t>(i)].at(column), pasted->text(column)) << "column " << column;
+    }
+    EXPECT_EQ(row(target + 3)->text(Page::Col_Address), "65535");
+    EXPECT_EQ(row(target + 9)->text(Page::Col_Count), "4");
 }
 
 TEST_F(ModbusSlavePageTest, CommentsWithUmlautsShowAsTyped)
