@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -295,7 +296,7 @@ bool DB_Project_File::readProgramPages()
 const DB_FB_Control* DB_Project_File::findBlock(const std::string& id)
 {
     if (m_programPagesRead) {
-        for (const DB_FB_Page& page : m_fbPages.pages) {
+        for (const DB_FB_Page& page : std::as_const(m_fbPages.pages)) {
             for (const DB_FB_Control& block : page.controls) {
                 if (block.id == id)
                     return &block;
@@ -470,11 +471,12 @@ bool DB_Project_File::workOutPrints(std::chrono::milliseconds budget)
                 return false;
         }
     }
-    for (const DB_Widget_Page& page : m_widgetPages.pages) {
+    // Walked as const lists, which hand out nothing for writing.
+    for (const DB_Widget_Page& page : std::as_const(m_widgetPages.pages)) {
         if (!workOut(page) || !allOf(page.widgets))
             return false;
     }
-    for (const DB_FB_Page& page : m_fbPages.pages) {
+    for (const DB_FB_Page& page : std::as_const(m_fbPages.pages)) {
         if (!workOut(page) || !allOf(page.controls))
             return false;
     }
