@@ -2444,10 +2444,11 @@ TEST_P(ProjectSaveKeptHandleTest, TheNextSaveWritesWhatTheEditChanged)
     const std::function<void()> edit = GetParam().take(project);
     ASSERT_TRUE(project.save(false)) << project.lastError();
     ASSERT_TRUE(project.save(false)) << project.lastError();
-    const TableTexts before = recordTexts(project);
+    // Read through const references, which mark nothing.
+    const TableCells before = wholeWriteOf(project);
 
     edit();
-    ASSERT_NE(recordTexts(project), before) << "the edit changes nothing";
+    ASSERT_NE(wholeWriteOf(project), before) << "the edit changes nothing";
     ASSERT_TRUE(project.save(false)) << project.lastError();
     expectWholeWrite(project, file);
 }
