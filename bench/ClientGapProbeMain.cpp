@@ -126,8 +126,8 @@ bool writeBlockWidgetProject(const QString& path)
     shape.fbPages = 360;
     shape.widgetPages = 180;
     BenchProjectFill::fill(project, shape);
-    std::vector<DB_FB_Page>& programs = project.fbPages().pages;
-    std::vector<DB_Widget_Page>& pages = project.widgetPages().pages;
+    RecordList<DB_FB_Page>& programs = project.fbPages().pages;
+    RecordList<DB_Widget_Page>& pages = project.widgetPages().pages;
     for (std::size_t p = 0; p < pages.size() && !programs.empty(); ++p) {
         DB_FB_Control& block = programs[p % programs.size()].controls.front();
         block.typeId = FB_Type_Id::Clock;

@@ -130,14 +130,14 @@ BENCHMARK(BM_ProjectOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The save after an open, as the user's Speichern does it (the header's
 // save time stamped, every other row unchanged), on the 25 MB project of the
-// whole-open benchmarks and on four times that. The first save after an
-// open serializes every record once (what the open read is not known to be
-// what a save writes: an older file, a block fitted to its type), so it
-// grows with the project (/4 at most 4.2x /1); it neither clears a table
-// nor reads the old rows back. A later save serializes only the records
-// changed since (here the header) and walks the others' kept fingerprints:
-// /4 at most 1.3x /1.
-const bool saveGoals = BenchRatios::add("BM_ProjectSaveFirst/4", "BM_ProjectSaveFirst/1", 4.2)
+// whole-open benchmarks and on four times that. The file is one this version
+// saved: every record keeps the print of its row from the open, and every
+// list the open found stored as it stands is taken as its rows, so the first
+// save serializes the header only and walks no list, as a later save does:
+// at most 1.3x a later save, and /4 at most 1.3x /1 for both.
+const bool saveGoals = BenchRatios::add("BM_ProjectSaveFirst/4", "BM_ProjectSaveFirst/1", 1.3)
+                       && BenchRatios::add("BM_ProjectSaveFirst/1", "BM_ProjectSaveLater/1", 1.3)
+                       && BenchRatios::add("BM_ProjectSaveFirst/4", "BM_ProjectSaveLater/4", 1.3)
                        && BenchRatios::add("BM_ProjectSaveLater/4", "BM_ProjectSaveLater/1", 1.3);
 
 // The user's Speichern a second or more after the last save: the header
@@ -254,10 +254,11 @@ DB_Address_Sub_Group addedVariable(int scale, int n)
 // One variable added in a middle group, then the user's Speichern, on the
 // project of BM_ProjectSaveFirst (/1) and four times that (/4). The save
 // serializes the new variable (and the header) and writes their rows,
-// wherever the variable goes: it costs what a save without the edit costs
-// (at most 1.2x BM_ProjectSaveLater), about the same at either size (/4 at
-// most 1.3x /1), and on one core at most 200 ms. The variable added before
-// is taken out again and saved, untimed, so every save adds one.
+// wherever the variable goes, and walks only the variables of the group
+// the edit reached: it costs what a save without the edit costs (at most
+// 1.2x BM_ProjectSaveLater), about the same at either size (/4 at most 1.3x
+// /1), and on one core at most 200 ms. The variable added before is taken
+// out again and saved, untimed, so every save adds one.
 const bool addedGoals = BenchRatios::add("BM_ProjectSaveAddedVariable/1", "BM_ProjectSaveLater/1", 1.2)
                         && BenchRatios::add("BM_ProjectSaveAddedVariable/4", "BM_ProjectSaveLater/4", 1.2)
                         && BenchRatios::add("BM_ProjectSaveAddedVariable/4", "BM_ProjectSaveAddedVariable/1", 1.3)
@@ -297,6 +298,38 @@ void BM_ProjectSaveAddedVariable(benchmark::State& state)
     state.counters["serialized"] = static_cast<double>(project.recordsSerializedByLastSave());
 }
 BENCHMARK(BM_ProjectSaveAddedVariable)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The close's save, which trusts no kept print: after one added variable,
+// every record is serialized and compared with its print. What the check
+// costs is this against BM_ProjectSaveAddedVariable; no goal, reported.
+void BM_ProjectSaveCheckingEveryRecord(benchmark::State& state)
+{
+    const int scale = static_cast<int>(state.range(0));
+    const ScaledProject& bench = scaledProject(scale);
+    DB_Project_File project;
+    if (!project.open(bench.path.c_str()) || !saveWithNewTime(project)) {
+        state.SkipWithError(project.lastError());
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bool removed = true;
+        if (n > 0) {
+            project.addressDatabase().removeSubGroup(addedVariable(scale, n - 1).address());
+            removed = saveWithNewTime(project);
+        }
+        project.addressDatabase().addSubGroup(addedVariable(scale, n++));
+        ++project.project().saveTime;
+        state.ResumeTiming();
+        if (!removed || !project.save(false, DB_Project_File::PrintCheck::EveryRecord)) {
+            state.SkipWithError(project.lastError());
+            return;
+        }
+    }
+    state.counters["untrue"] = static_cast<double>(project.untruePrintsFoundByLastSave());
+}
+BENCHMARK(BM_ProjectSaveCheckingEveryRecord)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The project of BM_ProjectSave as a file another program (or a version
 // before the rows had gaps) wrote: every record table holds its rows at

@@ -364,7 +364,9 @@ bool Main_Window_Studio::saveProject(bool closing)
     if (m_session->workingCopy().isEmpty() || fileWorkRuns())
         return false;
     pushBusyCursor();
-    const ProjectFileSession::Result saved = m_session->save();
+    // The close's save trusts no kept print: a change that escaped its mark
+    // is written (and named in the trace log) before the project goes.
+    const ProjectFileSession::Result saved = m_session->save(closing);
     popBusyCursor(false);
     if (!saved.ok) {
         showSaveError(saved, closing);

@@ -21,11 +21,12 @@ bool UnknownBlock::isUnknownType(int typeId)
     return BlockTypeRegistry::find(typeId) == nullptr;
 }
 
-void UnknownBlock::keepUnknown(std::vector<DB_FB_Control>& controls)
+void UnknownBlock::keepUnknown(RecordList<DB_FB_Control>& controls)
 {
-    for (DB_FB_Control& control : controls) {
-        if (isUnknownType(control.typeId))
-            control.keepStoredText();
+    // Only the records it changes are handed out for writing (and so marked).
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (isUnknownType(controls.records()[i].typeId))
+            controls[i].keepStoredText();
     }
 }
 

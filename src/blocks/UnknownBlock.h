@@ -11,6 +11,7 @@
 // page's factory builds it for a record whose type id has no row.
 
 #include "FB_Base.h"
+#include "RecordList.h"
 
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
     // Whether the type id has no row of the block type table.
     static bool isUnknownType(int typeId);
     // Every record of such a type keeps its stored text from now on.
-    static void keepUnknown(std::vector<DB_FB_Control>& controls);
+    static void keepUnknown(RecordList<DB_FB_Control>& controls);
 
     // The two lines the box shows.
     QString placeholderText() const;

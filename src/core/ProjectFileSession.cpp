@@ -195,7 +195,7 @@ bool ProjectFileSession::open(const QString& path, std::unique_ptr<WorkingCopyLo
     return true;
 }
 
-ProjectFileSession::Result ProjectFileSession::save()
+ProjectFileSession::Result ProjectFileSession::save(bool checkEveryRecord)
 {
     Result result;
     DB_Project_File* const file = project();
@@ -211,7 +211,8 @@ ProjectFileSession::Result ProjectFileSession::save()
     const QString target = projectFile();
     nameAfterFile(*file, target);
     const unsigned long long noted = changeCount();
-    if (!file->save(isModified())) {
+    const auto check = checkEveryRecord ? DB_Project_File::PrintCheck::EveryRecord : DB_Project_File::PrintCheck::Marks;
+    if (!file->save(isModified(), check)) {
         result.reason = FileErrorText::ofProject(*file);
         return result;
     }

@@ -165,7 +165,8 @@ public:
     // is not waited for: it is not in the file, and the project stays
     // marked (changesLeft). The flag is cleared only when no change came
     // meanwhile.
-    Result save();
+    // With `checkEveryRecord` the save trusts no record's kept print (the close's).
+    Result save(bool checkEveryRecord = false);
 
     // Speichern unter into `chosen` (whose mark the caller has taken). Every
     // answer still being read is taken in (beside the window), then the

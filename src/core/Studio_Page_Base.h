@@ -48,6 +48,12 @@ public:
     // Makes the held elements, once; nothing on a built page. Emits
     // elementsBuilt() when it made them.
     void ensureBuilt();
+    // ---- Edits since the project last took the page's elements ----
+    // Set by every edit (setModified(true)) and by building the elements,
+    // cleared by a store: a store passes a built page without edits by, so
+    // a save compares only the pages edited since the last one.
+    bool editedSinceStore() const { return m_editedSinceStore; }
+
     virtual void updatePage() = 0;
     virtual QString pageId() = 0;
     // In element order; with none selected the current element is cleared too.
@@ -84,8 +90,11 @@ protected:
     void setBuilt(bool built) { m_built = built; }
     // Makes the elements of the held record; called once by ensureBuilt().
     virtual void buildHeldElements() {}
+    void noteEdited() { m_editedSinceStore = true; }
+    void noteStored() { m_editedSinceStore = false; }
 
 private:
     int m_pageType = -1; //!< 0 program page, 1 visualization page
     bool m_built = true; //!< the elements exist as blocks or widgets
+    bool m_editedSinceStore = true; //!< an edit or a build since the last store
 };

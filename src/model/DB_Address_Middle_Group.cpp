@@ -91,8 +91,9 @@ DB_Address_Sub_Group& DB_Address_Middle_Group::appendVariable(DB_Address_Sub_Gro
 {
     m_variables.push_back(std::move(variable));
     DB_Address_Sub_Group& added = m_variables.back();
-    added.attachTree(m_treeLink.revision());
+    added.attachTree(m_treeLink.revision(), m_variablesSaved.sharedEdits());
     m_treeLink.touch();
+    m_variablesSaved.noteEdit();
     return added;
 }
 
@@ -100,11 +101,13 @@ void DB_Address_Middle_Group::eraseVariableAt(int index)
 {
     m_variables.erase(m_variables.begin() + index);
     m_treeLink.touch();
+    m_variablesSaved.noteEdit();
 }
 
 void DB_Address_Middle_Group::attachTree(const DB_Address_Tree_Link::Revision& revision)
 {
     m_treeLink.attach(revision);
+    const DB_Address_Tree_Link::Revision& edits = m_variablesSaved.sharedEdits();
     for (DB_Address_Sub_Group& variable : m_variables)
-        variable.attachTree(revision);
+        variable.attachTree(revision, edits);
 }

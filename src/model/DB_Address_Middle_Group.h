@@ -6,6 +6,7 @@
 #include "DB_Address_Sub_Group.h"
 #include "DB_Address_Tree_Link.h"
 #include "DB_Data_Base.h"
+#include "ListSaveState.h"
 
 #include <algorithm>
 #include <string>
@@ -46,6 +47,9 @@ public:
     DB_Address_Sub_Group& variableAt(int index) { return m_variables[static_cast<std::size_t>(index)]; }
     const DB_Address_Sub_Group& variableAt(int index) const { return m_variables[static_cast<std::size_t>(index)]; }
 
+    // What the save knows of the variables as a list.
+    ListSaveState& variablesSaveState() const { return m_variablesSaved; }
+
     // The first variable with the sub number, or null.
     DB_Address_Sub_Group* findSubGroup(int sub);
     const DB_Address_Sub_Group* findSubGroup(int sub) const;
@@ -74,4 +78,5 @@ private:
     std::string m_name;                         //!< caption in the variable tree
     std::vector<DB_Address_Sub_Group> m_variables; //!< children in adding order; not in the record text
     DB_Address_Tree_Link m_treeLink;            //!< not a field: reports changes to the tree
+    mutable ListSaveState m_variablesSaved;     //!< not a field: what the save knows of m_variables
 };

@@ -49,6 +49,9 @@ public:
     bool operator==(const DB_Address_Sub_Group& other) const;
     bool operator!=(const DB_Address_Sub_Group& other) const { return !(*this == other); }
 
+    // The initial value replaces the stored one as the variable is read.
+    bool readsAsStored() const override { return m_initialValueFlag == 0; }
+
     // The value as a number, read with the data type (constants from the comment).
     double value() const;
     // Zeroes the value bytes, writes x; true when the value read back differs.
@@ -141,7 +144,11 @@ public:
 
 private:
     friend class DB_Address_Middle_Group;
-    void attachTree(const DB_Address_Tree_Link::Revision& revision) { m_treeLink.attach(revision); }
+    void attachTree(const DB_Address_Tree_Link::Revision& revision, const DB_Address_Tree_Link::Revision& listEdits)
+    {
+        m_treeLink.attach(revision);
+        attachList(listEdits);
+    }
     // takeTelegramValue() with the telegram's bytes up to its last non-zero one counted.
     void takeTelegramBytes(const DB_Address_Network_Telegram& telegram, int used);
 

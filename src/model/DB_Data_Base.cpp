@@ -271,7 +271,8 @@ DB_Data_Base::DB_Data_Base(const DB_Data_Base& other)
 DB_Data_Base::DB_Data_Base(DB_Data_Base&& other) noexcept
     : m_text(std::move(other.m_text))
     , m_storedPrint(other.m_storedPrint)
-    , m_storedPrintKnown(other.m_storedPrintKnown)
+    , m_printState(other.m_printState)
+    , m_listEdits(std::move(other.m_listEdits))
 {
     other.markChanged();
 }
@@ -290,7 +291,9 @@ DB_Data_Base& DB_Data_Base::operator=(DB_Data_Base&& other) noexcept
     if (this != &other) {
         m_text = std::move(other.m_text);
         m_storedPrint = other.m_storedPrint;
-        m_storedPrintKnown = other.m_storedPrintKnown;
+        m_printState = other.m_printState;
+        // The place keeps its list, which now holds another record there.
+        noteListEdit();
         other.markChanged();
     }
     return *this;

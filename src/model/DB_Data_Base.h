@@ -13,6 +13,8 @@
 #include "StringUtils.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,22 +104,62 @@ public:
 
     // ---- What a save knows of the record ----
     // The fingerprint of the bytes a save stores for the record as it stands
-    // (its serialized text, scrambled), kept by the save that worked it out,
-    // so that the next one need not serialize an unchanged record again.
-    // Every change forgets it (markChanged): a variable or group marks itself
-    // in each member that changes a field; a page, block or widget is marked
-    // when its list (RecordList, a find by id) hands it out for writing; a
-    // single record when the project object does; any record when its text
-    // is set or written to.
-    bool knowsStoredPrint() const { return m_storedPrintKnown; }
+    // (its serialized text, scrambled), kept by the save that worked it out
+    // or by the open that read it from a file of this program, so that the
+    // next save need not serialize an unchanged record again. Every change
+    // forgets it (markChanged): a variable or group marks itself in each
+    // member that changes a field; a page, block or widget is marked when
+    // its list (RecordList, a find by id) hands it out for writing; a single
+    // record when the project object does; any record when its text is set
+    // or written to.
+    //
+    // A record handed out for writing may be written after the save that
+    // follows, through what the writer kept (a pointer, a reference): the
+    // save after that one serializes it once more and compares, and only
+    // then trusts the print again.
+    bool knowsStoredPrint() const { return m_printState >= PrintRecheck; }
+    // Read by the open, no print known, and nothing reached it since.
+    bool unprinted() const { return m_printState == PrintUnknown; }
+    // The save may take the print without serializing the record.
+    bool trustsStoredPrint() const { return m_printState == PrintTrusted; }
     const RowFingerprint& storedPrint() const { return m_storedPrint; }
+    // Whether the record just read from a text serializes to that text again
+    // (a record that fills fields from others as it is read does not).
+    virtual bool readsAsStored() const { return true; }
+    // A save worked the print out from the record as it stands.
     void keepStoredPrint(const RowFingerprint& print)
     {
+        const bool handedOut = m_printState == PrintMarked
+            || (m_printState == PrintRecheck && !(print == m_storedPrint));
         m_storedPrint = print;
-        m_storedPrintKnown = true;
+        m_printState = handedOut ? PrintRecheck : PrintTrusted;
     }
-    // The record changed, or may change, since a save last worked out its print.
-    void markChanged() { m_storedPrintKnown = false; }
+    // The open read the record from a row of that print that this program
+    // wrote, and nothing has reached it since.
+    void trustStoredPrint(const RowFingerprint& print)
+    {
+        m_storedPrint = print;
+        m_printState = PrintTrusted;
+    }
+    // The open read the record and nothing has reached it since, but what a
+    // save writes for it is not known (a file of another version): the
+    // first save serializes it and then trusts that print.
+    void noteReadUnprinted() { m_printState = PrintUnknown; }
+    // The record changed, or may change, since a save last worked out its
+    // print; the list holding it counts an edit.
+    void markChanged()
+    {
+        m_printState = PrintMarked;
+        noteListEdit();
+    }
+    // The list that holds the record counts its edits in `edits`
+    // (ListSaveState::sharedEdits). A copy is held by no list; a move takes
+    // it along, as the lists move their records.
+    void attachList(const std::shared_ptr<std::uint64_t>& edits)
+    {
+        if (m_listEdits != edits)
+            m_listEdits = edits;
+    }
 
     void putInt(const FieldKey& key, int value, int index = -1);
     void putUInt(const FieldKey& key, unsigned value, int index = -1);
@@ -187,8 +229,22 @@ protected:
     std::string m_text; //!< the record text, any bytes
 
 private:
-    RowFingerprint m_storedPrint;     //!< of the stored form, while m_storedPrintKnown
-    bool m_storedPrintKnown = false;  //!< no change since a save worked m_storedPrint out
+    void noteListEdit()
+    {
+        if (m_listEdits)
+            ++*m_listEdits;
+    }
+
+    enum PrintState : unsigned char {
+        PrintMarked,  //!< handed out for writing since the last save
+        PrintUnknown, //!< not handed out, but no print known
+        PrintRecheck, //!< print known; handed out before the save that worked it out
+        PrintTrusted  //!< print known and nothing reached the record since
+    };
+
+    RowFingerprint m_storedPrint;              //!< of the stored form, while knowsStoredPrint()
+    PrintState m_printState = PrintMarked;     //!< what the print is worth
+    std::shared_ptr<std::uint64_t> m_listEdits; //!< edits of the list holding it; null while no save reached it there
 };
 
 // Empty for -1, else a short self-delimiting text made from the index.

@@ -1,7 +1,9 @@
 #include "DB_Project_File.h"
 
+#include "DB_Project_Keys.h"
 #include "LiteralCode.h"
 #include "ProjectTableRows.h"
+#include "RecordIdList.h"
 #include "ProjectTables.h"
 #include "StudioAssert.h"
 #include "TraceLog.h"
@@ -10,11 +12,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,18 +34,22 @@ std::string insertData(const std::string& quotedTable)
     return "INSERT INTO " + quotedTable + "(DATA) VALUES(?)";
 }
 
-// The main and middle groups; `stored`, when given, takes their rows.
-bool readAddressGroupRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows stored[2])
+// The main and middle groups; `stored`, when given, takes their rows (and
+// the groups trust their prints when `trusted`, see noteRowRead).
+bool readAddressGroupRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows stored[2],
+                          bool trusted = false)
 {
     const auto addMainGroup = [&](std::string_view text) {
         DB_Address_Main_Group mainGroup;
         readRowInto(mainGroup, text, unscramble);
-        tree.addMainGroup(mainGroup);
+        if (DB_Address_Main_Group* added = tree.addMainGroup(mainGroup))
+            noteRowRead(*added, stored ? &stored[0] : nullptr, trusted);
     };
     const auto addMiddleGroup = [&](std::string_view text) {
         DB_Address_Middle_Group middleGroup;
         readRowInto(middleGroup, text, unscramble);
-        tree.addMiddleGroup(middleGroup);
+        if (DB_Address_Middle_Group* added = tree.addMiddleGroup(middleGroup))
+            noteRowRead(*added, stored ? &stored[1] : nullptr, trusted);
     };
     return readTableRows(db, ProjectTable::MainGroups, addMainGroup, RowsWanted::All, stored ? &stored[0] : nullptr)
         && readTableRows(db, ProjectTable::MiddleGroups, addMiddleGroup, RowsWanted::All,
@@ -49,11 +58,11 @@ bool readAddressGroupRows(DB_SQLite& db, DB_Address_Database& tree, bool unscram
 
 // The variable tree from its three tables: groups first, then the variables,
 // which create the groups they miss.
-bool readAddressTree(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows stored[3])
+bool readAddressTree(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows stored[3], bool trusted)
 {
     tree.beginLoading();
-    const bool read = readAddressGroupRows(db, tree, unscramble, stored)
-        && readVariableRows(db, tree, unscramble, &stored[2]);
+    const bool read = readAddressGroupRows(db, tree, unscramble, stored, trusted)
+        && readVariableRows(db, tree, unscramble, &stored[2], trusted);
     if (!read)
         return false;
     tree.endLoading();
@@ -74,7 +83,7 @@ struct ItemLosses {
 template <typename List, typename Page, typename Item>
 bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(Page&&), void (Page::*addItem)(Item&&),
                RecordList<Item> Page::*items, ProjectTable pageTable, ProjectTable itemTable, bool unscramble,
-               const char* kind, ItemLosses& losses, StoredRows stored[2])
+               const char* kind, ItemLosses& losses, StoredRows stored[2], bool trusted)
 {
     Page* page = nullptr;
     return readTableRows(
@@ -82,6 +91,7 @@ bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(Page&&), void (P
                [&](std::string_view text) {
                    Page record;
                    readRowInto(record, text, unscramble);
+                   noteRowRead(record, &stored[0], trusted);
                    (list.*addPage)(std::move(record));
                },
                RowsWanted::All, &stored[0])
@@ -89,8 +99,11 @@ bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(Page&&), void (P
                db, itemTable, [&](std::string_view text) {
                Item item;
                readRowInto(item, text, unscramble);
+               noteRowRead(item, &stored[1], trusted);
+               // Found without handing the page out for writing: adding an
+               // item to it is no change of its own record.
                if (!page || page->id != item.pageId)
-                   page = list.findPage(item.pageId);
+                   page = const_cast<Page*>(recordWithId(list.pages.records(), item.pageId));
                if (!page) {
                    ++losses.withoutPage;
                    traceMessage(TraceKindError, 0, ProjectFileComponent,
@@ -112,24 +125,32 @@ bool readPages(DB_SQLite& db, List& list, void (List::*addPage)(Page&&), void (P
 }
 
 bool readWidgetPages(DB_SQLite& db, DB_Widget_Page_List& list, bool unscramble, ItemLosses& losses,
-                     StoredRows stored[2])
+                     StoredRows stored[2], bool trusted)
 {
     return readPages<DB_Widget_Page_List, DB_Widget_Page, DB_Widget>(
         db, list, &DB_Widget_Page_List::addPage, &DB_Widget_Page::addWidget, &DB_Widget_Page::widgets,
-        ProjectTable::WidgetPages, ProjectTable::Widgets, unscramble, "widget", losses, stored);
+        ProjectTable::WidgetPages, ProjectTable::Widgets, unscramble, "widget", losses, stored, trusted);
 }
 
-bool readFbPages(DB_SQLite& db, DB_FB_Page_List& list, bool unscramble, ItemLosses& losses, StoredRows stored[2])
+bool readFbPages(DB_SQLite& db, DB_FB_Page_List& list, bool unscramble, ItemLosses& losses, StoredRows stored[2],
+                 bool trusted)
 {
     return readPages<DB_FB_Page_List, DB_FB_Page, DB_FB_Control>(
         db, list, &DB_FB_Page_List::addPage, &DB_FB_Page::addControl, &DB_FB_Page::controls, ProjectTable::FbPages,
-        ProjectTable::FbControls, unscramble, "block", losses, stored);
+        ProjectTable::FbControls, unscramble, "block", losses, stored, trusted);
 }
 
 // The record tables a save writes, in the order it writes them.
 constexpr ProjectTable AddressTables[] = {ProjectTable::MainGroups, ProjectTable::MiddleGroups,
                                           ProjectTable::Variables};
 constexpr ProjectTable ProgramPageTables[] = {ProjectTable::FbPages, ProjectTable::FbControls};
+
+// Every save attempt of any project object has a number of its own.
+std::uint64_t newSaveGeneration()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 bool isAddressTable(ProjectTable table)
 {
@@ -167,7 +188,7 @@ bool DB_Project_File::open(const char* path, OpenParts parts)
     m_programPagesRead = parts == OpenParts::Everything;
     m_setupsRead = parts != OpenParts::ForOperation;
     const bool allVariables = parts != OpenParts::ForOperation;
-    const bool loaded = createTables() && (allVariables ? loadAddressTree(true) : readAddressGroups())
+    const bool loaded = createTables() && noteRowsTrusted() && (allVariables ? loadAddressTree(true) : readAddressGroups())
         && readSingleRecords() && loadWidgetPages(true) && (!m_programPagesRead || loadFbPages(true));
     m_openLosses.rowsWithoutData = rowsWithoutData();
     if (!loaded) {
@@ -177,6 +198,84 @@ bool DB_Project_File::open(const char* path, OpenParts parts)
         return false;
     }
     noteStoredRowsCurrent();
+    if (m_trustRows)
+        noteListsAsRead();
+    return true;
+}
+
+template <typename Record, typename List>
+bool DB_Project_File::rowsHoldList(const List& records, std::size_t& row, const StoredRows& stored)
+{
+    const std::vector<StoredRows::Row>& rows = stored.rows();
+    if (row + records.size() > rows.size())
+        return false;
+    for (const Record& record : records) {
+        const StoredRows::Row& held = rows[row++];
+        if (!held.comparable || !record.trustsStoredPrint() || !(record.storedPrint() == held.print))
+            return false;
+    }
+    return true;
+}
+
+void DB_Project_File::noteListsAsRead()
+{
+    // A list is taken as its stored rows only where the whole table holds
+    // the lists' records in order, each trusting its row, and nothing else
+    // (no row without data, nothing dropped or doubled).
+    const std::uint64_t generation = newSaveGeneration();
+    bool noted = false;
+    const auto noteTable = [&](ProjectTable table, auto forEachList) {
+        const StoredRows& stored = storedRows(table);
+        std::size_t row = 0;
+        bool held = true;
+        forEachList([&](const auto& records, ListSaveState&) {
+            using Record = typename std::decay_t<decltype(records)>::value_type;
+            held = held && rowsHoldList<Record>(records, row, stored);
+        });
+        if (!held || row != stored.size())
+            return;
+        row = 0;
+        forEachList([&](const auto& records, ListSaveState& state) {
+            state.noteRead(generation, row, records.size());
+            row += records.size();
+        });
+        noted = true;
+    };
+    if (!m_variableRows) {
+        noteTable(ProjectTable::Variables, [&](auto each) {
+            for (const DB_Address_Main_Group& mainGroup : m_addressDatabase.mainGroups()) {
+                for (const DB_Address_Middle_Group& middleGroup : mainGroup.middleGroups())
+                    each(middleGroup.variables(), middleGroup.variablesSaveState());
+            }
+        });
+    }
+    const auto notePages = [&](const auto& pages, auto items, ProjectTable pageTable, ProjectTable itemTable) {
+        noteTable(pageTable, [&](auto each) { each(pages, pages.saveState()); });
+        noteTable(itemTable, [&](auto each) {
+            for (const auto& page : pages)
+                each(page.*items, (page.*items).saveState());
+        });
+    };
+    notePages(m_widgetPages.pages, &DB_Widget_Page::widgets, ProjectTable::WidgetPages, ProjectTable::Widgets);
+    if (m_programPagesRead)
+        notePages(m_fbPages.pages, &DB_FB_Page::controls, ProjectTable::FbPages, ProjectTable::FbControls);
+    if (noted)
+        m_generation = generation;
+}
+
+bool DB_Project_File::noteRowsTrusted()
+{
+    // The rows of a file this very version saved hold what its save writes
+    // for the records they make: their prints are kept from the open, so
+    // the first save serializes only what changed. A file of another
+    // version or program (or without a header) gets every record
+    // serialized once by its first save.
+    DB_Project header;
+    const ReadResult read = readFirstRow(projectTableName(ProjectTable::Project), header, true);
+    if (read == ReadResult::Failed)
+        return false;
+    const std::optional<std::string_view> version = header.findField(ProjectKeys::ProgramVersion());
+    m_trustRows = read == ReadResult::Row && version && *version == DB_Project::currentProgramVersion();
     return true;
 }
 
@@ -198,7 +297,7 @@ bool DB_Project_File::readProgramPages()
 const DB_FB_Control* DB_Project_File::findBlock(const std::string& id)
 {
     if (m_programPagesRead) {
-        for (const DB_FB_Page& page : m_fbPages.pages) {
+        for (const DB_FB_Page& page : std::as_const(m_fbPages.pages)) {
             for (const DB_FB_Control& block : page.controls) {
                 if (block.id == id)
                     return &block;
@@ -254,7 +353,7 @@ bool DB_Project_File::createTables()
     return true;
 }
 
-bool DB_Project_File::save(bool stampTime)
+bool DB_Project_File::save(bool stampTime, PrintCheck check)
 {
     clearError();
     if (!isOpen()) {
@@ -271,17 +370,23 @@ bool DB_Project_File::save(bool stampTime)
     // incomplete project over the stored one. A table found to hold other
     // rows than the stored rows say is read again and written once more.
     TableRowWriter::Result result = TableRowWriter::Result::Failed;
+    m_checkEveryPrint = check == PrintCheck::EveryRecord;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!beginTransaction())
             break;
         forgetChanges();
         m_serializedBySave = 0;
+        m_untrueBySave = 0;
+        if (!storedCurrent)
+            m_generation = 0;
+        m_savingAs = newSaveGeneration();
         result = storedCurrent || readStoredRows() ? writeTables() : TableRowWriter::Result::Failed;
         if (result == TableRowWriter::Result::Written && commitTransaction()) {
             for (std::size_t i = 0; i < m_stored.size(); ++i)
                 m_stored[i].apply(m_changes[i]);
             forgetChanges();
             noteStoredRowsCurrent();
+            m_generation = m_savingAs;
             std::string().swap(m_scrambled);
             return true;
         }
@@ -335,6 +440,55 @@ bool DB_Project_File::saveCopyTo(const char* path, bool stampTime, bool* filesCa
     return true;
 }
 
+bool DB_Project_File::workOutPrints(std::chrono::milliseconds budget)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + budget;
+    std::string buffer;
+    bool first = true;
+    // Only records nobody reached since the open: a record handed out is
+    // the save's to serialize (and to check once more after).
+    const auto workOut = [&](const DB_Data_Base& record) {
+        if (!record.unprinted())
+            return true;
+        if (!first && Clock::now() >= end)
+            return false;
+        first = false;
+        auto& worked = const_cast<DB_Data_Base&>(record);
+        worked.keepStoredPrint(TableRowWriter::storedPrintOf(worked, buffer));
+        return true;
+    };
+    const auto allOf = [&](const auto& records) {
+        for (const auto& record : records) {
+            if (!workOut(record))
+                return false;
+        }
+        return true;
+    };
+    for (const DB_Address_Main_Group& mainGroup : m_addressDatabase.mainGroups()) {
+        if (!workOut(mainGroup) || !allOf(mainGroup.middleGroups()))
+            return false;
+        for (const DB_Address_Middle_Group& middleGroup : mainGroup.middleGroups()) {
+            if (!allOf(middleGroup.variables()))
+                return false;
+        }
+    }
+    // Walked as const lists, which hand out nothing for writing.
+    for (const DB_Widget_Page& page : std::as_const(m_widgetPages.pages)) {
+        if (!workOut(page) || !allOf(page.widgets))
+            return false;
+    }
+    for (const DB_FB_Page& page : std::as_const(m_fbPages.pages)) {
+        if (!workOut(page) || !allOf(page.controls))
+            return false;
+    }
+    for (const SingleRecord& single : singleRecords()) {
+        if (!workOut(*single.record))
+            return false;
+    }
+    return true;
+}
+
 void DB_Project_File::forgetChanges()
 {
     for (StoredRows::Change& change : m_changes)
@@ -365,6 +519,7 @@ void DB_Project_File::noteStoredRowsCurrent()
 void DB_Project_File::forgetStoredRows()
 {
     m_storedKnown = false;
+    m_generation = 0;
     for (StoredRows& stored : m_stored)
         stored.clear();
 }
@@ -399,10 +554,31 @@ template <typename AddRecords>
 TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecords addRecords)
 {
     const auto i = static_cast<std::size_t>(table);
-    TableRowWriter writer(*this, projectTableName(table), m_stored[i], true, m_scrambled);
+    TableRowWriter writer(*this, projectTableName(table), m_stored[i], true, m_scrambled, m_checkEveryPrint);
     addRecords(writer);
     m_serializedBySave += writer.serialized();
+    m_untrueBySave += writer.untruePrints();
     return writer.write(m_changes[i]);
+}
+
+template <typename Record, typename List>
+void DB_Project_File::writeList(TableRowWriter& writer, const List& records, ListSaveState& state)
+{
+    // Walked as a const list, which marks nothing; writing a record's
+    // stored form does not change it.
+    const std::size_t start = writer.recordCount();
+    const std::size_t count = records.size();
+    if (count > 0 && state.unchangedSince(m_generation, count)) {
+        writer.addStored(const_cast<Record&>(records.front()), sizeof(Record), count, state.storedStart());
+    } else {
+        const std::shared_ptr<std::uint64_t>& edits = state.sharedEdits();
+        for (const Record& record : records) {
+            auto& written = const_cast<Record&>(record);
+            written.attachList(edits);
+            writer.add(written);
+        }
+    }
+    state.noteSaved(m_savingAs, start, count);
 }
 
 TableRowWriter::Result DB_Project_File::writeTables()
@@ -448,12 +624,9 @@ TableRowWriter::Result DB_Project_File::writeAddressTree()
     if (result == Result::Written) {
         result = writeTable(ProjectTable::Variables, [&](TableRowWriter& writer) {
             for (int mi = 0; mi < tree.mainGroupCount(); ++mi) {
-                DB_Address_Main_Group& mainGroup = tree.mainGroupAt(mi);
-                for (int di = 0; di < mainGroup.middleGroupCount(); ++di) {
-                    DB_Address_Middle_Group& middleGroup = mainGroup.middleGroupAt(di);
-                    for (int si = 0; si < middleGroup.variableCount(); ++si)
-                        writer.add(middleGroup.variableAt(si));
-                }
+                const DB_Address_Main_Group& mainGroup = tree.mainGroupAt(mi);
+                for (const DB_Address_Middle_Group& middleGroup : mainGroup.middleGroups())
+                    writeList<DB_Address_Sub_Group>(writer, middleGroup.variables(), middleGroup.variablesSaveState());
             }
         });
     }
@@ -464,19 +637,13 @@ template <typename Page, typename Item>
 TableRowWriter::Result DB_Project_File::writePages(const RecordList<Page>& pages, RecordList<Item> Page::*items,
                                                    ProjectTable pageTable, ProjectTable itemTable)
 {
-    // Walked as const lists, which mark nothing; writing a record's stored
-    // form does not change it.
-    const TableRowWriter::Result result = writeTable(pageTable, [&](TableRowWriter& writer) {
-        for (const Page& page : pages)
-            writer.add(const_cast<Page&>(page));
-    });
+    const TableRowWriter::Result result = writeTable(
+        pageTable, [&](TableRowWriter& writer) { writeList<Page>(writer, pages, pages.saveState()); });
     if (result != TableRowWriter::Result::Written)
         return result;
     return writeTable(itemTable, [&](TableRowWriter& writer) {
-        for (const Page& page : pages) {
-            for (const Item& item : page.*items)
-                writer.add(const_cast<Item&>(item));
-        }
+        for (const Page& page : pages)
+            writeList<Item>(writer, page.*items, (page.*items).saveState());
     });
 }
 
@@ -500,9 +667,14 @@ bool DB_Project_File::readSingleRecords()
     for (const SingleRecord& single : singleRecords()) {
         if (!single.operated && !m_setupsRead)
             continue;
-        if (readFirstRow(projectTableName(single.table), *single.record, true, &storedRows(single.table))
-            == ReadResult::Failed)
+        StoredRows& stored = storedRows(single.table);
+        const ReadResult read = readFirstRow(projectTableName(single.table), *single.record, true, &stored);
+        if (read == ReadResult::Failed)
             return false;
+        // The one row read is the table's only row: its print is that of the
+        // stored rows' first (and only) row.
+        if (read == ReadResult::Row && stored.size() == 1)
+            noteRowRead(*single.record, &stored, m_trustRows);
     }
     return true;
 }
@@ -567,7 +739,7 @@ bool DB_Project_File::loadAddressTree(bool unscramble)
 {
     DB_Address_Database tree;
     StoredRows stored[3];
-    if (!readAddressTree(*this, tree, unscramble, stored))
+    if (!readAddressTree(*this, tree, unscramble, stored, m_trustRows))
         return false;
     m_addressDatabase = std::move(tree);
     m_variableRows.reset();
@@ -593,7 +765,7 @@ bool DB_Project_File::loadWidgetPages(bool unscramble)
     DB_Widget_Page_List list;
     ItemLosses losses;
     StoredRows stored[2];
-    if (!readWidgetPages(*this, list, unscramble, losses, stored))
+    if (!readWidgetPages(*this, list, unscramble, losses, stored, m_trustRows))
         return false;
     m_widgetPages = std::move(list);
     storedRows(ProjectTable::WidgetPages) = std::move(stored[0]);
@@ -608,7 +780,7 @@ bool DB_Project_File::loadFbPages(bool unscramble)
     DB_FB_Page_List list;
     ItemLosses losses;
     StoredRows stored[2];
-    if (!readFbPages(*this, list, unscramble, losses, stored))
+    if (!readFbPages(*this, list, unscramble, losses, stored, m_trustRows))
         return false;
     m_fbPages = std::move(list);
     for (std::size_t i = 0; i < 2; ++i)

@@ -37,6 +37,8 @@
 #include "TableRowWriter.h"
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,15 +77,29 @@ public:
     // Null when no block has the id; the pointer lives until the pages are
     // read or the file is closed.
     const DB_FB_Control* findBlock(const std::string& id);
+    // How far a save trusts the fingerprints the records keep of their rows.
+    enum class PrintCheck {
+        Marks,       // a record nothing reached for writing since the last save is not serialized
+        EveryRecord  // every record is serialized and compared (the close's save)
+    };
     // Writes the whole model; with `stampTime` the header's save time becomes
     // now. False with the error text when nothing is open or any statement
-    // fails; the file then keeps what it held before.
-    bool save(bool stampTime);
+    // fails; the file then keeps what it held before. A record found changed
+    // past its marks (PrintCheck::EveryRecord, and every save where asserts
+    // are fatal) is written and named in the trace log.
+    bool save(bool stampTime, PrintCheck check = PrintCheck::Marks);
+    // A file of another version (or program) has every record serialized by
+    // its first save: this works that out beforehand, a slice at a time, so
+    // no single turn of the window pays for all of it. Each call serializes
+    // records whose print no save has worked out yet for about `budget`
+    // (at least one record) and keeps their prints; true once none is left.
+    bool workOutPrints(std::chrono::milliseconds budget);
     // Records the last save serialized to find out what they store: those
-    // changed since the save before (a variable or group that no member
-    // changed keeps what the save before worked out), and every page,
-    // block, widget and single record, whose fields are open to any writer.
+    // reached for writing since the save before (and once more at the save
+    // after that), and those whose print was checked.
     long long recordsSerializedByLastSave() const { return m_serializedBySave; }
+    // Records the last save found changed past their marks.
+    long long untruePrintsFoundByLastSave() const { return m_untrueBySave; }
     // Writes the whole project to `path` (a new or empty file) and stays on
     // the file it has open, which is left as it was: first everything that
     // file holds as this connection reads it (so the stored files come along;
@@ -201,6 +217,17 @@ private:
     std::array<SingleRecord, 7> singleRecords();
     ReadResult readFirstRow(const char* table, DB_Data_Base& record, bool unscramble, StoredRows* stored = nullptr);
     bool readSingleRecords();
+    // Whether the open file is one this version saved (m_trustRows); false
+    // when its header cannot be read.
+    bool noteRowsTrusted();
+    // After an open of such a file: the lists whose records are their
+    // stored rows as they stand are noted so, and the first save walks
+    // only the lists reached since.
+    void noteListsAsRead();
+    // Whether the rows from `row` on are the list's records as they stand
+    // (each trusting the print of its row); `row` moves past them.
+    template <typename Record, typename List>
+    static bool rowsHoldList(const List& records, std::size_t& row, const StoredRows& stored);
     // The groups of the variable tree; its variables are read when looked up.
     bool readAddressGroups();
 
@@ -231,6 +258,10 @@ private:
     template <typename Page, typename Item>
     TableRowWriter::Result writePages(const RecordList<Page>& pages, RecordList<Item> Page::*items,
                                       ProjectTable pageTable, ProjectTable itemTable);
+    // The records of one list: as their stored rows when nothing reached the
+    // list since the last save, else one by one.
+    template <typename Record, typename List>
+    void writeList(TableRowWriter& writer, const List& records, ListSaveState& state);
 
     DB_Widget_Page_List m_widgetPages;           //!< visualization pages with their widgets
     std::string m_scrambled;                     //!< a record's stored text while a save writes it
@@ -239,6 +270,12 @@ private:
     FileState m_storedState;                     //!< the file's state when m_stored was last true
     bool m_storedKnown = false;                  //!< m_stored was true at m_storedState
     long long m_serializedBySave = 0;            //!< records the last save serialized
+    long long m_untrueBySave = 0;                //!< trusted prints the last save found untrue
+    bool m_checkEveryPrint = false;              //!< while a save runs: PrintCheck::EveryRecord
+    // Saves are numbered (ListSaveState): the stored rows are those the save
+    // of m_generation left (0: not known to be), a running save is m_savingAs.
+    std::uint64_t m_generation = 0;
+    std::uint64_t m_savingAs = 0;
     DB_FB_Page_List m_fbPages;                   //!< program pages with their blocks
     DB_Project m_project;                        //!< project header
     DB_Control_Information m_controlInformation; //!< what the controller reports; never stored
@@ -253,6 +290,7 @@ private:
     OpenLosses m_openLosses;                     //!< of the last open
     bool m_programPagesRead = true;              //!< the last open read the program pages
     bool m_setupsRead = true;                    //!< the last open read the single records not operated
+    bool m_trustRows = false;                    //!< the open file is one this version saved
     std::unique_ptr<StoredVariableRows> m_variableRows; //!< variables read when looked up; null when all are read
     std::unique_ptr<StoredBlockRows> m_blockRows; //!< blocks read when asked for, while the program pages are not
 };

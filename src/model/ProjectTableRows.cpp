@@ -47,13 +47,26 @@ void readRowIntoNew(DB_Address_Sub_Group& variable, std::string_view rowText, bo
     storeAndParse(variable, rowText, unscramble);
 }
 
-void traceRowWithoutData(const char* table, long long rowid)
+void noteRowRead(DB_Data_Base& record, const StoredRows* stored, bool trusted)
 {
-    const char* role = "?";
+    if (trusted && stored && stored->size() > 0 && stored->rows().back().comparable && record.readsAsStored())
+        record.trustStoredPrint(stored->rows().back().print);
+    else
+        record.noteReadUnprinted();
+}
+
+const char* projectTableRoleOf(const char* table)
+{
     for (int i = 0; i < ProjectTableCount; ++i) {
         if (std::strcmp(projectTableName(projectTableAt(i)), table) == 0)
-            role = projectTableRole(projectTableAt(i));
+            return projectTableRole(projectTableAt(i));
     }
+    return "?";
+}
+
+void traceRowWithoutData(const char* table, long long rowid)
+{
     traceMessage(TraceKindError, 0, ProjectFileComponent,
-                 "project file: row %lld of the %s table has no data and is skipped\n", rowid, role);
+                 "project file: row %lld of the %s table has no data and is skipped\n", rowid,
+                 projectTableRoleOf(table));
 }

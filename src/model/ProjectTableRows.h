@@ -27,6 +27,15 @@ void readRowInto(DB_Data_Base& record, std::string_view rowText, bool unscramble
 // reset leaves alone): the reset is left out.
 void readRowIntoNew(DB_Address_Sub_Group& variable, std::string_view rowText, bool unscramble);
 
+// What the open knows of a record it has just read from the last row that
+// `stored` took: with `trusted` (the file is of this program and version),
+// that the row holds what a save would write for it, so the first save need
+// not serialize it; else only that nothing reached it since.
+void noteRowRead(DB_Data_Base& record, const StoredRows* stored, bool trusted);
+
+// The role of a table by its (scrambled) name, "?" for none of the project's.
+const char* projectTableRoleOf(const char* table);
+
 // Trace lines of the project file name the program as their component.
 constexpr unsigned ProjectFileComponent = 1;
 

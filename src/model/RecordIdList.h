@@ -6,14 +6,17 @@
 // its text (a page its blocks or widgets), and loses what the text does not
 // carry (a block's port names and live values).
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
-template <typename Record>
-const Record* recordWithId(const std::vector<Record>& records, const std::string& id)
+// `List` is a std::vector or a RecordList of records.
+template <typename List>
+const typename List::value_type* recordWithId(const List& records, const std::string& id)
 {
-    for (const Record& record : records) {
+    for (const auto& record : records) {
         if (record.id == id)
             return &record;
     }
@@ -21,19 +24,24 @@ const Record* recordWithId(const std::vector<Record>& records, const std::string
 }
 
 // The record, handed out for writing: marked changed.
-template <typename Record>
-Record* findRecordById(std::vector<Record>& records, const std::string& id)
+template <typename List>
+typename List::value_type* findRecordById(List& records, const std::string& id)
 {
-    auto* found = const_cast<Record*>(recordWithId(records, id));
-    if (found)
-        found->markChanged();
-    return found;
+    using Record = typename List::value_type;
+    const Record* found = recordWithId(static_cast<const List&>(records), id);
+    if (!found)
+        return nullptr;
+    // Through the list's own index, which counts an edit of a RecordList.
+    Record* record = &records[static_cast<std::size_t>(found - &*std::begin(static_cast<const List&>(records)))];
+    record->markChanged();
+    return record;
 }
 
-// `record` is a const or a movable Record.
-template <typename Record, typename Given>
-void addOrOverwriteById(std::vector<Record>& records, Given&& record)
+// `record` is a const or a movable record of the list.
+template <typename List, typename Given>
+void addOrOverwriteById(List& records, Given&& record)
 {
+    using Record = typename List::value_type;
     if (Record* found = findRecordById(records, record.id)) {
         // setText() marks it changed.
         Record written(std::forward<Given>(record));
@@ -47,15 +55,16 @@ void addOrOverwriteById(std::vector<Record>& records, Given&& record)
 // above. A stored record equal to the one given stays as it is instead of
 // being copied again: a save stores every page, and a record may hold
 // megabytes of texts.
-template <typename Record>
-void storeRecordsById(std::vector<Record>& stored, const std::vector<const Record*>& current)
+template <typename List>
+void storeRecordsById(List& stored, const std::vector<const typename List::value_type*>& current)
 {
-    std::vector<Record> before = std::move(stored);
+    using Record = typename List::value_type;
+    List before = std::move(stored);
     stored.clear();
     stored.reserve(current.size());
     for (const Record* record : current) {
         // Not marked: it stays only as it is, and keeps what a save worked out.
-        auto* same = const_cast<Record*>(recordWithId(before, record->id));
+        auto* same = const_cast<Record*>(recordWithId(static_cast<const List&>(before), record->id));
         if (same && *same == *record)
             addOrOverwriteById(stored, std::move(*same));
         else

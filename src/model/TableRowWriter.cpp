@@ -5,7 +5,9 @@
 #include "LiteralCode.h"
 #include "RowidPlan.h"
 #include "StoredRows.h"
+#include "ProjectTableRows.h"
 #include "StudioAssert.h"
+#include "TraceLog.h"
 
 #include <sqlite3.h>
 
@@ -19,14 +21,22 @@ using Rows = std::vector<StoredRows::Row>;
 } // namespace
 
 TableRowWriter::TableRowWriter(DB_SQLite& db, const char* table, const StoredRows& before, bool scramble,
-                               std::string& buffer)
+                               std::string& buffer, bool checkTrusted)
     : m_db(db)
+    , m_table(table)
     , m_quotedTable(quotedTableName(table))
     , m_scramble(scramble)
-    , m_checkKnownPrints(studio::assertsFatal())
+    , m_checkKnownPrints(checkTrusted || studio::assertsFatal())
     , m_buffer(buffer)
     , m_before(before)
 {
+}
+
+RowFingerprint TableRowWriter::storedPrintOf(DB_Data_Base& record, std::string& buffer)
+{
+    const std::string& text = record.serialize();
+    scrambleInto(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()), buffer);
+    return RowFingerprint::of(buffer);
 }
 
 const std::string& TableRowWriter::storedForm(DB_Data_Base& record)
@@ -41,13 +51,23 @@ const std::string& TableRowWriter::storedForm(DB_Data_Base& record)
 RowFingerprint TableRowWriter::printOf(DB_Data_Base& record)
 {
     // The print a record keeps is of its scrambled form.
-    if (m_scramble && record.knowsStoredPrint()) {
-        // Where asserts are fatal (the tests), every record the save trusts
-        // is checked: a change that escaped its mark would be lost.
-        STUDIO_ASSERT(!m_checkKnownPrints || RowFingerprint::of(storedForm(record)) == record.storedPrint(),
-                      record.markChanged());
-        if (record.knowsStoredPrint())
+    if (m_scramble && record.trustsStoredPrint()) {
+        if (!m_checkKnownPrints)
             return record.storedPrint();
+        // A change that escaped its mark would be lost: checked where it
+        // matters (the tests, the close's save), and written if found.
+        const RowFingerprint print = RowFingerprint::of(storedForm(record));
+        if (print == record.storedPrint())
+            return print;
+        ++m_untrue;
+        ++m_serialized;
+        traceMessage(TraceKindError, 0, ProjectFileComponent,
+                     "project file: a record of the %s table changed past its mark; its row is written now\n",
+                     projectTableRoleOf(m_table));
+        STUDIO_ASSERT(print == record.storedPrint(), record.markChanged());
+        record.markChanged();
+        record.keepStoredPrint(print);
+        return print;
     }
     ++m_serialized;
     const RowFingerprint print = RowFingerprint::of(storedForm(record));
@@ -56,25 +76,62 @@ RowFingerprint TableRowWriter::printOf(DB_Data_Base& record)
     return print;
 }
 
+void TableRowWriter::noteRun(std::uintptr_t address, std::size_t step, std::size_t count)
+{
+    RecordRun* run = m_runs.empty() ? nullptr : &m_runs.back();
+    if (run && run->count == 1)
+        run->step = address - run->first;
+    if (run && count == 1 && address == run->first + run->count * run->step)
+        ++run->count;
+    else
+        m_runs.push_back({address, step, m_recordCount, count});
+    m_recordCount += count;
+}
+
 void TableRowWriter::add(DB_Data_Base& record)
 {
     const RowFingerprint print = printOf(record);
     const Rows& old = m_before.rows();
     const bool asStored = m_prints.empty() && m_head < old.size() && old[m_head].comparable
         && old[m_head].print == print;
-    const auto address = reinterpret_cast<std::uintptr_t>(&record);
-    RecordRun* run = m_runs.empty() ? nullptr : &m_runs.back();
-    if (run && run->count == 1)
-        run->step = address - run->first;
-    if (run && address == run->first + run->count * run->step)
-        ++run->count;
-    else
-        m_runs.push_back({address, 0, m_recordCount, 1});
-    ++m_recordCount;
+    noteRun(reinterpret_cast<std::uintptr_t>(&record), 0, 1);
     if (asStored)
         ++m_head;
     else
         m_prints.push_back(print);
+}
+
+void TableRowWriter::addStored(DB_Data_Base& first, std::size_t step, std::size_t count, std::size_t storedFrom)
+{
+    if (count == 0)
+        return;
+    const Rows& old = m_before.rows();
+    const auto address = reinterpret_cast<std::uintptr_t>(&first);
+    const auto recordOf = [&](std::size_t i) -> DB_Data_Base& {
+        return *reinterpret_cast<DB_Data_Base*>(address + i * step);
+    };
+    bool asStored = storedFrom + count <= old.size();
+    STUDIO_ASSERT(asStored, {});
+    // Checked as every trusted print is: one by one, so whatever differs is
+    // written and named.
+    for (std::size_t i = 0; asStored && m_checkKnownPrints && i < count; ++i) {
+        DB_Data_Base& record = recordOf(i);
+        asStored = record.trustsStoredPrint() && record.storedPrint() == old[storedFrom + i].print
+            && RowFingerprint::of(storedForm(record)) == record.storedPrint();
+    }
+    if (!asStored) {
+        for (std::size_t i = 0; i < count; ++i)
+            add(recordOf(i));
+        return;
+    }
+    noteRun(address, step, count);
+    if (m_prints.empty() && storedFrom == m_head) {
+        m_head += count;
+        return;
+    }
+    m_prints.reserve(m_prints.size() + count);
+    for (std::size_t k = storedFrom; k < storedFrom + count; ++k)
+        m_prints.push_back(old[k].print);
 }
 
 DB_Data_Base& TableRowWriter::recordAt(std::size_t k) const

@@ -33,16 +33,31 @@ public:
 
     // `table` is the scrambled name, `before` what it holds; with `scramble`
     // rows are stored scrambled, in `buffer`, which the caller keeps for all
-    // tables.
-    TableRowWriter(DB_SQLite& db, const char* table, const StoredRows& before, bool scramble, std::string& buffer);
+    // tables. With `checkTrusted` (and always where asserts are fatal) every
+    // print a record trusts is checked against its serialized form.
+    TableRowWriter(DB_SQLite& db, const char* table, const StoredRows& before, bool scramble, std::string& buffer,
+                   bool checkTrusted = false);
 
-    // The next record of the table. A record that knows its stored print
-    // (it did not change since a save worked it out) is not serialized;
+    // The next record of the table. A record that trusts its stored print
+    // (nothing reached it since a save worked it out) is not serialized;
     // any other is, now and again by write() if its row is written: the
-    // record must not change in between.
+    // record must not change in between. A trusted print found untrue (a
+    // change past every mark) is named in the trace log and the record
+    // written; where asserts are fatal, the program stops.
     void add(DB_Data_Base& record);
+    // The next `count` records, `step` bytes apart from `first` on, are
+    // the stored rows from `storedFrom` on, as they stand: nothing reached
+    // them since the save that stored them there.
+    void addStored(DB_Data_Base& first, std::size_t step, std::size_t count, std::size_t storedFrom);
+    // Records added so far: the next one's row number once the table is written.
+    std::size_t recordCount() const { return m_recordCount; }
+    // The print a save keeps of the record: of its serialized text, scrambled
+    // (in `buffer`).
+    static RowFingerprint storedPrintOf(DB_Data_Base& record, std::string& buffer);
     // Records add() serialized to find out what they store.
     long long serialized() const { return m_serialized; }
+    // Trusted prints that did not match the record (only counted where checked).
+    long long untruePrints() const { return m_untrue; }
     // Writes what differs from the stored rows; `change` then says how the
     // stored rows become what the table holds. Inside the caller's
     // transaction: a failure leaves it to roll back.
@@ -62,8 +77,10 @@ private:
     // The bytes the record's row holds: its text, scrambled into the buffer.
     const std::string& storedForm(DB_Data_Base& record);
     // The fingerprint of the record's stored form, serialized only when the
-    // record does not know it; the record keeps it for the next save.
+    // record does not trust it; the record keeps it for the next save.
     RowFingerprint printOf(DB_Data_Base& record);
+    // A run of records one after the other in memory.
+    void noteRun(std::uintptr_t address, std::size_t step, std::size_t count);
     DB_Data_Base& recordAt(std::size_t k) const;
     // The fingerprint of record `k`'s stored form.
     const RowFingerprint& printAt(std::size_t k) const;
@@ -79,10 +96,12 @@ private:
     Result stepChanging(DB_SQLite_Statement& statement);
 
     DB_SQLite& m_db;
+    const char* m_table;       //!< scrambled name, as given
     std::string m_quotedTable; //!< "`name`"
     bool m_scramble = true;
-    bool m_checkKnownPrints = false; //!< known prints are checked against the record's text
+    bool m_checkKnownPrints = false; //!< trusted prints are checked against the record's text
     long long m_serialized = 0;
+    long long m_untrue = 0;
     std::string& m_buffer;     //!< the stored form of the record being written
     const StoredRows& m_before;
     std::vector<RecordRun> m_runs;         //!< the table's records in order

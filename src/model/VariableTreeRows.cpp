@@ -32,7 +32,7 @@ void addRun(DB_Address_Database& tree, VariableRun& run)
 // the rows are parsed into a run of one middle group, which is added as a
 // whole when the next group starts. A long run is added in parts, so the
 // parsed records never pile up. The run's list keeps its room from run to run.
-bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows* stored)
+bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows* stored, bool trusted)
 {
     constexpr std::size_t MaxRun = 1024;
     VariableRun run;
@@ -40,6 +40,7 @@ bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble,
     const bool read = readTableRows(db, ProjectTable::Variables, [&](std::string_view text) {
         DB_Address_Sub_Group& variable = run.emplace_back();
         readRowIntoNew(variable, text, unscramble);
+        noteRowRead(variable, stored, trusted);
         const DB_Address& first = run.front().address();
         if (variable.address().main != first.main || variable.address().middle != first.middle
             || run.size() > MaxRun) {

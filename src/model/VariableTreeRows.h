@@ -10,4 +10,6 @@ class StoredRows;
 // in stored order does (later duplicates overwrite at the earlier place,
 // missing groups are created). False, with the error text on `db`, when the
 // table cannot be read. `stored`, when given, takes every row of the table.
-bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows* stored = nullptr);
+// With `trusted`, each variable trusts the print of its row (noteRowRead).
+bool readVariableRows(DB_SQLite& db, DB_Address_Database& tree, bool unscramble, StoredRows* stored = nullptr,
+                      bool trusted = false);

@@ -104,6 +104,8 @@ void FB_Page::setModified(bool modified)
     // Every change of a port binding marks its page modified: the links are found anew.
     PortLinkIndex::noteChanged();
     m_modified = modified;
+    if (modified)
+        noteEdited();
     if (pageArea)
         pageArea->updateModifiedMarker();
     if (Studio_Services* studio = studioServices())
@@ -124,25 +126,29 @@ DB_FB_Page FB_Page::record() const
 
 void FB_Page::syncWithProject(bool store)
 {
+    // A page not built yet holds no blocks of its own (the controls in its
+    // record are the ones it holds), and a built one not edited since its
+    // last store holds what the record holds.
+    if (store && (!isBuilt() || !editedSinceStore()))
+        return;
     DB_Project_File* project = currentProject();
     DB_FB_Page* stored = project ? project->fbPages().findPage(m_record.id) : nullptr;
     if (!stored)
         return;
     if (store) {
-        // A page not built yet holds no blocks of its own: the controls in
-        // its record are the ones it holds.
-        if (!isBuilt())
-            return;
         std::vector<const DB_FB_Control*> current;
         current.reserve(static_cast<std::size_t>(blocks.size()));
         for (const FB_Base* block : qAsConst(blocks))
             current.push_back(&block->control());
         storeRecordsById(stored->controls, current);
+        noteStored();
         return;
     }
     // Loading runs only on a page just made, so there are no blocks to forget.
     setBuilt(true);
-    makeBlocks(stored->controls);
+    // A block may fit its record to its type as it is made; what that
+    // changes is no change of what a save stores.
+    makeBlocks(stored->controls.unmarked());
     setModified(false);
 }
 
@@ -169,7 +175,7 @@ const std::vector<DB_FB_Control>& FB_Page::heldControls() const
 {
     static const std::vector<DB_FB_Control> none;
     const DB_FB_Page* stored = isBuilt() ? nullptr : projectRecord();
-    return stored ? stored->controls : none;
+    return stored ? stored->controls.records() : none;
 }
 
 void FB_Page::buildHeldElements()
@@ -182,7 +188,7 @@ void FB_Page::buildHeldElements()
     const DB_FB_Page* stored = projectRecord();
     if (!stored)
         return;
-    std::vector<DB_FB_Control> controls = stored->controls;
+    std::vector<DB_FB_Control> controls = stored->controls.records();
     makeBlocks(controls);
 }
 

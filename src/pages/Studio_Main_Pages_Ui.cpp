@@ -60,16 +60,23 @@ QString tabText(const QString& caption)
     return QStringLiteral("  ") + caption.trimmed() + QString(13, QLatin1Char(' '));
 }
 
-// The blocks or widgets the project's record of the page held before a
-// store go into the record the page gives: a page not built yet has none
-// of its own, and a built one replaces them by its live ones.
+// The record of the page for the project: the one the project held before
+// the store, moved over with what the last save knows of it, when the
+// page's own fields are what it holds; else the page's, which takes the
+// blocks or widgets of the one before (a page not built yet has none of
+// its own, and a built one edited since replaces them by its live ones).
 template <typename Page, typename Elements>
-void takeElementsOf(std::vector<Page>& before, Page& record, Elements Page::*elements)
+Page recordTakingElements(std::vector<Page>& before, Page record, Elements Page::*elements)
 {
     const auto old =
         std::find_if(before.begin(), before.end(), [&](const Page& each) { return each.id == record.id; });
-    if (old != before.end())
-        record.*elements = std::move((*old).*elements);
+    if (old == before.end())
+        return record;
+    // The record texts hold the page's own fields only.
+    if (old->serialize() == record.serialize())
+        return std::move(*old);
+    record.*elements = std::move((*old).*elements);
+    return record;
 }
 
 // A tab taken out of or put into a tab widget on screen has it lay out every
@@ -882,12 +889,10 @@ void Studio_Main_Pages_Ui::syncProgramPages(bool store)
     if (DB_Project_File* project = currentProject()) {
         // A page puts its live blocks into its record; a page not built yet
         // keeps the blocks its record in the project holds (moved, not copied).
-        std::vector<DB_FB_Page> before = std::move(project->fbPages().pages);
+        std::vector<DB_FB_Page> before = std::move(project->fbPages().pages.unmarked());
         project->fbPages().clear();
         for (FB_Page* page : heldProgramPages()) {
-            DB_FB_Page record = page->record();
-            takeElementsOf(before, record, &DB_FB_Page::controls);
-            project->fbPages().pages.push_back(std::move(record));
+            project->fbPages().pages.push_back(recordTakingElements(before, page->record(), &DB_FB_Page::controls));
             page->syncWithProject(true);
         }
         Main_Network_Client* link = networkClient();
@@ -913,15 +918,14 @@ void Studio_Main_Pages_Ui::syncVisuPages(bool store)
     if (DB_Project_File* project = currentProject()) {
         // A page puts its live widgets into its record; the stored widgets
         // come along first for a page that holds no live widgets of its own.
-        std::vector<DB_Widget_Page> before = std::move(project->widgetPages().pages);
+        std::vector<DB_Widget_Page> before = std::move(project->widgetPages().pages.unmarked());
         project->widgetPages().clear();
         for (Studio_Page_Base* held : heldPages()) {
             auto* page = qobject_cast<Widget_Page*>(held);
             if (!page)
                 continue;
-            DB_Widget_Page record = page->pageRecord();
-            takeElementsOf(before, record, &DB_Widget_Page::widgets);
-            project->widgetPages().pages.push_back(std::move(record));
+            project->widgetPages().pages.push_back(
+                recordTakingElements(before, page->pageRecord(), &DB_Widget_Page::widgets));
             page->syncWithProject(true);
         }
         writeCurrentPage();

@@ -226,7 +226,7 @@ TEST_F(PagesBuiltWhenNeededTest, TheOpenBuildsOnlyTheShownPage)
     // Held where the project keeps them: an open copies no page's blocks.
     const DB_FB_Page* stored = currentProject()->fbPages().findPage(held->pageId().toStdString());
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(&held->heldControls(), &stored->controls);
+    EXPECT_EQ(&held->heldControls(), &stored->controls.records());
     // Titles, marks and the navigation read the pages without building them.
     EXPECT_FALSE(area()->isAnyPageModified());
     EXPECT_EQ(area()->modifiedMarker(), " ");

@@ -14,9 +14,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -1566,12 +1568,12 @@ const SaveEdit SaveEdits[] = {
      [](DB_Project_File& p) { std::swap(p.widgetPages().pages.front(), p.widgetPages().pages.back()); }},
     {"blocks reversed on a page",
      [](DB_Project_File& p) {
-         std::vector<DB_FB_Control>& controls = p.fbPages().pages.back().controls;
+         RecordList<DB_FB_Control>& controls = p.fbPages().pages.back().controls;
          std::reverse(controls.begin(), controls.end());
      }},
     {"a block twice, with the same id, next to itself",
      [](DB_Project_File& p) {
-         std::vector<DB_FB_Control>& controls = p.fbPages().pages.back().controls;
+         RecordList<DB_FB_Control>& controls = p.fbPages().pages.back().controls;
          controls.insert(controls.begin() + 1, controls.front());
      }},
     {"a program page twice, with the same id",
@@ -1653,9 +1655,9 @@ TEST_F(ProjectFileTest, RandomEditsSaveAsAWholeRewriteWould)
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
         for (int edits = 1 + static_cast<int>(next(4)); edits > 0; --edits) {
-            std::vector<DB_FB_Page>& pages = project.fbPages().pages;
+            RecordList<DB_FB_Page>& pages = project.fbPages().pages;
             DB_FB_Page& page = pages[next(static_cast<unsigned>(pages.size()))];
-            std::vector<DB_FB_Control>& controls = page.controls;
+            RecordList<DB_FB_Control>& controls = page.controls;
             const auto at = [&](unsigned extra) { return controls.begin() + next(static_cast<unsigned>(controls.size()) + extra); };
             switch (next(7)) {
             case 0:
@@ -1781,7 +1783,7 @@ const OneEdit OneEdits[] = {
      }},
     {"block_moved_within_its_page", 2,
      [](DB_Project_File& p) {
-         std::vector<DB_FB_Control>& controls = middleOf(p.fbPages().pages).controls;
+         RecordList<DB_FB_Control>& controls = middleOf(p.fbPages().pages).controls;
          std::rotate(controls.begin() + 3, controls.begin() + 4, controls.begin() + 26);
      }},
     {"widget_added_inside_a_page", 1,
@@ -2159,7 +2161,7 @@ const MarkedEdit MarkedEdits[] = {
     {"blocks_reversed_on_a_page", 1,
      [](DB_Project_File& p) {
          // Moved, not changed: only the page handed out is serialized.
-         std::vector<DB_FB_Control>& controls = p.fbPages().findPage("fb-1")->controls;
+         std::vector<DB_FB_Control>& controls = p.fbPages().findPage("fb-1")->controls.unmarked();
          std::reverse(controls.begin(), controls.end());
      }},
     {"widget_changed", 2, [](DB_Project_File& p) { p.widgetPages().pages.back().widgets.front().y = 99; }},
@@ -2196,11 +2198,10 @@ class ProjectSaveMarkedEditTest : public ProjectFileTest, public ::testing::With
 
 } // namespace
 
-// In a project of thousands of records, saved once after it was opened (that
-// save serializes everything: what the open read is not known to be what a
-// save writes), a save after one edit serializes the records the edit
-// reached and nothing else, and the file is what a whole write gives. A save
-// after that serializes and writes nothing.
+// In a project of thousands of records that this version saved, the first
+// save after the open serializes nothing (every record keeps the print of
+// its row from the open), a save after one edit serializes the records the
+// edit reached and nothing else, and the file is what a whole write gives.
 TEST_P(ProjectSaveMarkedEditTest, SerializesWhatTheEditReachedOnly)
 {
     const std::string file = path("markiert.zpro");
@@ -2213,8 +2214,6 @@ TEST_P(ProjectSaveMarkedEditTest, SerializesWhatTheEditReachedOnly)
     DB_Project_File project;
     ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
     ASSERT_TRUE(project.save(false)) << project.lastError();
-    EXPECT_GT(project.recordsSerializedByLastSave(), 5000);
-    ASSERT_TRUE(project.save(false)) << project.lastError();
     EXPECT_EQ(project.recordsSerializedByLastSave(), 0);
 
     GetParam().edit(project);
@@ -2222,7 +2221,12 @@ TEST_P(ProjectSaveMarkedEditTest, SerializesWhatTheEditReachedOnly)
     EXPECT_EQ(project.recordsSerializedByLastSave(), GetParam().serialized);
     expectWholeWrite(project, file);
 
+    // The save after it serializes what the edit reached once more (a
+    // writer may have kept a handle) and writes nothing; the next one
+    // serializes nothing either.
     const std::string before = fileBytes(file);
+    EXPECT_EQ(rowsWrittenBySave(project), 0);
+    EXPECT_EQ(project.recordsSerializedByLastSave(), GetParam().serialized);
     EXPECT_EQ(rowsWrittenBySave(project), 0);
     EXPECT_EQ(project.recordsSerializedByLastSave(), 0);
     EXPECT_EQ(fileBytes(file), before);
@@ -2246,7 +2250,7 @@ TEST_F(ProjectFileTest, AChangePastTheMarksStopsTheTests)
     ASSERT_TRUE(project.open(file.c_str()));
     fillGenerated(project, 1);
     ASSERT_TRUE(project.save(false)) << project.lastError();
-    std::vector<DB_FB_Control>& controls = project.fbPages().pages[1].controls;
+    std::vector<DB_FB_Control>& controls = project.fbPages().pages[1].controls.unmarked();
     const std::string pageId = controls.front().pageId;
     // A copy moved back: a move takes what the save worked out along, a copy does not.
     DB_FB_Control moved = std::move(controls[2]);
@@ -2262,6 +2266,343 @@ TEST_F(ProjectFileTest, AChangePastTheMarksStopsTheTests)
             project.save(false);
         },
         "SOFT ASSERT");
+}
+
+namespace {
+
+// Where asserts are fatal, every save checks every print a record trusts
+// and stops the program at a lost mark. The tests below must see a lost
+// mark by themselves, as the installed program's saves would lose it: they
+// run with the check off.
+class InstalledSaves
+{
+public:
+    InstalledSaves()
+    {
+        if (const char* fatal = std::getenv("STUDIO_FATAL_ASSERTS")) {
+            m_had = true;
+            m_value = fatal;
+        }
+        unsetenv("STUDIO_FATAL_ASSERTS");
+    }
+    ~InstalledSaves()
+    {
+        if (m_had)
+            setenv("STUDIO_FATAL_ASSERTS", m_value.c_str(), 1);
+    }
+    InstalledSaves(const InstalledSaves&) = delete;
+    InstalledSaves& operator=(const InstalledSaves&) = delete;
+
+private:
+    bool m_had = false;
+    std::string m_value;
+};
+
+DB_Address_Network_Telegram writeTelegram(const DB_Address& address, unsigned char firstByte)
+{
+    DB_Address_Network_Telegram telegram;
+    telegram.setGroupAddress(address.main, address.middle, address.sub);
+    telegram.setMode(DB_Address_Network_Telegram::Mode_Write);
+    telegram.valueData()[0] = firstByte;
+    return telegram;
+}
+
+// An edit made through what an editor, a panel or a message handler holds.
+// The handle is taken first, the project saved twice (so nothing is left
+// that the save re-checks), then the edit is made: only the mark of the
+// member that edits tells the save.
+struct KeptHandleEdit {
+    const char* name;
+    std::function<std::function<void()>(DB_Project_File&)> take; //!< takes the handle, returns the edit
+};
+
+DB_Address_Sub_Group& keptVariable(DB_Project_File& p)
+{
+    return middleGroupAt(p, 13).variableAt(21);
+}
+
+const KeptHandleEdit KeptHandleEdits[] = {
+    {"telegram_value",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Database* tree = &p.addressDatabase();
+         const DB_Address address = keptVariable(p).address();
+         return [tree, address] { tree->applyTelegram(writeTelegram(address, 0x01)); };
+     }},
+    {"telegram_value_cleared",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Database* tree = &p.addressDatabase();
+         const DB_Address address = keptVariable(p).address();
+         tree->applyTelegram(writeTelegram(address, 0x01));
+         return [tree, address] { tree->applyTelegram(writeTelegram(address, 0x00)); };
+     }},
+    {"value_from_a_number",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Sub_Group* variable = &keptVariable(p);
+         return [variable] { variable->setValue(1.0); };
+     }},
+    {"value_from_a_text",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Sub_Group* variable = &keptVariable(p);
+         variable->setDataType(DataType_Text);
+         return [variable] { variable->setStringValue("Hallo"); };
+     }},
+    {"value_from_the_initial_text",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Sub_Group* variable = &keptVariable(p);
+         variable->setDataType(DataType_Counter16);
+         variable->setInitialValueText("517");
+         return [variable] { variable->setValueFromInitialText(); };
+     }},
+    {"data_type_reset",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Sub_Group* variable = &keptVariable(p);
+         variable->setDataType(DataType_Float32);
+         variable->setDisplayFormat(3);
+         return [variable] { variable->resetValues(); };
+     }},
+    {"variable_renumbered",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Sub_Group* variable = &keptVariable(p);
+         return [variable] {
+             const DB_Address old = variable->address();
+             variable->setAddress(DB_Address(old.main, old.middle, 250));
+         };
+     }},
+    {"connected_address_added",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Sub_Group* variable = &keptVariable(p);
+         return [variable] { variable->addConnectedAddress(DB_Address(9, 1, 17)); };
+     }},
+    {"connected_addresses_set",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Sub_Group* variable = &keptVariable(p);
+         return [variable] { variable->setConnectedAddresses({DB_Address(9, 2, 1), DB_Address(9, 2, 2)}); };
+     }},
+    {"middle_group_renumbered",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Middle_Group* group = &middleGroupAt(p, 13);
+         return [group] { group->setMiddle(12); };
+     }},
+    {"middle_group_given_another_main_group",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Middle_Group* group = &middleGroupAt(p, 13);
+         return [group] { group->setMain(20); };
+     }},
+    {"main_group_renumbered",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Main_Group* group = &p.addressDatabase().mainGroupAt(2);
+         return [group] { group->setMain(21); };
+     }},
+    {"controller_answer_over_a_variable",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Address_Database* tree = &p.addressDatabase();
+         DB_Address_Sub_Group answer = keptVariable(p);
+         answer.setComment("vom Controller");
+         answer.setDataType(DataType_Percent);
+         return [tree, answer] { tree->addSubGroup(answer); };
+     }},
+    {"controller_answer_over_the_modbus_slave_setup",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Setup_Modbus_SL* slave = &p.modbusSlave();
+         DB_Setup_Modbus_SL answer;
+         answer.active = 1;
+         const std::string text = answer.serialize();
+         return [slave, text] { slave->setText(text); };
+     }},
+    {"text_set_on_a_kept_header",
+     [](DB_Project_File& p) -> std::function<void()> {
+         DB_Project* header = &p.project();
+         DB_Project other = p.project();
+         other.projectName = "Anders";
+         const std::string text = other.serialize();
+         return [header, text] { header->setText(text); };
+     }},
+};
+
+void PrintTo(const KeptHandleEdit& edit, std::ostream* out)
+{
+    *out << edit.name;
+}
+
+class ProjectSaveKeptHandleTest : public ProjectFileTest, public ::testing::WithParamInterface<KeptHandleEdit>
+{
+};
+
+} // namespace
+
+// Each edit reaches the file at the next save, as a whole write of the model
+// gives it, with the check of the trusted prints off: the record's own mark
+// is what tells the save.
+TEST_P(ProjectSaveKeptHandleTest, TheNextSaveWritesWhatTheEditChanged)
+{
+    const InstalledSaves installed;
+    const std::string file = path("gehalten.zpro");
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str()));
+    fillGenerated(project, 1);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    const std::function<void()> edit = GetParam().take(project);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    // Read through const references, which mark nothing.
+    const TableCells before = wholeWriteOf(project);
+
+    edit();
+    ASSERT_NE(wholeWriteOf(project), before) << "the edit changes nothing";
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    expectWholeWrite(project, file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ProjectSaveKeptHandleTest, ::testing::ValuesIn(KeptHandleEdits),
+                         [](const ::testing::TestParamInfo<KeptHandleEdit>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A record handed out for writing may be written after the save that follows,
+// through what its writer kept: the save after that one serializes it again
+// and writes the change, with the check of the trusted prints off.
+TEST_F(ProjectFileTest, AWriteThroughAHandleKeptAcrossOneSaveReachesTheNext)
+{
+    const InstalledSaves installed;
+    const std::string file = path("einmal.zpro");
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str()));
+    fillGenerated(project, 1);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+
+    DB_FB_Control* block = project.fbPages().findPage("fb-2")->findControl("fb-2-4");
+    DB_Setup_Modbus_SL& slave = project.modbusSlave();
+    DB_Connections::ITEM* connection = project.connections().addItem(DB_Connections::ITEM());
+    DB_Widget& widget = project.widgetPages().pages.back().widgets.emplace_back();
+    widget.id = "neu";
+    widget.pageId = project.widgetPages().pages.back().id;
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+
+    block->comment = "später";
+    slave.active = 1;
+    connection->address = "10.0.0.7";
+    widget.x = 77;
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    expectWholeWrite(project, file);
+}
+
+// The close's save trusts no print: a record changed past every mark (a
+// handle kept across two saves, which the saves between no longer re-check)
+// is written, and the trace log names its table.
+TEST_F(ProjectFileTest, TheSaveThatChecksEveryRecordWritesAChangePastTheMarks)
+{
+    const InstalledSaves installed;
+    const std::string file = path("geprueft.zpro");
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str()));
+    fillGenerated(project, 1);
+    DB_Connections::ITEM* connection = project.connections().addItem(DB_Connections::ITEM());
+    DB_FB_Control* block = project.fbPages().findPage("fb-3")->findControl("fb-3-9");
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+
+    connection->address = "10.0.0.8";
+    block->comment = "ungesehen";
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    EXPECT_EQ(project.untruePrintsFoundByLastSave(), 0);
+
+    testing::internal::CaptureStdout();
+    const bool saved = project.save(false, DB_Project_File::PrintCheck::EveryRecord);
+    const std::string trace = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(saved) << project.lastError();
+    EXPECT_EQ(project.untruePrintsFoundByLastSave(), 2);
+    expectWholeWrite(project, file);
+    for (const ProjectTable table : {ProjectTable::Connections, ProjectTable::FbControls}) {
+        SCOPED_TRACE(projectTableRole(table));
+        EXPECT_NE(trace.find(std::string("a record of the ") + projectTableRole(table)
+                             + " table changed past its mark"),
+                  std::string::npos)
+            << trace;
+    }
+    // Written, it is trusted again.
+    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::EveryRecord)) << project.lastError();
+    EXPECT_EQ(project.untruePrintsFoundByLastSave(), 0);
+}
+
+namespace {
+
+// The project of fillGenerated saved by this version, its header then
+// claiming another version wrote it.
+void writeFileOfAnotherVersion(const std::string& file)
+{
+    {
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str()));
+        fillGenerated(project, 1);
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+    }
+    RawFile raw(file);
+    std::string header = unscrambleText(raw.dataCells(ProjectTable::Project).at(0));
+    const std::string version = std::string("@Version\x02") + DB_Project::currentProgramVersion();
+    const std::size_t at = header.find(version);
+    ASSERT_NE(at, std::string::npos);
+    header.replace(at, version.size(), "@Version\x02" "0.9");
+    raw.query("UPDATE " + quoted(ProjectTable::Project) + " SET DATA=?", {scrambleText(header)});
+}
+
+} // namespace
+
+// A record read from a file this version saved keeps the print of its row:
+// the first save after the open serializes nothing, writes a record that
+// changed (and only that), and the file is what a whole write gives. A file
+// of another version has every record serialized by its first save.
+TEST_F(ProjectFileTest, PrintsOfTheOpenAreTrustedOnlyInAFileOfThisVersion)
+{
+    const std::string file = path("diese.zpro");
+    {
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str()));
+        fillGenerated(project, 1);
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+    }
+    {
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+        EXPECT_EQ(rowsWrittenBySave(project), 0);
+        EXPECT_EQ(project.recordsSerializedByLastSave(), 0);
+        middleGroupAt(project, 9).variableAt(3).setComment("geändert");
+        project.fbPages().findPage("fb-4")->findControl("fb-4-7")->x = 3;
+        EXPECT_EQ(rowsWrittenBySave(project), 2);
+        expectWholeWrite(project, file);
+    }
+
+    const std::string other = path("andere.zpro");
+    writeFileOfAnotherVersion(other);
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(other.c_str())) << project.lastError();
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    EXPECT_GT(project.recordsSerializedByLastSave(), 1000);
+    expectWholeWrite(project, other);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    EXPECT_EQ(project.recordsSerializedByLastSave(), 0);
+}
+
+// The prints a file of another version needs are worked out in slices
+// before its first save, which then serializes nothing and writes what a
+// whole write gives; a record edited meanwhile is the save's to serialize.
+TEST_F(ProjectFileTest, PrintsOfAFileOfAnotherVersionAreWorkedOutInSlices)
+{
+    const std::string file = path("slices.zpro");
+    writeFileOfAnotherVersion(file);
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    int slices = 1;
+    ASSERT_FALSE(project.workOutPrints(std::chrono::milliseconds(0)));
+    middleGroupAt(project, 2).variableAt(1).setComment("dazwischen");
+    while (!project.workOutPrints(std::chrono::milliseconds(0)))
+        ++slices;
+    EXPECT_GT(slices, 100) << "a slice of no time works out one record";
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    EXPECT_EQ(project.recordsSerializedByLastSave(), 1);
+    expectWholeWrite(project, file);
+    EXPECT_TRUE(project.workOutPrints(std::chrono::milliseconds(0)));
 }
 
 // A file whose rows have no gaps (rowid 1, 2, 3, ...) gets them at its

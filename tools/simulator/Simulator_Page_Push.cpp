@@ -39,7 +39,7 @@ int pushProgramPages(Controller_Simulator& simulator)
     using Command = Network_Command;
     return pushPages(simulator, simulator.project().fbPages(), Command::Program_Pages_Begin, Command::Program_Page,
                      Command::Block, Command::Program_Pages_End,
-                     [](DB_FB_Page& page) -> std::vector<DB_FB_Control>& { return page.controls; });
+                     [](DB_FB_Page& page) -> RecordList<DB_FB_Control>& { return page.controls; });
 }
 
 int pushVisuPages(Controller_Simulator& simulator)
@@ -47,5 +47,5 @@ int pushVisuPages(Controller_Simulator& simulator)
     using Command = Network_Command;
     return pushPages(simulator, simulator.project().widgetPages(), Command::Visu_Pages_Begin, Command::Visu_Page,
                      Command::Widget, Command::Visu_Pages_End,
-                     [](DB_Widget_Page& page) -> std::vector<DB_Widget>& { return page.widgets; });
+                     [](DB_Widget_Page& page) -> RecordList<DB_Widget>& { return page.widgets; });
 }

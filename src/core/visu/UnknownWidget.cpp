@@ -20,11 +20,12 @@ bool UnknownWidget::isUnknownType(int typeId)
     return WidgetTypeRegistry::find(typeId) == nullptr;
 }
 
-void UnknownWidget::keepUnknown(std::vector<DB_Widget>& widgets)
+void UnknownWidget::keepUnknown(RecordList<DB_Widget>& widgets)
 {
-    for (DB_Widget& widget : widgets) {
-        if (isUnknownType(widget.typeId))
-            widget.keepStoredText();
+    // Only the records it changes are handed out for writing (and so marked).
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (isUnknownType(widgets.records()[i].typeId))
+            widgets[i].keepStoredText();
     }
 }
 

@@ -12,6 +12,7 @@
 // page's factory builds it for a record whose type has no class (a type id
 // without a row; in tests also a row whose class is not registered).
 
+#include "RecordList.h"
 #include "Widget_Base.h"
 
 #include <vector>
@@ -26,7 +27,7 @@ public:
     // Whether the type id has no row of the widget type table.
     static bool isUnknownType(int typeId);
     // Every record of such a type keeps its stored text from now on.
-    static void keepUnknown(std::vector<DB_Widget>& widgets);
+    static void keepUnknown(RecordList<DB_Widget>& widgets);
 
     // The two lines the box shows.
     QString placeholderText() const;

@@ -174,6 +174,8 @@ void Widget_Page::setModified(bool modified)
 {
     // Every edit of a widget's links ends here.
     invalidateTelegramIndex();
+    if (modified)
+        noteEdited();
     Studio_Services* studio = studioServices();
     if (!studio)
         return;
@@ -184,20 +186,22 @@ void Widget_Page::setModified(bool modified)
 
 void Widget_Page::syncWithProject(bool store)
 {
+    // A page not built yet holds no widgets of its own (the widgets in its
+    // record are the ones it holds), and a built one not edited since its
+    // last store holds what the record holds.
+    if (store && (!isBuilt() || !editedSinceStore()))
+        return;
     DB_Project_File* project = currentProject();
     DB_Widget_Page* stored = project ? project->widgetPages().findPage(m_record.id) : nullptr;
     if (!stored)
         return;
     if (store) {
-        // A page not built yet holds no widgets of its own: the widgets in
-        // its record are the ones it holds.
-        if (!isBuilt())
-            return;
         std::vector<const DB_Widget*> current;
         current.reserve(static_cast<std::size_t>(m_widgets.size()));
         for (const Widget_Base* widget : m_widgets)
             current.push_back(&widget->record);
         storeRecordsById(stored->widgets, current);
+        noteStored();
         return;
     }
     setBuilt(true);
@@ -228,7 +232,7 @@ const std::vector<DB_Widget>& Widget_Page::heldWidgets() const
 {
     static const std::vector<DB_Widget> none;
     const DB_Widget_Page* stored = isBuilt() ? nullptr : projectRecord();
-    return stored ? stored->widgets : none;
+    return stored ? stored->widgets.records() : none;
 }
 
 void Widget_Page::buildHeldElements()
