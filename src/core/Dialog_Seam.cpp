@@ -194,10 +194,10 @@ void Dialog_Seam::showKept()
         state.kept.pop_front();
         if (kept.needsContext && !kept.context)
             continue;
-        // One per turn: a box runs a loop of its own, in which the next
-        // one would open on top of it.
-        showKeptLater();
+        // One per turn, the next asked for once this one is answered: a box
+        // runs a loop of its own, in which the next one would open on top.
         kept.run();
+        showKeptLater();
         return;
     }
 }
