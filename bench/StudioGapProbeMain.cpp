@@ -390,6 +390,25 @@ int modbusSlave(Studio& studio, int registers, SetupAnswers::SlaveFields fields)
 
 // The answer arriving on a slave page that shows a map of the same size,
 // one row current and every row selected, as the user left it.
+// Fills the slave page's rows from a record text, as a load does, and
+// selects them all with the list focused, as Strg+A leaves it.
+bool fillAndSelectSlaveRows(Studio& studio, Service_Setup_Modbus_Slave* page, QTreeWidget* tree,
+                            const std::string& text, int rows, int current = -1)
+{
+    currentProject()->modbusSlave().setText(text);
+    studio.window->setupContainer()->updateAll(false);
+    const bool filled = GapProbe::measure([] {}, [&] {
+        return !page->rowsPending() && tree->topLevelItemCount() == rows;
+    }, 0, TimeoutMs).complete;
+    QApplication::setActiveWindow(studio.window);
+    tree->setFocus();
+    if (current >= 0)
+        tree->setCurrentItem(tree->topLevelItem(current));
+    tree->selectAll();
+    runUntilIdle();
+    return filled && page->focusWidget() == tree && tree->selectedItems().size() == rows;
+}
+
 int modbusSlaveReplace(Studio& studio, int registers)
 {
     if (!studio.open() || !studio.connect())
@@ -405,19 +424,7 @@ int modbusSlaveReplace(Studio& studio, int registers)
     std::fprintf(stderr, "172 of %zu bytes onto %d rows\n", bytes->size(), registers);
     return rounds(
         studio,
-        [&] {
-            currentProject()->modbusSlave().setText(shown);
-            studio.window->setupContainer()->updateAll(false);
-            const bool filled = GapProbe::measure([] {}, [&] {
-                return !page->rowsPending() && tree->topLevelItemCount() == registers;
-            }, 0, TimeoutMs).complete;
-            QApplication::setActiveWindow(studio.window);
-            tree->setFocus();
-            tree->setCurrentItem(tree->topLevelItem(registers / 2));
-            tree->selectAll();
-            runUntilIdle();
-            return filled && tree->selectedItems().size() == registers;
-        },
+        [&] { return fillAndSelectSlaveRows(studio, page, tree, shown, registers, registers / 2); },
         [&] {
             return studio.send(bytes, [&] {
                 // The answer's rows carry no factor of their own: 1.
@@ -450,19 +457,7 @@ int slaveDelete(Studio& studio)
     });
     return rounds(
         studio,
-        [&] {
-            currentProject()->modbusSlave().setText(map);
-            studio.window->setupContainer()->updateAll(false);
-            const bool filled = GapProbe::measure([] {}, [&] {
-                return !page->rowsPending() && tree->topLevelItemCount() == DeletedRows;
-            }, 0, TimeoutMs).complete;
-            // Every row selected with the list focused, as Strg+A leaves it.
-            QApplication::setActiveWindow(studio.window);
-            tree->setFocus();
-            tree->selectAll();
-            runUntilIdle();
-            return filled && page->focusWidget() == tree && tree->selectedItems().size() == DeletedRows;
-        },
+        [&] { return fillAndSelectSlaveRows(studio, page, tree, map, DeletedRows); },
         [&] {
             bool clicked = false;
             return GapProbe::measure(
