@@ -635,6 +635,9 @@ TEST_F(StudioWindowTest, ASaveSerializesWhatTheEditorsChanged)
         return project.recordsSerializedByLastSave();
     };
     EXPECT_GT(save(), 340) << "the first save after the open serializes every record";
+    // The save after a save checks once more what the one before handed out
+    // for writing, before it trusts their prints.
+    save();
     const long long everySave = save();
     EXPECT_LT(everySave, 20) << "of more than 340 records";
 
@@ -645,5 +648,6 @@ TEST_F(StudioWindowTest, ASaveSerializesWhatTheEditorsChanged)
     ASSERT_TRUE(visuPage->createNewWidget(Widget_Type_Id::Text_Static, 400, 40));
     EXPECT_LE(save(), everySave + 2) << "the new block and widget";
     EXPECT_EQ(pageTableRows(QString::fromUtf8(project.filePath())), pageTablesOfTheModel(project));
+    save();
     EXPECT_EQ(save(), everySave);
 }

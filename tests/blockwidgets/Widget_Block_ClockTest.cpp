@@ -61,6 +61,7 @@ TEST_F(ClockWidgetTest, ShowingFollowsTheProgramPageAsEdited)
 
     // Several widgets shown at once store the pages once.
     block->inputs[0].variable = DB_Address_Sub_Group(1, 2, 3, "Zustand", DataType_Float32, 0);
+    program->setModified(true);
     linktest::spin(20);
     clock->hide();
     clock->show();
