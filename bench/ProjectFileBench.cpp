@@ -264,6 +264,20 @@ const bool addedGoals = BenchRatios::add("BM_ProjectSaveAddedVariable/1", "BM_Pr
                         && BenchRatios::add("BM_ProjectSaveAddedVariable/4", "BM_ProjectSaveAddedVariable/1", 1.3)
                         && BenchRatios::addLimit("BM_ProjectSaveAddedVariable/1", 200);
 
+// One round's untimed step of the added-variable rows: the variable the
+// round before added is taken out again and saved, and the next one added.
+// False when that save failed.
+bool swapAddedVariable(DB_Project_File& project, int scale, int& n)
+{
+    bool removed = true;
+    if (n > 0) {
+        project.addressDatabase().removeSubGroup(addedVariable(scale, n - 1).address());
+        removed = saveWithNewTime(project);
+    }
+    project.addressDatabase().addSubGroup(addedVariable(scale, n++));
+    return removed;
+}
+
 void BM_ProjectSaveAddedVariable(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));
@@ -277,13 +291,7 @@ void BM_ProjectSaveAddedVariable(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bool removed = true;
-        if (n > 0) {
-            project.addressDatabase().removeSubGroup(addedVariable(scale, n - 1).address());
-            removed = saveWithNewTime(project);
-        }
-        const DB_Address_Sub_Group variable = addedVariable(scale, n++);
-        project.addressDatabase().addSubGroup(variable);
+        const bool removed = swapAddedVariable(project, scale, n);
         const long long before = project.rowsChangedSinceOpen();
         state.ResumeTiming();
         if (!removed || !saveWithNewTime(project)) {
@@ -314,12 +322,7 @@ void BM_ProjectSaveCheckingEveryRecord(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bool removed = true;
-        if (n > 0) {
-            project.addressDatabase().removeSubGroup(addedVariable(scale, n - 1).address());
-            removed = saveWithNewTime(project);
-        }
-        project.addressDatabase().addSubGroup(addedVariable(scale, n++));
+        const bool removed = swapAddedVariable(project, scale, n);
         ++project.project().saveTime;
         state.ResumeTiming();
         if (!removed || !project.save(false, DB_Project_File::PrintCheck::EveryRecord)) {
