@@ -24,7 +24,7 @@ Widget_Block_Button_FS::Widget_Block_Button_FS(Widget_Page* page, DB_Widget stor
 void Widget_Block_Button_FS::applyParams()
 {
     Widget_Base::applyParams();
-    text = unescapeText(tr(paramText(Param_Text).c_str()));
+    text = shownParamText(staticMetaObject.className(), paramText(Param_Text));
     backgroundColor = paramColor(Param_Background);
     fontColor = paramColor(Param_Font);
     onColor = QColor(0x00, 0x55, 0xff);

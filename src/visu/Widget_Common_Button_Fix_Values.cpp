@@ -72,7 +72,7 @@ void Widget_Common_Button_Fix_Values::layoutButtons()
             button.rect = QRectF(inset, position + inset, w - 2 * inset, cell - 2 * inset);
         else
             button.rect = QRectF(position + inset, inset, cell - 2 * inset, h - 2 * inset);
-        button.text = unescapeText(tr(paramText(textParam(i + 1)).c_str()));
+        button.text = shownParamText(staticMetaObject.className(), paramText(textParam(i + 1)));
         button.value = paramDouble(valueParam(i + 1));
         buttons.append(button);
         position += cell;

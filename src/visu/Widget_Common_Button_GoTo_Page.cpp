@@ -80,7 +80,7 @@ Widget_Common_Button_GoTo_Page::Widget_Common_Button_GoTo_Page(Widget_Page* page
 void Widget_Common_Button_GoTo_Page::applyParams()
 {
     Widget_Base::applyParams();
-    text = unescapeText(tr(paramText(Param_Text).c_str()));
+    text = shownParamText(staticMetaObject.className(), paramText(Param_Text));
     backgroundColor = paramColor(Param_Background);
     fontColor = paramColor(Param_Font);
     Main_Window_Base* window = currentMainWindow();

@@ -67,8 +67,8 @@ void Widget_Common_Button_Universal::applyParams()
     buttonType = paramInt(Param_Type);
     graphicZoom = paramInt(Param_Zoom);
     graphicAlignment = paramInt(Param_ImageAlignment);
-    textOff = unescapeText(tr(paramText(Param_TextOff).c_str()));
-    textOn = unescapeText(tr(paramText(Param_TextOn).c_str()));
+    textOff = shownParamText(staticMetaObject.className(), paramText(Param_TextOff));
+    textOn = shownParamText(staticMetaObject.className(), paramText(Param_TextOn));
     update();
 }
 

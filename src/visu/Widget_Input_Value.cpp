@@ -57,7 +57,7 @@ void Widget_Input_Value::applyParams()
     factor = paramDouble(Param_Factor);
     offset = paramDouble(Param_Offset);
     format = QString::fromUtf8(paramText(Param_Format).c_str());
-    caption = unescapeText(tr(paramText(Param_Caption).c_str()));
+    caption = shownParamText(staticMetaObject.className(), paramText(Param_Caption));
     captionWidth = paramInt(Param_CaptionWidth);
     captionVisible = paramInt(Param_ShowCaption) != 0;
     buttonsVisible = paramInt(Param_ShowButtons) != 0;

@@ -51,7 +51,7 @@ void Widget_Progress_Base::applyParams()
     backgroundColor = paramColor(Param_Background);
     fontColor = paramColor(Param_Font);
     format = QString::fromUtf8(paramText(Param_Format).c_str());
-    text = unescapeText(tr(paramText(Param_Text).c_str()));
+    text = shownParamText(staticMetaObject.className(), paramText(Param_Text));
     valueVisible = paramInt(Param_ShowValue) != 0;
     minimum = paramDouble(Param_Minimum);
     maximum = paramDouble(Param_Maximum);

@@ -42,7 +42,7 @@ void Widget_Slider_Base::applyParams()
     slider->trackColour = paramColor(Param_Background);
     slider->knobColour = paramColor(Param_Font);
     format = QString::fromUtf8(paramText(Param_Format).c_str());
-    caption = unescapeText(tr(paramText(Param_Caption).c_str()));
+    caption = shownParamText(staticMetaObject.className(), paramText(Param_Caption));
     captionVisible = paramInt(Param_ShowCaption) != 0;
     valueVisible = paramInt(Param_ShowValue) != 0;
     slider->minimum = paramDouble(Param_Minimum);

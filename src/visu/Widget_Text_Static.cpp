@@ -21,7 +21,7 @@ Widget_Text_Static::Widget_Text_Static(Widget_Page* page, DB_Widget stored)
 void Widget_Text_Static::applyParams()
 {
     Widget_Base::applyParams();
-    text = unescapeText(tr(paramText(Param_Text).c_str()));
+    text = shownParamText(staticMetaObject.className(), paramText(Param_Text));
     fontColor = paramColor(Param_Font);
     backgroundColor = paramColor(Param_Background);
     rotation = static_cast<float>(paramDouble(Param_Rotation));

@@ -28,7 +28,7 @@ Widget_Text_Value::Widget_Text_Value(Widget_Page* page, DB_Widget stored)
 void Widget_Text_Value::applyParams()
 {
     Widget_Base::applyParams();
-    text = unescapeText(tr(paramText(Param_Text).c_str()));
+    text = shownParamText(staticMetaObject.className(), paramText(Param_Text));
     format = QString::fromUtf8(paramText(Param_Format).c_str());
     factor = paramDouble(Param_Factor);
     offset = paramDouble(Param_Offset);

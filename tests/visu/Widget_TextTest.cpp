@@ -23,6 +23,10 @@
 #include <QMouseEvent>
 #include <QTranslator>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 // The columns of the grab that hold a pixel of that colour.
@@ -304,6 +308,38 @@ TEST_F(TextWidgetTest, StaticTextFontBackgroundAndTranslation)
     widget->applyParams();
     QCoreApplication::removeTranslator(&english);
     EXPECT_EQ(widget->text, "Background");
+}
+
+// A text of megabytes would be hashed once per loaded translation on every
+// build of its page: only texts as short as the widgets' own are looked up.
+TEST_F(TextWidgetTest, AnInstallersLongTextIsShownAsItStandsAndNotLookedUp)
+{
+    struct AskedTranslator : QTranslator {
+        mutable std::vector<std::string> asked;
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+        {
+            asked.emplace_back(source);
+            return QString();
+        }
+        bool wasAsked(const std::string& source) const
+        {
+            return std::find(asked.begin(), asked.end(), source) != asked.end();
+        }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    auto* widget = made<Widget_Text_Static>(0);
+    const std::string longText = std::string(300, 'x') + "\\n\xc3\xa4nde";
+    widget->record.parameters[Widget_Text_Static::Param_Text].value = longText;
+    widget->applyParams();
+    const QString shownLong = widget->text;
+    widget->record.parameters[Widget_Text_Static::Param_Text].value = "Text";
+    widget->applyParams();
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_FALSE(translator.wasAsked(longText)) << "the long text was looked up";
+    EXPECT_TRUE(translator.wasAsked("Text")) << "the widget's own text is translated";
+    EXPECT_EQ(shownLong, QString(300, QLatin1Char('x')) + QStringLiteral("\n\u00e4nde"));
 }
 
 TEST_F(TextWidgetTest, PressesPassThroughInTheOperatingMode)

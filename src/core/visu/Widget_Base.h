@@ -325,6 +325,14 @@ private:
 // and a line feed.
 QString unescapeText(const QString& text);
 
+// A widget's text parameter as shown: translated in the widget class's
+// context `context` (the widgets' own default texts come in the language of
+// the interface), its escapes replaced. A text longer than any of the
+// widgets' own is the installer's and taken as it stands (looking it up
+// would hash the whole text once per loaded translation), as far as a widget
+// can ever draw it: the stored text stays whole.
+QString shownParamText(const char* context, const std::string& text);
+
 // Prints one number through a C format into `buffer` (255 bytes, zero-ended,
 // at most 254 bytes of text). Accepted are literal text, "%%" and exactly one
 // conversion of the form %[-+ #0]*[0-9]{0,3}(.[0-9]{0,3})?l?[diouxXfFeEgG];

@@ -198,10 +198,26 @@ bool formatText254(char* buffer, const QByteArray& format, long long integer, do
 
 QString unescapeText(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\\')))
+        return text;
     QString result = text;
     result.replace(QLatin1String("\\t"), QLatin1String("\t"));
     result.replace(QLatin1String("\\n"), QLatin1String("\n"));
     return result;
+}
+
+QString shownParamText(const char* context, const std::string& text)
+{
+    constexpr std::size_t LongestOwnText = 256;
+    // Far more than a widget ever draws (drawnPart keeps 4,096 characters,
+    // which these bytes hold at least four times over): a text of megabytes
+    // is decoded only as far as it can show.
+    constexpr std::size_t DecodedBytes = 64 * 1024;
+    if (text.size() > LongestOwnText) {
+        const std::string_view head = utf8Head(text, DecodedBytes);
+        return unescapeText(QString::fromUtf8(head.data(), static_cast<int>(head.size())));
+    }
+    return unescapeText(QCoreApplication::translate(context, text.c_str()));
 }
 
 QString Widget_Base::formatValue(double value, const QString& format, bool isSigned, double factor, double offset,
