@@ -186,6 +186,18 @@ bool writeTextProject(const QString& path, int longPage, int texts,
     return saved;
 }
 
+// The project file at `path` renamed to `name`, the rest as it was.
+bool renameProject(const QString& path, const std::string& name)
+{
+    DB_Project_File project;
+    if (!project.open(path.toUtf8().constData()))
+        return false;
+    project.project().projectName = name;
+    const bool saved = project.save(true);
+    project.close();
+    return saved;
+}
+
 // The full register map of the Modbus slave, every field given.
 void fillSlaveSetup(DB_Project_File& project)
 {
@@ -266,12 +278,14 @@ int main(int argc, char** argv)
     entry.address = "127.0.0.1:" + std::to_string(peer.port());
     settings->clientLastConnection = QString::fromStdString(DB_Connections::itemToText(entry));
 
-    // What the controller sends: the file, and for "long-name" the name.
-    QByteArray content;
+    // What the controller sends: the file, and for "long-name" the name. A
+    // project's file names the project announced before it, as the
+    // controller's own file does (the client stores it under that name).
+    const QString sent = folder.filePath(QStringLiteral("sent.zpro"));
+    LinkPeer::Bytes file;
     if (row == "file-damaged")
-        content = QByteArray(200 << 20, 'x');
+        file = LinkPeer::share(fileData(QByteArray(200 << 20, 'x')));
     else {
-        const QString sent = folder.filePath(QStringLiteral("sent.zpro"));
         const bool written = row == "open-blocks" ? writeBlockWidgetProject(sent)
             : row == "long-texts"                 ? writeTextProject(sent, 1, 2)
             : row == "long-first"                 ? writeTextProject(sent, 0, 3)
@@ -279,11 +293,8 @@ int main(int argc, char** argv)
                                                   : writeProjectFile(sent, row == "file-project" ? (200LL << 20) : 0);
         if (!written)
             return 3;
-        content = fileBytes(sent);
-        QFile::remove(sent);
+        file = LinkPeer::share(fileData(fileBytes(sent)));
     }
-    const LinkPeer::Bytes file = LinkPeer::share(fileData(content));
-    content.clear();
     std::fprintf(stderr, "26 of %zu bytes\n", file->size());
 
     int headers = 0;
@@ -326,7 +337,7 @@ int main(int argc, char** argv)
         ++round;
         if (row == "long-progress") {
             // The first field is the controller's own; the client only counts the second.
-            const std::string fields = std::string(4 << 20, 'p') + ";" + std::to_string(content.size());
+            const std::string fields = std::string(4 << 20, 'p') + ";" + std::to_string(file->size());
             std::vector<unsigned char> bytes;
             LinkPeer::appendFrame(bytes, Command::File_Progress, fields);
             const LinkPeer::Bytes message = LinkPeer::share(std::move(bytes));
@@ -348,6 +359,14 @@ int main(int argc, char** argv)
                 [&] { return headers > before && boxes > boxesBefore; }, SettleMs, TimeoutMs);
             GapProbe::reportGap(gap);
             continue;
+        }
+        if (projectRow) {
+            file.reset();
+            if (!renameProject(sent, name)) {
+                GapProbe::report("fail the file was not written");
+                continue;
+            }
+            file = LinkPeer::share(fileData(fileBytes(sent)));
         }
         peer.send(announcement);
         clock.restart();
