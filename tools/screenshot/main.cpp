@@ -41,6 +41,8 @@
 //   question-link-replace.png   the question when a clicked link replaces a
 //                     wire; question-renumber.png the one when a variable in
 //                     use is renumbered
+//   variable-group.png   the dialog that adds a group of variables, opened
+//                     from the menu of the variable window's "+"
 //   block-script-export.png, block-script-password.png   the script block's
 //                     export refusal and the password question of its import
 //   visu-page.png     a visualization page with a background image, static,
@@ -155,6 +157,7 @@
 #include <QFrame>
 #include <QHostAddress>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -1275,6 +1278,63 @@ void linkQuestions(Shots& shots)
     settle(200);
 }
 
+// variable-group.png: "Variablen Gruppe hinzufügen" chosen in the menu of
+// the variable window's "+", a variable of the tree current: the dialog as
+// it opens. Left with Abbrechen.
+void variableGroupDialog(Shots& shots)
+{
+    Main_Window_Studio& window = shots.window;
+    Address_Main_Window* variables = window.variableWindow();
+    QTreeWidget* tree = variables->tree();
+    variables->fillTree(false);
+    window.showSidePanelTab(1);
+    QTreeWidgetItem* row = variables->findItem(1, 3, 20);
+    if (!row) {
+        std::fprintf(stderr, "studio-screenshot: no variable 1/3/20 for the group dialog\n");
+        shots.record(false);
+        return;
+    }
+    tree->clearSelection();
+    tree->setCurrentItem(row);
+    row->setSelected(true);
+    tree->scrollToItem(row);
+    settle(300);
+    const QString entry = shots.english ? QStringLiteral("Add a group of variables")
+                                        : QStringLiteral("Variablen Gruppe hinzufügen");
+    bool grabbed = false;
+    // The menu and then the dialog run their own loops: each is handled from
+    // a timer once it is up.
+    QTimer::singleShot(400, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* chosen = nullptr;
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+            if (action->text().remove(QLatin1Char('&')) == entry)
+                chosen = action;
+        if (!chosen) {
+            if (menu)
+                menu->close();
+            return;
+        }
+        QTimer::singleShot(600, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                shots.grab("variable-group");
+                grabbed = true;
+                if (auto* box = qobject_cast<QDialog*>(dialog))
+                    box->reject();
+            }
+        });
+        menu->setActiveAction(chosen);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+    });
+    variables->on_newMAG_clicked();
+    settle(200);
+    if (!grabbed) {
+        std::fprintf(stderr, "studio-screenshot: the group dialog did not open\n");
+        shots.record(false);
+    }
+}
+
 using Scene = void (*)(Shots& shots);
 
 // Every scene in the order it runs; each one goes on from the window as the
@@ -1299,6 +1359,7 @@ const Scene scenes[] = {
     &scriptBlock,
     &linkedPages,
     &linkQuestions,
+    &variableGroupDialog,
     &liveValues,
     &visuPage,
     &valueBlockWidgets,
