@@ -117,10 +117,10 @@ public:
     void SetUp() override
     {
         StudioWindowHarness::SetUp();
-        prepareSettings();
+        prepareStudio();
     }
 
-    void prepareSettings()
+    void prepareStudio()
     {
         settings->programGrid = 0;
         settings->autosaveMinutes = 0;
@@ -237,7 +237,7 @@ public:
     {
         ASSERT_TRUE(QFile::copy(base, path(name)));
         startOver();
-        prepareSettings();
+        prepareStudio();
         showStudio();
         openInStudio(name);
         for (Studio_Page_Base* page : area()->heldPages()) {
@@ -542,7 +542,7 @@ TEST_F(EditsReachTheFileTest, EveryEditOfABuiltPageIsInTheFileAfterTheNextSave)
         SCOPED_TRACE(row.name);
         const QString name = QString::fromLatin1(row.name) + QStringLiteral(".zpro");
         rowFile = name;
-        openBuilt(base, name);
+        ASSERT_NO_FATAL_FAILURE(openBuilt(base, name));
         if (Widget_Base* shown = widget(w1)) {
             widthBefore = shown->record.width;
             heightBefore = shown->record.height;
