@@ -7,10 +7,10 @@
 
 #include "StudioWindowHarness.h"
 
+#include "../blocks/PaletteDrag.h"
 #include "../blocks/PanelRows.h"
 #include "../visu/PropertiesPanelProbe.h"
 
-#include "Address_Drag_Seam.h"
 #include "Address_Main_Window.h"
 #include "AddressPanelTree.h"
 #include "Address_Main_Window_Tree.h"
@@ -48,7 +48,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
@@ -59,6 +58,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -73,26 +73,27 @@ DB_Address_Sub_Group variable(const DB_Address& address, const char* name)
     return DB_Address_Sub_Group(address.main, address.middle, address.sub, name, DataType_Switch, 0);
 }
 
-// The block and widget of that id in a project read from a file; null when gone.
-const DB_FB_Control* controlIn(DB_Project_File& project, const std::string& id)
+// The element of that id on any page of the list; null when gone.
+template <class Pages, class Elements>
+auto elementIn(Pages& pages, Elements elements, const std::string& id)
 {
-    for (DB_FB_Page& page : project.fbPages().pages) {
-        for (DB_FB_Control& control : page.controls) {
-            if (control.id == id)
-                return &control;
+    using Element = std::remove_reference_t<decltype(*((*pages.begin()).*elements).begin())>;
+    for (auto& page : pages) {
+        for (Element& element : page.*elements) {
+            if (element.id == id)
+                return static_cast<const Element*>(&element);
         }
     }
-    return nullptr;
+    return static_cast<const Element*>(nullptr);
+}
+// The block and widget of that id in a project read from a file.
+const DB_FB_Control* controlIn(DB_Project_File& project, const std::string& id)
+{
+    return elementIn(project.fbPages().pages, &DB_FB_Page::controls, id);
 }
 const DB_Widget* widgetIn(DB_Project_File& project, const std::string& id)
 {
-    for (DB_Widget_Page& page : project.widgetPages().pages) {
-        for (DB_Widget& widget : page.widgets) {
-            if (widget.id == id)
-                return &widget;
-        }
-    }
-    return nullptr;
+    return elementIn(project.widgetPages().pages, &DB_Widget_Page::widgets, id);
 }
 int controlsOnPage(DB_Project_File& project, const std::string& pageId)
 {
@@ -156,10 +157,10 @@ public:
         EXPECT_TRUE(base.open(file.toUtf8().constData())) << base.lastError();
         base.addressDatabase().addSubGroup(variable(Lamp, "Licht"));
         base.addressDatabase().addSubGroup(variable(Heating, "Heizung"));
-        lightPage = addProgramPage(base, "Licht");
-        heatingPage = addProgramPage(base, "Heizung");
-        overviewPage = addVisuPage(base, "Übersicht");
-        picturePage = addVisuPage(base, "Heizung Bild");
+        lightPage = addPage<DB_FB_Page>(base, base.fbPages(), "Licht");
+        heatingPage = addPage<DB_FB_Page>(base, base.fbPages(), "Heizung");
+        overviewPage = addPage<DB_Widget_Page>(base, base.widgetPages(), "Übersicht");
+        picturePage = addPage<DB_Widget_Page>(base, base.widgetPages(), "Heizung Bild");
         a = addBlock(base, lightPage, FB_Type_Id::AND, 40, DB_Address());
         b = addBlock(base, lightPage, FB_Type_Id::AND, 400, Lamp);
         k = addBlock(base, lightPage, FB_Type_Id::Clock, 40, DB_Address(), 300);
@@ -173,21 +174,14 @@ public:
         base.close();
         return file;
     }
-    static QString addProgramPage(DB_Project_File& base, const char* caption)
+    // A page of the list's kind, last in the tab order.
+    template <class Page, class Pages>
+    static QString addPage(DB_Project_File& base, Pages& pages, const char* caption)
     {
-        DB_FB_Page page;
+        Page page;
         page.id = QUuid::createUuid().toString().toStdString();
         page.caption = caption;
-        base.fbPages().addPage(page);
-        base.project().pageOrder.push_back(page.id);
-        return QString::fromStdString(page.id);
-    }
-    static QString addVisuPage(DB_Project_File& base, const char* caption)
-    {
-        DB_Widget_Page page;
-        page.id = QUuid::createUuid().toString().toStdString();
-        page.caption = caption;
-        base.widgetPages().addPage(page);
+        pages.addPage(page);
         base.project().pageOrder.push_back(page.id);
         return QString::fromStdString(page.id);
     }
@@ -483,15 +477,7 @@ TEST_F(EditsReachTheFileTest, EveryEditOfABuiltPageIsInTheFileAfterTheNextSave)
              }
              ASSERT_EQ(t.area()->visuPalette()->currentType(), Widget_Type_Id::Text_Static);
              Widget_Page* page = t.widget(t.w1)->page;
-             Address_Drag_Seam::setTestSource(palette);
-             // Qt hands the drop to the widget that accepted the drag's entering.
-             QMimeData data;
-             QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(page, &enter);
-             ASSERT_TRUE(enter.isAccepted());
-             QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(page, &drop);
-             Address_Drag_Seam::setTestSource(nullptr);
+             ASSERT_TRUE(dragOntoPage(palette, page, QPoint(400, 300)));
              ASSERT_EQ(page->widgets().size(), 2);
          },
          [](Fixture& t, DB_Project_File& file) { EXPECT_EQ(widgetsOnPage(file, t.overviewPage.toStdString()), 2); }},
