@@ -166,9 +166,9 @@ void BlockVariableGenerator::generate(FB_Base* block, const BlockVariableTable& 
             if (stored && boundPort(block, row, &output))
                 edit.bind(block, output, row.port, *stored);
         }
-        // The page is not marked modified: the bindings live in the block's
-        // record, which the page area commits with the pages.
-        edit.apply(false);
+        // The bindings are an edit of the page: a save passes a page by
+        // that was not marked since the last one.
+        edit.apply();
     } else if (table.editors == BlockVariableTable::Editors::AfterGroups) {
         applyEditors(block);
     }

@@ -417,10 +417,15 @@ void FB_Base::onRuntimeMessage(Network_Message* message, const char* payload)
         if (!id || id->empty() || *id != m_control.id)
             return;
     }
-    if (command == Network_Command::Block_Changed)
+    if (command == Network_Command::Block_Changed) {
         m_control.updateParameters(text);
-    else
+        // The controller has the definition already; the file gets it with
+        // the next save.
+        if (m_page)
+            m_page->noteElementsChanged();
+    } else {
         m_control.updatePortValues(std::string(text));
+    }
     if (m_page)
         m_page->update();
     update();

@@ -242,6 +242,10 @@ void FB_Base::mouseReleaseEvent(QMouseEvent*)
         m_page->updateMinimumSize();
         if (m_page->undo)
             m_page->undo->endMove();
+        // Marked once the drag is over: marking finds the page's links anew,
+        // too much for every step of the pointer. A save passes a page by
+        // that was not marked since the last one.
+        m_page->setModified(true);
     }
     if (m_page)
         m_page->update();

@@ -11,6 +11,7 @@
 #include "WidgetDrawing.h"
 #include "Widget_Block_Clock_Dialog_List.h"
 #include "Widget_Dev_Properties_Widget.h"
+#include "Widget_Page.h"
 
 #include <QPainter>
 #include <QPen>
@@ -78,6 +79,9 @@ void Widget_Block_Clock::resolveBlock()
         const DB_Address bound = block->inputs.front().variable.address();
         if (address != bound) {
             address = bound;
+            // Followed, not edited: stored with the page's next save.
+            if (page)
+                page->noteElementsChanged();
             takeLinkValues(); // the enable shown is the new variable's
         }
     }

@@ -53,6 +53,11 @@ public:
     // cleared by a store: a store passes a built page without edits by, so
     // a save compares only the pages edited since the last one.
     bool editedSinceStore() const { return m_editedSinceStore; }
+    // A change of the elements that is no edit of the installer's: one the
+    // controller made and reported (it runs it already), or a link a widget
+    // takes over from the record it follows. The next store takes the
+    // elements; the page is not marked modified, so nothing is asked or sent.
+    void noteElementsChanged() { noteEdited(); }
 
     virtual void updatePage() = 0;
     virtual QString pageId() = 0;

@@ -185,7 +185,7 @@ void LinkEdit::droppedLinks(const DB_FB_Control& before, const DB_FB_Control& af
     }
 }
 
-void LinkEdit::apply(bool markModified)
+void LinkEdit::apply()
 {
     FB_Page_Undo::Step step(m_page);
     std::vector<std::string> replaced;
@@ -210,8 +210,7 @@ void LinkEdit::apply(bool markModified)
     if (m_page)
         touched.insert(m_page);
     for (FB_Page* page : qAsConst(touched)) {
-        if (markModified)
-            page->setModified(true);
+        page->setModified(true);
         page->update();
     }
 }

@@ -52,9 +52,8 @@ public:
     bool confirm(QWidget* parent, const QString& question, bool askForBindings = true) const;
 
     // Binds the planned ports and unbinds those left linked to nothing, as
-    // one undo step; the pages concerned are marked modified (unless
-    // `markModified` is false: the edit marks them its own way) and repainted.
-    void apply(bool markModified = true);
+    // one undo step; the pages concerned are marked modified and repainted.
+    void apply();
 
     // Unbinds every port that carries one of the names when no port of the
     // other side in `pages` does; each block is recorded for undo before

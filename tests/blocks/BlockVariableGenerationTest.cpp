@@ -676,8 +676,9 @@ TEST_F(BlockVariableGenerationLinkTest, GenerationLeavesTheOperatingModeAndSends
         EXPECT_TRUE(studio->variableWindow()->findItem(first.main, first.middle, first.sub));
         EXPECT_TRUE(studio->variableWindow()->isModified());
         EXPECT_TRUE(studio->isModified());
-        // Only applying the editors marks the page.
-        EXPECT_EQ(page->isModified(), row.definitions > 0);
+        // The bindings are an edit of the page, with or without editors
+        // applied: the next save stores it.
+        EXPECT_TRUE(page->isModified());
         EXPECT_TRUE(block->isSelected());
     }
 }

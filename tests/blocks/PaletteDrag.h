@@ -1,7 +1,8 @@
 #pragma once
 
-// Drags onto a program page as the window system delivers them: the entry
-// first, then the drop, which reaches the page only when it took the entry.
+// Drags onto a page (program or visualization) as the window system delivers
+// them: the entry first, then the drop, which reaches the page only when it
+// took the entry.
 
 #include "Address_Drag_Seam.h"
 #include "FB_Page.h"
@@ -31,7 +32,7 @@ inline bool selectPaletteRow(FB_Studio_New_Control* palette, int itemType)
 
 // A drag from `source` entering `target` at `at` and dropped there; whether
 // the page accepted the entry. `beforeDrop` runs while the drag hovers.
-inline bool dragOntoPage(QObject* source, FB_Page* target, QPoint at, const std::function<void()>& beforeDrop = {})
+inline bool dragOntoPage(QObject* source, QWidget* target, QPoint at, const std::function<void()>& beforeDrop = {})
 {
     Address_Drag_Seam::setTestSource(source);
     QMimeData data;

@@ -571,8 +571,7 @@ void Widget_Page::dropEvent(QDropEvent* event)
     widget->snapIfGridOn();
     // Dropped near the right or bottom edge, the new widget's size would hang over it.
     keepWidgetInside(widget);
-    if (Main_Window_Base* window = currentMainWindow())
-        window->setModified(true);
+    setModified(true);
 }
 
 void reapplyPageSettings(const QList<Widget_Page*>& pages)
