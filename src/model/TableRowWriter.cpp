@@ -129,7 +129,8 @@ void TableRowWriter::addStored(DB_Data_Base& first, std::size_t step, std::size_
         m_head += count;
         return;
     }
-    m_prints.reserve(m_prints.size() + count);
+    // No reserve of just what this run adds: called once per run (a group's
+    // variables), that would move every print gathered so far each time.
     for (std::size_t k = storedFrom; k < storedFrom + count; ++k)
         m_prints.push_back(old[k].print);
 }
