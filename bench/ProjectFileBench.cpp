@@ -190,6 +190,17 @@ long pageFaults()
     return usage.ru_minflt + usage.ru_majflt;
 }
 
+// The scaled project opened and saved once, so the rounds start from a file
+// the studio wrote; false, the benchmark skipped with the error, when either
+// fails.
+bool openSaved(DB_Project_File& project, const ScaledProject& bench, benchmark::State& state)
+{
+    if (project.open(bench.path.c_str()) && saveWithNewTime(project))
+        return true;
+    state.SkipWithError(project.lastError());
+    return false;
+}
+
 // Each iteration opens the file anew (not timed) and times its first save.
 // A studio saving the project it just opened has no memory of an earlier
 // project to reuse: what the save needs anew it touches for the first time.
@@ -224,10 +235,8 @@ void BM_ProjectSaveLater(benchmark::State& state)
 {
     const ScaledProject& bench = scaledProject(static_cast<int>(state.range(0)));
     DB_Project_File project;
-    if (!project.open(bench.path.c_str()) || !saveWithNewTime(project)) {
-        state.SkipWithError(project.lastError());
+    if (!openSaved(project, bench, state))
         return;
-    }
     const long faultsBefore = pageFaults();
     for (auto _ : state) {
         if (!saveWithNewTime(project)) {
@@ -283,10 +292,8 @@ void BM_ProjectSaveAddedVariable(benchmark::State& state)
     const int scale = static_cast<int>(state.range(0));
     const ScaledProject& bench = scaledProject(scale);
     DB_Project_File project;
-    if (!project.open(bench.path.c_str()) || !saveWithNewTime(project)) {
-        state.SkipWithError(project.lastError());
+    if (!openSaved(project, bench, state))
         return;
-    }
     long long changes = 0;
     int n = 0;
     for (auto _ : state) {
@@ -315,10 +322,8 @@ void BM_ProjectSaveCheckingEveryRecord(benchmark::State& state)
     const int scale = static_cast<int>(state.range(0));
     const ScaledProject& bench = scaledProject(scale);
     DB_Project_File project;
-    if (!project.open(bench.path.c_str()) || !saveWithNewTime(project)) {
-        state.SkipWithError(project.lastError());
+    if (!openSaved(project, bench, state))
         return;
-    }
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();

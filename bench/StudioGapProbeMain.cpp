@@ -168,6 +168,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -1398,18 +1399,14 @@ int main(int argc, char** argv)
         return modbusMaster(studio);
     if (row == "master-save")
         return modbusMasterSaved(studio);
-    if (row == "master-cut")
-        return masterEdits(studio, MasterAction::Cut);
-    if (row == "master-copy")
-        return masterEdits(studio, MasterAction::Copy);
-    if (row == "master-paste")
-        return masterEdits(studio, MasterAction::Paste);
-    if (row == "master-delete")
-        return masterEdits(studio, MasterAction::Delete);
-    if (row == "master-active")
-        return masterEdits(studio, MasterAction::Active);
-    if (row == "master-edit")
-        return masterEdits(studio, MasterAction::Edit);
+    const std::pair<const char*, MasterAction> masterRows[] = {
+        {"master-cut", MasterAction::Cut},       {"master-copy", MasterAction::Copy},
+        {"master-paste", MasterAction::Paste},   {"master-delete", MasterAction::Delete},
+        {"master-active", MasterAction::Active}, {"master-edit", MasterAction::Edit}};
+    for (const auto& [name, action] : masterRows) {
+        if (row == name)
+            return masterEdits(studio, action);
+    }
     if (row == "setup-overlap")
         return setupOverlap(studio);
     if (row == "save-as-answer" || row == "close-answer")
