@@ -1,4 +1,5 @@
 #include "BenchRatios.h"
+#include "HugePageHeap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -187,6 +188,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    HugePageHeap::restartWithIt(argv);
     // The variable window's benchmarks need widgets; nothing appears on a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -53,6 +53,7 @@
 #include "DB_Project_File.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "GapProbe.h"
+#include "HugePageHeap.h"
 #include "LinkPeer.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
@@ -244,6 +245,7 @@ std::vector<unsigned char> fileData(const QByteArray& content)
 
 int main(int argc, char** argv)
 {
+    HugePageHeap::restartWithIt(argv);
     GapProbe::takeStandardOutput();
     if (argc != 2) {
         std::fprintf(stderr, "usage: studio_client_gap_probe "

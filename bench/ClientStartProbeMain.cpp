@@ -12,6 +12,7 @@
 // line, the work, "done <cpu ns> <page>" (page 1 when a page is shown).
 
 #include "BlockWidgetClasses.h"
+#include "HugePageHeap.h"
 #include "Main_Settings.h"
 #include "Main_Window_App.h"
 #include "VisuWidgetClasses.h"
@@ -63,6 +64,7 @@ int clientStart(int argc, char** argv, const char* path)
 
 int main(int argc, char** argv)
 {
+    HugePageHeap::restartWithIt(argv);
     if (argc == 3 && std::strcmp(argv[1], "start") == 0)
         return clientStart(argc, argv, argv[2]);
     if (argc >= 2 && std::strcmp(argv[1], "start-empty") == 0)

@@ -40,6 +40,7 @@
 #include "Dialog_Seam.h"
 #include "Diagnostic_Main_Ui.h"
 #include "Diagnostic_Search.h"
+#include "HugePageHeap.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Studio.h"
@@ -217,6 +218,7 @@ int studioOpen(int argc, char** argv, const char* path, OpenWork work, const cha
 
 int main(int argc, char** argv)
 {
+    HugePageHeap::restartWithIt(argv);
     if (argc == 3 && std::strcmp(argv[1], "bare") == 0)
         return bareRead(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "open") == 0)

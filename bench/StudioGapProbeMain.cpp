@@ -122,6 +122,7 @@
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Dialog_Seam.h"
 #include "GapProbe.h"
+#include "HugePageHeap.h"
 #include "LinkPeer.h"
 #include "LongTexts.h"
 #include "Main_Network_Client.h"
@@ -1354,6 +1355,7 @@ int undoDelete(Studio& studio)
 
 int main(int argc, char** argv)
 {
+    HugePageHeap::restartWithIt(argv);
     GapProbe::takeStandardOutput();
     const bool preparing = argc == 3 && std::strcmp(argv[1], "prepare") == 0;
     if (argc != 2 && !preparing) {

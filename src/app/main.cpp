@@ -1,4 +1,5 @@
 #include "BlockClassFamilies.h"
+#include "HugePageHeap.h"
 #include "MainWindowRun.h"
 #include "Main_Window_Studio.h"
 // The visualization's widget classes.
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    HugePageHeap::restartWithIt(argv);
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 

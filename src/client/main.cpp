@@ -2,6 +2,7 @@
 // controller's project, without the studio window.
 
 #include "BlockWidgetClasses.h"
+#include "HugePageHeap.h"
 #include "MainWindowRun.h"
 #include "Main_Window_App.h"
 #include "VisuWidgetClasses.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    HugePageHeap::restartWithIt(argv);
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 

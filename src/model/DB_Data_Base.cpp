@@ -318,6 +318,7 @@ void DB_Data_Base::setText(std::string_view text)
 
 const std::string& DB_Data_Base::serialize()
 {
+    m_textCurrent = false;
     g_searchPosition = 0;
     m_text.clear();
     return m_text;

@@ -150,7 +150,21 @@ public:
     void markChanged()
     {
         m_printState = PrintMarked;
+        m_textCurrent = false;
         noteListEdit();
+    }
+    // Whoever serialized the record a moment ago and changed nothing since
+    // says so: the next save takes recordText() as it stands instead of
+    // serializing a record of megabytes once more. Any mark (a hand-out for
+    // writing) forgets it.
+    void noteTextCurrent() { m_textCurrent = true; }
+    // Whether recordText() was noted current and nothing marked the record
+    // since; asking forgets it, so one save at most takes it.
+    bool takeTextCurrent()
+    {
+        const bool current = m_textCurrent;
+        m_textCurrent = false;
+        return current;
     }
     // The list that holds the record counts its edits in `edits`
     // (ListSaveState::sharedEdits). A copy is held by no list; a move takes
@@ -244,6 +258,7 @@ private:
 
     RowFingerprint m_storedPrint;              //!< of the stored form, while knowsStoredPrint()
     PrintState m_printState = PrintMarked;     //!< what the print is worth
+    bool m_textCurrent = false;                //!< see noteTextCurrent()
     std::shared_ptr<std::uint64_t> m_listEdits; //!< edits of the list holding it; null while no save reached it there
 };
 

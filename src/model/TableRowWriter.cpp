@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -39,13 +40,49 @@ RowFingerprint TableRowWriter::storedPrintOf(DB_Data_Base& record, std::string& 
     return RowFingerprint::of(buffer);
 }
 
+const std::string& TableRowWriter::textOf(DB_Data_Base& record)
+{
+    if (!record.takeTextCurrent())
+        return record.serialize();
+    if (!m_checkKnownPrints)
+        return std::as_const(record).recordText();
+    // Checked where trusted prints are: a text noted current that is not is
+    // named, and the record's own serialization written.
+    const std::string noted = std::as_const(record).recordText();
+    const std::string& text = record.serialize();
+    if (text != noted) {
+        traceMessage(TraceKindError, 0, ProjectFileComponent,
+                     "project file: a record of the %s table changed after its text was noted current\n",
+                     projectTableRoleOf(m_table));
+        STUDIO_ASSERT(text == noted, {});
+    }
+    return text;
+}
+
 const std::string& TableRowWriter::storedForm(DB_Data_Base& record)
 {
-    const std::string& text = record.serialize();
+    const std::string& text = textOf(record);
     if (!m_scramble)
         return text;
     scrambleInto(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()), m_buffer);
     return m_buffer;
+}
+
+const std::string& TableRowWriter::formToWrite(DB_Data_Base& record)
+{
+    if (&record == m_largeFormOf)
+        return m_largeForm;
+    return storedForm(record);
+}
+
+void TableRowWriter::keepLargeForm(const DB_Data_Base& record, const std::string& form)
+{
+    // Small forms cost less to work out again than to keep.
+    constexpr std::size_t LargeFrom = 1 << 20;
+    if (!m_scramble || form.size() < LargeFrom || &form != &m_buffer)
+        return;
+    m_largeForm.swap(m_buffer);
+    m_largeFormOf = &record;
 }
 
 RowFingerprint TableRowWriter::printOf(DB_Data_Base& record)
@@ -56,9 +93,11 @@ RowFingerprint TableRowWriter::printOf(DB_Data_Base& record)
             return record.storedPrint();
         // A change that escaped its mark would be lost: checked where it
         // matters (the tests, the close's save), and written if found.
-        const RowFingerprint print = RowFingerprint::of(storedForm(record));
+        const std::string& form = storedForm(record);
+        const RowFingerprint print = RowFingerprint::of(form);
         if (print == record.storedPrint())
             return print;
+        keepLargeForm(record, form);
         ++m_untrue;
         ++m_serialized;
         traceMessage(TraceKindError, 0, ProjectFileComponent,
@@ -70,7 +109,9 @@ RowFingerprint TableRowWriter::printOf(DB_Data_Base& record)
         return print;
     }
     ++m_serialized;
-    const RowFingerprint print = RowFingerprint::of(storedForm(record));
+    const std::string& form = storedForm(record);
+    const RowFingerprint print = RowFingerprint::of(form);
+    keepLargeForm(record, form);
     if (m_scramble)
         record.keepStoredPrint(print);
     return print;
@@ -252,7 +293,7 @@ TableRowWriter::Result TableRowWriter::update(long long rowid, DB_Data_Base& rec
         if (!m_update.isValid())
             return Result::Failed;
     }
-    if (!m_update.bindText(1, storedForm(record)) || !m_update.bindInt64(2, rowid)) {
+    if (!m_update.bindText(1, formToWrite(record)) || !m_update.bindInt64(2, rowid)) {
         m_db.keepSQLiteError();
         m_update.reset();
         return Result::Failed;
@@ -267,7 +308,7 @@ TableRowWriter::Result TableRowWriter::insert(long long rowid, DB_Data_Base& rec
         if (!m_insert.isValid())
             return Result::Failed;
     }
-    if (!m_insert.bindInt64(1, rowid) || !m_insert.bindText(2, storedForm(record))) {
+    if (!m_insert.bindInt64(1, rowid) || !m_insert.bindText(2, formToWrite(record))) {
         m_db.keepSQLiteError();
         m_insert.reset();
         return Result::Failed;

@@ -40,8 +40,8 @@ public:
 
     // The next record of the table. A record that trusts its stored print
     // (nothing reached it since a save worked it out) is not serialized;
-    // any other is, now and again by write() if its row is written: the
-    // record must not change in between. A trusted print found untrue (a
+    // any other is, now and again by write() if its row is written (a
+    // record of megabytes only now): the record must not change in between. A trusted print found untrue (a
     // change past every mark) is named in the trace log and the record
     // written; where asserts are fatal, the program stops.
     void add(DB_Data_Base& record);
@@ -74,8 +74,17 @@ private:
         std::size_t count = 0;
     };
 
+    // The record's text as serialize() writes it; a text noted current
+    // (DB_Data_Base::noteTextCurrent) is taken as it stands, checked where
+    // trusted prints are.
+    const std::string& textOf(DB_Data_Base& record);
     // The bytes the record's row holds: its text, scrambled into the buffer.
     const std::string& storedForm(DB_Data_Base& record);
+    // The same for the row write() stores: a large record's form worked out
+    // for its print is taken as it is, not serialized and scrambled again.
+    const std::string& formToWrite(DB_Data_Base& record);
+    // Keeps the form just worked out for `record` when it is large.
+    void keepLargeForm(const DB_Data_Base& record, const std::string& form);
     // The fingerprint of the record's stored form, serialized only when the
     // record does not trust it; the record keeps it for the next save.
     RowFingerprint printOf(DB_Data_Base& record);
@@ -103,6 +112,10 @@ private:
     long long m_serialized = 0;
     long long m_untrue = 0;
     std::string& m_buffer;     //!< the stored form of the record being written
+    // The stored form of the last large record add() serialized, for its
+    // row: a setup record of megabytes is not serialized twice in one save.
+    std::string m_largeForm;
+    const DB_Data_Base* m_largeFormOf = nullptr;
     const StoredRows& m_before;
     std::vector<RecordRun> m_runs;         //!< the table's records in order
     std::size_t m_recordCount = 0;

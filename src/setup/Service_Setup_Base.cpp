@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 bool projectOpen()
@@ -194,6 +195,7 @@ void Service_Setup_Base::runUpdateData(bool save)
         if (editorsRewroteRecord())
             keepRecordWhenEditorsUntouched(record);
         checkModified();
+        m_recordTextFresh = false;
         if (isModified()) {
             sendToRuntime();
             if (operatingModeOn() && changeDelivered())
@@ -254,9 +256,12 @@ void Service_Setup_Base::keepRecordWhenEditorsUntouched(DB_Data_Base* record)
     if (text == (m_editorsGaveSnapshot ? snapshot : m_editorsText)) {
         if (text != snapshot)
             record->setText(snapshot); // `text` is the record's own: compared before
+        else
+            m_recordTextFresh = true;
     } else {
         m_editorsText.assign(text);
         m_editorsGaveSnapshot = false;
+        m_recordTextFresh = true;
     }
 }
 
@@ -281,7 +286,10 @@ bool Service_Setup_Base::compareWithSnapshot()
         setModified(false);
         return false;
     }
-    const std::string& text = serializedRecord(*record);
+    // A record of megabytes the commit serialized a moment ago is not
+    // serialized again.
+    const std::string& text = m_recordTextFresh ? std::as_const(*record).recordText() : serializedRecord(*record);
+    m_recordTextFresh = false;
     const bool differs = text.size() != snapshot.size() || text.compare(snapshot) != 0;
     setModified(differs);
     if (differs) {
@@ -293,6 +301,9 @@ bool Service_Setup_Base::compareWithSnapshot()
         snapshot.assign(text);
     }
     snapshotTaken();
+    // The text just compared is the record's as it stands: the save that
+    // usually follows at once takes it as it is.
+    record->noteTextCurrent();
     return isModified();
 }
 

@@ -217,6 +217,9 @@ private:
     bool m_loadedOpenProject = false; //!< the last load read an open project
     std::string m_editorsText;        //!< record text the editors gave at the last load or commit
     bool m_editorsGaveSnapshot = false; //!< the editors gave `snapshot`; m_editorsText holds nothing (no copy of a large text)
+    // The record's text was serialized a moment ago by this commit and
+    // nothing changed since: the comparison that follows takes it as it is.
+    bool m_recordTextFresh = false;
     bool m_reloadPosted = false;      //!< the controller sent the record; the editors load it from the event loop
     bool m_loadingReceivedText = false; //!< the load at hand takes the text the controller sent, as the record read it
     SetupAnswerReader::Copies* m_readCopies = nullptr; //!< during loadReadRecord(): the text and fields made beside the window

@@ -2528,6 +2528,78 @@ TEST_F(ProjectFileTest, TheSaveThatChecksEveryRecordWritesAChangePastTheMarks)
 
 namespace {
 
+// A Modbus master record of more than a megabyte (1,000 registers with
+// long comments), as a setup page leaves it after its comparison: the text
+// serialized and noted current.
+DB_Setup_Modbus_MA& noteLargeMaster(DB_Project_File& project, const std::string& comment)
+{
+    DB_Setup_Modbus_MA& master = project.modbusMaster();
+    master.devices.clear();
+    for (int d = 0; d < 10; ++d) {
+        DB_Setup_Modbus_MA::DEVICE device;
+        device.modbusId = d + 1;
+        device.deviceNumber = d + 1;
+        device.name = "Zähler " + std::to_string(d);
+        for (int r = 0; r < 100; ++r) {
+            DB_Setup_Modbus_MA::REGISTER entry;
+            entry.functionCode = 3;
+            entry.registerAddress = r;
+            entry.registersPerVariable = 1;
+            entry.variablesPerRequest = 1;
+            entry.comment = comment + std::to_string(r) + std::string(1000, 'x');
+            device.registers.add(entry);
+        }
+        master.devices.add(device);
+    }
+    master.serialize();
+    master.noteTextCurrent();
+    return master;
+}
+
+} // namespace
+
+// A setup page compares its record's serialized text right before the
+// window saves: the save takes that text as it stands rather than writing
+// a record of megabytes again, and writes it once for its print and row.
+// Handed out for writing after that, the record is serialized anew; a write
+// past every mark is caught by the save that checks every record.
+TEST_F(ProjectFileTest, ATextNotedCurrentIsStoredAsItStandsUntilTheRecordIsMarked)
+{
+    const InstalledSaves installed;
+    const std::string file = path("notiert.zpro");
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str()));
+    fillGenerated(project, 1);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+
+    DB_Setup_Modbus_MA& master = noteLargeMaster(project, "Erster ");
+    ASSERT_GT(master.recordText().size(), std::size_t(1) << 20);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    expectWholeWrite(project, file);
+
+    // Marked by its hand-out, the noted text no longer counts.
+    noteLargeMaster(project, "Zweiter ");
+    project.modbusMaster().devices.at(3)->registers.at(7)->comment = "von Hand";
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    expectWholeWrite(project, file);
+
+    // Written through a reference kept past the noting: the close's save
+    // serializes anyway, writes the change and names it.
+    DB_Setup_Modbus_MA& kept = noteLargeMaster(project, "Dritter ");
+    kept.devices.at(5)->name = "ungesehen";
+    testing::internal::CaptureStdout();
+    const bool saved = project.save(false, DB_Project_File::PrintCheck::EveryRecord);
+    const std::string trace = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(saved) << project.lastError();
+    expectWholeWrite(project, file);
+    EXPECT_NE(trace.find(std::string("a record of the ") + projectTableRole(ProjectTable::ModbusMaster)
+                         + " table changed after its text was noted current"),
+              std::string::npos)
+        << trace;
+}
+
+namespace {
+
 // The project of fillGenerated saved by this version, its header then
 // claiming another version wrote it.
 void writeFileOfAnotherVersion(const std::string& file)
