@@ -1736,6 +1736,14 @@ void fillGenerated(DB_Project_File& project, int scale)
     }
 }
 
+// The generated project written into the new file `file` and saved once.
+void openGeneratedSaved(DB_Project_File& project, const std::string& file)
+{
+    ASSERT_TRUE(project.open(file.c_str()));
+    fillGenerated(project, 1);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+}
+
 // The middle one of a list of `count`.
 template <typename List>
 auto& middleOf(List& list)
@@ -2438,9 +2446,7 @@ TEST_P(ProjectSaveKeptHandleTest, TheNextSaveWritesWhatTheEditChanged)
     const InstalledSaves installed;
     const std::string file = path("gehalten.zpro");
     DB_Project_File project;
-    ASSERT_TRUE(project.open(file.c_str()));
-    fillGenerated(project, 1);
-    ASSERT_TRUE(project.save(false)) << project.lastError();
+    ASSERT_NO_FATAL_FAILURE(openGeneratedSaved(project, file));
     const std::function<void()> edit = GetParam().take(project);
     ASSERT_TRUE(project.save(false)) << project.lastError();
     ASSERT_TRUE(project.save(false)) << project.lastError();
@@ -2568,9 +2574,7 @@ TEST_F(ProjectFileTest, ATextNotedCurrentIsStoredAsItStandsUntilTheRecordIsMarke
     const InstalledSaves installed;
     const std::string file = path("notiert.zpro");
     DB_Project_File project;
-    ASSERT_TRUE(project.open(file.c_str()));
-    fillGenerated(project, 1);
-    ASSERT_TRUE(project.save(false)) << project.lastError();
+    ASSERT_NO_FATAL_FAILURE(openGeneratedSaved(project, file));
 
     DB_Setup_Modbus_MA& master = noteLargeMaster(project, "Erster ");
     ASSERT_GT(master.recordText().size(), std::size_t(1) << 20);
