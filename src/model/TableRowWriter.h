@@ -41,9 +41,10 @@ public:
     // The next record of the table. A record that trusts its stored print
     // (nothing reached it since a save worked it out) is not serialized;
     // any other is, now and again by write() if its row is written (a
-    // record of megabytes only now): the record must not change in between. A trusted print found untrue (a
-    // change past every mark) is named in the trace log and the record
-    // written; where asserts are fatal, the program stops.
+    // record of megabytes only now): the record must not change in between.
+    // A trusted print found untrue (a change past every mark) is named in
+    // the trace log and the record written; where asserts are fatal, the
+    // program stops.
     void add(DB_Data_Base& record);
     // The next `count` records, `step` bytes apart from `first` on, are
     // the stored rows from `storedFrom` on, as they stand: nothing reached
