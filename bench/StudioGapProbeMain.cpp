@@ -37,6 +37,14 @@
 //   slave-delete   a register list of 10,000 rows on the Modbus slave page,
 //                  every row selected, the page's "−" clicked and its
 //                  question answered Ja, until the list is empty
+//   master-row     the floor of the master rows' saves: the project
+//                  file's Modbus master row (the 255 devices of 512
+//                  registers as the studio stored them, 47 MB) written
+//                  again by SQLite alone, one byte longer, in a
+//                  transaction of its own through a connection of its own;
+//                  no serialization, scramble, comparison or window work
+//   master-row-emptied the same with the row replaced by one of 100 bytes,
+//                  as the save after Strg+X or Entf of every device writes
 //   setup-overlap  three 172 (30,000 registers with address, function code
 //                  and variable; 65,535 with every field; 48,000 by their
 //                  address), two 350 (sparse, full) and the 170 above, one
@@ -117,6 +125,7 @@
 #include "DB_Address_Sub_Group.h"
 #include "DB_Korra.h"
 #include "DB_Project_File.h"
+#include "DB_SQLite.h"
 #include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "Dev_Service_Setup_Main_Ui.h"
@@ -131,6 +140,7 @@
 #include "Main_Window_Studio.h"
 #include "Network_Command.h"
 #include "Network_Message.h"
+#include "ProjectTables.h"
 #include "Service_Setup_Korra.h"
 #include "Service_Setup_Modbus_Master.h"
 #include "SetupAnswerReader.h"
@@ -161,6 +171,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -974,6 +986,76 @@ int masterEdits(Studio& studio, MasterAction action)
         });
 }
 
+// The master row's write alone (see "master-row" at the top): the record
+// stored as masterEdits() stores it and its row read once; each round that
+// row one byte longer, or 100 bytes, written as the save writes a changed
+// row (after an emptied round the row is put back first, untimed).
+int masterRowWrite(Studio& studio, bool emptied)
+{
+    if (!studio.open())
+        return 3;
+    currentProject()->modbusMaster().setText(SetupAnswers::fullModbusMaster());
+    studio.window->setModified(true);
+    studio.window->onFileSaveTriggered();
+    runUntilIdle();
+    DB_SQLite file;
+    if (studio.window->isModified() || !file.open(studio.path.toLocal8Bit().constData()))
+        return 3;
+    // As the save writes the table.
+    file.setSecureDelete(DB_SQLite::SecureDelete::Fast);
+    const std::string table = std::string("`") + projectTableName(ProjectTable::ModbusMaster) + "`";
+    std::string stored;
+    long long rowid = 0;
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(file.handle(), ("SELECT rowid, DATA FROM " + table).c_str(), -1, &read, nullptr)
+            == SQLITE_OK
+        && sqlite3_step(read) == SQLITE_ROW) {
+        rowid = sqlite3_column_int64(read, 0);
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(read, 1));
+        stored.assign(data, data + sqlite3_column_bytes(read, 1));
+    }
+    sqlite3_finalize(read);
+    if (stored.size() < 1000000)
+        return 3;
+    const auto write = [&](const std::string& row) {
+        sqlite3_stmt* update = nullptr;
+        bool written = file.exec("BEGIN")
+                       && sqlite3_prepare_v2(file.handle(), ("UPDATE " + table + " SET DATA=? WHERE rowid=?").c_str(),
+                                             -1, &update, nullptr)
+                              == SQLITE_OK
+                       && sqlite3_bind_blob64(update, 1, row.data(), row.size(), SQLITE_STATIC) == SQLITE_OK
+                       && sqlite3_bind_int64(update, 2, rowid) == SQLITE_OK && sqlite3_step(update) == SQLITE_DONE
+                       && sqlite3_changes(file.handle()) == 1;
+        sqlite3_finalize(update);
+        return file.exec(written ? "COMMIT" : "ROLLBACK") && written;
+    };
+    std::string row;
+    bool storedInFile = true;
+    return rounds(
+        studio,
+        [&] {
+            if (!storedInFile && !write(stored))
+                return false;
+            storedInFile = true;
+            // A byte more, as a longer comment makes it: the whole row is
+            // written anew (a row of the same size SQLite writes only where
+            // it differs). Or the few bytes of a master without devices.
+            row = emptied ? stored.substr(0, 100) : stored;
+            if (!emptied)
+                row.insert(row.size() / 2, 1, ' ');
+            return true;
+        },
+        [&] {
+            bool written = false;
+            return GapProbe::measure(
+                [&] {
+                    written = write(row);
+                    storedInFile = false;
+                },
+                [&] { return written; }, 0, TimeoutMs);
+        });
+}
+
 // The project file as the studio saves it, written by a process of its own
 // (see the top); the generated project when there is no file yet.
 bool saveAsTheStudioDoes(const QString& path)
@@ -1409,6 +1491,8 @@ int main(int argc, char** argv)
         if (row == name)
             return masterEdits(studio, action);
     }
+    if (row == "master-row" || row == "master-row-emptied")
+        return masterRowWrite(studio, row == "master-row-emptied");
     if (row == "setup-overlap")
         return setupOverlap(studio);
     if (row == "save-as-answer" || row == "close-answer")

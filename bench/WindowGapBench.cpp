@@ -34,6 +34,11 @@
 //   /3 Entf answered Ja, /4 a click on "Aktiv", /5 a register's comment and
 //   a device's name edited; each followed by Datei > Speichern, the round's
 //   figure the longer hold of the two.
+//   BM_WindowGapMasterRowWrite/0..1: what those saves cost at least on the
+//   window's thread: the project file's master row of 47 MB written again
+//   by SQLite alone, /0 one byte longer (as after an edit or a paste), /1
+//   replaced by 100 bytes (as after Strg+X or Entf of every device); no
+//   serialization, scramble or comparison. Printed beside the saves, no goal.
 //   BM_WindowGapSetupOverlap: three 172 of 30,000 to 65,535 registers, two
 //   350 and the 170 above, each arriving while the ones before still load,
 //   the shown setup page changed between them.
@@ -115,6 +120,10 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapMasterEdit/3", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapMasterEdit/4", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapMasterEdit/5", GoalMs)
+                   && BenchRatios::add("BM_WindowGapMasterEdit/5", "BM_WindowGapMasterRowWrite/0", 0)
+                   && BenchRatios::add("BM_WindowGapMasterEdit/2", "BM_WindowGapMasterRowWrite/0", 0)
+                   && BenchRatios::add("BM_WindowGapMasterEdit/0", "BM_WindowGapMasterRowWrite/1", 0)
+                   && BenchRatios::add("BM_WindowGapMasterEdit/3", "BM_WindowGapMasterRowWrite/1", 0)
                    && BenchRatios::addLimit("BM_WindowGapSetupOverlap", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapBlockDefinitions", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapProjectOpen", GoalMs)
@@ -306,6 +315,12 @@ void BM_WindowGapMasterEdit(benchmark::State& state)
     studio(state, rows[state.range(0)]);
 }
 BENCHMARK(BM_WindowGapMasterEdit)->Apply(gapRow)->DenseRange(0, 5);
+
+void BM_WindowGapMasterRowWrite(benchmark::State& state)
+{
+    studio(state, state.range(0) == 0 ? "master-row" : "master-row-emptied");
+}
+BENCHMARK(BM_WindowGapMasterRowWrite)->Apply(gapRow)->DenseRange(0, 1);
 
 void BM_WindowGapSetupOverlap(benchmark::State& state)
 {

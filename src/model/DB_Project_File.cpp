@@ -558,7 +558,15 @@ TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecord
     addRecords(writer);
     m_serializedBySave += writer.serialized();
     m_untrueBySave += writer.untruePrints();
-    return writer.write(m_changes[i]);
+    // A row replaced or removed leaves its old bytes in the file's free
+    // pages unless SQLite overwrites them with zeros: a password's are, the
+    // others are not, which spares a setup of megabytes as many writes
+    // again (the Modbus master's 47 MB took a fifth of a second to wipe).
+    if (!projectTableHoldsCredentials(table))
+        setSecureDelete(SecureDelete::Fast);
+    const TableRowWriter::Result result = writer.write(m_changes[i]);
+    setSecureDelete(SecureDelete::Full);
+    return result;
 }
 
 template <typename Record, typename List>

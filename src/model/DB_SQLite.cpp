@@ -220,6 +220,14 @@ long long DB_SQLite::pragmaNumber(const char* pragma)
     return statement.step() == SQLITE_ROW ? statement.columnInt64(0) : -1;
 }
 
+void DB_SQLite::setSecureDelete(SecureDelete mode)
+{
+    if (m_db) {
+        sqlite3_exec(m_db, mode == SecureDelete::Full ? "PRAGMA secure_delete = ON" : "PRAGMA secure_delete = FAST",
+                     nullptr, nullptr, nullptr);
+    }
+}
+
 long long DB_SQLite::dataVersion()
 {
     return pragmaNumber("PRAGMA data_version");

@@ -71,6 +71,13 @@ public:
     long long dataVersion();
     long long schemaVersion();
 
+    // What SQLite does with the bytes of the rows it frees. Full overwrites
+    // them with zeros; Fast only where that costs no extra write, so a long
+    // row's old bytes stay in the file's free pages until they are used
+    // again. Setting it writes nothing: execCount() stays.
+    enum class SecureDelete { Fast, Full };
+    void setSecureDelete(SecureDelete mode);
+
     bool beginTransaction();
     bool commitTransaction();
     // Undoes the open transaction, if any, and keeps the error text of the

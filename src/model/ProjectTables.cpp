@@ -49,6 +49,11 @@ const char* projectTableRole(ProjectTable table)
     return "";
 }
 
+bool projectTableHoldsCredentials(ProjectTable table)
+{
+    return table == ProjectTable::Connections || table == ProjectTable::SmtpMail;
+}
+
 const char* projectTableColumns(ProjectTable table)
 {
     return table == ProjectTable::Files ? "FILENAME TEXT PRIMARY KEY,DATA BLOB" : "DATA TEXT";

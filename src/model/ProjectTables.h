@@ -29,6 +29,9 @@ inline constexpr int ProjectTableCount = 15;
 const char* projectTableName(ProjectTable table);
 // What the table holds, for trace lines ("variables", "blocks", ...).
 const char* projectTableRole(ProjectTable table);
+// True for the tables whose rows hold passwords or their digests (the
+// connection list, the mail server).
+bool projectTableHoldsCredentials(ProjectTable table);
 // The column list of its CREATE statement.
 const char* projectTableColumns(ProjectTable table);
 // Table `number` in creation order, 0 to ProjectTableCount - 1.

@@ -1110,6 +1110,50 @@ TEST_F(ProjectFileTest, AFailingStatementRollsTheWholeSaveBack)
     EXPECT_EQ(reopened.widgetPages().pages.at(0).widgets.at(0).x, 99);
 }
 
+// A row a save replaces leaves its old bytes in the file's free pages unless
+// SQLite overwrites them. Passwords must not stay there: the connection list
+// and the mail server, each long enough for pages of its own, replaced by
+// short ones, leave none of their bytes in the file.
+TEST_F(ProjectFileTest, RowsWithPasswordsReplacedLeaveNoneOfTheirBytesInTheFile)
+{
+    const std::string file = path("zugaenge.zpro");
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    for (int i = 0; i < DB_Connections::MaxItems; ++i) {
+        DB_Connections::ITEM entry;
+        entry.address = "10.0." + std::to_string(i) + ".1";
+        entry.user = "root";
+        entry.passwordDigest = std::to_string(1000000007LL * (i + 1)) + "deadbeefcafe";
+        entry.relayAccount = "anlage-" + std::to_string(i) + std::string(300, 'x') + "@example.org";
+        entry.relayPasswordDigest = std::to_string(998244353LL * (i + 1)) + "c0ffee";
+        ASSERT_NE(project.connections().addItem(entry), nullptr);
+    }
+    DB_SMTP_Mail& mail = project.smtpMail();
+    mail.serverType = 1;
+    mail.smtpServer = "smtp." + std::string(6000, 'x') + ".example";
+    mail.userName = "anlage";
+    mail.password = "Kennwort-2026!";
+    ASSERT_TRUE(project.save(true)) << project.lastError();
+    std::vector<std::pair<ProjectTable, std::string>> oldRows;
+    {
+        RawFile raw(file);
+        for (const ProjectTable table : {ProjectTable::Connections, ProjectTable::SmtpMail})
+            oldRows.emplace_back(table, raw.dataCells(table).at(0));
+    }
+    project.connections().clearItems();
+    project.smtpMail() = DB_SMTP_Mail();
+    ASSERT_TRUE(project.save(true)) << project.lastError();
+    const std::string bytes = fileBytes(file);
+    for (const auto& [table, row] : oldRows) {
+        SCOPED_TRACE(projectTableRole(table));
+        ASSERT_GT(row.size(), 5000u);
+        // Stretches past the row's head, which a short row may share.
+        for (std::size_t at = 512; at + 64 <= row.size(); at += 512)
+            EXPECT_EQ(bytes.find(row.substr(at, 64)), std::string::npos) << "at " << at;
+    }
+    EXPECT_TRUE(project.close());
+}
+
 namespace {
 
 // A long variable table with groups in turn, runs of every length, later
