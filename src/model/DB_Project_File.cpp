@@ -381,6 +381,8 @@ bool DB_Project_File::save(bool stampTime, PrintCheck check)
             m_generation = 0;
         m_savingAs = newSaveGeneration();
         result = storedCurrent || readStoredRows() ? writeTables() : TableRowWriter::Result::Failed;
+        // Writes outside the save (the stored files) overwrite what they free.
+        setSecureDelete(SecureDelete::Full);
         if (result == TableRowWriter::Result::Written && commitTransaction()) {
             for (std::size_t i = 0; i < m_stored.size(); ++i)
                 m_stored[i].apply(m_changes[i]);
@@ -562,11 +564,8 @@ TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecord
     // pages unless SQLite overwrites them with zeros: a password's are, the
     // others are not, which spares a setup of megabytes as many writes
     // again (the Modbus master's 47 MB took a fifth of a second to wipe).
-    if (!projectTableHoldsCredentials(table))
-        setSecureDelete(SecureDelete::Fast);
-    const TableRowWriter::Result result = writer.write(m_changes[i]);
-    setSecureDelete(SecureDelete::Full);
-    return result;
+    setSecureDelete(projectTableHoldsCredentials(table) ? SecureDelete::Full : SecureDelete::Fast);
+    return writer.write(m_changes[i]);
 }
 
 template <typename Record, typename List>

@@ -50,6 +50,7 @@ bool DB_SQLite::close()
         return true;
     sqlite3* db = m_db;
     m_db = nullptr;
+    m_secureDelete = -1;
     if (sqlite3_close(db) == SQLITE_OK)
         return true;
     m_error = sqlite3_errmsg(db);
@@ -85,6 +86,7 @@ bool DB_SQLite::exec(const char* sql)
 void DB_SQLite::swapConnection(DB_SQLite& other)
 {
     std::swap(m_db, other.m_db);
+    std::swap(m_secureDelete, other.m_secureDelete);
 }
 
 bool DB_SQLite::copyFrom(DB_SQLite& source)
@@ -222,10 +224,14 @@ long long DB_SQLite::pragmaNumber(const char* pragma)
 
 void DB_SQLite::setSecureDelete(SecureDelete mode)
 {
-    if (m_db) {
-        sqlite3_exec(m_db, mode == SecureDelete::Full ? "PRAGMA secure_delete = ON" : "PRAGMA secure_delete = FAST",
-                     nullptr, nullptr, nullptr);
-    }
+    if (!m_db || m_secureDelete == static_cast<int>(mode))
+        return;
+    const bool set = sqlite3_exec(m_db,
+                                  mode == SecureDelete::Full ? "PRAGMA secure_delete = ON"
+                                                             : "PRAGMA secure_delete = FAST",
+                                  nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+    m_secureDelete = set ? static_cast<int>(mode) : -1;
 }
 
 long long DB_SQLite::dataVersion()

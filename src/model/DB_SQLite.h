@@ -74,7 +74,8 @@ public:
     // What SQLite does with the bytes of the rows it frees. Full overwrites
     // them with zeros; Fast only where that costs no extra write, so a long
     // row's old bytes stay in the file's free pages until they are used
-    // again. Setting it writes nothing: execCount() stays.
+    // again. Setting it writes nothing: execCount() stays; setting what is
+    // set already runs no statement.
     enum class SecureDelete { Fast, Full };
     void setSecureDelete(SecureDelete mode);
 
@@ -127,6 +128,7 @@ private:
     sqlite3* m_db = nullptr; //!< null while no file is open
     long long m_rowsWithoutData = 0; //!< skipped rows since the open
     long long m_execCount = 0;       //!< exec() calls since construction
+    int m_secureDelete = -1;         //!< the SecureDelete last set on the open file; -1 none
 };
 
 // "`name`": table names are always written between backticks.

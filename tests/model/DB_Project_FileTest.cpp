@@ -1144,12 +1144,22 @@ TEST_F(ProjectFileTest, RowsWithPasswordsReplacedLeaveNoneOfTheirBytesInTheFile)
     project.smtpMail() = DB_SMTP_Mail();
     ASSERT_TRUE(project.save(true)) << project.lastError();
     const std::string bytes = fileBytes(file);
+    RawFile raw(file);
     for (const auto& [table, row] : oldRows) {
         SCOPED_TRACE(projectTableRole(table));
         ASSERT_GT(row.size(), 5000u);
-        // Stretches past the row's head, which a short row may share.
-        for (std::size_t at = 512; at + 64 <= row.size(); at += 512)
-            EXPECT_EQ(bytes.find(row.substr(at, 64)), std::string::npos) << "at " << at;
+        // Every stretch of the old row, but those the new row holds too
+        // (the head of keys both start with).
+        const std::string now = raw.dataCells(table).at(0);
+        int gone = 0;
+        for (std::size_t at = 0; at + 32 <= row.size(); at += 32) {
+            const std::string stretch = row.substr(at, 32);
+            if (now.find(stretch) != std::string::npos)
+                continue;
+            EXPECT_EQ(bytes.find(stretch), std::string::npos) << "at " << at;
+            ++gone;
+        }
+        EXPECT_GT(gone, 100);
     }
     EXPECT_TRUE(project.close());
 }
