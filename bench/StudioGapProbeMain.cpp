@@ -126,6 +126,7 @@
 #include "DB_Korra.h"
 #include "DB_Project_File.h"
 #include "DB_SQLite.h"
+#include "DB_SQLite_Statement.h"
 #include "DB_Setup_Modbus_MA.h"
 #include "DB_Setup_Modbus_SL.h"
 #include "Dev_Service_Setup_Main_Ui.h"
@@ -1003,31 +1004,30 @@ int masterRowWrite(Studio& studio, bool emptied)
         return 3;
     // As the save writes the table.
     file.setSecureDelete(DB_SQLite::SecureDelete::Fast);
-    const std::string table = std::string("`") + projectTableName(ProjectTable::ModbusMaster) + "`";
+    const std::string table = quotedTableName(projectTableName(ProjectTable::ModbusMaster));
     std::string stored;
     long long rowid = 0;
-    sqlite3_stmt* read = nullptr;
-    if (sqlite3_prepare_v2(file.handle(), ("SELECT rowid, DATA FROM " + table).c_str(), -1, &read, nullptr)
-            == SQLITE_OK
-        && sqlite3_step(read) == SQLITE_ROW) {
-        rowid = sqlite3_column_int64(read, 0);
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(read, 1));
-        stored.assign(data, data + sqlite3_column_bytes(read, 1));
+    {
+        DB_SQLite_Statement read = file.prepare("SELECT rowid, DATA FROM " + table);
+        if (read.isValid() && read.step() == SQLITE_ROW) {
+            rowid = read.columnInt64(0);
+            read.columnText(1, stored);
+        }
     }
-    sqlite3_finalize(read);
     if (stored.size() < 1000000)
         return 3;
+    // Bound and stepped as TableRowWriter::update() does it.
+    DB_SQLite_Statement update = file.prepare("UPDATE " + table + " SET DATA=? WHERE rowid=?");
     const auto write = [&](const std::string& row) {
-        sqlite3_stmt* update = nullptr;
-        bool written = file.exec("BEGIN")
-                       && sqlite3_prepare_v2(file.handle(), ("UPDATE " + table + " SET DATA=? WHERE rowid=?").c_str(),
-                                             -1, &update, nullptr)
-                              == SQLITE_OK
-                       && sqlite3_bind_blob64(update, 1, row.data(), row.size(), SQLITE_STATIC) == SQLITE_OK
-                       && sqlite3_bind_int64(update, 2, rowid) == SQLITE_OK && sqlite3_step(update) == SQLITE_DONE
-                       && sqlite3_changes(file.handle()) == 1;
-        sqlite3_finalize(update);
-        return file.exec(written ? "COMMIT" : "ROLLBACK") && written;
+        if (!update.isValid() || !file.beginTransaction())
+            return false;
+        const bool written = update.bindText(1, row) && update.bindInt64(2, rowid) && update.step() == SQLITE_DONE
+                             && file.rowsChangedByLast() == 1;
+        update.reset();
+        if (written && file.commitTransaction())
+            return true;
+        file.rollbackTransaction();
+        return false;
     };
     std::string row;
     bool storedInFile = true;
