@@ -2,6 +2,7 @@
 
 #include "BackgroundFileWork.h"
 #include "DB_Project_File.h"
+#include "DenseRowids.h"
 #include "Dialog_Seam.h"
 #include "FileErrorText.h"
 #include "Main_Window_Base.h"
@@ -140,15 +141,22 @@ void ProjectFileSession::nameAfterFile(DB_Project_File& project, const QString& 
         project.project().projectName = QFileInfo(path).baseName().toUtf8().toStdString();
 }
 
-bool ProjectFileSession::copy(const QString& source, const QString& target, QString* reason)
+bool ProjectFileSession::copy(const QString& source, const QString& target, QString* reason, Spread spread)
 {
     const Hold fileAction(*this);
     const bool before = m_copying;
     m_copying = true;
     if (m_hooks.copyRunning)
         m_hooks.copyRunning(true);
-    const bool copied =
-        BackgroundFileWork::run([&source, &target, reason] { return ProjectFileCopy::copyFile(source, target, reason); });
+    const bool copied = BackgroundFileWork::run([&source, &target, reason, spread] {
+        if (!ProjectFileCopy::copyFile(source, target, reason))
+            return false;
+        // The copy is the window's alone from here on: a failed spread
+        // leaves it as it was, and the save spreads what it needs.
+        if (spread == Spread::DenseTables)
+            DenseRowids::spreadFile(target.toUtf8().constData());
+        return true;
+    });
     if (m_hooks.copyRunning)
         m_hooks.copyRunning(false);
     m_copying = before;
@@ -172,7 +180,10 @@ bool ProjectFileSession::open(const QString& path, std::unique_ptr<WorkingCopyLo
     if (!file || !lock || m_copying)
         return false;
     const QString copyPath = Main_Window_Base::workingCopyPath(path);
-    const bool copied = QFileInfo::exists(path) ? copy(path, copyPath, reason)
+    // A file another program or an older version wrote may hold its rows
+    // without gaps between their rowids: they are spread here, beside the
+    // window, not by the first save that adds a row between them.
+    const bool copied = QFileInfo::exists(path) ? copy(path, copyPath, reason, Spread::DenseTables)
                                                 : (!QFileInfo::exists(copyPath) || QFile::remove(copyPath));
     if (!copied)
         return false;

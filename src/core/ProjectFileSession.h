@@ -145,8 +145,10 @@ public:
 
     // Copies `source` over `target` on a thread of its own (ProjectFileCopy);
     // meanwhile the calling thread's events run, but for user input and
-    // whatever the hold keeps.
-    bool copy(const QString& source, const QString& target, QString* reason);
+    // whatever the hold keeps. With `spread`, the copy's tables of dense
+    // rowids are then spread apart on that thread too (DenseRowids).
+    enum class Spread { No, DenseTables };
+    bool copy(const QString& source, const QString& target, QString* reason, Spread spread = Spread::No);
 
     // Waits beside the window, with the hold on, until every controller
     // answer still being read is read, then swaps them in: the project holds

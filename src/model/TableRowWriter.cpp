@@ -2,6 +2,7 @@
 
 #include "DB_Data_Base.h"
 #include "DB_SQLite.h"
+#include "DenseRowids.h"
 #include "LiteralCode.h"
 #include "RowidPlan.h"
 #include "StoredRows.h"
@@ -191,8 +192,7 @@ const RowFingerprint& TableRowWriter::printAt(std::size_t k) const
 
 bool TableRowWriter::worthSpreading(const RowidPlan& plan, const Rows& rows)
 {
-    // Multiplied, the rowids must not meet one another on their way.
-    if (rows.empty() || rows.front().rowid <= -RowidPlan::Stride || rows.back().rowid >= RowidPlan::Stride)
+    if (rows.empty() || !DenseRowids::spreadable(rows.front().rowid, rows.back().rowid))
         return false;
     std::size_t renumbered = 0;
     for (const RowidPlan::Slot& slot : plan.slots()) {
@@ -204,18 +204,10 @@ bool TableRowWriter::worthSpreading(const RowidPlan& plan, const Rows& rows)
 
 TableRowWriter::Result TableRowWriter::spreadRowids(std::size_t rowCount)
 {
-    DB_SQLite_Statement spread = m_db.prepare("UPDATE " + m_quotedTable + " SET rowid=rowid*?");
-    if (!spread.isValid())
+    const long long changed = DenseRowids::spread(m_db, m_quotedTable);
+    if (changed < 0)
         return Result::Failed;
-    if (!spread.bindInt64(1, RowidPlan::Stride)) {
-        m_db.keepSQLiteError();
-        return Result::Failed;
-    }
-    if (spread.step() != SQLITE_DONE) {
-        m_db.keepSQLiteError();
-        return Result::Failed;
-    }
-    return m_db.rowsChangedByLast() == static_cast<long long>(rowCount) ? Result::Written : Result::Mismatch;
+    return changed == static_cast<long long>(rowCount) ? Result::Written : Result::Mismatch;
 }
 
 TableRowWriter::Result TableRowWriter::write(StoredRows::Change& change)

@@ -1,8 +1,10 @@
 #include "ProjectFileSession.h"
 
 #include "DB_Project_File.h"
+#include "DB_SQLite.h"
 #include "HeldCopy.h"
 #include "Main_Window_Base.h"
+#include "ProjectTables.h"
 #include "WorkingCopyLock.h"
 
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -55,6 +59,11 @@ protected:
             ASSERT_TRUE(written.save(false));
             written.close();
         }
+        openWritten(file);
+    }
+    // The file as it stands, opened by the session.
+    void openWritten(const QString& file)
+    {
         auto lock = std::make_unique<WorkingCopyLock>(Main_Window_Base::workingCopyPath(file));
         ASSERT_TRUE(lock->take());
         QString reason;
@@ -194,6 +203,70 @@ TEST_F(ProjectFileSessionTest, OpenNotesTheChangesBeforeAndCloseWritesBackAndRem
     EXPECT_EQ(session->workingCopy(), "");
     EXPECT_FALSE(QFileInfo::exists(copy));
     EXPECT_FALSE(QFileInfo::exists(WorkingCopyLock::lockPathOf(copy)));
+}
+
+// The rowids of a table in their order.
+std::vector<long long> rowidsOf(const QString& file, ProjectTable table)
+{
+    DB_SQLite read;
+    std::vector<long long> rowids;
+    if (!read.open(file.toUtf8().constData()))
+        return rowids;
+    DB_SQLite_Statement select =
+        read.prepare("SELECT rowid FROM " + quotedTableName(projectTableName(table)) + " ORDER BY rowid");
+    while (select.step() == SQLITE_ROW)
+        rowids.push_back(select.columnInt64(0));
+    return rowids;
+}
+
+// A file another program wrote, its rows at rowid 1, 2, 3, ... of each
+// table: the open spreads them apart in the working copy, beside the
+// window, so the first save of a row in the middle writes that row, not
+// every row after it. The file itself keeps its rowids until a save.
+TEST_F(ProjectFileSessionTest, OpenSpreadsRowidsWithoutGapsInTheWorkingCopy)
+{
+    const QString file = path("Fremd.zpro");
+    constexpr int Variables = 100;
+    {
+        DB_Project_File written;
+        ASSERT_TRUE(written.open(file.toUtf8().constData()));
+        for (int sub = 1; sub <= Variables / 2; ++sub) {
+            written.addressDatabase().findOrCreateSubGroup(1, 1, sub);
+            written.addressDatabase().findOrCreateSubGroup(1, 3, sub);
+        }
+        ASSERT_TRUE(written.save(false));
+        ASSERT_TRUE(written.close());
+        DB_SQLite raw;
+        ASSERT_TRUE(raw.open(file.toUtf8().constData()));
+        for (const ProjectTable table : {ProjectTable::MiddleGroups, ProjectTable::Variables}) {
+            const std::string name = quotedTableName(projectTableName(table));
+            ASSERT_TRUE(raw.exec("CREATE TEMP TABLE in_order AS SELECT DATA FROM " + name + " ORDER BY rowid"));
+            ASSERT_TRUE(raw.exec("DELETE FROM " + name));
+            ASSERT_TRUE(raw.exec("INSERT INTO " + name + "(DATA) SELECT DATA FROM in_order ORDER BY rowid"));
+            ASSERT_TRUE(raw.exec("DROP TABLE in_order"));
+        }
+    }
+    const std::vector<long long> gapless = rowidsOf(file, ProjectTable::Variables);
+    ASSERT_EQ(gapless.size(), static_cast<std::size_t>(Variables));
+    ASSERT_EQ(gapless.back(), Variables);
+
+    ASSERT_NO_FATAL_FAILURE(openWritten(file));
+    const std::vector<long long> spread = rowidsOf(session->workingCopy(), ProjectTable::Variables);
+    ASSERT_EQ(spread.size(), gapless.size());
+    ASSERT_GT(spread.front(), 1000) << "room for a thousand rows between two";
+    for (std::size_t i = 0; i < spread.size(); ++i)
+        EXPECT_EQ(spread[i], gapless[i] * spread.front()) << i;
+    EXPECT_EQ(rowidsOf(file, ProjectTable::Variables), gapless) << "the file is not saved yet";
+
+    // A variable of a new middle group between the two: a row each, and
+    // the header's, named after the file at the open.
+    change(1);
+    const long long before = project.rowsChangedSinceOpen();
+    const ProjectFileSession::Result saved = session->save();
+    ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+    EXPECT_EQ(project.rowsChangedSinceOpen() - before, 3);
+    EXPECT_TRUE(holdsVariable(file, 1));
+    EXPECT_EQ(rowidsOf(file, ProjectTable::Variables).size(), gapless.size() + 1);
 }
 
 // While a copy runs, the link's reports wait: each is handled after the

@@ -2,6 +2,7 @@
 
 #include "DB_Address_Network_Telegram.h"
 #include "DB_Data_Type.h"
+#include "DenseRowids.h"
 #include "LiteralCode.h"
 #include "ProjectTables.h"
 
@@ -1952,28 +1953,34 @@ TEST_F(ProjectFileTest, ManyItemsAddedAtOnePlaceStayInOrder)
     expectSameAsAWholeWrite(project, file, path("dicht-ganz.zpro"));
 }
 
+// The generated project of `scale` as another program writes it: every
+// row at rowid 1, 2, 3, ... of its table.
+void writeWithoutGaps(const std::string& file, int scale = 1)
+{
+    DB_Project_File model;
+    fillGenerated(model, scale);
+    {
+        DB_Project_File creator;
+        ASSERT_TRUE(creator.open(file.c_str()));
+    }
+    RawFile raw(file);
+    raw.exec("BEGIN");
+    const TableTexts texts = recordTexts(model);
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        for (const std::string& text : texts[t])
+            raw.insertData(projectTableAt(static_cast<int>(t)), scrambleText(text));
+    }
+    raw.exec("COMMIT");
+    ASSERT_EQ(raw.query("SELECT max(rowid) FROM " + quoted(ProjectTable::Variables))[0][0],
+              std::to_string(raw.rowCount(ProjectTable::Variables)));
+}
+
 // A file whose rows were written without gaps (rowid 1, 2, 3, ...): the
 // first insertion gives the rows around it gaps, the next one there finds one.
 TEST_F(ProjectFileTest, AFileWithoutGapsTakesInsertions)
 {
     const std::string file = path("lueckenlos.zpro");
-    DB_Project_File model;
-    fillGenerated(model, 1);
-    {
-        DB_Project_File creator;
-        ASSERT_TRUE(creator.open(file.c_str()));
-    }
-    {
-        RawFile raw(file);
-        raw.exec("BEGIN");
-        const TableTexts texts = recordTexts(model);
-        for (std::size_t t = 0; t < texts.size(); ++t) {
-            for (const std::string& text : texts[t])
-                raw.insertData(projectTableAt(static_cast<int>(t)), scrambleText(text));
-        }
-        raw.exec("COMMIT");
-        ASSERT_EQ(raw.query("SELECT max(rowid) FROM " + quoted(ProjectTable::Variables))[0][0], "960");
-    }
+    ASSERT_NO_FATAL_FAILURE(writeWithoutGaps(file));
     DB_Project_File project;
     ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
     for (int round = 0; round < 3; ++round) {
@@ -1983,10 +1990,87 @@ TEST_F(ProjectFileTest, AFileWithoutGapsTakesInsertions)
         page.controls.insert(page.controls.begin() + 10, block(page.id + "-neu-" + std::to_string(round), page.id, 4));
         const long long written = rowsWrittenBySave(project);
         expectTablesOf(project, file);
-        if (round > 0)
+        if (round > 0) {
             EXPECT_EQ(written, 2) << "the gaps are there now";
+        }
     }
     expectSameAsAWholeWrite(project, file, path("lueckenlos-ganz.zpro"));
+}
+
+TEST(DenseRowidsTest, TablesWithHardlyAnyRoomBetweenTheirRowsAreDense)
+{
+    const long long Stride = DenseRowids::factor();
+    const struct {
+        const char* name;
+        long long count, lowest, highest;
+        bool dense;
+    } cases[] = {
+        {"another program's rows", 960, 1, 960, true},
+        {"a few rows deleted", 900, 1, 960, true},
+        {"around zero", 5, -2, 2, true},
+        {"one row", 1, 1, 1, false},
+        {"empty", 0, 0, 0, false},
+        {"two apart on average", 3, 1, 5, false},
+        {"as the studio writes them", 960, Stride, 960 * Stride, false},
+        {"just low enough to multiply", 3, Stride - 3, Stride - 1, true},
+        {"too high to multiply", 3, Stride - 2, Stride, false},
+        {"too low to multiply", 3, -Stride, -Stride + 2, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DenseRowids::dense(c.count, c.lowest, c.highest), c.dense) << c.name;
+}
+
+// Spread before the open (as the window's open does on its working copy),
+// such a file holds the same texts in the same order, and the first save
+// after one added row in its middle writes that row and no other.
+TEST_F(ProjectFileTest, AFileWithoutGapsSpreadBeforeTheOpenWritesOnlyWhatChanged)
+{
+    const std::string file = path("lueckenlos.zpro");
+    ASSERT_NO_FATAL_FAILURE(writeWithoutGaps(file));
+    std::vector<std::vector<std::string>> before;
+    {
+        RawFile raw(file);
+        for (int t = 0; t < ProjectTableCount; ++t)
+            before.push_back(raw.dataCells(projectTableAt(t)));
+    }
+    ASSERT_TRUE(DenseRowids::spreadFile(file.c_str()));
+    {
+        RawFile raw(file);
+        for (int t = 0; t < ProjectTableCount; ++t)
+            EXPECT_EQ(raw.dataCells(projectTableAt(t)), before[static_cast<std::size_t>(t)]) << t;
+        const auto rowids = raw.query("SELECT rowid FROM " + quoted(ProjectTable::Variables) + " ORDER BY rowid");
+        ASSERT_EQ(rowids.size(), 960u);
+        EXPECT_EQ(rowids.front()[0], std::to_string(DenseRowids::factor()));
+        EXPECT_EQ(rowids.back()[0], std::to_string(960 * DenseRowids::factor()));
+    }
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
+    project.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 3, 60, "neu", DataType_Switch, 0));
+    EXPECT_EQ(rowsWrittenBySave(project), 1);
+    expectTablesOf(project, file);
+    expectSameAsAWholeWrite(project, file, path("lueckenlos-ganz.zpro"));
+}
+
+// What is no project file without gaps is left as it is, byte for byte.
+TEST_F(ProjectFileTest, SpreadingLeavesFilesWithoutDenseTablesAsTheyAre)
+{
+    const std::string saved = path("gespeichert.zpro");
+    {
+        DB_Project_File project;
+        ASSERT_TRUE(project.open(saved.c_str()));
+        fillGenerated(project, 1);
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+    }
+    const std::string text = path("text.zpro");
+    writeFileBytes(text, "kein Projekt\n");
+    const std::string empty = path("leer.zpro");
+    writeFileBytes(empty, "");
+    for (const std::string& file : {saved, text, empty}) {
+        SCOPED_TRACE(file);
+        const std::string bytes = fileBytes(file);
+        EXPECT_TRUE(DenseRowids::spreadFile(file.c_str()));
+        EXPECT_EQ(fileBytes(file), bytes);
+    }
 }
 
 // Past the last rowid there is none left: rows added after it give the
@@ -2742,24 +2826,8 @@ TEST_F(ProjectFileTest, PrintsOfAFileOfAnotherVersionAreWorkedOutInSlices)
 TEST_F(ProjectFileTest, AFileWithoutGapsGetsThemInOneWrite)
 {
     const std::string file = path("ohne-luecken.zpro");
-    DB_Project_File model;
-    fillGenerated(model, 2);
-    {
-        DB_Project_File creator;
-        ASSERT_TRUE(creator.open(file.c_str()));
-    }
-    std::size_t variables = 0;
-    {
-        RawFile raw(file);
-        raw.exec("BEGIN");
-        const TableTexts texts = recordTexts(model);
-        for (std::size_t t = 0; t < texts.size(); ++t) {
-            for (const std::string& text : texts[t])
-                raw.insertData(projectTableAt(static_cast<int>(t)), scrambleText(text));
-        }
-        raw.exec("COMMIT");
-        variables = raw.rowCount(ProjectTable::Variables);
-    }
+    ASSERT_NO_FATAL_FAILURE(writeWithoutGaps(file, 2));
+    const std::size_t variables = RawFile(file).rowCount(ProjectTable::Variables);
     DB_Project_File project;
     ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
     project.addressDatabase().addSubGroup(DB_Address_Sub_Group(1, 3, 60, "neu", DataType_Switch, 0));
