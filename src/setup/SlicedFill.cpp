@@ -1,5 +1,6 @@
 #include "SlicedFill.h"
 
+#include "Dialog_Seam.h"
 #include "EventLoopTurn.h"
 
 #include <utility>
@@ -63,8 +64,19 @@ void SlicedFill::buildSlice()
     if (pending()) {
         // The ticks and input due meanwhile run before the next slice.
         EventLoopTurn::next(m_owner, [this, generation] {
-            if (generation == m_generation)
-                buildSlice();
+            if (generation != m_generation)
+                return;
+            // While a file action runs (a save waiting for its copy beside
+            // the window), the view waits too: the action's turns stay
+            // short, and a page about to close builds nothing more.
+            if (Dialog_Seam::fileActionRuns()) {
+                Dialog_Seam::whenFree(m_owner, [this, generation] {
+                    if (generation == m_generation)
+                        buildSlice();
+                });
+                return;
+            }
+            buildSlice();
         });
         return;
     }

@@ -3,8 +3,9 @@
 // Fills a view in slices from the event loop, so that a record of tens of
 // thousands of entries never holds the window: the first slice is built at
 // once (a small record is then complete), every further one after the event
-// loop has run its due timers and waiting input. A new start or a cancel drops the slices still waiting, and
-// none runs after the owner is gone.
+// loop has run its due timers and waiting input, and none while a file
+// action runs (Dialog_Seam::fileActionRuns()). A new start or a cancel
+// drops the slices still waiting, and none runs after the owner is gone.
 
 #include <QObject>
 
