@@ -62,7 +62,8 @@ std::vector<std::size_t> longestIncreasing(const std::vector<std::size_t>& value
 
 } // namespace
 
-bool RowidPlan::make(const Rows& rows, std::size_t count, const PrintOf& printOf, std::size_t equalHead)
+bool RowidPlan::make(const Rows& rows, std::size_t count, const PrintOf& printOf, std::size_t equalHead,
+                     std::size_t equalTail)
 {
     m_rows = &rows;
     m_count = count;
@@ -74,7 +75,7 @@ bool RowidPlan::make(const Rows& rows, std::size_t count, const PrintOf& printOf
     std::size_t head = std::min({equalHead, n, count});
     while (head < n && head < count && same(head, head))
         ++head;
-    std::size_t tail = 0;
+    std::size_t tail = std::min({equalTail, n - head, count - head});
     while (tail < n - head && tail < count - head && same(n - 1 - tail, count - 1 - tail))
         ++tail;
     m_newFrom = m_oldFrom = head;

@@ -46,10 +46,10 @@ public:
     using PrintOf = std::function<const RowFingerprint&(std::size_t)>;
 
     // Plans `count` records against `rows`; the first `equalHead` records
-    // are known to be those rows. False when no rowids are left (a table of
-    // more than 2^42 rows).
+    // are known to be the first rows, the last `equalTail` the last rows.
+    // False when no rowids are left (a table of more than 2^42 rows).
     bool make(const std::vector<StoredRows::Row>& rows, std::size_t count, const PrintOf& printOf,
-              std::size_t equalHead);
+              std::size_t equalHead, std::size_t equalTail = 0);
 
     // Records [newFrom, newTo) take the slots; all others keep the stored
     // row of their place (the rows before oldFrom and from oldTo on, unchanged).

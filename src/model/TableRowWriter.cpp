@@ -134,13 +134,14 @@ void TableRowWriter::add(DB_Data_Base& record)
 {
     const RowFingerprint print = printOf(record);
     const Rows& old = m_before.rows();
-    const bool asStored = m_prints.empty() && m_head < old.size() && old[m_head].comparable
+    const bool asStored = m_printRuns.empty() && m_head < old.size() && old[m_head].comparable
         && old[m_head].print == print;
+    const std::size_t k = m_recordCount;
     noteRun(reinterpret_cast<std::uintptr_t>(&record), 0, 1);
     if (asStored)
         ++m_head;
     else
-        m_prints.push_back(print);
+        notePrint(k, print);
 }
 
 void TableRowWriter::addStored(DB_Data_Base& first, std::size_t step, std::size_t count, std::size_t storedFrom)
@@ -166,15 +167,16 @@ void TableRowWriter::addStored(DB_Data_Base& first, std::size_t step, std::size_
             add(recordOf(i));
         return;
     }
+    const std::size_t k = m_recordCount;
     noteRun(address, step, count);
-    if (m_prints.empty() && storedFrom == m_head) {
+    if (m_printRuns.empty() && storedFrom == m_head) {
         m_head += count;
         return;
     }
-    // No reserve of just what this run adds: called once per run (a group's
-    // variables), that would move every print gathered so far each time.
-    for (std::size_t k = storedFrom; k < storedFrom + count; ++k)
-        m_prints.push_back(old[k].print);
+    // A run that goes on where the stored run before it ended is part of it.
+    const PrintRun* last = m_printRuns.empty() ? nullptr : &m_printRuns.back();
+    if (!last || !last->stored || last->from + (k - last->start) != storedFrom)
+        m_printRuns.push_back({k, storedFrom, true});
 }
 
 DB_Data_Base& TableRowWriter::recordAt(std::size_t k) const
@@ -187,7 +189,36 @@ DB_Data_Base& TableRowWriter::recordAt(std::size_t k) const
 
 const RowFingerprint& TableRowWriter::printAt(std::size_t k) const
 {
-    return k < m_head ? m_before.rows()[k].print : m_prints[k - m_head];
+    if (k < m_head)
+        return m_before.rows()[k].print;
+    const auto after = std::upper_bound(m_printRuns.begin(), m_printRuns.end(), k,
+                                        [](std::size_t number, const PrintRun& run) { return number < run.start; });
+    const PrintRun& run = *(after - 1);
+    const std::size_t at = run.from + (k - run.start);
+    return run.stored ? m_before.rows()[at].print : m_prints[at];
+}
+
+void TableRowWriter::notePrint(std::size_t k, const RowFingerprint& print)
+{
+    if (m_printRuns.empty() || m_printRuns.back().stored)
+        m_printRuns.push_back({k, m_prints.size(), false});
+    m_prints.push_back(print);
+}
+
+std::size_t TableRowWriter::storedTail() const
+{
+    std::size_t end = m_recordCount;
+    std::size_t rowEnd = m_before.size();
+    std::size_t tail = 0;
+    for (auto run = m_printRuns.rbegin(); run != m_printRuns.rend() && run->stored; ++run) {
+        const std::size_t length = end - run->start;
+        if (run->from + length != rowEnd)
+            break;
+        tail += length;
+        end = run->start;
+        rowEnd = run->from;
+    }
+    return tail;
 }
 
 bool TableRowWriter::worthSpreading(const RowidPlan& plan, const Rows& rows)
@@ -214,7 +245,8 @@ TableRowWriter::Result TableRowWriter::write(StoredRows::Change& change)
 {
     RowidPlan plan;
     const auto printOf = [this](std::size_t k) -> const RowFingerprint& { return printAt(k); };
-    if (!plan.make(m_before.rows(), m_recordCount, printOf, m_head))
+    const std::size_t tail = storedTail();
+    if (!plan.make(m_before.rows(), m_recordCount, printOf, m_head, tail))
         return Result::Mismatch;
     // A table without gaps (rowids 1, 2, 3, ... as another program or an
     // older version wrote them) would give most rows new rowids one by one,
@@ -230,7 +262,7 @@ TableRowWriter::Result TableRowWriter::write(StoredRows::Change& change)
         spread = m_before.rows();
         for (StoredRows::Row& row : spread)
             row.rowid *= RowidPlan::Stride;
-        if (!plan.make(spread, m_recordCount, printOf, m_head))
+        if (!plan.make(spread, m_recordCount, printOf, m_head, tail))
             return Result::Mismatch;
     }
     const Rows& old = spreading ? spread : m_before.rows();

@@ -94,6 +94,11 @@ private:
     DB_Data_Base& recordAt(std::size_t k) const;
     // The fingerprint of record `k`'s stored form.
     const RowFingerprint& printAt(std::size_t k) const;
+    // Record `k` (the next one) has `print`, worked out by add().
+    void notePrint(std::size_t k, const RowFingerprint& print);
+    // The records at the end that are known to be the stored rows at the
+    // end, in their order (runs of addStored()).
+    std::size_t storedTail() const;
     Result update(long long rowid, DB_Data_Base& record);
     Result insert(long long rowid, DB_Data_Base& record);
     Result remove(long long rowid);
@@ -122,10 +127,18 @@ private:
     std::size_t m_recordCount = 0;
     // The records up to the first that is not stored at its place are what
     // the table holds already: their fingerprints are those of their rows.
-    // Only the records from there on keep theirs, so a table that is
-    // written as it was needs no room of the table's size.
     std::size_t m_head = 0;
-    std::vector<RowFingerprint> m_prints;  //!< of the records from m_head on
+    // The fingerprints of the records from m_head on, run by run: a record
+    // add() worked out keeps its print in m_prints; a run of records as
+    // stored (addStored()) points at the prints of its stored rows. So a
+    // table written around one change needs no room of the table's size.
+    struct PrintRun {
+        std::size_t start = 0; //!< the first record's number in the table; the run ends where the next starts
+        std::size_t from = 0;  //!< its first print: in the stored rows, or in m_prints
+        bool stored = false;
+    };
+    std::vector<PrintRun> m_printRuns;
+    std::vector<RowFingerprint> m_prints;
     DB_SQLite_Statement m_update;          //!< each prepared when first needed
     DB_SQLite_Statement m_insert;
     DB_SQLite_Statement m_delete;
