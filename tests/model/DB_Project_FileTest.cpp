@@ -2057,9 +2057,7 @@ TEST_F(ProjectFileTest, SpreadingLeavesFilesWithoutDenseTablesAsTheyAre)
     const std::string saved = path("gespeichert.zpro");
     {
         DB_Project_File project;
-        ASSERT_TRUE(project.open(saved.c_str()));
-        fillGenerated(project, 1);
-        ASSERT_TRUE(project.save(false)) << project.lastError();
+        ASSERT_NO_FATAL_FAILURE(openGeneratedSaved(project, saved));
     }
     const std::string text = path("text.zpro");
     writeFileBytes(text, "kein Projekt\n");
