@@ -487,10 +487,11 @@ bool Main_Window_Studio::markReplacedFile(const QString& projectFile, std::uniqu
 void Main_Window_Studio::takeOverOpened(DB_Project_File& project)
 {
     // Blocks and widgets of types this program does not know (a newer
-    // version's) are written back as they were read, from here on.
-    for (DB_FB_Page& page : project.fbPages().pages)
+    // version's) are written back as they were read, from here on. Only
+    // those are marked: the pages are reached without writing their fields.
+    for (DB_FB_Page& page : project.fbPages().pages.unmarked())
         UnknownBlock::keepUnknown(page.controls);
-    for (DB_Widget_Page& page : project.widgetPages().pages)
+    for (DB_Widget_Page& page : project.widgetPages().pages.unmarked())
         UnknownWidget::keepUnknown(page.widgets);
     // A port whose wire lost its other end (a block or page gone in an older
     // version) would stay linked to nothing: it is unbound, and said so.

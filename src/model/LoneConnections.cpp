@@ -94,6 +94,16 @@ int LoneConnections::unbind(const std::vector<DB_FB_Control*>& controls, const s
 
 int LoneConnections::repair(DB_FB_Page_List& pages)
 {
+    // Looked for through the const lists: an open that finds nothing to
+    // unbind hands no block out for writing, so the saves after it keep
+    // taking the blocks' prints from the open.
+    std::vector<const DB_FB_Control*> all;
+    for (const DB_FB_Page& page : pages.pages.records()) {
+        for (const DB_FB_Control& control : page.controls.records())
+            all.push_back(&control);
+    }
+    if (find(all).empty())
+        return 0;
     std::vector<DB_FB_Control*> controls;
     for (DB_FB_Page& page : pages.pages) {
         for (DB_FB_Control& control : page.controls)

@@ -651,3 +651,62 @@ TEST_F(StudioWindowTest, ASaveSerializesWhatTheEditorsChanged)
     save();
     EXPECT_EQ(save(), everySave);
 }
+
+namespace {
+
+// A program page "Seite" and a visualization page "Übersicht" added to the
+// open project, each the current page of its side.
+struct AddedPages {
+    FB_Page* program = nullptr;
+    Widget_Page* visu = nullptr;
+};
+
+AddedPages addPages(Studio_Main_Pages_Ui& area)
+{
+    AddedPages added;
+    area.addProgramPage("Seite");
+    added.program = area.currentProgramPage();
+    area.addVisuPage("Übersicht", 1024, 768);
+    added.visu = area.currentVisuPage();
+    return added;
+}
+
+} // namespace
+
+// A project the studio saved, opened again: the open hands none of its
+// blocks and widgets out for writing, so the first save after it serializes
+// only what the page shown since reached (its widgets, which the save after
+// it checks once more), not the blocks of a page nobody opened.
+TEST_F(StudioWindowTest, TheFirstSaveAfterAnOpenSerializesOnlyWhatTheShownPageReached)
+{
+    registerTextWidgetClasses();
+    createStudio(Ticks::ByTest).show();
+    openInStudio();
+    const AddedPages pages = addPages(*studio->pageArea());
+    ASSERT_TRUE(pages.program && pages.visu);
+    for (int b = 0; b < 30; ++b)
+        ASSERT_TRUE(pages.program->createNewBlock(FB_Type_Id::AND, 40.0f + 80 * (b % 10), 40.0f + 80 * (b / 10)));
+    for (int w = 0; w < 30; ++w)
+        ASSERT_TRUE(pages.visu->createNewWidget(Widget_Type_Id::Text_Static, 40, 40.0f + 20 * w));
+    const auto save = [this] {
+        DialogScript none;
+        studio->setModified(true);
+        studio->onFileSaveTriggered();
+        EXPECT_FALSE(studio->isModified());
+        return currentProject()->recordsSerializedByLastSave();
+    };
+    save();
+    save();
+    const long long everySave = save();
+    ASSERT_LT(everySave, 20) << "of more than 60 blocks and widgets";
+
+    {
+        DialogScript none;
+        studio->onFileCloseTriggered();
+    }
+    openInStudio();
+    ASSERT_EQ(currentProject()->fbPages().pages.size(), 1u);
+    EXPECT_LT(save(), everySave + 30 + 30) << "of 30 blocks and 30 widgets, only the shown page's widgets";
+    save();
+    EXPECT_EQ(save(), everySave);
+}
