@@ -102,12 +102,13 @@ int LoneConnections::repair(DB_FB_Page_List& pages)
         for (const DB_FB_Control& control : page.controls.records())
             all.push_back(&control);
     }
-    if (find(all).empty())
+    const std::set<std::string> lone = find(all);
+    if (lone.empty())
         return 0;
     std::vector<DB_FB_Control*> controls;
     for (DB_FB_Page& page : pages.pages) {
         for (DB_FB_Control& control : page.controls)
             controls.push_back(&control);
     }
-    return unbind(controls, find({controls.begin(), controls.end()}));
+    return unbind(controls, lone);
 }
