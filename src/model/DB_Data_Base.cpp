@@ -39,11 +39,15 @@ struct Brackets {
     char close; //!< after them
 };
 
-Brackets indexBrackets()
+// Unscrambled once: every field of a list is written with them.
+const Brackets& indexBrackets()
 {
-    char brackets[unscrambledCapacity(IndexBrackets.Length)];
-    unscrambleScrambledLiteral(IndexBrackets.c_str(), 2, brackets);
-    return {brackets[0], brackets[1]};
+    static const Brackets pair = [] {
+        char brackets[unscrambledCapacity(IndexBrackets.Length)];
+        unscrambleScrambledLiteral(IndexBrackets.c_str(), 2, brackets);
+        return Brackets{brackets[0], brackets[1]};
+    }();
+    return pair;
 }
 
 // Writes the index suffix to `out` (MaxSuffixLength bytes) and returns its
@@ -53,26 +57,56 @@ std::size_t writeIndexSuffix(int index, char* out)
 {
     if (index < 0)
         return 0;
-    const Brackets brackets = indexBrackets();
+    const Brackets& brackets = indexBrackets();
     out[0] = brackets.open;
     char* end = std::to_chars(out + 1, out + 11, index).ptr;
     *end++ = brackets.close;
     return static_cast<std::size_t>(end - out);
 }
 
+// The head of a field (key, index suffix, separator) at `out`, which has
+// room for headCapacity(key) bytes; returns its length.
+std::size_t headCapacity(const FieldKey& key)
+{
+    return key.capacity() + MaxSuffixLength + 1;
+}
+
+std::size_t writeFieldHead(const FieldKey& key, int index, char* out)
+{
+    std::size_t length = key.writeTo(out);
+    length += writeIndexSuffix(index, out + length);
+    out[length++] = FieldSeparator;
+    return length;
+}
+
 void appendFieldHead(std::string& out, const FieldKey& key, int index)
 {
-    key.appendTo(out);
-    char suffix[MaxSuffixLength];
-    out.append(suffix, writeIndexSuffix(index, suffix));
-    out += FieldSeparator;
+    char head[128];
+    if (headCapacity(key) <= sizeof head) {
+        out.append(head, writeFieldHead(key, index, head));
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + headCapacity(key));
+    out.resize(start + writeFieldHead(key, index, out.data() + start));
 }
 
 template <typename Number>
 void appendNumberField(std::string& out, const FieldKey& key, int index, Number value)
 {
+    // A number field is put together on the stack and appended at once: a
+    // record of megabytes is millions of them.
+    constexpr std::size_t NumberRoom = 24;
+    char field[160];
+    if (headCapacity(key) + NumberRoom + 1 <= sizeof field) {
+        char* end = field + writeFieldHead(key, index, field);
+        end = std::to_chars(end, end + NumberRoom, value).ptr;
+        *end++ = FieldEnd;
+        out.append(field, static_cast<std::size_t>(end - field));
+        return;
+    }
     appendFieldHead(out, key, index);
-    char buffer[64];
+    char buffer[NumberRoom];
     out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
     out += FieldEnd;
 }
@@ -105,16 +139,13 @@ class FieldPattern
 public:
     FieldPattern(const FieldKey& key, int index)
     {
-        const std::size_t capacity = key.capacity() + MaxSuffixLength + 1;
+        const std::size_t capacity = headCapacity(key);
         char* out = m_inline;
         if (capacity > sizeof m_inline) {
             m_long.reset(new char[capacity]);
             out = m_long.get();
         }
-        std::size_t length = key.writeTo(out);
-        length += writeIndexSuffix(index, out + length);
-        out[length++] = FieldSeparator;
-        m_text = std::string_view(out, length);
+        m_text = std::string_view(out, writeFieldHead(key, index, out));
         m_onlySeparatorAtEnd = !key.mayHoldControlBytes();
     }
     FieldPattern(const FieldPattern&) = delete;
@@ -199,13 +230,6 @@ std::size_t FieldKey::writeTo(char* out) const
     }
     std::char_traits<char>::copy(out, m_text, m_size);
     return m_size;
-}
-
-void FieldKey::appendTo(std::string& out) const
-{
-    const std::size_t start = out.size();
-    out.resize(start + capacity());
-    out.resize(start + writeTo(out.data() + start));
 }
 
 std::string keyIndexSuffix(int index)

@@ -54,7 +54,6 @@ public:
     std::size_t capacity() const { return isScrambled() ? unscrambledCapacity(m_size) : m_size; }
     // Writes the plain text to `out` (capacity() bytes) and returns its length.
     std::size_t writeTo(char* out) const;
-    void appendTo(std::string& out) const;
 
 private:
     enum : unsigned { Scrambled = 1, Escapes = 2, ControlBytes = 4 };

@@ -1,6 +1,7 @@
 #include "DB_Setup_Modbus_MA.h"
 
 #include "DB_Data_Type.h"
+#include "LargeText.h"
 #include "RecordFields.h"
 #include "SetupKeys.h"
 
@@ -94,8 +95,14 @@ void DB_Setup_Modbus_MA::writeText()
 
     const DeviceKeys d;
     const std::string registerPrefix = setupKey(SetupKey::MasterRegPrefix);
+    std::size_t registerCount = 0;
+    for (const DEVICE& device : devices)
+        registerCount += device.registers.size();
+    std::size_t written = 0;
     int i = 0;
     for (const DEVICE& device : devices) {
+        LargeText::reserveFor(m_text, written, registerCount);
+        written += device.registers.size();
         putInt(d.modbusId, device.modbusId, i);
         putInt(d.number, device.deviceNumber, i);
         putInt(d.active, device.active, i);

@@ -1,5 +1,6 @@
 #include "DB_Setup_Modbus_SL.h"
 
+#include "LargeText.h"
 #include "RecordFields.h"
 #include "SetupKeys.h"
 
@@ -45,6 +46,8 @@ const std::string& DB_Setup_Modbus_SL::serialize()
     const RegisterKeys k;
     int i = 0;
     for (const REGISTER& reg : registers) {
+        if (i % 1024 == 0)
+            LargeText::reserveFor(m_text, static_cast<std::size_t>(i), registers.size());
         putInt(k.address, reg.registerAddress, i);
         putInt(k.function, reg.functionCode, i);
         putDouble(k.factor, reg.factor, i);

@@ -37,4 +37,16 @@ void assign(std::string& text, const char* data, std::size_t size)
     text.append(data, size);
 }
 
+void reserveFor(std::string& text, std::size_t done, std::size_t total)
+{
+    if (done == 0 || done >= total || done < total / 64)
+        return;
+    const std::size_t whole = text.size() / done * total;
+    const std::size_t room = whole + whole / 2;
+    if (room < HugeFrom || text.capacity() >= whole)
+        return;
+    text.reserve(room);
+    adviseHugePages(text.data(), room);
+}
+
 } // namespace LargeText

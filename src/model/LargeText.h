@@ -22,4 +22,13 @@ void adviseHugePages(void* data, std::size_t size);
 // `text` becomes a copy of [`data`, `data` + `size`).
 void assign(std::string& text, const char* data, std::size_t size);
 
+// Room for the whole of a text being written in `total` parts alike, of
+// which `done` are in: its size so far scaled to all of them, and half
+// more (later parts may be longer: their indices have more digits). A text
+// of megabytes then grows once, not copied into fresh memory at every
+// doubling. Nothing before a 64th of the parts is in (so the room stays
+// within 96 times what the text holds, and room never written takes no
+// memory), for a small text, or for one that has the room.
+void reserveFor(std::string& text, std::size_t done, std::size_t total);
+
 } // namespace LargeText

@@ -167,6 +167,30 @@ TEST(DB_Data_Base, FormatFieldIsWhatPutAppends)
     EXPECT_EQ(formatField("@k", INT_MIN, -1), fieldText("@k", "-2147483648"));
 }
 
+TEST(DB_Data_Base, FieldsOfLongKeysAndLargestNumbersAreWrittenWhole)
+{
+    // Lengths around where a field no longer fits the writer's room on the
+    // stack and is appended in parts.
+    for (const std::size_t length : {1u, 115u, 116u, 122u, 123u, 500u}) {
+        const std::string key = "@" + std::string(length - 1, 'k');
+        for (const int index : {-1, 0, INT_MAX}) {
+            SCOPED_TRACE(std::to_string(length) + " " + std::to_string(index));
+            const std::string head = key + keyIndexSuffix(index);
+            EXPECT_EQ(formatField(key, INT_MIN, index), fieldText(head, "-2147483648"));
+            EXPECT_EQ(formatField(key, ULONG_MAX, index), fieldText(head, std::to_string(ULONG_MAX)));
+            EXPECT_EQ(formatField(key, -1.5, index), fieldText(head, "-1.500000"));
+            EXPECT_EQ(formatField(key, std::string("Wert"), index), fieldText(head, "Wert"));
+
+            DB_Data_Base record;
+            record.putInt(key, INT_MIN, index);
+            record.putString(key + "s", "Wert", index);
+            DB_Data_Base::setSearchPosition(0);
+            EXPECT_EQ(record.getInt(key, 0, index), INT_MIN);
+            EXPECT_EQ(record.getString(key + "s", "", index), "Wert");
+        }
+    }
+}
+
 TEST(DB_Data_Base, KeyIndexSuffixIsEmptyForSingleFields)
 {
     EXPECT_EQ(keyIndexSuffix(-1), "");
