@@ -44,6 +44,20 @@ struct GroupTables {
 };
 constexpr GroupTables Group;
 
+// The two characters of each 12 bits of a group: a record of megabytes is
+// scrambled with half the lookups of one character at a time.
+struct PairTable {
+    char pair[4096][2];
+    constexpr PairTable() : pair{}
+    {
+        for (int v = 0; v < 4096; ++v) {
+            pair[v][0] = studio::literal_detail::Alphabet[v >> 6];
+            pair[v][1] = studio::literal_detail::Alphabet[v & 63];
+        }
+    }
+};
+constexpr PairTable Pairs;
+
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
 constexpr bool LittleEndian = true;
 #else
@@ -102,10 +116,9 @@ void scrambleInto(const unsigned char* bytes, int count, std::string& out)
     for (; i + 3 <= n; i += 3) {
         const unsigned group = (static_cast<unsigned>(bytes[i]) << 16) | (static_cast<unsigned>(bytes[i + 1]) << 8)
             | static_cast<unsigned>(bytes[i + 2]);
-        *o++ = alphabet[(group >> 18) & 63];
-        *o++ = alphabet[(group >> 12) & 63];
-        *o++ = alphabet[(group >> 6) & 63];
-        *o++ = alphabet[group & 63];
+        std::memcpy(o, Pairs.pair[group >> 12], 2);
+        std::memcpy(o + 2, Pairs.pair[group & 4095], 2);
+        o += 4;
     }
     if (i < n) {
         const unsigned b1 = i + 1 < n ? bytes[i + 1] : 0u;
