@@ -202,6 +202,7 @@ void Service_Setup_Base::runUpdateData(bool save)
                 setModified(false);
         }
     } else {
+        m_snapshotWrittenFromFields = false;
         if (record)
             loadEditors();
         // Into the snapshot's own buffer: a large text is copied, never
@@ -283,6 +284,11 @@ bool Service_Setup_Base::compareWithSnapshot()
     if (!record)
         return isModified();
     if (recordStoresSnapshot()) {
+        // The record stores the fields the snapshot was written from: where
+        // it still holds that very text, the save that follows takes it as
+        // it stands instead of writing a record of megabytes anew.
+        if (m_snapshotWrittenFromFields && std::as_const(*record).recordText() == snapshot)
+            record->noteTextCurrent();
         setModified(false);
         return false;
     }
@@ -304,6 +310,7 @@ bool Service_Setup_Base::compareWithSnapshot()
     // The text just compared is the record's as it stands: the save that
     // usually follows at once takes it as it is.
     record->noteTextCurrent();
+    m_snapshotWrittenFromFields = true;
     return isModified();
 }
 

@@ -220,6 +220,9 @@ private:
     // The record's text was serialized a moment ago by this commit and
     // nothing changed since: the comparison that follows takes it as it is.
     bool m_recordTextFresh = false;
+    // `snapshot` is the record's text as this page's last comparison wrote
+    // it from the fields snapshotTaken() kept then (a load clears it).
+    bool m_snapshotWrittenFromFields = false;
     bool m_reloadPosted = false;      //!< the controller sent the record; the editors load it from the event loop
     bool m_loadingReceivedText = false; //!< the load at hand takes the text the controller sent, as the record read it
     SetupAnswerReader::Copies* m_readCopies = nullptr; //!< during loadReadRecord(): the text and fields made beside the window

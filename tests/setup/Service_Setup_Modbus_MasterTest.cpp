@@ -6,10 +6,15 @@
 #include "DB_Address_Main_Group.h"
 #include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
+#include "DB_SQLite.h"
+#include "DB_SQLite_Statement.h"
+#include "DialogScript.h"
 #include "DB_Setup_Modbus_MA.h"
 #include "EventLoopTurn.h"
 #include "Item_SubGroup.h"
+#include "LiteralCode.h"
 #include "Modbus_Function_Code.h"
+#include "ProjectTables.h"
 #include "ReadGate.h"
 #include "Service_Setup_Modbus_Master.h"
 #include "SetupAnswerReader.h"
@@ -33,6 +38,8 @@
 #include <QTimer>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -394,6 +401,45 @@ TEST_F(ModbusMasterPageTest, AnEditUndoneTogetherWithARowChangeIsWritten)
     setup().updateAll(true);
     EXPECT_EQ(record().serialize(), stored);
     EXPECT_TRUE(page()->isModified());
+}
+
+// The master's record text as the project file stores it.
+std::string storedMasterText(const QString& file)
+{
+    DB_SQLite db;
+    std::string scrambled;
+    if (db.open(file.toUtf8().constData())) {
+        DB_SQLite_Statement read =
+            db.prepare("SELECT DATA FROM " + quotedTableName(projectTableName(ProjectTable::ModbusMaster)));
+        if (read.isValid() && read.step() == SQLITE_ROW)
+            read.columnText(0, scrambled);
+    }
+    return unscrambleText(scrambled);
+}
+
+TEST_F(ModbusMasterPageTest, ASaveTakesTheCommittedTextOnlyWhileTheRecordStillHoldsIt)
+{
+    const QString file = path(QStringLiteral("Anlage.zpro"));
+    openTwoDevices();
+    choose(1);
+    DialogScript none;
+
+    // "Aktiv" clicked: the commit writes the record's text, the save takes it.
+    field<QCheckBox>("Active")->click();
+    studio->onFileSaveTriggered();
+    ASSERT_FALSE(studio->isModified());
+    EXPECT_EQ(record().active, 0);
+    EXPECT_EQ(storedMasterText(file), record().serialize());
+
+    // Committed again, then the same fields in a text of another form taken
+    // in beside the page: the save writes the record from its fields.
+    field<QCheckBox>("Active")->click();
+    const std::string written = record().serialize();
+    record().setText(written + formatField("@unbekannt", 1, -1));
+    studio->onFileSaveTriggered();
+    ASSERT_FALSE(studio->isModified());
+    EXPECT_EQ(record().active, 1);
+    EXPECT_EQ(storedMasterText(file), written);
 }
 
 TEST_F(ModbusMasterPageTest, TheOperatingModeClearsThePageMarkAfterSending)
