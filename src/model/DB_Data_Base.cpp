@@ -64,13 +64,15 @@ std::size_t writeIndexSuffix(int index, char* out)
     return static_cast<std::size_t>(end - out);
 }
 
-// The head of a field (key, index suffix, separator) at `out`, which has
-// room for headCapacity(key) bytes; returns its length.
+// The most bytes the head of a field of `key` takes: the key, the index
+// suffix and the separator.
 std::size_t headCapacity(const FieldKey& key)
 {
     return key.capacity() + MaxSuffixLength + 1;
 }
 
+// Writes the head of a field to `out` (headCapacity(key) bytes) and returns
+// its length.
 std::size_t writeFieldHead(const FieldKey& key, int index, char* out)
 {
     std::size_t length = key.writeTo(out);
