@@ -403,6 +403,8 @@ TEST_F(ModbusMasterPageTest, AnEditUndoneTogetherWithARowChangeIsWritten)
     EXPECT_TRUE(page()->isModified());
 }
 
+namespace {
+
 // The master's record text as the project file stores it.
 std::string storedMasterText(const QString& file)
 {
@@ -416,6 +418,8 @@ std::string storedMasterText(const QString& file)
     }
     return unscrambleText(scrambled);
 }
+
+} // namespace
 
 TEST_F(ModbusMasterPageTest, ASaveTakesTheCommittedTextOnlyWhileTheRecordStillHoldsIt)
 {
