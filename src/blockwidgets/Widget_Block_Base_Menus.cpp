@@ -87,7 +87,7 @@ void Widget_Block_Base::showBlockLinkMenu()
     QPointer<QMenu> menu = new QMenu(this);
     const std::string linked = linkedBlockId.toUtf8().toStdString();
     bool anyBlock = false;
-    for (const DB_FB_Page& programPage : project->fbPages().pages) {
+    for (const DB_FB_Page& programPage : project->fbPages().pages.records()) {
         QMenu* pageMenu = nullptr;
         for (std::size_t position = 0; position < programPage.controls.size(); ++position) {
             const DB_FB_Control& block = programPage.controls[position];

@@ -13,10 +13,12 @@ using Command = Network_Command;
 
 // A record's text as it is now. serialize() only rewrites the record's own
 // text from its members, so sending through the project's records changes
-// nothing of the model and spares copying whole subtrees.
-void sendRecord(Main_Network_Client& client, int command, DB_Data_Base& record)
+// nothing of the model and spares copying whole subtrees. The records are
+// reached through the const project: a send hands none out for writing, so
+// the save after it does not serialize the whole project again.
+void sendRecord(Main_Network_Client& client, int command, const DB_Data_Base& record)
 {
-    client.sendString(command, record.serialize().c_str());
+    client.sendString(command, const_cast<DB_Data_Base&>(record).serialize().c_str());
 }
 
 bool linkAndProject(Main_Network_Client*& client, DB_Project_File*& project)
@@ -35,10 +37,10 @@ void sendElementCounts()
     if (!linkAndProject(client, project) || !client->isConnected())
         return;
     std::size_t blocks = 0;
-    for (const DB_FB_Page& page : project->fbPages().pages)
+    for (const DB_FB_Page& page : project->fbPages().pages.records())
         blocks += page.controls.size();
     std::size_t widgets = 0;
-    for (const DB_Widget_Page& page : project->widgetPages().pages)
+    for (const DB_Widget_Page& page : project->widgetPages().pages.records())
         widgets += page.widgets.size();
     client->sendString(Command::Block_Count, std::to_string(blocks).c_str());
     client->sendString(Command::Widget_Count, std::to_string(widgets).c_str());
@@ -52,8 +54,9 @@ void sendProject(bool pause)
         return;
     if (pause)
         client->sendCommand(Command::Resend_Begin);
-    sendRecord(*client, Command::Project_Header, project->project());
-    sendRecord(*client, Command::Connection_List, project->connections());
+    const DB_Project_File& stored = *project;
+    sendRecord(*client, Command::Project_Header, stored.project());
+    sendRecord(*client, Command::Connection_List, stored.connections());
     sendAddressDatabase();
     sendSetups();
     sendFbPages();
@@ -68,13 +71,13 @@ void sendAddressDatabase()
     DB_Project_File* project = nullptr;
     if (!linkAndProject(client, project))
         return;
-    DB_Address_Database& tree = project->addressDatabase();
+    const DB_Address_Database& tree = project->addressDatabase();
     client->sendString(Command::Variables_Begin, "");
     for (int m = 0; m < tree.mainGroupCount(); ++m) {
-        DB_Address_Main_Group& main = tree.mainGroupAt(m);
+        const DB_Address_Main_Group& main = tree.mainGroupAt(m);
         sendRecord(*client, Command::Main_Group, main);
         for (int g = 0; g < main.middleGroupCount(); ++g) {
-            DB_Address_Middle_Group& middle = main.middleGroupAt(g);
+            const DB_Address_Middle_Group& middle = main.middleGroupAt(g);
             sendRecord(*client, Command::Middle_Group, middle);
             for (int v = 0; v < middle.variableCount(); ++v)
                 sendRecord(*client, Command::Variable, middle.variableAt(v));
@@ -89,11 +92,12 @@ void sendSetups()
     DB_Project_File* project = nullptr;
     if (!linkAndProject(client, project))
         return;
-    sendRecord(*client, Command::Setup_Modbus_Master, project->modbusMaster());
-    sendRecord(*client, Command::Setup_Modbus_Slave, project->modbusSlave());
-    sendRecord(*client, Command::Setup_Mail, project->smtpMail());
-    sendRecord(*client, Command::Setup_Korra, project->korra());
-    sendRecord(*client, Command::Setup_Knx, project->knx());
+    const DB_Project_File& stored = *project;
+    sendRecord(*client, Command::Setup_Modbus_Master, stored.modbusMaster());
+    sendRecord(*client, Command::Setup_Modbus_Slave, stored.modbusSlave());
+    sendRecord(*client, Command::Setup_Mail, stored.smtpMail());
+    sendRecord(*client, Command::Setup_Korra, stored.korra());
+    sendRecord(*client, Command::Setup_Knx, stored.knx());
 }
 
 void sendFbPages()
@@ -103,9 +107,9 @@ void sendFbPages()
     if (!linkAndProject(client, project))
         return;
     client->sendString(Command::Program_Pages_Begin, "");
-    for (DB_FB_Page& page : project->fbPages().pages) {
+    for (const DB_FB_Page& page : project->fbPages().pages.records()) {
         sendRecord(*client, Command::Program_Page, page);
-        for (DB_FB_Control& block : page.controls)
+        for (const DB_FB_Control& block : page.controls.records())
             sendRecord(*client, Command::Block, block);
     }
     client->sendString(Command::Program_Pages_End, "");
@@ -118,9 +122,9 @@ void sendVisuPages()
     if (!linkAndProject(client, project))
         return;
     client->sendString(Command::Visu_Pages_Begin, "");
-    for (DB_Widget_Page& page : project->widgetPages().pages) {
+    for (const DB_Widget_Page& page : project->widgetPages().pages.records()) {
         sendRecord(*client, Command::Visu_Page, page);
-        for (DB_Widget& widget : page.widgets)
+        for (const DB_Widget& widget : page.widgets.records())
             sendRecord(*client, Command::Widget, widget);
     }
     client->sendString(Command::Visu_Pages_End, "");

@@ -11,8 +11,13 @@
 class DB_FB_Page_List
 {
 public:
-    // The first page with that id, or null.
+    // The first page with that id, or null; handed out for writing, marked.
     DB_FB_Page* findPage(const std::string& pageId);
+    const DB_FB_Page* findPage(const std::string& pageId) const;
+    // The blocks of the first page with that id, or null. The page's own
+    // fields are not handed out, so a page that only has its blocks reached
+    // keeps the print of its stored row.
+    RecordList<DB_FB_Control>* controlsOf(const std::string& pageId);
     // Destroys every page with its blocks.
     void clear();
     // Appends a copy with its blocks; a page of the same id takes the new

@@ -4,6 +4,7 @@
 #include "RecordFields.h"
 #include "RecordTypeId.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -124,11 +125,20 @@ void DB_Widget::parse()
 
 bool DB_Widget::operator==(const DB_Widget& other) const
 {
+    return storesSameAs(other) && parameters == other.parameters && m_links == other.m_links;
+}
+
+bool DB_Widget::storesSameAs(const DB_Widget& other) const
+{
+    const auto sameValue = [](const PARAMETER& a, const PARAMETER& b) { return a.value == b.value; };
+    const auto sameAddress = [](const LINK& a, const LINK& b) { return a.address == b.address; };
     return typeId == other.typeId && x == other.x && y == other.y && width == other.width
         && height == other.height && transparency == other.transparency && textAlignment == other.textAlignment
         && textCorrectionX == other.textCorrectionX && textCorrectionY == other.textCorrectionY
         && id == other.id && containerId == other.containerId && pageId == other.pageId
-        && parameters == other.parameters && m_links == other.m_links
+        && std::equal(parameters.begin(), parameters.end(), other.parameters.begin(), other.parameters.end(),
+                      sameValue)
+        && std::equal(m_links.begin(), m_links.end(), other.m_links.begin(), other.m_links.end(), sameAddress)
         && m_keepsStoredText == other.m_keepsStoredText && (!m_keepsStoredText || m_text == other.m_text);
 }
 

@@ -57,6 +57,10 @@ public:
 
     bool operator==(const DB_Widget& other) const;
     bool operator!=(const DB_Widget& other) const { return !(*this == other); }
+    // Whether serialize() writes the same text for both: what the widget
+    // class registers beside the stored values (the parameters' captions,
+    // tool tips and editor kinds, the links' captions) does not count.
+    bool storesSameAs(const DB_Widget& other) const;
 
     // A widget of a type this program has no class for (one of a newer
     // version) keeps the text it was read with: serialize writes it back byte

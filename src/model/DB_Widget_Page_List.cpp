@@ -9,6 +9,18 @@ DB_Widget_Page* DB_Widget_Page_List::findPage(const std::string& pageId)
     return findRecordById(pages, pageId);
 }
 
+const DB_Widget_Page* DB_Widget_Page_List::findPage(const std::string& pageId) const
+{
+    return recordWithId(pages.records(), pageId);
+}
+
+RecordList<DB_Widget>* DB_Widget_Page_List::widgetsOf(const std::string& pageId)
+{
+    // Found through the const list, the page's fields left alone.
+    const DB_Widget_Page* page = recordWithId(pages.records(), pageId);
+    return page ? &const_cast<DB_Widget_Page*>(page)->widgets : nullptr;
+}
+
 void DB_Widget_Page_List::clear()
 {
     pages.clear();

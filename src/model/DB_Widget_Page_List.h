@@ -11,8 +11,13 @@
 class DB_Widget_Page_List
 {
 public:
-    // The first page with that id, or null.
+    // The first page with that id, or null; handed out for writing, marked.
     DB_Widget_Page* findPage(const std::string& pageId);
+    const DB_Widget_Page* findPage(const std::string& pageId) const;
+    // The widgets of the first page with that id, or null. The page's own
+    // fields are not handed out, so a page that only has its widgets
+    // reached keeps the print of its stored row.
+    RecordList<DB_Widget>* widgetsOf(const std::string& pageId);
     // Destroys every page with its widgets.
     void clear();
     // Appends a copy with its widgets; a page of the same id takes the new

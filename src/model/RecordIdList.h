@@ -7,6 +7,7 @@
 // carry (a block's port names and live values).
 
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -52,11 +53,12 @@ void addOrOverwriteById(List& records, Given&& record)
 }
 
 // Makes `stored` the records `current` points to, in that order, added as
-// above. A stored record equal to the one given stays as it is instead of
-// being copied again: a save stores every page, and a record may hold
+// above. A stored record the same as the one given (equal, or as `same`
+// tells from the stored record and the given one) stays as it is instead
+// of being copied again: a save stores every page, and a record may hold
 // megabytes of texts.
-template <typename List>
-void storeRecordsById(List& stored, const std::vector<const typename List::value_type*>& current)
+template <typename List, typename Same = std::equal_to<>>
+void storeRecordsById(List& stored, const std::vector<const typename List::value_type*>& current, Same same = Same())
 {
     using Record = typename List::value_type;
     List before = std::move(stored);
@@ -64,9 +66,9 @@ void storeRecordsById(List& stored, const std::vector<const typename List::value
     stored.reserve(current.size());
     for (const Record* record : current) {
         // Not marked: it stays only as it is, and keeps what a save worked out.
-        auto* same = const_cast<Record*>(recordWithId(static_cast<const List&>(before), record->id));
-        if (same && *same == *record)
-            addOrOverwriteById(stored, std::move(*same));
+        auto* kept = const_cast<Record*>(recordWithId(static_cast<const List&>(before), record->id));
+        if (kept && same(*kept, *record))
+            addOrOverwriteById(stored, std::move(*kept));
         else
             addOrOverwriteById(stored, *record);
     }

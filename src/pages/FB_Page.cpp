@@ -132,7 +132,7 @@ void FB_Page::syncWithProject(bool store)
     if (store && (!isBuilt() || !editedSinceStore()))
         return;
     DB_Project_File* project = currentProject();
-    DB_FB_Page* stored = project ? project->fbPages().findPage(m_record.id) : nullptr;
+    RecordList<DB_FB_Control>* stored = project ? project->fbPages().controlsOf(m_record.id) : nullptr;
     if (!stored)
         return;
     if (store) {
@@ -140,7 +140,7 @@ void FB_Page::syncWithProject(bool store)
         current.reserve(static_cast<std::size_t>(blocks.size()));
         for (const FB_Base* block : qAsConst(blocks))
             current.push_back(&block->control());
-        storeRecordsById(stored->controls, current);
+        storeRecordsById(*stored, current);
         noteStored();
         return;
     }
@@ -148,26 +148,26 @@ void FB_Page::syncWithProject(bool store)
     setBuilt(true);
     // A block may fit its record to its type as it is made; what that
     // changes is no change of what a save stores.
-    makeBlocks(stored->controls.unmarked());
+    makeBlocks(stored->unmarked());
     setModified(false);
 }
 
 void FB_Page::holdProjectRecord()
 {
     DB_Project_File* project = currentProject();
-    DB_FB_Page* stored = project ? project->fbPages().findPage(m_record.id) : nullptr;
+    RecordList<DB_FB_Control>* stored = project ? project->fbPages().controlsOf(m_record.id) : nullptr;
     if (!stored)
         return;
     // Saved from the project's record until the page is built: a block of
     // a type this program does not know is written back as it was read.
-    UnknownBlock::keepUnknown(stored->controls);
+    UnknownBlock::keepUnknown(*stored);
     setBuilt(false);
     setModified(false);
 }
 
 const DB_FB_Page* FB_Page::projectRecord() const
 {
-    DB_Project_File* project = currentProject();
+    const DB_Project_File* project = currentProject();
     return project ? project->fbPages().findPage(m_record.id) : nullptr;
 }
 

@@ -831,7 +831,7 @@ void Studio_Main_Pages_Ui::loadProgramPages()
 {
     deletePagesOfType(0);
     if (DB_Project_File* project = currentProject()) {
-        for (const DB_FB_Page& stored : project->fbPages().pages) {
+        for (const DB_FB_Page& stored : project->fbPages().pages.records()) {
             // The blocks are made when the page is first shown or walked.
             auto* host = new FB_Page_Background_SV(m_pages, this, stored);
             host->page->holdProjectRecord();
@@ -848,8 +848,13 @@ void Studio_Main_Pages_Ui::loadVisuPages()
 {
     deletePagesOfType(1);
     if (DB_Project_File* project = currentProject()) {
-        // By reference: a record without an id gets the page's new one.
-        for (DB_Widget_Page& stored : project->widgetPages().pages) {
+        // By reference: a record without an id gets the page's new one, and
+        // only such a record is handed out for writing, so the others keep
+        // the prints of their stored rows.
+        RecordList<DB_Widget_Page>& pages = project->widgetPages().pages;
+        std::vector<DB_Widget_Page>& records = pages.unmarked();
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            DB_Widget_Page& stored = records[i].id.empty() ? pages[i] : records[i];
             // The widgets are made, and nested, when the page is first
             // shown or walked.
             // Held before the tab exists: a first tab is shown at once.

@@ -673,11 +673,12 @@ AddedPages addPages(Studio_Main_Pages_Ui& area)
 
 } // namespace
 
-// A project the studio saved, opened again: the open hands none of its
-// blocks and widgets out for writing, so the first save after it serializes
-// only what the page shown since reached (its widgets, which the save after
-// it checks once more), not the blocks of a page nobody opened.
-TEST_F(StudioWindowTest, TheFirstSaveAfterAnOpenSerializesOnlyWhatTheShownPageReached)
+// A project the studio saved, opened again: neither the open nor the pages
+// it shows hand a page, block or widget out for writing (a widget's own
+// record holds what its class registers beside the stored values, which is
+// no change), so the first save after it serializes what every save does,
+// not the blocks and widgets of the pages.
+TEST_F(StudioWindowTest, TheFirstSaveAfterAnOpenSerializesWhatEverySaveDoes)
 {
     registerTextWidgetClasses();
     createStudio(Ticks::ByTest).show();
@@ -706,7 +707,6 @@ TEST_F(StudioWindowTest, TheFirstSaveAfterAnOpenSerializesOnlyWhatTheShownPageRe
     }
     openInStudio();
     ASSERT_EQ(currentProject()->fbPages().pages.size(), 1u);
-    EXPECT_LT(save(), everySave + 30 + 30) << "of 30 blocks and 30 widgets, only the shown page's widgets";
-    save();
-    EXPECT_EQ(save(), everySave);
+    EXPECT_EQ(save(), everySave) << "the first save after the open";
+    EXPECT_EQ(save(), everySave) << "the save after it";
 }

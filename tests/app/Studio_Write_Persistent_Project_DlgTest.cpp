@@ -553,6 +553,26 @@ TEST_P(ProjectSendersTest, ProjectGoesOutInOrderOnlyWhileConnected)
     EXPECT_TRUE(simulator->received().empty());
 }
 
+// A send reads the project through its records: the save after it
+// serializes what a save without it does, not every record sent.
+TEST_F(TransferTest, TheSaveAfterASendSerializesWhatEverySaveDoes)
+{
+    startSimulator();
+    useConnection(directEntry());
+    fillProject({});
+    logIn();
+    // The records just added are serialized, then checked once more.
+    for (int save = 0; save < 3; ++save)
+        ASSERT_TRUE(project().save(false)) << project().lastError();
+    const long long everySave = project().recordsSerializedByLastSave();
+    simulator->clearReceived();
+
+    sendProject(false);
+    ASSERT_TRUE(waitFor([&] { return simulator->countReceived(Command::Visu_Pages_End) == 1; }));
+    ASSERT_TRUE(project().save(false)) << project().lastError();
+    EXPECT_EQ(project().recordsSerializedByLastSave(), everySave);
+}
+
 INSTANTIATE_TEST_SUITE_P(Senders, ProjectSendersTest,
                          ::testing::Values(SenderRow{"plain", false}, SenderRow{"paused_resend", true}),
                          [](const ::testing::TestParamInfo<SenderRow>& info) { return std::string(info.param.name); });

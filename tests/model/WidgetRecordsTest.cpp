@@ -218,6 +218,46 @@ TEST(DB_Widget, ParameterStateOfRegisteredAndReadEntries)
     EXPECT_FALSE(DB_Widget::LINK("x").address.isSet());
 }
 
+// What a widget class registers beside the stored values makes another
+// record, not another text; every stored field does both.
+TEST(DB_Widget, StoresSameAsComparesWhatTheTextHolds)
+{
+    struct Case {
+        const char* change;
+        void (*apply)(DB_Widget&);
+        bool storesSame;
+    };
+    const Case cases[] = {
+        {"parameter caption", [](DB_Widget& w) { w.parameters[0].caption = "Format"; }, true},
+        {"parameter tool tip", [](DB_Widget& w) { w.parameters[1].toolTip = "Text"; }, true},
+        {"parameter kind and state",
+         [](DB_Widget& w) {
+             w.parameters[2].kind = 7;
+             w.parameters[2].state = -1;
+         },
+         true},
+        {"link caption", [](DB_Widget& w) { w.link(0)->caption = "Schalten"; }, true},
+        {"parameter value", [](DB_Widget& w) { w.parameters[0].value = "%.2f"; }, false},
+        {"parameter added", [](DB_Widget& w) { w.parameters.push_back(storedParameter("")); }, false},
+        {"link address", [](DB_Widget& w) { w.link(1)->address = DB_Address(1, 1, 1); }, false},
+        {"link added", [](DB_Widget& w) { w.addLink(DB_Widget::LINK()); }, false},
+        {"position", [](DB_Widget& w) { w.y += 1; }, false},
+        {"size", [](DB_Widget& w) { w.width = 241; }, false},
+        {"alignment", [](DB_Widget& w) { w.textAlignment = 132; }, false},
+        {"container", [](DB_Widget& w) { w.containerId.clear(); }, false},
+        {"type", [](DB_Widget& w) { w.typeId = 13; }, false},
+    };
+    const DB_Widget stored(sampleWidget("{w}", "{p}").serialize());
+    for (const Case& each : cases) {
+        DB_Widget own = stored;
+        each.apply(own);
+        EXPECT_EQ(stored.storesSameAs(own), each.storesSame) << each.change;
+        EXPECT_EQ(DB_Widget(own).serialize() == DB_Widget(stored).serialize(), each.storesSame) << each.change;
+        EXPECT_FALSE(stored == own) << each.change;
+    }
+    EXPECT_TRUE(stored.storesSameAs(stored));
+}
+
 TEST(DB_Widget_Page, AddWidgetOverwritesInPlaceFromTheRecordText)
 {
     DB_Widget_Page page = samplePage("{page-1}");

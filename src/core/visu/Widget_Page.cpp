@@ -100,13 +100,15 @@ QRect backgroundImageRect(QSizeF page, QSize pixmap, QSizeF zoomedRecord, bool s
 
 namespace {
 
-// The page's own fields; its widgets stay where they are, uncopied.
+// The page's own fields; its widgets stay where they are, uncopied. They are
+// moved out and back as one buffer, so each keeps the print of its stored
+// row.
 DB_Widget_Page pageFieldsOf(DB_Widget_Page& record)
 {
-    std::vector<DB_Widget> widgets = std::move(record.widgets);
-    record.widgets.clear();
+    std::vector<DB_Widget> widgets;
+    widgets.swap(record.widgets.unmarked());
     DB_Widget_Page fields = record;
-    record.widgets = std::move(widgets);
+    widgets.swap(record.widgets.unmarked());
     return fields;
 }
 
@@ -192,7 +194,7 @@ void Widget_Page::syncWithProject(bool store)
     if (store && (!isBuilt() || !editedSinceStore()))
         return;
     DB_Project_File* project = currentProject();
-    DB_Widget_Page* stored = project ? project->widgetPages().findPage(m_record.id) : nullptr;
+    RecordList<DB_Widget>* stored = project ? project->widgetPages().widgetsOf(m_record.id) : nullptr;
     if (!stored)
         return;
     if (store) {
@@ -200,31 +202,36 @@ void Widget_Page::syncWithProject(bool store)
         current.reserve(static_cast<std::size_t>(m_widgets.size()));
         for (const Widget_Base* widget : m_widgets)
             current.push_back(&widget->record);
-        storeRecordsById(stored->widgets, current);
+        // A widget's own record holds what its class registered beside the
+        // stored values (captions, editor kinds): a stored record that writes
+        // the same text stays, and the save does not serialize it again.
+        storeRecordsById(*stored, current,
+                         [](const DB_Widget& kept, const DB_Widget& given) { return kept.storesSameAs(given); });
         noteStored();
         return;
     }
     setBuilt(true);
-    for (DB_Widget& widget : stored->widgets)
+    // Read through the const list: each widget works on its own copy.
+    for (const DB_Widget& widget : stored->records())
         createWidget(widget);
     onProcessClearSelection(nullptr);
 }
 
 const DB_Widget_Page* Widget_Page::projectRecord() const
 {
-    DB_Project_File* project = currentProject();
+    const DB_Project_File* project = currentProject();
     return project ? project->widgetPages().findPage(m_record.id) : nullptr;
 }
 
 void Widget_Page::holdProjectRecord()
 {
     DB_Project_File* project = currentProject();
-    DB_Widget_Page* stored = project ? project->widgetPages().findPage(m_record.id) : nullptr;
+    RecordList<DB_Widget>* stored = project ? project->widgetPages().widgetsOf(m_record.id) : nullptr;
     if (!stored)
         return;
     // Saved from the project's record until the page is built: a widget of
     // a type this program does not know is written back as it was read.
-    UnknownWidget::keepUnknown(stored->widgets);
+    UnknownWidget::keepUnknown(*stored);
     setBuilt(false);
 }
 
