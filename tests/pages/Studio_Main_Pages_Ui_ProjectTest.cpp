@@ -156,6 +156,45 @@ TEST_F(PageAreaProjectTest, MixedPagesComeBackFromTheFileAsTheyWereStored)
     EXPECT_EQ(tabIds(area()), ids);
 }
 
+// A visualization page stored without an id gets one as the studio loads
+// it: the page and its widgets are saved under it, though the open took the
+// page's stored row as the page.
+TEST_F(PageAreaProjectTest, APageStoredWithoutAnIdIsSavedUnderTheOneItGets)
+{
+    registerBlockWidgetClasses();
+    writeProject("Alt.zpro", [](DB_Project_File& file) {
+        DB_Widget_Page page;
+        page.caption = "Ohne Id";
+        file.widgetPages().addPage(page);
+        for (int i = 0; i < 2; ++i) {
+            DB_Widget widget;
+            widget.id = "w" + std::to_string(i);
+            widget.typeId = 2005;
+            file.widgetPages().addWidget(widget);
+        }
+    });
+    openInStudio("Alt.zpro");
+    ASSERT_EQ(area()->visuPages().size(), 1);
+    const std::string given = area()->visuPages().at(0)->pageId().toStdString();
+    ASSERT_FALSE(given.empty());
+    {
+        DialogScript none;
+        studio->setModified(true);
+        studio->onFileSaveTriggered();
+        ASSERT_FALSE(studio->isModified());
+        studio->onFileCloseTriggered();
+    }
+
+    DB_Project_File reopened;
+    ASSERT_TRUE(reopened.open(path("Alt.zpro").toUtf8().constData())) << reopened.lastError();
+    ASSERT_EQ(reopened.widgetPages().pages.size(), 1u);
+    const DB_Widget_Page& page = reopened.widgetPages().pages.records().front();
+    EXPECT_EQ(page.id, given);
+    ASSERT_EQ(page.widgets.size(), 2u);
+    for (const DB_Widget& widget : page.widgets.records())
+        EXPECT_EQ(widget.pageId, given);
+}
+
 TEST_F(PageAreaProjectTest, TheStoredOrderPutsTheTabsInPlace)
 {
     openInStudio();
