@@ -66,6 +66,26 @@ bool DB_Widget_Page::operator==(const DB_Widget_Page& other) const
         && widgets == other.widgets;
 }
 
+DB_Widget_Page DB_Widget_Page::withoutWidgets() const
+{
+    DB_Widget_Page page;
+    static_cast<DB_Data_Base&>(page) = *this;
+    page.id = id;
+    page.scalingMode = scalingMode;
+    page.width = width;
+    page.height = height;
+    page.caption = caption;
+    page.backgroundImage = backgroundImage;
+    page.reserveText = reserveText;
+    page.backgroundColor = backgroundColor;
+    page.frameColor = frameColor;
+    page.imageAlignment = imageAlignment;
+    page.imageZoom = imageZoom;
+    page.keepAspect = keepAspect;
+    page.zoom = zoom;
+    return page;
+}
+
 DB_Widget* DB_Widget_Page::findWidget(const std::string& widgetId)
 {
     return findRecordById(widgets, widgetId);

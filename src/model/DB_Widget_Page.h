@@ -27,6 +27,10 @@ public:
     bool operator==(const DB_Widget_Page& other) const;
     bool operator!=(const DB_Widget_Page& other) const { return !(*this == other); }
 
+    // A copy of the page's own record, without its widgets' records (which
+    // the copy would take along for nothing).
+    DB_Widget_Page withoutWidgets() const;
+
     // The first widget of this page with that id, or null.
     DB_Widget* findWidget(const std::string& widgetId);
     // Appends a copy; a widget of the same id takes the new one's record text

@@ -85,6 +85,23 @@ TEST(DB_Widget_Page, RoundTripsEveryField)
     expectRoundTrip(DB_Widget_Page());
 }
 
+// The page's own record copied apart from its widgets: every field of the
+// page, its record text, and not one widget.
+TEST(DB_Widget_Page, WithoutWidgetsCopiesThePageAlone)
+{
+    DB_Widget_Page page = samplePage("{p1}");
+    page.serialize();
+    page.addWidget(sampleWidget("{w1}", "{p1}"));
+
+    const DB_Widget_Page alone = page.withoutWidgets();
+    EXPECT_TRUE(alone.widgets.empty());
+    EXPECT_EQ(alone.recordText(), page.recordText());
+    DB_Widget_Page expected = page;
+    expected.widgets.clear();
+    EXPECT_EQ(alone, expected) << "every field of the page";
+    EXPECT_EQ(page.widgets.size(), 1u) << "the page keeps its widgets";
+}
+
 TEST(DB_Widget_Page, DefaultsOfMissingFields)
 {
     const DB_Widget_Page empty(std::string{});

@@ -98,25 +98,9 @@ QRect backgroundImageRect(QSizeF page, QSize pixmap, QSizeF zoomedRecord, bool s
     return QRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(dw), static_cast<int>(dh));
 }
 
-namespace {
-
-// The page's own fields; its widgets stay where they are, uncopied. They are
-// moved out and back as one buffer, so each keeps the print of its stored
-// row.
-DB_Widget_Page pageFieldsOf(DB_Widget_Page& record)
-{
-    std::vector<DB_Widget> widgets;
-    widgets.swap(record.widgets.unmarked());
-    DB_Widget_Page fields = record;
-    widgets.swap(record.widgets.unmarked());
-    return fields;
-}
-
-} // namespace
-
 Widget_Page::Widget_Page(QWidget* host, Studio_Main_Pages_Ui* area, DB_Widget_Page& record)
     : Studio_Page_Base(host)
-    , m_record(pageFieldsOf(record))
+    , m_record(record.withoutWidgets())
     , m_pageArea(area)
     , m_host(qobject_cast<QAbstractScrollArea*>(host))
     , m_hostWidget(host)
