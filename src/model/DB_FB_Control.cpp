@@ -5,6 +5,7 @@
 #include "RecordTypeId.h"
 #include "StringUtils.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -188,11 +189,28 @@ void DB_FB_Control::parse()
 
 bool DB_FB_Control::operator==(const DB_FB_Control& other) const
 {
+    return storesSameAs(other) && inputs == other.inputs && outputs == other.outputs
+        && m_parameters == other.m_parameters;
+}
+
+bool DB_FB_Control::storesSameAs(const DB_FB_Control& other) const
+{
+    // As writePorts() and serialize() write them.
+    const auto samePort = [](const PORT& a, const PORT& b) {
+        return a.variable.address() == b.variable.address() && a.variable.comment() == b.variable.comment()
+            && a.inverted == b.inverted;
+    };
+    const auto sameParameter = [](const PARAMETER& a, const PARAMETER& b) {
+        return a.value == b.value && a.label == b.label;
+    };
     return typeId == other.typeId && x == other.x && y == other.y && id == other.id && pageId == other.pageId
         && comment == other.comment && blockFlag == other.blockFlag && cyclicPeriod == other.cyclicPeriod
-        && reserve == other.reserve && inputs == other.inputs && outputs == other.outputs
-        && m_parameters == other.m_parameters && m_keepsStoredText == other.m_keepsStoredText
-        && (!m_keepsStoredText || m_text == other.m_text);
+        && reserve == other.reserve
+        && std::equal(inputs.begin(), inputs.end(), other.inputs.begin(), other.inputs.end(), samePort)
+        && std::equal(outputs.begin(), outputs.end(), other.outputs.begin(), other.outputs.end(), samePort)
+        && std::equal(m_parameters.begin(), m_parameters.end(), other.m_parameters.begin(), other.m_parameters.end(),
+                      sameParameter)
+        && m_keepsStoredText == other.m_keepsStoredText && (!m_keepsStoredText || m_text == other.m_text);
 }
 
 DB_FB_Control::PARAMETER* DB_FB_Control::parameter(int index)

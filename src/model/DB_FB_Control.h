@@ -61,6 +61,11 @@ public:
 
     bool operator==(const DB_FB_Control& other) const;
     bool operator!=(const DB_FB_Control& other) const { return !(*this == other); }
+    // Whether serialize() writes the same text for both: what the block
+    // class sets beside the stored values (the ports' names, labels and live
+    // values, the bound variables' other fields, the parameters' tool tips)
+    // does not count.
+    bool storesSameAs(const DB_FB_Control& other) const;
 
     // A block of a type this program has no class for (one of a newer
     // version) keeps the text it was read with: serialize writes it back byte

@@ -73,3 +73,21 @@ void storeRecordsById(List& stored, const std::vector<const typename List::value
             addOrOverwriteById(stored, *record);
     }
 }
+
+// Whether storeRecordsById(stored, current, same) would leave `stored` as it
+// is: the same ids in the same order, each stored record `same` as the one
+// given.
+template <typename List, typename Same = std::equal_to<>>
+bool storesAllById(const List& stored, const std::vector<const typename List::value_type*>& current,
+                   Same same = Same())
+{
+    if (stored.size() != current.size())
+        return false;
+    std::size_t i = 0;
+    for (const auto& record : stored) {
+        const auto* given = current[i++];
+        if (record.id != given->id || !same(record, *given))
+            return false;
+    }
+    return true;
+}

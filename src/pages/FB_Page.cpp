@@ -55,6 +55,14 @@ namespace {
 const QColor BackgroundColour(0x23, 0x23, 0x23);
 const QColor GridColour(220, 220, 220); // the background's inverse
 
+// What the block class sets beside the stored values (port names, live
+// values) is no change: a stored record that writes the same text stays, and
+// keeps the print of its row.
+bool storesSame(const DB_FB_Control& kept, const DB_FB_Control& given)
+{
+    return kept.storesSameAs(given);
+}
+
 } // namespace
 
 FB_Page::FB_Page(QScrollArea* host, Studio_Main_Pages_Ui* area, const DB_FB_Page& record)
@@ -136,11 +144,7 @@ void FB_Page::syncWithProject(bool store)
     if (!stored)
         return;
     if (store) {
-        std::vector<const DB_FB_Control*> current;
-        current.reserve(static_cast<std::size_t>(blocks.size()));
-        for (const FB_Base* block : qAsConst(blocks))
-            current.push_back(&block->control());
-        storeRecordsById(*stored, current);
+        storeRecordsById(*stored, blockRecords(), storesSame);
         noteStored();
         return;
     }
@@ -190,6 +194,20 @@ void FB_Page::buildHeldElements()
         return;
     std::vector<DB_FB_Control> controls = stored->controls.records();
     makeBlocks(controls);
+    // Blocks that hold just what the project stores leave the next save
+    // nothing to store: it passes the page by.
+    stored = projectRecord();
+    if (stored && storesAllById(stored->controls, blockRecords(), storesSame))
+        noteStored();
+}
+
+std::vector<const DB_FB_Control*> FB_Page::blockRecords() const
+{
+    std::vector<const DB_FB_Control*> records;
+    records.reserve(static_cast<std::size_t>(blocks.size()));
+    for (const FB_Base* block : blocks)
+        records.push_back(&block->control());
+    return records;
 }
 
 void FB_Page::makeBlocks(std::vector<DB_FB_Control>& controls)

@@ -197,6 +197,8 @@ protected:
     void buildHeldElements() override;
 
 private:
+    // The live blocks' records in page order.
+    std::vector<const DB_FB_Control*> blockRecords() const;
     // The selected blocks deleted as one undo step; the page takes the keyboard.
     void deleteSelected();
     // The project's record of this page, or null.

@@ -345,6 +345,61 @@ struct Row {
     std::function<void(Fixture&, DB_Project_File&)> check;
 };
 
+// Gates and a value widget another installation wrote without the
+// parameters of their type take them as their pages are built: the pages
+// have them to store, and the next save writes them. Opened again, the
+// pages build just what the file holds and leave their saves nothing to
+// store, also once marked edited.
+TEST_F(EditsReachTheFileTest, ABuildThatFitsItsElementsLeavesThemToTheSave)
+{
+    const QString base = writeBase();
+    const QString name = QStringLiteral("Fremd.zpro");
+    ASSERT_TRUE(QFile::copy(base, path(name)));
+    const auto buildPages = [this, &name] {
+        startOver();
+        prepareStudio();
+        showStudio();
+        openInStudio(name);
+        std::vector<Studio_Page_Base*> built;
+        for (Studio_Page_Base* page : area()->heldPages()) {
+            if (page->pageId() == lightPage || page->pageId() == overviewPage) {
+                page->ensureBuilt();
+                built.push_back(page);
+            }
+        }
+        return built;
+    };
+    std::vector<Studio_Page_Base*> pages = buildPages();
+    ASSERT_EQ(pages.size(), 2u);
+    for (Studio_Page_Base* page : pages)
+        EXPECT_TRUE(page->editedSinceStore()) << "fitted: " << page->caption().toStdString();
+    save();
+    for (Studio_Page_Base* page : pages)
+        EXPECT_FALSE(page->editedSinceStore()) << page->caption().toStdString();
+    readBack(name, [this](DB_Project_File& file) {
+        for (const std::string& id : {a, b})
+            EXPECT_EQ(controlIn(file, id)->parameterCount(), 3) << id;
+        EXPECT_FALSE(widgetIn(file, w1)->parameters.empty());
+    });
+
+    {
+        DialogScript none;
+        studio->onFileCloseTriggered();
+    }
+    pages = buildPages();
+    ASSERT_EQ(pages.size(), 2u);
+    for (Studio_Page_Base* page : pages)
+        EXPECT_FALSE(page->editedSinceStore()) << "built as stored: " << page->caption().toStdString();
+    // Stored again, the elements whose classes gave them port names, tool
+    // tips and captions are no change: the save serializes none of them.
+    save();
+    const long long everySave = currentProject()->recordsSerializedByLastSave();
+    for (Studio_Page_Base* page : pages)
+        page->setModified(true);
+    save();
+    EXPECT_EQ(currentProject()->recordsSerializedByLastSave(), everySave);
+}
+
 TEST_F(EditsReachTheFileTest, EveryEditOfABuiltPageIsInTheFileAfterTheNextSave)
 {
     const QString base = writeBase();

@@ -707,6 +707,18 @@ TEST_F(StudioWindowTest, TheFirstSaveAfterAnOpenSerializesWhatEverySaveDoes)
     }
     openInStudio();
     ASSERT_EQ(currentProject()->fbPages().pages.size(), 1u);
+    // Every page built, as the user shows them: the blocks and widgets made
+    // hold just what the file stores, so the save passes the pages by.
+    const QList<Studio_Page_Base*> built = studio->pageArea()->allPages();
+    ASSERT_EQ(built.size(), 2);
+    for (const Studio_Page_Base* page : built)
+        EXPECT_FALSE(page->editedSinceStore()) << "built as stored";
     EXPECT_EQ(save(), everySave) << "the first save after the open";
+    EXPECT_EQ(save(), everySave) << "the save after it";
+    // A page marked edited is stored again: the blocks and widgets made by
+    // their classes write what the file holds, so none is taken anew.
+    for (Studio_Page_Base* page : built)
+        page->setModified(true);
+    EXPECT_EQ(save(), everySave) << "the save of the pages marked edited";
     EXPECT_EQ(save(), everySave) << "the save after it";
 }

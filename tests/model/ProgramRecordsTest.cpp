@@ -166,6 +166,53 @@ TEST(DB_FB_Control, BoundPortStoresAddressAndCommentOnly)
     EXPECT_FALSE(reread.outputs[0].variable.address().isSet());
 }
 
+// What a block class sets beside the stored values makes another record,
+// not another text; every stored field does both.
+TEST(DB_FB_Control, StoresSameAsComparesWhatTheTextHolds)
+{
+    struct Case {
+        const char* change;
+        void (*apply)(DB_FB_Control&);
+        bool storesSame;
+    };
+    const Case cases[] = {
+        {"port names and labels",
+         [](DB_FB_Control& b) {
+             b.inputs[0].shortName = "E1";
+             b.outputs[0].label = "Ausgang";
+         },
+         true},
+        {"live value", [](DB_FB_Control& b) { b.inputs[2].value = 21.5; }, true},
+        {"bound variable's other fields",
+         [](DB_FB_Control& b) {
+             b.inputs[0].variable = DB_Address_Sub_Group(1, 2, 3, "Taster Flur", 9, 2);
+         },
+         true},
+        {"parameter tool tip", [](DB_FB_Control& b) { b.parameter(0)->toolTip = "Sekunden"; }, true},
+        {"bound address", [](DB_FB_Control& b) { b.inputs[1].variable.setAddress(DB_Address(1, 2, 5)); }, false},
+        {"port comment", [](DB_FB_Control& b) { b.outputs[0].variable.setComment("Licht"); }, false},
+        {"inverted", [](DB_FB_Control& b) { b.inputs[2].inverted = true; }, false},
+        {"port added", [](DB_FB_Control& b) { b.outputs.push_back(PORT()); }, false},
+        {"parameter value", [](DB_FB_Control& b) { b.parameter(0)->value = "2"; }, false},
+        {"parameter label", [](DB_FB_Control& b) { b.parameter(1)->label = "Ein"; }, false},
+        {"parameter added", [](DB_FB_Control& b) { b.addParameter(PARAMETER()); }, false},
+        {"position", [](DB_FB_Control& b) { b.x += 1; }, false},
+        {"comment", [](DB_FB_Control& b) { b.comment = "Bad"; }, false},
+        {"cycle", [](DB_FB_Control& b) { b.cyclicPeriod = 0; }, false},
+        {"type", [](DB_FB_Control& b) { b.typeId = 12; }, false},
+    };
+    const DB_FB_Control stored(sampleBlock("{b}", "{p}").serialize());
+    for (const Case& each : cases) {
+        DB_FB_Control own = stored;
+        each.apply(own);
+        EXPECT_EQ(stored.storesSameAs(own), each.storesSame) << each.change;
+        EXPECT_EQ(DB_FB_Control(own).serialize() == DB_FB_Control(stored).serialize(), each.storesSame)
+            << each.change;
+        EXPECT_FALSE(stored == own) << each.change;
+    }
+    EXPECT_TRUE(stored.storesSameAs(stored));
+}
+
 TEST(DB_FB_Control, ListLengthsAndLimits)
 {
     const DB_FB_Control forty(presenceFields(PageKeys::ParameterPresent(), PageKeys::ParameterValue(), 40));

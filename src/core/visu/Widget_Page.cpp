@@ -55,6 +55,14 @@ NameIndex& freshNameIndex(NameIndex& index, bool& stale, const QList<Widget_Base
     return index;
 }
 
+// What a widget class registers beside the stored values (captions, editor
+// kinds) is no change: a stored record that writes the same text stays, and
+// keeps the print of its row.
+bool storesSame(const DB_Widget& kept, const DB_Widget& given)
+{
+    return kept.storesSameAs(given);
+}
+
 } // namespace
 
 QRect backgroundImageRect(QSizeF page, QSize pixmap, QSizeF zoomedRecord, bool studio, bool imageZoom, bool keepAspect,
@@ -182,15 +190,7 @@ void Widget_Page::syncWithProject(bool store)
     if (!stored)
         return;
     if (store) {
-        std::vector<const DB_Widget*> current;
-        current.reserve(static_cast<std::size_t>(m_widgets.size()));
-        for (const Widget_Base* widget : m_widgets)
-            current.push_back(&widget->record);
-        // A widget's own record holds what its class registered beside the
-        // stored values (captions, editor kinds): a stored record that writes
-        // the same text stays, and the save does not serialize it again.
-        storeRecordsById(*stored, current,
-                         [](const DB_Widget& kept, const DB_Widget& given) { return kept.storesSameAs(given); });
+        storeRecordsById(*stored, widgetRecords(), storesSame);
         noteStored();
         return;
     }
@@ -240,6 +240,11 @@ void Widget_Page::buildHeldElements()
     for (DB_Widget& widget : records)
         createWidget(std::move(widget));
     attachContainers();
+    // Widgets that hold just what the project stores leave the next save
+    // nothing to store: it passes the page by.
+    stored = projectRecord();
+    if (stored && storesAllById(stored->widgets, widgetRecords(), storesSame))
+        noteStored();
     // The operating client sized the page before it was first shown, and its
     // resize came before the widgets: they take the page's size now, or they
     // would keep their record size until the next resize.
@@ -247,6 +252,15 @@ void Widget_Page::buildHeldElements()
         scaleToViewport();
     if (m_modified != modified)
         setModified(modified);
+}
+
+std::vector<const DB_Widget*> Widget_Page::widgetRecords() const
+{
+    std::vector<const DB_Widget*> records;
+    records.reserve(static_cast<std::size_t>(m_widgets.size()));
+    for (const Widget_Base* widget : m_widgets)
+        records.push_back(&widget->record);
+    return records;
 }
 
 void Widget_Page::updatePage()

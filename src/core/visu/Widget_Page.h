@@ -309,6 +309,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The widgets' records in page order.
+    std::vector<const DB_Widget*> widgetRecords() const;
     // Centring of a single widget (one) or of several as a block; horizontal
     // or vertical.
     void centerSelection(bool horizontal);
