@@ -117,7 +117,8 @@ public:
     // save after that one serializes it once more and compares, and only
     // then trusts the print again.
     bool knowsStoredPrint() const { return m_printState >= PrintRecheck; }
-    // Read by the open, no print known, and nothing reached it since.
+    // No print known, and nothing reached it since the open read it (or
+    // since it was written whole, noteWrittenWhole()).
     bool unprinted() const { return m_printState == PrintUnknown; }
     // The save may take the print without serializing the record.
     bool trustsStoredPrint() const { return m_printState == PrintTrusted; }
@@ -144,6 +145,11 @@ public:
     // save writes for it is not known (a file of another version): the
     // first save serializes it and then trusts that print.
     void noteReadUnprinted() { m_printState = PrintUnknown; }
+    // A record written whole (a copy made to go into its list) that nobody
+    // keeps a way to write: the next save serializes it and trusts the
+    // print it works out, without the second look a record handed out for
+    // writing gets.
+    void noteWrittenWhole() { m_printState = PrintUnknown; }
     // The record changed, or may change, since a save last worked out its
     // print; the list holding it counts an edit.
     void markChanged()

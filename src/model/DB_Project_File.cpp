@@ -448,8 +448,9 @@ bool DB_Project_File::workOutPrints(std::chrono::milliseconds budget)
     const Clock::time_point end = Clock::now() + budget;
     std::string buffer;
     bool first = true;
-    // Only records nobody reached since the open: a record handed out is
-    // the save's to serialize (and to check once more after).
+    // Only records nobody reached since the open read them or they were
+    // written whole: a record handed out is the save's to serialize (and to
+    // check once more after).
     const auto workOut = [&](const DB_Data_Base& record) {
         if (!record.unprinted())
             return true;

@@ -67,10 +67,15 @@ void storeRecordsById(List& stored, const std::vector<const typename List::value
     for (const Record* record : current) {
         // Not marked: it stays only as it is, and keeps what a save worked out.
         auto* kept = const_cast<Record*>(recordWithId(static_cast<const List&>(before), record->id));
-        if (kept && same(*kept, *record))
+        if (kept && same(*kept, *record)) {
             addOrOverwriteById(stored, std::move(*kept));
-        else
-            addOrOverwriteById(stored, *record);
+            continue;
+        }
+        // A copy the list alone holds: the save after the next one need not
+        // look at it again.
+        Record copy(*record);
+        copy.noteWrittenWhole();
+        addOrOverwriteById(stored, std::move(copy));
     }
 }
 

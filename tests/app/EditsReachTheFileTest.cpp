@@ -376,6 +376,12 @@ TEST_F(EditsReachTheFileTest, ABuildThatFitsItsElementsLeavesThemToTheSave)
     save();
     for (Studio_Page_Base* page : pages)
         EXPECT_FALSE(page->editedSinceStore()) << page->caption().toStdString();
+    // Written once: the fitted copies are taken as they are written, and the
+    // saves after it serialize none of them again.
+    save();
+    const long long afterFitting = currentProject()->recordsSerializedByLastSave();
+    save();
+    EXPECT_EQ(afterFitting, currentProject()->recordsSerializedByLastSave());
     readBack(name, [this](DB_Project_File& file) {
         for (const std::string& id : {a, b})
             EXPECT_EQ(controlIn(file, id)->parameterCount(), 3) << id;
