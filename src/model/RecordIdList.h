@@ -7,7 +7,6 @@
 // carry (a block's port names and live values).
 
 #include <cstddef>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -53,12 +52,13 @@ void addOrOverwriteById(List& records, Given&& record)
 }
 
 // Makes `stored` the records `current` points to, in that order, added as
-// above. A stored record the same as the one given (equal, or as `same`
-// tells from the stored record and the given one) stays as it is instead
-// of being copied again: a save stores every page, and a record may hold
-// megabytes of texts.
-template <typename List, typename Same = std::equal_to<>>
-void storeRecordsById(List& stored, const std::vector<const typename List::value_type*>& current, Same same = Same())
+// above. A stored record that writes the same text as the one given
+// (storesSameAs: what a block or widget class sets beside the stored values,
+// such as port names, captions and live values, does not count) stays as it
+// is instead of being copied again, and keeps the print of its row: a save
+// stores every edited page, and a record may hold megabytes of texts.
+template <typename List>
+void storeRecordsById(List& stored, const std::vector<const typename List::value_type*>& current)
 {
     using Record = typename List::value_type;
     List before = std::move(stored);
@@ -67,7 +67,7 @@ void storeRecordsById(List& stored, const std::vector<const typename List::value
     for (const Record* record : current) {
         // Not marked: it stays only as it is, and keeps what a save worked out.
         auto* kept = const_cast<Record*>(recordWithId(static_cast<const List&>(before), record->id));
-        if (kept && same(*kept, *record)) {
+        if (kept && kept->storesSameAs(*record)) {
             addOrOverwriteById(stored, std::move(*kept));
             continue;
         }
@@ -79,19 +79,18 @@ void storeRecordsById(List& stored, const std::vector<const typename List::value
     }
 }
 
-// Whether storeRecordsById(stored, current, same) would leave `stored` as it
-// is: the same ids in the same order, each stored record `same` as the one
-// given.
-template <typename List, typename Same = std::equal_to<>>
-bool storesAllById(const List& stored, const std::vector<const typename List::value_type*>& current,
-                   Same same = Same())
+// Whether storeRecordsById(stored, current) would leave `stored` as it is:
+// the same ids in the same order, each stored record writing the same text
+// as the one given.
+template <typename List>
+bool storesAllById(const List& stored, const std::vector<const typename List::value_type*>& current)
 {
     if (stored.size() != current.size())
         return false;
     std::size_t i = 0;
     for (const auto& record : stored) {
         const auto* given = current[i++];
-        if (record.id != given->id || !same(record, *given))
+        if (record.id != given->id || !record.storesSameAs(*given))
             return false;
     }
     return true;

@@ -55,14 +55,6 @@ namespace {
 const QColor BackgroundColour(0x23, 0x23, 0x23);
 const QColor GridColour(220, 220, 220); // the background's inverse
 
-// What the block class sets beside the stored values (port names, live
-// values) is no change: a stored record that writes the same text stays, and
-// keeps the print of its row.
-bool storesSame(const DB_FB_Control& kept, const DB_FB_Control& given)
-{
-    return kept.storesSameAs(given);
-}
-
 } // namespace
 
 FB_Page::FB_Page(QScrollArea* host, Studio_Main_Pages_Ui* area, const DB_FB_Page& record)
@@ -144,7 +136,7 @@ void FB_Page::syncWithProject(bool store)
     if (!stored)
         return;
     if (store) {
-        storeRecordsById(*stored, blockRecords(), storesSame);
+        storeRecordsById(*stored, blockRecords());
         noteStored();
         return;
     }
@@ -197,7 +189,7 @@ void FB_Page::buildHeldElements()
     // Blocks that hold just what the project stores leave the next save
     // nothing to store: it passes the page by.
     stored = projectRecord();
-    if (stored && storesAllById(stored->controls, blockRecords(), storesSame))
+    if (stored && storesAllById(stored->controls, blockRecords()))
         noteStored();
 }
 

@@ -55,14 +55,6 @@ NameIndex& freshNameIndex(NameIndex& index, bool& stale, const QList<Widget_Base
     return index;
 }
 
-// What a widget class registers beside the stored values (captions, editor
-// kinds) is no change: a stored record that writes the same text stays, and
-// keeps the print of its row.
-bool storesSame(const DB_Widget& kept, const DB_Widget& given)
-{
-    return kept.storesSameAs(given);
-}
-
 } // namespace
 
 QRect backgroundImageRect(QSizeF page, QSize pixmap, QSizeF zoomedRecord, bool studio, bool imageZoom, bool keepAspect,
@@ -190,7 +182,7 @@ void Widget_Page::syncWithProject(bool store)
     if (!stored)
         return;
     if (store) {
-        storeRecordsById(*stored, widgetRecords(), storesSame);
+        storeRecordsById(*stored, widgetRecords());
         noteStored();
         return;
     }
@@ -243,7 +235,7 @@ void Widget_Page::buildHeldElements()
     // Widgets that hold just what the project stores leave the next save
     // nothing to store: it passes the page by.
     stored = projectRecord();
-    if (stored && storesAllById(stored->widgets, widgetRecords(), storesSame))
+    if (stored && storesAllById(stored->widgets, widgetRecords()))
         noteStored();
     // The operating client sized the page before it was first shown, and its
     // resize came before the widgets: they take the page's size now, or they
