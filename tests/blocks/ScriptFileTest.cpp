@@ -91,6 +91,8 @@ TEST(ScriptFileTest, HeaderFieldsAndVersions)
         {"beyond_unsigned_unknown", "99999999999999999999;1;1;1;;\x02s", ScriptFile::Reading::UnknownVersion, 0, ""},
         {"fields_after_the_fifth_ignored", "2;1;1;1;pw;mehr;noch\x02s", ScriptFile::Reading::Read, 2, "pw"},
         {"last_character_dropped_whatever_it_is", "2;1;1;1;pwX\x02s", ScriptFile::Reading::Read, 2, "pw"},
+        {"last_character_beyond_16_bits_dropped_whole", "2;1;1;1;pw\xF0\x9F\x98\x80\x02s", ScriptFile::Reading::Read, 2,
+         "pw"},
         {"four_fields", "2;1;1;1\x02s", ScriptFile::Reading::Unreadable, 0, ""},
         {"mark_first", "\x02" "2;1;1;1;;", ScriptFile::Reading::Unreadable, 0, ""},
         {"no_mark", "2;1;1;1;;print(1)", ScriptFile::Reading::Unreadable, 0, ""},

@@ -53,7 +53,12 @@ ScriptFile::Reading ScriptFile::read(const QByteArray& bytes)
     if (mark < 0)
         return Reading::Unreadable;
     QString header = text.left(mark);
-    header.chop(1); // the ";" that closes the last field
+    // The ";" that closes the last field. Whatever character stands there
+    // goes whole: never half of a surrogate pair, which would leave the
+    // password a text that cannot be written again.
+    const bool pair = header.size() >= 2 && header.at(header.size() - 1).isLowSurrogate()
+        && header.at(header.size() - 2).isHighSurrogate();
+    header.chop(pair ? 2 : 1);
     const QStringList fields = header.split(QLatin1Char(';'), Qt::KeepEmptyParts);
     if (fields.size() < 5)
         return Reading::Unreadable;
