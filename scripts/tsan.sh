@@ -3,6 +3,7 @@
 # with ThreadSanitizer (its own build folder) and runs them:
 #   the setup answer reader   setup_tests, setup_window_tests
 #   the save's file copy      core_file_tests, app_lifecycle_tests
+#   the save's large rows     model_file_tests, core_file_tests
 #   the client's store        client_tests
 #   the link                  link_*_tests
 # Run it after changing code that runs on a thread or that such code shares
@@ -22,7 +23,7 @@ cd "$(dirname "$0")/.."
 
 BUILD=${STUDIO_TSAN_BUILD_DIR:-build-tsan}
 JOBS=${STUDIO_JOBS:-$(nproc)}
-PROGRAMS=(setup_tests setup_window_tests core_file_tests app_lifecycle_tests client_tests
+PROGRAMS=(setup_tests setup_window_tests core_file_tests app_lifecycle_tests model_file_tests client_tests
           link_frame_tests link_client_tests link_discovery_tests link_payload_tests)
 if [ $# -gt 0 ]; then
     chosen=()

@@ -141,14 +141,28 @@ void ProjectFileSession::nameAfterFile(DB_Project_File& project, const QString& 
         project.project().projectName = QFileInfo(path).baseName().toUtf8().toStdString();
 }
 
-bool ProjectFileSession::copy(const QString& source, const QString& target, QString* reason, Spread spread)
+bool ProjectFileSession::besideWindow(const std::function<bool()>& work)
 {
     const Hold fileAction(*this);
     const bool before = m_copying;
     m_copying = true;
     if (m_hooks.copyRunning)
         m_hooks.copyRunning(true);
-    const bool copied = BackgroundFileWork::run([&source, &target, reason, spread] {
+    const bool done = BackgroundFileWork::run(work);
+    if (m_hooks.copyRunning)
+        m_hooks.copyRunning(false);
+    m_copying = before;
+    return done;
+}
+
+std::function<bool(const std::function<bool()>&)> ProjectFileSession::writeBeside()
+{
+    return [this](const std::function<bool()>& work) { return besideWindow(work); };
+}
+
+bool ProjectFileSession::copy(const QString& source, const QString& target, QString* reason, Spread spread)
+{
+    return besideWindow([&source, &target, reason, spread] {
         if (!ProjectFileCopy::copyFile(source, target, reason))
             return false;
         // The copy is the window's alone from here on: a failed spread
@@ -157,10 +171,6 @@ bool ProjectFileSession::copy(const QString& source, const QString& target, QStr
             DenseRowids::spreadFile(target.toUtf8().constData());
         return true;
     });
-    if (m_hooks.copyRunning)
-        m_hooks.copyRunning(false);
-    m_copying = before;
-    return copied;
 }
 
 void ProjectFileSession::takeInAnswers()
@@ -223,7 +233,7 @@ ProjectFileSession::Result ProjectFileSession::save(bool checkEveryRecord)
     nameAfterFile(*file, target);
     const unsigned long long noted = changeCount();
     const auto check = checkEveryRecord ? DB_Project_File::PrintCheck::EveryRecord : DB_Project_File::PrintCheck::Marks;
-    if (!file->save(isModified(), check)) {
+    if (!file->save(isModified(), check, writeBeside())) {
         result.reason = FileErrorText::ofProject(*file);
         return result;
     }
@@ -247,7 +257,7 @@ bool ProjectFileSession::writeWhole(const QString& target, Result& result)
     const QString temp = ProjectFileCopy::createTemporaryFile(target, &result.reason);
     if (temp.isEmpty())
         return false;
-    if (!file->saveCopyTo(temp.toUtf8().constData(), isModified(), &result.filesCarried)) {
+    if (!file->saveCopyTo(temp.toUtf8().constData(), isModified(), &result.filesCarried, writeBeside())) {
         result.reason = FileErrorText::ofDatabase(*file, QFileInfo(target).absolutePath());
         QFile::remove(temp);
         return false;
@@ -266,7 +276,7 @@ bool ProjectFileSession::writeInto(const QString& chosen, Result& result)
     // A working copy that cannot take the model (a folder become read-only,
     // a full disk) or that is not the window's own any more is passed by:
     // the new file then takes the project whole.
-    if (held() && file->save(isModified()))
+    if (held() && file->save(isModified(), DB_Project_File::PrintCheck::Marks, writeBeside()))
         return copy(workingCopy(), chosen, &result.reason);
     result.reason.clear();
     return writeWhole(chosen, result);
@@ -332,7 +342,7 @@ ProjectFileSession::Result ProjectFileSession::keepConnections(const DB_Connecti
     const Hold fileAction(*this);
     file->connections() = kept;
     const unsigned long long noted = changeCount();
-    if (!file->save(false)) {
+    if (!file->save(false, DB_Project_File::PrintCheck::Marks, writeBeside())) {
         result.reason = FileErrorText::ofProject(*file);
         return result;
     }

@@ -22,7 +22,9 @@
 // inside a copy.
 //
 // The copies run on a thread of their own (BackgroundFileWork) while the
-// window goes on with its timers and painting; copying() is true meanwhile,
+// window goes on with its timers and painting, and so do a save's rows of
+// megabytes with its commit (the model's part, serializing and comparing,
+// stays on the window's thread); copying() is true meanwhile,
 // and the window lets no dialog open and no other file command start until
 // it is false again. What the window itself does meanwhile (a timer, a
 // posted call) may still change the project: the modified flag is cleared
@@ -205,6 +207,12 @@ public:
 
 
 private:
+    // Runs `work` on a thread of its own (BackgroundFileWork) as a file
+    // action: copying() meanwhile, and nothing from outside runs.
+    bool besideWindow(const std::function<bool()>& work);
+    // The same for the project object's save (DB_Project_File::WorkBeside):
+    // its rows of megabytes and its commit are written beside the window.
+    std::function<bool(const std::function<bool()>&)> writeBeside();
     // The project as the model holds it, whole into `target` through a
     // temporary file beside it.
     bool writeWhole(const QString& target, Result& result);

@@ -1,6 +1,7 @@
 #include "DB_Project_File.h"
 
 #include "DB_Project_Keys.h"
+#include "LargeRowWrites.h"
 #include "LiteralCode.h"
 #include "ProjectTableRows.h"
 #include "RecordIdList.h"
@@ -353,7 +354,7 @@ bool DB_Project_File::createTables()
     return true;
 }
 
-bool DB_Project_File::save(bool stampTime, PrintCheck check)
+bool DB_Project_File::save(bool stampTime, PrintCheck check, const WorkBeside& beside)
 {
     clearError();
     if (!isOpen()) {
@@ -380,10 +381,21 @@ bool DB_Project_File::save(bool stampTime, PrintCheck check)
         if (!storedCurrent)
             m_generation = 0;
         m_savingAs = newSaveGeneration();
+        LargeRowWrites largeRows;
+        m_largeRows = beside ? &largeRows : nullptr;
         result = storedCurrent || readStoredRows() ? writeTables() : TableRowWriter::Result::Failed;
-        // Writes outside the save (the stored files) overwrite what they free.
-        setSecureDelete(SecureDelete::Full);
-        if (result == TableRowWriter::Result::Written && commitTransaction()) {
+        m_largeRows = nullptr;
+        // The rows of megabytes left to the end go with the commit.
+        const auto finish = [this, &largeRows, &result] {
+            if (result == TableRowWriter::Result::Written)
+                result = largeRows.writeAll(*this);
+            // Writes outside the save (the stored files) overwrite what they free.
+            setSecureDelete(SecureDelete::Full);
+            return result == TableRowWriter::Result::Written && commitTransaction();
+        };
+        const bool committed =
+            largeRows.empty() || result != TableRowWriter::Result::Written ? finish() : beside(finish);
+        if (committed) {
             for (std::size_t i = 0; i < m_stored.size(); ++i)
                 m_stored[i].apply(m_changes[i]);
             forgetChanges();
@@ -406,7 +418,7 @@ bool DB_Project_File::save(bool stampTime, PrintCheck check)
     return false;
 }
 
-bool DB_Project_File::saveCopyTo(const char* path, bool stampTime, bool* filesCarried)
+bool DB_Project_File::saveCopyTo(const char* path, bool stampTime, bool* filesCarried, const WorkBeside& beside)
 {
     if (filesCarried)
         *filesCarried = false;
@@ -430,7 +442,7 @@ bool DB_Project_File::saveCopyTo(const char* path, bool stampTime, bool* filesCa
     // this object has open is left as it was, and so are the rows noted for it.
     forgetStoredRows();
     swapConnection(target);
-    const bool saved = save(stampTime);
+    const bool saved = save(stampTime, PrintCheck::Marks, beside);
     swapConnection(target);
     forgetStoredRows();
     if (!saved)
@@ -565,7 +577,9 @@ TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecord
     // pages unless SQLite overwrites them with zeros: a password's are, the
     // others are not, which spares a setup of megabytes as many writes
     // again (the Modbus master's 47 MB took a fifth of a second to wipe).
-    setSecureDelete(projectTableHoldsCredentials(table) ? SecureDelete::Full : SecureDelete::Fast);
+    const SecureDelete wipe = projectTableHoldsCredentials(table) ? SecureDelete::Full : SecureDelete::Fast;
+    setSecureDelete(wipe);
+    writer.leaveLargeRowsTo(m_largeRows, wipe);
     return writer.write(m_changes[i]);
 }
 

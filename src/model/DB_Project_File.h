@@ -39,9 +39,12 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+class LargeRowWrites;
 
 class DB_Project_File : public DB_SQLite
 {
@@ -82,12 +85,20 @@ public:
         Marks,       // a record nothing reached for writing since the last save is not serialized
         EveryRecord  // every record is serialized and compared (the close's save)
     };
+    // Runs `work` on another thread and returns its result once it is done
+    // (BackgroundFileWork); meanwhile nothing but `work` uses this object.
+    using WorkBeside = std::function<bool(const std::function<bool()>& work)>;
     // Writes the whole model; with `stampTime` the header's save time becomes
     // now. False with the error text when nothing is open or any statement
     // fails; the file then keeps what it held before. A record found changed
     // past its marks (PrintCheck::EveryRecord, and every save where asserts
     // are fatal) is written and named in the trace log.
-    bool save(bool stampTime, PrintCheck check = PrintCheck::Marks);
+    // With `beside`, rows of megabytes (a large Modbus setup) and the commit
+    // after them are written through it: every record is serialized and
+    // compared on the calling thread first, and the model is not touched
+    // beside it, so what the caller's thread changes meanwhile stays marked
+    // for the next save.
+    bool save(bool stampTime, PrintCheck check = PrintCheck::Marks, const WorkBeside& beside = {});
     // A file of another version (or program) has every record serialized by
     // its first save: this works that out beforehand, a slice at a time, so
     // no single turn of the window pays for all of it. Each call serializes
@@ -107,7 +118,7 @@ public:
     // model has it. The model then reaches a file even when the open one was
     // removed or replaced underneath this connection. False with the error
     // when `path` cannot be written; the open file is untouched either way.
-    bool saveCopyTo(const char* path, bool stampTime, bool* filesCarried = nullptr);
+    bool saveCopyTo(const char* path, bool stampTime, bool* filesCarried = nullptr, const WorkBeside& beside = {});
     // Closes the file without saving, clears the model and empties the page
     // lists. False when SQLite reported a failed close (the error text says why).
     bool close();
@@ -272,6 +283,7 @@ private:
     long long m_serializedBySave = 0;            //!< records the last save serialized
     long long m_untrueBySave = 0;                //!< trusted prints the last save found untrue
     bool m_checkEveryPrint = false;              //!< while a save runs: PrintCheck::EveryRecord
+    LargeRowWrites* m_largeRows = nullptr;       //!< while a save runs beside the window: the rows it leaves for the end
     // Saves are numbered (ListSaveState): the stored rows are those the save
     // of m_generation left (0: not known to be), a running save is m_savingAs.
     std::uint64_t m_generation = 0;

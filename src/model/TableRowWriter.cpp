@@ -3,6 +3,7 @@
 #include "DB_Data_Base.h"
 #include "DB_SQLite.h"
 #include "DenseRowids.h"
+#include "LargeRowWrites.h"
 #include "LiteralCode.h"
 #include "RowidPlan.h"
 #include "StoredRows.h"
@@ -79,11 +80,35 @@ const std::string& TableRowWriter::formToWrite(DB_Data_Base& record)
 void TableRowWriter::keepLargeForm(const DB_Data_Base& record, const std::string& form)
 {
     // Small forms cost less to work out again than to keep.
-    constexpr std::size_t LargeFrom = 1 << 20;
-    if (!m_scramble || form.size() < LargeFrom || &form != &m_buffer)
+    if (!m_scramble || form.size() < LargeForm || &form != &m_buffer)
         return;
     m_largeForm.swap(m_buffer);
     m_largeFormOf = &record;
+}
+
+std::string TableRowWriter::takeForm(const std::string& form)
+{
+    std::string taken;
+    if (&form == &m_largeForm) {
+        taken.swap(m_largeForm);
+        m_largeFormOf = nullptr;
+    } else if (&form == &m_buffer) {
+        taken.swap(m_buffer);
+    } else {
+        taken = form;
+    }
+    return taken;
+}
+
+void TableRowWriter::leaveLargeRowsTo(LargeRowWrites* later, DB_SQLite::SecureDelete wipe)
+{
+    m_later = later;
+    m_wipe = wipe;
+}
+
+bool TableRowWriter::leftForLater(const std::string& form) const
+{
+    return m_later && form.size() >= LargeForm;
 }
 
 RowFingerprint TableRowWriter::printOf(DB_Data_Base& record)
@@ -297,54 +322,76 @@ TableRowWriter::Result TableRowWriter::write(StoredRows::Change& change)
     return Result::Written;
 }
 
-TableRowWriter::Result TableRowWriter::stepChanging(DB_SQLite_Statement& statement)
+TableRowWriter::Result TableRowWriter::stepChanging(DB_SQLite& db, DB_SQLite_Statement& statement)
 {
     const int rc = statement.step();
     if (rc != SQLITE_DONE) {
-        m_db.keepSQLiteError();
+        db.keepSQLiteError();
         statement.reset();
         return Result::Failed;
     }
-    const bool one = m_db.rowsChangedByLast() == 1;
+    const bool one = db.rowsChangedByLast() == 1;
     statement.reset();
     return one ? Result::Written : Result::Mismatch;
 }
 
-TableRowWriter::Result TableRowWriter::update(long long rowid, DB_Data_Base& record)
+TableRowWriter::Result TableRowWriter::updateRow(DB_SQLite& db, DB_SQLite_Statement& statement,
+                                                 const std::string& quotedTable, long long rowid,
+                                                 const std::string& form)
 {
-    if (!m_update.isValid()) {
-        m_update = m_db.prepare("UPDATE " + m_quotedTable + " SET DATA=? WHERE rowid=?");
-        if (!m_update.isValid())
+    if (!statement.isValid()) {
+        statement = db.prepare("UPDATE " + quotedTable + " SET DATA=? WHERE rowid=?");
+        if (!statement.isValid())
             return Result::Failed;
     }
-    if (!m_update.bindText(1, formToWrite(record)) || !m_update.bindInt64(2, rowid)) {
-        m_db.keepSQLiteError();
-        m_update.reset();
+    if (!statement.bindText(1, form) || !statement.bindInt64(2, rowid)) {
+        db.keepSQLiteError();
+        statement.reset();
         return Result::Failed;
     }
-    return stepChanging(m_update);
+    return stepChanging(db, statement);
+}
+
+TableRowWriter::Result TableRowWriter::insertRow(DB_SQLite& db, DB_SQLite_Statement& statement,
+                                                 const std::string& quotedTable, long long rowid,
+                                                 const std::string& form)
+{
+    if (!statement.isValid()) {
+        statement = db.prepare("INSERT INTO " + quotedTable + "(rowid,DATA) VALUES(?,?)");
+        if (!statement.isValid())
+            return Result::Failed;
+    }
+    if (!statement.bindInt64(1, rowid) || !statement.bindText(2, form)) {
+        db.keepSQLiteError();
+        statement.reset();
+        return Result::Failed;
+    }
+    // A rowid taken already means the table holds rows the stored ones do not know.
+    const int rc = statement.step();
+    if (rc != SQLITE_DONE && (rc & 0xff) != SQLITE_CONSTRAINT)
+        db.keepSQLiteError();
+    statement.reset();
+    if ((rc & 0xff) == SQLITE_CONSTRAINT)
+        return Result::Mismatch;
+    return rc == SQLITE_DONE ? Result::Written : Result::Failed;
+}
+
+TableRowWriter::Result TableRowWriter::update(long long rowid, DB_Data_Base& record)
+{
+    const std::string& form = formToWrite(record);
+    if (!leftForLater(form))
+        return updateRow(m_db, m_update, m_quotedTable, rowid, form);
+    m_later->add(m_quotedTable, rowid, LargeRowWrites::Kind::Update, m_wipe, takeForm(form));
+    return Result::Written;
 }
 
 TableRowWriter::Result TableRowWriter::insert(long long rowid, DB_Data_Base& record)
 {
-    if (!m_insert.isValid()) {
-        m_insert = m_db.prepare("INSERT INTO " + m_quotedTable + "(rowid,DATA) VALUES(?,?)");
-        if (!m_insert.isValid())
-            return Result::Failed;
-    }
-    if (!m_insert.bindInt64(1, rowid) || !m_insert.bindText(2, formToWrite(record))) {
-        m_db.keepSQLiteError();
-        m_insert.reset();
-        return Result::Failed;
-    }
-    // A rowid taken already means the table holds rows the stored ones do not know.
-    const int rc = m_insert.step();
-    if (rc != SQLITE_DONE && (rc & 0xff) != SQLITE_CONSTRAINT)
-        m_db.keepSQLiteError();
-    m_insert.reset();
-    if ((rc & 0xff) == SQLITE_CONSTRAINT)
-        return Result::Mismatch;
-    return rc == SQLITE_DONE ? Result::Written : Result::Failed;
+    const std::string& form = formToWrite(record);
+    if (!leftForLater(form))
+        return insertRow(m_db, m_insert, m_quotedTable, rowid, form);
+    m_later->add(m_quotedTable, rowid, LargeRowWrites::Kind::Insert, m_wipe, takeForm(form));
+    return Result::Written;
 }
 
 TableRowWriter::Result TableRowWriter::remove(long long rowid)
@@ -359,5 +406,5 @@ TableRowWriter::Result TableRowWriter::remove(long long rowid)
         m_delete.reset();
         return Result::Failed;
     }
-    return stepChanging(m_delete);
+    return stepChanging(m_db, m_delete);
 }

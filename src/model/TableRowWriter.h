@@ -9,6 +9,7 @@
 // table is cleared, records as stored write no row, and one record added,
 // moved or removed writes a handful of rows wherever it is.
 
+#include "DB_SQLite.h"
 #include "DB_SQLite_Statement.h"
 #include "RowFingerprint.h"
 #include "StoredRows.h"
@@ -19,7 +20,7 @@
 #include <vector>
 
 class DB_Data_Base;
-class DB_SQLite;
+class LargeRowWrites;
 class RowidPlan;
 
 class TableRowWriter
@@ -63,6 +64,20 @@ public:
     // stored rows become what the table holds. Inside the caller's
     // transaction: a failure leaves it to roll back.
     Result write(StoredRows::Change& change);
+    // Rows whose stored form is this large or larger are left to `later`
+    // by write(), with the secure-delete setting `wipe` the table is
+    // written under, instead of being written at once.
+    static constexpr std::size_t LargeForm = 1 << 20;
+    void leaveLargeRowsTo(LargeRowWrites* later, DB_SQLite::SecureDelete wipe);
+
+    // One row of `quotedTable`: `form` written over the row at `rowid`, or
+    // inserted there, through `statement` (prepared when it is not yet).
+    // Written when exactly that row changed; Mismatch when there was no
+    // such row (or, for an insert, one was there already).
+    static Result updateRow(DB_SQLite& db, DB_SQLite_Statement& statement, const std::string& quotedTable,
+                            long long rowid, const std::string& form);
+    static Result insertRow(DB_SQLite& db, DB_SQLite_Statement& statement, const std::string& quotedTable,
+                            long long rowid, const std::string& form);
 
 private:
     // Records that lie one after the other at equal distances (the items of
@@ -86,6 +101,11 @@ private:
     const std::string& formToWrite(DB_Data_Base& record);
     // Keeps the form just worked out for `record` when it is large.
     void keepLargeForm(const DB_Data_Base& record, const std::string& form);
+    // A large form formToWrite() gave, handed over whole (it is not needed
+    // here any more).
+    std::string takeForm(const std::string& form);
+    // `form` is left to m_later.
+    bool leftForLater(const std::string& form) const;
     // The fingerprint of the record's stored form, serialized only when the
     // record does not trust it; the record keeps it for the next save.
     RowFingerprint printOf(DB_Data_Base& record);
@@ -108,7 +128,7 @@ private:
     // Multiplies every rowid of the table by RowidPlan::Stride; the table must hold `rowCount` rows.
     Result spreadRowids(std::size_t rowCount);
     // The statement's one row changed: Written; none: Mismatch.
-    Result stepChanging(DB_SQLite_Statement& statement);
+    static Result stepChanging(DB_SQLite& db, DB_SQLite_Statement& statement);
 
     DB_SQLite& m_db;
     const char* m_table;       //!< scrambled name, as given
@@ -122,6 +142,8 @@ private:
     // row: a setup record of megabytes is not serialized twice in one save.
     std::string m_largeForm;
     const DB_Data_Base* m_largeFormOf = nullptr;
+    LargeRowWrites* m_later = nullptr; //!< takes the large rows; null: each is written at once
+    DB_SQLite::SecureDelete m_wipe = DB_SQLite::SecureDelete::Fast;
     const StoredRows& m_before;
     std::vector<RecordRun> m_runs;         //!< the table's records in order
     std::size_t m_recordCount = 0;

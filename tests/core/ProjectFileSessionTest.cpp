@@ -16,8 +16,10 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -320,6 +322,86 @@ TEST_F(ProjectFileSessionTest, ASaveDuringAnAnswerStillBeingReadLeavesTheProject
     answersComing = false;
     ASSERT_TRUE(session->save().ok);
     EXPECT_FALSE(modified);
+}
+
+// A Modbus master setup of megabytes is written beside the window, after
+// the rest of the project was serialized: the window's own work meanwhile
+// (here at the moment the write starts) is not in the file and leaves the
+// project marked, and the next save writes it. A save without such a row
+// runs only the copy beside the window.
+TEST_F(ProjectFileSessionTest, ARowOfMegabytesIsWrittenBesideTheWindow)
+{
+    const QString file = path("Haus.zpro");
+    openProject(file);
+    std::vector<bool> running;
+    session.reset();
+    ProjectFileSession::Hooks hooks;
+    hooks.changeCount = [this] { return changes; };
+    hooks.isModified = [this] { return modified; };
+    hooks.markSaved = [this](unsigned long long noted) {
+        if (noted == changes)
+            modified = false;
+    };
+    std::function<void()> whenWriting;
+    hooks.copyRunning = [&](bool on) {
+        running.push_back(on);
+        if (on && whenWriting)
+            std::exchange(whenWriting, nullptr)();
+    };
+    session = std::make_unique<ProjectFileSession>([this] { return &project; }, std::move(hooks));
+    openWritten(file);
+    running.clear();
+
+    for (int d = 1; d <= 3; ++d) {
+        DB_Setup_Modbus_MA::DEVICE device;
+        device.modbusId = d;
+        for (int r = 0; r < 400; ++r) {
+            DB_Setup_Modbus_MA::REGISTER entry;
+            entry.registerAddress = r;
+            entry.comment = std::string(1000, 'z');
+            device.registers.add(entry);
+        }
+        project.modbusMaster().devices.add(device);
+    }
+    change(1);
+    whenWriting = [this] {
+        project.modbusMaster().devices.at(0)->name = "währenddessen";
+        change(2);
+    };
+    ProjectFileSession::Result saved = session->save();
+    ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+    EXPECT_EQ(running, (std::vector<bool>{true, false, true, false})) << "the write, then the copy";
+    EXPECT_TRUE(saved.changesLeft);
+    EXPECT_TRUE(modified);
+    const auto storedMaster = [&] {
+        QTemporaryDir dir;
+        const QString probe = dir.path() + "/probe.zpro";
+        DB_Project_File read;
+        EXPECT_TRUE(QFile::copy(file, probe) && read.open(probe.toUtf8().constData())) << read.lastError();
+        const DB_Setup_Modbus_MA master = read.modbusMaster();
+        read.close();
+        return master;
+    };
+    DB_Setup_Modbus_MA stored = storedMaster();
+    ASSERT_EQ(stored.devices.size(), 3u);
+    EXPECT_EQ(stored.devices.at(2)->registers.size(), 400u);
+    EXPECT_EQ(stored.devices.at(0)->name, DB_Setup_Modbus_MA::DEVICE().name);
+    EXPECT_TRUE(holdsVariable(file, 1));
+    EXPECT_FALSE(holdsVariable(file, 2));
+
+    running.clear();
+    saved = session->save();
+    ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+    EXPECT_FALSE(modified);
+    EXPECT_EQ(storedMaster().devices.at(0)->name, "währenddessen");
+    EXPECT_TRUE(holdsVariable(file, 2));
+
+    // Nothing of megabytes changed: only the copy runs beside the window.
+    running.clear();
+    change(3);
+    ASSERT_TRUE(session->save().ok);
+    EXPECT_EQ(running, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(holdsVariable(file, 3));
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -2736,6 +2737,74 @@ TEST_F(ProjectFileTest, ATextNotedCurrentIsStoredAsItStandsUntilTheRecordIsMarke
                          + " table changed after its text was noted current"),
               std::string::npos)
         << trace;
+}
+
+// A save that may work beside its caller leaves the rows of megabytes and
+// the commit to that work: every record is serialized and compared before,
+// on the calling thread, which meanwhile goes on with its own work (as the
+// window with its timers). A change made then is not in this save's file
+// and stays marked, so the next save writes it. A save without such a row
+// writes everything at once, as before.
+TEST_F(ProjectFileTest, RowsOfMegabytesAreWrittenBesideTheCallerAfterTheOthers)
+{
+    const std::string file = path("daneben.zpro");
+    DB_Project_File project;
+    ASSERT_NO_FATAL_FAILURE(openGeneratedSaved(project, file));
+
+    int besideRuns = 0;
+    std::function<void()> meanwhile;
+    const DB_Project_File::WorkBeside beside = [&](const std::function<bool()>& work) {
+        ++besideRuns;
+        bool done = false;
+        std::thread writer([&] { done = work(); });
+        if (meanwhile)
+            meanwhile();
+        writer.join();
+        return done;
+    };
+    const auto storedMaster = [&] {
+        DB_Project_File reread;
+        EXPECT_TRUE(reread.open(file.c_str())) << reread.lastError();
+        return reread.modbusMaster().serialize();
+    };
+
+    // A large record and a small one changed: the large row goes beside,
+    // the variable is written before it, and both are in after the commit.
+    noteLargeMaster(project, "Erster ");
+    const DB_Address_Middle_Group& group = middleGroupAt(project, 3);
+    project.addressDatabase().addSubGroup(
+        DB_Address_Sub_Group(group.main(), group.middle(), 200, "daneben", DataType_Switch, 0));
+    std::string written;
+    meanwhile = [&] {
+        written = project.modbusMaster().serialize();
+        project.modbusMaster().devices.at(2)->name = "währenddessen";
+    };
+    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    EXPECT_EQ(besideRuns, 1);
+    EXPECT_EQ(storedMaster(), written);
+
+    // The change made meanwhile is written by the next save.
+    meanwhile = nullptr;
+    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    EXPECT_EQ(besideRuns, 2);
+    expectWholeWrite(project, file);
+    EXPECT_NE(storedMaster(), written);
+
+    // Nothing of megabytes to write: nothing goes beside.
+    project.addressDatabase().addSubGroup(
+        DB_Address_Sub_Group(group.main(), group.middle(), 201, "klein", DataType_Switch, 0));
+    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    EXPECT_EQ(besideRuns, 2);
+    expectWholeWrite(project, file);
+
+    // A new file takes its large row by an insert, beside the caller too.
+    const std::string fresh = path("daneben-neu.zpro");
+    DB_Project_File other;
+    ASSERT_TRUE(other.open(fresh.c_str())) << other.lastError();
+    noteLargeMaster(other, "Neu ");
+    ASSERT_TRUE(other.save(false, DB_Project_File::PrintCheck::Marks, beside)) << other.lastError();
+    EXPECT_EQ(besideRuns, 3);
+    expectWholeWrite(other, fresh);
 }
 
 namespace {
