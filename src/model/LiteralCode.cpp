@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 const char* const codeAlphabet = studio::literal_detail::Alphabet;
 
 namespace {
@@ -79,6 +83,63 @@ inline void storeGroup(char* out, std::uint32_t group)
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+#define STUDIO_SCRAMBLE_SSSE3 1
+
+// Twelve bytes at a time into sixteen characters, with the SSSE3 byte
+// shuffles every x86 processor of the last fifteen years has: a setup of
+// 47 MB scrambles in a fraction of the table walk's time. The 6-bit
+// numbers come out as the table walk takes them (the first character from
+// the top bits of the first byte); the alphabet, in its own order, is four
+// lookups of sixteen characters, each kept where its quarter of the
+// numbers lies. Reads sixteen bytes for each twelve: the caller stops
+// where fewer than sixteen are left. Returns the bytes it scrambled.
+// `chars` with the characters of the numbers from `from` on (of the
+// quarter of the alphabet that starts there) looked up in `quarter`.
+__attribute__((target("ssse3"))) inline __m128i takeQuarter(__m128i chars, __m128i numbers, __m128i nibble,
+                                                              __m128i quarter, int from)
+{
+    const __m128i inQuarter = _mm_cmpgt_epi8(numbers, _mm_set1_epi8(static_cast<char>(from - 1)));
+    const __m128i looked = _mm_shuffle_epi8(quarter, nibble);
+    return _mm_or_si128(_mm_andnot_si128(inQuarter, chars), _mm_and_si128(inQuarter, looked));
+}
+
+__attribute__((target("ssse3"))) std::size_t scrambleGroupsSsse3(const unsigned char* bytes, std::size_t n,
+                                                                   char* out)
+{
+    const char* a = studio::literal_detail::Alphabet;
+    const __m128i quarter0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i quarter1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16));
+    const __m128i quarter2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 32));
+    const __m128i quarter3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 48));
+    // Each group of three bytes b0 b1 b2 into a 32-bit lane as b1 b0 b2 b1.
+    const __m128i spread = _mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    const __m128i low4 = _mm_set1_epi8(0x0f);
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 12, out += 16) {
+        __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        in = _mm_shuffle_epi8(in, spread);
+        // The four 6-bit numbers of each lane, one per byte, first to last.
+        const __m128i high = _mm_mulhi_epu16(_mm_and_si128(in, _mm_set1_epi32(0x0fc0fc00)), _mm_set1_epi32(0x04000040));
+        const __m128i low = _mm_mullo_epi16(_mm_and_si128(in, _mm_set1_epi32(0x003f03f0)), _mm_set1_epi32(0x01000010));
+        const __m128i numbers = _mm_or_si128(high, low);
+        const __m128i nibble = _mm_and_si128(numbers, low4);
+        __m128i chars = _mm_shuffle_epi8(quarter0, nibble);
+        chars = takeQuarter(chars, numbers, nibble, quarter1, 16);
+        chars = takeQuarter(chars, numbers, nibble, quarter2, 32);
+        chars = takeQuarter(chars, numbers, nibble, quarter3, 48);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), chars);
+    }
+    return i;
+}
+
+bool hasSsse3()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
 } // namespace
 
 bool isCodeCharacter(char c)
@@ -113,6 +174,12 @@ void scrambleInto(const unsigned char* bytes, int count, std::string& out)
     char* o = out.data();
     const char* alphabet = studio::literal_detail::Alphabet;
     std::size_t i = 0;
+#if defined(STUDIO_SCRAMBLE_SSSE3)
+    if (n >= 16 && hasSsse3()) {
+        i = scrambleGroupsSsse3(bytes, n, o);
+        o += i / 3 * 4;
+    }
+#endif
     for (; i + 3 <= n; i += 3) {
         const unsigned group = (static_cast<unsigned>(bytes[i]) << 16) | (static_cast<unsigned>(bytes[i + 1]) << 8)
             | static_cast<unsigned>(bytes[i + 2]);

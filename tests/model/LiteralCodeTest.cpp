@@ -79,6 +79,47 @@ TEST(LiteralCode, ScramblesLikeBase64WithOwnAlphabet)
     }
 }
 
+// Texts long enough for the scrambler's twelve-bytes-at-a-time path, of
+// every length around its steps and with every byte value: each is plain
+// base64 in the own alphabet, group by group, and reads back.
+TEST(LiteralCode, LongTextsScrambleGroupByGroupWhateverTheirLength)
+{
+    static const char standard[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto base64 = [](const std::string& bytes) {
+        std::string out;
+        for (std::size_t i = 0; i < bytes.size(); i += 3) {
+            const std::size_t left = bytes.size() - i;
+            const unsigned group = static_cast<unsigned char>(bytes[i]) << 16
+                | (left > 1 ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0u)
+                | (left > 2 ? static_cast<unsigned char>(bytes[i + 2]) : 0u);
+            out += standard[(group >> 18) & 63];
+            out += standard[(group >> 12) & 63];
+            out += left > 1 ? standard[(group >> 6) & 63] : '=';
+            out += left > 2 ? standard[group & 63] : '=';
+        }
+        return out;
+    };
+    std::mt19937 random(20261217);
+    std::string everyByte;
+    for (int round = 0; round < 3; ++round) {
+        for (int b = 0; b < 256; ++b)
+            everyByte += static_cast<char>(b);
+    }
+    std::vector<std::string> texts = {everyByte, std::string(4099, '\xFF'), std::string(4099, '\0')};
+    for (std::size_t length = 12; length <= 64; ++length) {
+        std::string text(length, '\0');
+        for (char& c : text)
+            c = static_cast<char>(random());
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.size());
+        const std::string scrambled = scrambleText(text);
+        ASSERT_EQ(scrambled, toAlphabet(base64(text)));
+        ASSERT_EQ(unscrambleText(scrambled), text);
+    }
+}
+
 TEST(LiteralCode, FillCharactersFollowTheLastGroup)
 {
     const struct {
