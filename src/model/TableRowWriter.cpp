@@ -335,20 +335,29 @@ TableRowWriter::Result TableRowWriter::stepChanging(DB_SQLite& db, DB_SQLite_Sta
     return one ? Result::Written : Result::Mismatch;
 }
 
+bool TableRowWriter::bindRow(DB_SQLite& db, DB_SQLite_Statement& statement, const char* sqlHead,
+                             const std::string& quotedTable, const char* sqlTail, int formAt, long long rowid,
+                             const std::string& form)
+{
+    if (!statement.isValid()) {
+        statement = db.prepare(sqlHead + quotedTable + sqlTail);
+        if (!statement.isValid())
+            return false;
+    }
+    if (!statement.bindText(formAt, form) || !statement.bindInt64(formAt == 1 ? 2 : 1, rowid)) {
+        db.keepSQLiteError();
+        statement.reset();
+        return false;
+    }
+    return true;
+}
+
 TableRowWriter::Result TableRowWriter::updateRow(DB_SQLite& db, DB_SQLite_Statement& statement,
                                                  const std::string& quotedTable, long long rowid,
                                                  const std::string& form)
 {
-    if (!statement.isValid()) {
-        statement = db.prepare("UPDATE " + quotedTable + " SET DATA=? WHERE rowid=?");
-        if (!statement.isValid())
-            return Result::Failed;
-    }
-    if (!statement.bindText(1, form) || !statement.bindInt64(2, rowid)) {
-        db.keepSQLiteError();
-        statement.reset();
+    if (!bindRow(db, statement, "UPDATE ", quotedTable, " SET DATA=? WHERE rowid=?", 1, rowid, form))
         return Result::Failed;
-    }
     return stepChanging(db, statement);
 }
 
@@ -356,16 +365,8 @@ TableRowWriter::Result TableRowWriter::insertRow(DB_SQLite& db, DB_SQLite_Statem
                                                  const std::string& quotedTable, long long rowid,
                                                  const std::string& form)
 {
-    if (!statement.isValid()) {
-        statement = db.prepare("INSERT INTO " + quotedTable + "(rowid,DATA) VALUES(?,?)");
-        if (!statement.isValid())
-            return Result::Failed;
-    }
-    if (!statement.bindInt64(1, rowid) || !statement.bindText(2, form)) {
-        db.keepSQLiteError();
-        statement.reset();
+    if (!bindRow(db, statement, "INSERT INTO ", quotedTable, "(rowid,DATA) VALUES(?,?)", 2, rowid, form))
         return Result::Failed;
-    }
     // A rowid taken already means the table holds rows the stored ones do not know.
     const int rc = statement.step();
     if (rc != SQLITE_DONE && (rc & 0xff) != SQLITE_CONSTRAINT)

@@ -127,6 +127,12 @@ private:
     static bool worthSpreading(const RowidPlan& plan, const std::vector<StoredRows::Row>& rows);
     // Multiplies every rowid of the table by RowidPlan::Stride; the table must hold `rowCount` rows.
     Result spreadRowids(std::size_t rowCount);
+    // `statement` prepared (when it is not yet) as `sqlHead` `quotedTable`
+    // `sqlTail`, with `form` bound at parameter `formAt` and `rowid` at the
+    // other of the two; false with the error kept.
+    static bool bindRow(DB_SQLite& db, DB_SQLite_Statement& statement, const char* sqlHead,
+                        const std::string& quotedTable, const char* sqlTail, int formAt, long long rowid,
+                        const std::string& form);
     // The statement's one row changed: Written; none: Mismatch.
     static Result stepChanging(DB_SQLite& db, DB_SQLite_Statement& statement);
 
