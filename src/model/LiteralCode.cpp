@@ -86,14 +86,6 @@ inline void storeGroup(char* out, std::uint32_t group)
 #if defined(__x86_64__) || defined(__i386__)
 #define STUDIO_SCRAMBLE_SSSE3 1
 
-// Twelve bytes at a time into sixteen characters, with the SSSE3 byte
-// shuffles every x86 processor of the last fifteen years has: a setup of
-// 47 MB scrambles in a fraction of the table walk's time. The 6-bit
-// numbers come out as the table walk takes them (the first character from
-// the top bits of the first byte); the alphabet, in its own order, is four
-// lookups of sixteen characters, each kept where its quarter of the
-// numbers lies. Reads sixteen bytes for each twelve: the caller stops
-// where fewer than sixteen are left. Returns the bytes it scrambled.
 // `chars` with the characters of the numbers from `from` on (of the
 // quarter of the alphabet that starts there) looked up in `quarter`.
 __attribute__((target("ssse3"))) inline __m128i takeQuarter(__m128i chars, __m128i numbers, __m128i nibble,
@@ -104,6 +96,14 @@ __attribute__((target("ssse3"))) inline __m128i takeQuarter(__m128i chars, __m12
     return _mm_or_si128(_mm_andnot_si128(inQuarter, chars), _mm_and_si128(inQuarter, looked));
 }
 
+// Twelve bytes at a time into sixteen characters, with the SSSE3 byte
+// shuffles every x86 processor of the last fifteen years has: a setup of
+// 47 MB scrambles in a fraction of the table walk's time. The 6-bit
+// numbers come out as the table walk takes them (the first character from
+// the top bits of the first byte); the alphabet, in its own order, is four
+// lookups of sixteen characters, each kept where its quarter of the
+// numbers lies. Reads sixteen bytes for each twelve: the caller stops
+// where fewer than sixteen are left. Returns the bytes it scrambled.
 __attribute__((target("ssse3"))) std::size_t scrambleGroupsSsse3(const unsigned char* bytes, std::size_t n,
                                                                    char* out)
 {
@@ -120,8 +120,10 @@ __attribute__((target("ssse3"))) std::size_t scrambleGroupsSsse3(const unsigned 
         __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
         in = _mm_shuffle_epi8(in, spread);
         // The four 6-bit numbers of each lane, one per byte, first to last.
-        const __m128i high = _mm_mulhi_epu16(_mm_and_si128(in, _mm_set1_epi32(0x0fc0fc00)), _mm_set1_epi32(0x04000040));
-        const __m128i low = _mm_mullo_epi16(_mm_and_si128(in, _mm_set1_epi32(0x003f03f0)), _mm_set1_epi32(0x01000010));
+        const __m128i high =
+            _mm_mulhi_epu16(_mm_and_si128(in, _mm_set1_epi32(0x0fc0fc00)), _mm_set1_epi32(0x04000040));
+        const __m128i low =
+            _mm_mullo_epi16(_mm_and_si128(in, _mm_set1_epi32(0x003f03f0)), _mm_set1_epi32(0x01000010));
         const __m128i numbers = _mm_or_si128(high, low);
         const __m128i nibble = _mm_and_si128(numbers, low4);
         __m128i chars = _mm_shuffle_epi8(quarter0, nibble);
