@@ -30,6 +30,7 @@
 #include <QHideEvent>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QShowEvent>
 #include <QTreeWidgetItem>
 
@@ -528,7 +529,7 @@ void Service_Setup_Modbus_Master::loadEditors()
     m_fill.cancel();
     // A paste still going on put its items into the tree that goes now.
     m_paste.cancel();
-    m_pasteTexts.clear();
+    m_pasteItems.reset();
     m_pasteDevice = nullptr;
     m_pasteLast = nullptr;
     showFilling(false);
@@ -1189,33 +1190,54 @@ void Service_Setup_Modbus_Master::onEdit_Copy()
 QList<QTreeWidgetItem*> Service_Setup_Modbus_Master::copySelection()
 {
     setModified(true);
-    m_copyList.clear();
     QTreeWidget* tree = ui->treeWidget;
     if (QTreeWidgetItem* current = tree->currentItem())
         storeFormToItem(current);
 
     QList<QTreeWidgetItem*> taken;
+    auto* copied = new CopiedItems;
+    const auto take = [&](QTreeWidgetItem* item) {
+        auto* copy = new QTreeWidgetItem(item->type());
+        *copy = *item;
+        copied->append(copy);
+        taken.append(item);
+    };
     const QList<QTreeWidgetItem*> selected = SelectedTreeItems::of(tree);
     const bool registersOnly = !selected.isEmpty() && selected.first()->type() == Register_Item;
     for (QTreeWidgetItem* item : selected) {
         if (registersOnly) {
-            if (item->type() == Register_Item) {
-                m_copyList.append(itemText(item));
-                taken.append(item);
-            }
+            if (item->type() == Register_Item)
+                take(item);
             continue;
         }
         if (item->type() != Device_Item)
             continue;
-        m_copyList.append(itemText(item));
-        taken.append(item);
-        for (int i = 0; i < item->childCount(); ++i) {
-            m_copyList.append(itemText(item->child(i)));
-            taken.append(item->child(i));
-        }
+        take(item);
+        for (int i = 0; i < item->childCount(); ++i)
+            take(item->child(i));
     }
+    // Deleted at once, the copies of a whole page held the window as long
+    // as the texts made of them did.
+    const QPointer<SlicedItemDelete> bin = m_oldItems;
+    m_copied.reset(copied, [bin](const CopiedItems* items) {
+        if (bin)
+            bin->deleteItemsLater(*items);
+        else
+            qDeleteAll(*items);
+        delete items;
+    });
     tree->clearSelection();
     return taken;
+}
+
+QStringList Service_Setup_Modbus_Master::copyList() const
+{
+    QStringList texts;
+    if (m_copied) {
+        for (const QTreeWidgetItem* item : *m_copied)
+            texts.append(itemText(item));
+    }
+    return texts;
 }
 
 QString Service_Setup_Modbus_Master::itemText(const QTreeWidgetItem* item)
@@ -1261,11 +1283,13 @@ void Service_Setup_Modbus_Master::onEdit_Paste()
     setModified(true);
     if (!pasteFits())
         return;
-    pasteItems(m_copyList);
+    pasteItems(m_copied);
 }
 
 bool Service_Setup_Modbus_Master::pasteFits()
 {
+    if (!m_copied)
+        return true;
     QTreeWidget* tree = ui->treeWidget;
     // Registers per device as the paste would leave them.
     std::vector<int> registers;
@@ -1273,8 +1297,8 @@ bool Service_Setup_Modbus_Master::pasteFits()
         registers.push_back(tree->topLevelItem(row)->childCount());
     const QTreeWidgetItem* target = deviceOf(tree->currentItem());
     int targetRow = target ? tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(target)) : -1;
-    for (const QString& text : m_copyList) {
-        if (text.section(QLatin1Char('\t'), 0, 0).toInt() == Device_Item) {
+    for (const QTreeWidgetItem* item : *m_copied) {
+        if (item->type() == Device_Item) {
             if (registers.size() >= DB_Setup_Modbus_MA::MaxDevices) {
                 refuse(tr("Maximal 255 Modbus Geräte möglich."));
                 return false;
@@ -1292,7 +1316,7 @@ bool Service_Setup_Modbus_Master::pasteFits()
     return true;
 }
 
-void Service_Setup_Modbus_Master::pasteItems(const QStringList& texts)
+void Service_Setup_Modbus_Master::pasteItems(std::shared_ptr<const CopiedItems> copied)
 {
     // Each item goes where the one made current before it left the tree: a
     // register under that item's device, a device at the end; and each but
@@ -1309,19 +1333,20 @@ void Service_Setup_Modbus_Master::pasteItems(const QStringList& texts)
     // Made current in turn, each item left took the editor first.
     if (left)
         storeFormToItem(left);
-    m_pasteTexts = texts;
+    const std::size_t count = copied ? static_cast<std::size_t>(copied->size()) : 0;
+    m_pasteItems = std::move(copied);
     m_pasteDevice = deviceOf(left);
     m_pasteCount = ui->RegisterCount->currentText();
     m_pasteCountBeforeLast = m_pasteCount;
     m_pasteLast = nullptr;
     m_pasteHadFocus = tree->hasFocus();
-    m_paste.start(static_cast<std::size_t>(texts.size()));
+    m_paste.start(count);
 }
 
 std::size_t Service_Setup_Modbus_Master::pasteSlice(std::size_t from)
 {
     QTreeWidget* tree = ui->treeWidget;
-    const std::size_t count = static_cast<std::size_t>(m_pasteTexts.size());
+    const std::size_t count = m_pasteItems ? static_cast<std::size_t>(m_pasteItems->size()) : 0;
     QList<QTreeWidgetItem*> newDevices;
     QSet<QTreeWidgetItem*> isNew;
     QList<QTreeWidgetItem*> receiving; //!< devices already in the tree given registers, in the order of their first
@@ -1330,13 +1355,13 @@ std::size_t Service_Setup_Modbus_Master::pasteSlice(std::size_t from)
     QSet<QTreeWidgetItem*> isOpened;
     std::size_t next = from;
     for (; next < count && next - from < SlicedFill::UnitsPerSlice; ++next) {
-        const QStringList parts = m_pasteTexts.at(static_cast<int>(next)).split(QLatin1Char('\t'), Qt::KeepEmptyParts);
-        const int type = parts.value(0).toInt() != Device_Item ? Register_Item : Device_Item;
+        const QTreeWidgetItem& copied = *m_pasteItems->at(static_cast<int>(next));
+        const int type = copied.type() != Device_Item ? Register_Item : Device_Item;
         if (type == Register_Item && !m_pasteDevice)
             continue;
         QString texts[Column_Count];
         for (int column = 0; column < Column_Count; ++column)
-            texts[column] = parts.value(column + 1);
+            texts[column] = copied.text(column);
         auto* item = new QTreeWidgetItem(type);
         if (type == Device_Item) {
             setDeviceDecoration(item, texts[Col_DeviceActive] == QLatin1String("1"));
@@ -1402,7 +1427,7 @@ void Service_Setup_Modbus_Master::pasteFinished()
 {
     QTreeWidget* tree = ui->treeWidget;
     QTreeWidgetItem* last = m_pasteLast;
-    m_pasteTexts.clear();
+    m_pasteItems.reset();
     m_pasteDevice = nullptr;
     m_pasteLast = nullptr;
     if (last) {

@@ -30,6 +30,7 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -108,8 +109,8 @@ public:
     // The copy text of one item: its type, then columns 0 to 22, each part
     // followed by a tab.
     static QString itemText(const QTreeWidgetItem* item);
-    // The texts the last Copy took, in order.
-    const QStringList& copyList() const { return m_copyList; }
+    // The texts of the items the last Copy took, in order.
+    QStringList copyList() const;
     // Devices of the last load that are not in the tree yet, or a
     // received record the page has still to load.
     bool devicesPending() const;
@@ -184,11 +185,17 @@ private:
     void deleteSelected();
     // Copy; returns the items it took.
     QList<QTreeWidgetItem*> copySelection();
-    // The items of copied texts, put where pasting them one by one, each
-    // made current in turn, puts them; a paste of more than a slice goes on
-    // from the event loop.
-    void pasteItems(const QStringList& texts);
-    // Makes the items of a slice of the pasted texts from `from` on and puts
+    // What Copy keeps of the items it took: each item's type and texts, as
+    // they stood then, in an item out of any tree. Taken whole, the texts
+    // are shared with the items they came from, not copied: a copy of
+    // 130,560 rows made a text of each and held the window for the
+    // conversions. They go in slices, as the tree's own items do.
+    using CopiedItems = QList<QTreeWidgetItem*>;
+    // Items like `copied`, put where pasting them one by one, each made
+    // current in turn, puts them; a paste of more than a slice goes on from
+    // the event loop.
+    void pasteItems(std::shared_ptr<const CopiedItems> copied);
+    // Makes the items of a slice of the pasted ones from `from` on and puts
     // them into the tree; returns the next.
     std::size_t pasteSlice(std::size_t from);
     // The last item made is made current.
@@ -242,7 +249,7 @@ private:
     void forgetItemChanges();
 
     Ui::Service_Setup_Modbus_Master* ui = nullptr; //!< the form, owned
-    QStringList m_copyList;      //!< filled by Copy, read by Paste
+    std::shared_ptr<const CopiedItems> m_copied; //!< filled by Copy, read by Paste
     unsigned m_treeLoads = 0;    //!< counts the rebuilds of the tree, so an action that waited for the user sees whether its items are still there
     bool m_removingItems = false; //!< items are being deleted or pasted: the current-item handler stores into none of them
     bool m_treeEdited = true;     //!< the tree's items changed since they were last loaded or stored
@@ -255,7 +262,7 @@ private:
     QIcon m_inactiveIcon;        //!< decoration of an inactive device
     SlicedFill m_fill;           //!< puts the record's devices into the tree
     SlicedFill m_paste;          //!< puts pasted items into the tree
-    QStringList m_pasteTexts;    //!< the texts of the paste going on
+    std::shared_ptr<const CopiedItems> m_pasteItems; //!< the items of the paste going on
     QTreeWidgetItem* m_pasteDevice = nullptr; //!< where the paste's next register goes
     QTreeWidgetItem* m_pasteLast = nullptr;   //!< the paste's last item so far
     std::vector<QString> m_pasteLastTexts;     //!< its texts as made, before the editor's pass

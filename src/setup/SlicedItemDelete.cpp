@@ -11,6 +11,7 @@
 #include <QTreeWidgetItem>
 
 #include <cstddef>
+#include <cstdlib>
 
 SlicedItemDelete::SlicedItemDelete(QObject* owner)
     : QObject(owner)
@@ -29,7 +30,7 @@ void SlicedItemDelete::takeAll(QTreeWidget* tree)
         const QSignalBlocker quiet(tree);
         taken = tree->invisibleRootItem()->takeChildren();
     }
-    deleteLater(taken);
+    deleteItemsLater(taken);
 }
 
 void SlicedItemDelete::takeItems(QTreeWidget* tree, const QList<QTreeWidgetItem*>& items)
@@ -115,18 +116,29 @@ void SlicedItemDelete::takeItems(QTreeWidget* tree, const QList<QTreeWidgetItem*
     if (current)
         tree->setCurrentItem(current, currentColumn, QItemSelectionModel::NoUpdate);
     tree->verticalScrollBar()->setValue(scrolled);
-    deleteLater(taken);
+    deleteItemsLater(taken);
 }
 
-void SlicedItemDelete::deleteLater(const QList<QTreeWidgetItem*>& taken)
+void SlicedItemDelete::deleteItemsLater(const QList<QTreeWidgetItem*>& items)
 {
-    if (taken.isEmpty())
+    if (items.isEmpty())
         return;
-    m_waiting.append(taken);
+    m_waiting.append(items);
     if (!m_scheduled) {
         m_scheduled = true;
         EventLoopTurn::next(this, [this] { deleteSlice(); });
     }
+}
+
+void SlicedItemDelete::sortFreedMemory()
+{
+    // The C library keeps the small blocks freed aside, unsorted, and sorts
+    // all of them at the next large allocation, wherever that comes: after
+    // the texts of a whole tree that held the window for some 80 ms in the
+    // next turn that allocated (a save). A large allocation here sorts each
+    // slice's blocks in the slice's own turn. Volatile, so it is made.
+    void* volatile block = std::malloc(LargeRequest);
+    std::free(block);
 }
 
 void SlicedItemDelete::deleteSlice()
@@ -139,6 +151,7 @@ void SlicedItemDelete::deleteSlice()
         deleted += 1 + static_cast<std::size_t>(item->childCount());
         delete item;
     }
+    sortFreedMemory();
     if (!m_waiting.isEmpty()) {
         m_scheduled = true;
         EventLoopTurn::next(this, [this] { deleteSlice(); });

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QObject>
 
+#include <cstddef>
+
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -34,12 +36,16 @@ public:
     // order, their expanded state and the scroll position, but not their
     // selection.
     void takeItems(QTreeWidget* tree, const QList<QTreeWidgetItem*>& items);
+    // Items out of any tree (with their children), deleted later.
+    void deleteItemsLater(const QList<QTreeWidgetItem*>& items);
     // Items taken and not deleted yet.
     bool pending() const { return !m_waiting.isEmpty(); }
 
 private:
-    void deleteLater(const QList<QTreeWidgetItem*>& taken);
     void deleteSlice();
+    // Above the sizes the C library keeps per size, below those it maps.
+    static constexpr std::size_t LargeRequest = 64 * 1024;
+    static void sortFreedMemory();
 
     QList<QTreeWidgetItem*> m_waiting; //!< top-level items with their children
     bool m_scheduled = false;

@@ -1060,6 +1060,55 @@ TEST_F(ModbusMasterPageTest, CutAsksAndKeepsTheCopyEitherWay)
     }
 }
 
+// Paste puts in what Copy took as it stood then: the items copied may be
+// edited or deleted meanwhile.
+TEST_F(ModbusMasterPageTest, PasteGivesWhatCopyTookAsItStoodThen)
+{
+    std::vector<Register> registers;
+    for (int r = 0; r < 100; ++r)
+        registers.push_back(makeRegister(r, "r" + std::to_string(r)));
+    constexpr int Devices = 20;
+    std::vector<Device> devices;
+    for (int d = 0; d < Devices; ++d)
+        devices.push_back(makeDevice(d + 1, d, "D" + std::to_string(d), registers));
+    const auto settle = [&] {
+        while (page()->devicesPending())
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // the items deleted in slices go
+    };
+    openWith(devices);
+    choose(1);
+    settle();
+    focusTree();
+
+    // Copied, then edited in the tree: the paste has the text of the copy.
+    click(registerItem(0, 1));
+    page()->onEdit_Copy();
+    registerItem(0, 1)->setText(Page::Col_Name, QStringLiteral("danach"));
+    click(device(1));
+    page()->onEdit_Paste();
+    settle();
+    ASSERT_EQ(device(1)->childCount(), 101);
+    EXPECT_EQ(device(1)->child(100)->text(Page::Col_Name), "r1");
+
+    // Cut away and its items deleted: the paste still has them.
+    click(device(Devices - 1));
+    {
+        DialogScript script;
+        script.button(QMessageBox::Yes);
+        page()->onEdit_Cut();
+    }
+    settle();
+    ASSERT_EQ(tree()->topLevelItemCount(), Devices - 1);
+    click(device(0));
+    page()->onEdit_Paste();
+    settle();
+    ASSERT_EQ(tree()->topLevelItemCount(), Devices);
+    EXPECT_EQ(device(Devices - 1)->text(Page::Col_Name), QStringLiteral("D%1").arg(Devices - 1));
+    ASSERT_EQ(device(Devices - 1)->childCount(), 100);
+    EXPECT_EQ(device(Devices - 1)->child(99)->text(Page::Col_Name), "r99");
+}
+
 TEST_F(ModbusMasterPageTest, DeletingRemovesRegistersAndDevicesAndRenumbers)
 {
     openWith({makeDevice(1, 0, "A", {makeRegister(100, "a")}), makeDevice(2, 1, "B", {makeRegister(200, "b")}),
