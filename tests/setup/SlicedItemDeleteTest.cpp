@@ -3,6 +3,8 @@
 
 #include "SlicedItemDelete.h"
 
+#include "SlicedFill.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -178,6 +180,47 @@ TEST_F(SlicedItemDeleteTest, ItemsOfAnotherTreeOrNoneAtAllAreLeftAlone)
     EXPECT_EQ(shape(*tree), QStringLiteral("A B C D E F G H"));
     EXPECT_EQ(shape(other), QStringLiteral("fremd"));
     EXPECT_FALSE(deleter->pending());
+}
+
+// An item that counts its deletion.
+class CountedItem : public QTreeWidgetItem
+{
+public:
+    explicit CountedItem(int& deleted)
+        : m_deleted(deleted)
+    {
+    }
+    ~CountedItem() override { ++m_deleted; }
+
+private:
+    int& m_deleted;
+};
+
+// Items out of any tree (copies kept by a page) go a slice a turn, and
+// those still waiting go with the owner.
+TEST_F(SlicedItemDeleteTest, ItemsOutOfAnyTreeGoASliceATurnOrWithTheOwner)
+{
+    const int count = static_cast<int>(2 * SlicedFill::UnitsPerSlice + 1);
+    int deleted = 0;
+    const auto items = [&] {
+        QList<QTreeWidgetItem*> made;
+        for (int i = 0; i < count; ++i)
+            made << new CountedItem(deleted);
+        return made;
+    };
+    deleter->deleteItemsLater(items());
+    EXPECT_TRUE(deleter->pending());
+    EXPECT_EQ(deleted, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deleted, static_cast<int>(SlicedFill::UnitsPerSlice)) << "one slice in the first turn";
+    while (deleter->pending())
+        QCoreApplication::processEvents();
+    EXPECT_EQ(deleted, count);
+
+    deleted = 0;
+    deleter->deleteItemsLater(items());
+    tree.reset();
+    EXPECT_EQ(deleted, count);
 }
 
 } // namespace
