@@ -30,10 +30,14 @@ void assign(std::string& text, const char* data, std::size_t size)
         return;
     }
     // The old room is freed first, so the old and the new are never held
-    // at once; the new one is advised before anything touches it.
+    // at once; the new one is advised before anything touches it. An eighth
+    // more lets the record written back a few bytes longer (a device
+    // renumbered) stay in the memory it has instead of moving into fresh
+    // memory twice its size.
     std::string().swap(text);
-    text.reserve(size);
-    adviseHugePages(text.data(), size);
+    const std::size_t room = size + size / 8;
+    text.reserve(room);
+    adviseHugePages(text.data(), room);
     text.append(data, size);
 }
 

@@ -19,7 +19,8 @@ constexpr std::size_t HugeFrom = std::size_t(4) << 20;
 // (only the whole huge pages inside it); nothing where that is not offered.
 void adviseHugePages(void* data, std::size_t size);
 
-// `text` becomes a copy of [`data`, `data` + `size`).
+// `text` becomes a copy of [`data`, `data` + `size`); a large one gets
+// room for an eighth more, mostly address space until it is written.
 void assign(std::string& text, const char* data, std::size_t size);
 
 // Room for the whole of a text being written in `total` parts alike, of

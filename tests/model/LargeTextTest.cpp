@@ -50,3 +50,21 @@ TEST(LargeText, ATextWithTheRoomKeepsItsBuffer)
     LargeText::reserveFor(text, 10, 100);
     EXPECT_EQ(text.data(), data);
 }
+
+// A record of megabytes read from a file or an answer and written back a few
+// bytes longer (a device renumbered) stays in the memory it was read into:
+// outgrowing it by a byte moved the whole text into fresh memory twice its
+// size, a page fault per page on every save.
+TEST(LargeText, ALargeTextAssignedHasRoomToGrowALittle)
+{
+    const std::string read(LargeText::HugeFrom + 1000, 'z');
+    std::string text;
+    LargeText::assign(text, read.data(), read.size());
+    EXPECT_EQ(text, read);
+    const char* data = text.data();
+    text.clear();
+    text.append(read);
+    text.append("12");
+    EXPECT_EQ(text.data(), data);
+    EXPECT_EQ(text.size(), read.size() + 2);
+}
