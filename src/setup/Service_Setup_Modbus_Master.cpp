@@ -1242,23 +1242,9 @@ QStringList Service_Setup_Modbus_Master::copyList() const
 
 QString Service_Setup_Modbus_Master::itemText(const QTreeWidgetItem* item)
 {
-    // A copy of the whole page joins 130,560 rows: each row's texts go into
-    // one room of their size, with no text made and dropped per column.
-    QString columns[Column_Count];
-    const QString type = number(item->type());
-    int size = type.size() + 1;
-    for (int column = 0; column < Column_Count; ++column) {
-        columns[column] = item->text(column);
-        size += columns[column].size() + 1;
-    }
-    QString text;
-    text.reserve(size);
-    text += type;
-    text += QLatin1Char('\t');
-    for (const QString& column : columns) {
-        text += column;
-        text += QLatin1Char('\t');
-    }
+    QString text = number(item->type()) + QLatin1Char('\t');
+    for (int column = 0; column < Column_Count; ++column)
+        text += item->text(column) + QLatin1Char('\t');
     return text;
 }
 
