@@ -49,6 +49,15 @@ bool LinkFrameWriter::build(int command, int length, const void* data)
     return true;
 }
 
+std::vector<unsigned char> LinkFrameWriter::takeFrame()
+{
+    std::vector<unsigned char> frame;
+    frame.swap(m_buffer);
+    frame.resize(static_cast<std::size_t>(m_size));
+    m_size = 0;
+    return frame;
+}
+
 void LinkFrameWriter::buildRaw(const Network_Message& header, const void* payload, int payloadBytes)
 {
     m_header = header;

@@ -2,8 +2,8 @@
 
 // Builds enciphered link frames: the 32-byte header, then the data padded
 // with zero bytes to a multiple of 16, all enciphered block by block. The
-// link client writes the result to its socket in one write call; the
-// controller simulator does the same on its side.
+// controller simulator writes the result to its socket in one write call;
+// the link client takes a large frame over and writes it a slice at a time.
 
 #include "LinkCipher.h"
 #include "Network_Message.h"
@@ -30,6 +30,10 @@ public:
     // The enciphered frame of the last build; valid until the next build.
     const unsigned char* frame() const { return m_buffer.data(); }
     int frameSize() const { return m_size; }
+    // The enciphered frame of the last build, handed over with its buffer:
+    // no copy of a frame of megabytes. Empty once taken; the next build
+    // starts a buffer of its own.
+    std::vector<unsigned char> takeFrame();
     // The plain header of the last frame built.
     const Network_Message& header() const { return m_header; }
 

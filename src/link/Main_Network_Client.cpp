@@ -59,6 +59,7 @@ Main_Network_Client::Main_Network_Client(QObject* parent)
     connect(m_socket, &QTcpSocket::connected, this, &Main_Network_Client::onSocketConnectionOk);
     connect(m_socket, &QTcpSocket::disconnected, this, &Main_Network_Client::onSocketConnectionClosed);
     connect(m_socket, &QTcpSocket::readyRead, this, &Main_Network_Client::onSocketConnectionReadyRead);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &Main_Network_Client::feedSocket);
 
     m_retryTimer = new QTimer(this);
     connect(m_retryTimer, &QTimer::timeout, this, &Main_Network_Client::onConnectTimeout);
@@ -232,6 +233,8 @@ void Main_Network_Client::onSocketConnectionClosed()
     m_reader.clear();
     m_frameTimer->stop();
     m_bytesTaken = 0;
+    m_outgoing.clear();
+    m_outgoingSent = 0;
     emit onProcessNetworkConnect(false, m_entry);
 }
 
@@ -242,8 +245,40 @@ bool Main_Network_Client::send(int command, int length, const void* data)
 {
     if (!m_writer.build(command, length, data))
         return false;
-    const qint64 written = m_socket->write(reinterpret_cast<const char*>(m_writer.frame()), m_writer.frameSize());
-    return written == m_writer.frameSize();
+    if (m_outgoing.empty() && m_writer.frameSize() <= SendSliceBytes) {
+        const qint64 written = m_socket->write(reinterpret_cast<const char*>(m_writer.frame()), m_writer.frameSize());
+        return written == m_writer.frameSize();
+    }
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        return false;
+    // A frame of megabytes (a setup record, a program) keeps its own buffer
+    // and goes out a slice at a time as the socket drains. Written whole,
+    // the socket copied it into a buffer of its own, a second copy of
+    // megabytes made in the turn of the save that sends it. Frames sent
+    // meanwhile wait behind it, so the peer gets them in order.
+    m_outgoing.push_back(m_writer.takeFrame());
+    feedSocket();
+    return true;
+}
+
+void Main_Network_Client::feedSocket()
+{
+    while (!m_outgoing.empty() && m_socket->bytesToWrite() < SendSliceBytes) {
+        const std::vector<unsigned char>& frame = m_outgoing.front();
+        const qint64 slice = std::min(static_cast<qint64>(frame.size() - m_outgoingSent), SendSliceBytes);
+        const qint64 written = m_socket->write(reinterpret_cast<const char*>(frame.data() + m_outgoingSent), slice);
+        if (written <= 0) {
+            // The socket is closed; its own report follows.
+            m_outgoing.clear();
+            m_outgoingSent = 0;
+            return;
+        }
+        m_outgoingSent += static_cast<std::size_t>(written);
+        if (m_outgoingSent == frame.size()) {
+            m_outgoing.pop_front();
+            m_outgoingSent = 0;
+        }
+    }
 }
 
 bool Main_Network_Client::sendData(int command, int length, const unsigned char* data)

@@ -28,8 +28,11 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <vector>
 
 class DB_Address_Database;
 class DB_Setup_KNX;
@@ -53,6 +56,9 @@ public:
     static constexpr int ReadSliceMs = 20;
     // What the socket takes in ahead of the read loop.
     static constexpr qint64 SocketBufferBytes = 1024 * 1024;
+    // A larger frame goes to the socket in slices of this size, the next
+    // once the socket holds less than this still to write.
+    static constexpr qint64 SendSliceBytes = 1024 * 1024;
 
     explicit Main_Network_Client(QObject* parent = nullptr);
     ~Main_Network_Client() override;
@@ -138,6 +144,7 @@ private:
     void countDelivered();
     void continueReadingLater();
     void watchIncompleteFrame();
+    void feedSocket();
 
     QTimer* m_retryTimer = nullptr;  //!< repeating, drives reconnection
     QTimer* m_frameTimer = nullptr;  //!< single shot, runs while a frame waits for its rest
@@ -151,6 +158,8 @@ private:
     QString m_host;                  //!< host of the current or last connection
     LinkFrameReader m_reader;        //!< deciphers and splits what the socket received
     LinkFrameWriter m_writer;        //!< builds the frames this end sends
+    std::deque<std::vector<unsigned char>> m_outgoing; //!< frames not yet handed to the socket whole, oldest first
+    std::size_t m_outgoingSent = 0;  //!< bytes of the oldest outgoing frame already handed to the socket
     DB_Connections::ITEM m_entry;    //!< entry of the current or last connection
     Network_Message m_pending;       //!< header of the frame being delivered; reset between frames
     std::shared_ptr<unsigned char[]> m_delivering; //!< buffer of the payload being delivered

@@ -829,6 +829,57 @@ TEST_F(ClientOnPeer, SendOperationsFrameTheirPayloads)
     EXPECT_EQ(peer.received.size(), 48 + 48 + 32 + 48 + 64);
 }
 
+TEST_F(ClientOnPeer, LargeFramesGoOutInSlicesWithTheFramesAfterThemInOrder)
+{
+    const QTcpSocket* socket = client.findChild<QTcpSocket*>();
+    ASSERT_TRUE(socket);
+    const std::string first(5 * 1024 * 1024 + 7, 'L');
+    const std::string second(3 * 1024 * 1024, 'M');
+    EXPECT_TRUE(client.sendString(170, first.c_str()));
+    EXPECT_LE(socket->bytesToWrite(), Main_Network_Client::SendSliceBytes)
+        << "the socket took a copy of the whole frame";
+    EXPECT_TRUE(client.sendCommand(2000));
+    EXPECT_TRUE(client.sendString(170, second.c_str()));
+    EXPECT_TRUE(client.sendString(67, "12"));
+    EXPECT_LE(socket->bytesToWrite(), Main_Network_Client::SendSliceBytes);
+
+    ASSERT_TRUE(waitFor([this] { return peer.frames.size() >= 4; }, 60000));
+    ASSERT_EQ(peer.frames.size(), 4u);
+    const struct {
+        int command;
+        QByteArray data;
+    } expected[] = {
+        {170, QByteArray(first.c_str(), static_cast<int>(first.size()) + 1)},
+        {2000, QByteArray()},
+        {170, QByteArray(second.c_str(), static_cast<int>(second.size()) + 1)},
+        {67, QByteArray("12", 3)},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(peer.frames[i].command, expected[i].command);
+        EXPECT_TRUE(peer.frames[i].data == expected[i].data);
+    }
+}
+
+TEST_F(ClientOnPeer, ALargeFrameCutOffByADisconnectLeavesNothingForTheNextLink)
+{
+    const std::string large(4 * 1024 * 1024, 'L');
+    EXPECT_TRUE(client.sendString(170, large.c_str()));
+    client.disconnectFromRuntime();
+    client.connectToRuntime(&entry);
+    ASSERT_TRUE(peer.waitForConnection(2));
+    ASSERT_TRUE(waitFor([this] { return client.isConnected(); }));
+    peer.frames.clear();
+    const QByteArray before = peer.received;
+
+    EXPECT_TRUE(client.sendString(67, "12"));
+    ASSERT_TRUE(waitFor([this] { return !peer.frames.empty(); }));
+    spin(50);
+    ASSERT_EQ(peer.frames.size(), 1u);
+    EXPECT_EQ(peer.frames[0].command, 67);
+    EXPECT_EQ(peer.received.size() - before.size(), 48) << "bytes of the old frame reached the new link";
+}
+
 TEST(MainNetworkClientSend, NothingGoesOutWhileNotConnected)
 {
     QTemporaryDir folder;
