@@ -1,7 +1,7 @@
 #include "DB_Project_File.h"
 
 #include "DB_Project_Keys.h"
-#include "LargeRowWrites.h"
+#include "LaterRowWrites.h"
 #include "LiteralCode.h"
 #include "ProjectTableRows.h"
 #include "RecordIdList.h"
@@ -381,20 +381,20 @@ bool DB_Project_File::save(bool stampTime, PrintCheck check, const WorkBeside& b
         if (!storedCurrent)
             m_generation = 0;
         m_savingAs = newSaveGeneration();
-        LargeRowWrites largeRows;
-        m_largeRows = beside ? &largeRows : nullptr;
+        LaterRowWrites laterRows;
+        m_laterRows = beside ? &laterRows : nullptr;
         result = storedCurrent || readStoredRows() ? writeTables() : TableRowWriter::Result::Failed;
-        m_largeRows = nullptr;
-        // The rows of megabytes left to the end go with the commit.
-        const auto finish = [this, &largeRows, &result] {
+        m_laterRows = nullptr;
+        // The rows left to the end go with the commit.
+        const auto finish = [this, &laterRows, &result] {
             if (result == TableRowWriter::Result::Written)
-                result = largeRows.writeAll(*this);
+                result = laterRows.writeAll(*this);
             // Writes outside the save (the stored files) overwrite what they free.
             setSecureDelete(SecureDelete::Full);
             return result == TableRowWriter::Result::Written && commitTransaction();
         };
         const bool committed =
-            largeRows.empty() || result != TableRowWriter::Result::Written ? finish() : beside(finish);
+            laterRows.empty() || result != TableRowWriter::Result::Written ? finish() : beside(finish);
         if (committed) {
             for (std::size_t i = 0; i < m_stored.size(); ++i)
                 m_stored[i].apply(m_changes[i]);
@@ -579,7 +579,7 @@ TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecord
     // again (the Modbus master's 47 MB took a fifth of a second to wipe).
     const SecureDelete wipe = projectTableHoldsCredentials(table) ? SecureDelete::Full : SecureDelete::Fast;
     setSecureDelete(wipe);
-    writer.leaveLargeRowsTo(m_largeRows, wipe);
+    writer.leaveRowsTo(m_laterRows, wipe);
     return writer.write(m_changes[i]);
 }
 

@@ -44,7 +44,7 @@
 #include <string>
 #include <vector>
 
-class LargeRowWrites;
+class LaterRowWrites;
 
 class DB_Project_File : public DB_SQLite
 {
@@ -93,8 +93,9 @@ public:
     // fails; the file then keeps what it held before. A record found changed
     // past its marks (PrintCheck::EveryRecord, and every save where asserts
     // are fatal) is written and named in the trace log.
-    // With `beside`, rows of megabytes (a large Modbus setup) and the commit
-    // after them are written through it: every record is serialized and
+    // With `beside`, rows of megabytes (a large Modbus setup), the rows of
+    // a table rewritten by the hundreds (a file another program wrote) and
+    // the commit after them are written through it: every record is serialized and
     // compared on the calling thread first, and the model is not touched
     // beside it, so what the caller's thread changes meanwhile stays marked
     // for the next save.
@@ -283,7 +284,7 @@ private:
     long long m_serializedBySave = 0;            //!< records the last save serialized
     long long m_untrueBySave = 0;                //!< trusted prints the last save found untrue
     bool m_checkEveryPrint = false;              //!< while a save runs: PrintCheck::EveryRecord
-    LargeRowWrites* m_largeRows = nullptr;       //!< while a save runs beside the window: the rows it leaves for the end
+    LaterRowWrites* m_laterRows = nullptr;       //!< while a save runs beside the window: the rows it leaves for the end
     // Saves are numbered (ListSaveState): the stored rows are those the save
     // of m_generation left (0: not known to be), a running save is m_savingAs.
     std::uint64_t m_generation = 0;

@@ -3,7 +3,7 @@
 #include "DB_Data_Base.h"
 #include "DB_SQLite.h"
 #include "DenseRowids.h"
-#include "LargeRowWrites.h"
+#include "LaterRowWrites.h"
 #include "LiteralCode.h"
 #include "RowidPlan.h"
 #include "StoredRows.h"
@@ -100,7 +100,7 @@ std::string TableRowWriter::takeForm(const std::string& form)
     return taken;
 }
 
-void TableRowWriter::leaveLargeRowsTo(LargeRowWrites* later, DB_SQLite::SecureDelete wipe)
+void TableRowWriter::leaveRowsTo(LaterRowWrites* later, DB_SQLite::SecureDelete wipe)
 {
     m_later = later;
     m_wipe = wipe;
@@ -108,7 +108,7 @@ void TableRowWriter::leaveLargeRowsTo(LargeRowWrites* later, DB_SQLite::SecureDe
 
 bool TableRowWriter::leftForLater(const std::string& form) const
 {
-    return m_later && form.size() >= LargeForm;
+    return m_later && (m_allLater || form.size() >= LargeForm);
 }
 
 RowFingerprint TableRowWriter::printOf(DB_Data_Base& record)
@@ -304,13 +304,26 @@ TableRowWriter::Result TableRowWriter::write(StoredRows::Change& change)
     if (spreading)
         change.rows.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(plan.oldFrom()));
     change.rows.reserve(change.rows.size() + plan.slots().size() + (spreading ? old.size() - plan.oldTo() : 0));
+    const auto written = [&](const RowidPlan::Slot& slot, const RowFingerprint& print) {
+        return !plan.inPlace(slot) || !old[slot.old].comparable || old[slot.old].print != print;
+    };
+    // A table rewritten by the hundreds is left to the work beside the
+    // window whole, in its order.
+    m_allLater = false;
+    if (m_later) {
+        std::size_t writes = 0;
+        std::size_t at = plan.newFrom();
+        for (const RowidPlan::Slot& slot : plan.slots())
+            writes += written(slot, printAt(at++)) ? 1 : 0;
+        m_allLater = writes >= ManyRows;
+    }
     std::size_t k = plan.newFrom();
     for (const RowidPlan::Slot& slot : plan.slots()) {
         const RowFingerprint& print = printAt(k);
         Result result = Result::Written;
         if (!plan.inPlace(slot))
             result = insert(slot.rowid, recordAt(k));
-        else if (!old[slot.old].comparable || old[slot.old].print != print)
+        else if (written(slot, print))
             result = update(slot.rowid, recordAt(k));
         if (result != Result::Written)
             return result;
@@ -382,7 +395,7 @@ TableRowWriter::Result TableRowWriter::update(long long rowid, DB_Data_Base& rec
     const std::string& form = formToWrite(record);
     if (!leftForLater(form))
         return updateRow(m_db, m_update, m_quotedTable, rowid, form);
-    m_later->add(m_quotedTable, rowid, LargeRowWrites::Kind::Update, m_wipe, takeForm(form));
+    m_later->add(m_quotedTable, rowid, LaterRowWrites::Kind::Update, m_wipe, takeForm(form));
     return Result::Written;
 }
 
@@ -391,7 +404,7 @@ TableRowWriter::Result TableRowWriter::insert(long long rowid, DB_Data_Base& rec
     const std::string& form = formToWrite(record);
     if (!leftForLater(form))
         return insertRow(m_db, m_insert, m_quotedTable, rowid, form);
-    m_later->add(m_quotedTable, rowid, LargeRowWrites::Kind::Insert, m_wipe, takeForm(form));
+    m_later->add(m_quotedTable, rowid, LaterRowWrites::Kind::Insert, m_wipe, takeForm(form));
     return Result::Written;
 }
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 class DB_Data_Base;
-class LargeRowWrites;
+class LaterRowWrites;
 class RowidPlan;
 
 class TableRowWriter
@@ -64,11 +64,14 @@ public:
     // stored rows become what the table holds. Inside the caller's
     // transaction: a failure leaves it to roll back.
     Result write(StoredRows::Change& change);
-    // Rows whose stored form is this large or larger are left to `later`
-    // by write(), with the secure-delete setting `wipe` the table is
-    // written under, instead of being written at once.
+    // Rows whose stored form is this large or larger, and every row of a
+    // write() that writes this many rows or more (a table another program
+    // wrote, rewritten whole by the first save), are left to `later` by
+    // write(), with the secure-delete setting `wipe` the table is written
+    // under, instead of being written at once.
     static constexpr std::size_t LargeForm = 1 << 20;
-    void leaveLargeRowsTo(LargeRowWrites* later, DB_SQLite::SecureDelete wipe);
+    static constexpr std::size_t ManyRows = 512;
+    void leaveRowsTo(LaterRowWrites* later, DB_SQLite::SecureDelete wipe);
 
     // One row of `quotedTable`: `form` written over the row at `rowid`, or
     // inserted there, through `statement` (prepared when it is not yet).
@@ -148,7 +151,8 @@ private:
     // row: a setup record of megabytes is not serialized twice in one save.
     std::string m_largeForm;
     const DB_Data_Base* m_largeFormOf = nullptr;
-    LargeRowWrites* m_later = nullptr; //!< takes the large rows; null: each is written at once
+    LaterRowWrites* m_later = nullptr; //!< takes the rows left for later; null: each is written at once
+    bool m_allLater = false;           //!< write() leaves every row it writes to m_later
     DB_SQLite::SecureDelete m_wipe = DB_SQLite::SecureDelete::Fast;
     const StoredRows& m_before;
     std::vector<RecordRun> m_runs;         //!< the table's records in order

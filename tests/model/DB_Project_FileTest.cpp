@@ -5,6 +5,7 @@
 #include "DenseRowids.h"
 #include "LiteralCode.h"
 #include "ProjectTables.h"
+#include "TableRowWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -2805,6 +2806,45 @@ TEST_F(ProjectFileTest, RowsOfMegabytesAreWrittenBesideTheCallerAfterTheOthers)
     ASSERT_TRUE(other.save(false, DB_Project_File::PrintCheck::Marks, beside)) << other.lastError();
     EXPECT_EQ(besideRuns, 3);
     expectWholeWrite(other, fresh);
+}
+
+// The first save of a file another program wrote rewrites its rows by the
+// thousand. A table whose save writes hundreds of rows or more leaves them
+// to the work beside the caller, with the commit; fewer are written at once.
+TEST_F(ProjectFileTest, ATableRewrittenByTheHundredsIsWrittenBesideTheCaller)
+{
+    const std::string file = path("viele.zpro");
+    DB_Project_File project;
+    ASSERT_NO_FATAL_FAILURE(openGeneratedSaved(project, file));
+    int besideRuns = 0;
+    const DB_Project_File::WorkBeside beside = [&](const std::function<bool()>& work) {
+        ++besideRuns;
+        bool done = false;
+        std::thread writer([&] { done = work(); });
+        writer.join();
+        return done;
+    };
+    const auto renameVariables = [&](std::size_t count, const std::string& prefix) {
+        std::size_t renamed = 0;
+        for (int g = 0; renamed < count; ++g) {
+            DB_Address_Middle_Group& group = middleGroupAt(project, g);
+            for (int v = 0; v < group.variableCount() && renamed < count; ++v, ++renamed)
+                group.variableAt(v).setComment(prefix + std::to_string(renamed));
+        }
+    };
+
+    renameVariables(TableRowWriter::ManyRows - 1, "einzeln ");
+    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    EXPECT_EQ(besideRuns, 0);
+    expectWholeWrite(project, file);
+
+    renameVariables(TableRowWriter::ManyRows, "daneben ");
+    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    EXPECT_EQ(besideRuns, 1);
+    expectWholeWrite(project, file);
+    DB_Project_File reread;
+    ASSERT_TRUE(reread.open(file.c_str())) << reread.lastError();
+    EXPECT_EQ(middleGroupAt(reread, 0).variableAt(0).comment(), "daneben 0");
 }
 
 namespace {

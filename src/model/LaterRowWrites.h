@@ -1,12 +1,13 @@
 #pragma once
 
-// The rows of megabytes a save leaves for the end of its transaction, so
-// that they can be written beside the window (DB_Project_File::save with a
-// WorkBeside): a setup of 47 MB takes SQLite a fifth of a second and more to
-// write. Each row keeps its stored form, worked out on the window's thread
-// before: what the window does while they are written changes nothing here.
-// Written in the order they were left, each under the secure-delete setting
-// its table is written with.
+// The rows a save leaves for the end of its transaction, so that they can
+// be written beside the window (DB_Project_File::save with a WorkBeside): a
+// setup of 47 MB takes SQLite a fifth of a second and more to write, and so
+// do the thousands of block and widget rows the first save of a file from
+// another program rewrites. Each row keeps its stored form, worked out on
+// the window's thread before: what the window does while they are written
+// changes nothing here. Written in the order they were left, each under the
+// secure-delete setting its table is written with.
 
 #include "DB_SQLite.h"
 #include "TableRowWriter.h"
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class LargeRowWrites
+class LaterRowWrites
 {
 public:
     // A row of `quotedTable` ("`name`") at `rowid` with `form`, its bytes
