@@ -111,8 +111,10 @@ inline Gap measure(const std::function<void()>& start, const std::function<bool(
     while (true) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const long long now = wallNanoseconds();
+        // The work may end inside `complete` (a command run from there):
+        // what it holds after its last tick is counted by the next one.
         if (started && doneAt < 0 && complete())
-            doneAt = now;
+            doneAt = wallNanoseconds();
         if (doneAt >= 0 && lastTick >= doneAt + settle) {
             gap.complete = true;
             break;
