@@ -4,6 +4,7 @@
 #   the setup answer reader   setup_tests, setup_window_tests
 #   the save's file copy      core_file_tests, app_lifecycle_tests
 #   the save's large rows     model_file_tests, core_file_tests
+#   the open's read           model_file_tests, core_file_tests
 #   the client's store        client_tests
 #   the link                  link_*_tests
 # Run it after changing code that runs on a thread or that such code shares

@@ -695,11 +695,13 @@ void Main_Window_Studio::onFileSaveAsTriggered()
     }
 
     // The old project is closed; the window goes on with the chosen file.
-    // A reopen that fails or is refused leaves the window as it is without
-    // a project, never with the old title and commands over no project; the
-    // work is in the chosen file.
+    // The pages of the old project go here, a turn before those of the new
+    // file are made, not in the same one. A reopen that fails or is refused
+    // leaves the window as it is without a project, never with the old
+    // title and commands over no project; the work is in the chosen file.
     setModified(false);
     disconnectLink();
+    m_pageArea->syncAllPages(false);
     clearProjectPixmaps();
     if (!openProject(chosen, std::move(lock))) {
         showNoProject();

@@ -155,7 +155,7 @@ bool ProjectFileSession::besideWindow(const std::function<bool()>& work)
     return done;
 }
 
-std::function<bool(const std::function<bool()>&)> ProjectFileSession::writeBeside()
+std::function<bool(const std::function<bool()>&)> ProjectFileSession::workBeside()
 {
     return [this](const std::function<bool()>& work) { return besideWindow(work); };
 }
@@ -197,7 +197,7 @@ bool ProjectFileSession::open(const QString& path, std::unique_ptr<WorkingCopyLo
                                                 : (!QFileInfo::exists(copyPath) || QFile::remove(copyPath));
     if (!copied)
         return false;
-    if (!file->open(copyPath.toUtf8().constData())) {
+    if (!file->openBeside(copyPath.toUtf8().constData(), workBeside())) {
         if (reason)
             *reason = FileErrorText::ofDatabase(*file, QFileInfo(copyPath).absolutePath());
         return false;
@@ -233,7 +233,7 @@ ProjectFileSession::Result ProjectFileSession::save(bool checkEveryRecord)
     nameAfterFile(*file, target);
     const unsigned long long noted = changeCount();
     const auto check = checkEveryRecord ? DB_Project_File::PrintCheck::EveryRecord : DB_Project_File::PrintCheck::Marks;
-    if (!file->save(isModified(), check, writeBeside())) {
+    if (!file->save(isModified(), check, workBeside())) {
         result.reason = FileErrorText::ofProject(*file);
         return result;
     }
@@ -257,7 +257,7 @@ bool ProjectFileSession::writeWhole(const QString& target, Result& result)
     const QString temp = ProjectFileCopy::createTemporaryFile(target, &result.reason);
     if (temp.isEmpty())
         return false;
-    if (!file->saveCopyTo(temp.toUtf8().constData(), isModified(), &result.filesCarried, writeBeside())) {
+    if (!file->saveCopyTo(temp.toUtf8().constData(), isModified(), &result.filesCarried, workBeside())) {
         result.reason = FileErrorText::ofDatabase(*file, QFileInfo(target).absolutePath());
         QFile::remove(temp);
         return false;
@@ -276,7 +276,7 @@ bool ProjectFileSession::writeInto(const QString& chosen, Result& result)
     // A working copy that cannot take the model (a folder become read-only,
     // a full disk) or that is not the window's own any more is passed by:
     // the new file then takes the project whole.
-    if (held() && file->save(isModified(), DB_Project_File::PrintCheck::Marks, writeBeside()))
+    if (held() && file->save(isModified(), DB_Project_File::PrintCheck::Marks, workBeside()))
         return copy(workingCopy(), chosen, &result.reason);
     result.reason.clear();
     return writeWhole(chosen, result);
@@ -342,7 +342,7 @@ ProjectFileSession::Result ProjectFileSession::keepConnections(const DB_Connecti
     const Hold fileAction(*this);
     file->connections() = kept;
     const unsigned long long noted = changeCount();
-    if (!file->save(false, DB_Project_File::PrintCheck::Marks, writeBeside())) {
+    if (!file->save(false, DB_Project_File::PrintCheck::Marks, workBeside())) {
         result.reason = FileErrorText::ofProject(*file);
         return result;
     }

@@ -210,9 +210,10 @@ private:
     // Runs `work` on a thread of its own (BackgroundFileWork) as a file
     // action: copying() meanwhile, and nothing from outside runs.
     bool besideWindow(const std::function<bool()>& work);
-    // The same for the project object's save (DB_Project_File::WorkBeside):
-    // its rows of megabytes and its commit are written beside the window.
-    std::function<bool(const std::function<bool()>&)> writeBeside();
+    // The same for the project object (DB_Project_File::WorkBeside): a
+    // save's rows of megabytes and its commit are written beside the
+    // window, an open reads the whole file there.
+    std::function<bool(const std::function<bool()>&)> workBeside();
     // The project as the model holds it, whole into `target` through a
     // temporary file beside it.
     bool writeWhole(const QString& target, Result& result);

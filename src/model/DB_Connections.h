@@ -37,6 +37,12 @@ public:
     DB_Connections();
     explicit DB_Connections(const std::string& text);
     ~DB_Connections() override;
+    // Moved, the record hands its text and fields over (an open taken
+    // over from another project object).
+    DB_Connections(const DB_Connections&) = default;
+    DB_Connections(DB_Connections&&) noexcept = default;
+    DB_Connections& operator=(const DB_Connections&) = default;
+    DB_Connections& operator=(DB_Connections&&) noexcept = default;
 
     const std::string& serialize() override;
     void parse() override;

@@ -15,6 +15,12 @@ public:
     DB_Project();
     explicit DB_Project(const std::string& text);
     ~DB_Project() override;
+    // Moved, the record hands its text and fields over (an open taken
+    // over from another project object).
+    DB_Project(const DB_Project&) = default;
+    DB_Project(DB_Project&&) noexcept = default;
+    DB_Project& operator=(const DB_Project&) = default;
+    DB_Project& operator=(DB_Project&&) noexcept = default;
 
     // Rewrites the marker and the program version before writing them, so a
     // header always says which program wrote it.

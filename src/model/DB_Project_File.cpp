@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -202,6 +203,60 @@ bool DB_Project_File::open(const char* path, OpenParts parts)
     if (m_trustRows)
         noteListsAsRead();
     return true;
+}
+
+bool DB_Project_File::openBeside(const char* path, const WorkBeside& beside)
+{
+    if (!beside)
+        return open(path);
+    close();
+    const auto opened = std::make_unique<DB_Project_File>();
+    const bool done = beside([&opened, path] { return opened->open(path); });
+    // Read whole: nothing is read later through the other object's file.
+    STUDIO_ASSERT(!opened->m_variableRows && !opened->m_blockRows, return false);
+    swapFile(*opened);
+    return done;
+}
+
+void DB_Project_File::swapFile(DB_Project_File& other) noexcept
+{
+    // Each trade is a move: a member that would be copied (47 MB of a
+    // Modbus setup) stops the build here.
+    const auto trade = [](auto& a, auto& b) {
+        using Member = std::decay_t<decltype(a)>;
+        static_assert(std::is_nothrow_move_constructible_v<Member> && std::is_nothrow_move_assignable_v<Member>,
+                      "a traded member moves");
+        std::swap(a, b);
+    };
+    swapState(other);
+    trade(m_widgetPages, other.m_widgetPages);
+    trade(m_scrambled, other.m_scrambled);
+    trade(m_stored, other.m_stored);
+    trade(m_changes, other.m_changes);
+    trade(m_storedState, other.m_storedState);
+    trade(m_storedKnown, other.m_storedKnown);
+    trade(m_serializedBySave, other.m_serializedBySave);
+    trade(m_untrueBySave, other.m_untrueBySave);
+    trade(m_checkEveryPrint, other.m_checkEveryPrint);
+    trade(m_laterRows, other.m_laterRows);
+    trade(m_generation, other.m_generation);
+    trade(m_savingAs, other.m_savingAs);
+    trade(m_fbPages, other.m_fbPages);
+    trade(m_project, other.m_project);
+    trade(m_connections, other.m_connections);
+    trade(m_modbusMaster, other.m_modbusMaster);
+    trade(m_modbusSlave, other.m_modbusSlave);
+    trade(m_addressDatabase, other.m_addressDatabase);
+    trade(m_knx, other.m_knx);
+    trade(m_korra, other.m_korra);
+    trade(m_smtpMail, other.m_smtpMail);
+    trade(m_path, other.m_path);
+    trade(m_openLosses, other.m_openLosses);
+    trade(m_programPagesRead, other.m_programPagesRead);
+    trade(m_setupsRead, other.m_setupsRead);
+    trade(m_trustRows, other.m_trustRows);
+    trade(m_variableRows, other.m_variableRows);
+    trade(m_blockRows, other.m_blockRows);
 }
 
 template <typename Record, typename List>

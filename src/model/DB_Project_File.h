@@ -88,6 +88,12 @@ public:
     // Runs `work` on another thread and returns its result once it is done
     // (BackgroundFileWork); meanwhile nothing but `work` uses this object.
     using WorkBeside = std::function<bool(const std::function<bool()>& work)>;
+    // As open(path), the whole file read through `beside` into a project
+    // object of its own, whose model, rows and file this one then takes
+    // over: meanwhile this object is closed and empty, so what the calling
+    // thread runs in the meantime never finds a project half read. The
+    // controller information stays, as at any open.
+    bool openBeside(const char* path, const WorkBeside& beside);
     // Writes the whole model; with `stampTime` the header's save time becomes
     // now. False with the error text when nothing is open or any statement
     // fails; the file then keeps what it held before. A record found changed
@@ -225,6 +231,11 @@ private:
         }
     };
 
+    // Trades everything the file gave (the model, the stored rows, the
+    // connection) with `other`; every member but the controller
+    // information, which belongs to the link, not to the file.
+    void swapFile(DB_Project_File& other) noexcept;
+
     // The one-row records in the order they are written and read.
     std::array<SingleRecord, 7> singleRecords();
     ReadResult readFirstRow(const char* table, DB_Data_Base& record, bool unscramble, StoredRows* stored = nullptr);
@@ -275,6 +286,7 @@ private:
     template <typename Record, typename List>
     void writeList(TableRowWriter& writer, const List& records, ListSaveState& state);
 
+    // Each member below but m_controlInformation is traded by swapFile().
     DB_Widget_Page_List m_widgetPages;           //!< visualization pages with their widgets
     std::string m_scrambled;                     //!< a record's stored text while a save writes it
     std::array<StoredRows, ProjectTableCount> m_stored;  //!< what each record table holds (by ProjectTable)

@@ -11,6 +11,12 @@ class DB_SMTP_Mail : public DB_Data_Base
 public:
     DB_SMTP_Mail();
     ~DB_SMTP_Mail() override;
+    // Moved, the record hands its text and fields over (an open taken
+    // over from another project object).
+    DB_SMTP_Mail(const DB_SMTP_Mail&) = default;
+    DB_SMTP_Mail(DB_SMTP_Mail&&) noexcept = default;
+    DB_SMTP_Mail& operator=(const DB_SMTP_Mail&) = default;
+    DB_SMTP_Mail& operator=(DB_SMTP_Mail&&) noexcept = default;
 
     const std::string& serialize() override;
     void parse() override;

@@ -89,6 +89,16 @@ void DB_SQLite::swapConnection(DB_SQLite& other)
     std::swap(m_secureDelete, other.m_secureDelete);
 }
 
+void DB_SQLite::swapState(DB_SQLite& other) noexcept
+{
+    swapConnection(other);
+    std::swap(m_error, other.m_error);
+    std::swap(m_errorCode, other.m_errorCode);
+    std::swap(m_systemError, other.m_systemError);
+    std::swap(m_rowsWithoutData, other.m_rowsWithoutData);
+    std::swap(m_execCount, other.m_execCount);
+}
+
 bool DB_SQLite::copyFrom(DB_SQLite& source)
 {
     clearError();

@@ -108,6 +108,8 @@ public:
     void setFailure(const Failure& failure);
 
 protected:
+    // swapConnection(), and with it the file's counts and the last error.
+    void swapState(DB_SQLite& other) noexcept;
     void clearError();
     void setError(const std::string& text);
     void setClosedError();

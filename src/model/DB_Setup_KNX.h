@@ -12,6 +12,12 @@ class DB_Setup_KNX : public DB_Data_Base
 public:
     DB_Setup_KNX();
     ~DB_Setup_KNX() override;
+    // Moved, the record hands its text and fields over (an open taken
+    // over from another project object).
+    DB_Setup_KNX(const DB_Setup_KNX&) = default;
+    DB_Setup_KNX(DB_Setup_KNX&&) noexcept = default;
+    DB_Setup_KNX& operator=(const DB_Setup_KNX&) = default;
+    DB_Setup_KNX& operator=(DB_Setup_KNX&&) noexcept = default;
 
     const std::string& serialize() override;
     void parse() override;

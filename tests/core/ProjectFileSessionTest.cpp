@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,49 @@ TEST_F(ProjectFileSessionTest, ASaveDuringAnAnswerStillBeingReadLeavesTheProject
     answersComing = false;
     ASSERT_TRUE(session->save().ok);
     EXPECT_FALSE(modified);
+}
+
+// The open copies the file, then reads the copy beside the window too: what
+// the window runs meanwhile finds the project closed and empty, never half
+// read, and the project holds the whole file once the open returns.
+TEST_F(ProjectFileSessionTest, TheOpenReadsTheFileBesideTheWindow)
+{
+    const QString before = path("Vorher.zpro");
+    openProject(before);
+    const QString file = path("Haus.zpro");
+    {
+        DB_Project_File written;
+        ASSERT_TRUE(written.open(file.toUtf8().constData()));
+        for (int sub = 1; sub <= 500; ++sub)
+            written.addressDatabase().findOrCreateSubGroup(3, 4, sub);
+        ASSERT_TRUE(written.save(false));
+    }
+    session.reset();
+    ProjectFileSession::Hooks hooks;
+    hooks.changeCount = [this] { return changes; };
+    hooks.isModified = [this] { return modified; };
+    struct Seen {
+        bool open;
+        std::size_t mainGroups;
+    };
+    std::vector<Seen> seen;
+    hooks.copyRunning = [&](bool on) {
+        if (on) {
+            QTimer::singleShot(0, [&] {
+                seen.push_back({project.isOpen(), project.addressDatabase().mainGroups().size()});
+            });
+        }
+    };
+    session = std::make_unique<ProjectFileSession>([this] { return &project; }, std::move(hooks));
+    openWritten(file);
+
+    ASSERT_EQ(seen.size(), 2u) << "the copy, then the read";
+    EXPECT_TRUE(seen[0].open) << "the project before stays open during the copy";
+    EXPECT_FALSE(seen[1].open);
+    EXPECT_EQ(seen[1].mainGroups, 0u);
+    EXPECT_TRUE(project.isOpen());
+    EXPECT_EQ(QString::fromUtf8(project.filePath()), Main_Window_Base::workingCopyPath(file));
+    EXPECT_NE(project.addressDatabase().findSubGroup(3, 4, 500), nullptr);
 }
 
 // A Modbus master setup of megabytes is written beside the window, after

@@ -2847,6 +2847,64 @@ TEST_F(ProjectFileTest, ATableRewrittenByTheHundredsIsWrittenBesideTheCaller)
     EXPECT_EQ(middleGroupAt(reread, 0).variableAt(0).comment(), "daneben 0");
 }
 
+// An open beside the caller reads the whole file into a project object of
+// its own on the other thread and hands the object it was called on
+// everything the file gave only once the read is done: until then that
+// object is closed and empty. What it takes over is what an open in place
+// gives, down to the prints of the stored rows (the first save writes and
+// serializes nothing); the controller's information stays, as at any open.
+// A file that is no project fails with the object closed and the reason kept.
+TEST_F(ProjectFileTest, AnOpenBesideTheCallerHandsOverTheFileOnlyWhenItIsReadWhole)
+{
+    const std::string file = path("nebenher.zpro");
+    {
+        DB_Project_File written;
+        ASSERT_NO_FATAL_FAILURE(openGeneratedSaved(written, file));
+    }
+    const std::string before = path("vorher.zpro");
+    DB_Project_File project;
+    ASSERT_NO_FATAL_FAILURE(openGeneratedSaved(project, before));
+    project.controlInformation().projectName = "Steuerung";
+
+    int besideRuns = 0;
+    const DB_Project_File::WorkBeside beside = [&](const std::function<bool()>& work) {
+        ++besideRuns;
+        bool done = false;
+        std::thread reader([&] { done = work(); });
+        reader.join();
+        // Read whole, not yet handed over.
+        EXPECT_FALSE(project.isOpen());
+        EXPECT_STREQ(project.filePath(), "");
+        EXPECT_TRUE(project.widgetPages().pages.empty());
+        EXPECT_TRUE(project.fbPages().pages.empty());
+        EXPECT_EQ(project.addressDatabase().mainGroups().size(), 0u);
+        return done;
+    };
+    ASSERT_TRUE(project.openBeside(file.c_str(), beside)) << project.lastError();
+    EXPECT_EQ(besideRuns, 1);
+    EXPECT_STREQ(project.filePath(), file.c_str());
+    EXPECT_EQ(project.controlInformation().projectName, "Steuerung");
+
+    DB_Project_File inPlace;
+    ASSERT_TRUE(inPlace.open(file.c_str())) << inPlace.lastError();
+    EXPECT_EQ(wholeWriteOf(project), wholeWriteOf(inPlace));
+    EXPECT_EQ(rowsWrittenBySave(project), 0);
+    EXPECT_EQ(project.recordsSerializedByLastSave(), 0);
+    middleGroupAt(project, 2).variableAt(1).setComment("danach");
+    EXPECT_EQ(rowsWrittenBySave(project), 1);
+    EXPECT_EQ(project.recordsSerializedByLastSave(), 1);
+    expectWholeWrite(project, file);
+
+    const std::string text = path("text.zpro");
+    writeFileBytes(text, std::string(4096, 'x'));
+    EXPECT_FALSE(project.openBeside(text.c_str(), beside));
+    EXPECT_EQ(besideRuns, 2);
+    EXPECT_FALSE(project.isOpen());
+    EXPECT_STRNE(project.lastError(), "");
+    EXPECT_TRUE(project.widgetPages().pages.empty());
+    EXPECT_EQ(project.controlInformation().projectName, "Steuerung");
+}
+
 namespace {
 
 // The project of fillGenerated saved by this version, its header then

@@ -1626,6 +1626,12 @@ TEST_F(ModbusMasterPageTest, ASetupStillBeingReadWhenTheProjectIsSavedIsSavedWit
         EXPECT_EQ(readingAfterSave, row.saveAs == nullptr)
             << "Speichern returns while the read goes on; Speichern unter has taken the setup in";
         linktest::spin(50);
+        // Speichern unter goes on with the new file's pages on screen; the
+        // setup page, chosen again, shows the setup taken in.
+        if (row.saveAs) {
+            choose(1);
+            ASSERT_TRUE(linktest::waitFor([&] { return page()->isVisible() && !page()->devicesPending(); }, 300000));
+        }
 
         EXPECT_TRUE(record() == sent);
         ASSERT_EQ(tree()->topLevelItemCount(), Devices);
