@@ -2740,6 +2740,22 @@ TEST_F(ProjectFileTest, ATextNotedCurrentIsStoredAsItStandsUntilTheRecordIsMarke
         << trace;
 }
 
+namespace {
+
+// What a WorkBeside does: `work` on a thread of its own, `meanwhile` (if
+// any) on the caller's, then the work's result once it is done.
+bool runOnThread(const std::function<bool()>& work, const std::function<void()>& meanwhile = nullptr)
+{
+    bool done = false;
+    std::thread worker([&] { done = work(); });
+    if (meanwhile)
+        meanwhile();
+    worker.join();
+    return done;
+}
+
+} // namespace
+
 // A save that may work beside its caller leaves the rows of megabytes and
 // the commit to that work: every record is serialized and compared before,
 // on the calling thread, which meanwhile goes on with its own work (as the
@@ -2756,12 +2772,7 @@ TEST_F(ProjectFileTest, RowsOfMegabytesAreWrittenBesideTheCallerAfterTheOthers)
     std::function<void()> meanwhile;
     const DB_Project_File::WorkBeside beside = [&](const std::function<bool()>& work) {
         ++besideRuns;
-        bool done = false;
-        std::thread writer([&] { done = work(); });
-        if (meanwhile)
-            meanwhile();
-        writer.join();
-        return done;
+        return runOnThread(work, meanwhile);
     };
     const auto storedMaster = [&] {
         DB_Project_File reread;
@@ -2819,10 +2830,7 @@ TEST_F(ProjectFileTest, ATableRewrittenByTheHundredsIsWrittenBesideTheCaller)
     int besideRuns = 0;
     const DB_Project_File::WorkBeside beside = [&](const std::function<bool()>& work) {
         ++besideRuns;
-        bool done = false;
-        std::thread writer([&] { done = work(); });
-        writer.join();
-        return done;
+        return runOnThread(work);
     };
     const auto renameVariables = [&](std::size_t count, const std::string& prefix) {
         std::size_t renamed = 0;
@@ -2869,9 +2877,7 @@ TEST_F(ProjectFileTest, AnOpenBesideTheCallerHandsOverTheFileOnlyWhenItIsReadWho
     int besideRuns = 0;
     const DB_Project_File::WorkBeside beside = [&](const std::function<bool()>& work) {
         ++besideRuns;
-        bool done = false;
-        std::thread reader([&] { done = work(); });
-        reader.join();
+        const bool done = runOnThread(work);
         // Read whole, not yet handed over.
         EXPECT_FALSE(project.isOpen());
         EXPECT_STREQ(project.filePath(), "");
