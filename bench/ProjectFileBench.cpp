@@ -201,12 +201,13 @@ bool openSaved(DB_Project_File& project, const ScaledProject& bench, benchmark::
     return false;
 }
 
-// Each iteration opens the file anew (not timed) and times its first save.
-// A studio saving the project it just opened has no memory of an earlier
-// project to reuse: what the save needs anew it touches for the first time.
-// So the memory the last iteration freed goes back to the system before
-// the open; "faults" counts the pages a save touched first.
-void BM_ProjectSaveFirst(benchmark::State& state)
+// Times `save` as the first after an open: each iteration opens the file
+// anew (not timed). A studio saving the project it just opened has no
+// memory of an earlier project to reuse: what the save needs anew it
+// touches for the first time. So the memory the last iteration freed goes
+// back to the system before the open; "faults" counts the pages a save
+// touched first.
+void timeFirstSave(benchmark::State& state, bool (*save)(DB_Project_File&))
 {
     const ScaledProject& bench = scaledProject(static_cast<int>(state.range(0)));
     long faults = 0;
@@ -217,7 +218,7 @@ void BM_ProjectSaveFirst(benchmark::State& state)
         const bool opened = project->open(bench.path.c_str());
         const long faultsBefore = pageFaults();
         state.ResumeTiming();
-        if (!opened || !saveWithNewTime(*project)) {
+        if (!opened || !save(*project)) {
             state.SkipWithError(project->lastError());
             return;
         }
@@ -228,10 +229,9 @@ void BM_ProjectSaveFirst(benchmark::State& state)
     }
     state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ProjectSaveFirst)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// One open, then every iteration saves again.
-void BM_ProjectSaveLater(benchmark::State& state)
+// Times `save` after one open and save, every iteration again.
+void timeLaterSave(benchmark::State& state, bool (*save)(DB_Project_File&))
 {
     const ScaledProject& bench = scaledProject(static_cast<int>(state.range(0)));
     DB_Project_File project;
@@ -239,7 +239,7 @@ void BM_ProjectSaveLater(benchmark::State& state)
         return;
     const long faultsBefore = pageFaults();
     for (auto _ : state) {
-        if (!saveWithNewTime(project)) {
+        if (!save(project)) {
             state.SkipWithError(project.lastError());
             return;
         }
@@ -247,7 +247,51 @@ void BM_ProjectSaveLater(benchmark::State& state)
     state.counters["faults"] =
         benchmark::Counter(static_cast<double>(pageFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
 }
+
+void BM_ProjectSaveFirst(benchmark::State& state)
+{
+    timeFirstSave(state, saveWithNewTime);
+}
+BENCHMARK(BM_ProjectSaveFirst)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// One open, then every iteration saves again.
+void BM_ProjectSaveLater(benchmark::State& state)
+{
+    timeLaterSave(state, saveWithNewTime);
+}
 BENCHMARK(BM_ProjectSaveLater)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// What a save of one changed header costs the file alone, without the
+// model: the tables checked, the header row written over in a transaction,
+// the commit. Its first run after an open against its later runs is what
+// the caches an open leaves cold cost (SQLite's pages read again, the
+// processor's caches refilled): the floor under BM_ProjectSaveFirst's ratio
+// to BM_ProjectSaveLater. Printed without a goal.
+bool saveHeaderBare(DB_Project_File& project)
+{
+    static const std::string touchHeader = "UPDATE " + quotedTableName(projectTableName(ProjectTable::Project))
+        + " SET DATA=DATA WHERE rowid=(SELECT min(rowid) FROM "
+        + quotedTableName(projectTableName(ProjectTable::Project)) + ")";
+    return project.createTables() && project.beginTransaction() && project.exec(touchHeader)
+        && project.commitTransaction();
+}
+
+const bool bareGoals = BenchRatios::add("BM_ProjectSaveFirstBare/1", "BM_ProjectSaveLaterBare/1", 0)
+                       && BenchRatios::add("BM_ProjectSaveFirstBare/4", "BM_ProjectSaveLaterBare/4", 0);
+
+void BM_ProjectSaveFirstBare(benchmark::State& state)
+{
+    timeFirstSave(state, saveHeaderBare);
+}
+// A fixed count: each iteration opens the file, which its short timed part
+// would otherwise repeat for minutes.
+BENCHMARK(BM_ProjectSaveFirstBare)->Arg(1)->Arg(4)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectSaveLaterBare(benchmark::State& state)
+{
+    timeLaterSave(state, saveHeaderBare);
+}
+BENCHMARK(BM_ProjectSaveLaterBare)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The variable an installer adds: in a middle group of the tree (31/7 in
 // the project of 50,000 variables), after the group's last one.
