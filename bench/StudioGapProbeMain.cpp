@@ -45,6 +45,14 @@
 //                  no serialization, scramble, comparison or window work
 //   master-row-emptied the same with the row replaced by one of 100 bytes,
 //                  as the save after Strg+X or Entf of every device writes
+//   master-memory  the floor of the save's turn after a paste: as
+//                  "master-paste", but in place of the save one turn that
+//                  fills new memory of the record text's size (47 MB) and
+//                  of its scrambled form's (63 MB), as that turn fills the
+//                  two; no serialization, scramble or save. On a virtual
+//                  machine that hands memory freed for a few seconds back
+//                  to its host, this is what that memory costs when it is
+//                  touched again
 //   setup-overlap  three 172 (30,000 registers with address, function code
 //                  and variable; 65,535 with every field; 48,000 by their
 //                  address), two 350 (sparse, full) and the 170 above, one
@@ -879,8 +887,26 @@ GapProbe::Gap measureSave(Studio& studio, const QDateTime& written)
 // The master page holding 255 devices of 512 registers, shown, its tree
 // focused; each round the user's `action` (a command of the edit menu, a
 // click, an edit in the editor), then Datei > Speichern. The round's figure
-// is the longer hold of the two; each is printed apart.
-enum class MasterAction { Cut, Copy, Paste, Delete, Active, Edit };
+// is the longer hold of the two; each is printed apart. PasteThenFill
+// pastes and then, in place of the save, measures its floor alone.
+enum class MasterAction { Cut, Copy, Paste, Delete, Active, Edit, PasteThenFill };
+
+// One turn that fills fresh memory of a record text of `textSize` bytes and
+// of its scrambled form, as a save's first turn after an edit of the
+// record fills the two: its serialization and its scramble.
+GapProbe::Gap fillAsTheSaveDoes(std::size_t textSize)
+{
+    bool filled = false;
+    return GapProbe::measure(
+        [&] {
+            const std::string text(textSize, ' ');
+            const std::string scrambled((textSize + 2) / 3 * 4, ' ');
+            // Kept from the optimizer: the memory is filled for real.
+            asm volatile("" : : "g"(text.data()), "g"(scrambled.data()) : "memory");
+            filled = true;
+        },
+        [&] { return filled; }, SettleMs, TimeoutMs);
+}
 
 int masterEdits(Studio& studio, MasterAction action)
 {
@@ -928,7 +954,7 @@ int masterEdits(Studio& studio, MasterAction action)
             studio.window->setupContainer()->updateAll(false);
             bool ready = GapProbe::measure([] {}, [&] { return filled(Devices); }, 0, TimeoutMs).complete;
             ready = ready && selectAll();
-            if (action == MasterAction::Paste) {
+            if (action == MasterAction::Paste || action == MasterAction::PasteThenFill) {
                 // The devices cut first: the page has room for them again.
                 studio.window->onEditCutTriggered();
                 ready = ready && GapProbe::measure([] {}, [&] { return filled(0); }, 0, TimeoutMs).complete;
@@ -951,7 +977,8 @@ int masterEdits(Studio& studio, MasterAction action)
                     switch (action) {
                     case MasterAction::Cut: studio.window->onEditCutTriggered(); break;
                     case MasterAction::Copy: studio.window->onEditCopyTriggered(); break;
-                    case MasterAction::Paste: studio.window->onEditPasteTriggered(); break;
+                    case MasterAction::Paste:
+                    case MasterAction::PasteThenFill: studio.window->onEditPasteTriggered(); break;
                     case MasterAction::Delete: studio.window->onEditDeleteTriggered(); break;
                     case MasterAction::Active: active->click(); break;
                     case MasterAction::Edit: {
@@ -971,11 +998,20 @@ int masterEdits(Studio& studio, MasterAction action)
                     switch (action) {
                     case MasterAction::Cut:
                     case MasterAction::Delete: return filled(0);
-                    case MasterAction::Paste: return filled(Devices);
+                    case MasterAction::Paste:
+                    case MasterAction::PasteThenFill: return filled(Devices);
                     default: return !page->devicesPending();
                     }
                 },
                 SettleMs, TimeoutMs);
+            if (action == MasterAction::PasteThenFill) {
+                // The floor alone; the page stays modified, and the next
+                // round's preparation saves it untimed.
+                const GapProbe::Gap fill = fillAsTheSaveDoes(full.size());
+                std::fprintf(stderr, "round %d: action %lld ms, fill %lld ms thread CPU\n", round, acted.cpu / 1000000,
+                             fill.cpu / 1000000);
+                return fill;
+            }
             const GapProbe::Gap saved = measureSave(studio, written);
             std::fprintf(stderr, "round %d: action %lld ms, save %lld ms thread CPU; record %zu devices\n", round,
                          acted.cpu / 1000000, saved.cpu / 1000000, currentProject()->modbusMaster().devices.size());
@@ -1486,7 +1522,8 @@ int main(int argc, char** argv)
     const std::pair<const char*, MasterAction> masterRows[] = {
         {"master-cut", MasterAction::Cut},       {"master-copy", MasterAction::Copy},
         {"master-paste", MasterAction::Paste},   {"master-delete", MasterAction::Delete},
-        {"master-active", MasterAction::Active}, {"master-edit", MasterAction::Edit}};
+        {"master-active", MasterAction::Active}, {"master-edit", MasterAction::Edit},
+        {"master-memory", MasterAction::PasteThenFill}};
     for (const auto& [name, action] : masterRows) {
         if (row == name)
             return masterEdits(studio, action);

@@ -322,6 +322,14 @@ void BM_WindowGapMasterRowWrite(benchmark::State& state)
 }
 BENCHMARK(BM_WindowGapMasterRowWrite)->Apply(gapRow)->DenseRange(0, 1);
 
+// The floor of "master-paste"'s save turn on fresh memory: the memory that
+// turn fills, filled alone.
+void BM_WindowGapMasterFreshMemory(benchmark::State& state)
+{
+    studio(state, "master-memory");
+}
+BENCHMARK(BM_WindowGapMasterFreshMemory)->Apply(gapRow);
+
 void BM_WindowGapSetupOverlap(benchmark::State& state)
 {
     studio(state, "setup-overlap");
