@@ -47,12 +47,12 @@
 //                  as the save after Strg+X or Entf of every device writes
 //   master-memory  the floor of the save's turn after a paste: as
 //                  "master-paste", but in place of the save one turn that
-//                  fills new memory of the record text's size (47 MB) and
-//                  of its scrambled form's (63 MB), as that turn fills the
-//                  two; no serialization, scramble or save. On a virtual
-//                  machine that hands memory freed for a few seconds back
-//                  to its host, this is what that memory costs when it is
-//                  touched again
+//                  fills new memory of the record text's size (47 MB), as
+//                  that turn fills it with the record's serialization (its
+//                  scramble goes beside the window); no serialization or
+//                  save. On a virtual machine that hands memory freed for
+//                  a few seconds back to its host, this is what that
+//                  memory costs when it is touched again
 //   setup-overlap  three 172 (30,000 registers with address, function code
 //                  and variable; 65,535 with every field; 48,000 by their
 //                  address), two 350 (sparse, full) and the 170 above, one
@@ -891,18 +891,16 @@ GapProbe::Gap measureSave(Studio& studio, const QDateTime& written)
 // pastes and then, in place of the save, measures its floor alone.
 enum class MasterAction { Cut, Copy, Paste, Delete, Active, Edit, PasteThenFill };
 
-// One turn that fills fresh memory of a record text of `textSize` bytes and
-// of its scrambled form, as a save's first turn after an edit of the
-// record fills the two: its serialization and its scramble.
+// One turn that fills new memory of a record text of `textSize` bytes, as
+// a save's turn after an edit of the record fills it: its serialization.
 GapProbe::Gap fillAsTheSaveDoes(std::size_t textSize)
 {
     bool filled = false;
     return GapProbe::measure(
         [&] {
             const std::string text(textSize, ' ');
-            const std::string scrambled((textSize + 2) / 3 * 4, ' ');
             // Kept from the optimizer: the memory is filled for real.
-            asm volatile("" : : "g"(text.data()), "g"(scrambled.data()) : "memory");
+            asm volatile("" : : "g"(text.data()) : "memory");
             filled = true;
         },
         [&] { return filled; }, SettleMs, TimeoutMs);

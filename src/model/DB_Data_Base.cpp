@@ -307,6 +307,7 @@ DB_Data_Base& DB_Data_Base::operator=(const DB_Data_Base& other)
 {
     if (this != &other) {
         m_text = other.m_text;
+        m_textLent = false;
         markChanged();
     }
     return *this;
@@ -316,6 +317,7 @@ DB_Data_Base& DB_Data_Base::operator=(DB_Data_Base&& other) noexcept
 {
     if (this != &other) {
         m_text = std::move(other.m_text);
+        m_textLent = false;
         m_storedPrint = other.m_storedPrint;
         m_printState = other.m_printState;
         // The place keeps its list, which now holds another record there.
@@ -332,6 +334,7 @@ void DB_Data_Base::clear()
     markChanged();
     g_searchPosition = 0;
     m_text.clear();
+    m_textLent = false;
     parse();
 }
 
@@ -339,12 +342,14 @@ void DB_Data_Base::setText(std::string_view text)
 {
     markChanged();
     LargeText::assign(m_text, text.data(), text.size());
+    m_textLent = false;
     parse();
 }
 
 const std::string& DB_Data_Base::serialize()
 {
     m_textCurrent = false;
+    m_textLent = false;
     g_searchPosition = 0;
     m_text.clear();
     return m_text;
@@ -359,6 +364,7 @@ void DB_Data_Base::loadText(const std::string& text)
     clear();
     markChanged();
     m_text = text;
+    m_textLent = false;
     g_searchPosition = 0;
 }
 

@@ -97,6 +97,7 @@ public:
     std::string& recordText()
     {
         markChanged();
+        m_textLent = false;
         return m_text;
     }
     const std::string& recordText() const { return m_text; }
@@ -170,6 +171,27 @@ public:
         const bool current = m_textCurrent;
         m_textCurrent = false;
         return current;
+    }
+    // ---- The text lent to a save ----
+    // A save that scrambles and writes a text of megabytes beside the window
+    // takes the text the record was just serialized to out of it, and gives
+    // it back after. Meanwhile the record holds no text; one written into it
+    // meanwhile (serialize(), setText(), ...) stays, and the lent one is
+    // dropped. Only for a record whose serialize() writes its whole text
+    // from its members.
+    std::string lendText()
+    {
+        m_textCurrent = false;
+        m_textLent = true;
+        std::string text;
+        text.swap(m_text);
+        return text;
+    }
+    void returnText(std::string&& text)
+    {
+        if (m_textLent)
+            m_text = std::move(text);
+        m_textLent = false;
     }
     // The list that holds the record counts its edits in `edits`
     // (ListSaveState::sharedEdits). A copy is held by no list; a move takes
@@ -264,6 +286,7 @@ private:
     RowFingerprint m_storedPrint;              //!< of the stored form, while knowsStoredPrint()
     PrintState m_printState = PrintMarked;     //!< what the print is worth
     bool m_textCurrent = false;                //!< see noteTextCurrent()
+    bool m_textLent = false;                   //!< the text is lent out and nothing written since (lendText())
     std::shared_ptr<std::uint64_t> m_listEdits; //!< edits of the list holding it; null while no save reached it there
 };
 

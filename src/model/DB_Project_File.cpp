@@ -450,6 +450,7 @@ bool DB_Project_File::save(bool stampTime, PrintCheck check, const WorkBeside& b
         };
         const bool committed =
             laterRows.empty() || result != TableRowWriter::Result::Written ? finish() : beside(finish);
+        laterRows.returnLent();
         if (committed) {
             for (std::size_t i = 0; i < m_stored.size(); ++i)
                 m_stored[i].apply(m_changes[i]);
@@ -625,9 +626,6 @@ TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecord
 {
     const auto i = static_cast<std::size_t>(table);
     TableRowWriter writer(*this, projectTableName(table), m_stored[i], true, m_scrambled, m_checkEveryPrint);
-    addRecords(writer);
-    m_serializedBySave += writer.serialized();
-    m_untrueBySave += writer.untruePrints();
     // A row replaced or removed leaves its old bytes in the file's free
     // pages unless SQLite overwrites them with zeros: a password's are, the
     // others are not, which spares a setup of megabytes as many writes
@@ -635,6 +633,9 @@ TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecord
     const SecureDelete wipe = projectTableHoldsCredentials(table) ? SecureDelete::Full : SecureDelete::Fast;
     setSecureDelete(wipe);
     writer.leaveRowsTo(m_laterRows, wipe);
+    addRecords(writer);
+    m_serializedBySave += writer.serialized();
+    m_untrueBySave += writer.untruePrints();
     return writer.write(m_changes[i]);
 }
 
@@ -676,7 +677,7 @@ TableRowWriter::Result DB_Project_File::writeTables()
         // A setup never read is not in the model: its row stays.
         if (!single.operated && !m_setupsRead)
             continue;
-        result = writeTable(single.table, [&](TableRowWriter& writer) { writer.add(*single.record); });
+        result = writeTable(single.table, [&](TableRowWriter& writer) { writer.addSole(*single.record); });
     }
     return result;
 }

@@ -102,9 +102,11 @@ public:
     // With `beside`, rows of megabytes (a large Modbus setup), the rows of
     // a table rewritten by the hundreds (a file another program wrote) and
     // the commit after them are written through it: every record is
-    // serialized and compared on the calling thread first, and the model is
-    // not touched beside it, so what the caller's thread changes meanwhile
-    // stays marked for the next save.
+    // serialized on the calling thread first, and compared there but for a
+    // setup of megabytes (the only record of its table), whose text it lends
+    // to the work beside to be scrambled, compared and written, and gets
+    // back after. Nothing else of the model is touched beside it, so what
+    // the caller's thread changes meanwhile stays marked for the next save.
     bool save(bool stampTime, PrintCheck check = PrintCheck::Marks, const WorkBeside& beside = {});
     // A file of another version (or program) has every record serialized by
     // its first save: this works that out beforehand, a slice at a time, so

@@ -169,6 +169,21 @@ void TableRowWriter::add(DB_Data_Base& record)
         notePrint(k, print);
 }
 
+void TableRowWriter::addSole(DB_Data_Base& record)
+{
+    const Rows& old = m_before.rows();
+    const bool lend = m_later && m_scramble && m_recordCount == 0 && old.size() == 1 && old.front().comparable
+        && !record.trustsStoredPrint() && std::as_const(record).recordText().size() >= LargeForm;
+    if (!lend) {
+        add(record);
+        return;
+    }
+    textOf(record);
+    ++m_serialized;
+    m_lent = &record;
+    m_recordCount = 1;
+}
+
 void TableRowWriter::addStored(DB_Data_Base& first, std::size_t step, std::size_t count, std::size_t storedFrom)
 {
     if (count == 0)
@@ -268,6 +283,15 @@ TableRowWriter::Result TableRowWriter::spreadRowids(std::size_t rowCount)
 
 TableRowWriter::Result TableRowWriter::write(StoredRows::Change& change)
 {
+    if (m_lent) {
+        // The row's print is noted once the work beside has worked it out.
+        const StoredRows::Row& row = m_before.rows().front();
+        change.from = 0;
+        change.to = 1;
+        change.rows.assign(1, row);
+        m_later->addLent(m_quotedTable, row.rowid, m_wipe, *m_lent, row.print, change.rows.front().print);
+        return Result::Written;
+    }
     RowidPlan plan;
     const auto printOf = [this](std::size_t k) -> const RowFingerprint& { return printAt(k); };
     const std::size_t tail = storedTail();

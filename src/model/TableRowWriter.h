@@ -47,6 +47,12 @@ public:
     // the trace log and the record written; where asserts are fatal, the
     // program stops.
     void add(DB_Data_Base& record);
+    // The table's only record, as add() takes it; but one of megabytes that
+    // this save serializes, in a table of one stored row, with rows left to
+    // later (leaveRowsTo(), called before), is serialized only: write()
+    // has it lend its text to the rows left for later, which scramble,
+    // compare and write it beside the window.
+    void addSole(DB_Data_Base& record);
     // The next `count` records, `step` bytes apart from `first` on, are
     // the stored rows from `storedFrom` on, as they stand: nothing reached
     // them since the save that stored them there.
@@ -152,6 +158,7 @@ private:
     std::string m_largeForm;
     const DB_Data_Base* m_largeFormOf = nullptr;
     LaterRowWrites* m_later = nullptr; //!< takes the rows left for later; null: each is written at once
+    DB_Data_Base* m_lent = nullptr;    //!< the sole record addSole() leaves to m_later with its text
     bool m_allLater = false;           //!< write() leaves every row it writes to m_later
     DB_SQLite::SecureDelete m_wipe = DB_SQLite::SecureDelete::Fast;
     const StoredRows& m_before;

@@ -440,12 +440,20 @@ TEST_F(ProjectFileSessionTest, ARowOfMegabytesIsWrittenBesideTheWindow)
     EXPECT_EQ(storedMaster().devices.at(0)->name, "währenddessen");
     EXPECT_TRUE(holdsVariable(file, 2));
 
-    // Nothing of megabytes changed: only the copy runs beside the window.
+    // Handed out before the save that wrote it, the master is compared once
+    // more, beside the window too.
     running.clear();
     change(3);
     ASSERT_TRUE(session->save().ok);
-    EXPECT_EQ(running, (std::vector<bool>{true, false}));
+    EXPECT_EQ(running, (std::vector<bool>{true, false, true, false})) << "the comparison, then the copy";
     EXPECT_TRUE(holdsVariable(file, 3));
+
+    // Nothing of megabytes changed: only the copy runs beside the window.
+    running.clear();
+    change(4);
+    ASSERT_TRUE(session->save().ok);
+    EXPECT_EQ(running, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(holdsVariable(file, 4));
 }
 
 } // namespace

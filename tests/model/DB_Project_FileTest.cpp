@@ -2757,9 +2757,9 @@ bool runOnThread(const std::function<bool()>& work, const std::function<void()>&
 } // namespace
 
 // A save that may work beside its caller leaves the rows of megabytes and
-// the commit to that work: every record is serialized and compared before,
-// on the calling thread, which meanwhile goes on with its own work (as the
-// window with its timers). A change made then is not in this save's file
+// the commit to that work: every record is serialized before, on the
+// calling thread, which meanwhile goes on with its own work (as the window
+// with its timers). A change made then is not in this save's file
 // and stays marked, so the next save writes it. A save without such a row
 // writes everything at once, as before.
 TEST_F(ProjectFileTest, RowsOfMegabytesAreWrittenBesideTheCallerAfterTheOthers)
@@ -2802,11 +2802,19 @@ TEST_F(ProjectFileTest, RowsOfMegabytesAreWrittenBesideTheCallerAfterTheOthers)
     expectWholeWrite(project, file);
     EXPECT_NE(storedMaster(), written);
 
-    // Nothing of megabytes to write: nothing goes beside.
+    // Handed out before the save that wrote it, the record is compared once
+    // more by the next save, beside the caller too, and its row stays.
+    const long long rowsBefore = project.rowsChangedSinceOpen();
+    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    EXPECT_EQ(besideRuns, 3);
+    EXPECT_EQ(project.rowsChangedSinceOpen(), rowsBefore);
+
+    // Nothing of megabytes to write or compare: nothing goes beside.
     project.addressDatabase().addSubGroup(
         DB_Address_Sub_Group(group.main(), group.middle(), 201, "klein", DataType_Switch, 0));
     ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
-    EXPECT_EQ(besideRuns, 2);
+    EXPECT_EQ(besideRuns, 3);
+    EXPECT_EQ(project.recordsSerializedByLastSave(), 1);
     expectWholeWrite(project, file);
 
     // A new file takes its large row by an insert, beside the caller too.
@@ -2815,8 +2823,64 @@ TEST_F(ProjectFileTest, RowsOfMegabytesAreWrittenBesideTheCallerAfterTheOthers)
     ASSERT_TRUE(other.open(fresh.c_str())) << other.lastError();
     noteLargeMaster(other, "Neu ");
     ASSERT_TRUE(other.save(false, DB_Project_File::PrintCheck::Marks, beside)) << other.lastError();
-    EXPECT_EQ(besideRuns, 3);
+    EXPECT_EQ(besideRuns, 4);
     expectWholeWrite(other, fresh);
+}
+
+// A record of megabytes, the only one of its table, that a save serializes
+// lends its text to the work beside the caller, which scrambles it,
+// compares it with the row and writes the row only when it differs: the
+// caller's thread never holds the record's text and its scrambled form at
+// once. After the save the record holds its text again and trusts the
+// print worked out beside, so the next save serializes nothing. A failed
+// save gives the text back too.
+TEST_F(ProjectFileTest, ARecordOfMegabytesLendsItsTextToTheWorkBesideAndTakesItBack)
+{
+    const std::string file = path("geliehen.zpro");
+    DB_Project_File project;
+    ASSERT_NO_FATAL_FAILURE(openGeneratedSaved(project, file));
+    const DB_Setup_Modbus_MA& master = std::as_const(project).modbusMaster();
+    std::string heldMeanwhile = "-";
+    bool failBeside = false;
+    const DB_Project_File::WorkBeside beside = [&](const std::function<bool()>& work) {
+        heldMeanwhile = master.recordText();
+        return failBeside ? false : runOnThread(work);
+    };
+    const auto storedMaster = [&] {
+        DB_Project_File reread;
+        EXPECT_TRUE(reread.open(file.c_str())) << reread.lastError();
+        return reread.modbusMaster().serialize();
+    };
+
+    const std::string text = noteLargeMaster(project, "Geliehen ").recordText();
+    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    EXPECT_EQ(heldMeanwhile, "");
+    EXPECT_EQ(master.recordText(), text);
+    EXPECT_EQ(storedMaster(), text);
+    expectWholeWrite(project, file);
+
+    // Serialized once more (it was handed out before that save), it is
+    // compared beside, and as it is what the row holds, no row is written.
+    const long long rowsBefore = project.rowsChangedSinceOpen();
+    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    EXPECT_EQ(project.rowsChangedSinceOpen(), rowsBefore);
+    EXPECT_EQ(master.recordText(), text);
+    heldMeanwhile = "-";
+    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::EveryRecord, beside)) << project.lastError();
+    EXPECT_EQ(project.recordsSerializedByLastSave(), 0);
+    EXPECT_EQ(heldMeanwhile, "-");
+
+    // The work beside fails: nothing is stored, the text is back, and the
+    // next save writes the change.
+    const std::string changed = noteLargeMaster(project, "Gescheitert ").recordText();
+    failBeside = true;
+    EXPECT_FALSE(project.save(false, DB_Project_File::PrintCheck::Marks, beside));
+    EXPECT_EQ(master.recordText(), changed);
+    EXPECT_EQ(storedMaster(), text);
+    failBeside = false;
+    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    EXPECT_EQ(storedMaster(), changed);
+    expectWholeWrite(project, file);
 }
 
 // The first save of a file another program wrote rewrites its rows by the
