@@ -1,7 +1,6 @@
 #include "LaterRowWrites.h"
 
 #include "DB_Data_Base.h"
-#include "LiteralCode.h"
 
 #include <utility>
 
@@ -29,9 +28,7 @@ void LaterRowWrites::addLent(std::string quotedTable, long long rowid, DB_SQLite
 
 bool LaterRowWrites::differs(Row& row, std::string& scrambled)
 {
-    scrambleInto(reinterpret_cast<const unsigned char*>(row.form.data()), static_cast<int>(row.form.size()),
-                 scrambled);
-    row.print = RowFingerprint::of(scrambled);
+    row.print = TableRowWriter::scrambledPrint(row.form, scrambled);
     row.printed = true;
     return row.print != row.stored;
 }

@@ -37,7 +37,11 @@ TableRowWriter::TableRowWriter(DB_SQLite& db, const char* table, const StoredRow
 
 RowFingerprint TableRowWriter::storedPrintOf(DB_Data_Base& record, std::string& buffer)
 {
-    const std::string& text = record.serialize();
+    return scrambledPrint(record.serialize(), buffer);
+}
+
+RowFingerprint TableRowWriter::scrambledPrint(const std::string& text, std::string& buffer)
+{
     scrambleInto(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()), buffer);
     return RowFingerprint::of(buffer);
 }

@@ -62,6 +62,8 @@ public:
     // The print a save keeps of the record: of its serialized text, scrambled
     // (in `buffer`).
     static RowFingerprint storedPrintOf(DB_Data_Base& record, std::string& buffer);
+    // The same of a record text: scrambled into `buffer`, and its print.
+    static RowFingerprint scrambledPrint(const std::string& text, std::string& buffer);
     // Records add() serialized to find out what they store.
     long long serialized() const { return m_serialized; }
     // Trusted prints that did not match the record (only counted where checked).
