@@ -513,9 +513,10 @@ bool Main_Window_Studio::openProject(const QString& path, std::unique_ptr<Workin
     // Opening takes any file SQLite accepts for a project and the next save
     // would write it back as one: a file holding something else is refused
     // before anything happens, the open project stays open and the file
-    // stays as it is.
-    if (!ProjectFileFormat::isAccepted(ProjectFileFormat::check(path))) {
-        Dialog_Seam::critical(this, boxTitle(), tr("Unbekanntes Dateiformat."));
+    // stays as it is. So is a project another program is writing.
+    const ProjectFileFormat::Kind kind = ProjectFileFormat::check(path);
+    if (!ProjectFileFormat::isAccepted(kind)) {
+        Dialog_Seam::critical(this, boxTitle(), ProjectFileFormat::refusal(kind));
         return false;
     }
     const QString copy = workingCopyPath(path);

@@ -7,15 +7,30 @@
 #include "FileErrorText.h"
 #include "Main_Window_Base.h"
 #include "ProjectFileCopy.h"
+#include "ProjectFileFormat.h"
 #include "WorkingCopyLock.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMetaObject>
 
 #include <utility>
+
+namespace {
+
+// The working copy is still the very file the session made and, where a
+// database was made or read, still begins as one: a copy removed, replaced
+// or emptied underneath (a clean-up or sync tool, a user deleting "~lock"
+// files) is neither read, written nor copied back over the project file.
+bool stillMade(const WorkingCopyLock& lock, bool database)
+{
+    return lock.holds() && (!database || ProjectFileFormat::startsAsDatabase(lock.workingCopy()));
+}
+
+} // namespace
 
 ProjectFileSession::ProjectFileSession(std::function<DB_Project_File*()> project, Hooks hooks)
     : m_project(std::move(project)), m_hooks(std::move(hooks))
@@ -38,7 +53,7 @@ QString ProjectFileSession::projectFile() const
 
 bool ProjectFileSession::held() const
 {
-    return m_lock && m_lock->holds();
+    return m_lock && stillMade(*m_lock, true);
 }
 
 void ProjectFileSession::renewMark()
@@ -160,17 +175,9 @@ std::function<bool(const std::function<bool()>&)> ProjectFileSession::workBeside
     return [this](const std::function<bool()>& work) { return besideWindow(work); };
 }
 
-bool ProjectFileSession::copy(const QString& source, const QString& target, QString* reason, Spread spread)
+bool ProjectFileSession::copy(const QString& source, const QString& target, QString* reason)
 {
-    return besideWindow([&source, &target, reason, spread] {
-        if (!ProjectFileCopy::copyFile(source, target, reason))
-            return false;
-        // The copy is the window's alone from here on: a failed spread
-        // leaves it as it was, and the save spreads what it needs.
-        if (spread == Spread::DenseTables)
-            DenseRowids::spreadFile(target.toUtf8().constData());
-        return true;
-    });
+    return besideWindow([&source, &target, reason] { return ProjectFileCopy::copyFile(source, target, reason); });
 }
 
 void ProjectFileSession::takeInAnswers()
@@ -190,14 +197,42 @@ bool ProjectFileSession::open(const QString& path, std::unique_ptr<WorkingCopyLo
     if (!file || !lock || m_copying)
         return false;
     const QString copyPath = Main_Window_Base::workingCopyPath(path);
-    // A file another program or an older version wrote may hold its rows
-    // without gaps between their rowids: they are spread here, beside the
-    // window, not by the first save that adds a row between them.
-    const bool copied = QFileInfo::exists(path) ? copy(path, copyPath, reason, Spread::DenseTables)
-                                                : (!QFileInfo::exists(copyPath) || QFile::remove(copyPath));
-    if (!copied)
+    // Only the working copy made here is read, and the open never makes
+    // one: what stands in its place after another program removed or
+    // replaced it would otherwise open (or be made anew, empty) as the
+    // project and go over the project file at the close.
+    const bool fromFile = QFileInfo(path).size() > 0;
+    const bool made = besideWindow([&path, &copyPath, &lock, reason, fromFile] {
+        const bool there = QFileInfo::exists(path) ? ProjectFileCopy::copyFile(path, copyPath, reason)
+                                                   : ProjectFileCopy::writeFile(copyPath, QByteArray(), reason);
+        if (!there)
+            return false;
+        lock->noteWorkingCopy();
+        // A file another program or an older version wrote may hold its
+        // rows without gaps between their rowids: they are spread here,
+        // beside the window, not by the first save that adds a row between
+        // them. A failed spread leaves the copy as it was, and the save
+        // spreads what it needs.
+        if (fromFile && stillMade(*lock, true))
+            DenseRowids::spreadFile(copyPath.toUtf8().constData());
+        return true;
+    });
+    if (!made)
         return false;
-    if (!file->openBeside(copyPath.toUtf8().constData(), workBeside())) {
+    if (!stillMade(*lock, fromFile)) {
+        lostAtOpen(path, reason);
+        return false;
+    }
+    const bool opened = file->openBeside(copyPath.toUtf8().constData(), workBeside(),
+                                         fromFile ? DB_SQLite::Opening::ExistingDatabase
+                                                  : DB_SQLite::Opening::ExistingFile);
+    // What was read (or failed to be) must still be the file made here.
+    if (!stillMade(*lock, fromFile || opened)) {
+        file->close();
+        lostAtOpen(path, reason);
+        return false;
+    }
+    if (!opened) {
         if (reason)
             *reason = FileErrorText::ofDatabase(*file, QFileInfo(copyPath).absolutePath());
         return false;
@@ -206,7 +241,6 @@ bool ProjectFileSession::open(const QString& path, std::unique_ptr<WorkingCopyLo
     // a change is one of this project, also while the window still builds
     // what shows it.
     markSaved(changeCount());
-    lock->noteWorkingCopy();
     m_lock = std::move(lock);
     // The project file reads whole: copies that a save broke off at the
     // wrong moment left beside it are of no use any more.
@@ -214,6 +248,17 @@ bool ProjectFileSession::open(const QString& path, std::unique_ptr<WorkingCopyLo
     ProjectFileCopy::removeLeftovers(copyPath);
     nameAfterFile(*file, path);
     return true;
+}
+
+void ProjectFileSession::lostAtOpen(const QString& path, QString* reason)
+{
+    if (reason) {
+        *reason = tr("Die Arbeitskopie %1 wurde während des Öffnens außerhalb des Studios gelöscht, ersetzt oder "
+                     "geleert. Das Projekt wurde nicht geöffnet, die Projektdatei %2 ist unverändert. Öffnen Sie sie "
+                     "noch einmal.")
+                      .arg(QDir::toNativeSeparators(Main_Window_Base::workingCopyPath(path)),
+                           QDir::toNativeSeparators(path));
+    }
 }
 
 ProjectFileSession::Result ProjectFileSession::save(bool checkEveryRecord)

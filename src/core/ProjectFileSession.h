@@ -101,8 +101,9 @@ public:
     QString projectFile() const;
     // The mark of the open working copy; null while none is open.
     const WorkingCopyLock* lock() const { return m_lock.get(); }
-    // The working copy and its mark are still the files this session made:
-    // only then are they (and the project file) written.
+    // The working copy and its mark are still the files this session made,
+    // and the copy still begins as a database: only then are they (and the
+    // project file) written.
     bool held() const;
     // Renews the mark when it is due (from the window's tick), so another
     // computer tells it from a left-over one.
@@ -147,10 +148,8 @@ public:
 
     // Copies `source` over `target` on a thread of its own (ProjectFileCopy);
     // meanwhile the calling thread's events run, but for user input and
-    // whatever the hold keeps. With `spread`, the copy's tables of dense
-    // rowids are then spread apart on that thread too (DenseRowids).
-    enum class Spread { No, DenseTables };
-    bool copy(const QString& source, const QString& target, QString* reason, Spread spread = Spread::No);
+    // whatever the hold keeps.
+    bool copy(const QString& source, const QString& target, QString* reason);
 
     // Waits beside the window, with the hold on, until every controller
     // answer still being read is read, then swaps them in: the project holds
@@ -161,7 +160,10 @@ public:
     // copied there (a path without file starts empty), the project object
     // opens the copy, and the modified flag is cleared right then, so a
     // change that comes while the window still shows the project stays
-    // marked. False with the cause; nothing is open then.
+    // marked. False with the cause; nothing is open then. A working copy
+    // that is not the one made here by the time it is read (removed,
+    // replaced or emptied from outside) fails the open: nothing of it is
+    // read, and nothing is copied back at the close.
     bool open(const QString& path, std::unique_ptr<WorkingCopyLock> lock, QString* reason);
 
     // Speichern and the autosave: the editors, the model into the working
@@ -214,6 +216,8 @@ private:
     // save's rows of megabytes and its commit are written beside the
     // window, an open reads the whole file there.
     std::function<bool(const std::function<bool()>&)> workBeside();
+    // The cause for an open whose working copy was lost meanwhile.
+    static void lostAtOpen(const QString& path, QString* reason);
     // The project as the model holds it, whole into `target` through a
     // temporary file beside it.
     bool writeWhole(const QString& target, Result& result);

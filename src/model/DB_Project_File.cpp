@@ -173,14 +173,14 @@ bool DB_Project_File::open(const char* path)
     return open(path, OpenParts::Everything);
 }
 
-bool DB_Project_File::open(const char* path, OpenParts parts)
+bool DB_Project_File::open(const char* path, OpenParts parts, Opening opening)
 {
     close();
     if (!path) {
         setError("Kein Dateiname angegeben.");
         return false;
     }
-    if (!DB_SQLite::open(path))
+    if (!DB_SQLite::open(path, opening))
         return false;
     m_path = path;
     // SQLite reads nothing at open: a text file or a damaged database shows
@@ -205,13 +205,13 @@ bool DB_Project_File::open(const char* path, OpenParts parts)
     return true;
 }
 
-bool DB_Project_File::openBeside(const char* path, const WorkBeside& beside)
+bool DB_Project_File::openBeside(const char* path, const WorkBeside& beside, Opening opening)
 {
     if (!beside)
-        return open(path);
+        return open(path, OpenParts::Everything, opening);
     close();
     const auto opened = std::make_unique<DB_Project_File>();
-    const bool done = beside([&opened, path] { return opened->open(path); });
+    const bool done = beside([&opened, path, opening] { return opened->open(path, OpenParts::Everything, opening); });
     // Read whole: nothing is read later through the other object's file.
     STUDIO_ASSERT(!opened->m_variableRows && !opened->m_blockRows, return false);
     swapFile(*opened);

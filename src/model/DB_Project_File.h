@@ -65,7 +65,7 @@ public:
     // they stay empty records. While a part is not read whole, a save leaves
     // its rows in the file as they are.
     enum class OpenParts { Everything, WithoutProgramPages, ForOperation };
-    bool open(const char* path, OpenParts parts);
+    bool open(const char* path, OpenParts parts, Opening opening = Opening::MayCreate);
     bool programPagesRead() const { return m_programPagesRead; }
     // The module system, Modbus and mail setups were read by the last open.
     bool setupsRead() const { return m_setupsRead; }
@@ -92,8 +92,10 @@ public:
     // object of its own, whose model, rows and file this one then takes
     // over: meanwhile this object is closed and empty, so what the calling
     // thread runs in the meantime never finds a project half read. The
-    // controller information stays, as at any open.
-    bool openBeside(const char* path, const WorkBeside& beside);
+    // controller information stays, as at any open. The file must be there
+    // (the working copy the caller made), as `opening` says: a missing one
+    // fails and is never made.
+    bool openBeside(const char* path, const WorkBeside& beside, Opening opening = Opening::ExistingFile);
     // Writes the whole model; with `stampTime` the header's save time becomes
     // now. False with the error text when nothing is open or any statement
     // fails; the file then keeps what it held before. A record found changed

@@ -20,13 +20,14 @@ DB_SQLite::~DB_SQLite()
     close();
 }
 
-bool DB_SQLite::open(const char* path)
+bool DB_SQLite::open(const char* path, Opening opening)
 {
     close();
     clearError();
     m_rowsWithoutData = 0;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open(path ? path : "", &db);
+    const int flags = SQLITE_OPEN_READWRITE | (opening == Opening::MayCreate ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(path ? path : "", &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         // SQLite hands back a handle even for a failed open; it only carries
         // the message and must be closed all the same.
@@ -36,6 +37,14 @@ bool DB_SQLite::open(const char* path)
         return false;
     }
     m_db = db;
+    // SQLite takes a file of 0 bytes for a new database; the first write
+    // would make it one. (A file that is no database fails at the first read.)
+    if (opening == Opening::ExistingDatabase && pragmaNumber("PRAGMA page_count") == 0) {
+        close();
+        setError("Die Datei ist leer.");
+        m_errorCode = SQLITE_NOTADB;
+        return false;
+    }
     // A save rewrites every row in one transaction. Spilling the page cache
     // while it runs writes and syncs the journal again and again (a project
     // of megabytes of texts took most of its save so); the pages are held

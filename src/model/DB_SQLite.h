@@ -19,9 +19,17 @@ public:
     DB_SQLite& operator=(const DB_SQLite&) = delete;
     virtual ~DB_SQLite();
 
-    // Opens (or creates) the file; whatever was open is closed first. On
-    // failure the handle stays null and the error text says why.
-    bool open(const char* path);
+    // What the file must be for an open to go on. A working copy that
+    // another program removed or emptied must not open as a new empty
+    // database that a save then copies over the project file.
+    enum class Opening {
+        MayCreate,        //!< a missing file is made
+        ExistingFile,     //!< the file must be there; it may be empty
+        ExistingDatabase, //!< the file must hold a database already: an empty one fails
+    };
+    // Opens the file; whatever was open is closed first. On failure the
+    // handle stays null and the error text says why.
+    bool open(const char* path, Opening opening = Opening::MayCreate);
     // True when nothing was open or the file closed cleanly. A failed close
     // keeps the error text and still hands the handle back to SQLite, which
     // releases it once the last statement is gone, so nothing leaks.

@@ -38,7 +38,8 @@ bool DenseRowids::dense(long long count, long long lowest, long long highest)
 bool DenseRowids::spreadFile(const char* path)
 {
     DB_SQLite file;
-    if (!file.open(path))
+    // A file that is not there is not made: nothing to spread.
+    if (!file.open(path, DB_SQLite::Opening::ExistingDatabase))
         return true;
     bool begun = false;
     bool ok = true;

@@ -32,8 +32,8 @@ public:
     // that a save finds hardly any room between them, and can be spread.
     static bool dense(long long count, long long lowest, long long highest);
     // Spreads every record table of the project file at `path` whose rowids
-    // are dense, in one transaction. A file that is no project file, or is
-    // damaged, is left as it is. False when a write failed (rolled back):
+    // are dense, in one transaction. A file that is missing or empty (no
+    // database is made), no project file, or damaged, is left as it is. False when a write failed (rolled back):
     // the file is then as it was, and a save spreads what it needs.
     static bool spreadFile(const char* path);
 };

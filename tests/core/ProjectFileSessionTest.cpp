@@ -2,6 +2,7 @@
 
 #include "DB_Project_File.h"
 #include "DB_SQLite.h"
+#include "FileBytes.h"
 #include "HeldCopy.h"
 #include "Main_Window_Base.h"
 #include "ProjectTables.h"
@@ -17,6 +18,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,16 +54,19 @@ protected:
 
     QString path(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
 
+    // A project file with one variable, (1, 1, sub).
+    static void writeProject(const QString& file, int sub = 1)
+    {
+        DB_Project_File written;
+        ASSERT_TRUE(written.open(file.toUtf8().constData()));
+        written.addressDatabase().findOrCreateSubGroup(1, 1, sub);
+        ASSERT_TRUE(written.save(false));
+        written.close();
+    }
     // A project file with one variable, opened by the session.
     void openProject(const QString& file)
     {
-        {
-            DB_Project_File written;
-            ASSERT_TRUE(written.open(file.toUtf8().constData()));
-            written.addressDatabase().findOrCreateSubGroup(1, 1, 1);
-            ASSERT_TRUE(written.save(false));
-            written.close();
-        }
+        ASSERT_NO_FATAL_FAILURE(writeProject(file));
         openWritten(file);
     }
     // The file as it stands, opened by the session.
@@ -454,6 +459,142 @@ TEST_F(ProjectFileSessionTest, ARowOfMegabytesIsWrittenBesideTheWindow)
     ASSERT_TRUE(session->save().ok);
     EXPECT_EQ(running, (std::vector<bool>{true, false}));
     EXPECT_TRUE(holdsVariable(file, 4));
+}
+
+// Another program removes, replaces or empties the working copy while the
+// open makes and reads it (a clean-up or sync tool, a user deleting "~lock"
+// files), at each of the moments the window's copy hook marks: the copy is
+// made; the read is about to start; the read is done. The open fails with
+// the cause, reads nothing of what stands there and makes nothing anew, and
+// the close after it copies nothing over the project file.
+TEST_F(ProjectFileSessionTest, AWorkingCopyLostDuringTheOpenFailsItAndLeavesTheProjectFileAsItWas)
+{
+    enum class Act { Remove, Replace, Empty };
+    struct Row {
+        const char* name;
+        int hookCall; //!< copyRunning's calls: 1 copy starts, 2 copy made, 3 read starts, 4 read done
+        Act act;
+    };
+    const Row rows[] = {
+        {"removed_once_copied", 2, Act::Remove},     {"replaced_once_copied", 2, Act::Replace},
+        {"emptied_once_copied", 2, Act::Empty},      {"removed_before_the_read", 3, Act::Remove},
+        {"replaced_before_the_read", 3, Act::Replace}, {"emptied_before_the_read", 3, Act::Empty},
+        {"removed_while_read", 4, Act::Remove},      {"replaced_while_read", 4, Act::Replace},
+        {"emptied_while_read", 4, Act::Empty},
+    };
+    const QString file = path("Haus.zpro");
+    const QString copy = Main_Window_Base::workingCopyPath(file);
+    const QString other = path("Anderes.zpro");
+    ASSERT_NO_FATAL_FAILURE(writeProject(other, 9));
+    const QByteArray otherBytes = readAll(other);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(file);
+        ASSERT_NO_FATAL_FAILURE(writeProject(file, 1));
+        // Large enough that an empty project written in its place differs.
+        {
+            DB_Project_File grown;
+            ASSERT_TRUE(grown.open(file.toUtf8().constData()));
+            for (int sub = 2; sub <= 300; ++sub)
+                grown.addressDatabase().findOrCreateSubGroup(2, 2, sub);
+            ASSERT_TRUE(grown.save(false));
+        }
+        const QByteArray before = readAll(file);
+
+        int calls = 0;
+        session.reset();
+        ProjectFileSession::Hooks hooks;
+        hooks.copyRunning = [&](bool) {
+            if (++calls != row.hookCall)
+                return;
+            switch (row.act) {
+            case Act::Remove:
+                ASSERT_TRUE(QFile::remove(copy));
+                break;
+            case Act::Replace: {
+                // As a sync tool does: a file of its own renamed over it.
+                const QString fresh = path("sync.tmp");
+                ASSERT_TRUE(QFile::copy(other, fresh));
+                ASSERT_EQ(std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(copy).constData()), 0);
+                break;
+            }
+            case Act::Empty:
+                ASSERT_TRUE(QFile(copy).resize(0));
+                break;
+            }
+        };
+        session = std::make_unique<ProjectFileSession>([this] { return &project; }, std::move(hooks));
+
+        auto lock = std::make_unique<WorkingCopyLock>(copy);
+        ASSERT_TRUE(lock->take());
+        QString reason;
+        EXPECT_FALSE(session->open(file, std::move(lock), &reason));
+        EXPECT_GE(calls, row.hookCall);
+        EXPECT_TRUE(reason.contains("außerhalb des Studios gelöscht, ersetzt oder geleert")) << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(file))) << "the box names the project file";
+        EXPECT_FALSE(project.isOpen());
+        EXPECT_EQ(session->workingCopy(), "");
+        EXPECT_EQ(project.addressDatabase().mainGroups().size(), 0u) << "nothing of the other file shows";
+        EXPECT_EQ(readAll(file), before);
+
+        // The window closes after a failed open: nothing goes over the file.
+        QString closeReason;
+        EXPECT_TRUE(session->copyBack(&closeReason)) << closeReason.toStdString();
+        session->close();
+        EXPECT_EQ(readAll(file), before) << "the project file is as it was, byte for byte";
+        EXPECT_FALSE(QFileInfo::exists(WorkingCopyLock::lockPathOf(copy))) << "the mark is given up";
+        switch (row.act) {
+        case Act::Remove:
+            EXPECT_FALSE(QFileInfo::exists(copy)) << "no working copy made anew";
+            break;
+        case Act::Replace:
+            EXPECT_EQ(readAll(copy), otherBytes) << "the other program's file stays its own";
+            break;
+        case Act::Empty:
+            EXPECT_EQ(QFileInfo(copy).size(), 0) << "nothing written into it";
+            break;
+        }
+        QFile::remove(copy);
+    }
+}
+
+// The working copy replaced or emptied while the project is open: the save
+// and the close write neither into it nor over the project file.
+TEST_F(ProjectFileSessionTest, AWorkingCopyLostWhileOpenIsNeverCopiedBack)
+{
+    struct Row {
+        const char* name;
+        bool replace; //!< else emptied
+    };
+    const Row rows[] = {{"replaced", true}, {"emptied", false}};
+    const QString other = path("Anderes.zpro");
+    ASSERT_NO_FATAL_FAILURE(writeProject(other, 9));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = path(QString("Haus_%1.zpro").arg(row.name));
+        openProject(file);
+        const QString copy = session->workingCopy();
+        const QByteArray before = readAll(file);
+        if (row.replace) {
+            const QString fresh = path("sync.tmp");
+            ASSERT_TRUE(QFile::copy(other, fresh));
+            ASSERT_EQ(std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(copy).constData()), 0);
+        } else {
+            ASSERT_TRUE(QFile(copy).resize(0));
+        }
+        EXPECT_FALSE(session->held());
+        change(1);
+        const ProjectFileSession::Result saved = session->save();
+        EXPECT_FALSE(saved.ok);
+        EXPECT_TRUE(saved.lostCopy);
+        EXPECT_TRUE(modified);
+        QString reason;
+        EXPECT_TRUE(session->copyBack(&reason)) << reason.toStdString();
+        session->close();
+        EXPECT_EQ(readAll(file), before);
+        EXPECT_TRUE(QFileInfo::exists(copy)) << "what stands there is not the studio's to remove";
+        QFile::remove(copy);
+    }
 }
 
 } // namespace

@@ -969,6 +969,24 @@
     </message>
 </context>
 <context>
+    <name>ProjectFileSession</name>
+    <message>
+        <source>Die Arbeitskopie %1 wurde während des Öffnens außerhalb des Studios gelöscht, ersetzt oder geleert. Das Projekt wurde nicht geöffnet, die Projektdatei %2 ist unverändert. Öffnen Sie sie noch einmal.</source>
+        <translation>The working copy %1 was deleted, replaced or emptied outside the studio while it was being opened. The project was not opened; the project file %2 is unchanged. Open it again.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileFormat</name>
+    <message>
+        <source>Unbekanntes Dateiformat.</source>
+        <translation>Unknown file format.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hat eine Änderung an der Datei nicht abgeschlossen (neben ihr liegt noch sein Journal). Öffnen und schließen Sie die Datei mit diesem Programm; danach kann das Studio sie öffnen.</source>
+        <translation>Another program did not finish a change to the file (its journal still lies beside it). Open and close the file with that program; then the studio can open it.</translation>
+    </message>
+</context>
+<context>
     <name>Main_Settings</name>
     <message>
         <source>Prüfe auf Update</source>
