@@ -182,6 +182,11 @@ bool DB_Project_File::open(const char* path, OpenParts parts, Opening opening)
     }
     if (!DB_SQLite::open(path, opening))
         return false;
+    // A file another program switched to a write-ahead log would keep what
+    // a save writes in the log beside it, and the studio copies the file
+    // alone back over the project file. A file that cannot leave the log
+    // (another program has it open) still opens.
+    sqlite3_exec(handle(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     m_path = path;
     // SQLite reads nothing at open: a text file or a damaged database shows
     // only at the first statement. Any failure leaves nothing behind that a

@@ -444,6 +444,40 @@ TEST_F(StudioFileTest, FilesThatAreNoProjectAreRefusedUnchanged)
     }
 }
 
+// A project another program holds locked in the middle of a write is
+// refused with that cause, before anything is asked or closed; once the
+// other program is done, it opens.
+TEST_F(StudioFileTest, AProjectAnotherProgramHoldsLockedIsRefusedAsInUse)
+{
+    const QString open = path("Haus.zpro");
+    makeProject(open);
+    this->open(open);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/Fremd.zpro";
+    makeProject(file);
+    DB_SQLite other;
+    ASSERT_TRUE(other.open(file.toUtf8().constData()));
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    const QByteArray before = bytesOf(file);
+    {
+        DialogScript script;
+        script.button(QMessageBox::Ok);
+        studio->onFileOpenTriggered(file);
+        ASSERT_EQ(script.requests().size(), 1u);
+        EXPECT_EQ(script.requests().at(0).kind, Dialog_Seam::Kind::Critical);
+        EXPECT_EQ(script.requests().at(0).text.toStdString(),
+                  "Die Datei wird gerade von einem anderen Programm benutzt und ist gesperrt.");
+    }
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_FALSE(QFileInfo::exists(Main_Window_Base::workingCopyPath(file)));
+    EXPECT_EQ(openFile(), path(".~lock.Haus.zpro.tmp")) << "the open project stays open";
+
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+    ASSERT_TRUE(other.close());
+    this->open(file);
+    EXPECT_EQ(openFile(), Main_Window_Base::workingCopyPath(file));
+}
+
 TEST_F(StudioFileTest, AnOpenThatCannotMakeTheWorkingCopyTellsWhy)
 {
     const QString file = path("Haus.zpro");

@@ -2140,6 +2140,30 @@ TEST_F(ProjectFileTest, ASaveSeesRowsWrittenPastIt)
 // A file removed or replaced underneath the open connection takes no more
 // writes; the model (and the stored files, which only the file holds) still
 // reach a new file whole.
+// A file another program switched to a write-ahead log: what a save wrote is
+// in the file itself once the save returns, as the studio copies the file
+// alone back over the project file, never a log beside it.
+TEST_F(ProjectFileTest, ASaveIsInTheFileItselfAlsoWhenAnotherProgramSwitchedItToALog)
+{
+    const std::string file = path("protokoll.zpro");
+    saveFixture(file);
+    {
+        RawFile raw(file);
+        ASSERT_EQ(raw.query("PRAGMA journal_mode=WAL"), (std::vector<std::vector<std::string>>{{"wal"}}));
+    }
+    DB_Project_File project;
+    ASSERT_TRUE(project.open(file.c_str(), DB_Project_File::OpenParts::Everything, DB_SQLite::Opening::ExistingDatabase))
+        << project.lastError();
+    project.addressDatabase().findOrCreateSubGroup(9, 9, 9);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    const std::string copy = path("kopie.zpro");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(file), QString::fromStdString(copy)));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file + "-wal")));
+    DB_Project_File read;
+    ASSERT_TRUE(read.open(copy.c_str())) << read.lastError();
+    EXPECT_NE(read.addressDatabase().findSubGroup(9, 9, 9), nullptr) << "the save is in the file";
+}
+
 TEST_F(ProjectFileTest, ACopyOfTheWholeProjectReachesANewFileWhenTheOpenOneIsGone)
 {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -81,6 +82,53 @@ TEST_F(DB_SQLiteTest, OpenOfAnUnreachablePathFailsWithTheReason)
     ASSERT_TRUE(db.open(path("test.db").c_str()));
     EXPECT_EQ(db.lastErrorCode(), 0) << "success empties the error";
     EXPECT_EQ(db.lastSystemError(), 0);
+}
+
+// Only an open that may make a file makes one: a working copy removed or
+// emptied by another program never opens as a new empty database.
+TEST_F(DB_SQLiteTest, AnOpenOfAnExistingFileNeverMakesOne)
+{
+    using Opening = DB_SQLite::Opening;
+    enum class Before { Missing, Empty, Database };
+    struct Row {
+        const char* name;
+        Before before;
+        Opening opening;
+        bool opens;
+        int code; //!< primary result code of a failure
+    };
+    const Row rows[] = {
+        {"missing_may_be_made", Before::Missing, Opening::MayCreate, true, 0},
+        {"missing_file", Before::Missing, Opening::ExistingFile, false, SQLITE_CANTOPEN},
+        {"missing_database", Before::Missing, Opening::ExistingDatabase, false, SQLITE_CANTOPEN},
+        {"empty_file", Before::Empty, Opening::ExistingFile, true, 0},
+        {"empty_where_a_database_was_made", Before::Empty, Opening::ExistingDatabase, false, SQLITE_NOTADB},
+        {"database", Before::Database, Opening::ExistingDatabase, true, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = path("probe.db");
+        QFile::remove(QString::fromStdString(file));
+        if (row.before == Before::Empty) {
+            QFile empty(QString::fromStdString(file));
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        } else if (row.before == Before::Database) {
+            DB_SQLite made;
+            ASSERT_TRUE(made.open(file.c_str()));
+            ASSERT_TRUE(made.exec("CREATE TABLE t(DATA TEXT)"));
+        }
+        const qint64 sizeBefore = QFileInfo(QString::fromStdString(file)).size();
+        DB_SQLite db;
+        EXPECT_EQ(db.open(file.c_str(), row.opening), row.opens) << db.lastError();
+        EXPECT_EQ(db.isOpen(), row.opens);
+        EXPECT_EQ(db.lastErrorCode() & 0xff, row.code);
+        if (!row.opens) {
+            EXPECT_EQ(QFileInfo::exists(QString::fromStdString(file)), row.before != Before::Missing)
+                << "nothing made";
+            EXPECT_EQ(QFileInfo(QString::fromStdString(file)).size(), sizeBefore) << "nothing written";
+        }
+        db.close();
+    }
 }
 
 TEST_F(DB_SQLiteTest, CreateTableAndTableExistsUseTheNameAsIs)
