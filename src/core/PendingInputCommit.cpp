@@ -5,9 +5,13 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
+
+// The dynamic property that passBy() sets.
+const char* const passedBy = "pendingInputPassedBy";
 
 // The edit state of a view is protected; it is what tells a cell editor the
 // view opened from a widget placed in a cell for good (an item widget of a
@@ -41,7 +45,7 @@ bool cellEditorOf(QWidget* focused, QAbstractItemView** view, QWidget** editor)
 void PendingInputCommit::commit(QWidget* window)
 {
     QWidget* focused = window ? window->focusWidget() : nullptr;
-    if (!focused)
+    if (!focused || focused->property(passedBy).toBool())
         return;
     // The view writes the editor into its cell as the delegate does when the
     // editor loses the focus; the editor stays open for more typing.
@@ -78,4 +82,10 @@ void PendingInputCommit::commit(QWidget* window)
     }
     if (line->hasAcceptableInput())
         emit line->editingFinished();
+}
+
+void PendingInputCommit::passBy(QWidget* field)
+{
+    if (field)
+        field->setProperty(passedBy, true);
 }

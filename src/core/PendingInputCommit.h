@@ -21,4 +21,8 @@ namespace PendingInputCommit {
 // editors) keep theirs.
 void commit(QWidget* window);
 
+// The field edits nothing of the project (a search line): commit() passes it
+// by, rather than run what finishing it runs (a search) in a save.
+void passBy(QWidget* field);
+
 } // namespace PendingInputCommit

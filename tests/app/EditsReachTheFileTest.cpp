@@ -25,6 +25,7 @@
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
+#include "Diagnostic_Main_Ui.h"
 #include "DialogScript.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
@@ -35,6 +36,7 @@
 #include "GeneralBlockClasses.h"
 #include "Item_SubGroup.h"
 #include "LogicBlockClasses.h"
+#include "Main_Window_Dev_UI_Edit_Search.h"
 #include "Network_Command.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
@@ -575,12 +577,28 @@ TEST_F(EditsReachTheFileTest, InputTypedWithoutReturnIsSavedAndAskedAboutOnQuit)
                 // scheme binds no key to quitting.
                 QTimer::singleShot(0, studio.get(), [this] { ui().actionFileQuit->trigger(); });
                 EXPECT_EQ(QCoreApplication::exec(), 0) << "the program ends";
-                ASSERT_EQ(yes.requests().size(), 1u) << "the typed edit is asked about";
-                EXPECT_EQ(yes.requests().at(0).text, "Datei speichern?");
+                EXPECT_EQ(yes.requests().size(), 1u) << "the typed edit is asked about";
+                if (!yes.requests().empty()) {
+                    EXPECT_EQ(yes.requests().at(0).text, "Datei speichern?");
+                }
             }
             readBack(name, [&](DB_Project_File& file) { row.check(*this, file); });
         }
     }
+}
+
+// A search typed into the status bar's search line is no edit of the
+// project: a save leaves it as typed and runs no search.
+TEST_F(EditsReachTheFileTest, ASaveRunsNoSearchStillBeingTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(openBuilt(writeBase(), QStringLiteral("Suche.zpro")));
+    ASSERT_FALSE(studio->diagnostics()->isVisible());
+    QWidget* line = focus(ui().searchLine);
+    ASSERT_EQ(line, ui().searchLine);
+    QTest::keyClicks(line, QStringLiteral("Licht"));
+    QTest::keyClick(line, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(studio->diagnostics()->isVisible()) << "no search ran";
+    EXPECT_EQ(QApplication::focusWidget(), line);
 }
 
 // Return in a field whose value is the one stored is no edit: nothing is

@@ -1407,7 +1407,7 @@ TEST_F(StudioFileTest, ACloseAskedForDuringAFileActionIsCarriedOutAfterIt)
             ASSERT_TRUE(held.ran()) << "the close was asked for while the copy ran";
         }
         EXPECT_TRUE(openMeanwhile) << "nothing closes inside the copy";
-        EXPECT_EQ(openFile(), QString()) << "closed after the save";
+        EXPECT_TRUE(openFile().isEmpty()) << "closed after the save: " << openFile().toStdString();
         EXPECT_TRUE(none.requests().empty()) << "saved: nothing to ask";
         EXPECT_TRUE(readProject(file).hasVariable) << "the save went through first";
         EXPECT_FALSE(QFileInfo::exists(Main_Window_Base::workingCopyPath(file)));
