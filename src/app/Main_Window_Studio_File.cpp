@@ -18,6 +18,12 @@
 // another folder keeps the work, which it always does: a working copy that
 // cannot be written any more is passed by and the project written whole.
 //
+// What is typed but not confirmed yet (a block's comment without Return, an
+// address in a cell still being edited) is taken in before any file action
+// looks at the project, so a save writes it and a close asks about it. A
+// close, a quit or the window's close asked for while file work runs (only
+// a posted call can ask then) is carried out once the work is done.
+//
 // Once the close's question is answered, the link goes and every answer
 // still being read is taken in (waited for beside the window), so nothing
 // changes the project while it is written back; a window without a project
