@@ -5,6 +5,7 @@
 #include "Dialog_Seam.h"
 #include "Main_Window_Base.h"
 #include "PageIcons.h"
+#include "PendingInputCommit.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
 #include "Studio_Services.h"
@@ -49,6 +50,7 @@ Main_Window_Dev_Navigation::Main_Window_Dev_Navigation(QWidget* parent)
     ui->treeWidget->setColumnCount(3);
     ui->treeWidget->setHeaderLabels({tr("Seite"), QString(), QString()});
     ui->treeWidget->setIconSize(QSize(24, 24));
+    PendingInputCommit::passBy(ui->lineEdit_search);
     addInterfaceItems();
 }
 

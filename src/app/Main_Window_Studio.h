@@ -269,6 +269,17 @@ private:
     // and the answers still being read are taken in (waited for beside the
     // window).
     void stopOutsideChanges();
+    // What is typed but not confirmed yet in the focused field of any panel
+    // or cell editor goes into the project (and marks it when it changes
+    // something). Every file action runs this before it looks at the
+    // modified flag or asks anything. (The setup pages are written by every
+    // save with the other editors, and by the close before it asks.)
+    void commitPendingInput();
+    // A close, a quit or the window's close asked for while a file action
+    // runs (by a posted call: input waits meanwhile) is carried out once the
+    // file work is done; the furthest-reaching one asked for wins.
+    enum class PendingClose { None, Project, Window, Program };
+    void closeAfterFileWork(PendingClose wanted);
     // What the file session asks of this window.
     ProjectFileSession::Hooks fileSessionHooks();
     // The mark of `projectFile`'s working copy, taken; null when another
@@ -312,6 +323,7 @@ private:
     int moveVariableUses(const DB_Address& from, const DB_Address& to);
     bool m_openInProgress = false;             //!< an open runs: saving, closing and editing are refused meanwhile
     bool m_copyShowsProgress = false;          //!< the running copy shows its own progress
+    PendingClose m_pendingClose = PendingClose::None; //!< asked for during file work; carried out after it
     std::unique_ptr<ProjectFileSession> m_session; //!< the open project's file life cycle
     // The life-cycle tests play the message switch: they hand in the file
     // the controller sent and the header it reported.

@@ -18,6 +18,12 @@
 // another folder keeps the work, which it always does: a working copy that
 // cannot be written any more is passed by and the project written whole.
 //
+// What is typed but not confirmed yet (a block's comment without Return, an
+// address in a cell still being edited) is taken in before any file action
+// looks at the project, so a save writes it and a close asks about it. A
+// close, a quit or the window's close asked for while file work runs (only
+// a posted call can ask then) is carried out once the work is done.
+//
 // Once the close's question is answered, the link goes and every answer
 // still being read is taken in (waited for beside the window), so nothing
 // changes the project while it is written back; a window without a project
@@ -49,6 +55,7 @@
 #include "Main_Settings.h"
 #include "Main_Window_Studio_UI.h"
 #include "PasswordDigest.h"
+#include "PendingInputCommit.h"
 #include "ProjectFileCopy.h"
 #include "ProjectFileFormat.h"
 #include "ProjectFileNames.h"
@@ -64,6 +71,7 @@
 #include "WorkingCopyLock.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -73,6 +81,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -225,6 +234,40 @@ void Main_Window_Studio::showWhenNoFileWork(std::function<void()> box)
     QTimer::singleShot(5, this, [this, box = std::move(box)]() mutable { showWhenNoFileWork(std::move(box)); });
 }
 
+void Main_Window_Studio::commitPendingInput()
+{
+    PendingInputCommit::commit(this);
+}
+
+void Main_Window_Studio::closeAfterFileWork(PendingClose wanted)
+{
+    const bool asked = m_pendingClose != PendingClose::None;
+    m_pendingClose = std::max(m_pendingClose, wanted);
+    if (asked)
+        return;
+    showWhenNoFileWork([this] {
+        // Not inside the box a file action left open either (its error
+        // box): the close's own question comes after it.
+        if (QApplication::activeModalWidget()) {
+            closeAfterFileWork(std::exchange(m_pendingClose, PendingClose::None));
+            return;
+        }
+        switch (std::exchange(m_pendingClose, PendingClose::None)) {
+        case PendingClose::Project:
+            onFileCloseTriggered();
+            break;
+        case PendingClose::Window:
+            close();
+            break;
+        case PendingClose::Program:
+            onFileQuitTriggered();
+            break;
+        case PendingClose::None:
+            break;
+        }
+    });
+}
+
 void Main_Window_Studio::showSaveError(const QString& reason)
 {
     Dialog_Seam::critical(this, boxTitle(), withReason(tr("Fehler beim Speichern"), reason));
@@ -353,6 +396,9 @@ void Main_Window_Studio::onAutosaveTick()
     // Restarted first: an error box of the save runs its own event loop, and
     // the ticks arriving meanwhile must not start a second save.
     restartAutosave();
+    // A comment still being typed is saved with the rest, and marks the
+    // project when nothing else did.
+    commitPendingInput();
     if (isModified())
         saveProject();
 }
@@ -363,6 +409,8 @@ bool Main_Window_Studio::saveProject(bool closing)
     // holds: writing them into it would replace the project with them.
     if (m_session->workingCopy().isEmpty() || fileWorkRuns())
         return false;
+    // What is still being typed is saved, and marks the project as an edit.
+    commitPendingInput();
     pushBusyCursor();
     // The close's save trusts no kept print: a change that escaped its mark
     // is written (and named in the trace log) before the project goes.
@@ -413,9 +461,11 @@ bool Main_Window_Studio::closeProject()
     if (fileWorkRuns())
         return false;
     // An answer still being read is in the project before it is asked about,
-    // and so is a value still being typed into the setup page on screen.
+    // and so is a value still being typed into the setup page on screen or
+    // any other field.
     m_session->takeInAnswers();
     m_setupContainer->commitShownPage();
+    commitPendingInput();
     // A script typed but not stored in its block would go with the pages;
     // stored, the project's own question below covers it.
     if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea))
@@ -654,6 +704,7 @@ void Main_Window_Studio::onFileSaveAsTriggered()
     const QString copy = m_session->workingCopy();
     if (copy.isEmpty() || fileWorkRuns())
         return;
+    commitPendingInput();
     const QString chosen = chooseProjectFile(tr("Datei speichern"), filePathOfCopy(copy));
     if (chosen.isEmpty())
         return;
@@ -716,11 +767,19 @@ void Main_Window_Studio::onFileSaveAsTriggered()
 
 void Main_Window_Studio::onFileCloseTriggered()
 {
+    if (fileWorkRuns()) {
+        closeAfterFileWork(PendingClose::Project);
+        return;
+    }
     closeProject();
 }
 
 void Main_Window_Studio::onFileQuitTriggered()
 {
+    if (fileWorkRuns()) {
+        closeAfterFileWork(PendingClose::Program);
+        return;
+    }
     // A close that could not write the project file back keeps the program
     // running, so the working copy is not left behind unnoticed.
     if (!closeProject())
@@ -735,10 +794,12 @@ void Main_Window_Studio::closeEvent(QCloseEvent* event)
 {
     if (fileWorkRuns()) {
         event->ignore();
+        closeAfterFileWork(PendingClose::Window);
         return;
     }
     m_session->takeInAnswers();
     m_setupContainer->commitShownPage();
+    commitPendingInput();
     storeWindowGeometry();
     // Before the project's questions, which then see what was stored.
     if (!FB_Lua_Script_Editor::closeAllUnsaved(m_pageArea)) {

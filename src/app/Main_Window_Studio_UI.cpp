@@ -5,6 +5,7 @@
 #include "Main_Window_Dev_UI_Edit_Search.h"
 #include "Main_Window_Studio.h"
 #include "MenuMnemonics.h"
+#include "PendingInputCommit.h"
 #include "Dev_Service_Setup_Main_Ui.h"
 #include "Dev_Welcome_Main_Ui.h"
 #include "Diagnostic_Main_Ui.h"
@@ -494,6 +495,7 @@ void Main_Window_Studio_UI::createStatusBar()
         tr("Ziehen Sie eine Variable vom Variablenfenster in dieses Fenster um nach dieser Variable zu suchen"));
     connect(searchLine, &QLineEdit::editingFinished, studio,
             qOverload<>(&Main_Window_Studio::onEditSearchTriggered));
+    PendingInputCommit::passBy(searchLine);
     // The status text and progress of a connect take their share of the bar
     // from the frame, and the buttons keep theirs: without a width of its
     // own the line would shrink to a few letters ("/2/1"). It keeps the

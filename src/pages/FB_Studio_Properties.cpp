@@ -459,7 +459,8 @@ void FB_Studio_Properties::onParamCheckbox_valueChanged(FB_Studio_Properties_Che
 
 void FB_Studio_Properties::onParamSpinBox_valueChanged(FB_Studio_Properties_SpinBox* control)
 {
-    if (control)
+    // Return reports the value again, also when it is the one shown.
+    if (control && control->value() != parameterValue(control->editor.parameterIndex).trimmed().toDouble())
         parameterEdited(control->editor.parameterIndex, spinBoxText(control->value()));
 }
 
@@ -478,7 +479,7 @@ void FB_Studio_Properties::onParamLineEdit_valueChanged(FB_Studio_Properties_Lin
 
 void FB_Studio_Properties::onCyclic_valueChanged(int value)
 {
-    if (m_updating || !m_shownBlock)
+    if (m_updating || !m_shownBlock || value == m_shownBlock->control().cyclicPeriod)
         return;
     FB_Page_Undo::Step step(m_shownBlock->page());
     m_shownBlock->recordUndoState();
@@ -490,7 +491,9 @@ void FB_Studio_Properties::onFBName_editingFinished()
 {
     if (m_updating || !m_shownBlock)
         return;
-    if (m_commentEditor->isReadOnly())
+    // Return, or a commit before a file action, in an unchanged comment is no edit.
+    if (m_commentEditor->isReadOnly()
+        || !LongTextLine::changes(m_commentEditor->text(), m_shownBlock->control().comment))
         return;
     FB_Page_Undo::Step step(m_shownBlock->page());
     m_shownBlock->recordUndoState();
@@ -536,7 +539,8 @@ void FB_Studio_Properties::onPageCaption_textChanged(const QString& text)
 void FB_Studio_Properties::onPageWidth_valueChanged(int value)
 {
     FB_Page* page = currentPage();
-    if (!page || m_updating)
+    // Return reports the value again, also when it is the page's own.
+    if (!page || m_updating || value == page->startDelay())
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
     page->setStartDelay(value);

@@ -457,7 +457,11 @@ void Widget_Dev_Properties_Widget::writeParam(int paramIndex, const QString& val
     for (Widget_Base* widget : targetWidgets()) {
         if (paramIndex < 0 || paramIndex >= static_cast<int>(widget->record.parameters.size()))
             continue;
-        widget->record.parameters[static_cast<std::size_t>(paramIndex)].value = text;
+        // Return in a number row reports the value again: no edit, no mark.
+        std::string& value = widget->record.parameters[static_cast<std::size_t>(paramIndex)].value;
+        if (value == text)
+            continue;
+        value = text;
         widget->setModified();
     }
 }
@@ -597,12 +601,13 @@ void Widget_Dev_Properties_Widget::onParamFrame(Widget_Studio_Properties_3DFrame
 {
     if (!editor || !editor->row || !m_shownWidget)
         return;
+    const QString before = valueOf(m_shownWidget, editor->row->paramIndex);
     editor->syncWithWidget(m_shownWidget, true);
     const QScopedValueRollback<bool> updating(m_updating, true);
     const QString text = valueOf(m_shownWidget, editor->row->paramIndex);
-    const QList<Widget_Base*> targets = targetWidgets();
     writeParam(editor->row->paramIndex, text);
-    // The shown widget took the text already; it must not miss the modified mark.
-    if (!targets.contains(m_shownWidget.data()))
+    // The shown widget took the text already, so writeParam passes it by; it
+    // must not miss the modified mark.
+    if (text != before)
         m_shownWidget->setModified();
 }

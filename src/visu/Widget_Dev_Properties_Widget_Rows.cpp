@@ -278,13 +278,20 @@ void Widget_Dev_Properties_Widget::onPageEditOrientation(int index)
     applyPageEdit(page);
 }
 
+// Return in a size, position or offset row reports its value again; a value
+// the record holds already is no edit and marks nothing.
+
 void Widget_Dev_Properties_Widget::onPageEditW(int w)
 {
+    if (Widget_Page* page = currentVisuPage(); page && w == static_cast<int>(page->pageRecord().width))
+        return;
     editPageSize(m_pageHeight, m_rememberedHeight, m_rememberedWidth, w);
 }
 
 void Widget_Dev_Properties_Widget::onPageEditH(int h)
 {
+    if (Widget_Page* page = currentVisuPage(); page && h == static_cast<int>(page->pageRecord().height))
+        return;
     editPageSize(m_pageWidth, m_rememberedWidth, m_rememberedHeight, h);
 }
 
@@ -429,7 +436,7 @@ void Widget_Dev_Properties_Widget::onWidgetEditTransp(int value)
 void Widget_Dev_Properties_Widget::onWidgetEditX(double x)
 {
     Widget_Base* shown = m_shownWidget;
-    if (!shown || m_updating || !shown->page)
+    if (!shown || m_updating || !shown->page || x == std::ceil(shown->record.x))
         return;
     const DB_Widget& record = shown->record;
     const double difference = x - record.x;
@@ -440,7 +447,7 @@ void Widget_Dev_Properties_Widget::onWidgetEditX(double x)
 void Widget_Dev_Properties_Widget::onWidgetEditY(double y)
 {
     Widget_Base* shown = m_shownWidget;
-    if (!shown || m_updating || !shown->page)
+    if (!shown || m_updating || !shown->page || y == std::ceil(shown->record.y))
         return;
     const DB_Widget& record = shown->record;
     const double difference = y - record.y;
@@ -451,7 +458,7 @@ void Widget_Dev_Properties_Widget::onWidgetEditY(double y)
 void Widget_Dev_Properties_Widget::onWidgetEditW(double w)
 {
     Widget_Base* shown = m_shownWidget;
-    if (!shown || m_updating || !shown->page)
+    if (!shown || m_updating || !shown->page || w == std::ceil(shown->record.width))
         return;
     Widget_Page* page = shown->page;
     const DB_Widget& record = shown->record;
@@ -476,7 +483,7 @@ void Widget_Dev_Properties_Widget::onWidgetEditW(double w)
 void Widget_Dev_Properties_Widget::onWidgetEditH(double h)
 {
     Widget_Base* shown = m_shownWidget;
-    if (!shown || m_updating || !shown->page)
+    if (!shown || m_updating || !shown->page || h == std::ceil(shown->record.height))
         return;
     Widget_Page* page = shown->page;
     const DB_Widget& record = shown->record;
@@ -522,6 +529,9 @@ void Widget_Dev_Properties_Widget::onWidgetEditFontVH()
 void Widget_Dev_Properties_Widget::onWidgetEditTextOffset(int)
 {
     if (!m_shownWidget || m_updating || !m_shownWidget->page)
+        return;
+    if (m_widgetTextOffsetX->value() == m_shownWidget->record.textCorrectionX
+        && m_widgetTextOffsetY->value() == m_shownWidget->record.textCorrectionY)
         return;
     for (Widget_Base* widget : m_shownWidget->page->selectedWidgetList()) {
         widget->record.textCorrectionX = m_widgetTextOffsetX->value();

@@ -25,14 +25,18 @@
 #include "DB_Project_File.h"
 #include "DB_Widget.h"
 #include "DB_Widget_Page.h"
+#include "Diagnostic_Main_Ui.h"
 #include "DialogScript.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Studio_Properties.h"
 #include "FB_Studio_Properties_Address.h"
+#include "FB_Label.h"
 #include "FB_Type_Id.h"
+#include "GeneralBlockClasses.h"
 #include "Item_SubGroup.h"
 #include "LogicBlockClasses.h"
+#include "Main_Window_Dev_UI_Edit_Search.h"
 #include "Network_Command.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Page_Base.h"
@@ -46,6 +50,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMouseEvent>
@@ -53,6 +60,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <QUuid>
 
@@ -129,6 +137,7 @@ public:
         registerLogicBlockClasses();
         registerControlBlockClasses();
         registerBlockWidgetClasses();
+        registerGeneralBlockClasses();
     }
     void showStudio()
     {
@@ -330,7 +339,52 @@ public:
         variables->tree()->setFocus();
     }
 
-    std::string a, b, k, c, w1, w2, w3;
+    // The base with a diagnostics display l beside a on the first page, whose
+    // format is typed into an editable box.
+    QString writeTypingBase()
+    {
+        const QString file = writeBase();
+        DB_Project_File base;
+        EXPECT_TRUE(base.open(file.toUtf8().constData())) << base.lastError();
+        l = addBlock(base, lightPage, FB_Type_Id::Label, 400, DB_Address(), 300);
+        EXPECT_TRUE(base.save(true)) << base.lastError();
+        base.close();
+        return file;
+    }
+    // The block's properties panel shows it, its group "Allgemein" open.
+    FB_Studio_Properties* showBlock(const std::string& id)
+    {
+        click(block(id));
+        FB_Studio_Properties* panel = area()->programProperties();
+        EXPECT_EQ(panel->shownBlock(), block(id));
+        if (QTreeWidgetItem* general = blockGroup(panel, QStringLiteral("Allgemein")))
+            general->setExpanded(true);
+        return panel;
+    }
+    // The keyboard goes to the field, as a click into it gives it; the field
+    // that has it then (a box gives it to its line).
+    static QWidget* focus(QWidget* field)
+    {
+        if (!field)
+            return nullptr;
+        field->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    }
+    // The editor of the widget properties row with that caption.
+    template <class Editor>
+    Editor* widgetRow(const QString& caption) const
+    {
+        for (QTreeWidget* tree : studio->widgetProperties()->findChildren<QTreeWidget*>()) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                if ((*it)->text(0) == caption)
+                    return qobject_cast<Editor*>(tree->itemWidget(*it, 1));
+            }
+        }
+        return nullptr;
+    }
+
+    std::string a, b, k, c, w1, w2, w3, l;
     QString lightPage, heatingPage, overviewPage, picturePage;
     QString rowFile;       //!< the row's project file, in the temporary folder
     float widthBefore = 0; //!< of w1 as opened, page units
@@ -404,6 +458,192 @@ TEST_F(EditsReachTheFileTest, ABuildThatFitsItsElementsLeavesThemToTheSave)
         page->setModified(true);
     save();
     EXPECT_EQ(currentProject()->recordsSerializedByLastSave(), everySave);
+}
+
+// Typed into a field and neither confirmed with Return nor left with Tab,
+// an edit is in the file after Speichern (Strg+S), and Beenden without a
+// save asks about it (Ja keeps it): the window takes in what every field
+// still holds before it saves or asks. The field keeps the keyboard
+// throughout, as it does when the tool bar or the menu is clicked.
+TEST_F(EditsReachTheFileTest, InputTypedWithoutReturnIsSavedAndAskedAboutOnQuit)
+{
+    struct TypedRow {
+        const char* name;
+        std::function<QWidget*(Fixture&)> field; //!< gives the field the keyboard; the focused widget
+        const char* typed;                       //!< over the field's text
+        std::function<void(Fixture&, DB_Project_File&)> check;
+    };
+    const TypedRow rows[] = {
+        {"block_comment",
+         [](Fixture& t) { return focus(commentEditor(t.showBlock(t.a))); }, "Flur",
+         [](Fixture& t, DB_Project_File& file) { EXPECT_EQ(controlIn(file, t.a)->comment, "Flur"); }},
+        {"block_parameter_typed_into_an_editable_box",
+         [](Fixture& t) { return focus(parameterEditor<QComboBox>(t.showBlock(t.l), FB_Label::Param_Format)); },
+         "%.4f",
+         [](Fixture& t, DB_Project_File& file) {
+             EXPECT_EQ(controlIn(file, t.l)->parameters().at(FB_Label::Param_Format).value, "%.4f");
+         }},
+        {"block_parameter_spin_box",
+         [](Fixture& t) { return focus(parameterEditor<QDoubleSpinBox>(t.showBlock(t.l), FB_Label::Param_Width)); },
+         "9",
+         [](Fixture& t, DB_Project_File& file) {
+             EXPECT_EQ(controlIn(file, t.l)->parameters().at(FB_Label::Param_Width).value, "9");
+         }},
+        {"block_cyclic_time", [](Fixture& t) { return focus(cyclicEditor(t.showBlock(t.a))); }, "42",
+         [](Fixture& t, DB_Project_File& file) { EXPECT_EQ(controlIn(file, t.a)->cyclicPeriod, 42); }},
+        {"port_address_cell",
+         [](Fixture& t) -> QWidget* {
+             click(t.block(t.a));
+             FB_Studio_Properties_Address* ports = t.area()->programAddressPanel();
+             EXPECT_EQ(ports->shownBlock(), t.block(t.a));
+             QTreeWidgetItem* first = ports->tree()->topLevelItem(0);
+             if (!first)
+                 return nullptr;
+             focus(ports->tree());
+             emit ports->tree()->itemDoubleClicked(first, FB_Studio_Properties_Address::Col_Address);
+             QApplication::processEvents();
+             return QApplication::focusWidget();
+         },
+         "1/1/2",
+         [](Fixture& t, DB_Project_File& file) {
+             EXPECT_EQ(controlIn(file, t.a)->inputs.at(0).variable.address(), Heating);
+         }},
+        {"page_start_delay",
+         [](Fixture& t) { return focus(startDelayEditor(t.area()->programProperties())); }, "7",
+         [](Fixture& t, DB_Project_File& file) {
+             EXPECT_EQ(file.fbPages().findPage(t.lightPage.toStdString())->startDelay, 7);
+         }},
+        {"widget_text",
+         [](Fixture& t) {
+             t.showVisuPage(t.overviewPage);
+             click(t.widget(t.w1), QPoint(20, 10));
+             return focus(
+                 PropertiesPanelProbe::editor<QLineEdit>(t.studio->widgetProperties(), QStringLiteral("Text")));
+         },
+         "Diele",
+         [](Fixture& t, DB_Project_File& file) {
+             EXPECT_EQ(widgetIn(file, t.w1)->parameters.at(0).value, "Diele");
+         }},
+        {"variable_comment",
+         [](Fixture& t) -> QWidget* {
+             t.selectVariable(Lamp);
+             Address_Main_Window* variables = t.studio->variableWindow();
+             variables->onAddressProperties();
+             Address_Properties_SUG* dialog = variables->propertiesDialog();
+             QApplication::setActiveWindow(dialog);
+             return focus(dialog->findChild<QLineEdit*>(QStringLiteral("comment")));
+         },
+         "Flurlicht",
+         [](Fixture&, DB_Project_File& file) {
+             EXPECT_EQ(file.addressDatabase().findSubGroup(Lamp.main, Lamp.middle, Lamp.sub)->comment(), "Flurlicht");
+         }},
+    };
+    enum class Ending { Save, Quit };
+    const QString base = writeTypingBase();
+    for (const TypedRow& row : rows) {
+        for (Ending ending : {Ending::Save, Ending::Quit}) {
+            SCOPED_TRACE(std::string(row.name) + (ending == Ending::Save ? " saved" : " quit"));
+            const QString name =
+                QString::fromLatin1(row.name) + (ending == Ending::Save ? QStringLiteral("_s") : QStringLiteral("_q"))
+                + QStringLiteral(".zpro");
+            ASSERT_NO_FATAL_FAILURE(openBuilt(base, name));
+            QWidget* field = row.field(*this);
+            ASSERT_NE(field, nullptr);
+            ASSERT_EQ(field, QApplication::focusWidget());
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QString::fromLatin1(row.typed));
+            ASSERT_EQ(field, QApplication::focusWidget()) << "typed, not left";
+            // The keys reach the studio's commands where the window has the
+            // keyboard; from another window the tool bar and the menu do.
+            const bool keysReachStudio = field->window() == studio.get();
+            if (ending == Ending::Save) {
+                DialogScript none;
+                if (keysReachStudio)
+                    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+                else
+                    ui().actionFileSave->trigger();
+                EXPECT_TRUE(none.requests().empty());
+                EXPECT_FALSE(studio->isModified());
+                EXPECT_FALSE(studio->windowTitle().endsWith(QLatin1Char('*')));
+            } else {
+                DialogScript yes;
+                yes.button(QMessageBox::Yes);
+                // A quit that never comes would leave the loop to this timer.
+                QTimer stuck;
+                stuck.setSingleShot(true);
+                QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+                stuck.start(20000);
+                // "Beenden" from the menu: the offscreen platform's key
+                // scheme binds no key to quitting.
+                QTimer::singleShot(0, studio.get(), [this] { ui().actionFileQuit->trigger(); });
+                EXPECT_EQ(QCoreApplication::exec(), 0) << "the program ends";
+                EXPECT_EQ(yes.requests().size(), 1u) << "the typed edit is asked about";
+                if (!yes.requests().empty()) {
+                    EXPECT_EQ(yes.requests().at(0).text, "Datei speichern?");
+                }
+            }
+            readBack(name, [&](DB_Project_File& file) { row.check(*this, file); });
+        }
+    }
+}
+
+// A search typed into the status bar's search line is no edit of the
+// project: a save leaves it as typed and runs no search.
+TEST_F(EditsReachTheFileTest, ASaveRunsNoSearchStillBeingTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(openBuilt(writeBase(), QStringLiteral("Suche.zpro")));
+    ASSERT_FALSE(studio->diagnostics()->isVisible());
+    QWidget* line = focus(ui().searchLine);
+    ASSERT_EQ(line, ui().searchLine);
+    QTest::keyClicks(line, QStringLiteral("Licht"));
+    QTest::keyClick(line, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(studio->diagnostics()->isVisible()) << "no search ran";
+    EXPECT_EQ(QApplication::focusWidget(), line);
+}
+
+// Return in a field whose value is the one stored is no edit: nothing is
+// marked, no "*" shows, nothing is sent or saved.
+TEST_F(EditsReachTheFileTest, ReturnInAnUnchangedFieldMarksNothing)
+{
+    struct ReturnRow {
+        const char* name;
+        std::function<QWidget*(Fixture&)> field;
+    };
+    const ReturnRow rows[] = {
+        {"page_start_delay", [](Fixture& t) { return focus(startDelayEditor(t.area()->programProperties())); }},
+        {"block_comment", [](Fixture& t) { return focus(commentEditor(t.showBlock(t.a))); }},
+        {"block_cyclic_time", [](Fixture& t) { return focus(cyclicEditor(t.showBlock(t.a))); }},
+        {"block_parameter_spin_box",
+         [](Fixture& t) { return focus(parameterEditor<QDoubleSpinBox>(t.showBlock(t.l), FB_Label::Param_Width)); }},
+        {"widget_position",
+         [](Fixture& t) {
+             t.showVisuPage(t.overviewPage);
+             click(t.widget(t.w1), QPoint(20, 10));
+             return focus(t.widgetRow<QDoubleSpinBox>(QStringLiteral("Position X")));
+         }},
+        {"widget_width",
+         [](Fixture& t) {
+             t.showVisuPage(t.overviewPage);
+             click(t.widget(t.w1), QPoint(20, 10));
+             return focus(t.widgetRow<QDoubleSpinBox>(QStringLiteral("Breite")));
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(openBuilt(writeTypingBase(), QStringLiteral("Return.zpro")));
+    for (const ReturnRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        area()->selectPage(lightPage);
+        QApplication::processEvents();
+        QWidget* field = row.field(*this);
+        ASSERT_NE(field, nullptr);
+        ASSERT_FALSE(studio->isModified());
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_FALSE(studio->isModified());
+        EXPECT_FALSE(studio->windowTitle().endsWith(QLatin1Char('*'))) << studio->windowTitle().toStdString();
+        // Nor does the save that takes in what the field holds.
+        save();
+        for (Studio_Page_Base* page : area()->heldPages())
+            EXPECT_FALSE(page->editedSinceStore()) << page->caption().toStdString();
+    }
 }
 
 TEST_F(EditsReachTheFileTest, EveryEditOfABuiltPageIsInTheFileAfterTheNextSave)

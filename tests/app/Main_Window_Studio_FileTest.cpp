@@ -29,6 +29,7 @@
 #include "Widget_Page.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QCloseEvent>
@@ -1387,6 +1388,69 @@ TEST_F(StudioFileTest, NoBoxOpensWhileACopyRuns)
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(script.requests().size(), 1u) << "shown once the copy is done";
+}
+
+// A close, a quit or the window's close asked for by a posted call while a
+// save copies the project file is carried out once the save is done, never
+// dropped: the project is saved and closed, the window goes, the program ends.
+TEST_F(StudioFileTest, ACloseAskedForDuringAFileActionIsCarriedOutAfterIt)
+{
+    struct Row {
+        const char* name;
+        std::function<void(Main_Window_Studio&)> ask;
+        bool hidesWindow;
+        bool endsProgram;
+    };
+    const Row rows[] = {
+        {"schliessen", [](Main_Window_Studio& s) { s.onFileCloseTriggered(); }, false, false},
+        {"window_closed", [](Main_Window_Studio& s) { s.close(); }, true, false},
+        {"beenden", [](Main_Window_Studio& s) { s.onFileQuitTriggered(); }, false, true},
+    };
+    // The window closed here is the only one; the program goes on for the rows after.
+    const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = path(QStringLiteral("%1.zpro").arg(QString::fromLatin1(row.name)));
+        makeProject(file);
+        studio->show();
+        open(file);
+        modify();
+        DialogScript none;
+        bool openMeanwhile = false;
+        // A quit that never comes would leave the loop to this timer.
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        {
+            HeldCopy held([file](const QString& target) { return target == file; }, [&] {
+                row.ask(*studio);
+                openMeanwhile = !openFile().isEmpty();
+            });
+            if (row.endsProgram) {
+                stuck.start(20000);
+                QTimer::singleShot(0, studio.get(), [this] { studio->onFileSaveTriggered(); });
+                EXPECT_EQ(QCoreApplication::exec(), 0) << "the program ends";
+            } else {
+                studio->onFileSaveTriggered();
+                for (int turn = 0; turn < 4000 && !openFile().isEmpty(); ++turn) {
+                    QThread::msleep(1);
+                    QCoreApplication::processEvents();
+                }
+            }
+            ASSERT_TRUE(held.ran()) << "the close was asked for while the copy ran";
+        }
+        EXPECT_TRUE(openMeanwhile) << "nothing closes inside the copy";
+        EXPECT_TRUE(openFile().isEmpty()) << "closed after the save: " << openFile().toStdString();
+        EXPECT_TRUE(none.requests().empty()) << "saved: nothing to ask";
+        EXPECT_TRUE(readProject(file).hasVariable) << "the save went through first";
+        EXPECT_FALSE(QFileInfo::exists(Main_Window_Base::workingCopyPath(file)));
+        if (row.hidesWindow) {
+            EXPECT_FALSE(studio->isVisible()) << "the window went";
+        }
+        createStudio();
+    }
+    QApplication::setQuitOnLastWindowClosed(quitOnClose);
 }
 
 // The working copy beside the old file cannot be written any more (a folder
