@@ -590,13 +590,14 @@ void Service_Setup_Modbus_Slave::onTreeitemSelectionChanged()
         window->tree()->clearSelection();
 }
 
-bool Service_Setup_Modbus_Slave::editSelected(int column, const QString& text)
+void Service_Setup_Modbus_Slave::editSelected(int column, const QString& text)
 {
     if (updating)
-        return false;
+        return;
+    // A row whose text changes marks the page; without a selected row, or
+    // with the text they hold already, nothing changed.
     for (QTreeWidgetItem* row : SelectedTreeItems::of(m_tree))
         row->setText(column, text);
-    return true;
 }
 
 void Service_Setup_Modbus_Slave::on_Address_valueChanged(int value)
@@ -614,20 +615,17 @@ void Service_Setup_Modbus_Slave::on_Address_valueChanged(int value)
 
 void Service_Setup_Modbus_Slave::on_comboBox_Register_Count_currentIndexChanged(const QString& text)
 {
-    if (editSelected(Col_Count, text))
-        setModified(true);
+    editSelected(Col_Count, text);
 }
 
 void Service_Setup_Modbus_Slave::on_Datatyp_currentIndexChanged(int index)
 {
-    if (editSelected(Col_Type, QString::number(index)))
-        setModified(true);
+    editSelected(Col_Type, QString::number(index));
 }
 
 void Service_Setup_Modbus_Slave::on_Factor_valueChanged(double value)
 {
-    if (editSelected(Col_Factor, SetupNumberText::fromReal(value)))
-        setModified(true);
+    editSelected(Col_Factor, SetupNumberText::fromReal(value));
 }
 
 void Service_Setup_Modbus_Slave::on_FunctionCode_currentIndexChanged(int index)
@@ -649,7 +647,6 @@ void Service_Setup_Modbus_Slave::on_FunctionCode_currentIndexChanged(int index)
         ui->comboBox_Register_Count->setCurrentText(QStringLiteral("1"));
     showCodeEditors(code);
     updating = false;
-    setModified(true);
 }
 
 void Service_Setup_Modbus_Slave::on_SlaveId_valueChanged(int)
@@ -767,8 +764,8 @@ bool Service_Setup_Modbus_Slave::treeHasFocus() const
 
 void Service_Setup_Modbus_Slave::on_Delete_clicked()
 {
+    // The rows removed mark the page; nothing removed, nothing is marked.
     onEdit_Delete();
-    setModified(true);
 }
 
 void Service_Setup_Modbus_Slave::onEdit_Delete()
@@ -806,7 +803,6 @@ void Service_Setup_Modbus_Slave::copySelection()
             m_copyList.append(columns);
         }
     }
-    setModified(true);
 }
 
 void Service_Setup_Modbus_Slave::onEdit_Copy()
@@ -819,7 +815,7 @@ void Service_Setup_Modbus_Slave::onEdit_Cut()
 {
     if (!treeHasFocus())
         return;
-    setModified(true);
+    // Copy changes nothing of the setup; the rows removed mark the page.
     copySelection();
     onEdit_Delete();
 }
