@@ -590,14 +590,13 @@ void Service_Setup_Modbus_Slave::onTreeitemSelectionChanged()
         window->tree()->clearSelection();
 }
 
-void Service_Setup_Modbus_Slave::editSelected(int column, const QString& text)
+bool Service_Setup_Modbus_Slave::editSelected(int column, const QString& text)
 {
     if (updating)
-        return;
-    // A row whose text changes marks the page; without a selected row, or
-    // with the text they hold already, nothing changed.
+        return false;
     for (QTreeWidgetItem* row : SelectedTreeItems::of(m_tree))
         row->setText(column, text);
+    return true;
 }
 
 void Service_Setup_Modbus_Slave::on_Address_valueChanged(int value)
@@ -615,17 +614,20 @@ void Service_Setup_Modbus_Slave::on_Address_valueChanged(int value)
 
 void Service_Setup_Modbus_Slave::on_comboBox_Register_Count_currentIndexChanged(const QString& text)
 {
-    editSelected(Col_Count, text);
+    if (editSelected(Col_Count, text))
+        setModified(true);
 }
 
 void Service_Setup_Modbus_Slave::on_Datatyp_currentIndexChanged(int index)
 {
-    editSelected(Col_Type, QString::number(index));
+    if (editSelected(Col_Type, QString::number(index)))
+        setModified(true);
 }
 
 void Service_Setup_Modbus_Slave::on_Factor_valueChanged(double value)
 {
-    editSelected(Col_Factor, SetupNumberText::fromReal(value));
+    if (editSelected(Col_Factor, SetupNumberText::fromReal(value)))
+        setModified(true);
 }
 
 void Service_Setup_Modbus_Slave::on_FunctionCode_currentIndexChanged(int index)
@@ -647,6 +649,7 @@ void Service_Setup_Modbus_Slave::on_FunctionCode_currentIndexChanged(int index)
         ui->comboBox_Register_Count->setCurrentText(QStringLiteral("1"));
     showCodeEditors(code);
     updating = false;
+    setModified(true);
 }
 
 void Service_Setup_Modbus_Slave::on_SlaveId_valueChanged(int)

@@ -141,9 +141,9 @@ private:
     EditorPass::Limits editorLimits() const;
     // Register count editor and factor label for a function code.
     void showCodeEditors(int code);
-    // Writes a text into a column of every selected row; nothing while the
+    // Writes a text into a column of every selected row; false while the
     // page writes its own editors.
-    void editSelected(int column, const QString& text);
+    bool editSelected(int column, const QString& text);
     // Where a new row goes: the first of an empty tree, after the one
     // selected row, otherwise after the last.
     int insertPosition() const;

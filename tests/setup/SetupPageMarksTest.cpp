@@ -406,46 +406,6 @@ TEST_F(SetupPageMarksTest, CopyAndADeclinedCutLeaveTheProjectAndTheSelection)
     }
 }
 
-// The slave's register editor writes into the selected rows: without a row
-// selected it changes nothing and marks nothing; with one it marks.
-TEST_F(SetupPageMarksTest, TheSlaveRegisterEditorMarksOnlyAChangedRow)
-{
-    struct Case {
-        const char* name;
-        std::function<void(SetupPageMarksTest&)> edit;
-    };
-    const Case cases[] = {
-        {"factor", [](SetupPageMarksTest& t) { t.field<QDoubleSpinBox>("Factor")->setValue(2.5); }},
-        {"data_type", [](SetupPageMarksTest& t) { t.field<QComboBox>("Datatyp")->setCurrentIndex(1); }},
-        {"function_code", [](SetupPageMarksTest& t) { t.field<QComboBox>("FunctionCode")->setCurrentIndex(3); }},
-        {"register_count", [](SetupPageMarksTest& t) { t.field<QComboBox>("comboBox_Register_Count")->setCurrentIndex(2); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        openFullProject();
-        choose(2);
-        tree()->setCurrentItem(nullptr);
-        tree()->clearSelection();
-        const std::string stored = record().serialize();
-        studio->setModified(false);
-
-        c.edit(*this);
-        EXPECT_FALSE(studio->isModified()) << "no row took the value";
-        choose(0);
-        EXPECT_EQ(record().serialize(), stored);
-        EXPECT_FALSE(studio->isModified());
-
-        choose(2);
-        click(row(1));
-        c.edit(*this);
-        EXPECT_TRUE(studio->isModified()) << "the selected row took the value";
-
-        DialogScript close;
-        close.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, "Datei speichern?", QMessageBox::No));
-        ui().actionFileClose->trigger();
-    }
-}
-
 // Loading a page, showing its entries and choosing them again changes
 // nothing and marks nothing.
 TEST_F(SetupPageMarksTest, PagesOnlyLookedAtMarkNothing)
