@@ -239,13 +239,12 @@ void FB_Studio_Properties_Address::takeRows(bool removed)
     FB_Base* block = m_block;
     if (!block)
         return;
-    if (removed) {
+    // The rebinding marks the page when a port's binding changed; a typed
+    // text that leaves every port as it was is no edit.
+    if (removed)
         rebindFromRows(block, false);
-    } else {
+    else
         showBlock(block, true);
-        if (FB_Page* page = block->page())
-            page->setModified(true);
-    }
     if (FB_Page* page = block->page())
         page->updatePage();
 }
@@ -279,9 +278,13 @@ void FB_Studio_Properties_Address::dropVariables(QDropEvent* event)
         }
     }
     if (FB_Base* block = m_block) {
-        if (dropped.empty())
+        if (dropped.empty()) {
             showBlock(block, true);
-        else
+            // A drop beside the rows binds nothing, yet the installer meant
+            // an edit of the block: it counts as one.
+            if (FB_Page* page = block->page())
+                page->setModified(true);
+        } else
             rebindFromRows(block, true, dropped);
     }
     resizeColumns();

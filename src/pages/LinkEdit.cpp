@@ -190,9 +190,13 @@ void LinkEdit::apply()
     FB_Page_Undo::Step step(m_page);
     std::vector<std::string> replaced;
     QSet<FB_Page*> touched;
+    bool changed = false;
     for (const Change& change : m_changes) {
         FB_Base* block = change.block;
-        if (!block || !current(change))
+        // A port that holds the variable already changes nothing: it is
+        // neither recorded for undo nor a reason to mark its page.
+        const DB_Address_Sub_Group* before = current(change);
+        if (!block || !before || *before == change.variable)
             continue;
         block->recordUndoState();
         DB_Address_Sub_Group& variable = portsOf(block, change.output)[static_cast<std::size_t>(change.port)].variable;
@@ -200,12 +204,15 @@ void LinkEdit::apply()
         if (!name.empty() && wireName(change.variable) != name)
             replaced.push_back(name);
         variable = change.variable;
+        changed = true;
         block->update();
         if (block->page())
             touched.insert(block->page());
     }
     if (!replaced.empty())
         unbindLoneConnections(pages(), replaced);
+    if (!changed)
+        return;
     PortLinkIndex::noteChanged();
     if (m_page)
         touched.insert(m_page);

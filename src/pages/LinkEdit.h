@@ -53,6 +53,8 @@ public:
 
     // Binds the planned ports and unbinds those left linked to nothing, as
     // one undo step; the pages concerned are marked modified and repainted.
+    // A port that holds its planned variable already is left alone: when no
+    // port changes, nothing is recorded and no page is marked.
     void apply();
 
     // Unbinds every port that carries one of the names when no port of the

@@ -1189,7 +1189,9 @@ void Service_Setup_Modbus_Master::onEdit_Copy()
 
 QList<QTreeWidgetItem*> Service_Setup_Modbus_Master::copySelection()
 {
-    setModified(true);
+    // Copy changes nothing of the setup: it marks nothing (the editor stored
+    // into the current item marks through the item if it held a change) and
+    // leaves the selection for a Cut or Delete that follows.
     QTreeWidget* tree = ui->treeWidget;
     if (QTreeWidgetItem* current = tree->currentItem())
         storeFormToItem(current);
@@ -1226,7 +1228,6 @@ QList<QTreeWidgetItem*> Service_Setup_Modbus_Master::copySelection()
             qDeleteAll(*items);
         delete items;
     });
-    tree->clearSelection();
     return taken;
 }
 
@@ -1252,7 +1253,7 @@ void Service_Setup_Modbus_Master::onEdit_Cut()
 {
     if (!treeHasFocus())
         return;
-    setModified(true);
+    // The removal marks the page; answered Nein, the setup stays as it was.
     const QList<QTreeWidgetItem*> taken = copySelection();
     if (taken.isEmpty())
         return;

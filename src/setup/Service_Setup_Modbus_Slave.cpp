@@ -767,8 +767,8 @@ bool Service_Setup_Modbus_Slave::treeHasFocus() const
 
 void Service_Setup_Modbus_Slave::on_Delete_clicked()
 {
+    // The rows removed mark the page; nothing removed, nothing is marked.
     onEdit_Delete();
-    setModified(true);
 }
 
 void Service_Setup_Modbus_Slave::onEdit_Delete()
@@ -806,7 +806,6 @@ void Service_Setup_Modbus_Slave::copySelection()
             m_copyList.append(columns);
         }
     }
-    setModified(true);
 }
 
 void Service_Setup_Modbus_Slave::onEdit_Copy()
@@ -819,7 +818,7 @@ void Service_Setup_Modbus_Slave::onEdit_Cut()
 {
     if (!treeHasFocus())
         return;
-    setModified(true);
+    // Copy changes nothing of the setup; the rows removed mark the page.
     copySelection();
     onEdit_Delete();
 }

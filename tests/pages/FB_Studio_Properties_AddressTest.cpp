@@ -453,6 +453,43 @@ TEST_F(FB_Studio_Properties_AddressTest, TypedAddressesBindOrUnbindThePort)
     EXPECT_FALSE(r->flags() & Qt::ItemIsEditable);
 }
 
+// An address typed into a port's row marks the page only when the port's
+// binding changed: a double click that leaves every port as it was, on an
+// unbound port or a bound one, is no edit and no undo step.
+TEST_F(FB_Studio_Properties_AddressTest, ATypedTextThatBindsNothingMarksNothing)
+{
+    struct Case {
+        const char* name;
+        bool boundBefore;  //!< the input is bound to 1/2/4 Wand, else unbound
+        QString typed;
+        std::string bound; //!< the input's address afterwards, "" for unbound
+        bool changes;
+    };
+    const Case cases[] = {
+        {"unbound_typed_an_unknown_address", false, "9/9/9", "", false},
+        {"unbound_left_empty", false, "", "", false},
+        {"bound_retyped_with_points", true, "1.2.4", "1/2/4", false},
+        {"unbound_typed_a_variable", false, "1/2/3", "1/2/3", true},
+        {"bound_typed_another_variable", true, "1/2/5", "1/2/5", true},
+        {"bound_typed_an_unknown_address", true, "9/9/9", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FB_Base* b = block(1, 1, std::string("{") + c.name + "}");
+        if (c.boundBefore)
+            b->control().inputs[0].variable = variable(Wand, "Wand");
+        panel->showBlock(b, false);
+        page->setModified(false);
+        const std::size_t undoBefore = page->undo->entries().size();
+
+        type(row(0), c.typed);
+        const DB_Address& address = boundTo(b->control().inputs[0]);
+        EXPECT_EQ(address.isSet() ? address.toString('/') : "", c.bound);
+        EXPECT_EQ(page->isModified(), c.changes);
+        EXPECT_EQ(page->undo->entries().size(), undoBefore + (c.changes ? 1 : 0));
+    }
+}
+
 TEST_F(FB_Studio_Properties_AddressTest, DeleteUnbindsTheSelectedPortsOnlyWithTheFocus)
 {
     FB_Base* a = block(2, 0, "{A}");

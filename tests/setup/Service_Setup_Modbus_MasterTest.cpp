@@ -674,7 +674,7 @@ TEST_F(ModbusMasterPageTest, ACopiedDeviceIsPastedWithItsRegistersAndTheNextId)
     click(device(0));
     page()->onEdit_Copy();
     EXPECT_EQ(page()->copyList().size(), 3);
-    EXPECT_TRUE(tree()->selectedItems().isEmpty()) << "Copy clears the selection";
+    EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{device(0)}) << "Copy keeps the selection";
     EXPECT_TRUE(page()->copyList().at(0).startsWith(QStringLiteral("0\tZähler\t1\t4\t0\t")));
     EXPECT_TRUE(page()->copyList().at(0).endsWith(QLatin1Char('\t')));
     EXPECT_EQ(page()->copyList().at(0).count(QLatin1Char('\t')), 24);

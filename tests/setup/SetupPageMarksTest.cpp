@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include <functional>
 #include <string>
@@ -314,6 +315,94 @@ TEST_F(SetupPageMarksTest, EveryEditOfASetupMarksTheProjectAndTheCloseAsks)
         close.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, "Datei speichern?", QMessageBox::No));
         ui().actionFileClose->trigger();
         EXPECT_FALSE(project().isOpen());
+    }
+}
+
+// Copy changes nothing: it leaves no "*" and keeps the selection, so a Cut
+// or Delete after it takes the same items. A Cut or Delete answered Nein
+// leaves the project as it was; the one answered Ja removes the items and
+// marks the project.
+TEST_F(SetupPageMarksTest, CopyAndADeclinedCutLeaveTheProjectAndTheSelection)
+{
+    enum class Action { Cut, Entf, MinusButton };
+    struct Case {
+        const char* name;
+        int page;
+        Action declined; //!< answered Nein
+        Action taken;    //!< answered Ja
+    };
+    const Case cases[] = {
+        {"master_cut_declined_then_entf", 1, Action::Cut, Action::Entf},
+        {"master_cut_declined_then_cut", 1, Action::Cut, Action::Cut},
+        {"slave_cut_declined_then_entf", 2, Action::Cut, Action::Entf},
+        {"slave_cut_declined_then_cut", 2, Action::Cut, Action::Cut},
+        {"slave_minus_button_declined_then_cut", 2, Action::MinusButton, Action::Cut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFullProject();
+        choose(c.page);
+        const bool master = c.page == 1;
+        QTreeWidget* list = master ? masterTree() : tree();
+        ASSERT_NE(list, nullptr);
+        // The master's device with its register and the slave's three rows.
+        const auto items = [list] {
+            QStringList texts;
+            for (QTreeWidgetItemIterator it(list); *it; ++it)
+                texts << (*it)->text(0);
+            return texts;
+        };
+        const QStringList before = items();
+        QApplication::setActiveWindow(studio.get());
+        list->setFocus();
+        ASSERT_TRUE(list->hasFocus());
+        if (master) {
+            list->setCurrentItem(list->topLevelItem(0)->child(0));
+        } else {
+            list->setCurrentItem(list->topLevelItem(0));
+            list->topLevelItem(1)->setSelected(true);
+        }
+        const QList<QTreeWidgetItem*> selected = list->selectedItems();
+        ASSERT_EQ(selected.size(), master ? 1 : 2);
+        studio->setModified(false);
+
+        ui().actionEditCopy->trigger();
+        const auto* masterPage = qobject_cast<Service_Setup_Modbus_Master*>(setup().pageWidget(1));
+        EXPECT_EQ(master ? masterPage->copyList().size() : page()->copyList().size(), selected.size());
+        EXPECT_FALSE(studio->isModified()) << "copying changes nothing";
+        EXPECT_FALSE(studio->windowTitle().contains(QLatin1Char('*'))) << studio->windowTitle().toStdString();
+        EXPECT_EQ(list->selectedItems(), selected) << "Copy keeps the selection";
+
+        const QString question = master ? QStringLiteral("Wirklich löschen?") : QStringLiteral("Einträge wirklich löschen?");
+        const auto run = [&](Action action, QMessageBox::StandardButton answer) {
+            DialogScript script;
+            script.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, question, answer));
+            if (action == Action::Cut)
+                ui().actionEditCut->trigger();
+            else if (action == Action::Entf)
+                ui().actionEditDelete->trigger();
+            else
+                onPage<QToolButton>(c.page, "Delete")->click();
+        };
+        run(c.declined, QMessageBox::No);
+        EXPECT_FALSE(studio->isModified()) << "answered Nein, nothing changed";
+        EXPECT_FALSE(studio->windowTitle().contains(QLatin1Char('*'))) << studio->windowTitle().toStdString();
+        EXPECT_EQ(items(), before);
+        EXPECT_EQ(list->selectedItems(), selected) << "answered Nein, the selection stays";
+
+        run(c.taken, QMessageBox::Yes);
+        QStringList left = before;
+        if (master)
+            left.removeAt(1); // the register under the device
+        else
+            left.erase(left.begin(), left.begin() + 2);
+        EXPECT_EQ(items(), left) << "the selected items went";
+        EXPECT_TRUE(studio->isModified());
+        EXPECT_TRUE(studio->windowTitle().contains(QLatin1Char('*'))) << studio->windowTitle().toStdString();
+
+        DialogScript close;
+        close.step(DialogScript::expectBox(Dialog_Seam::Kind::Question, "Datei speichern?", QMessageBox::No));
+        ui().actionFileClose->trigger();
     }
 }
 
