@@ -48,4 +48,28 @@ Project::Project()
     project.save(false);
 }
 
+void writeLongPage(const std::string& path, std::size_t captionBytes, std::size_t commentBytes)
+{
+    DB_Project_File project;
+    project.open(path.c_str());
+    DB_FB_Page start;
+    start.id = "{start-page}";
+    start.caption = "Start";
+    project.fbPages().addPage(start);
+    DB_FB_Page page;
+    page.id = LongPageId;
+    page.caption = std::string(captionBytes, 'c');
+    project.fbPages().addPage(page);
+    DB_FB_Control control;
+    control.typeId = 300;
+    control.id = LongBlockId;
+    control.pageId = page.id;
+    control.x = 40;
+    control.y = 40;
+    control.comment = std::string(commentBytes, 'k');
+    project.fbPages().addControl(control);
+    project.save(false);
+    project.close();
+}
+
 } // namespace LongTexts
