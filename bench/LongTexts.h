@@ -25,8 +25,8 @@ struct Project {
 };
 
 // A project file at `path` of two program pages: "Start" first, then the
-// page LongPageId with a caption of `captionBytes` holding a block
-// LongBlockId (type 300 at (40, 40)) with a comment of `commentBytes`.
+// page LongPageId with a caption of `captionBytes` holding the block above,
+// LongBlockId, with a comment of `commentBytes` and parameters of 16 bytes.
 constexpr const char* LongPageId = "{long-page}";
 constexpr const char* LongBlockId = "{long-block}";
 void writeLongPage(const std::string& path, std::size_t captionBytes, std::size_t commentBytes);

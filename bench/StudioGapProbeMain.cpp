@@ -838,28 +838,33 @@ int unaskedAnswers(Studio& studio)
                   });
 }
 
+// The project closed, untimed: true when none is open.
+bool closeUntimed(Studio& studio)
+{
+    if (isOpen())
+        studio.window->onFileCloseTriggered();
+    runUntilIdle();
+    return !isOpen();
+}
+
+// The project file opened as the File menu does, up to its first page
+// shown. What the open leaves to later turns (pages and rows filled from
+// the event loop) is counted for a while after it.
+GapProbe::Gap measureOpen(Studio& studio)
+{
+    bool opened = false;
+    return GapProbe::measure(
+        [&] {
+            studio.window->onFileOpenTriggered(studio.path);
+            opened = true;
+        },
+        [&] { return opened && isOpen() && studio.window->pageArea()->currentPage(); }, OpenSettleMs, TimeoutMs);
+}
+
 int projectOpen(Studio& studio)
 {
     return rounds(
-        studio,
-        [&] {
-            if (isOpen())
-                studio.window->onFileCloseTriggered();
-            runUntilIdle();
-            return !(isOpen());
-        },
-        [&] {
-            // What the open leaves to later turns (pages and rows filled
-            // from the event loop) is counted for a while after it.
-            bool opened = false;
-            return GapProbe::measure(
-                [&] {
-                    studio.window->onFileOpenTriggered(studio.path);
-                    opened = true;
-                },
-                [&] { return opened && isOpen() && studio.window->pageArea()->currentPage(); }, OpenSettleMs,
-                TimeoutMs);
-        });
+        studio, [&] { return closeUntimed(studio); }, [&] { return measureOpen(studio); });
 }
 
 // An edit as the variable window makes one: a variable added to the
@@ -1493,21 +1498,9 @@ int longTexts(Studio& studio, std::size_t captionBytes, std::size_t commentBytes
         return page && page->pageId() == id && page->isVisible();
     };
     return rounds(
-        studio,
+        studio, [&] { return closeUntimed(studio); },
         [&] {
-            if (isOpen())
-                studio.window->onFileCloseTriggered();
-            runUntilIdle();
-            return !isOpen();
-        },
-        [&] {
-            bool opened = false;
-            const GapProbe::Gap open = GapProbe::measure(
-                [&] {
-                    studio.window->onFileOpenTriggered(studio.path);
-                    opened = true;
-                },
-                [&] { return opened && isOpen() && area->currentPage(); }, OpenSettleMs, TimeoutMs);
+            const GapProbe::Gap open = measureOpen(studio);
             const GapProbe::Gap shown = GapProbe::measure([&] { area->selectPage(pageId); },
                                                           [&] { return shows(pageId); }, SettleMs, TimeoutMs);
             const GapProbe::Gap selected = GapProbe::measure(
