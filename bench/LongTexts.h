@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstddef>
 #include <string>
 
 namespace LongTexts {
@@ -22,5 +23,12 @@ struct Project {
     QTemporaryDir dir;
     std::string path;
 };
+
+// A project file at `path` of two program pages: "Start" first, then the
+// page LongPageId with a caption of `captionBytes` holding the block above,
+// LongBlockId, with a comment of `commentBytes` and parameters of 16 bytes.
+constexpr const char* LongPageId = "{long-page}";
+constexpr const char* LongBlockId = "{long-block}";
+void writeLongPage(const std::string& path, std::size_t captionBytes, std::size_t commentBytes);
 
 } // namespace LongTexts

@@ -110,6 +110,17 @@
 //                     block selected and deleted (Entf) untimed; the undo
 //                     (Strg+Z) until every block is back
 //
+// Texts of megabytes from a project file, in a project of two program
+// pages (LongTexts::writeLongPage), in a window that had no project open.
+// Every round opens it as the File menu does (up to its first page
+// shown), shows the long page, selects its block as a search result does
+// (its properties on screen) and closes it (Datei > Schließen); the
+// round's figure is the longest hold of the four, each printed apart on
+// the standard error:
+//
+//   long-caption      the second page's caption 32 MB long
+//   long-comment      its block's comment 100 MB long
+//
 // Between rounds the page is emptied (or the project closed), untimed.
 //
 // The project files of "save" and "save-added" hold their records as the
@@ -125,6 +136,7 @@
 #include "DB_Connections.h"
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
+#include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Page_Undo.h"
 #include "FB_Type_Id.h"
@@ -183,6 +195,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -825,28 +838,33 @@ int unaskedAnswers(Studio& studio)
                   });
 }
 
+// The project closed, untimed: true when none is open.
+bool closeUntimed(Studio& studio)
+{
+    if (isOpen())
+        studio.window->onFileCloseTriggered();
+    runUntilIdle();
+    return !isOpen();
+}
+
+// The project file opened as the File menu does, up to its first page
+// shown. What the open leaves to later turns (pages and rows filled from
+// the event loop) is counted for a while after it.
+GapProbe::Gap measureOpen(Studio& studio)
+{
+    bool opened = false;
+    return GapProbe::measure(
+        [&] {
+            studio.window->onFileOpenTriggered(studio.path);
+            opened = true;
+        },
+        [&] { return opened && isOpen() && studio.window->pageArea()->currentPage(); }, OpenSettleMs, TimeoutMs);
+}
+
 int projectOpen(Studio& studio)
 {
     return rounds(
-        studio,
-        [&] {
-            if (isOpen())
-                studio.window->onFileCloseTriggered();
-            runUntilIdle();
-            return !(isOpen());
-        },
-        [&] {
-            // What the open leaves to later turns (pages and rows filled
-            // from the event loop) is counted for a while after it.
-            bool opened = false;
-            return GapProbe::measure(
-                [&] {
-                    studio.window->onFileOpenTriggered(studio.path);
-                    opened = true;
-                },
-                [&] { return opened && isOpen() && studio.window->pageArea()->currentPage(); }, OpenSettleMs,
-                TimeoutMs);
-        });
+        studio, [&] { return closeUntimed(studio); }, [&] { return measureOpen(studio); });
 }
 
 // An edit as the variable window makes one: a variable added to the
@@ -1467,6 +1485,49 @@ int undoDelete(Studio& studio)
         });
 }
 
+// The long page of a project of LongTexts::writeLongPage opened, shown,
+// its block selected and the project closed, each a hold of its own.
+int longTexts(Studio& studio, std::size_t captionBytes, std::size_t commentBytes)
+{
+    LongTexts::writeLongPage(studio.path.toStdString(), captionBytes, commentBytes);
+    const QString pageId = QString::fromLatin1(LongTexts::LongPageId);
+    const QString blockId = QString::fromLatin1(LongTexts::LongBlockId);
+    Studio_Main_Pages_Ui* area = studio.window->pageArea();
+    const auto shows = [&](const QString& id) {
+        Studio_Page_Base* page = area->currentPage();
+        return page && page->pageId() == id && page->isVisible();
+    };
+    return rounds(
+        studio, [&] { return closeUntimed(studio); },
+        [&] {
+            const GapProbe::Gap open = measureOpen(studio);
+            const GapProbe::Gap shown = GapProbe::measure([&] { area->selectPage(pageId); },
+                                                          [&] { return shows(pageId); }, SettleMs, TimeoutMs);
+            const GapProbe::Gap selected = GapProbe::measure(
+                [&] { area->goToElement(blockId); },
+                [&] {
+                    auto* page = dynamic_cast<FB_Page*>(area->currentPage());
+                    FB_Base* block = page ? page->blockWithId(LongTexts::LongBlockId) : nullptr;
+                    return block && block->isSelected() && shows(pageId);
+                },
+                SettleMs, TimeoutMs);
+            const GapProbe::Gap closed = GapProbe::measure([&] { studio.window->onFileCloseTriggered(); },
+                                                           [] { return !isOpen(); }, SettleMs, TimeoutMs);
+            GapProbe::Gap longest;
+            longest.complete = true;
+            const std::pair<const char*, const GapProbe::Gap*> holds[] = {
+                {"open", &open}, {"shown", &shown}, {"selected", &selected}, {"closed", &closed}};
+            for (const auto& [name, gap] : holds) {
+                std::fprintf(stderr, "%s: %.1f ms cpu, %.1f ms wall%s\n", name, gap->cpu / 1e6, gap->wall / 1e6,
+                             gap->complete ? "" : " (not done)");
+                longest.cpu = std::max(longest.cpu, gap->cpu);
+                longest.wall = std::max(longest.wall, gap->wall);
+                longest.complete = longest.complete && gap->complete;
+            }
+            return longest;
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1569,6 +1630,10 @@ int main(int argc, char** argv)
         return deleteRows(studio, true);
     if (row == "undo-delete")
         return undoDelete(studio);
+    if (row == "long-caption")
+        return longTexts(studio, std::size_t(32) << 20, 16);
+    if (row == "long-comment")
+        return longTexts(studio, 16, std::size_t(100) << 20);
     std::fprintf(stderr, "unknown row %s\n", row.c_str());
     return 1;
 }

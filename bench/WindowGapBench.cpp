@@ -447,4 +447,17 @@ void BM_WindowGapClientLongProgress(benchmark::State& state)
 }
 BENCHMARK(BM_WindowGapClientLongProgress)->Apply(gapRow);
 
+// Texts of megabytes from a project file: /0 a program page's caption of
+// 32 MB, /1 a block comment of 100 MB. Each round opens the project, shows
+// the long page, selects its block and closes the project; the figure is
+// the longest of the four holds (the probe prints each on its error output).
+const bool longTextGoals = BenchRatios::addLimit("BM_WindowGapLongTexts/0", GoalMs)
+                           && BenchRatios::addLimit("BM_WindowGapLongTexts/1", GoalMs);
+
+void BM_WindowGapLongTexts(benchmark::State& state)
+{
+    studio(state, state.range(0) == 0 ? "long-caption" : "long-comment");
+}
+BENCHMARK(BM_WindowGapLongTexts)->Apply(gapRow)->DenseRange(0, 1);
+
 } // namespace

@@ -103,7 +103,7 @@ void Main_Window_Dev_Navigation::rebuildTree()
             Studio_Page_Base* page = pages.at(i);
             auto* entry = new QTreeWidgetItem(m_projectGroup, i);
             entry->setIcon(0, PageIcons::of(page));
-            entry->setText(0, page->caption());
+            entry->setText(0, page->shownCaption());
             entry->setText(1, page->pageId());
             entry->setText(2, modifiedMarker(page));
             if (page->isVisible()) {

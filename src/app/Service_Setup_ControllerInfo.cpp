@@ -4,6 +4,7 @@
 #include "DB_Control_Information.h"
 #include "DB_Project_File.h"
 #include "Dialog_Seam.h"
+#include "LongTextLine.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
@@ -14,15 +15,6 @@
 
 #include <QMouseEvent>
 #include <QShowEvent>
-
-namespace {
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-} // namespace
 
 Service_Setup_ControllerInfo::Service_Setup_ControllerInfo(QWidget* parent)
     : QDialog(parent)
@@ -109,18 +101,18 @@ void Service_Setup_ControllerInfo::fillFields()
         return;
     const DB_Control_Information& info = project->controlInformation();
     ui->lineEdit_typ_board->setText(runtimeKindText(info.runtimeKind));
-    ui->lineEdit_version_rt->setText(fromUtf8(info.runtimeVersion));
-    ui->lineEdit_version_image->setText(fromUtf8(info.imageVersion));
-    ui->lineEdit_vpn_user->setText(fromUtf8(info.serialNumber));
-    ui->lineEdit_plattform->setText(fromUtf8(info.operatingSystem));
-    ui->lineEdit_project_name->setText(fromUtf8(info.projectName));
+    ui->lineEdit_version_rt->setText(LongTextLine::shownLine(info.runtimeVersion));
+    ui->lineEdit_version_image->setText(LongTextLine::shownLine(info.imageVersion));
+    ui->lineEdit_vpn_user->setText(LongTextLine::shownLine(info.serialNumber));
+    ui->lineEdit_plattform->setText(LongTextLine::shownLine(info.operatingSystem));
+    ui->lineEdit_project_name->setText(LongTextLine::shownLine(info.projectName));
     fillAddress();
 }
 
 void Service_Setup_ControllerInfo::fillAddress()
 {
     if (const DB_Project_File* project = currentProject())
-        ui->lineEdit_IP_Address->setText(fromUtf8(project->controlInformation().address));
+        ui->lineEdit_IP_Address->setText(LongTextLine::shownLine(project->controlInformation().address));
 }
 
 void Service_Setup_ControllerInfo::mouseDoubleClickEvent(QMouseEvent* event)

@@ -61,13 +61,14 @@ const QString& BlockFaceCache::portText(TextKind kind, std::size_t index, const 
 
 const QString& BlockFaceCache::comment(const std::string& comment)
 {
-    if (!m_comment.made || m_comment.source != comment) {
-        m_comment.source = comment;
-        // Only the head a block face can hold is decoded and laid out: a
-        // comment of megabytes wrapped on every paint would hold the window.
-        // A "\n" mark takes two bytes for one character, so the head in
-        // bytes holds every character that can show.
-        const std::string_view head = utf8Head(comment, 4 * static_cast<std::size_t>(ShownCommentCharacters) + 4);
+    // Only the head a block face can hold is decoded and laid out: a
+    // comment of megabytes wrapped on every paint would hold the window.
+    // A "\n" mark takes two bytes for one character, so the head in bytes
+    // holds every character that can show. The face depends on that head
+    // alone, so only the head is kept and compared on every paint.
+    const std::string_view head = utf8Head(comment, 4 * static_cast<std::size_t>(ShownCommentCharacters) + 4);
+    if (!m_comment.made || m_comment.source != head) {
+        m_comment.source.assign(head.data(), head.size());
         m_comment.text = shownPart(QString::fromUtf8(head.data(), static_cast<int>(head.size()))
                                        .replace(QStringLiteral("\\n"), QStringLiteral("\n")),
                                    ShownCommentCharacters, ShownCommentLines);

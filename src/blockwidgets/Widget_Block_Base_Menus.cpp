@@ -15,6 +15,7 @@
 #include "DB_Widget_Page.h"
 #include "Dialog_Seam.h"
 #include "FB_Base.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "Studio_Main_Pages_Ui.h"
 #include "Studio_Services.h"
@@ -96,7 +97,7 @@ void Widget_Block_Base::showBlockLinkMenu()
             anyBlock = true;
             if (!pageMenu)
                 pageMenu = menu->addMenu(QIcon(QStringLiteral(":/icons/io_input_output.png")),
-                                         QString::fromUtf8(programPage.caption.c_str()));
+                                         LongTextLine::shownLine(std::string_view(programPage.caption.c_str())));
             const QString name = block.comment.empty() ? FB_Base::blockCaption(block.typeId)
                                                        : shownPart(block.comment, EntryCharacters, 1);
             QAction* entry = pageMenu->addAction(entryText(static_cast<int>(position), name));
@@ -196,7 +197,7 @@ void Widget_Block_Base::showPageLinkMenu()
                                                                        : QStringLiteral("page_vertical");
         QAction* entry = pages->addAction(
             QIcon(QStringLiteral(":/icons/%1%2.png").arg(shape, linked ? QStringLiteral("_selected") : QString())),
-            entryText(position, candidate->caption()));
+            entryText(position, candidate->shownCaption()));
         entry->setData(id);
         if (linked) {
             entry->setCheckable(true);

@@ -32,6 +32,16 @@ QString shown(const std::string& stored)
     return tooLong(stored) ? shownPart(stored, ShownCharacters, 1) : QString::fromStdString(stored);
 }
 
+QString shownLine(const QString& text)
+{
+    return shownPart(text, ShownCharacters, 1);
+}
+
+QString shownLine(std::string_view stored)
+{
+    return shownPart(stored, ShownCharacters, 1);
+}
+
 bool changes(const QString& shownText, const std::string& stored)
 {
     return shownText != shown(stored);

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class QLineEdit;
 class QTreeWidgetItem;
@@ -25,6 +26,16 @@ constexpr int ShownCharacters = 1000;
 // What a line or a cell shows of a stored text: the whole text when it is
 // short enough to edit, else its head on one line.
 QString shown(const std::string& stored);
+// What a one-line view (a tab, a tree row, a list or menu entry, a title,
+// a tool tip) shows of a text from a project or a controller: the text up to
+// its first line break, at most ShownCharacters of it, an ellipsis where it
+// was cut. Qt measures a view's text whole, more than once per turn; a
+// caption or comment of megabytes would hold the window for seconds. The
+// stored text stays whole; only the view gets the head. Of UTF-8 bytes only
+// about the head that can show is decoded.
+QString shownLine(const QString& text);
+QString shownLine(std::string_view stored);
+
 // Whether a text read back from a line or a cell is a real edit: it reads
 // differently from what shown() gives of the stored text. Stored bytes that
 // are no valid UTF-8 read the same after decoding and so are no edit.

@@ -1,8 +1,15 @@
 #include "Studio_Page_Base.h"
 
+#include "LongTextLine.h"
+
 Studio_Page_Base::Studio_Page_Base(QWidget* parent)
     : QWidget(parent)
 {
+}
+
+QString Studio_Page_Base::shownCaption()
+{
+    return LongTextLine::shownLine(caption());
 }
 
 void Studio_Page_Base::setRuntimeReady(bool) {}

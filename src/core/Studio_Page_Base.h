@@ -24,6 +24,10 @@ public:
     int pageType() const { return m_pageType; }
 
     virtual QString caption() = 0;
+    // What a tab, a tree row, a list entry or a title shows of the caption:
+    // its head when it is long (LongTextLine::shownLine). The pages take it
+    // from their stored caption, which is then not decoded whole.
+    virtual QString shownCaption();
     virtual void setCaption(const QString& caption) = 0;
     // Also has the page area refresh its modified marker and the navigation
     // its page titles.

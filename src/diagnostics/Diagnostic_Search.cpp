@@ -190,7 +190,7 @@ public:
                               int index, const QString& address)
     {
         QTreeWidgetItem* row = newRow(ProgramRow);
-        row->setText(Column_Page, page->caption());
+        row->setText(Column_Page, page->shownCaption());
         row->setIcon(Column_Page, m_programIcon);
         row->setText(Column_Element, FB_Base::blockCaption(block.typeId));
         row->setText(Column_Comment, comment);
@@ -275,7 +275,7 @@ private:
     QTreeWidgetItem* widgetRow(Widget_Page* page, int typeId, const std::string& id, int index)
     {
         QTreeWidgetItem* row = newRow(VisuRow);
-        row->setText(Column_Page, page->caption());
+        row->setText(Column_Page, page->shownCaption());
         row->setIcon(Column_Page, m_visuIcon);
         row->setText(Column_Element, widgetTypeName(typeId));
         row->setIcon(Column_Kind, m_linkIcon);

@@ -17,6 +17,7 @@
 #include "FB_Studio_Properties_Address.h"
 #include "FB_Type_Id.h"
 #include "LinkPayload.h"
+#include "LongTextLine.h"
 #include "Main_Network_Client.h"
 #include "Main_Settings.h"
 #include "Main_Window_Base.h"
@@ -92,6 +93,11 @@ FB_Page::~FB_Page()
 QString FB_Page::caption()
 {
     return QString::fromStdString(m_record.caption);
+}
+
+QString FB_Page::shownCaption()
+{
+    return LongTextLine::shownLine(m_record.caption);
 }
 
 void FB_Page::setCaption(const QString& caption)

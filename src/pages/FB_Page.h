@@ -52,6 +52,7 @@ public:
 
     // ---- The page contract ----
     QString caption() override;
+    QString shownCaption() override;
     void setCaption(const QString& caption) override;
     void setModified(bool modified) override;
     bool isModified() override { return m_modified; }
@@ -135,6 +136,8 @@ public:
     void setOnlineSubscription();
     // The page's record: id, caption, start delay, zoom (no blocks).
     DB_FB_Page record() const;
+    // The caption as stored, for an editor that shows it by its head when long.
+    const std::string& storedCaption() const { return m_record.caption; }
     // "Startverzögerung" in seconds.
     int startDelay() const { return m_record.startDelay; }
     void setStartDelay(int seconds) { m_record.startDelay = seconds; }

@@ -226,10 +226,10 @@ void FB_Page::drawLinks(QPainter* painter, const QRect& area, LinkParts parts)
                 drawConnection(painter, source, pair.output, target, pair.input, area);
         } else if (pair.targetPage == painted) {
             drawCrossPageLink(painter, target, false, pair.input,
-                              tr("Von Seite: %1").arg(pages.at(pair.sourcePage)->caption().trimmed()), area);
+                              tr("Von Seite: %1").arg(pages.at(pair.sourcePage)->shownCaption().trimmed()), area);
         } else {
             drawCrossPageLink(painter, source, true, pair.output,
-                              tr("Zur Seite: %1").arg(pages.at(pair.targetPage)->caption().trimmed()), area);
+                              tr("Zur Seite: %1").arg(pages.at(pair.targetPage)->shownCaption().trimmed()), area);
         }
     }
 }

@@ -519,7 +519,7 @@ void FB_Studio_Properties::showPage()
     if (!page)
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
-    m_captionEditor->setText(page->caption());
+    LongTextLine::show(m_captionEditor, page->storedCaption());
     m_startDelayEditor->setValue(page->startDelay());
 }
 

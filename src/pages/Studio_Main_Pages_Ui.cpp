@@ -342,7 +342,7 @@ void Studio_Main_Pages_Ui::updateTabText(const QString& id)
     for (int i = 0; i < m_pages->count(); ++i) {
         Studio_Page_Base* page = pageAt(i);
         if (page && page->pageId() == id)
-            m_pages->setTabText(i, tabText(page->caption()));
+            m_pages->setTabText(i, tabText(page->shownCaption()));
     }
 }
 
@@ -359,7 +359,7 @@ void Studio_Main_Pages_Ui::updateVisuTabIcon(Widget_Page_Background_SV* host)
 // times per page.
 void Studio_Main_Pages_Ui::insertTab(Studio_Widget_Page_Sv* host, int index, const QIcon& icon)
 {
-    m_pages->insertTab(index, host, icon, host->page ? tabText(host->page->caption()) : QString());
+    m_pages->insertTab(index, host, icon, host->page ? tabText(host->page->shownCaption()) : QString());
 }
 
 void Studio_Main_Pages_Ui::addVisuPageTab(Widget_Page_Background_SV* host)
@@ -789,7 +789,7 @@ void Studio_Main_Pages_Ui::showLinkedElementsMenu(QString blockId)
         Studio_Page_Base* page = nullptr;
         for (QWidget* above = widget->parentWidget(); above && !page; above = above->parentWidget())
             page = qobject_cast<Studio_Page_Base*>(above);
-        goTo->addAction(page ? page->caption() : QString())->setData(QString::fromStdString(widget->record.id));
+        goTo->addAction(page ? page->shownCaption() : QString())->setData(QString::fromStdString(widget->record.id));
     }
     QAction* chosen = Dialog_Seam::popup(&menu, QCursor::pos());
     if (chosen && !chosen->data().toString().isEmpty())

@@ -267,7 +267,7 @@ void Widget_Common_Button_GoTo_Page::showTargetMenu()
                                                                        : QStringLiteral("page_horizontal");
         QAction* entry = pages->addAction(
             QIcon(QStringLiteral(":/icons/%1%2.png").arg(shape, chosen ? QStringLiteral("_selected") : QString())),
-            QStringLiteral("%1: %2").arg(QString::number(position), candidate->caption()));
+            QStringLiteral("%1: %2").arg(QString::number(position), candidate->shownCaption()));
         entry->setData(id);
         if (chosen) {
             entry->setCheckable(true);

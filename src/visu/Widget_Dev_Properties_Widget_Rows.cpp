@@ -6,6 +6,7 @@
 #include "AlignmentChoice.h"
 #include "DB_Widget_Page.h"
 #include "Dialog_Seam.h"
+#include "LongTextLine.h"
 #include "Main_Settings.h"
 #include "Studio_Services.h"
 #include "Widget_Base.h"
@@ -240,7 +241,7 @@ void Widget_Dev_Properties_Widget::showPage()
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
     const DB_Widget_Page& record = page->pageRecord();
-    m_pageCaption->setText(QString::fromStdString(record.caption));
+    LongTextLine::show(m_pageCaption, record.caption);
     m_pageScaling->setCurrentIndex(record.scalingMode);
     m_pageWidth->setValue(static_cast<int>(record.width));
     m_pageHeight->setValue(static_cast<int>(record.height));

@@ -57,6 +57,41 @@ TEST(LongTextLineTest, ShownTextAndWhatIsAnEdit)
     EXPECT_TRUE(LongTextLine::changes(QString::fromStdString(oneLine), oneLine)) << "the whole text is no head";
 }
 
+TEST(LongTextLineTest, OneLineViewShowsABoundedHead)
+{
+    const QString ellipsis(QChar(0x2026));
+    // Four bytes a character, two UTF-16 units: the head is cut by units, not bytes.
+    std::string wide;
+    for (int i = 0; i < LongTextLine::ShownCharacters + 5; ++i)
+        wide += "\xF0\x9F\x92\xA1";
+    struct Case {
+        const char* name;
+        std::string stored;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"short_whole", "Licht Flur", QStringLiteral("Licht Flur")},
+        {"empty", "", QString()},
+        {"exactly_the_bound_whole", std::string(LongTextLine::ShownCharacters, 'c'),
+         QString(LongTextLine::ShownCharacters, QLatin1Char('c'))},
+        {"one_more_cut", std::string(LongTextLine::ShownCharacters + 1, 'c'),
+         QString(LongTextLine::ShownCharacters, QLatin1Char('c')) + ellipsis},
+        {"second_line_cut", "Heizung\nKeller", QStringLiteral("Heizung") + ellipsis},
+        {"megabytes_by_their_head", huge(), QStringLiteral("Kopf") + ellipsis},
+        {"megabytes_on_one_line", std::string(8 << 20, 'm'),
+         QString(LongTextLine::ShownCharacters, QLatin1Char('m')) + ellipsis},
+        {"characters_of_four_bytes", wide, QString::fromStdString(wide).left(LongTextLine::ShownCharacters) + ellipsis},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString fromBytes = LongTextLine::shownLine(c.stored);
+        const QString fromText = LongTextLine::shownLine(QString::fromStdString(c.stored));
+        EXPECT_EQ(fromBytes, c.shown);
+        EXPECT_EQ(fromText, c.shown);
+        EXPECT_LE(fromBytes.size(), LongTextLine::ShownCharacters + 1);
+    }
+}
+
 TEST(LongTextLineTest, CellKeepsTheStoredTextUntilEdited)
 {
     QTreeWidgetItem item;

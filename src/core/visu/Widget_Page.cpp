@@ -3,6 +3,7 @@
 #include "Address_Drag_Seam.h"
 #include "DB_Project_File.h"
 #include "Main_Settings.h"
+#include "LongTextLine.h"
 #include "Main_Window_Base.h"
 #include "PageGrid.h"
 #include "RecordIdList.h"
@@ -149,6 +150,12 @@ QAbstractScrollArea* Widget_Page::host() const
 QString Widget_Page::caption()
 {
     return QString::fromUtf8(m_record.caption.c_str());
+}
+
+QString Widget_Page::shownCaption()
+{
+    // Read as caption() reads it: up to a zero byte.
+    return LongTextLine::shownLine(std::string_view(m_record.caption.c_str()));
 }
 
 void Widget_Page::setCaption(const QString& caption)

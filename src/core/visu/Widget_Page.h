@@ -68,6 +68,7 @@ public:
     // ---- Page base ----
 
     QString caption() override;
+    QString shownCaption() override;
     void setCaption(const QString& caption) override;
     // Only while a studio window exists: stores the flag and has the page
     // area's marker and the navigation's titles refreshed.
