@@ -1570,8 +1570,9 @@ void Service_Setup_Modbus_Master::on_treeWidget_customContextMenuRequested(const
     QAction* chosen = Dialog_Seam::popup(&menu, ui->treeWidget->viewport()->mapToGlobal(point));
     if (!chosen)
         return;
-    setModified(true);
-    // The menu ran its own event loop: each action reads the tree anew.
+    // Each action marks what it changes: a deletion answered Nein marks
+    // nothing. The menu ran its own event loop: each action reads the tree
+    // anew.
     if (chosen == remove)
         deleteSelected();
     else if (chosen == add)

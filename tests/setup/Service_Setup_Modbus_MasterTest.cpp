@@ -1894,6 +1894,29 @@ TEST_F(ModbusMasterVariablesTest, ADeviceGoneWhileTheQuestionWasOpenGetsNoVariab
     EXPECT_EQ(middleName(0), "ID: 0, A");
 }
 
+TEST_F(ModbusMasterVariablesTest, TheMenusDeleteAnsweredNeinMarksNothing)
+{
+    openWith({makeDevice(1, 0, "A", {makeRegister(1, "a")}), makeDevice(2, 1, "B", {makeRegister(2, "b")})});
+    studio->setModified(false);
+    {
+        DialogScript script;
+        script.menuEntry("Löschen").step(
+            DialogScript::expectBox(Dialog_Seam::Kind::Question, QStringLiteral("Wirklich löschen?"), QMessageBox::No));
+        openDeviceMenu(1);
+    }
+    EXPECT_EQ(tree()->topLevelItemCount(), 2);
+    EXPECT_FALSE(studio->isModified()) << "nothing was deleted";
+
+    {
+        DialogScript script;
+        script.menuEntry("Löschen").step(
+            DialogScript::expectBox(Dialog_Seam::Kind::Question, QStringLiteral("Wirklich löschen?"), QMessageBox::Yes));
+        openDeviceMenu(1);
+    }
+    EXPECT_EQ(tree()->topLevelItemCount(), 1);
+    EXPECT_TRUE(studio->isModified());
+}
+
 TEST_F(ModbusMasterVariablesTest, ClickingARegisterSelectsItsVariables)
 {
     Register wide = makeRegister(10, "c", 3, 2);
