@@ -115,6 +115,7 @@ bool InputKeeper::eventFilter(QObject* watched, QEvent* event)
     case QEvent::NonClientAreaMouseButtonDblClick:
         guard.refusedPresses |= static_cast<QMouseEvent*>(event)->button();
         refuseInWait();
+        event->accept();
         return true;
     case QEvent::MouseButtonRelease:
     case QEvent::NonClientAreaMouseButtonRelease: {
@@ -123,6 +124,7 @@ bool InputKeeper::eventFilter(QObject* watched, QEvent* event)
             guard.refusedPresses &= ~mouse->button();
         else
             keep(watched, std::make_unique<QMouseEvent>(*mouse));
+        event->accept();
         return true;
     }
     case QEvent::Wheel:
@@ -131,6 +133,7 @@ bool InputKeeper::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TabletPress:
     case QEvent::Drop:
         refuseInWait();
+        event->accept();
         return true;
     case QEvent::MouseMove:
     case QEvent::NonClientAreaMouseMove:
@@ -139,9 +142,13 @@ bool InputKeeper::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchCancel:
     case QEvent::TabletMove:
     case QEvent::TabletRelease:
+    case QEvent::NativeGesture:
+        event->accept();
+        return true;
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::NativeGesture:
+        // Nothing is dropped into the window meanwhile.
+        event->ignore();
         return true;
     default:
         return false;
