@@ -149,7 +149,7 @@ QString lostWorkingCopy(const QString& copy)
 void letOtherEventsRun(int milliseconds)
 {
     const Dialog_Seam::FileWait boxesWait;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, milliseconds);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
 }
 
 // A close that cannot write the project file keeps the window open; this

@@ -19,13 +19,13 @@ bool BackgroundFileWork::run(const std::function<bool()>& work)
         result = work();
         handOver.done();
     }));
-    // A box asked for meanwhile waits for the file action to end.
+    // A box asked for and a key typed meanwhile wait for the file action to end.
     const Dialog_Seam::FileWait boxesWait;
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     thread->start();
     if (!thread->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
     thread->wait();
     handOver.take();
     return result;

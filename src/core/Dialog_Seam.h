@@ -18,6 +18,8 @@
 // whenFree(), which runs it only then. Kept boxes and calls run in the
 // order they came, each in a turn of the event loop after the file action.
 
+#include "WaitInputGuard.h"
+
 #include <QColor>
 #include <QColorDialog>
 #include <QFont>
@@ -126,7 +128,8 @@ public:
     static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir = QString());
 
     // A file action waits for its work beside the window for the life of
-    // the object: boxes asked for meanwhile wait (see above). Nests.
+    // the object: boxes asked for meanwhile wait (see above), and so does
+    // what the user types (WaitInputGuard). Nests.
     class FileWait
     {
     public:
@@ -134,6 +137,9 @@ public:
         ~FileWait();
         FileWait(const FileWait&) = delete;
         FileWait& operator=(const FileWait&) = delete;
+
+    private:
+        WaitInputGuard m_input;
     };
     // A file action holds (true) or lets go (false); nests. Kept boxes wait
     // for the last one to let go.
