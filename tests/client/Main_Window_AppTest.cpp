@@ -1881,8 +1881,8 @@ protected:
     }
 
     // A controller that answers each request the peer hears with `answer`,
-    // until `controller` stops.
-    void answerEachRequest(QTimer& controller, const std::function<void()>& answer)
+    // until `controller` stops; it counts the requests it answered.
+    std::shared_ptr<const int> answerEachRequest(QTimer& controller, const std::function<void()>& answer)
     {
         auto answered = std::make_shared<int>(heard(Network_Command::File_Request));
         controller.setInterval(1);
@@ -1893,6 +1893,22 @@ protected:
             }
         });
         controller.start();
+        return answered;
+    }
+    // Back once that controller has nothing left to answer: each request it
+    // heard is answered, the answers are handled (a marker said after them
+    // seen, every file stored), and a heartbeat the client sent after that
+    // is heard, so every request the client made meanwhile is heard too.
+    // True when no request came meanwhile; then nothing more will come.
+    bool quietAfter(const std::shared_ptr<const int>& answered, const std::string& mark)
+    {
+        const int asked = heard(Network_Command::File_Request);
+        if (!QTest::qWaitFor([&] { return *answered == heard(Network_Command::File_Request); }, 5000))
+            return false;
+        settle(mark);
+        const int beats = heard(Network_Command::Heartbeat);
+        client().sendCommand(Network_Command::Heartbeat);
+        return waitHeard(Network_Command::Heartbeat, beats + 1) && heard(Network_Command::File_Request) == asked;
     }
 
     // A project file of the project `name` saved at `time`, with one page.
@@ -2768,7 +2784,7 @@ TEST_F(ClientScriptedTest, NoLoopOfRequestsWhateverTheControllerAnswers)
         const QByteArray content = namedProject(name, 31);
         const int before = heard(Network_Command::File_Request);
         QTimer controller;
-        answerEachRequest(controller, [&] {
+        const std::shared_ptr<const int> answered = answerEachRequest(controller, [&] {
             if (row.refuse)
                 say(Network_Command::File_Unavailable);
             else
@@ -2779,13 +2795,15 @@ TEST_F(ClientScriptedTest, NoLoopOfRequestsWhateverTheControllerAnswers)
                 say(Network_Command::Project_Complete);
         });
         logInAndAnnounce(name, 31);
-        // Long enough for the controller to be asked many times over.
-        QTest::qWait(1500);
+        // Answered round after round until a round asks nothing more; a
+        // loop of requests goes on past the bound.
+        bool quiet = false;
+        for (int round = 0; !quiet && round <= row.most + 1; ++round)
+            quiet = quietAfter(answered, std::string(row.name) + "_" + std::to_string(round));
+        EXPECT_TRUE(quiet) << "the requests go on";
         const int asked = heard(Network_Command::File_Request) - before;
         EXPECT_GE(asked, 1);
         EXPECT_LE(asked, row.most);
-        QTest::qWait(300);
-        EXPECT_EQ(heard(Network_Command::File_Request) - before, asked) << "and no more";
         controller.stop();
         if (!row.refuse) {
             EXPECT_EQ(openPath(), copyOf(name));
