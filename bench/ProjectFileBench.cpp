@@ -248,11 +248,17 @@ void timeLaterSave(benchmark::State& state, bool (*save)(DB_Project_File&))
         benchmark::Counter(static_cast<double>(pageFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
 }
 
+// Each iteration opens the file untimed (seconds at /4) for a save of
+// milliseconds: left to itself the library would repeat that until the
+// saves add up to its minimum time, hundreds of opens. A fixed count gives
+// the figure in well under a minute; the save is as long as ever.
+constexpr int FirstSaveIterations = 12;
+
 void BM_ProjectSaveFirst(benchmark::State& state)
 {
     timeFirstSave(state, saveWithNewTime);
 }
-BENCHMARK(BM_ProjectSaveFirst)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectSaveFirst)->Arg(1)->Arg(4)->Iterations(FirstSaveIterations)->Unit(benchmark::kMillisecond);
 
 // One open, then every iteration saves again.
 void BM_ProjectSaveLater(benchmark::State& state)
