@@ -16,8 +16,8 @@
 //   file-project   a project file of 200 MB (its pages mostly free space):
 //                  stored, opened, its pages built
 //   long-name      a small project file under a project name of 4 MB,
-//                  which no file system takes: the box "Fehler beim
-//                  Speichern der Datei" shown
+//                  which no file system takes whole: stored under the
+//                  name's head, opened, its pages built
 //   open-blocks    the generated project (BenchProjectFill, 1.8 times its
 //                  default shape, about 47 MB) with a clock widget linked to a
 //                  clock block on every visualization page: stored, opened,
@@ -293,7 +293,7 @@ int main(int argc, char** argv)
             : row == "long-first"                 ? writeTextProject(sent, 0, 3)
             : row == "slave-setup"                ? writeTextProject(sent, -1, 2, fillSlaveSetup)
                                                   : writeProjectFile(sent, row == "file-project" ? (200LL << 20) : 0);
-        if (!written)
+        if (!written || (row == "long-name" && !renameProject(sent, std::string(4 << 20, 'n'))))
             return 3;
         file = LinkPeer::share(fileData(fileBytes(sent)));
     }
@@ -358,7 +358,10 @@ int main(int argc, char** argv)
                     answerHeader = true;
                     peer.send(announcement);
                 },
-                [&] { return headers > before && boxes > boxesBefore; }, SettleMs, TimeoutMs);
+                [&] {
+                    return headers > before && !window->fileRequestOutstanding() && !window->storingProjectFile();
+                },
+                RebuildSettleMs, TimeoutMs);
             GapProbe::reportGap(gap);
             continue;
         }

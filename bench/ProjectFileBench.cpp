@@ -252,7 +252,20 @@ void BM_ProjectSaveFirst(benchmark::State& state)
 {
     timeFirstSave(state, saveWithNewTime);
 }
-BENCHMARK(BM_ProjectSaveFirst)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+// Each iteration opens the file untimed (a second or more at /4) for a
+// save of milliseconds: left to itself the library would repeat that, and
+// its warm-up too, until the saves add up to its minimum times, hundreds of
+// opens a repetition. A few saves a repetition and a warm-up of one (what
+// is measured is the first save after an open anyway), the median of the
+// repetitions taken, give both figures within a minute on one core; the
+// save is as long as ever. (A warm-up time of 0 would fall back to the
+// command line's.)
+BENCHMARK(BM_ProjectSaveFirst)
+    ->Arg(1)
+    ->Arg(4)
+    ->MinTime(0.01)
+    ->MinWarmUpTime(1e-6)
+    ->Unit(benchmark::kMillisecond);
 
 // One open, then every iteration saves again.
 void BM_ProjectSaveLater(benchmark::State& state)

@@ -28,6 +28,9 @@
 //   BM_WindowGapModbusMaster: 170 with 255 devices of 512 registers.
 //   BM_WindowGapModbusMasterSaved: the same, and Datei > Speichern while
 //   it is still read beside the window.
+//   BM_WindowGapAnswerTakenIn/0: the same 170, and "Speichern unter" into a
+//   new file while it is still read beside the window; /1 Datei > Schließen
+//   answered Ja meanwhile.
 //   BM_WindowGapMasterEdit/0..5: the Modbus master page holding 255 devices
 //   of 512 registers, its tree focused, every row selected: /0 Strg+X
 //   answered Ja, /1 Strg+C, /2 Strg+V of them all into the emptied page,
@@ -68,7 +71,7 @@
 //   BM_WindowGapClientFile/0: the client receives a file of 200 MB that is
 //   no project; /1 a project file of 200 MB.
 //   BM_WindowGapClientLongName: the client receives a project under a name
-//   of 4 MB, which cannot be stored.
+//   of 4 MB, stored under the name's head and opened.
 //   BM_WindowGapClientOpen/0: the client receives the generated project
 //   (about 47 MB) with a clock widget linked to a clock block on every page,
 //   stores and opens it and builds its first page; /1 a project with a page
@@ -114,6 +117,8 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapKorra/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusMaster", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapModbusMasterSaved", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapAnswerTakenIn/0", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapAnswerTakenIn/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapMasterEdit/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapMasterEdit/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapMasterEdit/2", GoalMs)
@@ -144,6 +149,8 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientLongName", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientOpen/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientOpen/1", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapClientOpen/2", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapClientOpen/3", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapClientLongProgress", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapUnasked", GoalMs);
 

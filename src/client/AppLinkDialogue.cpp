@@ -16,6 +16,7 @@
 #include "Utf8Text.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <unordered_map>
 
@@ -37,8 +39,6 @@ const char* const NewProjectName = "app.zpro";
 constexpr int FileNameFieldSize = 255;
 // Trace lines of the client name the program ("System") as their component.
 constexpr unsigned ClientTraceComponent = 1;
-// No file system takes a file name of this many bytes (most take 255).
-constexpr std::size_t UnstorableNameBytes = 1024;
 // A field of a progress message (28) is a name or a number: nothing real
 // comes near this.
 constexpr std::size_t MaxProgressFieldBytes = 4096;
@@ -351,7 +351,7 @@ void AppLinkDialogue::followControllerProject(int turn)
         // (and the setting that opens it at the next start) as it was, and
         // the project is requested. No whole trial here: it would read
         // every table on the window's thread.
-        const QString copy = storedCopyPath(announced.projectName);
+        const QString copy = storedCopyPath(announced.projectName, announced.saveTime);
         if (!copy.isEmpty() && QFileInfo(copy).isFile()
             && ProjectFileFormat::check(copy) == ProjectFileFormat::Kind::Project
             && openInPlace(copy) == StoreResult::Stored && matches()) {
@@ -571,7 +571,7 @@ void AppLinkDialogue::takeProjectFile(const Network_Message& header, const unsig
     if (!mainSettings() || !currentProject()) {
         StoreOutcome outcome;
         if (wanted.announced)
-            outcome.target = storedCopyPath(wanted.name);
+            outcome.target = storedCopyPath(wanted.name, wanted.saveTime);
         finishStore(outcome, wanted);
         return;
     }
@@ -606,8 +606,9 @@ void AppLinkDialogue::startStore(ReceivedFile file)
     // file says only once it is read which project it is, so it is written
     // beside the copy of the project announced last (the one a reload
     // brings anew as a rule) and moved to its own project's copy.
-    const std::string& asked = file.wanted.announced ? file.wanted.name : m_window.controllerProject.projectName;
-    outcome->target = storedCopyPath(folder, asked);
+    const DB_Project& last = m_window.controllerProject;
+    outcome->target = file.wanted.announced ? storedCopyPath(folder, file.wanted.name, file.wanted.saveTime)
+                                            : storedCopyPath(folder, last.projectName, last.saveTime);
     outcome->part = outcome->target + QStringLiteral(".part");
     m_store.running = true;
     m_store.part = outcome->part;
@@ -637,7 +638,7 @@ void AppLinkDialogue::startStore(ReceivedFile file)
             // changed before it answered) never takes that one's place.
             outcome->ownName = own.projectName;
             outcome->ownSaveTime = own.saveTime;
-            outcome->target = storedCopyPath(folder, own.projectName);
+            outcome->target = storedCopyPath(folder, own.projectName, own.saveTime);
             // The copy into place is as long as the file. The file replaces the
             // target whole (written beside it, then renamed), which an open
             // project on it does not notice; where the system refuses to
@@ -786,47 +787,76 @@ AppLinkDialogue::StoreResult AppLinkDialogue::openInPlace(const QString& path, c
     return result;
 }
 
-QString AppLinkDialogue::storedCopyPath(std::string_view projectName)
+QString AppLinkDialogue::storedCopyPath(std::string_view projectName, int saveTime)
 {
     const Main_Settings* settings = mainSettings();
     if (!settings)
         return QString();
-    return storedCopyPath(settings->projectFolder, projectName);
+    return storedCopyPath(settings->projectFolder, projectName, saveTime);
 }
 
-QString AppLinkDialogue::storedCopyPath(const QString& projectFolder, std::string_view projectName)
+QString AppLinkDialogue::storedCopyPath(const QString& projectFolder, std::string_view projectName, int saveTime)
+{
+    return projectFolder + storedCopyName(projectName, saveTime);
+}
+
+QString AppLinkDialogue::storedCopyName(std::string_view projectName, int saveTime)
 {
     static const QString prefix = QStringLiteral("app_");
     static const QString suffix = QStringLiteral(".zpro");
-    // A name too long for any file system is mapped by its head, an ellipsis
-    // after it: that path cannot be written either, so the store fails as
-    // with the whole name, but no path of megabytes is made, looked up,
-    // handed to the file system and cut for the box. The name itself stays
-    // whole where it is kept.
-    const std::string_view head = utf8Head(projectName, UnstorableNameBytes);
-    // Decoded once, then mapped where it stands in the path.
-    QString name = QString::fromUtf8(head.data(), static_cast<int>(head.size()));
-    if (head.size() < projectName.size())
-        name += QChar(0x2026);
-    QString path;
-    path.reserve(projectFolder.size() + prefix.size() + name.size() + suffix.size());
-    path += projectFolder;
-    path += prefix;
-    const int start = path.size();
-    path += name;
-    // Mapped, not cut: "Haus/b" and "Garage/b" stay two files, and nothing
-    // of the name can reach outside the project folder.
-    QChar* c = path.data() + start;
-    QChar* const end = path.data() + path.size();
-    for (; c != end; ++c) {
-        const ushort code = c->unicode();
-        const bool refused = code < 0x20 || code == 0x7F || code == '/' || code == '\\' || code == ':' || code == '*'
-            || code == '?' || code == '"' || code == '<' || code == '>' || code == '|';
-        if (refused)
-            *c = QLatin1Char('_');
+    // Most file systems take 255 bytes for a file name. The copy is written
+    // first as "<name>.part" beside its place, and that through a temporary
+    // file ".~part.<name>.part.<8 hex digits>" (ProjectFileCopy): 21 more.
+    constexpr int MaxNameBytes = 255 - 21;
+    constexpr int MarkHexDigits = 8;
+    auto refused = [](QChar c) {
+        const ushort code = c.unicode();
+        return code < 0x20 || code == 0x7F || code == '/' || code == '\\' || code == ':' || code == '*' || code == '?'
+            || code == '"' || code == '<' || code == '>' || code == '|';
+    };
+    // A name that ends as a marked one does ("~" and eight hex digits) is
+    // marked itself, so a plain name never takes the file of a marked one.
+    auto looksMarked = [](std::string_view name) {
+        if (name.size() < MarkHexDigits + 1 || name[name.size() - MarkHexDigits - 1] != '~')
+            return false;
+        return std::all_of(name.end() - MarkHexDigits, name.end(),
+                           [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    };
+    const int room = MaxNameBytes - prefix.size() - suffix.size();
+    // A name whose every character a file name holds, short enough and not
+    // looking marked is its own file name: the copies of earlier versions
+    // are found again.
+    if (!projectName.empty() && projectName.size() <= static_cast<std::size_t>(room) && !looksMarked(projectName)) {
+        const QByteArray bytes = QByteArray::fromRawData(projectName.data(), static_cast<int>(projectName.size()));
+        const QString name = QString::fromUtf8(bytes);
+        // Decoded and encoded again to the same bytes: an invalid sequence
+        // decodes to the same replacement character as another one.
+        if (std::none_of(name.begin(), name.end(), refused) && name.toUtf8() == bytes)
+            return prefix + name + suffix;
     }
-    path += suffix;
-    return path;
+    // Any other name is marked with a digest of its exact bytes after what
+    // a file name holds of it ("A/B" and "A:B" become "app_A_B~…" each with
+    // a mark of its own). A project without a name has no name to tell two
+    // of them apart: its header's save time does (the client takes a
+    // project by its name and save time alike), so each save of a nameless
+    // project is a copy of its own, never one over another's.
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    if (projectName.empty()) {
+        // A zero byte first, which no name read from a record text holds:
+        // this never digests like a name.
+        digest.addData("\0", 1);
+        digest.addData(QByteArray::number(saveTime));
+    } else {
+        digest.addData(projectName.data(), static_cast<int>(projectName.size()));
+    }
+    const QString mark = QLatin1Char('~') + QString::fromLatin1(digest.result().left(MarkHexDigits / 2).toHex());
+    // Of a name of megabytes only the head that fits is decoded.
+    const std::string_view head = utf8Head(projectName, static_cast<std::size_t>(room));
+    QString name = QString::fromUtf8(head.data(), static_cast<int>(head.size()));
+    std::replace_if(name.begin(), name.end(), refused, QLatin1Char('_'));
+    // Replacement characters take more bytes than the invalid ones they stand for.
+    name = QString::fromUtf8(utf8Prefix(name, room - mark.size()));
+    return prefix + name + mark + suffix;
 }
 
 // ---------------------------------------------------------------------------

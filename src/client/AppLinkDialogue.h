@@ -218,13 +218,15 @@ private:
     // Traces a file answer (26, 27) that answers no request; once per run of
     // them, so a flood does not flood the trace as well.
     void traceDroppedAnswer(const char* what, int bytes);
-    // "app_" + the name with every character that a file name cannot hold
-    // (folder separators, the characters Windows refuses, control
-    // characters) as "_" + ".zpro" in the project folder; "app_.zpro" for
-    // a project without a name. Empty without settings. A name longer than
-    // any file name is mapped by its head (see the source).
-    static QString storedCopyPath(std::string_view projectName);
-    static QString storedCopyPath(const QString& projectFolder, std::string_view projectName);
+    // The stored copy of a project in the project folder; empty without
+    // settings. Two projects never share one, whatever their names hold.
+    static QString storedCopyPath(std::string_view projectName, int saveTime);
+    static QString storedCopyPath(const QString& projectFolder, std::string_view projectName, int saveTime);
+    // Its file name: "app_" + the name + ".zpro" for a name that a file name
+    // holds as it is; any other name (one with a character that a file name
+    // cannot hold, one too long for a file name, none) marked with a digest
+    // of its exact bytes, or of the save time for a project without a name.
+    static QString storedCopyName(std::string_view projectName, int saveTime);
     // A message box opened a moment later, outside the link reader, unless
     // one of its kind is open or about to open.
     void showBoxLater(Box box, Dialog_Seam::Kind kind, const QString& text);

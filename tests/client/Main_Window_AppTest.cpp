@@ -1438,7 +1438,8 @@ TEST_F(ClientLinkTest, FullLoadStoresTheControllersProjectAndBuildsItsPages)
 
 // The walkthrough of the README: a simulator started on a project file it
 // creates empty, so the project has no name. The client stores it as
-// "app_.zpro" and opens it without a box, and the next login finds it.
+// "app_~" + a mark of its save time + ".zpro" and opens it without a box,
+// and the next login finds it.
 TEST_F(ClientLinkTest, NewControllerProjectWithoutANameIsStoredAndOpenedWithoutABox)
 {
     client().disconnectFromRuntime();
@@ -1447,12 +1448,13 @@ TEST_F(ClientLinkTest, NewControllerProjectWithoutANameIsStoredAndOpenedWithoutA
     simulator = std::make_unique<Controller_Simulator>(simulatorConfig);
     ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
     ASSERT_TRUE(simulator->project().project().projectName.empty());
+    simulator->project().project().saveTime = ControllerSaveTime;
     simulator->project().widgetPages().pages.push_back(pageRecord("{neu}", 0, 1024, 768));
     useClientConnection(directEntry());
     DialogScript script; // any box fails the test
 
     logInClient();
-    const QString stored = path(QStringLiteral("app_.zpro"));
+    const QString stored = path(QStringLiteral("app_~16b4654e.zpro"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored && !app->storingProjectFile(); }, 5000));
     EXPECT_EQ(readAll(stored), readAll(simulatorConfig.projectPath)) << "byte for byte";
     EXPECT_EQ(Main_Settings().clientProjectFile, stored);
@@ -1468,6 +1470,61 @@ TEST_F(ClientLinkTest, NewControllerProjectWithoutANameIsStoredAndOpenedWithoutA
     QTest::qWait(50);
     EXPECT_EQ(received(Network_Command::File_Request), 1);
     EXPECT_TRUE(script.requests().empty());
+}
+
+// Controllers whose projects' names differ only in characters a file name
+// cannot hold, and controllers whose projects have no name, fetched one after
+// the other: each project keeps a stored copy of its own, whole, and the
+// client finds it again.
+TEST_F(ClientLinkTest, ProjectsAFileNameCannotTellApartAreStoredSideBySide)
+{
+    struct Row {
+        const char* name;
+        std::string projectName;
+        int saveTime;
+    };
+    const Row rows[] = {
+        {"slash", "A/B", 1700000100},
+        {"colon", "A:B", 1700000200},
+        {"nameless", "", 1700000300},
+        {"other_nameless", "", 1700000400},
+    };
+    DialogScript script; // any box fails the test
+    auto serve = [&](const Row& row) {
+        simulatorConfig.projectPath = path(QStringLiteral("controller_%1.zpro").arg(QLatin1String(row.name)));
+        startSimulator();
+        simulator->project().project().projectName = row.projectName;
+        simulator->project().project().saveTime = row.saveTime;
+        simulator->project().widgetPages().pages.push_back(pageRecord((std::string("{") + row.name + "}").c_str(), 0));
+        useClientConnection(directEntry());
+        logInClient();
+    };
+    std::vector<std::pair<QString, QByteArray>> copies;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        serve(row);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return currentProject()->project().projectName == row.projectName
+                    && currentProject()->project().saveTime == row.saveTime && !app->storingProjectFile();
+            },
+            5000));
+        EXPECT_EQ(received(Network_Command::File_Request), 1);
+        const QString copy = openPath();
+        EXPECT_EQ(QFileInfo(copy).absolutePath(), QDir(folder.path()).absolutePath());
+        EXPECT_EQ(readAll(copy), readAll(simulatorConfig.projectPath)) << "byte for byte";
+        for (const auto& earlier : copies)
+            EXPECT_NE(copy, earlier.first);
+        copies.emplace_back(copy, readAll(copy));
+    }
+    for (const auto& stored : copies)
+        EXPECT_EQ(readAll(stored.first), stored.second) << stored.first.toStdString() << " stays whole";
+
+    // The first controller again: its copy opens, nothing is asked.
+    serve(rows[0]);
+    ASSERT_TRUE(waitReceived(Network_Command::Sync_Request, 1));
+    EXPECT_EQ(openPath(), copies.front().first);
+    EXPECT_EQ(received(Network_Command::File_Request), 0);
 }
 
 TEST_F(ClientLinkTest, HeaderWhileTheAssistantIsOpenOrWithoutPayloadOnlyReachesThePages)
@@ -1561,10 +1618,15 @@ TEST_F(ClientLinkTest, ReloadRequestedOrAfterAnotherTransferLoadsTheProject)
     QTest::qWait(50);
     studio.sendCommand(Network_Command::Project_Complete);
     ASSERT_TRUE(waitReceived(Network_Command::File_Request, 1)) << "the client asks for the new project";
-    // Stored under the name the controller's project now holds.
-    const QString stored =
-        path(QString::fromStdString("app_" + simulator->project().project().projectName + ".zpro"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored; }, 5000));
+    // Stored as the project the controller now holds, and opened.
+    const DB_Project& now = simulator->project().project();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !app->storingProjectFile() && openPath().startsWith(path(QStringLiteral("app_")))
+                && currentProject()->project().projectName == now.projectName
+                && currentProject()->project().saveTime == now.saveTime;
+        },
+        5000));
     studio.disconnectFromRuntime();
 
     // Asked for by the controller itself.
@@ -1819,8 +1881,8 @@ protected:
     }
 
     // A controller that answers each request the peer hears with `answer`,
-    // until `controller` stops.
-    void answerEachRequest(QTimer& controller, const std::function<void()>& answer)
+    // until `controller` stops; it counts the requests it answered.
+    std::shared_ptr<const int> answerEachRequest(QTimer& controller, const std::function<void()>& answer)
     {
         auto answered = std::make_shared<int>(heard(Network_Command::File_Request));
         controller.setInterval(1);
@@ -1831,6 +1893,22 @@ protected:
             }
         });
         controller.start();
+        return answered;
+    }
+    // Back once that controller has nothing left to answer: each request it
+    // heard is answered, the answers are handled (a marker said after them
+    // seen, every file stored), and a heartbeat the client sent after that
+    // is heard, so every request the client made meanwhile is heard too.
+    // True when no request came meanwhile; then nothing more will come.
+    bool quietAfter(const std::shared_ptr<const int>& answered, const std::string& mark)
+    {
+        const int asked = heard(Network_Command::File_Request);
+        if (!QTest::qWaitFor([&] { return *answered == heard(Network_Command::File_Request); }, 5000))
+            return false;
+        settle(mark);
+        const int beats = heard(Network_Command::Heartbeat);
+        client().sendCommand(Network_Command::Heartbeat);
+        return waitHeard(Network_Command::Heartbeat, beats + 1) && heard(Network_Command::File_Request) == asked;
     }
 
     // A project file of the project `name` saved at `time`, with one page.
@@ -2093,29 +2171,13 @@ TEST_F(ClientScriptedTest, ReceivedFileIsStoredOffTheWindowsThread)
     EXPECT_EQ(app->controllerProject.projectName, "Anlage Süd");
 }
 
-// A controller may announce a project name of megabytes, which no file
-// system takes: the window is not held for it, it is asked for once also
-// when announced again, the title and the strip stay short, and the box that
-// the file cannot be stored shows the path by its head.
-TEST_F(ClientScriptedTest, LongProjectNameHoldsNothingAndIsShownByItsHead)
+// A controller may announce a project name of megabytes: the window is not
+// held for it, it is asked for once also when announced again, the title and
+// the strip stay short, and its copy is stored under the name's head.
+TEST_F(ClientScriptedTest, LongProjectNameHoldsNothingAndIsStoredUnderItsHead)
 {
     const std::string name = "Anlage/" + std::string(4 * 1024 * 1024, 'n');
-    const QString head = "Fehler beim Speichern der Datei: " + path(QStringLiteral("app_Anlage_nnn"));
-    DialogScript script;
-    script.step([&](const Dialog_Seam::Request& r) {
-        EXPECT_EQ(static_cast<int>(r.kind), static_cast<int>(Dialog_Seam::Kind::Critical));
-        EXPECT_TRUE(r.text.startsWith(head)) << r.text.left(300).toStdString();
-        EXPECT_LT(r.text.size(), 1000);
-        // The path, then why it cannot be written, each shown by its head.
-        const QStringList parts = r.text.split(QStringLiteral("\n\n"));
-        EXPECT_EQ(parts.size(), 2);
-        EXPECT_TRUE(parts.first().endsWith(QChar(0x2026)));
-        EXPECT_FALSE(parts.last().isEmpty());
-        Dialog_Seam::Answer answer;
-        answer.button = QMessageBox::Ok;
-        return answer;
-    });
-    const QString before = openPath();
+    DialogScript script; // any box fails the test
     const QByteArray sound = namedProject(name, 5);
     WindowHoldProbe probe;
     logInAndAnnounce(name, 5);
@@ -2128,12 +2190,13 @@ TEST_F(ClientScriptedTest, LongProjectNameHoldsNothingAndIsShownByItsHead)
     EXPECT_LT(app->infoLabel()->text().size(), 300);
 
     say(Network_Command::File_Data, fileMessage(sound));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script.remaining() == 0 && !app->storingProjectFile(); }, 10000));
-    EXPECT_EQ(openPath(), before);
+    settle("gespeichert");
+    EXPECT_TRUE(QFileInfo(openPath()).fileName().startsWith(QStringLiteral("app_Anlage_nnn")));
+    EXPECT_LE(QFileInfo(openPath()).fileName().toUtf8().size(), 234);
+    EXPECT_EQ(readAll(openPath()), sound);
     // Announced once more after its answer: nothing more to ask.
     say(Network_Command::Project_Header, header(name, 5));
-    say(Network_Command::Control_Information, marker("danach"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return markerSeen("danach"); }, 5000));
+    settle("danach");
     EXPECT_EQ(heard(Network_Command::File_Request), 1);
     // The stored copy's path takes only the name's head; the name is kept
     // whole: another one that differs only at its end is another project.
@@ -2142,40 +2205,81 @@ TEST_F(ClientScriptedTest, LongProjectNameHoldsNothingAndIsShownByItsHead)
     EXPECT_LE(probe.longest(), WindowHoldLimitMs) << "a guard against seconds, not the window's measure";
 }
 
+// Names that a file name holds as they are keep their file name (so the
+// copies stored by earlier versions are found again); any other name is
+// marked with a digest of its exact bytes, a nameless project with one of its
+// save time. The mark is part of the stored files' names: it never changes.
 TEST_F(ClientScriptedTest, ReceivedNamesAreMappedIntoTheProjectFolder)
 {
     struct Row {
         const char* name;
         std::string announced;
+        int saveTime;
         QString stored;
     };
     const Row rows[] = {
-        {"plain", "Anlage Süd", "app_Anlage Süd.zpro"},
-        {"parent_folder", "../x", "app_.._x.zpro"},
-        {"sub_folder", "Haus/b", "app_Haus_b.zpro"},
-        {"other_sub_folder_same_last_part", "Garage/b", "app_Garage_b.zpro"},
-        {"backslashes", "..\\y", "app_.._y.zpro"},
-        {"characters_windows_refuses", "a:b*c?d\"e<f>g|h", "app_a_b_c_d_e_f_g_h.zpro"},
-        {"control_characters", "a\tb\nc", "app_a_b_c.zpro"},
-        {"dots_only", "..", "app_...zpro"},
-        // A new controller project has none: stored like any other.
-        {"no_name", "", "app_.zpro"},
+        {"plain", "Anlage Süd", 7, "app_Anlage Süd.zpro"},
+        {"dots_only", "..", 7, "app_...zpro"},
+        {"parent_folder", "../x", 7, "app_.._x~72e4d01d.zpro"},
+        {"sub_folder", "Haus/b", 7, "app_Haus_b~662f4284.zpro"},
+        {"other_sub_folder_same_last_part", "Garage/b", 7, "app_Garage_b~5dd3d065.zpro"},
+        {"backslashes", "..\\y", 7, "app_.._y~453d1f89.zpro"},
+        {"characters_windows_refuses", "a:b*c?d\"e<f>g|h", 7, "app_a_b_c_d_e_f_g_h~1c82e86f.zpro"},
+        {"control_characters", "a\tb\nc", 7, "app_a_b_c~caa983cd.zpro"},
+        // "A/B" then "A:B": the second never takes the first one's file.
+        {"slash", "A/B", 7, "app_A_B~239c020a.zpro"},
+        {"colon", "A:B", 7, "app_A_B~7a424194.zpro"},
+        // A plain name that looks marked is marked itself.
+        {"looks_marked", "x~0123abcd", 7, "app_x~0123abcd~7268dde1.zpro"},
+        {"not_utf8", "\xffHaus", 7, QString::fromUtf8("app_\xef\xbf\xbdHaus~25a6f86d.zpro")},
+        // A new controller project has none: told apart by its save time.
+        {"no_name", "", 7, "app_~4c150b43.zpro"},
+        {"no_name_saved_later", "", 1700000000, "app_~16b4654e.zpro"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const QByteArray project = namedProject(row.announced, 7);
+        const QByteArray project = namedProject(row.announced, row.saveTime);
         askFor(row.announced);
         deliverFile(project);
         EXPECT_EQ(openPath(), path(row.stored));
         EXPECT_EQ(readAll(path(row.stored)), project);
         EXPECT_GT(app->rebuildCountdown, 0) << "500, less the base timer's ticks while the file was stored";
     }
-    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("app_Haus_b.zpro"))))
-        << "\"Haus/b\" and \"Garage/b\" keep a file each";
+    // Side by side, each whole.
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DB_Project_File stored;
+        ASSERT_TRUE(stored.open(path(row.stored).toUtf8().constData()));
+        EXPECT_EQ(stored.project().projectName, row.announced);
+        EXPECT_EQ(stored.project().saveTime, row.saveTime);
+    }
     QDir parent(folder.path());
     ASSERT_TRUE(parent.cdUp());
     EXPECT_FALSE(parent.exists(QStringLiteral("app_x.zpro")));
     EXPECT_FALSE(QDir(folder.path()).exists(QStringLiteral("Haus")));
+}
+
+// A name too long for a file name is stored under its head, marked with a
+// digest of the whole name: another one that differs only at its end is
+// another project with a copy of its own.
+TEST_F(ClientScriptedTest, NameTooLongForAFileNameIsStoredUnderItsHead)
+{
+    const std::string name = "Anlage/" + std::string(300, 'n');
+    const QString stored = path("app_Anlage_" + QString(225 - 7 - 9, QLatin1Char('n')) + "~1a7b9da9.zpro");
+    ASSERT_EQ(QFileInfo(stored).fileName().toUtf8().size(), 234) << "room for the temporary files beside it";
+    const QByteArray first = namedProject(name, 7);
+    askFor(name);
+    deliverFile(first);
+    EXPECT_EQ(openPath(), stored);
+    EXPECT_EQ(readAll(stored), first);
+
+    const QByteArray second = namedProject(name + "2", 7);
+    askFor(name + "2");
+    deliverFile(second);
+    EXPECT_NE(openPath(), stored);
+    EXPECT_TRUE(QFileInfo(openPath()).fileName().startsWith(QStringLiteral("app_Anlage_nnn")));
+    EXPECT_EQ(readAll(openPath()), second);
+    EXPECT_EQ(readAll(stored), first) << "the first copy stays";
 }
 
 // A file message replaces the open project only as the answer to the
@@ -2413,8 +2517,11 @@ TEST_F(ClientScriptedTest, AnnouncementWhileAFileIsStoredCostsAtMostOneRequest)
         ASSERT_TRUE(QTest::qWaitFor([&] { return app->controllerProject.projectName == second; }, 5000));
         EXPECT_TRUE(app->storingProjectFile());
         held.release = true;
-        // Each file under the project it holds.
-        const QString stored = copyOf(row.namedAsAnnounced ? second : row.inside);
+        // Each file under the project it holds (one without a name under
+        // its save time, 3).
+        const QString stored = row.namedAsAnnounced ? copyOf(second)
+            : row.inside.empty()                    ? path(QStringLiteral("app_~0eaaf275.zpro"))
+                                                    : copyOf(row.inside);
         ASSERT_TRUE(QTest::qWaitFor([&] { return openPath() == stored && !app->storingProjectFile(); }, 5000));
         // Long enough for the controller to be asked many times over.
         QTest::qWait(1000);
@@ -2677,7 +2784,7 @@ TEST_F(ClientScriptedTest, NoLoopOfRequestsWhateverTheControllerAnswers)
         const QByteArray content = namedProject(name, 31);
         const int before = heard(Network_Command::File_Request);
         QTimer controller;
-        answerEachRequest(controller, [&] {
+        const std::shared_ptr<const int> answered = answerEachRequest(controller, [&] {
             if (row.refuse)
                 say(Network_Command::File_Unavailable);
             else
@@ -2688,13 +2795,15 @@ TEST_F(ClientScriptedTest, NoLoopOfRequestsWhateverTheControllerAnswers)
                 say(Network_Command::Project_Complete);
         });
         logInAndAnnounce(name, 31);
-        // Long enough for the controller to be asked many times over.
-        QTest::qWait(1500);
+        // Answered round after round until a round asks nothing more; a
+        // loop of requests goes on past the bound.
+        bool quiet = false;
+        for (int round = 0; !quiet && round <= row.most + 1; ++round)
+            quiet = quietAfter(answered, std::string(row.name) + "_" + std::to_string(round));
+        EXPECT_TRUE(quiet) << "the requests go on";
         const int asked = heard(Network_Command::File_Request) - before;
         EXPECT_GE(asked, 1);
         EXPECT_LE(asked, row.most);
-        QTest::qWait(300);
-        EXPECT_EQ(heard(Network_Command::File_Request) - before, asked) << "and no more";
         controller.stop();
         if (!row.refuse) {
             EXPECT_EQ(openPath(), copyOf(name));

@@ -27,6 +27,7 @@
 #include "Simulator_Script.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkDatagram>
@@ -36,7 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 using namespace linktest;
 using Command = Network_Command;
@@ -787,33 +790,72 @@ TEST_F(SimulatorTest, ScriptLinesMakeTheSimulatorMisbehave)
     Simulator_Script script(*simulator);
     recorder.messages.clear();
 
+    // The commands the client delivered for a line: those before a good
+    // frame sent after it, marked with the line's number. The client reads
+    // in order, so once that frame is in, what the line sent has been read.
+    // A bad frame throws away what came with it in the same read, the good
+    // frame too: it is sent again until one comes through.
+    constexpr int Marker = 41;
+    int lines = 0;
+    auto deliveredFor = [&](const char* line) {
+        const QByteArray mark = QByteArray::number(++lines);
+        recorder.messages.clear();
+        EXPECT_TRUE(script.execute(QString::fromLatin1(line)).startsWith(QStringLiteral("ok")));
+        auto marked = [&] {
+            return std::find_if(recorder.messages.begin(), recorder.messages.end(), [&](const Message& m) {
+                return m.command == Marker && m.data == mark;
+            });
+        };
+        QElapsedTimer sent;
+        EXPECT_TRUE(waitFor([&] {
+            if (marked() != recorder.messages.end())
+                return true;
+            if (!sent.isValid() || sent.elapsed() > 50) {
+                script.execute(QStringLiteral("frame %1 %2").arg(Marker).arg(QString::fromLatin1(mark.toHex())));
+                sent.start();
+            }
+            return false;
+        }));
+        std::vector<int> delivered;
+        for (auto m = recorder.messages.begin(); m != marked(); ++m) {
+            if (m->command != Marker)
+                delivered.push_back(m->command);
+        }
+        return delivered;
+    };
+
     struct Row {
         const char* name;
         const char* line;
-        bool delivered; // a message reaches the client
+        std::vector<int> delivered; // the commands that reach the client
     };
     const Row rows[] = {
-        {"good_frame", "frame 40 41424300", true},
-        {"text_frame", "text 66 nicht erlaubt", true},
-        {"bad_magic", "badmagic 40", false},
-        {"padded_not_whole_blocks", "badlength 40 20 4", false},
-        {"data_over_padded", "badlength 40 16 17", false},
-        {"over_the_cap", "badlength 40 300000000 4", false},
-        {"another_key", "otherkey 40", false},
+        {"good_frame", "frame 40 41424300", {40}},
+        {"text_frame", "text 66 nicht erlaubt", {66}},
+        {"bad_magic", "badmagic 40", {}},
+        {"padded_not_whole_blocks", "badlength 40 20 4", {}},
+        {"data_over_padded", "badlength 40 16 17", {}},
+        {"over_the_cap", "badlength 40 300000000 4", {}},
+        {"another_key", "otherkey 40", {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        recorder.messages.clear();
-        EXPECT_TRUE(script.execute(QString::fromLatin1(row.line)).startsWith(QStringLiteral("ok")));
-        spin(40);
-        EXPECT_EQ(!recorder.messages.empty(), row.delivered);
+        EXPECT_EQ(deliveredFor(row.line), row.delivered);
         EXPECT_TRUE(client.isConnected());
     }
     // A truncated frame leaves its header pending: nothing is delivered and
-    // the link stays.
+    // the link stays, until the rest of that very frame completes it.
+    recorder.messages.clear();
+    const QByteArray payload(100, 'x');
+    LinkFrameWriter writer(config.key);
+    ASSERT_TRUE(writer.build(40, payload.size(), payload.constData()));
+    const QByteArray frame(reinterpret_cast<const char*>(writer.frame()), writer.frameSize());
     EXPECT_TRUE(script.execute(QStringLiteral("truncated 40 100 60")).startsWith(QStringLiteral("ok")));
-    spin(40);
-    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(script.execute(QStringLiteral("raw ") + QString::fromLatin1(frame.mid(60).toHex()))
+                    .startsWith(QStringLiteral("ok")));
+    ASSERT_TRUE(waitForMessage(40));
+    ASSERT_EQ(recorder.messages.size(), 1u) << "nothing before the frame was whole";
+    EXPECT_EQ(recorder.messages.front().data, payload);
     EXPECT_TRUE(client.isConnected());
     EXPECT_TRUE(script.execute(QStringLiteral("raw zz")).startsWith(QStringLiteral("Fehler")));
     EXPECT_TRUE(script.execute(QStringLiteral("close")).startsWith(QStringLiteral("ok")));
