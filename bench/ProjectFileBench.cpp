@@ -14,6 +14,7 @@
 #include "BenchRatios.h"
 #include "DB_Project_File.h"
 #include "ProjectTables.h"
+#include "SetupAnswers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -371,30 +373,51 @@ void BM_ProjectSaveAddedVariable(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectSaveAddedVariable)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// The close's save, which trusts no kept print: after one added variable,
-// every record is serialized and compared with its print. What the check
-// costs is this against BM_ProjectSaveAddedVariable; no goal, reported.
-void BM_ProjectSaveCheckingEveryRecord(benchmark::State& state)
+// The net after a save (DB_Project_File::checkPrints), as the studio runs
+// it in the window's idle turns: after one added variable and a save
+// (untimed), every record whose print a save keeps is serialized and
+// compared, in slices of SliceMs. Timed: the whole walk, the net's cost per
+// save; "slices" and "longest_slice_ms" say how it was cut. /N/1 with the
+// Modbus master of 255 devices of 512 registers (47 MB), which no slice can
+// cut. No goal, reported.
+void BM_ProjectPrintNet(benchmark::State& state)
 {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds SliceMs(4);
     const int scale = static_cast<int>(state.range(0));
     const ScaledProject& bench = scaledProject(scale);
     DB_Project_File project;
     if (!openSaved(project, bench, state))
         return;
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const bool removed = swapAddedVariable(project, scale, n);
-        ++project.project().saveTime;
-        state.ResumeTiming();
-        if (!removed || !project.save(false, DB_Project_File::PrintCheck::EveryRecord)) {
+    if (state.range(1) != 0) {
+        project.modbusMaster().setText(SetupAnswers::fullModbusMaster());
+        if (!saveWithNewTime(project)) {
             state.SkipWithError(project.lastError());
             return;
         }
     }
-    state.counters["untrue"] = static_cast<double>(project.untruePrintsFoundByLastSave());
+    int n = 0;
+    long long slices = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool removed = swapAddedVariable(project, scale, n);
+        if (!removed || !saveWithNewTime(project)) {
+            state.SkipWithError(project.lastError());
+            return;
+        }
+        state.ResumeTiming();
+        for (bool done = false; !done; ++slices) {
+            const Clock::time_point start = Clock::now();
+            done = project.checkPrints(SliceMs);
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    }
+    state.counters["slices"] = benchmark::Counter(static_cast<double>(slices), benchmark::Counter::kAvgIterations);
+    state.counters["longest_slice_ms"] = longest;
+    state.counters["untrue"] = static_cast<double>(project.untruePrintsFoundByCheck());
 }
-BENCHMARK(BM_ProjectSaveCheckingEveryRecord)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectPrintNet)->Args({1, 0})->Args({4, 0})->Args({4, 1})->Unit(benchmark::kMillisecond);
 
 // The project of BM_ProjectSave as a file another program (or a version
 // before the rows had gaps) wrote: every record table holds its rows at

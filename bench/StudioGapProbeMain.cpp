@@ -105,6 +105,15 @@
 //                     afresh every round)
 //   delete-groups     every middle group's row selected (500 rows, 50,000
 //                     variables), Entf, Ja
+//   close-net         the generated project four times as large with the
+//                     Modbus master of 255 devices of 512 registers,
+//                     opened as the File menu does: a variable's comment
+//                     edited and the net under the change marks left to go
+//                     over it (untimed), then Datei > Schließen answered Ja,
+//                     until the project is closed
+//   net-walk          the same project: a variable's comment edited
+//                     (untimed), then Datei > Speichern and the net's walk
+//                     after it, until the walk is through
 //   undo-delete       a program page of 1,000 blocks, each wired to the
 //                     next and bound to variables of the project, every
 //                     block selected and deleted (Entf) untimed; the undo
@@ -133,6 +142,7 @@
 #include "Address_Main_Window_Tree.h"
 #include "BlockClassFamilies.h"
 #include "BlockWidgetClasses.h"
+#include "ChangeMarkNet.h"
 #include "DB_Connections.h"
 #include "DB_FB_Page.h"
 #include "DB_FB_Page_List.h"
@@ -142,6 +152,8 @@
 #include "FB_Type_Id.h"
 #include "BenchProjectFill.h"
 #include "DB_Address_Database.h"
+#include "DB_Address_Main_Group.h"
+#include "DB_Address_Middle_Group.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_Korra.h"
 #include "DB_Project_File.h"
@@ -667,6 +679,52 @@ int answerTakenIn(Studio& studio, bool saveAs)
                 }
                 return done;
             });
+        });
+}
+
+// The generated project four times as large with the Modbus master of 255
+// devices of 512 registers, opened as the File menu does; a variable's
+// comment edited (the window marked) before each round; for the close the
+// net under the change marks is left to go over it first.
+int checkedByTheNet(Studio& studio, bool closing)
+{
+    if (!QFileInfo::exists(studio.path)) {
+        DB_Project_File file;
+        file.open(studio.path.toUtf8().constData());
+        BenchProjectFill::Shape shape;
+        shape.middleGroups *= 4;
+        shape.fbPages *= 4;
+        shape.widgetPages *= 4;
+        BenchProjectFill::fill(file, shape);
+        file.modbusMaster().setText(SetupAnswers::fullModbusMaster());
+        if (!file.save(true))
+            return 3;
+        file.close();
+    }
+    Dialog_Seam::setHandler([](const Dialog_Seam::Request& request) {
+        Dialog_Seam::Answer answer;
+        answer.button = request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+        return answer;
+    });
+    int round = 0;
+    const auto netDone = [&studio] { return studio.window->changeMarkNet().upToDate(); };
+    return rounds(
+        studio,
+        [&] {
+            if (!isOpen() && !studio.openAsTheUserDoes())
+                return false;
+            DB_Address_Main_Group& group = currentProject()->addressDatabase().mainGroupAt(3);
+            group.middleGroupAt(5).variableAt(7).setComment("Runde " + std::to_string(++round));
+            studio.window->setModified(true);
+            if (!closing)
+                return true;
+            return GapProbe::measure([] {}, netDone, 0, TimeoutMs).complete;
+        },
+        [&] {
+            if (closing)
+                return GapProbe::measure([&] { studio.window->onFileCloseTriggered(); }, [] { return !isOpen(); },
+                                         SettleMs, TimeoutMs);
+            return GapProbe::measure([&] { studio.window->onFileSaveTriggered(); }, netDone, SettleMs, TimeoutMs);
         });
 }
 
@@ -1634,6 +1692,8 @@ int main(int argc, char** argv)
         return longTexts(studio, std::size_t(32) << 20, 16);
     if (row == "long-comment")
         return longTexts(studio, 16, std::size_t(100) << 20);
+    if (row == "close-net" || row == "net-walk")
+        return checkedByTheNet(studio, row == "close-net");
     std::fprintf(stderr, "unknown row %s\n", row.c_str());
     return 1;
 }

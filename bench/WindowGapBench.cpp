@@ -66,6 +66,11 @@
 //   navigation. BM_WindowGapDeleteVariables/0: 10,000 selected variable rows
 //   (80 of the 100 of 125 middle groups) deleted (Entf, Ja); /1 every middle
 //   group's row (500 rows, 50,000 variables).
+//   BM_WindowGapCheckedByTheNet/0: the generated project four times as
+//   large with the Modbus master of 255 devices of 512 registers, a
+//   variable edited and the net under the change marks through with it,
+//   then Datei > Schließen answered Ja; /1 Datei > Speichern and the net's
+//   walk after it.
 //   BM_WindowGapUndoDelete: the undo (Strg+Z) of deleting 1,000 blocks of
 //   a program page, each wired to the next and bound to variables.
 //   BM_WindowGapClientFile/0: the client receives a file of 200 MB that is
@@ -137,6 +142,8 @@ const bool goals = BenchRatios::addLimit("BM_WindowGapModbusSlave/0", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapSaveGapless", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapOpenGenerated", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapCloseGenerated", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapCheckedByTheNet/0", GoalMs)
+                   && BenchRatios::addLimit("BM_WindowGapCheckedByTheNet/1", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapVariablesShown", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapExpandGroup", GoalMs)
                    && BenchRatios::addLimit("BM_WindowGapAddVariable", GoalMs)
@@ -384,6 +391,12 @@ void BM_WindowGapCloseGenerated(benchmark::State& state)
     studio(state, "close-generated");
 }
 BENCHMARK(BM_WindowGapCloseGenerated)->Apply(gapRow);
+
+void BM_WindowGapCheckedByTheNet(benchmark::State& state)
+{
+    studio(state, state.range(0) == 0 ? "close-net" : "net-walk");
+}
+BENCHMARK(BM_WindowGapCheckedByTheNet)->Apply(gapRow)->DenseRange(0, 1);
 
 void BM_WindowGapVariablesShown(benchmark::State& state)
 {

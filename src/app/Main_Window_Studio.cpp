@@ -4,6 +4,7 @@
 
 #include "Address_Main_Window.h"
 #include "Address_Properties_SUG.h"
+#include "ChangeMarkNet.h"
 #include "DB_Project_File.h"
 #include "Dev_Connect_Progress_Dlg.h"
 #include "Dev_Service_Setup_Main_Ui.h"
@@ -86,6 +87,10 @@ Main_Window_Studio::Main_Window_Studio(QWidget* parent)
                 m_setupContainer->loadReadRecord(record, copies);
             });
     m_pageArea = new Studio_Main_Pages_Ui(this, m_elementPanelStack);
+    m_markNet = new ChangeMarkNet({[] { return currentProject(); }, [this] { return m_pageArea->heldPages(); },
+                                   [this] { return fileWorkRuns(); }, [this] { return changeCount(); },
+                                   [this] { setModified(true); }},
+                                  this);
     // The areas' notifications reach the panels that follow them from here
     // on; what the page area says while it is being built finds no one yet.
     connect(notifier(), &StudioNotifier::pageModifiedChanged, m_pageArea, &Studio_Main_Pages_Ui::updateModifiedMarker);

@@ -33,6 +33,7 @@
 #include <vector>
 
 class Address_Main_Window;
+class ChangeMarkNet;
 class DB_Data_Base;
 class Dev_Connect_Progress_Dlg;
 class Dev_Select_Connection;
@@ -68,6 +69,8 @@ public:
     // The open project's file life cycle: whether a file action runs and
     // what the link reported meanwhile.
     const ProjectFileSession& fileSession() const { return *m_session; }
+    // The net under the change marks (see ChangeMarkNet).
+    const ChangeMarkNet& changeMarkNet() const { return *m_markNet; }
 
     // commit true: every editor writes its state into the project model
     // (before a save or a transfer); false: every editor rebuilds itself from
@@ -325,6 +328,7 @@ private:
     bool m_copyShowsProgress = false;          //!< the running copy shows its own progress
     PendingClose m_pendingClose = PendingClose::None; //!< asked for during file work; carried out after it
     std::unique_ptr<ProjectFileSession> m_session; //!< the open project's file life cycle
+    ChangeMarkNet* m_markNet = nullptr;        //!< finds edits that missed their marks, after saves and changes
     // The life-cycle tests play the message switch: they hand in the file
     // the controller sent and the header it reported.
     friend class StudioFileTestPeer;

@@ -37,6 +37,7 @@
 // a new file, and closing without saving always ends.
 #include "Main_Window_Studio.h"
 
+#include "ChangeMarkNet.h"
 #include "Diagnostic_Main_Ui.h"
 
 #include "DB_FB_Control.h"
@@ -412,20 +413,21 @@ bool Main_Window_Studio::saveProject(bool closing)
     // What is still being typed is saved, and marks the project as an edit.
     commitPendingInput();
     pushBusyCursor();
-    // The close's save trusts no kept print: a change that escaped its mark
-    // is written (and named in the trace log) before the project goes.
-    const ProjectFileSession::Result saved = m_session->save(closing);
+    const ProjectFileSession::Result saved = m_session->save();
     popBusyCursor(false);
     if (!saved.ok) {
         showSaveError(saved, closing);
         return false;
     }
     restartAutosave();
+    m_markNet->restart();
     return true;
 }
 
 bool Main_Window_Studio::askSaveBeforeClose(QWidget* parent)
 {
+    // An edit that missed its mark gets it now, and the question below.
+    m_markNet->finishNow();
     bool stopped = false;
     while (isModified()) {
         // Abbrechen keeps the project open and unchanged, as closing the

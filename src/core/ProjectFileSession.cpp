@@ -261,7 +261,7 @@ void ProjectFileSession::lostAtOpen(const QString& path, QString* reason)
     }
 }
 
-ProjectFileSession::Result ProjectFileSession::save(bool checkEveryRecord)
+ProjectFileSession::Result ProjectFileSession::save()
 {
     Result result;
     DB_Project_File* const file = project();
@@ -277,8 +277,7 @@ ProjectFileSession::Result ProjectFileSession::save(bool checkEveryRecord)
     const QString target = projectFile();
     nameAfterFile(*file, target);
     const unsigned long long noted = changeCount();
-    const auto check = checkEveryRecord ? DB_Project_File::PrintCheck::EveryRecord : DB_Project_File::PrintCheck::Marks;
-    if (!file->save(isModified(), check, workBeside())) {
+    if (!file->save(isModified(), workBeside())) {
         result.reason = FileErrorText::ofProject(*file);
         return result;
     }
@@ -321,7 +320,7 @@ bool ProjectFileSession::writeInto(const QString& chosen, Result& result)
     // A working copy that cannot take the model (a folder become read-only,
     // a full disk) or that is not the window's own any more is passed by:
     // the new file then takes the project whole.
-    if (held() && file->save(isModified(), DB_Project_File::PrintCheck::Marks, workBeside()))
+    if (held() && file->save(isModified(), workBeside()))
         return copy(workingCopy(), chosen, &result.reason);
     result.reason.clear();
     return writeWhole(chosen, result);
@@ -387,7 +386,7 @@ ProjectFileSession::Result ProjectFileSession::keepConnections(const DB_Connecti
     const Hold fileAction(*this);
     file->connections() = kept;
     const unsigned long long noted = changeCount();
-    if (!file->save(false, DB_Project_File::PrintCheck::Marks, workBeside())) {
+    if (!file->save(false, workBeside())) {
         result.reason = FileErrorText::ofProject(*file);
         return result;
     }

@@ -171,8 +171,7 @@ public:
     // is not waited for: it is not in the file, and the project stays
     // marked (changesLeft). The flag is cleared only when no change came
     // meanwhile.
-    // With `checkEveryRecord` the save trusts no record's kept print (the close's).
-    Result save(bool checkEveryRecord = false);
+    Result save();
 
     // Speichern unter into `chosen` (whose mark the caller has taken). Every
     // answer still being read is taken in (beside the window), then the

@@ -207,6 +207,7 @@ bool DB_Project_File::open(const char* path, OpenParts parts, Opening opening)
     noteStoredRowsCurrent();
     if (m_trustRows)
         noteListsAsRead();
+    restartPrintCheck();
     return true;
 }
 
@@ -242,8 +243,10 @@ void DB_Project_File::swapFile(DB_Project_File& other) noexcept
     trade(m_storedKnown, other.m_storedKnown);
     trade(m_serializedBySave, other.m_serializedBySave);
     trade(m_untrueBySave, other.m_untrueBySave);
-    trade(m_checkEveryPrint, other.m_checkEveryPrint);
     trade(m_laterRows, other.m_laterRows);
+    trade(m_printsChecked, other.m_printsChecked);
+    trade(m_printCheckDone, other.m_printCheckDone);
+    trade(m_untrueByCheck, other.m_untrueByCheck);
     trade(m_generation, other.m_generation);
     trade(m_savingAs, other.m_savingAs);
     trade(m_fbPages, other.m_fbPages);
@@ -389,6 +392,7 @@ bool DB_Project_File::close()
     m_programPagesRead = true;
     m_setupsRead = true;
     forgetStoredRows();
+    restartPrintCheck();
     return closed;
 }
 
@@ -414,7 +418,7 @@ bool DB_Project_File::createTables()
     return true;
 }
 
-bool DB_Project_File::save(bool stampTime, PrintCheck check, const WorkBeside& beside)
+bool DB_Project_File::save(bool stampTime, const WorkBeside& beside)
 {
     clearError();
     if (!isOpen()) {
@@ -431,7 +435,6 @@ bool DB_Project_File::save(bool stampTime, PrintCheck check, const WorkBeside& b
     // incomplete project over the stored one. A table found to hold other
     // rows than the stored rows say is read again and written once more.
     TableRowWriter::Result result = TableRowWriter::Result::Failed;
-    m_checkEveryPrint = check == PrintCheck::EveryRecord;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!beginTransaction())
             break;
@@ -463,6 +466,9 @@ bool DB_Project_File::save(bool stampTime, PrintCheck check, const WorkBeside& b
             noteStoredRowsCurrent();
             m_generation = m_savingAs;
             std::string().swap(m_scrambled);
+            // What the net found before is written; what it checked may
+            // have been trusted anew.
+            restartPrintCheck();
             return true;
         }
         rollbackTransaction();
@@ -503,7 +509,7 @@ bool DB_Project_File::saveCopyTo(const char* path, bool stampTime, bool* filesCa
     // this object has open is left as it was, and so are the rows noted for it.
     forgetStoredRows();
     swapConnection(target);
-    const bool saved = save(stampTime, PrintCheck::Marks, beside);
+    const bool saved = save(stampTime, beside);
     swapConnection(target);
     forgetStoredRows();
     if (!saved)
@@ -515,54 +521,108 @@ bool DB_Project_File::saveCopyTo(const char* path, bool stampTime, bool* filesCa
     return true;
 }
 
-bool DB_Project_File::workOutPrints(std::chrono::milliseconds budget)
+void DB_Project_File::restartPrintCheck()
+{
+    m_printsChecked = 0;
+    m_printCheckDone = false;
+    m_untrueByCheck = 0;
+}
+
+bool DB_Project_File::checkPrints(std::chrono::milliseconds budget)
 {
     using Clock = std::chrono::steady_clock;
+    if (m_printCheckDone || !isOpen())
+        return true;
     const Clock::time_point end = Clock::now() + budget;
     std::string buffer;
+    std::size_t at = 0;
     bool first = true;
-    // Only records nobody reached since the open read them or they were
-    // written whole: a record handed out is the save's to serialize (and to
-    // check once more after).
-    const auto workOut = [&](const DB_Data_Base& record) {
-        if (!record.unprinted())
+    bool stopped = false;
+    // Walked as const lists, which hand out nothing for writing; a record
+    // found changed is marked as a hand-out would have marked it, and its
+    // list counts the edit, so the save walks it record by record.
+    const auto check = [&](const DB_Data_Base& record, ListSaveState* list, ProjectTable table) {
+        if (at < m_printsChecked) {
+            ++at;
             return true;
-        if (!first && Clock::now() >= end)
+        }
+        if (!first && Clock::now() >= end) {
+            stopped = true;
             return false;
+        }
         first = false;
-        auto& worked = const_cast<DB_Data_Base&>(record);
-        worked.keepStoredPrint(TableRowWriter::storedPrintOf(worked, buffer));
+        ++at;
+        auto& checked = const_cast<DB_Data_Base&>(record);
+        // A print kept for a record handed out before the save that worked
+        // it out is checked too: a close without another save would lose
+        // what was written into it since.
+        if (!record.knowsStoredPrint() || TableRowWriter::storedPrintOf(checked, buffer) == record.storedPrint())
+            return true;
+        checked.markChanged();
+        if (list)
+            list->noteEdit();
+        ++m_untrueByCheck;
+        traceMessage(TraceKindError, 0, ProjectFileComponent,
+                     "project file: a record of the %s table changed past its mark; the next save writes it\n",
+                     projectTableRole(table));
         return true;
     };
-    const auto allOf = [&](const auto& records) {
+    // A list the walk is past as a whole is passed without a look at its records.
+    const auto checkList = [&](const auto& records, ListSaveState* list, ProjectTable table) {
+        if (stopped)
+            return false;
+        if (at + records.size() <= m_printsChecked) {
+            at += records.size();
+            return true;
+        }
         for (const auto& record : records) {
-            if (!workOut(record))
+            if (!check(record, list, table))
                 return false;
         }
         return true;
     };
-    for (const DB_Address_Main_Group& mainGroup : m_addressDatabase.mainGroups()) {
-        if (!workOut(mainGroup) || !allOf(mainGroup.middleGroups()))
+    const auto checkPages = [&](const auto& pages, auto items, ProjectTable pageTable, ProjectTable itemTable) {
+        if (!checkList(pages, &pages.saveState(), pageTable))
             return false;
-        for (const DB_Address_Middle_Group& middleGroup : mainGroup.middleGroups()) {
-            if (!allOf(middleGroup.variables()))
+        for (const auto& page : pages) {
+            if (!checkList(page.*items, &(page.*items).saveState(), itemTable))
                 return false;
         }
-    }
-    // Walked as const lists, which hand out nothing for writing.
-    for (const DB_Widget_Page& page : std::as_const(m_widgetPages.pages)) {
-        if (!workOut(page) || !allOf(page.widgets))
-            return false;
-    }
-    for (const DB_FB_Page& page : std::as_const(m_fbPages.pages)) {
-        if (!workOut(page) || !allOf(page.controls))
-            return false;
-    }
+        return true;
+    };
+    bool done = true;
     for (const SingleRecord& single : singleRecords()) {
-        if (!workOut(*single.record))
-            return false;
+        // A setup never read is not in the model: a save leaves its row.
+        if ((single.operated || m_setupsRead) && !check(*single.record, nullptr, single.table)) {
+            done = false;
+            break;
+        }
     }
-    return true;
+    // A tree that holds only the variables looked up is not saved.
+    if (done && !m_variableRows) {
+        for (const DB_Address_Main_Group& mainGroup : m_addressDatabase.mainGroups()) {
+            if (!check(mainGroup, nullptr, ProjectTable::MainGroups)
+                || !checkList(mainGroup.middleGroups(), nullptr, ProjectTable::MiddleGroups)) {
+                done = false;
+                break;
+            }
+            for (const DB_Address_Middle_Group& middleGroup : mainGroup.middleGroups()) {
+                done = done && checkList(middleGroup.variables(), &middleGroup.variablesSaveState(),
+                                         ProjectTable::Variables);
+            }
+            if (!done)
+                break;
+        }
+    }
+    done = done && checkPages(std::as_const(m_widgetPages.pages), &DB_Widget_Page::widgets, ProjectTable::WidgetPages,
+                              ProjectTable::Widgets);
+    if (m_programPagesRead) {
+        done = done && checkPages(std::as_const(m_fbPages.pages), &DB_FB_Page::controls, ProjectTable::FbPages,
+                                  ProjectTable::FbControls);
+    }
+    m_printsChecked = at;
+    m_printCheckDone = done;
+    return done;
 }
 
 void DB_Project_File::forgetChanges()
@@ -630,7 +690,7 @@ template <typename AddRecords>
 TableRowWriter::Result DB_Project_File::writeTable(ProjectTable table, AddRecords addRecords)
 {
     const auto i = static_cast<std::size_t>(table);
-    TableRowWriter writer(*this, projectTableName(table), m_stored[i], true, m_scrambled, m_checkEveryPrint);
+    TableRowWriter writer(*this, projectTableName(table), m_stored[i], true, m_scrambled);
     // A row replaced or removed leaves its old bytes in the file's free
     // pages unless SQLite overwrites them with zeros: a password's are, the
     // others are not, which spares a setup of megabytes as many writes

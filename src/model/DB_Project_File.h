@@ -16,6 +16,46 @@
 // the save reads the rows' fingerprints again first. An open that cannot
 // read everything fails and leaves the object closed and empty, so nothing
 // half-read can be saved back over the file.
+//
+// The save's rules, each with what it guards and its test:
+//  - Record marks: every hand-out of a record for writing marks it (the
+//    accessors below, RecordList, a find by id, a variable's setters); a
+//    save serializes marked records only. ProjectSaveMarkedEditTest.
+//  - Prints: the fingerprint of each row read or written (StoredRows, the
+//    record's storedPrint): a row is written only where the print differs,
+//    a list nothing reached since a save is taken as its stored rows
+//    (ListSaveState). PrintsOfTheOpenAreTrustedOnlyInAFileOfThisVersion.
+//  - Trusted prints, handed-out re-checks: a record marked before a save is
+//    serialized again by the save after it (its writer may still hold it),
+//    and only then trusted. AWriteThroughAHandleKeptAcrossOneSaveReachesTheNext,
+//    ProjectSaveKeptHandleTest.
+//  - Page edit marks: a built page stores its blocks or widgets only when
+//    edited since its last store (Studio_Page_Base::editedSinceStore).
+//    EditsReachTheFileTest.EveryEditOfABuiltPageIsInTheFileAfterTheNextSave.
+//  - The net: what escaped those marks (a handle kept across two saves, an
+//    element changed past its page's mark) is found after every save and
+//    change in the window's idle turns (checkPrints(), ChangeMarkNet), gets
+//    its mark and the window's "*"; the close finishes the walk before it
+//    asks. Where asserts are fatal every save also checks every trusted
+//    print. TheNetMarksAChangePastTheMarksForTheNextSave, EditsReachTheFileTest.
+//    WhatMissedItsMarkGetsTheStarBackAndTheCloseWritesIt, AChangePastTheMarksStopsTheTests.
+//  - Noted texts: a setup page's text serialized a moment before the save
+//    is written as it stands (noteTextCurrent).
+//    ATextNotedCurrentIsStoredAsItStandsUntilTheRecordIsMarked.
+//  - Lent texts: a setup of megabytes lends its text to the work beside the
+//    window, which scrambles, compares and writes it, then gives it back
+//    (LaterRowWrites). ARecordOfMegabytesLendsItsTextToTheWorkBesideAndTakesItBack.
+//  - Rows beside the window: rows of megabytes, tables rewritten by the
+//    hundreds and the commit go to another thread (WorkBeside); the model
+//    is read on the caller's thread only. RowsOfMegabytesAreWrittenBesideTheCallerAfterTheOthers,
+//    ATableRewrittenByTheHundredsIsWrittenBesideTheCaller.
+//  - The Hold: while the file is written or copied nothing from outside
+//    runs (ProjectFileSession::Hold), and the window's flag is cleared only
+//    when no change came meanwhile. ProjectFileSessionTest.
+//    LinkReportsDuringACopyAreHandledAfterItInTheirOrder, AChangeDuringTheSavesCopyKeepsTheProjectModified.
+//  - Kept boxes: a box asked for during a file action opens after it, one
+//    at a time (Dialog_Seam::holdFileAction).
+//    DialogSeam.BoxesAskedWhileAFileActionWaitsOpenAfterIt.
 
 #include "DB_SQLite.h"
 
@@ -80,11 +120,6 @@ public:
     // Null when no block has the id; the pointer lives until the pages are
     // read or the file is closed.
     const DB_FB_Control* findBlock(const std::string& id);
-    // How far a save trusts the fingerprints the records keep of their rows.
-    enum class PrintCheck {
-        Marks,       // a record nothing reached for writing since the last save is not serialized
-        EveryRecord  // every record is serialized and compared (the close's save)
-    };
     // Runs `work` on another thread and returns its result once it is done
     // (BackgroundFileWork); meanwhile nothing but `work` uses this object.
     using WorkBeside = std::function<bool(const std::function<bool()>& work)>;
@@ -98,9 +133,10 @@ public:
     bool openBeside(const char* path, const WorkBeside& beside, Opening opening = Opening::ExistingFile);
     // Writes the whole model; with `stampTime` the header's save time becomes
     // now. False with the error text when nothing is open or any statement
-    // fails; the file then keeps what it held before. A record found changed
-    // past its marks (PrintCheck::EveryRecord, and every save where asserts
-    // are fatal) is written and named in the trace log.
+    // fails; the file then keeps what it held before. Where asserts are
+    // fatal (the tests) every print a record trusts is checked too, and a
+    // record found changed past its marks is written and named in the trace
+    // log; elsewhere that is the net's (checkPrints()).
     // With `beside`, rows of megabytes (a large Modbus setup), the rows of
     // a table rewritten by the hundreds (a file another program wrote) and
     // the commit after them are written through it: every record is
@@ -109,18 +145,25 @@ public:
     // to the work beside to be scrambled, compared and written, and gets
     // back after. Nothing else of the model is touched beside it, so what
     // the caller's thread changes meanwhile stays marked for the next save.
-    bool save(bool stampTime, PrintCheck check = PrintCheck::Marks, const WorkBeside& beside = {});
-    // A file of another version (or program) has every record serialized by
-    // its first save: this works that out beforehand, a slice at a time, so
-    // no single turn of the window pays for all of it. Each call serializes
-    // records whose print no save has worked out yet for about `budget`
-    // (at least one record) and keeps their prints; true once none is left.
-    bool workOutPrints(std::chrono::milliseconds budget);
+    bool save(bool stampTime, const WorkBeside& beside = {});
+    // The net under the marks: a record written through a handle kept past
+    // the save that re-checked it changed past every mark, and no save
+    // would write it. checkPrints() walks every record whose print a save
+    // trusts, about `budget` at a time (at least one record), serializes
+    // it and compares; one found changed is marked (its list too), so the
+    // next save writes it, named in the trace log and counted
+    // (untruePrintsFoundByCheck()). Nothing else changes: a record without
+    // a print is the save's to serialize. True once the walk is through;
+    // every open and every save starts it over.
+    bool checkPrints(std::chrono::milliseconds budget);
+    bool printsChecked() const { return m_printCheckDone; }
+    long long untruePrintsFoundByCheck() const { return m_untrueByCheck; }
+    void restartPrintCheck();
     // Records the last save serialized to find out what they store: those
     // reached for writing since the save before (and once more at the save
     // after that), and those whose print was checked.
     long long recordsSerializedByLastSave() const { return m_serializedBySave; }
-    // Records the last save found changed past their marks.
+    // Records the last save found changed past their marks (only where asserts are fatal).
     long long untruePrintsFoundByLastSave() const { return m_untrueBySave; }
     // Writes the whole project to `path` (a new or empty file) and stays on
     // the file it has open, which is left as it was: first everything that
@@ -299,8 +342,10 @@ private:
     bool m_storedKnown = false;                  //!< m_stored was true at m_storedState
     long long m_serializedBySave = 0;            //!< records the last save serialized
     long long m_untrueBySave = 0;                //!< trusted prints the last save found untrue
-    bool m_checkEveryPrint = false;              //!< while a save runs: PrintCheck::EveryRecord
     LaterRowWrites* m_laterRows = nullptr;       //!< while a save runs beside the window: the rows it leaves for the end
+    std::size_t m_printsChecked = 0;             //!< records checkPrints() walked since its restart, in walk order
+    bool m_printCheckDone = false;               //!< checkPrints() walked every record since its restart
+    long long m_untrueByCheck = 0;               //!< trusted prints checkPrints() found untrue since its restart
     // Saves are numbered (ListSaveState): the stored rows are those the save
     // of m_generation left (0: not known to be), a running save is m_savingAs.
     std::uint64_t m_generation = 0;

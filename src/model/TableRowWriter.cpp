@@ -24,12 +24,12 @@ using Rows = std::vector<StoredRows::Row>;
 } // namespace
 
 TableRowWriter::TableRowWriter(DB_SQLite& db, const char* table, const StoredRows& before, bool scramble,
-                               std::string& buffer, bool checkTrusted)
+                               std::string& buffer)
     : m_db(db)
     , m_table(table)
     , m_quotedTable(quotedTableName(table))
     , m_scramble(scramble)
-    , m_checkKnownPrints(checkTrusted || studio::assertsFatal())
+    , m_checkKnownPrints(studio::assertsFatal())
     , m_buffer(buffer)
     , m_before(before)
 {
@@ -121,8 +121,9 @@ RowFingerprint TableRowWriter::printOf(DB_Data_Base& record)
     if (m_scramble && record.trustsStoredPrint()) {
         if (!m_checkKnownPrints)
             return record.storedPrint();
-        // A change that escaped its mark would be lost: checked where it
-        // matters (the tests, the close's save), and written if found.
+        // A change that escaped its mark would be lost: checked in the
+        // tests, and written if found (elsewhere the net finds it,
+        // DB_Project_File::checkPrints).
         const std::string& form = storedForm(record);
         const RowFingerprint print = RowFingerprint::of(form);
         if (print == record.storedPrint())

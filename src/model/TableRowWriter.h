@@ -34,18 +34,16 @@ public:
 
     // `table` is the scrambled name, `before` what it holds; with `scramble`
     // rows are stored scrambled, in `buffer`, which the caller keeps for all
-    // tables. With `checkTrusted` (and always where asserts are fatal) every
-    // print a record trusts is checked against its serialized form.
-    TableRowWriter(DB_SQLite& db, const char* table, const StoredRows& before, bool scramble, std::string& buffer,
-                   bool checkTrusted = false);
+    // tables. Where asserts are fatal (the tests) every print a record
+    // trusts is checked against its serialized form.
+    TableRowWriter(DB_SQLite& db, const char* table, const StoredRows& before, bool scramble, std::string& buffer);
 
     // The next record of the table. A record that trusts its stored print
     // (nothing reached it since a save worked it out) is not serialized;
     // any other is, now and again by write() if its row is written (a
     // record of megabytes only now): the record must not change in between.
-    // A trusted print found untrue (a change past every mark) is named in
-    // the trace log and the record written; where asserts are fatal, the
-    // program stops.
+    // Where asserts are fatal, a trusted print found untrue (a change past
+    // every mark) stops the program.
     void add(DB_Data_Base& record);
     // The table's only record, as add() takes it; but one of megabytes that
     // this save serializes, in a table of one stored row, with rows left to

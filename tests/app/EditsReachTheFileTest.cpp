@@ -16,9 +16,11 @@
 #include "Address_Main_Window_Tree.h"
 #include "Address_Properties_SUG.h"
 #include "BlockWidgetClasses.h"
+#include "ChangeMarkNet.h"
 #include "ControlBlockClasses.h"
 #include "DB_Address_Database.h"
 #include "DB_Address_Sub_Group.h"
+#include "DB_Setup_Modbus_SL.h"
 #include "DB_Data_Type.h"
 #include "DB_FB_Control.h"
 #include "DB_FB_Page.h"
@@ -27,6 +29,7 @@
 #include "DB_Widget_Page.h"
 #include "Diagnostic_Main_Ui.h"
 #include "DialogScript.h"
+#include "ProjectTables.h"
 #include "FB_Base.h"
 #include "FB_Page.h"
 #include "FB_Studio_Properties.h"
@@ -54,6 +57,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -844,6 +848,92 @@ TEST_F(EditsReachTheFileTest, EveryEditOfABuiltPageIsInTheFileAfterTheNextSave)
             row.check(*this, file);
         });
     }
+}
+
+// Where asserts are fatal, as in every test, each save checks the prints it
+// trusts and stops the program at a lost mark; the installed program's saves
+// do not, which is what the net is for.
+class InstalledSaves
+{
+public:
+    InstalledSaves() : m_value(qgetenv(Name)), m_had(qEnvironmentVariableIsSet(Name)) { qunsetenv(Name); }
+    ~InstalledSaves()
+    {
+        if (m_had)
+            qputenv(Name, m_value);
+    }
+    InstalledSaves(const InstalledSaves&) = delete;
+    InstalledSaves& operator=(const InstalledSaves&) = delete;
+
+private:
+    static constexpr const char* Name = "STUDIO_FATAL_ASSERTS";
+    QByteArray m_value;
+    bool m_had;
+};
+
+// Edits that missed their marks: the Modbus slave setup written through a handle
+// kept across two saves, a block and a widget of built pages changed past
+// their pages' marks. The next Speichern writes none of them and clears the
+// "*"; the net after it gives the window its "*" back without any action of
+// the user, names each in the trace log, and the close asks and writes them.
+TEST_F(EditsReachTheFileTest, WhatMissedItsMarkGetsTheStarBackAndTheCloseWritesIt)
+{
+    const InstalledSaves installed;
+    const QString base = writeBase();
+    const QString name = QStringLiteral("Netz.zpro");
+    ASSERT_NO_FATAL_FAILURE(openBuilt(base, name));
+    DB_Setup_Modbus_SL* slave = &currentProject()->modbusSlave();
+    save();
+    save();
+    slave->active = 1;
+    block(a)->control().comment = "Netz";
+    widget(w1)->record.y = 321;
+    // Another edit's "*" (a page moved in the tab order, say) has the user
+    // save: this save trusts what it saved before.
+    studio->setModified(true);
+    testing::internal::CaptureStdout();
+    save();
+    ASSERT_FALSE(studio->isModified());
+    readBack(name, [this](DB_Project_File& file) {
+        EXPECT_EQ(std::as_const(file).modbusSlave().active, 0) << "the save writes what missed its mark";
+        EXPECT_NE(controlIn(file, a)->comment, "Netz");
+    });
+
+    // Events run as they do in the installed program; the limit only keeps
+    // a failure from hanging.
+    QElapsedTimer waited;
+    waited.start();
+    while (!studio->isModified() && waited.elapsed() < 60000)
+        QTest::qWait(10);
+    while (!studio->changeMarkNet().upToDate() && waited.elapsed() < 60000)
+        QTest::qWait(10);
+    const std::string trace = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(studio->isModified()) << "no \"*\" for what missed its mark";
+    EXPECT_EQ(studio->changeMarkNet().recordsFound(), 1);
+    EXPECT_EQ(studio->changeMarkNet().pagesFound(), 2);
+    EXPECT_NE(trace.find(std::string("a record of the ") + projectTableRole(ProjectTable::ModbusSlave)
+                         + " table changed past its mark"),
+              std::string::npos)
+        << trace;
+    EXPECT_NE(trace.find("an element of page " + lightPage.toStdString() + " changed past the page's mark"),
+              std::string::npos)
+        << trace;
+    EXPECT_NE(trace.find("an element of page " + overviewPage.toStdString() + " changed past the page's mark"),
+              std::string::npos)
+        << trace;
+
+    {
+        DialogScript yes;
+        yes.button(QMessageBox::Yes);
+        studio->onFileCloseTriggered();
+        ASSERT_EQ(yes.requests().size(), 1u);
+        EXPECT_EQ(yes.requests().at(0).text, QStringLiteral("Datei speichern?"));
+    }
+    readBack(name, [this](DB_Project_File& file) {
+        EXPECT_EQ(std::as_const(file).modbusSlave().active, 1);
+        EXPECT_EQ(controlIn(file, a)->comment, "Netz");
+        EXPECT_EQ(widgetIn(file, w1)->y, 321.0f);
+    });
 }
 
 } // namespace

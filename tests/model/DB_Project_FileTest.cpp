@@ -2655,43 +2655,66 @@ TEST_F(ProjectFileTest, AWriteThroughAHandleKeptAcrossOneSaveReachesTheNext)
     expectWholeWrite(project, file);
 }
 
-// The close's save trusts no print: a record changed past every mark (a
-// handle kept across two saves, which the saves between no longer re-check)
-// is written, and the trace log names its table.
-TEST_F(ProjectFileTest, TheSaveThatChecksEveryRecordWritesAChangePastTheMarks)
+namespace {
+
+// Walks the net to its end, a record per slice; the slices it took.
+int checkAllPrints(DB_Project_File& project)
+{
+    int slices = 1;
+    while (!project.checkPrints(std::chrono::milliseconds(0)))
+        ++slices;
+    return slices;
+}
+
+} // namespace
+
+// A handle kept across two saves escapes every mark: the saves after trust
+// the record's print, and none would write it. The net finds each such
+// record, a slice at a time, marks it and names its table in the trace
+// log; the next save writes it, and the walk after that finds nothing.
+TEST_F(ProjectFileTest, TheNetMarksAChangePastTheMarksForTheNextSave)
 {
     const InstalledSaves installed;
     const std::string file = path("geprueft.zpro");
     DB_Project_File project;
     ASSERT_TRUE(project.open(file.c_str()));
     fillGenerated(project, 1);
+    DB_Project* header = &project.project();
+    DB_Setup_Modbus_SL* slave = &project.modbusSlave();
     DB_Connections::ITEM* connection = project.connections().addItem(DB_Connections::ITEM());
-    DB_FB_Control* block = project.fbPages().findPage("fb-3")->findControl("fb-3-9");
-    ASSERT_TRUE(project.save(false)) << project.lastError();
-    ASSERT_TRUE(project.save(false)) << project.lastError();
-    ASSERT_TRUE(project.save(false)) << project.lastError();
+    DB_FB_Control* byId = project.fbPages().findPage("fb-3")->findControl("fb-3-9");
+    DB_FB_Control* byIndex = &project.fbPages().pages[5].controls[4];
+    DB_Widget* widget = &project.widgetPages().pages[2].widgets[3];
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(project.save(false)) << project.lastError();
+    const TableCells before = wholeWriteOf(project);
 
+    header->currentPage = "ungesehen";
+    slave->active = 1;
     connection->address = "10.0.0.8";
-    block->comment = "ungesehen";
+    byId->comment = "ungesehen";
+    byIndex->x = 5;
+    widget->x = 77;
     ASSERT_TRUE(project.save(false)) << project.lastError();
-    EXPECT_EQ(project.untruePrintsFoundByLastSave(), 0);
+    ASSERT_EQ(storedTables(file), before) << "a save alone writes what escaped its marks";
 
     testing::internal::CaptureStdout();
-    const bool saved = project.save(false, DB_Project_File::PrintCheck::EveryRecord);
+    EXPECT_GT(checkAllPrints(project), 100) << "a slice of no time checks one record";
     const std::string trace = testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(saved) << project.lastError();
-    EXPECT_EQ(project.untruePrintsFoundByLastSave(), 2);
-    expectWholeWrite(project, file);
-    for (const ProjectTable table : {ProjectTable::Connections, ProjectTable::FbControls}) {
+    EXPECT_EQ(project.untruePrintsFoundByCheck(), 6);
+    for (const ProjectTable table : {ProjectTable::Project, ProjectTable::ModbusSlave, ProjectTable::Connections,
+                                     ProjectTable::FbControls, ProjectTable::Widgets}) {
         SCOPED_TRACE(projectTableRole(table));
         EXPECT_NE(trace.find(std::string("a record of the ") + projectTableRole(table)
                              + " table changed past its mark"),
                   std::string::npos)
             << trace;
     }
-    // Written, it is trusted again.
-    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::EveryRecord)) << project.lastError();
-    EXPECT_EQ(project.untruePrintsFoundByLastSave(), 0);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    expectWholeWrite(project, file);
+    EXPECT_FALSE(project.printsChecked()) << "a save starts the walk over";
+    checkAllPrints(project);
+    EXPECT_EQ(project.untruePrintsFoundByCheck(), 0);
 }
 
 namespace {
@@ -2730,7 +2753,7 @@ DB_Setup_Modbus_MA& noteLargeMaster(DB_Project_File& project, const std::string&
 // window saves: the save takes that text as it stands rather than writing
 // a record of megabytes again, and writes it once for its print and row.
 // Handed out for writing after that, the record is serialized anew; a write
-// past every mark is caught by the save that checks every record.
+// past every mark is found by the net after the save.
 TEST_F(ProjectFileTest, ATextNotedCurrentIsStoredAsItStandsUntilTheRecordIsMarked)
 {
     const InstalledSaves installed;
@@ -2749,19 +2772,22 @@ TEST_F(ProjectFileTest, ATextNotedCurrentIsStoredAsItStandsUntilTheRecordIsMarke
     ASSERT_TRUE(project.save(false)) << project.lastError();
     expectWholeWrite(project, file);
 
-    // Written through a reference kept past the noting: the close's save
-    // serializes anyway, writes the change and names it.
+    // Written through a reference kept past the noting: the save takes the
+    // noted text, and the net after it finds the change and marks it for
+    // the next save.
     DB_Setup_Modbus_MA& kept = noteLargeMaster(project, "Dritter ");
     kept.devices.at(5)->name = "ungesehen";
+    ASSERT_TRUE(project.save(false)) << project.lastError();
     testing::internal::CaptureStdout();
-    const bool saved = project.save(false, DB_Project_File::PrintCheck::EveryRecord);
+    checkAllPrints(project);
     const std::string trace = testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(saved) << project.lastError();
-    expectWholeWrite(project, file);
+    EXPECT_EQ(project.untruePrintsFoundByCheck(), 1);
     EXPECT_NE(trace.find(std::string("a record of the ") + projectTableRole(ProjectTable::ModbusMaster)
-                         + " table changed after its text was noted current"),
+                         + " table changed past its mark"),
               std::string::npos)
         << trace;
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    expectWholeWrite(project, file);
 }
 
 namespace {
@@ -2815,13 +2841,13 @@ TEST_F(ProjectFileTest, RowsOfMegabytesAreWrittenBesideTheCallerAfterTheOthers)
         written = project.modbusMaster().serialize();
         project.modbusMaster().devices.at(2)->name = "währenddessen";
     };
-    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    ASSERT_TRUE(project.save(false, beside)) << project.lastError();
     EXPECT_EQ(besideRuns, 1);
     EXPECT_EQ(storedMaster(), written);
 
     // The change made meanwhile is written by the next save.
     meanwhile = nullptr;
-    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    ASSERT_TRUE(project.save(false, beside)) << project.lastError();
     EXPECT_EQ(besideRuns, 2);
     expectWholeWrite(project, file);
     EXPECT_NE(storedMaster(), written);
@@ -2829,14 +2855,14 @@ TEST_F(ProjectFileTest, RowsOfMegabytesAreWrittenBesideTheCallerAfterTheOthers)
     // Handed out before the save that wrote it, the record is compared once
     // more by the next save, beside the caller too, and its row stays.
     const long long rowsBefore = project.rowsChangedSinceOpen();
-    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    ASSERT_TRUE(project.save(false, beside)) << project.lastError();
     EXPECT_EQ(besideRuns, 3);
     EXPECT_EQ(project.rowsChangedSinceOpen(), rowsBefore);
 
     // Nothing of megabytes to write or compare: nothing goes beside.
     project.addressDatabase().addSubGroup(
         DB_Address_Sub_Group(group.main(), group.middle(), 201, "klein", DataType_Switch, 0));
-    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    ASSERT_TRUE(project.save(false, beside)) << project.lastError();
     EXPECT_EQ(besideRuns, 3);
     EXPECT_EQ(project.recordsSerializedByLastSave(), 1);
     expectWholeWrite(project, file);
@@ -2846,7 +2872,7 @@ TEST_F(ProjectFileTest, RowsOfMegabytesAreWrittenBesideTheCallerAfterTheOthers)
     DB_Project_File other;
     ASSERT_TRUE(other.open(fresh.c_str())) << other.lastError();
     noteLargeMaster(other, "Neu ");
-    ASSERT_TRUE(other.save(false, DB_Project_File::PrintCheck::Marks, beside)) << other.lastError();
+    ASSERT_TRUE(other.save(false, beside)) << other.lastError();
     EXPECT_EQ(besideRuns, 4);
     expectWholeWrite(other, fresh);
 }
@@ -2877,7 +2903,7 @@ TEST_F(ProjectFileTest, ARecordOfMegabytesLendsItsTextToTheWorkBesideAndTakesItB
     };
 
     const std::string text = noteLargeMaster(project, "Geliehen ").recordText();
-    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    ASSERT_TRUE(project.save(false, beside)) << project.lastError();
     EXPECT_EQ(heldMeanwhile, "");
     EXPECT_EQ(master.recordText(), text);
     EXPECT_EQ(storedMaster(), text);
@@ -2886,11 +2912,11 @@ TEST_F(ProjectFileTest, ARecordOfMegabytesLendsItsTextToTheWorkBesideAndTakesItB
     // Serialized once more (it was handed out before that save), it is
     // compared beside, and as it is what the row holds, no row is written.
     const long long rowsBefore = project.rowsChangedSinceOpen();
-    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    ASSERT_TRUE(project.save(false, beside)) << project.lastError();
     EXPECT_EQ(project.rowsChangedSinceOpen(), rowsBefore);
     EXPECT_EQ(master.recordText(), text);
     heldMeanwhile = "-";
-    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::EveryRecord, beside)) << project.lastError();
+    ASSERT_TRUE(project.save(false, beside)) << project.lastError();
     EXPECT_EQ(project.recordsSerializedByLastSave(), 0);
     EXPECT_EQ(heldMeanwhile, "-");
 
@@ -2898,11 +2924,11 @@ TEST_F(ProjectFileTest, ARecordOfMegabytesLendsItsTextToTheWorkBesideAndTakesItB
     // next save writes the change.
     const std::string changed = noteLargeMaster(project, "Gescheitert ").recordText();
     failBeside = true;
-    EXPECT_FALSE(project.save(false, DB_Project_File::PrintCheck::Marks, beside));
+    EXPECT_FALSE(project.save(false, beside));
     EXPECT_EQ(master.recordText(), changed);
     EXPECT_EQ(storedMaster(), text);
     failBeside = false;
-    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    ASSERT_TRUE(project.save(false, beside)) << project.lastError();
     EXPECT_EQ(storedMaster(), changed);
     expectWholeWrite(project, file);
 }
@@ -2930,12 +2956,12 @@ TEST_F(ProjectFileTest, ATableRewrittenByTheHundredsIsWrittenBesideTheCaller)
     };
 
     renameVariables(TableRowWriter::ManyRows - 1, "einzeln ");
-    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    ASSERT_TRUE(project.save(false, beside)) << project.lastError();
     EXPECT_EQ(besideRuns, 0);
     expectWholeWrite(project, file);
 
     renameVariables(TableRowWriter::ManyRows, "daneben ");
-    ASSERT_TRUE(project.save(false, DB_Project_File::PrintCheck::Marks, beside)) << project.lastError();
+    ASSERT_TRUE(project.save(false, beside)) << project.lastError();
     EXPECT_EQ(besideRuns, 1);
     expectWholeWrite(project, file);
     DB_Project_File reread;
@@ -3057,25 +3083,28 @@ TEST_F(ProjectFileTest, PrintsOfTheOpenAreTrustedOnlyInAFileOfThisVersion)
     EXPECT_EQ(project.recordsSerializedByLastSave(), 0);
 }
 
-// The prints a file of another version needs are worked out in slices
-// before its first save, which then serializes nothing and writes what a
-// whole write gives; a record edited meanwhile is the save's to serialize.
-TEST_F(ProjectFileTest, PrintsOfAFileOfAnotherVersionAreWorkedOutInSlices)
+// The net over a file of another version finds nothing to mark: its
+// records have no prints yet, which the first save works out; a record
+// edited meanwhile is the save's as any other. Through it, the net starts
+// over, and every print the save worked out holds.
+TEST_F(ProjectFileTest, TheNetLeavesTheRecordsOfAFileOfAnotherVersionToItsFirstSave)
 {
     const std::string file = path("slices.zpro");
     writeFileOfAnotherVersion(file);
     DB_Project_File project;
     ASSERT_TRUE(project.open(file.c_str())) << project.lastError();
-    int slices = 1;
-    ASSERT_FALSE(project.workOutPrints(std::chrono::milliseconds(0)));
+    ASSERT_FALSE(project.checkPrints(std::chrono::milliseconds(0)));
     middleGroupAt(project, 2).variableAt(1).setComment("dazwischen");
-    while (!project.workOutPrints(std::chrono::milliseconds(0)))
-        ++slices;
-    EXPECT_GT(slices, 100) << "a slice of no time works out one record";
+    EXPECT_GT(checkAllPrints(project), 100) << "a slice of no time goes over one record";
+    EXPECT_EQ(project.untruePrintsFoundByCheck(), 0);
     ASSERT_TRUE(project.save(false)) << project.lastError();
-    EXPECT_EQ(project.recordsSerializedByLastSave(), 1);
+    EXPECT_GT(project.recordsSerializedByLastSave(), 1000);
     expectWholeWrite(project, file);
-    EXPECT_TRUE(project.workOutPrints(std::chrono::milliseconds(0)));
+    EXPECT_FALSE(project.printsChecked());
+    checkAllPrints(project);
+    EXPECT_EQ(project.untruePrintsFoundByCheck(), 0);
+    ASSERT_TRUE(project.save(false)) << project.lastError();
+    EXPECT_EQ(project.recordsSerializedByLastSave(), 1) << "the variable edited before the first save, once more";
 }
 
 // A file whose rows have no gaps (rowid 1, 2, 3, ...) gets them at its
