@@ -22,8 +22,13 @@ const Aes_Context& LinkCipher::context() const
 
 void LinkCipher::encipher(unsigned char* buffer, int length) const
 {
-    if (buffer && length >= 16)
-        Aes_Encrypt_Blocks(&context(), buffer, buffer, length / 16);
+    encipher(buffer, buffer, length);
+}
+
+void LinkCipher::encipher(const unsigned char* input, unsigned char* output, int length) const
+{
+    if (input && output && length >= 16)
+        Aes_Encrypt_Blocks(&context(), input, output, length / 16);
 }
 
 void LinkCipher::decipher(unsigned char* buffer, int length) const

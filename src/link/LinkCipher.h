@@ -21,6 +21,9 @@ public:
 
     // ECB in place over the whole 16-byte blocks of `length` bytes.
     void encipher(unsigned char* buffer, int length) const;
+    // The same from `input` into `output` (the same buffer or apart, never
+    // partly overlapping).
+    void encipher(const unsigned char* input, unsigned char* output, int length) const;
     void decipher(unsigned char* buffer, int length) const;
     // The same from `input` into `output` (the same buffer or apart, never
     // partly overlapping), sparing a copy where the bytes must move anyway.

@@ -8,7 +8,37 @@
 #include "LinkCipher.h"
 #include "Network_Message.h"
 
+#include <memory>
+#include <utility>
+#include <new>
 #include <vector>
+
+// Bytes of a frame: grown without zeroing them first, since the payload and
+// its enciphering fill every byte anyway. A frame of megabytes zeroed and
+// then copied touched fresh memory twice on the window's thread.
+template <class T>
+struct UnzeroedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnzeroedAllocator<U>;
+    };
+    UnzeroedAllocator() = default;
+    template <class U>
+    UnzeroedAllocator(const UnzeroedAllocator<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* at) noexcept
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using LinkFrameBytes = std::vector<unsigned char, UnzeroedAllocator<unsigned char>>;
 
 class LinkFrameWriter
 {
@@ -21,6 +51,15 @@ public:
     // a negative length, one whose padded length exceeds
     // Network_Message::MaxPaddedLength, or missing data.
     bool build(int command, int length, const void* data);
+    // Only the header of that frame, as frame(): its payload follows it
+    // enciphered a slice at a time (encipherPayload()).
+    bool buildHeader(int command, int length);
+    // Bytes [`from`, `to`) of the enciphered payload part of a frame whose
+    // payload is the `payloadBytes` of `payload`, padded with zero bytes,
+    // into `out`. `from` and `to` are whole blocks (multiples of 16) within
+    // the padded length; so a frame of megabytes goes out without ever being
+    // built whole.
+    void encipherPayload(const unsigned char* payload, int payloadBytes, int from, int to, unsigned char* out) const;
 
     // Any header as given, followed by `payloadBytes` of `payload` padded to
     // whole blocks, enciphered. For a peer that must misbehave on purpose
@@ -33,15 +72,17 @@ public:
     // The enciphered frame of the last build, handed over with its buffer:
     // no copy of a frame of megabytes. Empty once taken; the next build
     // starts a buffer of its own.
-    std::vector<unsigned char> takeFrame();
+    LinkFrameBytes takeFrame();
     // The plain header of the last frame built.
     const Network_Message& header() const { return m_header; }
 
 private:
     void assemble(const void* payload, int payloadBytes);
+    // The header of a frame of `length` bytes, or false for one never sent.
+    bool startFrame(int command, int length);
 
     LinkCipher m_cipher;
-    std::vector<unsigned char> m_buffer; // reused from frame to frame
+    LinkFrameBytes m_buffer; // reused from frame to frame
     Network_Message m_header;
     int m_size = 0;
 };

@@ -245,7 +245,12 @@ bool Main_Network_Client::send(int command, int length, const void* data)
 {
     if (!m_writer.build(command, length, data))
         return false;
-    if (m_outgoing.empty() && m_writer.frameSize() <= SendSliceBytes) {
+    return sendBuilt(nullptr, 0);
+}
+
+bool Main_Network_Client::sendBuilt(std::shared_ptr<const std::string> text, int payloadBytes)
+{
+    if (m_outgoing.empty() && !text && m_writer.frameSize() <= SendSliceBytes) {
         const qint64 written = m_socket->write(reinterpret_cast<const char*>(m_writer.frame()), m_writer.frameSize());
         return written == m_writer.frameSize();
     }
@@ -256,7 +261,12 @@ bool Main_Network_Client::send(int command, int length, const void* data)
     // the socket copied it into a buffer of its own, a second copy of
     // megabytes made in the turn of the save that sends it. Frames sent
     // meanwhile wait behind it, so the peer gets them in order.
-    m_outgoing.push_back(m_writer.takeFrame());
+    Outgoing frame;
+    frame.bytes = m_writer.takeFrame();
+    frame.payloadBytes = payloadBytes;
+    frame.paddedBytes = text ? Network_Message::paddedLengthFor(payloadBytes) : 0;
+    frame.text = std::move(text);
+    m_outgoing.push_back(std::move(frame));
     feedSocket();
     return true;
 }
@@ -264,9 +274,28 @@ bool Main_Network_Client::send(int command, int length, const void* data)
 void Main_Network_Client::feedSocket()
 {
     while (!m_outgoing.empty() && m_socket->bytesToWrite() < SendSliceBytes) {
-        const std::vector<unsigned char>& frame = m_outgoing.front();
-        const qint64 slice = std::min(static_cast<qint64>(frame.size() - m_outgoingSent), SendSliceBytes);
-        const qint64 written = m_socket->write(reinterpret_cast<const char*>(frame.data() + m_outgoingSent), slice);
+        const Outgoing& frame = m_outgoing.front();
+        const char* bytes = nullptr;
+        qint64 slice = 0;
+        if (m_outgoingSent < frame.bytes.size()) {
+            bytes = reinterpret_cast<const char*>(frame.bytes.data() + m_outgoingSent);
+            slice = std::min(static_cast<qint64>(frame.bytes.size() - m_outgoingSent), SendSliceBytes);
+        } else {
+            // The kept text's next slice, from the block its first byte lies
+            // in, as much as the socket takes before it holds a slice.
+            const qint64 room = (SendSliceBytes - m_socket->bytesToWrite()) / 16 * 16;
+            if (room == 0)
+                return;
+            const int at = static_cast<int>(m_outgoingSent - frame.bytes.size());
+            const int from = at / 16 * 16;
+            const int to = static_cast<int>(std::min<qint64>(from + room, frame.paddedBytes));
+            m_slice.resize(static_cast<std::size_t>(to - from));
+            m_writer.encipherPayload(reinterpret_cast<const unsigned char*>(frame.text->c_str()), frame.payloadBytes,
+                                     from, to, m_slice.data());
+            bytes = reinterpret_cast<const char*>(m_slice.data() + (at - from));
+            slice = to - at;
+        }
+        const qint64 written = m_socket->write(bytes, slice);
         if (written <= 0) {
             // The socket is closed; its own report follows.
             m_outgoing.clear();
@@ -294,6 +323,21 @@ bool Main_Network_Client::sendString(int command, const char* text)
         return false;
     const char* bytes = text ? text : "";
     return send(command, static_cast<int>(std::strlen(bytes)) + 1, bytes);
+}
+
+bool Main_Network_Client::sendText(int command, std::shared_ptr<const std::string> text)
+{
+    if (!text)
+        return sendString(command, "");
+    if (!m_connected)
+        return false;
+    // The bytes sendString() sends: up to the first zero byte, and that one.
+    const int length = static_cast<int>(std::strlen(text->c_str())) + 1;
+    if (length <= SendSliceBytes)
+        return send(command, length, text->c_str());
+    if (!m_writer.buildHeader(command, length))
+        return false;
+    return sendBuilt(std::move(text), length);
 }
 
 bool Main_Network_Client::sendCommand(int command)

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 class DB_Address_Database;
@@ -79,6 +80,11 @@ public:
     bool send(int command, int length, const void* data);
     bool sendData(int command, int length, const unsigned char* data);
     bool sendString(int command, const char* text);
+    // The same for a text of any size that its sender no longer changes: a
+    // large one is kept, not copied, and enciphered a slice at a time as
+    // the socket drains, so a setup of megabytes costs the window no frame
+    // of its size.
+    bool sendText(int command, std::shared_ptr<const std::string> text);
     bool sendCommand(int command);
     bool sendTelegram(DB_Address_Network_Telegram telegram);
     bool sendValue(int main, int middle, int sub, double value);
@@ -145,6 +151,8 @@ private:
     void continueReadingLater();
     void watchIncompleteFrame();
     void feedSocket();
+    // Hands the frame built last to the socket, or queues it behind others.
+    bool sendBuilt(std::shared_ptr<const std::string> text, int payloadBytes);
 
     QTimer* m_retryTimer = nullptr;  //!< repeating, drives reconnection
     QTimer* m_frameTimer = nullptr;  //!< single shot, runs while a frame waits for its rest
@@ -158,7 +166,17 @@ private:
     QString m_host;                  //!< host of the current or last connection
     LinkFrameReader m_reader;        //!< deciphers and splits what the socket received
     LinkFrameWriter m_writer;        //!< builds the frames this end sends
-    std::deque<std::vector<unsigned char>> m_outgoing; //!< frames not yet handed to the socket whole, oldest first
+    // A frame waiting to go out: built whole, or its header followed by a
+    // kept text enciphered a slice at a time.
+    struct Outgoing {
+        LinkFrameBytes bytes;                    //!< the frame, or the header of a kept text
+        std::shared_ptr<const std::string> text; //!< null, or the kept text
+        int payloadBytes = 0;                    //!< of the kept text: its bytes sent, the end mark included
+        int paddedBytes = 0;                     //!< the same padded to whole blocks
+        std::size_t size() const { return bytes.size() + static_cast<std::size_t>(paddedBytes); }
+    };
+    std::deque<Outgoing> m_outgoing; //!< frames not yet handed to the socket whole, oldest first
+    LinkFrameBytes m_slice;          //!< a slice of a kept text, enciphered
     std::size_t m_outgoingSent = 0;  //!< bytes of the oldest outgoing frame already handed to the socket
     DB_Connections::ITEM m_entry;    //!< entry of the current or last connection
     Network_Message m_pending;       //!< header of the frame being delivered; reset between frames

@@ -5,6 +5,7 @@
 #include "RecordFields.h"
 #include "SetupKeys.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -234,6 +235,82 @@ bool storedFieldsEqual(const DB_Setup_Modbus_MA::DEVICE& a, const DB_Setup_Modbu
 }
 
 } // namespace
+
+namespace {
+
+// The stored fields of one device after another, each number as its bytes
+// and each text after its length, so no two records pack alike.
+class FieldPacker
+{
+public:
+    template <class Number>
+    void number(Number value)
+    {
+        m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    void text(const std::string& value)
+    {
+        number(value.size());
+        m_bytes.append(value);
+    }
+    void print(std::string& prints)
+    {
+        const RowFingerprint print = RowFingerprint::of(m_bytes);
+        m_bytes.clear();
+        prints.append(reinterpret_cast<const char*>(&print.low), sizeof print.low);
+        prints.append(reinterpret_cast<const char*>(&print.high), sizeof print.high);
+    }
+    const std::string& bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+} // namespace
+
+RowFingerprint DB_Setup_Modbus_MA::storedFieldsPrint() const
+{
+    // Printed a device at a time, the devices' prints then together: the
+    // packed bytes of one device stay in the cache.
+    FieldPacker packer;
+    std::string prints;
+    prints.reserve(devices.size() * 2 * sizeof(std::uint64_t) + 32);
+    for (const DEVICE& device : devices) {
+        packer.number(device.modbusId);
+        packer.number(device.deviceNumber);
+        packer.number(device.active);
+        packer.text(device.name);
+        packer.number(device.protocol);
+        packer.number(device.registerAddressing);
+        packer.text(device.serialSettings);
+        packer.text(device.ipAddress);
+        packer.number(device.tcpPort);
+        packer.number(device.timeout);
+        packer.number(device.queue);
+        packer.number(device.registers.size());
+        for (const REGISTER& reg : device.registers) {
+            packer.number(reg.signedFlag);
+            packer.number(reg.active);
+            packer.number(reg.variablesPerRequest);
+            packer.number(reg.functionCode);
+            packer.number(reg.factor);
+            packer.text(reg.comment);
+            packer.number(reg.dataType);
+            packer.number(reg.byteOrder);
+            packer.number(reg.changeOnly);
+            packer.number(reg.pollingInterval);
+            packer.number(reg.registerAddress);
+            packer.number(reg.registersPerVariable);
+            packer.number(reg.internalDataType);
+        }
+        packer.print(prints);
+    }
+    packer.number(active);
+    packer.number(reserveInt);
+    packer.number(devices.size());
+    prints.append(packer.bytes());
+    return RowFingerprint::of(prints);
+}
 
 bool DB_Setup_Modbus_MA::storesSameAs(const DB_Setup_Modbus_MA& other) const
 {

@@ -3,6 +3,7 @@
 #include "Bounded_List.h"
 #include "DB_Address_Sub_Group.h"
 #include "DB_MODBUS_Base.h"
+#include "RowFingerprint.h"
 #include "Serial_Port_Settings.h"
 
 #include <cstddef>
@@ -92,6 +93,12 @@ public:
     // `other`: every field it writes is equal, numbers bit for bit. Fields
     // held in memory only do not count.
     bool storesSameAs(const DB_Setup_Modbus_MA& other) const;
+    // A print of the fields serialize() writes, numbers bit for bit: two
+    // records of one print write the same text (two that do not share one
+    // with a chance of about 2^-128). Worked out without writing the text
+    // or copying a register: a page that keeps it tells an unchanged record
+    // of 130,000 registers without holding a second copy of them.
+    RowFingerprint storedFieldsPrint() const;
 
     int active = 0;       //!< flag: the controller polls as Modbus master
     int reserveInt = 0;   //!< stored and sent; the page does not edit it

@@ -210,9 +210,9 @@ void Service_Setup_Base::runUpdateData(bool save)
         if (!record)
             snapshot.clear();
         else if (comparesSnapshotFields() && m_loadingReceivedText && m_readCopies)
-            snapshot.swap(m_readCopies->text);
+            snapshot.take(std::move(m_readCopies->text));
         else if (comparesSnapshotFields() && m_loadingReceivedText)
-            LargeText::assign(snapshot, record->recordText().data(), record->recordText().size());
+            LargeText::assign(snapshot.writable(), record->recordText().data(), record->recordText().size());
         else
             snapshot.assign(serializedRecord(*record));
         m_editorsText.clear();
@@ -232,7 +232,7 @@ void Service_Setup_Base::runUpdateData(bool save)
                 // A snapshot taken as the record's own text may be written
                 // otherwise (a sparse answer): equal fields need no return.
                 if (m_editorsText != snapshot && !(comparesSnapshotFields() && m_loadingReceivedText && recordStoresSnapshot()))
-                    record->setText(snapshot);
+                    record->setText(snapshot.str());
             } else {
                 m_editorsGaveSnapshot = true;
             }
@@ -254,9 +254,9 @@ void Service_Setup_Base::keepRecordWhenEditorsUntouched(DB_Data_Base* record)
     if (!record)
         return;
     const std::string& text = serializedRecord(*record);
-    if (text == (m_editorsGaveSnapshot ? snapshot : m_editorsText)) {
+    if (text == (m_editorsGaveSnapshot ? snapshot.str() : m_editorsText)) {
         if (text != snapshot)
-            record->setText(snapshot); // `text` is the record's own: compared before
+            record->setText(snapshot.str()); // `text` is the record's own: compared before
         else
             m_recordTextFresh = true;
     } else {
@@ -296,12 +296,12 @@ bool Service_Setup_Base::compareWithSnapshot()
     // serialized again.
     const std::string& text = m_recordTextFresh ? std::as_const(*record).recordText() : serializedRecord(*record);
     m_recordTextFresh = false;
-    const bool differs = text.size() != snapshot.size() || text.compare(snapshot) != 0;
+    const bool differs = text.size() != snapshot.size() || text.compare(snapshot.str()) != 0;
     setModified(differs);
     if (differs) {
         // The editors' text stays what it was, the snapshot's text moves on.
         if (m_editorsGaveSnapshot) {
-            m_editorsText.swap(snapshot);
+            snapshot.swap(m_editorsText);
             m_editorsGaveSnapshot = false;
         }
         snapshot.assign(text);
@@ -319,7 +319,7 @@ bool Service_Setup_Base::sendSnapshot()
     Main_Network_Client* link = networkClient();
     if (!link || !link->isConnected())
         return false;
-    const bool written = link->sendString(setupCommand(), snapshot.c_str());
+    const bool written = link->sendText(setupCommand(), snapshot.share());
     link->sendCommand(followUpCommand());
     return written;
 }

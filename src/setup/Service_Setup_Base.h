@@ -32,6 +32,7 @@
 // back whole once the answer is in, whichever page was shown meanwhile.
 
 #include "SetupAnswerReader.h"
+#include "SharedText.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -91,7 +92,9 @@ public:
 
     bool modified = false;       //!< the last commit found a change
     bool updating = false;       //!< the page is writing its own editors; change handlers do nothing
-    std::string snapshot;        //!< record text as last loaded or compared
+    // Record text as last loaded or compared. Sent to the controller as it
+    // stands, shared with the link, not copied into a frame of its size.
+    SharedText snapshot;
     QWidget* container = nullptr; //!< the setup container; marked modified with the page
 
 protected:

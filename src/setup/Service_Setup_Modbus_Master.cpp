@@ -386,6 +386,11 @@ void Service_Setup_Modbus_Master::saveEditors()
 {
     DB_Setup_Modbus_MA& master = *record();
     master.active = ui->Active->isChecked() ? 1 : 0;
+    // The editors never rewrite the record, so nothing compares the text
+    // they gave: none is kept (a commit that kept the one the load gave
+    // moved the snapshot's room away and wrote the next snapshot into new
+    // memory of megabytes).
+    forgetEditorsText();
     // A tree still filling holds only some devices: the record keeps them all.
     if (m_fill.pending()) {
         m_recordRewritten = false;
@@ -406,8 +411,6 @@ void Service_Setup_Modbus_Master::saveEditors()
         renumberDevices();
     writeChangedRows(master);
     forgetItemChanges();
-    // What the editors would give now is no longer what they gave.
-    forgetEditorsText();
 }
 
 void Service_Setup_Modbus_Master::readDevice(QTreeWidgetItem* deviceItem, Device& device)
@@ -614,22 +617,28 @@ bool Service_Setup_Modbus_Master::recordStoresSnapshot()
     // Any edit, by the page or by anyone else, shows in the fields: an
     // unchanged page is told from them without writing the record's text.
     const DB_Setup_Modbus_MA* master = record();
-    return master && m_snapshotFieldsTaken && master->storesSameAs(m_snapshotFields);
+    return master && m_snapshotPrintTaken && master->storedFieldsPrint() == m_snapshotPrint;
 }
 
 void Service_Setup_Modbus_Master::snapshotTaken()
 {
     const DB_Setup_Modbus_MA* master = record();
-    m_snapshotFieldsTaken = master != nullptr;
+    // A print, not a copy of 130,000 registers: the copy was the dearest
+    // part of a commit that found a change.
+    m_snapshotPrintTaken = master != nullptr;
     if (master)
-        m_snapshotFields.copyStoredFields(*master);
+        m_snapshotPrint = master->storedFieldsPrint();
 }
 
 void Service_Setup_Modbus_Master::takeSnapshotFields(DB_Data_Base& fields)
 {
-    m_snapshotFieldsTaken = SetupAnswerReader::takeFields(m_snapshotFields, fields);
-    if (!m_snapshotFieldsTaken)
+    const auto* read = dynamic_cast<const DB_Setup_Modbus_MA*>(&fields);
+    if (!read) {
         snapshotTaken();
+        return;
+    }
+    m_snapshotPrint = read->storedFieldsPrint();
+    m_snapshotPrintTaken = true;
 }
 
 void Service_Setup_Modbus_Master::updateEnabled()

@@ -256,8 +256,8 @@ private:
     bool m_recordRewritten = true; //!< the last saveEditors() wrote the devices anew
     EditorPass::Limits m_editorLimits; //!< the form's editors, for the items pasted past them
     double m_shownFactor = 0;    //!< the factor editor's value as loadItemToForm set it
-    DB_Setup_Modbus_MA m_snapshotFields; //!< the record's fields when the snapshot was taken (no text)
-    bool m_snapshotFieldsTaken = false;  //!< m_snapshotFields stand for the snapshot
+    RowFingerprint m_snapshotPrint;      //!< of the record's stored fields when the snapshot was taken
+    bool m_snapshotPrintTaken = false;   //!< m_snapshotPrint stands for the snapshot
     QIcon m_activeIcon;          //!< decoration of an active device
     QIcon m_inactiveIcon;        //!< decoration of an inactive device
     SlicedFill m_fill;           //!< puts the record's devices into the tree

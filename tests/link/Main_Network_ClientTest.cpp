@@ -12,6 +12,7 @@
 #include "LinkPayload.h"
 #include "Network_Command.h"
 #include "RelayHost.h"
+#include "SharedText.h"
 #include "SimulatorProcess.h"
 #include "TurnProbe.h"
 
@@ -858,6 +859,46 @@ TEST_F(ClientOnPeer, LargeFramesGoOutInSlicesWithTheFramesAfterThemInOrder)
         SCOPED_TRACE(i);
         EXPECT_EQ(peer.frames[i].command, expected[i].command);
         EXPECT_TRUE(peer.frames[i].data == expected[i].data);
+    }
+}
+
+TEST_F(ClientOnPeer, KeptTextsGoOutAsTheyWereSentWhateverTheSenderWritesAfter)
+{
+    const QTcpSocket* socket = client.findChild<QTcpSocket*>();
+    ASSERT_TRUE(socket);
+    constexpr int Slice = static_cast<int>(Main_Network_Client::SendSliceBytes);
+    // Sizes about the slices and the last block, a text that ends at its
+    // first zero byte as sendString() reads it, and a small one sent at once.
+    std::string cut(2 * Slice + 40, 'C');
+    cut[Slice + 3] = '\0';
+    const std::string texts[] = {
+        std::string(3 * Slice + 5, 'L'),
+        std::string(2 * Slice - 1, 'M'),
+        cut,
+        std::string(100, 'S'),
+    };
+    std::vector<QByteArray> expected;
+    for (const std::string& text : texts) {
+        SharedText sent;
+        sent.assign(text);
+        EXPECT_TRUE(client.sendText(170, sent.share()));
+        EXPECT_LE(socket->bytesToWrite(), Main_Network_Client::SendSliceBytes)
+            << "the socket took a copy of the whole frame";
+        // The sender writes its text anew at once, before the link is done.
+        sent.assign(std::string(text.size(), 'X'));
+        expected.push_back(QByteArray(text.c_str(), static_cast<int>(std::strlen(text.c_str())) + 1));
+    }
+    EXPECT_TRUE(client.sendString(67, "12"));
+    expected.push_back(QByteArray("12", 3));
+
+    ASSERT_TRUE(waitFor([&] { return peer.frames.size() >= expected.size(); }, 60000));
+    ASSERT_EQ(peer.frames.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(peer.frames[i].command, i + 1 < expected.size() ? 170 : 67);
+        EXPECT_EQ(peer.frames[i].dataLength, expected[i].size());
+        EXPECT_EQ(peer.frames[i].paddedLength, (expected[i].size() + 15) / 16 * 16);
+        EXPECT_TRUE(peer.frames[i].data == expected[i]) << "the frame does not hold the text as it was sent";
     }
 }
 

@@ -260,9 +260,10 @@ DB_Setup_Modbus_MA::REGISTER* r(DB_Setup_Modbus_MA& master)
 
 } // namespace
 
-// A record compared by its fields says "stores the same" exactly when the two
-// texts are the same: every stored field changed alone makes a difference,
-// a field held in memory only makes none.
+// A record compared by its fields, or by the print of its fields, says
+// "stores the same" exactly when the two texts are the same: every stored
+// field changed alone makes a difference, a field held in memory only makes
+// none.
 TEST(DB_Setup_Modbus_MA, StoredFieldsCompareAsTheTextsDo)
 {
     using Master = DB_Setup_Modbus_MA;
@@ -314,6 +315,7 @@ TEST(DB_Setup_Modbus_MA, StoredFieldsCompareAsTheTextsDo)
         c.change(after);
         EXPECT_EQ(after.storesSameAs(before), !c.stored);
         EXPECT_EQ(before.storesSameAs(after), !c.stored);
+        EXPECT_EQ(after.storedFieldsPrint() != before.storedFieldsPrint(), c.stored);
         EXPECT_EQ(after.serialize() != before.serialize(), c.stored);
 
         // The fields alone are taken, never the text.
@@ -322,4 +324,18 @@ TEST(DB_Setup_Modbus_MA, StoredFieldsCompareAsTheTextsDo)
         EXPECT_TRUE(fields.storesSameAs(after));
         EXPECT_TRUE(fields.recordText().empty());
     }
+}
+
+// The print takes each text with its length: a byte moved from one text into
+// the next one changes the print as it changes the text.
+TEST(DB_Setup_Modbus_MA, AByteMovedBetweenTextsChangesThePrint)
+{
+    DB_Setup_Modbus_MA one = sample();
+    DB_Setup_Modbus_MA other = sample();
+    d(one)->name = "ab";
+    d(one)->serialSettings = "c";
+    d(other)->name = "a";
+    d(other)->serialSettings = "bc";
+    EXPECT_NE(one.storedFieldsPrint(), other.storedFieldsPrint());
+    EXPECT_NE(one.serialize(), other.serialize());
 }

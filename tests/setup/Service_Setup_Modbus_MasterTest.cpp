@@ -13,6 +13,8 @@
 #include "EventLoopTurn.h"
 #include "Item_SubGroup.h"
 #include "LiteralCode.h"
+#include "MasterSetupRecord.h"
+#include "Main_Network_Client.h"
 #include "Modbus_Function_Code.h"
 #include "ProjectTables.h"
 #include "ReadGate.h"
@@ -444,6 +446,53 @@ TEST_F(ModbusMasterPageTest, ASaveTakesTheCommittedTextOnlyWhileTheRecordStillHo
     ASSERT_FALSE(studio->isModified());
     EXPECT_EQ(record().active, 1);
     EXPECT_EQ(storedMasterText(file), written);
+}
+
+// A setup of megabytes goes to the controller as the very text its commit
+// compared, held by the link rather than copied into a frame: commits made
+// before the link has sent it each reach the controller as compared, in
+// order, and the save after them stores what the controller got last.
+TEST_F(ModbusMasterPageTest, ALargeSetupCommittedAgainBeforeItIsSentReachesTheControllerAsCompared)
+{
+    const QString file = path(QStringLiteral("Anlage.zpro"));
+    constexpr int Devices = 8; // over a megabyte of text: kept by the link
+    const DB_Setup_Modbus_MA large = masterSetup(Devices, "Gross");
+    openWith(large.devices.items());
+    connectToSimulator();
+    choose(1);
+    ASSERT_TRUE(linktest::waitFor([&] { return !page()->devicesPending(); }, 300000));
+    DialogScript none;
+
+    // Each commit, and a click on "Aktiv", at once after the one before:
+    // the link still holds the text the one before sent.
+    std::vector<std::string> compared;
+    for (int reserve : {3, 4}) {
+        record().reserveInt = reserve;
+        setup().updateAll(true);
+        ASSERT_TRUE(page()->isModified());
+        compared.push_back(record().serialize());
+    }
+    field<QCheckBox>("Active")->click();
+    ASSERT_EQ(record().active, 0);
+    compared.push_back(record().serialize());
+    ASSERT_GT(compared.front().size(), std::size_t(Main_Network_Client::SendSliceBytes));
+    studio->onFileSaveTriggered();
+    ASSERT_FALSE(studio->isModified());
+
+    ASSERT_TRUE(linktest::waitFor(
+        [&] { return simulator->countReceived(Command::Setup_Modbus_Master_Sent) == static_cast<int>(compared.size()); },
+        60000));
+    std::vector<std::string> sent;
+    for (const Simulator_Frame& frame : simulator->received())
+        if (frame.command() == Command::Setup_Modbus_Master)
+            sent.push_back(std::string(frame.payload.constData()));
+    ASSERT_EQ(sent.size(), compared.size());
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(sent[i] == compared[i]) << "the controller got another text than the commit compared";
+    }
+    EXPECT_TRUE(storedMasterText(file) == compared.back()) << "the file holds another text than the controller";
+    EXPECT_EQ(page()->snapshot, compared.back());
 }
 
 TEST_F(ModbusMasterPageTest, TheOperatingModeClearsThePageMarkAfterSending)
