@@ -31,8 +31,11 @@ if [ "$SHARE" -lt 1 ]; then
 fi
 
 # No precompiled headers: clang's differ from one build folder to the next,
-# so every object that uses one would miss ccache in a fresh folder.
+# so every object that uses one would miss ccache in a fresh folder. -O1 with
+# line tables (libFuzzer's own advice) compiles a fifth faster than -O2 -g,
+# and a finding's stack still names its lines.
 cmake -S . -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DSTUDIO_BUILD_FUZZ=ON -DSTUDIO_SANITIZE=OFF -DSTUDIO_BUILD_TESTS=OFF -DSTUDIO_BUILD_BENCH=OFF \
     -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 # Only the fuzz targets and what they link, to keep CI short.
