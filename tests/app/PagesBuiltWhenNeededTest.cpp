@@ -360,9 +360,9 @@ TEST_F(PagesBuiltWhenNeededTest, BuildingAPageTellsNobodyOfAChange)
     EXPECT_EQ(area()->modifiedMarker(), "*");
 }
 
-// The blocks are made straight from the project's records: each block fits
-// a copy of its own to its type (its ports named and labelled), and the
-// project's records stay as the open read them, each with its print.
+// The blocks are made straight from the project's records: each block keeps
+// a copy of its own, without the text read, and the project's records stay
+// as the open read them, each with its print.
 TEST_F(PagesBuiltWhenNeededTest, BuildingAPageLeavesTheProjectsRecordsAsRead)
 {
     writeProject();
@@ -390,10 +390,9 @@ TEST_F(PagesBuiltWhenNeededTest, BuildingAPageLeavesTheProjectsRecordsAsRead)
         EXPECT_EQ(control, before[i]);
         EXPECT_EQ(control.recordText(), before[i].recordText());
         EXPECT_TRUE(control.trustsStoredPrint());
-        EXPECT_TRUE(control.inputs.at(0).shortName.empty()) << "the block named its own copy's ports";
         const DB_FB_Control& made = third->blocks.at(static_cast<int>(i))->control();
-        EXPECT_FALSE(made.inputs.at(0).shortName.empty());
         EXPECT_TRUE(made.storesSameAs(control));
+        EXPECT_TRUE(made.recordText().empty()) << "the text read is not copied into the block";
     }
 }
 
