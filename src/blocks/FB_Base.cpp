@@ -58,7 +58,9 @@ std::size_t longestLabel(const std::vector<DB_FB_Control::PORT>& ports)
 
 FB_Base::FB_Base(FB_Page* page, const DB_FB_Control& control)
     : QWidget(page)
-    , m_control(control)
+    // A block of a type this program has no class for keeps the text it was
+    // read with; every other one writes its text from the members.
+    , m_control(BlockTypeRegistry::find(control.typeId) ? DB_FB_Control::membersOf(control) : control)
     , m_pageArea(page ? page->pageArea : nullptr)
     , m_page(page)
     , m_face(std::make_unique<BlockFaceCache>())

@@ -58,6 +58,9 @@ public:
     // not grow a block without bound: no port index at or above this.
     static constexpr unsigned MaxPortsPerSide = 1024;
 
+    // The block keeps a copy of `control` and writes only that: a page makes
+    // its blocks straight from the project's records, so the block classes
+    // read the record they are given and never write it.
     FB_Base(FB_Page* page, const DB_FB_Control& control);
     ~FB_Base() override;
 

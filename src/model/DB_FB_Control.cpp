@@ -116,6 +116,30 @@ DB_FB_Control::DB_FB_Control(const std::string& text)
 
 DB_FB_Control::~DB_FB_Control() = default;
 
+DB_FB_Control::DB_FB_Control(const DB_FB_Control& other, MembersOnly)
+    : DB_Data_Base()
+    , typeId(other.typeId)
+    , x(other.x)
+    , y(other.y)
+    , id(other.id)
+    , pageId(other.pageId)
+    , comment(other.comment)
+    , blockFlag(other.blockFlag)
+    , cyclicPeriod(other.cyclicPeriod)
+    , reserve(other.reserve)
+    , inputs(other.inputs)
+    , outputs(other.outputs)
+    , m_parameters(other.m_parameters)
+{
+}
+
+DB_FB_Control DB_FB_Control::membersOf(const DB_FB_Control& other)
+{
+    if (other.m_keepsStoredText)
+        return other;
+    return DB_FB_Control(other, MembersOnly{});
+}
+
 void DB_FB_Control::keepStoredText()
 {
     if (m_keepsStoredText)

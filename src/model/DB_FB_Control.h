@@ -56,6 +56,13 @@ public:
     DB_FB_Control& operator=(DB_FB_Control&&) noexcept = default;
     ~DB_FB_Control() override;
 
+    // A copy without the record text, for a holder whose serialize() writes
+    // the text whole from the members (a block of a known type): the text
+    // read from the file, as long as the record (a long comment twice over
+    // with the comment itself), is not copied along. A record that keeps its
+    // stored text is copied whole.
+    static DB_FB_Control membersOf(const DB_FB_Control& other);
+
     const std::string& serialize() override;
     void parse() override;
 
@@ -111,6 +118,9 @@ public:
     std::vector<PORT> outputs; //!< index 0 first; no limit
 
 private:
+    struct MembersOnly {};
+    DB_FB_Control(const DB_FB_Control& other, MembersOnly);
+
     std::vector<PARAMETER> m_parameters; //!< index 0 first, at most MaxParameters
     bool m_keepsStoredText = false;      //!< serialize writes the text as read; see keepStoredText()
 };

@@ -184,14 +184,15 @@ void FB_Page::buildHeldElements()
 {
     // Building is no change: the page keeps its mark, and the marker, the
     // titles and the project's mark stay as they are. The port link indexes
-    // see the new blocks by themselves. The blocks are made from a copy: a
-    // block may rewrite its record (an unknown type), the project's stays
-    // as stored until the next store.
+    // see the new blocks by themselves. The blocks are made from the
+    // project's records as they stand: each block keeps a copy of its own
+    // (one that may rewrite it, an unknown type, rewrites the copy), so the
+    // project's stays as stored until the next store, and a record of
+    // megabytes is copied once.
     const DB_FB_Page* stored = projectRecord();
     if (!stored)
         return;
-    std::vector<DB_FB_Control> controls = stored->controls.records();
-    makeBlocks(controls);
+    makeBlocks(stored->controls.records());
     // Blocks that hold just what the project stores leave the next save
     // nothing to store: it passes the page by.
     stored = projectRecord();
@@ -208,11 +209,13 @@ std::vector<const DB_FB_Control*> FB_Page::blockRecords() const
     return records;
 }
 
-void FB_Page::makeBlocks(std::vector<DB_FB_Control>& controls)
+void FB_Page::makeBlocks(const std::vector<DB_FB_Control>& controls)
 {
     blocks.reserve(blocks.size() + static_cast<int>(controls.size()));
-    for (DB_FB_Control& control : controls)
-        makeBlock(&control)->show(); // shown with the page, whenever that is
+    // The block classes take their record by pointer, but only read it:
+    // FB_Base copies it into the block, and the block writes that copy.
+    for (const DB_FB_Control& control : controls)
+        makeBlock(const_cast<DB_FB_Control*>(&control))->show(); // shown with the page, whenever that is
     updateMinimumSize();
 }
 

@@ -212,7 +212,7 @@ private:
     // area's marker and every page title once for each block.
     FB_Base* makeBlock(DB_FB_Control* control);
     // The blocks of `controls`, shown with the page, and the page's size.
-    void makeBlocks(std::vector<DB_FB_Control>& controls);
+    void makeBlocks(const std::vector<DB_FB_Control>& controls);
     // The block type a palette drag carries: the palette tree's current
     // item's type; -1 when the source is not the palette tree or no block row is current.
     int paletteTypeOf(const QDropEvent* event, bool* fromPalette) const;

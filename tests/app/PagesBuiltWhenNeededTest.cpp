@@ -360,6 +360,42 @@ TEST_F(PagesBuiltWhenNeededTest, BuildingAPageTellsNobodyOfAChange)
     EXPECT_EQ(area()->modifiedMarker(), "*");
 }
 
+// The blocks are made straight from the project's records: each block keeps
+// a copy of its own, without the text read, and the project's records stay
+// as the open read them, each with its print.
+TEST_F(PagesBuiltWhenNeededTest, BuildingAPageLeavesTheProjectsRecordsAsRead)
+{
+    writeProject();
+    reopen();
+    auto* third = qobject_cast<FB_Page*>(pageCalled("Jalousie"));
+    ASSERT_NE(third, nullptr);
+    ASSERT_FALSE(third->isBuilt());
+    const DB_FB_Page* stored = currentProject()->fbPages().findPage(third->pageId().toStdString());
+    ASSERT_NE(stored, nullptr);
+    const std::vector<DB_FB_Control> before = stored->controls.records();
+    ASSERT_EQ(before.size(), 2u);
+    for (const DB_FB_Control& control : stored->controls.records()) {
+        ASSERT_FALSE(control.recordText().empty());
+        ASSERT_TRUE(control.trustsStoredPrint());
+    }
+
+    third->ensureBuilt();
+    ASSERT_EQ(third->blocks.size(), 2);
+    stored = currentProject()->fbPages().findPage(third->pageId().toStdString());
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->controls.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        const DB_FB_Control& control = stored->controls.records()[i];
+        EXPECT_EQ(control, before[i]);
+        EXPECT_EQ(control.recordText(), before[i].recordText());
+        EXPECT_TRUE(control.trustsStoredPrint());
+        const DB_FB_Control& made = third->blocks.at(static_cast<int>(i))->control();
+        EXPECT_TRUE(made.storesSameAs(control));
+        EXPECT_TRUE(made.recordText().empty()) << "the text read is not copied into the block";
+    }
+}
+
 // Looking is no change: showing pages, searching and checking, in either
 // order, leave the project unmarked, and the file as it was.
 TEST_F(PagesBuiltWhenNeededTest, ShowingSearchingAndCheckingMarkNothingChanged)

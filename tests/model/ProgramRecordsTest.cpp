@@ -126,6 +126,36 @@ TEST(DB_FB_Control, RoundTripsEveryStoredField)
     expectRoundTrip(DB_FB_Control());
 }
 
+TEST(DB_FB_Control, MembersOfCopiesTheMembersWithoutTheText)
+{
+    DB_FB_Control written = sampleBlock("{b1}", "{p1}");
+    const std::string text = written.serialize();
+    // Read from its text, as a page's block from the file: the text held.
+    const DB_FB_Control read(text);
+    ASSERT_EQ(read.recordText(), text);
+
+    DB_FB_Control copy = DB_FB_Control::membersOf(read);
+    EXPECT_EQ(copy, read);
+    EXPECT_TRUE(copy.storesSameAs(read));
+    EXPECT_TRUE(copy.recordText().empty());
+    EXPECT_FALSE(copy.keepsStoredText());
+    EXPECT_EQ(copy.serialize(), text);
+}
+
+TEST(DB_FB_Control, MembersOfCopiesAKeptTextWhole)
+{
+    DB_FB_Control written = sampleBlock("{b1}", "{p1}");
+    // A field this program does not know stays only in the kept text.
+    const std::string text = written.serialize() + formatField("@Neu", std::string("7"), -1);
+    DB_FB_Control read(text);
+    read.keepStoredText();
+
+    DB_FB_Control copy = DB_FB_Control::membersOf(read);
+    EXPECT_TRUE(copy.keepsStoredText());
+    EXPECT_EQ(copy.recordText(), text);
+    EXPECT_EQ(copy.serialize(), text);
+}
+
 TEST(DB_FB_Control, ManyPortsRoundTrip)
 {
     DB_FB_Control block = sampleBlock("{b1}", "{p1}");
