@@ -1946,6 +1946,7 @@ TEST_F(ModbusMasterVariablesTest, ADeviceGoneWhileTheQuestionWasOpenGetsNoVariab
 TEST_F(ModbusMasterVariablesTest, TheMenusDeleteAnsweredNeinMarksNothing)
 {
     openWith({makeDevice(1, 0, "A", {makeRegister(1, "a")}), makeDevice(2, 1, "B", {makeRegister(2, "b")})});
+    choose(1);
     studio->setModified(false);
     {
         DialogScript script;
