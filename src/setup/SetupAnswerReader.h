@@ -93,7 +93,7 @@ public:
     void finishAll();
     // Reads every answer not read yet on a thread beside the window and
     // returns once all are read (BackgroundFileWork: the window's events
-    // run meanwhile, but for user input); none is swapped in yet.
+    // run meanwhile, keys typed are kept for after it); none is swapped in yet.
     void readAllBeside();
     // Held: an answer read from now on waits to be swapped in. Let go: what
     // was read meanwhile is swapped in, in order, in a turn of the event
