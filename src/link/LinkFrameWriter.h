@@ -7,37 +7,12 @@
 
 #include "LinkCipher.h"
 #include "Network_Message.h"
+#include "UnzeroedAllocator.h"
 
-#include <memory>
-#include <utility>
-#include <new>
 #include <vector>
 
 // Bytes of a frame: grown without zeroing them first, since the payload and
-// its enciphering fill every byte anyway. A frame of megabytes zeroed and
-// then copied touched fresh memory twice on the window's thread.
-template <class T>
-struct UnzeroedAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UnzeroedAllocator<U>;
-    };
-    UnzeroedAllocator() = default;
-    template <class U>
-    UnzeroedAllocator(const UnzeroedAllocator<U>&) noexcept
-    {
-    }
-    template <class U>
-    void construct(U* at) noexcept
-    {
-        ::new (static_cast<void*>(at)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* at, Args&&... args)
-    {
-        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-    }
-};
+// its enciphering fill every byte anyway.
 using LinkFrameBytes = std::vector<unsigned char, UnzeroedAllocator<unsigned char>>;
 
 class LinkFrameWriter
